@@ -1,0 +1,87 @@
+#pragma once
+// The one way the suite writes files. Every writer (the INI engine, the
+// exports, the prints, the updater) goes through the current FileSystem, so
+// one test implementation can make any step fail or simulate a crash.
+//
+// Paths are the program's own spelling: "\" is accepted and mapped to "/"
+// at this boundary (see os::MapPath). Errors are vb::Error with the classic
+// numbers: 53 file not found, 76 path not found, 70 permission denied (also
+// a lock held elsewhere), 61 disk full, 57 device I/O error, 75 any other
+// access error.
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace fsys {
+
+// The identity of a file on disk, as a cache compares it before it writes.
+struct FileId {
+  bool exists = false;
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::int64_t size = 0;
+  std::int64_t mtimeNs = 0;  // modification time, ns since the epoch
+  std::int64_t ctimeNs = 0;  // status change time, ns since the epoch
+  bool operator==(const FileId&) const = default;
+};
+
+enum class OpenMode {
+  CreateNew,  // create or truncate (only ever used on a temporary file)
+  Append,     // create if missing, write at the end
+};
+
+// A held advisory lock; released when destroyed.
+class FileLock {
+ public:
+  virtual ~FileLock() = default;
+};
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  // Whole file as bytes.
+  virtual std::string ReadAll(const std::string& path) = 0;
+
+  // The writing steps. A handle is a small integer owned by the FileSystem.
+  virtual int Open(const std::string& path, OpenMode mode) = 0;
+  virtual void Write(int handle, std::string_view bytes) = 0;
+  virtual void Sync(int handle) = 0;
+  virtual void Close(int handle) = 0;
+  virtual void Rename(const std::string& from, const std::string& to) = 0;
+  virtual void Remove(const std::string& path) = 0;
+  virtual void SyncDir(const std::string& dir) = 0;
+
+  // Identity of a file; exists == false when it is not there.
+  virtual FileId Stat(const std::string& path) = 0;
+
+  // Exclusive advisory lock on the sidecar file path + ".lck" (a stable
+  // file: a rename replaces the locked file's inode, so the file itself is
+  // never locked). Waits up to `wait`, then throws vb::Error(70).
+  virtual std::unique_ptr<FileLock> Lock(const std::string& path,
+                                         std::chrono::milliseconds wait) = 0;
+};
+
+// The real file system (POSIX).
+FileSystem& Posix();
+
+// The file system every writer uses: Posix() unless a test replaced it.
+FileSystem& Current();
+// Replaces the current file system (nullptr restores Posix()). Not owned.
+void SetCurrent(FileSystem* fs);
+
+// Replaces a file safely: writes a temporary file in the same folder,
+// syncs it, renames it over `path` and syncs the folder. On any failure the
+// temporary file is removed, the old file is untouched and the error is
+// rethrown.
+void ReplaceFile(const std::string& path, std::string_view bytes);
+
+// Appends bytes to a file (creating it), syncs and closes it.
+void AppendToFile(const std::string& path, std::string_view bytes);
+
+// Reads a whole file through the current file system.
+std::string ReadFile(const std::string& path);
+
+}  // namespace fsys
