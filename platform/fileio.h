@@ -75,7 +75,9 @@ void SetCurrent(FileSystem* fs);
 // Replaces a file safely: writes a temporary file in the same folder,
 // syncs it, renames it over `path` and syncs the folder. On any failure the
 // temporary file is removed, the old file is untouched and the error is
-// rethrown.
+// rethrown (a failure after the rename leaves the new file in place and is
+// still reported). An existing file that we may not write is refused
+// (opened for appending first), as it would be when written in place.
 void ReplaceFile(const std::string& path, std::string_view bytes);
 
 // Appends bytes to a file (creating it), syncs and closes it.
@@ -83,5 +85,10 @@ void AppendToFile(const std::string& path, std::string_view bytes);
 
 // Reads a whole file through the current file system.
 std::string ReadFile(const std::string& path);
+
+// The classic error number of a failed system call (errno) on `path`:
+// ENOENT 53 for the file, 76 when its folder is missing; ENOTDIR 76;
+// EACCES, EPERM, EWOULDBLOCK 70; ENOSPC, EDQUOT 61; EIO 57; any other 75.
+int ClassicErrorNumber(int err, const std::string& path);
 
 }  // namespace fsys

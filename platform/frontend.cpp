@@ -2,6 +2,11 @@
 
 #include <iostream>
 
+#include "platform/controls.h"
+#include "platform/forms.h"
+#include "platform/menu.h"
+#include "platform/timers.h"
+
 namespace ui {
 namespace {
 
@@ -39,6 +44,38 @@ int DefaultAnswer(int style) {
   return kButtons[buttons][which];
 }
 
+// ---- What a run without a person answers ------------------------------------
+
+InputBoxAnswer FrontEnd::InputBox(const std::string& prompt, const std::string& title,
+                                  const std::string& defaultText) {
+  std::cerr << "[" << title << "] " << prompt << " -> \"" << defaultText << "\"\n";
+  return {true, defaultText};
+}
+
+FileDialogAnswer FrontEnd::FileDialog(const FileDialogRequest& request) {
+  std::cerr << "[" << (request.kind == FileDialogRequest::Save ? "save" : "open")
+            << " dialog] nobody to choose a file: cancelled\n";
+  return {};
+}
+
+PrinterDialogAnswer FrontEnd::PrinterDialog(const PrinterDialogRequest&) {
+  std::cerr << "[printer dialog] nobody to confirm: cancelled\n";
+  return {};
+}
+
+void FrontEnd::RunModal(Form& form) {
+  ui::ProcessEvents();
+  if (!form.IsLoaded() || !form.Visible()) return;
+  std::cerr << "[" << form.Name() << "] modal window without a person: closed\n";
+  if (CommandButton* cancel = form.CancelButton(); cancel && cancel->IsEnabledInContext())
+    cancel->Click();
+  if (form.IsLoaded() && form.Visible()) form.Hide();
+}
+
+Menu* FrontEnd::PopupMenu(Form&, Menu&) { return nullptr; }
+
+// ---- The front end in use --------------------------------------------------------
+
 FrontEnd& Current() { return g_current ? *g_current : Console(); }
 void SetCurrent(FrontEnd* fe) { g_current = fe; }
 
@@ -50,5 +87,7 @@ void DoEvents() {
   if (g_doEvents) g_doEvents();
 }
 void SetDoEventsHandler(std::function<void()> handler) { g_doEvents = std::move(handler); }
+
+void Beep() { Current().Beep(); }
 
 }  // namespace ui

@@ -2,10 +2,11 @@
 // Everything that needs a person goes through one front end. The headless
 // front end answers from a script (tests) or takes each box's default
 // button and reports it on standard error (a run without a display); the
-// visual front end shows real windows. The forms model extends this
-// interface with input boxes, common dialogs, modal loops and timers.
+// visual front end shows real windows: message and input boxes, the
+// common dialogs, modal loops of forms and popup menus.
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace ui {
 
@@ -39,10 +40,71 @@ enum MsgBoxResult : int {
 // The answer a box gives when nobody is asked: its default button.
 int DefaultAnswer(int style);
 
+class Form;
+class Menu;
+class Control;
+
+// What a file dialog is asked to show.
+struct FileDialogRequest {
+  enum Kind { Open, Save };
+  Kind kind = Open;
+  std::string title;
+  std::string fileName;  // proposed name
+  std::string filter;    // "Description|pattern|..."
+  int filterIndex = 1;
+  std::string initDir;
+  std::string defaultExt;
+  int flags = 0;
+};
+struct FileDialogAnswer {
+  bool ok = false;  // false: cancelled
+  std::string fileName;
+  int filterIndex = 1;
+};
+
+struct PrinterDialogRequest {
+  int flags = 0;
+  int copies = 1;
+  int fromPage = 0, toPage = 0, minPage = 0, maxPage = 0;
+};
+struct PrinterDialogAnswer {
+  bool ok = false;  // false: cancelled
+  int copies = 1;
+  int fromPage = 0, toPage = 0;
+  std::string printerName;  // "" keeps the current printer
+};
+
+struct InputBoxAnswer {
+  bool ok = false;  // false: cancelled
+  std::string text;
+};
+
+// Everything that needs a person. The methods beside MsgBox answer as a
+// run without a person would (written to standard error): input boxes with
+// their default text, file and printer dialogs with Cancel, a modal form by
+// closing it with its cancel button (or by hiding it), a popup menu with
+// no choice.
 class FrontEnd {
  public:
   virtual ~FrontEnd() = default;
   virtual int MsgBox(const std::string& prompt, int style, const std::string& title) = 0;
+  virtual InputBoxAnswer InputBox(const std::string& prompt, const std::string& title,
+                                  const std::string& defaultText);
+  virtual FileDialogAnswer FileDialog(const FileDialogRequest& request);
+  virtual PrinterDialogAnswer PrinterDialog(const PrinterDialogRequest& request);
+  // Runs the modal loop of a form that has just been shown modally; it
+  // returns when the form hides or unloads (the model then ends the loop
+  // anyway).
+  virtual void RunModal(Form& form);
+  // The item the person picks from a popup menu (nullptr: none).
+  virtual Menu* PopupMenu(Form& form, Menu& menu);
+  // A visual front end processes its own window events here (DoEvents).
+  virtual void ProcessEvents() {}
+  // A property of a form (control == nullptr) or control changed.
+  virtual void Changed(Form& form, Control* control, std::string_view property) {
+    (void)form, (void)control, (void)property;
+  }
+  virtual void Beep() {}
 };
 
 // The front end in use (the headless console front end unless replaced).
@@ -56,6 +118,8 @@ int MsgBox(const std::string& prompt, int style = vbOKOnly, const std::string& t
 // Processes pending window events: posted events and due timers. The
 // forms model installs the processing; until then it does nothing.
 void DoEvents();
+// The classic Beep: a sound for a refused key.
+void Beep();
 void SetDoEventsHandler(std::function<void()> handler);
 
 }  // namespace ui

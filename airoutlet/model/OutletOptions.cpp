@@ -1,0 +1,3 @@
+#include "airoutlet/model/OutletOptions.h"
+
+OutletOptionsRecord OutletOptions;

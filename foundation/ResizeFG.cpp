@@ -1,0 +1,103 @@
+#include "foundation/ResizeFG.h"
+
+#include <vector>
+
+#include "foundation/ProgramContext.h"
+#include "foundation/REGISTRY.h"
+#include "platform/forms.h"
+#include "platform/vbruntime.h"
+
+namespace {
+
+constexpr std::int32_t kMargin = 90;
+
+// Windows keeps the scroll bar size as a negative number of twips.
+std::int32_t ScrollBarSize() {
+  return RegGetLong(HKEY_CURRENT_USER, "Control Panel\\desktop\\WindowMetrics", "ScrollWidth", -240);
+}
+
+}  // namespace
+
+void FitGridColumns(ui::FlexGrid& grid) {
+  const bool olderVersion = CurrentProgram() == SuiteProgram::AirOutlet;
+  const int col = grid.Col(), row = grid.Row();
+  const int colSel = grid.ColSel(), rowSel = grid.RowSel();
+  grid.SetVisible(false);
+
+  const int cols = grid.Cols();
+  std::vector<std::int32_t> desired(static_cast<size_t>(cols), 0);
+  int visibleCols = 0;
+  const bool emptied = grid.Rows() > 1 && grid.RowHeight(1) == 0;
+  if (emptied) {
+    // The routine that empties a grid stored each caption's width in the
+    // back colour of row 1.
+    grid.SetRow(1);
+    for (int c = 0; c < cols; ++c) {
+      if (grid.ColWidth(c) <= 0) continue;
+      desired[c] = grid.Cell(1, c).backColor + kMargin;
+      ++visibleCols;
+    }
+  } else {
+    const ui::Form& window = grid.Parent();
+    for (int c = 0; c < cols; ++c) {
+      if (grid.ColWidth(c) <= 0) continue;
+      double widest = 0;
+      for (int r = 0; r < grid.Rows(); ++r) {
+        const double w = window.TextWidth(grid.TextMatrix(r, c));
+        if (w > widest) widest = w;
+      }
+      desired[c] = vb::CLng(widest) + kMargin;
+      ++visibleCols;
+    }
+  }
+
+  const std::int32_t gridWidth = vb::CLng(grid.Width());
+  const std::int32_t scrollBar = ScrollBarSize();
+  std::int32_t needW = gridWidth % 15;
+  for (std::int32_t d : desired) needW += d;
+  double needH = 0;
+  for (int r = 0; r < grid.Rows(); ++r) needH += grid.RowHeight(r);
+
+  if (grid.Width() < needW) needH -= scrollBar;  // room for a horizontal bar
+
+  int scrollBars = ui::flexScrollBarNone;
+  if (grid.Height() < needH) {
+    scrollBars = ui::flexScrollBarVertical;
+    needW -= scrollBar;
+  } else if (!olderVersion && grid.FixedRows() < grid.TopRow() && grid.FixedRows() < grid.Rows()) {
+    grid.SetTopRow(grid.FixedRows());
+  }
+
+  if (grid.Width() >= needW) {
+    int left = visibleCols;
+    for (int c = 0; c < cols && left > 0; ++c) {
+      if (grid.ColWidth(c) <= 0) continue;
+      const std::int32_t spare = vb::CLng(grid.Width() - needW);
+      std::int32_t add;
+      if (olderVersion)
+        add = vb::CLng(static_cast<double>(spare) / 15.0 / left) * 15;
+      else
+        add = (spare / (15 * left)) * 15;
+      needW += add;
+      desired[c] += add;
+      --left;
+    }
+    if (!olderVersion && grid.FixedCols() < grid.LeftCol() && grid.FixedCols() < grid.Cols()) {
+      grid.SetScrollBars(scrollBars | ui::flexScrollBarHorizontal);
+      grid.SetLeftCol(grid.FixedCols());
+      grid.SetScrollBars(scrollBars);
+    }
+  } else {
+    scrollBars |= ui::flexScrollBarHorizontal;
+  }
+  grid.SetScrollBars(scrollBars);
+
+  for (int c = 0; c < cols; ++c) grid.SetColWidth(c, grid.ColWidth(c) <= 0 ? 0 : desired[c]);
+
+  grid.SetCol(col);
+  grid.SetRow(row);
+  grid.SetColSel(colSel);
+  grid.SetRowSel(rowSel);
+  grid.Refresh();
+  grid.SetVisible(true);
+}

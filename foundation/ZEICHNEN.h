@@ -1,0 +1,41 @@
+#pragma once
+// Scaled technical sketches drawn with the same code into a picture box or
+// onto the printer: FitView fits a set of world points into the target,
+// WorldToX/WorldToY/WorldToLength map world values to the target's units,
+// DrawDimension draws a dimension line with ticks, arrows and a label in
+// the stroke font.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/surface.h"
+
+// The mapping of the last FitView, shared by every drawing call until the
+// next one. All 0 before the first FitView.
+struct ViewTransformState {
+  double WorldMinX = 0, WorldMaxX = 0, WorldMinY = 0, WorldMaxY = 0;
+  std::int32_t DeviceLeft = 0, DeviceRight = 0, DeviceTop = 0, DeviceBottom = 0;
+  double ScaleX = 0, ScaleY = 0;  // device units per world unit
+};
+extern ViewTransformState ViewTransform;
+
+struct WorldPoint {
+  double x = 0;
+  double y = 0;
+};
+
+struct DimensionLine {
+  double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;  // end points in world units
+  std::string Text;                       // the label
+};
+
+// Fits the points (at least one) into the target's drawing area with one
+// scale for both axes. Points without extent in x or in y raise error 11,
+// as the classic division by zero does.
+void FitView(gfx::Surface& target, const std::vector<WorldPoint>& points);
+std::int32_t WorldToX(double x);
+std::int32_t WorldToY(double y);
+std::int32_t WorldToLength(double length);
+// Draws the dimension; h (world units) sets the label size (glyphs 2 h
+// high), its distance from the line and the length of ticks and arrows.
+void DrawDimension(gfx::Surface& target, const DimensionLine& line, double h);

@@ -1,0 +1,696 @@
+#include "foundation/modIniIO.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+#include "platform/codec.h"
+#include "platform/frontend.h"
+#include "platform/vberror.h"
+
+namespace {
+
+constexpr char kNul = '\0';
+constexpr std::string_view kCrLf = "\r\n";
+constexpr size_t npos = std::string_view::npos;
+
+// Upper case of one character as the classic UCase has it for the ANSI
+// code page: ASCII and the letters of Windows-1252 ("ß" stays).
+char32_t UpperChar(char32_t c) {
+  if (c < 0x80) return (c >= 'a' && c <= 'z') ? c - 32 : c;
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
+  switch (c) {
+    case 0xFF: return 0x178;   // ÿ
+    case 0x161: return 0x160;  // š
+    case 0x153: return 0x152;  // œ
+    case 0x17E: return 0x17D;  // ž
+    default: return c;
+  }
+}
+
+inline unsigned char AsciiUpper(unsigned char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c;
+}
+
+// When `text` holds `word` at `pos` without regard to case, the position
+// behind it; npos otherwise. Lookups run through here, so it allocates
+// nothing and takes the ASCII path byte by byte.
+size_t MatchNoCase(std::string_view text, size_t pos, std::string_view word) {
+  size_t i = pos, j = 0;
+  while (j < word.size()) {
+    if (i >= text.size()) return npos;
+    const unsigned char a = static_cast<unsigned char>(text[i]);
+    const unsigned char b = static_cast<unsigned char>(word[j]);
+    if (a < 0x80 && b < 0x80) {
+      if (a != b && AsciiUpper(a) != AsciiUpper(b)) return npos;
+      ++i;
+      ++j;
+      continue;
+    }
+    if (a < 0x80 || b < 0x80) return npos;  // no letter above ASCII folds into ASCII
+    if (UpperChar(codec::NextCodePoint(text, i)) != UpperChar(codec::NextCodePoint(word, j)))
+      return npos;
+  }
+  return i;
+}
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+  return MatchNoCase(a, 0, b) == a.size();
+}
+
+// Upper case of a text into `out`, reusing its storage.
+void UpperInto(std::string& out, std::string_view s) {
+  out.clear();
+  size_t pos = 0;
+  while (pos < s.size()) {
+    const unsigned char c = static_cast<unsigned char>(s[pos]);
+    if (c < 0x80) {
+      out.push_back(static_cast<char>(AsciiUpper(c)));
+      ++pos;
+    } else {
+      codec::AppendUtf8(out, UpperChar(codec::NextCodePoint(s, pos)));
+    }
+  }
+}
+
+std::string Upper(std::string_view s) {
+  std::string out;
+  UpperInto(out, s);
+  return out;
+}
+
+// Length of the leading ASCII part of [p, p + n), eight bytes at a time:
+// project files are mostly ASCII.
+size_t AsciiRun(const char* p, size_t n) {
+  constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t v;
+    std::memcpy(&v, p + i, 8);
+    if (v & kHigh) break;
+  }
+  while (i < n && static_cast<unsigned char>(p[i]) < 0x80) ++i;
+  return i;
+}
+
+// The file's bytes (Windows-1252) as UTF-8. Latin-1 letters, the umlauts
+// among them, are converted here; the codec maps the rest of 0x80..0x9F.
+std::string FromCp1252(std::string_view bytes) {
+  const char* p = bytes.data();
+  const size_t n = bytes.size();
+  size_t high = 0, i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t v;
+    std::memcpy(&v, p + i, 8);
+    high += static_cast<size_t>(__builtin_popcountll(v & 0x8080808080808080ULL));
+  }
+  for (; i < n; ++i) high += static_cast<unsigned char>(p[i]) >> 7;
+  std::string out;
+  out.resize(n + 2 * high);  // a byte above ASCII gives two or three in UTF-8
+  char* o = out.data();
+  size_t pos = 0;
+  while (pos < n) {
+    const size_t plain = AsciiRun(p + pos, n - pos);
+    std::memcpy(o, p + pos, plain);
+    o += plain;
+    pos += plain;
+    while (pos < n && static_cast<unsigned char>(p[pos]) >= 0x80) {
+      const unsigned char c = static_cast<unsigned char>(p[pos++]);
+      if (c >= 0xA0) {
+        *o++ = static_cast<char>(0xC0 | (c >> 6));
+        *o++ = static_cast<char>(0x80 | (c & 0x3F));
+      } else {
+        const std::string u = codec::Cp1252ToUtf8(std::string_view(p + pos - 1, 1));
+        std::memcpy(o, u.data(), u.size());
+        o += u.size();
+      }
+    }
+  }
+  out.resize(static_cast<size_t>(o - out.data()));
+  return out;
+}
+
+// Appends UTF-8 text as Windows-1252, each NUL (a line end in a body) as
+// CR LF. Line by line: most lines are plain ASCII and are copied whole.
+void AppendForDisk(std::string& out, std::string_view utf8) {
+  const char* p = utf8.data();
+  const size_t n = utf8.size();
+  size_t w = out.size();
+  out.resize(w + n + n / 8 + 16);
+  size_t pos = 0;
+  while (pos < n) {
+    const void* hit = std::memchr(p + pos, kNul, n - pos);
+    const size_t end = hit ? static_cast<size_t>(static_cast<const char*>(hit) - p) : n;
+    // The line and its CR LF never take more bytes than it has plus two.
+    if (out.size() < w + (end - pos) + 2) out.resize(2 * (w + (end - pos) + 2));
+    char* o = out.data() + w;
+    while (pos < end) {
+      const size_t ascii = AsciiRun(p + pos, end - pos);
+      std::memcpy(o, p + pos, ascii);
+      o += ascii;
+      pos += ascii;
+      if (pos >= end) break;
+      const unsigned char c = static_cast<unsigned char>(p[pos]);
+      if ((c == 0xC2 || c == 0xC3) && pos + 1 < end &&
+          (static_cast<unsigned char>(p[pos + 1]) & 0xC0) == 0x80 &&
+          (c == 0xC3 || static_cast<unsigned char>(p[pos + 1]) >= 0xA0)) {
+        // U+00A0..U+00FF: the same byte in Windows-1252.
+        *o++ = static_cast<char>(((c & 0x03) << 6) |
+                                 (static_cast<unsigned char>(p[pos + 1]) & 0x3F));
+        pos += 2;
+      } else {
+        const size_t from = pos;
+        codec::NextCodePoint(std::string_view(p, end), pos);
+        const std::string b = codec::Utf8ToCp1252(std::string_view(p + from, pos - from));
+        std::memcpy(o, b.data(), b.size());
+        o += b.size();
+      }
+    }
+    if (hit) {
+      *o++ = '\r';
+      *o++ = '\n';
+      ++pos;
+    }
+    w = static_cast<size_t>(o - out.data());
+  }
+  out.resize(w);
+}
+
+// Blanks only, as the classic Trim.
+std::string_view TrimBlanks(std::string_view s) {
+  const size_t a = s.find_first_not_of(' ');
+  if (a == npos) return {};
+  const size_t b = s.find_last_not_of(' ');
+  return s.substr(a, b - a + 1);
+}
+
+// Start of the first line of `body` that begins with key= (case ignored),
+// and in `behindKey` the position of that "=". npos when there is none.
+size_t FindKeyLine(std::string_view body, std::string_view key, size_t& behindKey) {
+  // Most lines differ from the key in their first letter: look at it first.
+  const unsigned char k0 = key.empty() ? '=' : static_cast<unsigned char>(key[0]);
+  const bool asciiFirst = k0 < 0x80;
+  const unsigned char upper0 = AsciiUpper(k0);
+  const unsigned char lower0 = (upper0 >= 'A' && upper0 <= 'Z') ? upper0 + 32 : upper0;
+  size_t pos = 0;
+  while (pos < body.size()) {
+    const unsigned char c = static_cast<unsigned char>(body[pos]);
+    if (!asciiFirst || c == upper0 || c == lower0) {
+      const size_t end = MatchNoCase(body, pos, key);
+      if (end != npos && end < body.size() && body[end] == '=') {
+        behindKey = end;
+        return pos;
+      }
+    }
+    const size_t nul = body.find(kNul, pos);
+    if (nul == npos) break;
+    pos = nul + 1;
+  }
+  return npos;
+}
+
+void Empty(IniCacheSlot& s) {
+  s.SectionNames.assign(1, std::string());
+  s.SectionBodies.assign(1, std::string());
+  s.SectionIndex.clear();
+  s.SectionIndex[std::string()] = 0;
+  s.LastSection.clear();
+  s.LastSectionIndex = 0;
+  s.Dirty = false;
+  s.AppendFrom = 1;
+  s.DiskId = fsys::FileId{};
+  s.Edits.clear();
+}
+
+// Splits the file's text into the entry: lines end at CR or CR LF (a lone
+// LF is part of its line); a line beginning with "[" opens a section.
+void Parse(IniCacheSlot& s, std::string_view text) {
+  std::string* body = &s.SectionBodies[0];
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t cr = text.find('\r', pos);
+    std::string_view line = text.substr(pos, cr == npos ? npos : cr - pos);
+    if (cr == npos) {
+      pos = text.size();
+    } else {
+      pos = cr + 1;
+      if (pos < text.size() && text[pos] == '\n') ++pos;
+    }
+    if (!line.empty() && line[0] == '[') {
+      body->push_back(kNul);
+      const size_t close = line.find(']');
+      s.SectionNames.emplace_back(line.substr(1, close == npos ? npos : close - 1));
+      s.SectionBodies.emplace_back();
+      s.SectionIndex[Upper(s.SectionNames.back())] =
+          static_cast<std::int32_t>(s.SectionNames.size() - 1);
+      body = &s.SectionBodies.back();
+      continue;
+    }
+    const size_t first = line.find_first_not_of(' ');
+    if (first != npos) body->append(line.substr(first));
+    body->push_back(kNul);
+  }
+  body->push_back(kNul);
+  s.AppendFrom = static_cast<std::int32_t>(s.SectionNames.size());
+}
+
+// The bytes a flush writes for sections from..n.
+std::string Render(const IniCacheSlot& s, size_t from) {
+  size_t size = 0;
+  for (size_t k = from; k < s.SectionNames.size(); ++k)
+    size += s.SectionNames[k].size() * 9 / 8 + s.SectionBodies[k].size() * 9 / 8 + 40;
+  std::string out;
+  out.reserve(size);
+  for (size_t k = from; k < s.SectionNames.size(); ++k) {
+    const std::string& name = s.SectionNames[k];
+    const std::string& body = s.SectionBodies[k];
+    if (name.empty() || body.empty()) continue;
+    out.push_back('[');
+    AppendForDisk(out, name);
+    out.push_back(']');
+    out.append(kCrLf);
+    if (body.size() == 1) continue;  // the end mark alone: a header without lines
+    // The lines without the last one's NUL and the end mark; each NUL
+    // between them becomes a line end, and the last line gets one too.
+    AppendForDisk(out, std::string_view(body.data(), body.size() - 2));
+    out.append(kCrLf);
+  }
+  return out;
+}
+
+// The error box of the engine: number, ":", text, CR LF, path.
+void ShowError(const vb::Error& e, const std::string& path, const char* title) {
+  ui::MsgBox(std::to_string(e.Number()) + ":" + e.Description() + "\r\n" + path,
+             ui::vbOKOnly | ui::vbInformation, title);
+}
+
+// Marks an entry busy for the life of the object.
+class BusyMark {
+ public:
+  explicit BusyMark(IniCacheSlot& s) : s_(s) { s_.Busy = true; }
+  ~BusyMark() { s_.Busy = false; }
+  BusyMark(const BusyMark&) = delete;
+  BusyMark& operator=(const BusyMark&) = delete;
+
+ private:
+  IniCacheSlot& s_;
+};
+
+// ---- Operations on one entry ---------------------------------------------
+// The public operations and the replay of a journal run through these, so a
+// replayed edit does exactly what the original did.
+
+std::int32_t FindSectionIn(IniCacheSlot& s, std::string_view section) {
+  const std::string_view name = TrimBlanks(section);
+  if (EqualNoCase(name, s.LastSection)) return s.LastSectionIndex;
+  UpperInto(s.LastSection, name);
+  s.LastSectionIndex = 0;
+  const auto it = s.SectionIndex.find(s.LastSection);
+  const std::int32_t found = it == s.SectionIndex.end() ? -1 : it->second;
+  if (found > 0)
+    s.LastSectionIndex = found;
+  else
+    s.LastSection.clear();
+  return found;
+}
+
+std::int32_t AddSectionIn(IniCacheSlot& s, std::string_view section) {
+  std::string name;
+  if (section.find('[') != npos) {
+    const std::string_view upTo = section.substr(0, section.find(']'));
+    for (char c : upTo)
+      if (c != '[') name.push_back(c);
+  } else {
+    name = TrimBlanks(section);
+  }
+  for (size_t k = 1; k < s.SectionNames.size(); ++k)
+    if (s.SectionNames[k] == name) return static_cast<std::int32_t>(k);
+  const auto k = static_cast<std::int32_t>(s.SectionNames.size());
+  s.SectionIndex[Upper(name)] = k;
+  s.SectionNames.push_back(std::move(name));
+  s.SectionBodies.emplace_back();
+  return k;
+}
+
+void PutValueIn(IniCacheSlot& s, std::string_view section, std::string_view key,
+                std::string_view value) {
+  std::int32_t k = FindSectionIn(s, section);
+  if (k > 0) {
+    s.AppendFrom = 0;
+  } else {
+    k = AddSectionIn(s, section);
+    // A bracketed name can lead to a section that is already on disk;
+    // appending would leave this change out of the file, so rewrite.
+    if (k < s.AppendFrom) s.AppendFrom = 0;
+  }
+  std::string& body = s.SectionBodies[k];
+  if (body.empty()) body.push_back(kNul);
+  size_t eq = 0;
+  if (FindKeyLine(body, key, eq) == npos) {
+    std::string longer;
+    longer.reserve(key.size() + value.size() + 2 + body.size());
+    longer.append(key);
+    longer.push_back('=');
+    longer.append(value);
+    longer.push_back(kNul);
+    longer.append(body);
+    body.swap(longer);
+  } else {
+    const size_t end = body.find(kNul, eq);
+    body.replace(eq + 1, end - eq - 1, value);
+  }
+  s.Dirty = true;
+  s.Edits.push_back({IniEdit::Kind::PutValue, std::string(section), std::string(key),
+                     std::string(value)});
+}
+
+void PutSectionIn(IniCacheSlot& s, std::string_view section, std::string_view text) {
+  const std::int32_t k = AddSectionIn(s, section);
+  std::string& body = s.SectionBodies[k];
+  body.clear();
+  body.reserve(text.size() + 2);
+  size_t pos = 0;
+  for (;;) {
+    const size_t cut = text.find(kCrLf, pos);
+    body.append(text.substr(pos, cut == npos ? npos : cut - pos));
+    body.push_back(kNul);
+    if (cut == npos) break;
+    pos = cut + kCrLf.size();
+  }
+  body.push_back(kNul);
+  s.Dirty = true;
+  s.AppendFrom = 0;
+  s.Edits.push_back({IniEdit::Kind::PutSection, std::string(section), {}, std::string(text)});
+}
+
+void DeleteSectionIn(IniCacheSlot& s, std::string_view section) {
+  const std::int32_t k = FindSectionIn(s, section);
+  if (k <= 0) return;  // nothing to delete, and nothing to replay later
+  s.SectionBodies[k].clear();
+  s.Dirty = true;
+  s.AppendFrom = 0;
+  s.Edits.push_back({IniEdit::Kind::DeleteSection, std::string(section), {}, {}});
+}
+
+void Apply(IniCacheSlot& s, const IniEdit& e) {
+  switch (e.kind) {
+    case IniEdit::Kind::PutValue: PutValueIn(s, e.section, e.key, e.value); break;
+    case IniEdit::Kind::PutSection: PutSectionIn(s, e.section, e.value); break;
+    case IniEdit::Kind::DeleteSection: DeleteSectionIn(s, e.section); break;
+  }
+}
+
+}  // namespace
+
+// ---- Entries ---------------------------------------------------------------
+
+std::int32_t IniEngine::IniSlot(std::string_view file) {
+  for (int i = 0; i < kSlots; ++i)
+    if (IniCache[i].FilePath == file) return i;
+
+  // Entries are taken strictly in turn; an entry whose changes cannot be
+  // written is passed over while another one can be taken, and one that is
+  // being read or written further down the call chain is never taken.
+  int taken = -1, fallback = -1;
+  for (int step = 1; step <= kSlots && taken < 0; ++step) {
+    const int i = (IniLastSlot + step) % kSlots;
+    IniCacheSlot& s = IniCache[i];
+    if (s.Busy) continue;
+    if (fallback < 0) fallback = i;
+    if (s.FilePath.empty() || Flush(s)) taken = i;
+  }
+  if (taken < 0) taken = fallback;  // every candidate failed: the oldest turn loses
+  if (taken < 0) vb::Raise(vb::errPermissionDenied);
+
+  IniLastSlot = taken;
+  IniCache[taken].FilePath = std::string(file);
+  IniRead(taken);
+  return taken;
+}
+
+void IniEngine::IniRead(std::int32_t slot) {
+  IniCacheSlot& s = IniCache.at(static_cast<size_t>(slot));
+  if (s.Busy) vb::Raise(vb::errPermissionDenied);
+  BusyMark busy(s);
+  fsys::FileSystem& fs = fsys::Current();
+  for (int attempt = 1;; ++attempt) {
+    Empty(s);
+    try {
+      // The identity is taken first: a change between the two calls then
+      // makes the next flush read again rather than miss the change.
+      const fsys::FileId id = fs.Stat(s.FilePath);
+      const std::string bytes = fs.ReadAll(s.FilePath);
+      Parse(s, FromCp1252(bytes));
+      s.DiskId = id;
+      return;
+    } catch (const vb::Error& e) {
+      Empty(s);
+      if (e.Number() == vb::errFileNotFound) return;
+      if (e.Number() == vb::errPermissionDenied && attempt < kReadAttempts) {
+        ui::DoEvents();
+        continue;
+      }
+      ShowError(e, s.FilePath, "Fehler (IniRead):");
+      return;
+    }
+  }
+}
+
+std::int32_t IniEngine::IniFindSection(std::string_view section, std::int32_t slot) {
+  return FindSectionIn(IniCache.at(static_cast<size_t>(slot)), section);
+}
+
+std::int32_t IniEngine::IniAddSection(std::string_view section, std::int32_t slot) {
+  return AddSectionIn(IniCache.at(static_cast<size_t>(slot)), section);
+}
+
+// ---- Lookups and changes ---------------------------------------------------
+
+std::string IniEngine::IniGetValue(std::string_view section, std::string_view key,
+                                   std::string_view def, std::int32_t /*maxLength*/,
+                                   std::string_view file) {
+  if (key.empty() || file.empty()) return std::string(def);
+  IniCacheSlot& s = IniCache[IniSlot(file)];
+  const std::int32_t k = FindSectionIn(s, section);
+  if (k <= 0) return std::string(def);
+  const std::string& body = s.SectionBodies[k];
+  size_t eq = 0;
+  const size_t line = FindKeyLine(body, key, eq);
+  if (line == npos) return std::string(def);
+  // The value starts behind the first "=" of the match (a key may hold one).
+  const size_t first = body.find('=', line);
+  const size_t end = body.find(kNul, first + 1);
+  return body.substr(first + 1, end == npos ? npos : end - first - 1);
+}
+
+void IniEngine::IniPutValue(std::string_view section, std::string_view key,
+                            std::string_view value, std::string_view file) {
+  PutValueIn(IniCache[IniSlot(file)], section, key, value);
+}
+
+std::string IniEngine::IniGetSection(std::string_view section, std::string_view file) {
+  IniCacheSlot& s = IniCache[IniSlot(file)];
+  const std::int32_t k = FindSectionIn(s, section);
+  if (k <= 0) return {};
+  std::string_view body = s.SectionBodies[k];
+  if (body.size() > 1) body.remove_suffix(2);
+  std::string out;
+  out.reserve(body.size() + body.size() / 8);
+  for (char c : body) {
+    if (c == kNul)
+      out.append(kCrLf);
+    else
+      out.push_back(c);
+  }
+  return out;
+}
+
+void IniEngine::IniPutSection(std::string_view section, std::string_view text,
+                              std::string_view file) {
+  PutSectionIn(IniCache[IniSlot(file)], section, text);
+}
+
+void IniEngine::IniDeleteSection(std::string_view section, std::string_view file) {
+  DeleteSectionIn(IniCache[IniSlot(file)], section);
+}
+
+std::string IniEngine::IniGetSectionNames(std::string_view file) {
+  const IniCacheSlot& s = IniCache[IniSlot(file)];
+  std::string out;
+  for (size_t k = 1; k < s.SectionNames.size(); ++k) {
+    out.append(s.SectionNames[k]);
+    out.append(kCrLf);
+  }
+  return out;
+}
+
+std::int16_t IniEngine::IniNextFreeNumber(std::string_view prefix, std::string_view file) {
+  const std::string names = IniGetSectionNames(file);
+  std::string wanted(prefix);
+  const size_t digits = wanted.size();
+  wanted.append("000");
+  std::int16_t n = 0;
+  while (n < 1000) {
+    char buf[4];
+    std::snprintf(buf, sizeof buf, "%03d", static_cast<int>(n));
+    wanted.replace(digits, 3, buf);
+    if (names.find(wanted) == npos) break;
+    ++n;
+  }
+  return n;
+}
+
+std::string IniEngine::IniFindSectionByValue(std::int16_t n, std::string_view key,
+                                             std::string_view value, std::string_view file) {
+  std::string names = IniGetSectionNames(file);
+  const std::string_view wanted = TrimBlanks(value);
+  int matches = 0;
+  while (!names.empty()) {
+    std::string name = SplitFirst(names, kCrLf);
+    if (TrimBlanks(IniGetValue(name, key, "", 0, file)) == wanted && ++matches == n) return name;
+  }
+  return {};
+}
+
+std::string IniEngine::IniGetLines(std::string_view section, std::string_view key,
+                                   std::string_view file) {
+  std::string out;
+  std::string numbered(key);
+  for (int line = 0;; ++line) {
+    numbered.resize(key.size());
+    numbered.append(std::to_string(line));
+    const std::string v = IniGetValue(section, numbered, "", 0, file);
+    if (v.empty()) break;
+    if (line > 0) out.append(kCrLf);
+    if (v != "~") out.append(v);
+  }
+  return out;
+}
+
+void IniEngine::IniReload(std::string_view file) {
+  for (int i = 0; i < kSlots; ++i) {
+    if (IniCache[i].FilePath == file) {
+      IniRead(i);
+      return;
+    }
+  }
+  IniSlot(file);  // not cached: loading it is reading it afresh
+}
+
+// ---- Writing back ----------------------------------------------------------
+
+void IniEngine::gIniFlush(std::string_view file) { Flush(IniCache[IniSlot(file)]); }
+
+bool IniEngine::Flush(IniCacheSlot& s) {
+  if (s.Busy) vb::Raise(vb::errPermissionDenied);
+  BusyMark busy(s);
+  if (s.Dirty) {
+    try {
+      WriteBack(s);
+    } catch (const vb::Error& e) {
+      ShowError(e, s.FilePath, "Fehler (gIniFlush):");
+      return false;
+    }
+  }
+  s.AppendFrom = static_cast<std::int32_t>(s.SectionNames.size());
+  s.Dirty = false;
+  s.Edits.clear();
+  return true;
+}
+
+void IniEngine::WriteBack(IniCacheSlot& s) {
+  if (s.FilePath.empty()) vb::Raise(vb::errBadFileName);
+  fsys::FileSystem& fs = fsys::Current();
+  const auto lock = fs.Lock(s.FilePath, lockWait_);
+  const fsys::FileId now = fs.Stat(s.FilePath);
+  if (!(now == s.DiskId)) Refresh(s, now);
+  if (s.AppendFrom > 0)
+    fsys::AppendToFile(s.FilePath, Render(s, static_cast<size_t>(s.AppendFrom)));
+  else
+    fsys::ReplaceFile(s.FilePath, Render(s, 1));
+  s.DiskId = fs.Stat(s.FilePath);
+}
+
+// Another program wrote the file since this entry read it: take its
+// contents and do this entry's edits again on them. Until everything is
+// read the entry stays as it was, so a failure here loses nothing.
+void IniEngine::Refresh(IniCacheSlot& s, const fsys::FileId& now) {
+  std::string bytes;
+  if (now.exists) {
+    try {
+      bytes = fsys::Current().ReadAll(s.FilePath);
+    } catch (const vb::Error& e) {
+      if (e.Number() != vb::errFileNotFound) throw;
+    }
+  }
+  IniCacheSlot fresh;
+  fresh.FilePath = s.FilePath;
+  Empty(fresh);
+  Parse(fresh, FromCp1252(bytes));
+  fresh.DiskId = now;
+  for (const IniEdit& e : s.Edits) Apply(fresh, e);
+  fresh.Busy = s.Busy;
+  s = std::move(fresh);
+}
+
+// ---- The process-wide engine -----------------------------------------------
+
+IniEngine& TheIniEngine() {
+  static IniEngine engine;
+  return engine;
+}
+
+std::string IniGetValue(std::string_view section, std::string_view key, std::string_view def,
+                        std::int32_t maxLength, std::string_view file) {
+  return TheIniEngine().IniGetValue(section, key, def, maxLength, file);
+}
+void IniPutValue(std::string_view section, std::string_view key, std::string_view value,
+                 std::string_view file) {
+  TheIniEngine().IniPutValue(section, key, value, file);
+}
+std::string IniGetSection(std::string_view section, std::string_view file) {
+  return TheIniEngine().IniGetSection(section, file);
+}
+void IniPutSection(std::string_view section, std::string_view text, std::string_view file) {
+  TheIniEngine().IniPutSection(section, text, file);
+}
+void IniDeleteSection(std::string_view section, std::string_view file) {
+  TheIniEngine().IniDeleteSection(section, file);
+}
+std::string IniGetSectionNames(std::string_view file) {
+  return TheIniEngine().IniGetSectionNames(file);
+}
+std::int16_t IniNextFreeNumber(std::string_view prefix, std::string_view file) {
+  return TheIniEngine().IniNextFreeNumber(prefix, file);
+}
+std::string IniFindSectionByValue(std::int16_t n, std::string_view key, std::string_view value,
+                                  std::string_view file) {
+  return TheIniEngine().IniFindSectionByValue(n, key, value, file);
+}
+std::string IniGetLines(std::string_view section, std::string_view key, std::string_view file) {
+  return TheIniEngine().IniGetLines(section, key, file);
+}
+void IniReload(std::string_view file) { TheIniEngine().IniReload(file); }
+void gIniFlush(std::string_view file) { TheIniEngine().gIniFlush(file); }
+
+std::int32_t IniSlot(std::string_view file) { return TheIniEngine().IniSlot(file); }
+void IniRead(std::int32_t slot) { TheIniEngine().IniRead(slot); }
+std::int32_t IniFindSection(std::string_view section, std::int32_t slot) {
+  return TheIniEngine().IniFindSection(section, slot);
+}
+std::int32_t IniAddSection(std::string_view section, std::int32_t slot) {
+  return TheIniEngine().IniAddSection(section, slot);
+}
+
+std::string SplitFirst(std::string& text, std::string_view separator) {
+  const size_t p = text.find(separator);
+  if (p == npos) {
+    std::string all = std::move(text);
+    text.clear();
+    return all;
+  }
+  std::string first = text.substr(0, p);
+  text.erase(0, p + separator.size());
+  return first;
+}

@@ -1,0 +1,156 @@
+#pragma once
+// The cached INI engine: the one way the programs read and write their
+// INI-syntax files (project file, settings, language files, price lists,
+// stroke font). Up to eight whole files are kept in memory; every lookup is
+// answered from there, and a file reaches the disk only when a caller
+// flushes it.
+//
+// Syntax as this engine has it: a key counts only at the start of a line
+// and directly followed by "="; values are not trimmed; no comments; blank
+// lines and the order of sections survive a rewrite. Texts are UTF-8 in
+// memory and Windows-1252 on disk; lines end at CR or CR LF when read and
+// are written with CR LF.
+//
+// Several programs share one project file. A flush takes an advisory lock
+// beside the file; when the file changed on disk since this entry read it,
+// the entry reads it again and replays its own unwritten edits on the fresh
+// contents before writing, so the other programs' changes survive. A
+// rewrite goes to a temporary file that replaces the old one, so a failure
+// half-way leaves the old file whole.
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/fileio.h"
+
+// One change made to a cached file since it was read or last written; a
+// flush replays them when another program changed the file meanwhile.
+struct IniEdit {
+  enum class Kind { PutValue, PutSection, DeleteSection };
+  Kind kind = Kind::PutValue;
+  std::string section;
+  std::string key;    // PutValue only
+  std::string value;  // the value, or the section's text
+};
+
+struct IniCacheSlot {
+  // The path exactly as the caller gave it; empty while the entry is free.
+  std::string FilePath;
+  // Index 0 is the unnamed part before the first header; 1..n the sections
+  // in file order, new ones behind.
+  std::vector<std::string> SectionNames{std::string()};
+  // Each line followed by a NUL, then one more NUL as end mark; empty for a
+  // deleted section and for one created but never given a line.
+  std::vector<std::string> SectionBodies{std::string()};
+  // Upper-cased name and index of the section found by the last search.
+  std::string LastSection;
+  std::int32_t LastSectionIndex = 0;
+  bool Dirty = false;
+  // First section the next flush appends; 0: the next flush rewrites.
+  std::int32_t AppendFrom = 0;
+  // A read or flush of this entry is running.
+  bool Busy = false;
+
+  // Upper-cased section name -> the highest index of that name: the answer
+  // of a search from n down, found without comparing the names one by one.
+  std::unordered_map<std::string, std::int32_t> SectionIndex{{std::string(), 0}};
+
+  // Identity of the file on disk when this entry read or last wrote it
+  // (exists == false when it was missing or could not be read).
+  fsys::FileId DiskId;
+  // The edits since the last read or flush, in order.
+  std::vector<IniEdit> Edits;
+};
+
+class IniEngine {
+ public:
+  static constexpr int kSlots = 8;
+  static constexpr int kReadAttempts = 10;
+
+  // The value behind key= in the section, or `def` when the key, the
+  // section or the file is missing. `maxLength` has no effect.
+  std::string IniGetValue(std::string_view section, std::string_view key, std::string_view def,
+                          std::int32_t maxLength, std::string_view file);
+  void IniPutValue(std::string_view section, std::string_view key, std::string_view value,
+                   std::string_view file);
+  // The section's lines joined by CR LF; empty when it is missing.
+  std::string IniGetSection(std::string_view section, std::string_view file);
+  // Replaces the lines of the section with exactly this name (adding it).
+  void IniPutSection(std::string_view section, std::string_view text, std::string_view file);
+  void IniDeleteSection(std::string_view section, std::string_view file);
+  // Names of sections 1 to n, each followed by CR LF.
+  std::string IniGetSectionNames(std::string_view file);
+  // First n (0..999) whose prefix + three digits is no section name (found
+  // anywhere in the names, case kept); 1000 when all are taken.
+  std::int16_t IniNextFreeNumber(std::string_view prefix, std::string_view file);
+  // Name of the n-th section (from 1) whose trimmed value of the key equals
+  // the trimmed value; empty when there is none.
+  std::string IniFindSectionByValue(std::int16_t n, std::string_view key, std::string_view value,
+                                    std::string_view file);
+  // The lines key0, key1, ... up to the first empty or missing one, joined
+  // by CR LF; "~" stands for an empty line.
+  std::string IniGetLines(std::string_view section, std::string_view key, std::string_view file);
+  // Reads the file again, dropping changes that were not flushed.
+  void IniReload(std::string_view file);
+  // Writes the file back if it has changes. A failure is reported in a box
+  // and the changes stay for the next flush. A flush of an entry that is
+  // being read or flushed further down the call chain raises error 70.
+  void gIniFlush(std::string_view file);
+
+  // Entry index of a file, loading it into the next entry in turn.
+  std::int32_t IniSlot(std::string_view file);
+  // Fills an entry from disk; raises error 70 when it is busy already.
+  void IniRead(std::int32_t slot);
+  // Index of the section (last one of that name, case ignored), <= 0 when
+  // missing.
+  std::int32_t IniFindSection(std::string_view section, std::int32_t slot);
+  // Index of the section with exactly this name, added when missing.
+  std::int32_t IniAddSection(std::string_view section, std::int32_t slot);
+
+  // How long a flush waits for another program's lock before it fails.
+  void SetLockWait(std::chrono::milliseconds wait) { lockWait_ = wait; }
+
+  // The table and the entry filled last, as the engine keeps them.
+  std::array<IniCacheSlot, kSlots> IniCache;
+  std::int32_t IniLastSlot = 0;
+
+ private:
+  // Writes an entry back; false when the write failed (already reported).
+  bool Flush(IniCacheSlot& s);
+  void WriteBack(IniCacheSlot& s);
+  void Refresh(IniCacheSlot& s, const fsys::FileId& now);
+
+  std::chrono::milliseconds lockWait_{2000};
+};
+
+// The engine of this process, which the free functions below work on.
+IniEngine& TheIniEngine();
+
+std::string IniGetValue(std::string_view section, std::string_view key, std::string_view def,
+                        std::int32_t maxLength, std::string_view file);
+void IniPutValue(std::string_view section, std::string_view key, std::string_view value,
+                 std::string_view file);
+std::string IniGetSection(std::string_view section, std::string_view file);
+void IniPutSection(std::string_view section, std::string_view text, std::string_view file);
+void IniDeleteSection(std::string_view section, std::string_view file);
+std::string IniGetSectionNames(std::string_view file);
+std::int16_t IniNextFreeNumber(std::string_view prefix, std::string_view file);
+std::string IniFindSectionByValue(std::int16_t n, std::string_view key, std::string_view value,
+                                  std::string_view file);
+std::string IniGetLines(std::string_view section, std::string_view key, std::string_view file);
+void IniReload(std::string_view file);
+void gIniFlush(std::string_view file);
+
+std::int32_t IniSlot(std::string_view file);
+void IniRead(std::int32_t slot);
+std::int32_t IniFindSection(std::string_view section, std::int32_t slot);
+std::int32_t IniAddSection(std::string_view section, std::int32_t slot);
+
+// The part of `text` before the first `separator`; `text` keeps what
+// follows it. Without a separator the whole text is returned and `text`
+// becomes empty.
+std::string SplitFirst(std::string& text, std::string_view separator);

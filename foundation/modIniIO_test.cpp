@@ -1,0 +1,683 @@
+#include "foundation/modIniIO.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
+#include "platform/faultyfs.h"
+#include "platform/frontend.h"
+#include "platform/scripted_frontend.h"
+#include "platform/vberror.h"
+
+namespace {
+
+namespace stdfs = std::filesystem;
+using fsys::Step;
+
+// Each test works on copies of the fixtures in a fresh folder, with an
+// engine of its own (a new program, as far as the cache is concerned).
+class Ini : public ::testing::Test {
+ protected:
+  Ini() {
+    std::string tmpl = (stdfs::temp_directory_path() / "modIniIO_test_XXXXXX").string();
+    dir_ = ::mkdtemp(tmpl.data());
+    eng.SetLockWait(std::chrono::milliseconds(50));
+  }
+  ~Ini() override {
+    ui::SetDoEventsHandler(nullptr);
+    stdfs::remove_all(dir_);
+  }
+
+  // Copies a fixture into the test's folder and returns the copy's path.
+  std::string Fixture(const std::string& name) {
+    stdfs::copy_file(std::string(TESTDATA_DIR) + "/ini/" + name, Path(name));
+    return Path(name);
+  }
+  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+  std::string Bytes(const std::string& path) { return fsys::Posix().ReadAll(path); }
+  void Write(const std::string& path, const std::string& bytes) { fsys::ReplaceFile(path, bytes); }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (auto& e : stdfs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  const IniCacheSlot& SlotOf(const std::string& path) { return eng.IniCache[eng.IniSlot(path)]; }
+
+  IniEngine eng;
+  std::string dir_;
+};
+
+// A text with NULs in it, as an entry's bodies hold them.
+template <size_t N>
+std::string Raw(const char (&text)[N]) {
+  return std::string(text, N - 1);
+}
+
+int ErrorOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const vb::Error& e) {
+    return e.Number();
+  }
+  return 0;
+}
+
+// The fixture project.vyd as bytes, for the expected results below.
+const std::string kProjectGlobal =
+    "[GLOBAL]\r\nTITEL=B\xFCrogeb\xE4ude S\xFC" "d\r\nLastpos=3\r\na=b=c\r\nPosition=12^N\r\n"
+    "Pos=7\r\nkey = spaced\r\nEMPTY=\r\n";
+const std::string kProjectRest =
+    "[Header only]\r\n[Stra\xDF" "e]\r\nGr\xF6\xDF" "e=gro\xDF\r\n\r\n\r\n";
+
+// ---- Reading -----------------------------------------------------------------
+
+TEST_F(Ini, ValueLookups) {
+  const std::string file = Fixture("project.vyd");
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* expected;
+  } cases[] = {
+      {"GLOBAL", "TITEL", "Bürogebäude Süd"},   // Windows-1252 on disk, UTF-8 here
+      {"global", "lastPOS", "3"},                // case of section and key ignored
+      {"GLOBAL", "a", "b=c"},                    // value behind the first "="
+      {"GLOBAL", "Pos", "7"},                    // a key that begins another key
+      {"GLOBAL", "Position", "12^N"},
+      {"GLOBAL", "key", "<default>"},            // blanks before "=" belong to the key
+      {"GLOBAL", "key ", " spaced"},             // values are not trimmed
+      {"GLOBAL", "EMPTY", ""},                   // empty value, not the default
+      {"GLOBAL", "", "<default>"},
+      {"  ABOUT ", "LastPos", "5"},              // section name trimmed
+      {"ABOUT", "Indented", "yes   "},           // leading blanks of lines dropped
+      {"ABOUT", ";Comment", "1"},                // no comment syntax
+      {"STRASSE", "Größe", "<default>"},         // "ß" has no upper case
+      {"STRAßE", "GRÖßE", "groß"},               // umlauts compared without case
+      {"Header only", "x", "<default>"},
+      {"MISSING", "TITEL", "<default>"},
+      {"", "TITEL", "<default>"},                // the unnamed part is never found
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(eng.IniGetValue(c.section, c.key, "<default>", 0, file), c.expected)
+        << c.section << "/" << c.key;
+  EXPECT_EQ(eng.IniGetValue("GLOBAL", "TITEL", "d", 0, ""), "d");
+}
+
+TEST_F(Ini, MissingFileIsEmptyWithoutABox) {
+  const std::string file = Path("none.ini");
+  EXPECT_EQ(eng.IniGetValue("A", "B", "def", 0, file), "def");
+  EXPECT_EQ(eng.IniGetSectionNames(file), "");
+  const IniCacheSlot& s = SlotOf(file);
+  EXPECT_EQ(s.AppendFrom, 1);
+  EXPECT_FALSE(s.Dirty);
+  EXPECT_EQ(s.SectionNames.size(), 1u);
+}
+
+TEST_F(Ini, LineEndsAreCrOrCrLfAndALoneLfBelongsToTheLine) {
+  const std::string file = Fixture("mixed_eol.ini");  // "[A]\rx=1\r\ny=2\nz\r[B]\r\nw=3"
+  EXPECT_EQ(eng.IniGetValue("A", "x", "", 0, file), "1");
+  EXPECT_EQ(eng.IniGetValue("A", "y", "", 0, file), "2\nz");
+  EXPECT_EQ(eng.IniGetValue("B", "w", "", 0, file), "3");
+  eng.IniPutValue("B", "w", "4", file);
+  eng.gIniFlush(file);
+  EXPECT_EQ(Bytes(file), "[A]\r\nx=1\r\ny=2\nz\r\n[B]\r\nw=4\r\n");
+}
+
+TEST_F(Ini, BodiesHoldLinesWithNulsAndAnEndMark) {
+  const std::string file = Fixture("project.vyd");
+  const IniCacheSlot& s = SlotOf(file);
+  ASSERT_EQ(s.SectionNames,
+            (std::vector<std::string>{"", "GLOBAL", "ABOUT", "Header only", "Straße"}));
+  EXPECT_EQ(s.SectionBodies[0], std::string(1, '\0'));
+  EXPECT_EQ(s.SectionBodies[2], Raw("LastPos=5\0Indented=yes   \0;Comment=1\0\0\0"));
+  EXPECT_EQ(s.SectionBodies[3], std::string(1, '\0'));
+  EXPECT_EQ(s.AppendFrom, 5);
+}
+
+TEST_F(Ini, GetSection) {
+  const std::string file = Fixture("project.vyd");
+  EXPECT_EQ(eng.IniGetSection("about", file), "LastPos=5\r\nIndented=yes   \r\n;Comment=1\r\n");
+  EXPECT_EQ(eng.IniGetSection("Header only", file), "\r\n");
+  EXPECT_EQ(eng.IniGetSection("MISSING", file), "");
+  eng.IniDeleteSection("ABOUT", file);
+  EXPECT_EQ(eng.IniGetSection("ABOUT", file), "");
+}
+
+TEST_F(Ini, DuplicateSectionsAreFoundAtTheLaterOne) {
+  const std::string file = Fixture("dupes.ini");
+  EXPECT_EQ(eng.IniGetValue("POS", "Wert", "", 0, file), "zweite");
+  EXPECT_EQ(eng.IniGetSectionNames(file), "POS\r\nOther\r\npos\r\n");
+}
+
+TEST_F(Ini, SectionNamesOfHeaders) {
+  const std::string file = Path("h.ini");
+  Write(file, "[A]x\r\n[B\r\n[ C ]\r\n [D]\r\n[]\r\nk=1\r\n");
+  EXPECT_EQ(eng.IniGetSectionNames(file), "A\r\nB\r\n C \r\n\r\n");
+  EXPECT_EQ(eng.IniGetValue(" C ", "[D]", "-", 0, file), "-") << "no key, and \" C \" is not C";
+  EXPECT_EQ(eng.IniGetSection("B", file), "\r\n");
+  EXPECT_EQ(eng.IniGetSection(" C", file), "");
+}
+
+TEST_F(Ini, SectionMemoAndSearch) {
+  const std::string file = Fixture("project.vyd");
+  const std::int32_t slot = eng.IniSlot(file);
+  const IniCacheSlot& s = eng.IniCache[slot];
+  EXPECT_EQ(eng.IniFindSection(" about ", slot), 2);
+  EXPECT_EQ(s.LastSection, "ABOUT");
+  EXPECT_EQ(s.LastSectionIndex, 2);
+  EXPECT_EQ(eng.IniFindSection("straße", slot), 4);
+  EXPECT_EQ(s.LastSection, "STRAßE");
+  EXPECT_LE(eng.IniFindSection("nowhere", slot), 0);
+  EXPECT_EQ(s.LastSection, "");
+  EXPECT_EQ(s.LastSectionIndex, 0);
+}
+
+TEST_F(Ini, GetLines) {
+  const std::string file = Fixture("lines.ini");
+  EXPECT_EQ(eng.IniGetLines("KUNDE", "KUNDE", file), "Firma\r\n\r\nHauptstraße 1")
+      << "\"~\" is an empty line, the missing KUNDE3 ends the text";
+  EXPECT_EQ(eng.IniGetLines("KUNDE", "NONE", file), "");
+}
+
+TEST_F(Ini, NextFreeNumber) {
+  const std::string file = Fixture("positions.vyd");
+  EXPECT_EQ(eng.IniNextFreeNumber("LVX", file), 4);
+  EXPECT_EQ(eng.IniNextFreeNumber("lvx", file), 0) << "case counts";
+  EXPECT_EQ(eng.IniNextFreeNumber("X", file), 4) << "found anywhere in the names: LVX000...";
+  EXPECT_EQ(eng.IniNextFreeNumber("AB", file), 0);
+
+  // A deleted section blocks its number until the file is read again.
+  eng.IniDeleteSection("LVX002", file);
+  EXPECT_EQ(eng.IniNextFreeNumber("LVX", file), 4);
+  eng.gIniFlush(file);
+  EXPECT_EQ(eng.IniNextFreeNumber("LVX", file), 4);
+  eng.IniReload(file);
+  EXPECT_EQ(eng.IniNextFreeNumber("LVX", file), 2);
+}
+
+TEST_F(Ini, NextFreeNumberIs1000WhenAllAreTaken) {
+  const std::string file = Path("full.vyd");
+  std::string bytes;
+  for (int i = 0; i < 1000; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "[P%03d]\r\n", i);
+    bytes += name;
+  }
+  Write(file, bytes);
+  EXPECT_EQ(eng.IniNextFreeNumber("P", file), 1000);
+}
+
+TEST_F(Ini, FindSectionByValue) {
+  const std::string file = Fixture("positions.vyd");
+  struct Case {
+    std::int16_t n;
+    const char* key;
+    const char* value;
+    const char* expected;
+  } cases[] = {
+      {1, "TYP", "WG", "LVX000"},   {2, "TYP", "WG", "LVX001"},  // " WG " trimmed
+      {3, "TYP", "WG", ""},         {1, "typ", " KL ", "LVX002"},
+      {0, "TYP", "WG", ""},         {1, "TYP", "", "ABOUT"},     // lacks the key
+      {2, "TYP", "", "LVX003"},     {3, "TYP", "", "LVX000T1"},
+      {4, "TYP", "", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(eng.IniFindSectionByValue(c.n, c.key, c.value, file), c.expected)
+        << c.n << " " << c.key << "=" << c.value;
+}
+
+TEST(SplitFirst, CutsAtTheFirstSeparator) {
+  struct Case {
+    const char* text;
+    const char* sep;
+    const char* first;
+    const char* rest;
+  } cases[] = {
+      {"a,b,c", ",", "a", "b,c"}, {"abc", ",", "abc", ""},   {"a\r\nb\r\n", "\r\n", "a", "b\r\n"},
+      {",x", ",", "", "x"},       {"", ",", "", ""},         {"ä;ö", ";", "ä", "ö"},
+  };
+  for (const auto& c : cases) {
+    std::string text = c.text;
+    EXPECT_EQ(SplitFirst(text, c.sep), c.first) << c.text;
+    EXPECT_EQ(text, c.rest) << c.text;
+  }
+}
+
+// ---- Writing -------------------------------------------------------------------
+
+TEST_F(Ini, PutKeepsTheFilesSpellingOfTheKeyAndRewrites) {
+  const std::string file = Fixture("project.vyd");
+  eng.IniPutValue("GLOBAL", "LastPos", "4", file);
+  EXPECT_EQ(eng.IniGetValue("GLOBAL", "lastpos", "", 0, file), "4");
+  EXPECT_EQ(SlotOf(file).AppendFrom, 0);
+  eng.gIniFlush(file);
+  std::string expected = kProjectGlobal;
+  expected.replace(expected.find("Lastpos=3"), 9, "Lastpos=4");
+  EXPECT_EQ(Bytes(file), expected + "[ABOUT]\r\nLastPos=5\r\nIndented=yes   \r\n;Comment=1\r\n\r\n" +
+                             kProjectRest);
+}
+
+TEST_F(Ini, NewKeyStandsFirstAndValuesAreWrittenInWindows1252) {
+  const std::string file = Fixture("project.vyd");
+  eng.IniPutValue("ABOUT", "Kunde", "Müller € Ω", file);
+  eng.IniPutValue("about", "Zahl", "1", file);
+  eng.IniPutValue("ABOUT", "Indented", "", file);
+  eng.IniPutValue("GLOBAL", "pos", "8", file);  // not the line Position=
+  eng.gIniFlush(file);
+  std::string global = kProjectGlobal;
+  global.replace(global.find("Pos=7"), 5, "Pos=8");
+  EXPECT_EQ(Bytes(file), global +
+                             "[ABOUT]\r\nZahl=1\r\nKunde=M\xFCller \x80 ?\r\nLastPos=5\r\n"
+                             "Indented=\r\n;Comment=1\r\n\r\n" +
+                             kProjectRest);
+}
+
+TEST_F(Ini, ValueWithEqualsSignIsReplacedBehindTheKey) {
+  const std::string file = Fixture("project.vyd");
+  eng.IniPutValue("GLOBAL", "A", "x=y", file);
+  EXPECT_EQ(eng.IniGetValue("GLOBAL", "a", "", 0, file), "x=y");
+  EXPECT_NE(Bytes(file).find("a=b=c"), std::string::npos) << "nothing written before a flush";
+}
+
+TEST_F(Ini, NewSectionsAreAppendedLeavingTheRestOfTheFile) {
+  const std::string file = Fixture("preheader.ini");
+  const std::string old = Bytes(file);
+  eng.IniPutValue("NEW", "K", "v", file);
+  eng.IniPutSection("Teil", "", file);
+  EXPECT_EQ(SlotOf(file).AppendFrom, 0) << "a section replacement rewrites";
+  eng.IniReload(file);
+  eng.IniPutValue("NEW", "K", "v", file);
+  eng.IniPutValue("NEW2", "K", "w", file);
+  EXPECT_EQ(SlotOf(file).AppendFrom, 2) << "a new section leaves AppendFrom as it is";
+  eng.gIniFlush(file);
+  EXPECT_EQ(Bytes(file), old + "[NEW]\r\nK=v\r\n[NEW2]\r\nK=w\r\n") << "lines before the header stay";
+  EXPECT_EQ(SlotOf(file).AppendFrom, 4);
+  EXPECT_FALSE(SlotOf(file).Dirty);
+
+  // A second flush without changes writes nothing.
+  eng.gIniFlush(file);
+  EXPECT_EQ(Bytes(file), old + "[NEW]\r\nK=v\r\n[NEW2]\r\nK=w\r\n");
+
+  // A second key into a section that is in the cache already counts as a
+  // change of an existing section: the next flush rewrites, dropping the
+  // lines before the first header.
+  eng.IniPutValue("NEW3", "A", "1", file);
+  eng.IniPutValue("NEW3", "B", "2", file);
+  EXPECT_EQ(SlotOf(file).AppendFrom, 0);
+  eng.gIniFlush(file);
+  EXPECT_EQ(Bytes(file), "[FIRST]\r\nA=1\r\n[NEW]\r\nK=v\r\n[NEW2]\r\nK=w\r\n[NEW3]\r\nB=2\r\nA=1\r\n");
+}
+
+TEST_F(Ini, FirstFlushCreatesAMissingFile) {
+  const std::string file = Path("new.ini");
+  eng.IniPutValue("S", "k", "1", file);
+  eng.IniPutValue("T", "k", "2", file);
+  eng.gIniFlush(file);
+  EXPECT_EQ(Bytes(file), "[S]\r\nk=1\r\n[T]\r\nk=2\r\n");
+}
+
+TEST_F(Ini, PutSectionDeleteSectionAndSectionsWithoutLines) {
+  const std::string file = Fixture("project.vyd");
+  eng.IniPutSection("Header only", "x=1\r\n|Text mit Ü\r\n", file);
+  eng.IniPutSection("Leer", "", file);
+  eng.IniDeleteSection("straße", file);
+  eng.IniAddSection("Ghost", eng.IniSlot(file));  // created, never given a line
+  EXPECT_EQ(eng.IniGetSection("Header only", file), "x=1\r\n|Text mit Ü\r\n");
+  EXPECT_EQ(eng.IniGetSectionNames(file), "GLOBAL\r\nABOUT\r\nHeader only\r\nStraße\r\nLeer\r\nGhost\r\n")
+      << "a deleted section keeps its name until the file is read again";
+  eng.gIniFlush(file);
+  EXPECT_EQ(Bytes(file), kProjectGlobal +
+                             "[ABOUT]\r\nLastPos=5\r\nIndented=yes   \r\n;Comment=1\r\n\r\n"
+                             "[Header only]\r\nx=1\r\n|Text mit \xDC\r\n\r\n[Leer]\r\n\r\n");
+}
+
+TEST_F(Ini, PutSectionWithOtherCaseAddsASecondSection) {
+  const std::string file = Fixture("project.vyd");
+  EXPECT_EQ(eng.IniGetValue("ABOUT", "LastPos", "", 0, file), "5");
+  eng.IniPutSection("about", "LastPos=9", file);
+  EXPECT_EQ(eng.IniGetValue("ABOUT", "LastPos", "", 0, file), "5") << "answered from the memo";
+  EXPECT_EQ(eng.IniGetValue("GLOBAL", "Pos", "", 0, file), "7");
+  EXPECT_EQ(eng.IniGetValue("ABOUT", "LastPos", "", 0, file), "9") << "a search finds the later";
+  eng.gIniFlush(file);
+  EXPECT_EQ(Bytes(file), kProjectGlobal +
+                             "[ABOUT]\r\nLastPos=5\r\nIndented=yes   \r\n;Comment=1\r\n\r\n" +
+                             kProjectRest + "[about]\r\nLastPos=9\r\n");
+}
+
+TEST_F(Ini, AddSectionNames) {
+  const std::string file = Fixture("dupes.ini");
+  const std::int32_t slot = eng.IniSlot(file);
+  EXPECT_EQ(eng.IniAddSection("pos", slot), 3);
+  EXPECT_EQ(eng.IniAddSection(" Other ", slot), 2);
+  EXPECT_EQ(eng.IniAddSection("[Other]junk", slot), 2);
+  EXPECT_EQ(eng.IniAddSection("[[Neu", slot), 4);
+  EXPECT_EQ(eng.IniCache[slot].SectionNames.back(), "Neu");
+  EXPECT_EQ(eng.IniAddSection("OTHER", slot), 5);
+}
+
+TEST_F(Ini, BracketedNameOfAnExistingSectionIsWrittenBack) {
+  // "[ABOUT]" is not found as a section, but adding it leads to the section
+  // ABOUT that is on disk already: the change must not be left out of the
+  // file by appending only what lies behind it.
+  const std::string file = Fixture("project.vyd");
+  eng.IniPutValue("[ABOUT]", "LastPos", "6", file);
+  eng.gIniFlush(file);
+  IniEngine other;
+  EXPECT_EQ(other.IniGetValue("ABOUT", "LastPos", "", 0, file), "6");
+}
+
+TEST_F(Ini, StateOfAnEntry) {
+  const std::string file = Fixture("positions.vyd");
+  const IniCacheSlot& s = SlotOf(file);
+  EXPECT_EQ(s.AppendFrom, 7);
+  eng.IniPutValue("NEU", "a", "1", file);
+  EXPECT_TRUE(s.Dirty);
+  EXPECT_EQ(s.AppendFrom, 7);
+  eng.IniPutValue("LVX001", "a", "1", file);
+  EXPECT_EQ(s.AppendFrom, 0);
+  eng.gIniFlush(file);
+  EXPECT_FALSE(s.Dirty);
+  EXPECT_EQ(s.AppendFrom, 8);
+  eng.IniPutValue("ABOUT", "LastPos", "5", file);
+  eng.IniReload(file);
+  EXPECT_FALSE(s.Dirty);
+  EXPECT_EQ(eng.IniGetValue("ABOUT", "LastPos", "", 0, file), "4") << "reload drops changes";
+  EXPECT_TRUE(s.Edits.empty());
+}
+
+// ---- The table of eight entries ---------------------------------------------------
+
+TEST_F(Ini, NinthFileEvictsTheFirstAfterFlushingIt) {
+  std::vector<std::string> files;
+  for (int i = 1; i <= 9; ++i) files.push_back(Path("f" + std::to_string(i) + ".ini"));
+  eng.IniPutValue("S", "k", "1", files[0]);
+  EXPECT_EQ(eng.IniSlot(files[0]), 1) << "the first file goes to entry 1";
+  for (int i = 1; i < 8; ++i) eng.IniPutValue("S", "k", std::to_string(i + 1), files[i]);
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(eng.IniSlot(files[i]), (i + 1) % 8) << files[i];
+    EXPECT_EQ(eng.IniGetValue("S", "k", "", 0, files[i]), std::to_string(i + 1))
+        << "found again without reading the file";
+  }
+  EXPECT_FALSE(stdfs::exists(files[0]));
+  EXPECT_EQ(eng.IniSlot(files[8]), 1);
+  EXPECT_EQ(Bytes(files[0]), "[S]\r\nk=1\r\n") << "flushed before its entry was taken";
+  EXPECT_FALSE(stdfs::exists(files[1])) << "only the taken entry is flushed";
+  EXPECT_EQ(eng.IniLastSlot, 1);
+  // The first file comes back into the next entry in turn, read from disk.
+  EXPECT_EQ(eng.IniGetValue("S", "k", "", 0, files[0]), "1");
+  EXPECT_EQ(eng.IniSlot(files[0]), 2);
+  EXPECT_EQ(Bytes(files[1]), "[S]\r\nk=2\r\n");
+}
+
+TEST_F(Ini, PathsAreComparedExactly) {
+  const std::string file = Fixture("project.vyd");
+  const std::int32_t a = eng.IniSlot(file);
+  const std::int32_t b = eng.IniSlot(dir_ + "//project.vyd");
+  EXPECT_NE(a, b);
+  EXPECT_EQ(eng.IniGetValue("ABOUT", "LastPos", "", 0, dir_ + "//project.vyd"), "5");
+}
+
+// ---- Failures while reading --------------------------------------------------------
+
+TEST_F(Ini, FileLockedThroughAllTenAttemptsShowsOneBoxAndIsEmpty) {
+  const std::string file = Fixture("project.vyd");
+  fsys::FaultyFs faulty;
+  fsys::ScopedFileSystem use(faulty);
+  int events = 0;
+  ui::SetDoEventsHandler([&] { ++events; });
+  faulty.LockedFor(10);
+  ui::TestFrontEnd().ExpectMsgBox("70:Permission denied");
+  EXPECT_EQ(eng.IniGetValue("ABOUT", "LastPos", "def", 0, file), "def");
+  EXPECT_EQ(faulty.Calls(Step::ReadAll), 10);
+  EXPECT_EQ(events, 9) << "window events between the attempts";
+  ASSERT_EQ(ui::TestFrontEnd().Shown().size(), 1u);
+  const ui::ShownBox& box = ui::TestFrontEnd().Shown()[0];
+  EXPECT_EQ(box.title, "Fehler (IniRead):");
+  EXPECT_EQ(box.prompt, "70:Permission denied\r\n" + file);
+  EXPECT_EQ(box.style, ui::vbOKOnly | ui::vbInformation);
+  EXPECT_EQ(eng.IniGetSectionNames(file), "");
+  EXPECT_EQ(SlotOf(file).AppendFrom, 1);
+}
+
+TEST_F(Ini, FileLockedForNineAttemptsIsReadAtTheTenth) {
+  const std::string file = Fixture("project.vyd");
+  fsys::FaultyFs faulty;
+  fsys::ScopedFileSystem use(faulty);
+  faulty.LockedFor(9);
+  EXPECT_EQ(eng.IniGetValue("ABOUT", "LastPos", "def", 0, file), "5");
+  EXPECT_EQ(faulty.Calls(Step::ReadAll), 10);
+}
+
+TEST_F(Ini, OtherReadErrorsShowTheBoxAtOnce) {
+  stdfs::create_directory(Path("folder.ini"));
+  struct Case {
+    std::string path;
+    const char* prompt;
+  } cases[] = {
+      {Path("folder.ini"), "75:Path/File access error\r\n"},
+      {Path("nofolder/x.ini"), "76:Path not found\r\n"},
+  };
+  for (const auto& c : cases) {
+    ui::TestFrontEnd().ExpectMsgBox(c.prompt + c.path);
+    EXPECT_EQ(eng.IniGetValue("A", "b", "def", 0, c.path), "def");
+    EXPECT_EQ(eng.IniGetSectionNames(c.path), "");
+  }
+}
+
+TEST_F(Ini, PutsIntoAnUnreadableFileAreMergedWhenItCanBeRead) {
+  // The read failed, so the entry does not know the file: the flush reads it
+  // then and keeps its contents instead of appending a second [ABOUT].
+  const std::string file = Fixture("project.vyd");
+  fsys::FaultyFs faulty;
+  fsys::ScopedFileSystem use(faulty);
+  faulty.LockedFor(10);
+  ui::TestFrontEnd().ExpectMsgBox("70:");
+  eng.IniPutValue("ABOUT", "LastPos", "9", file);
+  eng.gIniFlush(file);
+  EXPECT_EQ(Bytes(file), kProjectGlobal +
+                             "[ABOUT]\r\nLastPos=9\r\nIndented=yes   \r\n;Comment=1\r\n\r\n" +
+                             kProjectRest);
+}
+
+// ---- Failures while writing ---------------------------------------------------------
+
+TEST_F(Ini, FailedRewriteLeavesTheOldFileReportsAndKeepsTheChanges) {
+  const std::string file = Fixture("project.vyd");
+  const std::string old = Bytes(file);
+  fsys::FaultyFs faulty;
+  fsys::ScopedFileSystem use(faulty);
+  eng.IniPutValue("GLOBAL", "Lastpos", "4", file);
+  faulty.FailAt(Step::Write, 1, 61);
+  ui::TestFrontEnd().ExpectMsgBox("61:Disk full\r\n" + file);
+  eng.gIniFlush(file);
+  EXPECT_EQ(ui::TestFrontEnd().Shown().at(0).title, "Fehler (gIniFlush):");
+  EXPECT_EQ(Bytes(file), old);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"project.vyd", "project.vyd.lck"}));
+  EXPECT_TRUE(SlotOf(file).Dirty);
+  EXPECT_EQ(SlotOf(file).AppendFrom, 0);
+  eng.gIniFlush(file);
+  IniEngine other;
+  EXPECT_EQ(other.IniGetValue("GLOBAL", "LastPos", "", 0, file), "4");
+}
+
+TEST_F(Ini, CrashHalfWayThroughARewriteLeavesTheOldFile) {
+  const std::string file = Fixture("project.vyd");
+  const std::string old = Bytes(file);
+  {
+    fsys::FaultyFs faulty;
+    fsys::ScopedFileSystem use(faulty);
+    eng.IniPutValue("GLOBAL", "Lastpos", "4", file);
+    faulty.CrashAt(Step::Write, 1);
+    ui::TestFrontEnd().ExpectMsgBox("57:");
+    eng.gIniFlush(file);
+  }
+  EXPECT_EQ(Bytes(file), old);
+  IniEngine restarted;
+  EXPECT_EQ(restarted.IniGetValue("ABOUT", "LastPos", "", 0, file), "5");
+}
+
+TEST_F(Ini, FailedAppendIsReportedAndWrittenOnceLater) {
+  const std::string file = Fixture("preheader.ini");
+  const std::string old = Bytes(file);
+  fsys::FaultyFs faulty;
+  fsys::ScopedFileSystem use(faulty);
+  eng.IniPutValue("NEW", "K", "v", file);
+  faulty.FailAt(Step::Sync, 1, 57);  // the bytes are in the file, the sync failed
+  ui::TestFrontEnd().ExpectMsgBox("57:Device I/O error\r\n" + file);
+  eng.gIniFlush(file);
+  EXPECT_TRUE(SlotOf(file).Dirty);
+  eng.gIniFlush(file);
+  EXPECT_FALSE(SlotOf(file).Dirty);
+  EXPECT_EQ(Bytes(file), "[FIRST]\r\nA=1\r\n[NEW]\r\nK=v\r\n") << "the section once, not twice";
+}
+
+TEST_F(Ini, EntryWhoseChangesCannotBeWrittenIsNotTaken) {
+  std::vector<std::string> files;
+  for (int i = 1; i <= 9; ++i) files.push_back(Path("f" + std::to_string(i) + ".ini"));
+  for (int i = 0; i < 8; ++i) eng.IniGetValue("S", "k", "", 0, files[i]);
+  eng.IniPutValue("S", "k", "kept", files[0]);  // entry 1, next in turn
+  fsys::FaultyFs faulty;
+  fsys::ScopedFileSystem use(faulty);
+  faulty.FailAt(Step::Lock, 1, 75);
+  ui::TestFrontEnd().ExpectMsgBox("75:Path/File access error\r\n" + files[0]);
+  EXPECT_EQ(eng.IniSlot(files[8]), 2) << "the next entry in turn is taken instead";
+  EXPECT_EQ(eng.IniCache[1].FilePath, files[0]);
+  EXPECT_EQ(eng.IniGetValue("S", "k", "", 0, files[0]), "kept");
+  eng.gIniFlush(files[0]);
+  EXPECT_EQ(Bytes(files[0]), "[S]\r\nk=kept\r\n");
+}
+
+// ---- Several programs on one file -------------------------------------------------------
+
+TEST_F(Ini, TwoProgramsPuttingIntoOneFileKeepBothSetsOfChanges) {
+  const std::string file = Fixture("positions.vyd");
+  IniEngine a, b;
+  EXPECT_EQ(a.IniGetValue("ABOUT", "LastPos", "", 0, file), "4");
+  EXPECT_EQ(b.IniGetValue("ABOUT", "LastPos", "", 0, file), "4");
+  a.IniPutValue("LVX001", "Anzahl", "2", file);
+  a.IniPutValue("LVX004", "Position", "5^N", file);
+  b.IniPutValue("LVX003", "Preis", "10.5", file);
+  b.IniPutValue("LVX005", "Position", "6^N", file);
+  b.IniPutValue("ABOUT", "LastPos", "6", file);
+  a.gIniFlush(file);
+  b.gIniFlush(file);
+  EXPECT_EQ(Bytes(file),
+            "[ABOUT]\r\nLastPos=6\r\n"
+            "[LVX000]\r\nPosition=1^N\r\nTYP=WG\r\n"
+            "[LVX001]\r\nAnzahl=2\r\nPosition=2^N\r\nTYP= WG \r\n"
+            "[LVX003]\r\nPreis=10.5\r\nPosition=3^N\r\n"
+            "[LVX000T1]\r\n|Text\r\n"
+            "[LVX002]\r\nPosition=4^N\r\nTYP=KL\r\n"
+            "[LVX004]\r\nPosition=5^N\r\n"
+            "[LVX005]\r\nPosition=6^N\r\n");
+  EXPECT_EQ(b.IniGetValue("LVX004", "Position", "", 0, file), "5^N") << "b sees a's section";
+  // a's next flush finds b's write on disk and keeps it.
+  a.IniPutValue("LVX004", "Anzahl", "1", file);
+  a.gIniFlush(file);
+  EXPECT_EQ(IniEngine().IniGetValue("LVX005", "Position", "", 0, file), "6^N");
+}
+
+TEST_F(Ini, AppendAfterAnotherProgramsRewriteAppendsToTheNewFile) {
+  const std::string file = Fixture("positions.vyd");
+  IniEngine a, b;
+  a.IniGetValue("ABOUT", "LastPos", "", 0, file);
+  b.IniPutValue("LVX009", "Position", "9^N", file);  // b only appends
+  a.IniPutValue("ABOUT", "LastPos", "9", file);
+  a.gIniFlush(file);
+  const std::string afterA = Bytes(file);
+  b.gIniFlush(file);
+  EXPECT_EQ(Bytes(file), afterA + "[LVX009]\r\nPosition=9^N\r\n");
+}
+
+TEST_F(Ini, DeletionsAndSectionReplacementsAreReplayed) {
+  const std::string file = Fixture("positions.vyd");
+  IniEngine a, b;
+  a.IniDeleteSection("LVX003", file);
+  a.IniPutSection("LVX000T1", "|Neuer Text", file);
+  b.IniPutValue("LVX002", "Anzahl", "3", file);
+  b.gIniFlush(file);
+  a.gIniFlush(file);
+  EXPECT_EQ(Bytes(file),
+            "[ABOUT]\r\nLastPos=4\r\n"
+            "[LVX000]\r\nPosition=1^N\r\nTYP=WG\r\n"
+            "[LVX001]\r\nPosition=2^N\r\nTYP= WG \r\n"
+            "[LVX000T1]\r\n|Neuer Text\r\n"
+            "[LVX002]\r\nAnzahl=3\r\nPosition=4^N\r\nTYP=KL\r\n");
+}
+
+TEST_F(Ini, AnotherProgramsLockIsWaitedForThenReported) {
+  const std::string file = Fixture("positions.vyd");
+  const std::string old = Bytes(file);
+  eng.IniPutValue("LVX009", "Position", "9^N", file);  // an append takes the lock too
+  {
+    auto held = fsys::Posix().Lock(file, std::chrono::milliseconds(0));
+    ui::TestFrontEnd().ExpectMsgBox("70:Permission denied\r\n" + file);
+    eng.gIniFlush(file);
+    EXPECT_EQ(Bytes(file), old);
+    EXPECT_TRUE(SlotOf(file).Dirty);
+  }
+  eng.gIniFlush(file);
+  EXPECT_EQ(Bytes(file), old + "[LVX009]\r\nPosition=9^N\r\n");
+}
+
+// ---- Re-entrance ------------------------------------------------------------------------
+
+TEST_F(Ini, ReadOrFlushOfABusyEntryFromWindowEventsFailsWith70) {
+  const std::string file = Fixture("project.vyd");
+  const std::string other = Fixture("positions.vyd");
+  fsys::FaultyFs faulty;
+  fsys::ScopedFileSystem use(faulty);
+  faulty.LockedFor(1);
+  int reload = 0, flush = 0;
+  std::string inner, otherValue;
+  ui::SetDoEventsHandler([&] {
+    reload = ErrorOf([&] { eng.IniReload(file); });
+    flush = ErrorOf([&] { eng.gIniFlush(file); });
+    inner = eng.IniGetValue("ABOUT", "LastPos", "none yet", 0, file);
+    otherValue = eng.IniGetValue("ABOUT", "LastPos", "", 0, other);
+  });
+  EXPECT_EQ(eng.IniGetValue("ABOUT", "LastPos", "", 0, file), "5");
+  EXPECT_EQ(reload, 70);
+  EXPECT_EQ(flush, 70);
+  EXPECT_EQ(inner, "none yet") << "lookups do not wait for the busy entry";
+  EXPECT_EQ(otherValue, "4") << "other files work in the middle of the read";
+  EXPECT_FALSE(SlotOf(file).Busy);
+}
+
+TEST_F(Ini, AnEntryBeingReadIsNotTakenForAnotherFile) {
+  const std::string file = Fixture("project.vyd");
+  fsys::FaultyFs faulty;
+  fsys::ScopedFileSystem use(faulty);
+  faulty.LockedFor(1);
+  std::vector<std::int32_t> slots;
+  ui::SetDoEventsHandler([&] {
+    for (int i = 1; i <= 8; ++i) slots.push_back(eng.IniSlot(Path("f" + std::to_string(i) + ".ini")));
+  });
+  EXPECT_EQ(eng.IniGetValue("ABOUT", "LastPos", "", 0, file), "5");
+  EXPECT_EQ(slots, (std::vector<std::int32_t>{2, 3, 4, 5, 6, 7, 0, 2}))
+      << "entry 1 was passed over while its file was being read";
+  EXPECT_EQ(eng.IniCache[1].FilePath, file);
+}
+
+// ---- The process-wide engine --------------------------------------------------------------
+
+TEST_F(Ini, FreeFunctionsWorkOnTheEngineOfTheProcess) {
+  const std::string file = Fixture("positions.vyd");
+  IniPutValue("LVX001", "Anzahl", "7", file);
+  EXPECT_EQ(IniGetValue("LVX001", "Anzahl", "", 0, file), "7");
+  EXPECT_EQ(TheIniEngine().IniCache[IniSlot(file)].FilePath, file);
+  gIniFlush(file);
+  EXPECT_EQ(IniEngine().IniGetValue("LVX001", "Anzahl", "", 0, file), "7");
+  EXPECT_EQ(IniNextFreeNumber("LVX", file), 4);
+  IniDeleteSection("LVX001", file);
+  IniReload(file);
+  EXPECT_EQ(IniGetValue("LVX001", "Anzahl", "", 0, file), "7");
+  // Leave no file of this test's folder in the process-wide table.
+  for (auto& s : TheIniEngine().IniCache)
+    if (s.FilePath == file) s = IniCacheSlot{};
+}
+
+}  // namespace

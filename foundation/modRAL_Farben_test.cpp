@@ -1,0 +1,131 @@
+// The RAL table and the sample field.
+#include "foundation/modRAL_Farben.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/SPRACHEN.h"
+#include "platform/os_testutil.h"
+#include "platform/vberror.h"
+#include "platform/vbruntime.h"
+
+namespace {
+
+class RalTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RalTable = {};
+    // A language file without RAL keys: the German names stay.
+    SetLanguage("de", dir.Write("TEST.LNG", "[de]\r\nlblInfo=Info\r\n"));
+  }
+  void TearDown() override { SetLanguage("", ""); }
+  static size_t IndexOf(int number) {
+    for (size_t i = 0; i < RalTable.size(); ++i)
+      if (RalTable[i].Number == number) return i;
+    ADD_FAILURE() << "RAL " << number << " is missing";
+    return 0;
+  }
+  ostest::TempDir dir;
+};
+
+TEST_F(RalTest, TableHoldsExactlyTheRegisterNumbersInOrder) {
+  LoadRalTable();
+  const std::pair<int, int> ranges[] = {
+      {1000, 1007}, {1011, 1021}, {1023, 1024}, {1027, 1028}, {1032, 1034}, {1037, 1037},
+      {2000, 2004}, {2008, 2012}, {3000, 3005}, {3007, 3007}, {3009, 3009}, {3011, 3018},
+      {3020, 3020}, {3022, 3022}, {3027, 3027}, {3031, 3031}, {4001, 4010}, {5000, 5005},
+      {5007, 5015}, {5017, 5024}, {6000, 6022}, {6024, 6029}, {6032, 6034}, {7000, 7006},
+      {7008, 7013}, {7015, 7016}, {7021, 7024}, {7026, 7026}, {7030, 7040}, {7042, 7047},
+      {8000, 8004}, {8007, 8008}, {8011, 8012}, {8014, 8017}, {8019, 8019}, {8022, 8025},
+      {8028, 8028}, {9001, 9005}, {9010, 9011}, {9016, 9018}};
+  std::vector<int> expected;
+  for (auto [a, b] : ranges)
+    for (int n = a; n <= b; ++n) expected.push_back(n);
+  ASSERT_EQ(expected.size(), 188u);
+  for (size_t i = 0; i < 188; ++i) {
+    EXPECT_EQ(RalTable[i].Number, expected[i]) << i;
+    EXPECT_FALSE(RalTable[i].Name.empty()) << i;
+  }
+}
+
+TEST_F(RalTest, RegisterEntriesKeepTheirColoursAndNames) {
+  LoadRalTable();
+  struct Case {
+    int number;
+    std::int32_t colour;
+    const char* name;
+  } cases[] = {
+      {1000, 0x94C7D6, "Grünbeige"},   {3000, 0x1C1FAB, "Feuerrot"},
+      {5000, 0x6B3317, "Violettblau"}, {9005, 0x0A0503, "Tiefschwarz"},
+      {9010, 0xFFFFFA, "Reinweiß"},    {9018, 0xDEE3DB, "Papyrusweiß"},
+      {7042, -1, "Verkehrsgrau A"},    {7045, -1, "Telegrau 1"},
+  };
+  for (const Case& c : cases) {
+    const RalColour& r = RalTable[IndexOf(c.number)];
+    if (c.colour >= 0) {
+      EXPECT_EQ(r.Colour, c.colour) << c.number;
+    }
+    EXPECT_EQ(r.Name, c.name) << c.number;
+  }
+  // Entry 0 is RAL 1000: red 214, green 199, blue 148.
+  EXPECT_EQ(RalTable[0].Colour & 0xFF, 214);
+  EXPECT_EQ((RalTable[0].Colour >> 16) & 0xFF, 148);
+  EXPECT_EQ(std::string(kRalRegister).substr(0, 20), "94C7D61000Grünbeige");
+}
+
+TEST_F(RalTest, LanguageFileNamesWinOverTheGermanNames) {
+  SetLanguage("en", dir.Write("EN.LNG", "[en]\r\nRAL1000=Green beige\r\nRAL9005=\r\n"));
+  LoadRalTable();
+  EXPECT_EQ(RalTable[0].Name, "Green beige");
+  EXPECT_EQ(RalTable[IndexOf(9005)].Name, "Tiefschwarz");  // an empty text falls back
+  EXPECT_EQ(RalTable[1].Name, "Beige");
+}
+
+TEST_F(RalTest, LabelColourFollowsTheBrightness) {
+  struct Case {
+    int number;
+    int brightness;
+    std::int32_t fore;
+  } cases[] = {
+      {9005, 18, 0xFFFFFF}, {9010, 760, 0}, {1021, 472, 0}, {3000, 230, 0xFFFFFF}};
+  LoadRalTable();
+  gfx::Surface box;
+  box.SetDeviceSize(1200, 600);
+  box.SetForeColor(0x123456);
+  for (const Case& c : cases) {
+    ShowRalColour(box, static_cast<std::int32_t>(IndexOf(c.number)));
+    const std::int32_t col = box.BackColor();
+    EXPECT_EQ((col & 0xFF) + ((col >> 8) & 0xFF) + ((col >> 16) & 0xFF), c.brightness) << c.number;
+    EXPECT_EQ(box.ForeColor(), c.fore) << c.number;
+  }
+}
+
+TEST_F(RalTest, NumberIsPrintedCentredWithItsLeadingBlank) {
+  gfx::Surface box;
+  box.SetDeviceSize(1215.6, 601);
+  ShowRalColour(box, 0);  // fills the table first
+  EXPECT_EQ(RalTable[0].Number, 1000);
+  EXPECT_EQ(box.BackColor(), 0x94C7D6);
+  ASSERT_EQ(box.Ops().size(), 1u);
+  const gfx::DrawOp& op = box.Ops()[0];
+  EXPECT_EQ(op.text, " 1000 ");
+  EXPECT_EQ(op.x1, 592);  // (1215.6 - 32) \ 2: 1184 \ 2, the operands rounded first
+  EXPECT_EQ(op.y1, vb::IntDiv(601 - box.TextHeight(" 1000"), 2));
+  // A second sample replaces the first.
+  ShowRalColour(box, 187);
+  ASSERT_EQ(box.Ops().size(), 1u);
+  EXPECT_EQ(box.Ops()[0].text, " 9018 ");
+}
+
+TEST_F(RalTest, IndexOutsideTheTableIsASubscriptError) {
+  gfx::Surface box;
+  for (int index : {-1, 188}) {
+    try {
+      ShowRalColour(box, index);
+      ADD_FAILURE() << index;
+    } catch (const vb::Error& e) {
+      EXPECT_EQ(e.Number(), vb::errSubscript);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/clipboard.h"
+
+namespace {
+
+class ClipboardTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() / ("clipboard-test-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder_);
+    ui::SetClipboardFolder(folder_.string());
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+  std::filesystem::path folder_;
+};
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST_F(ClipboardTest, HoldsOneTextInAFileOfTheUser) {
+  EXPECT_EQ(ui::Clipboard().GetText(), "") << "no file: no text";
+  ui::Clipboard().SetText("Position 01.010 – Größe");
+  EXPECT_EQ(ui::Clipboard().GetText(), "Position 01.010 – Größe");
+  EXPECT_EQ(FileText(ui::Clipboard().Path()), "Position 01.010 – Größe");
+  ui::Clipboard().Clear();
+  EXPECT_EQ(ui::Clipboard().GetText(), "");
+}
+
+TEST_F(ClipboardTest, ChangesAreReplacementsThatAnotherProcessSees) {
+  ui::Clipboard().SetText("old");
+  struct stat before {};
+  ASSERT_EQ(stat(ui::Clipboard().Path().c_str(), &before), 0);
+  // Another program of the suite (a child process) puts the marker there.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ui::Clipboard().SetText("*");
+    _exit(ui::Clipboard().GetText() == "*" ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(ui::Clipboard().GetText(), "*");
+  struct stat after {};
+  ASSERT_EQ(stat(ui::Clipboard().Path().c_str(), &after), 0);
+  EXPECT_NE(before.st_ino, after.st_ino) << "the file is replaced, never rewritten in place";
+}
+
+}  // namespace

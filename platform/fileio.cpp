@@ -1,0 +1,276 @@
+// POSIX implementation of the file interface, and the safe ways to replace
+// and append to a file that every writer of the suite uses.
+#include "platform/fileio.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <thread>
+#include <unordered_map>
+
+#include "platform/os.h"
+#include "platform/vberror.h"
+
+namespace fsys {
+namespace {
+
+// The folder part of a path with "/" separators ("." when there is none).
+std::string FolderOf(const std::string& path) {
+  const size_t cut = path.rfind('/');
+  if (cut == std::string::npos) return ".";
+  if (cut == 0) return "/";
+  return path.substr(0, cut);
+}
+
+bool FolderPresent(const std::string& path) {
+  struct stat st;
+  return ::stat(FolderOf(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+int ClassicErrorNumber(int err, const std::string& path) {
+  switch (err) {
+    case ENOENT:
+      return FolderPresent(path) ? vb::errFileNotFound : vb::errPathNotFound;
+    case ENOTDIR:
+      return vb::errPathNotFound;
+    case EACCES:
+    case EPERM:
+    case EWOULDBLOCK:
+      return vb::errPermissionDenied;
+    case ENOSPC:
+    case EDQUOT:
+      return vb::errDiskFull;
+    case EIO:
+      return vb::errDeviceIO;
+    default:
+      return vb::errPathFileAccess;
+  }
+}
+
+namespace {
+
+[[noreturn]] void Fail(int err, const std::string& path) {
+  vb::Raise(ClassicErrorNumber(err, path));
+}
+
+std::int64_t Ns(const struct timespec& t) {
+  return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+class PosixLock : public FileLock {
+ public:
+  explicit PosixLock(int fd) : fd_(fd) {}
+  ~PosixLock() override { ::close(fd_); }  // closing the description drops the flock
+
+ private:
+  int fd_;
+};
+
+class PosixFileSystem : public FileSystem {
+ public:
+  std::string ReadAll(const std::string& path) override {
+    const std::string p = os::MapPath(path);
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) Fail(errno, p);
+    std::string bytes;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
+    char buf[65536];
+    for (;;) {
+      const ssize_t got = ::read(fd, buf, sizeof buf);
+      if (got < 0) {
+        if (errno == EINTR) continue;
+        const int err = errno;
+        ::close(fd);
+        Fail(err, p);
+      }
+      if (got == 0) break;
+      bytes.append(buf, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    return bytes;
+  }
+
+  int Open(const std::string& path, OpenMode mode) override {
+    const std::string p = os::MapPath(path);
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC |
+                      (mode == OpenMode::Append ? O_APPEND : O_TRUNC);
+    const int fd = ::open(p.c_str(), flags, 0666);
+    if (fd < 0) Fail(errno, p);
+    paths_[fd] = p;
+    return fd;
+  }
+
+  void Write(int handle, std::string_view bytes) override {
+    while (!bytes.empty()) {
+      const ssize_t put = ::write(handle, bytes.data(), bytes.size());
+      if (put < 0) {
+        if (errno == EINTR) continue;
+        Fail(errno, PathOf(handle));
+      }
+      bytes.remove_prefix(static_cast<size_t>(put));
+    }
+  }
+
+  void Sync(int handle) override {
+    if (::fsync(handle) != 0) Fail(errno, PathOf(handle));
+  }
+
+  void Close(int handle) override {
+    const std::string p = PathOf(handle);
+    paths_.erase(handle);
+    // The descriptor is gone whatever close says, so it is never retried.
+    if (::close(handle) != 0 && errno != EINTR) Fail(errno, p);
+  }
+
+  void Rename(const std::string& from, const std::string& to) override {
+    const std::string f = os::MapPath(from), t = os::MapPath(to);
+    if (::rename(f.c_str(), t.c_str()) != 0) Fail(errno, errno == ENOENT ? f : t);
+  }
+
+  void Remove(const std::string& path) override {
+    const std::string p = os::MapPath(path);
+    if (::unlink(p.c_str()) != 0) Fail(errno, p);
+  }
+
+  void SyncDir(const std::string& dir) override {
+    const std::string p = os::MapPath(dir);
+    const int fd = ::open(p.empty() ? "." : p.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) Fail(errno, p + "/");
+    // Some file systems cannot sync a folder; their renames are durable
+    // anyway or not at all, and there is nothing better to do.
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
+      const int err = errno;
+      ::close(fd);
+      Fail(err, p + "/");
+    }
+    ::close(fd);
+  }
+
+  FileId Stat(const std::string& path) override {
+    const std::string p = os::MapPath(path);
+    struct stat st;
+    FileId id;
+    if (::stat(p.c_str(), &st) != 0) {
+      if (errno == ENOENT || errno == ENOTDIR) return id;
+      Fail(errno, p);
+    }
+    id.exists = true;
+    id.device = static_cast<std::uint64_t>(st.st_dev);
+    id.inode = static_cast<std::uint64_t>(st.st_ino);
+    id.size = static_cast<std::int64_t>(st.st_size);
+    id.mtimeNs = Ns(st.st_mtim);
+    id.ctimeNs = Ns(st.st_ctim);
+    return id;
+  }
+
+  std::unique_ptr<FileLock> Lock(const std::string& path, std::chrono::milliseconds wait) override {
+    const std::string p = os::MapPath(path) + ".lck";
+    const int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) Fail(errno, p);
+    // flock belongs to the open file description: a second description of
+    // the same file, even in this process, waits like another program.
+    const auto until = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+      if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return std::make_unique<PosixLock>(fd);
+      const int err = errno;
+      if (err == EINTR) continue;
+      if (err != EWOULDBLOCK || std::chrono::steady_clock::now() >= until) {
+        ::close(fd);
+        Fail(err, p);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+
+ private:
+  std::string PathOf(int handle) const {
+    auto it = paths_.find(handle);
+    return it == paths_.end() ? std::string() : it->second;
+  }
+
+  std::unordered_map<int, std::string> paths_;
+};
+
+FileSystem* g_current = nullptr;
+
+// A name for the temporary file beside `path` that no listing of the
+// suite's data files picks up and no other process uses at the same time.
+std::string TemporaryBeside(const std::string& path) {
+  const size_t cut = path.rfind('/');
+  const std::string folder = cut == std::string::npos ? "" : path.substr(0, cut + 1);
+  const std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
+  return folder + "." + name + "." + std::to_string(::getpid()) + ".tmp";
+}
+
+}  // namespace
+
+FileSystem& Posix() {
+  static PosixFileSystem posix;
+  return posix;
+}
+
+FileSystem& Current() { return g_current ? *g_current : Posix(); }
+void SetCurrent(FileSystem* fs) { g_current = fs; }
+
+void ReplaceFile(const std::string& path, std::string_view bytes) {
+  FileSystem& fs = Current();
+  const std::string target = os::MapPath(path);
+  const std::string temp = TemporaryBeside(target);
+  int handle = -1;
+  // A file that we may not write stays as it is, as it would when written
+  // in place: the rename alone would replace it through the folder's rights.
+  if (fs.Stat(target).exists) fs.Close(fs.Open(target, OpenMode::Append));
+  bool renamed = false;
+  try {
+    handle = fs.Open(temp, OpenMode::CreateNew);
+    fs.Write(handle, bytes);
+    fs.Sync(handle);
+    const int h = handle;
+    handle = -1;
+    fs.Close(h);
+    fs.Rename(temp, target);
+    renamed = true;
+    fs.SyncDir(FolderOf(target));
+  } catch (...) {
+    if (!renamed) {
+      // Best effort: the error that stopped us is the one to report.
+      if (handle >= 0) {
+        try {
+          fs.Close(handle);
+        } catch (...) {
+        }
+      }
+      try {
+        fs.Remove(temp);
+      } catch (...) {
+      }
+    }
+    throw;
+  }
+}
+
+void AppendToFile(const std::string& path, std::string_view bytes) {
+  FileSystem& fs = Current();
+  int handle = fs.Open(path, OpenMode::Append);
+  try {
+    fs.Write(handle, bytes);
+    fs.Sync(handle);
+  } catch (...) {
+    try {
+      fs.Close(handle);
+    } catch (...) {
+    }
+    throw;
+  }
+  fs.Close(handle);
+}
+
+std::string ReadFile(const std::string& path) { return Current().ReadAll(path); }
+
+}  // namespace fsys

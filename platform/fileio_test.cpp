@@ -1,0 +1,159 @@
+#include "platform/fileio.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
+#include "platform/vberror.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScratchDir {
+ public:
+  ScratchDir() {
+    std::string tmpl = (fs::temp_directory_path() / "fileio_test_XXXXXX").string();
+    path_ = ::mkdtemp(tmpl.data());
+  }
+  ~ScratchDir() { fs::remove_all(path_); }
+  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+  const std::string& path() const { return path_; }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (auto& e : fs::directory_iterator(path_)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+ private:
+  std::string path_;
+};
+
+int ErrorOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const vb::Error& e) {
+    return e.Number();
+  }
+  return 0;
+}
+
+TEST(ClassicErrorNumber, MapsErrnoToTheClassicNumbers) {
+  ScratchDir dir;
+  const std::string inFolder = dir / "x.ini";
+  const std::string noFolder = dir / "missing/x.ini";
+  struct Case {
+    int err;
+    std::string path;
+    int number;
+  } cases[] = {
+      {ENOENT, inFolder, 53}, {ENOENT, noFolder, 76}, {ENOTDIR, inFolder, 76},
+      {EACCES, inFolder, 70}, {EPERM, inFolder, 70},  {EWOULDBLOCK, inFolder, 70},
+      {ENOSPC, inFolder, 61}, {EDQUOT, inFolder, 61}, {EIO, inFolder, 57},
+      {EISDIR, inFolder, 75}, {EROFS, inFolder, 75},  {ENAMETOOLONG, inFolder, 75},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(fsys::ClassicErrorNumber(c.err, c.path), c.number) << "errno " << c.err;
+}
+
+TEST(PosixFileSystem, ReadingFailuresCarryClassicNumbers) {
+  ScratchDir dir;
+  fs::create_directory(dir / "folder");
+  EXPECT_EQ(ErrorOf([&] { fsys::Posix().ReadAll(dir / "none.ini"); }), 53);
+  EXPECT_EQ(ErrorOf([&] { fsys::Posix().ReadAll(dir / "nofolder/none.ini"); }), 76);
+  EXPECT_EQ(ErrorOf([&] { fsys::Posix().ReadAll(dir / "folder"); }), 75);
+}
+
+TEST(PosixFileSystem, WindowsSpellingOfPathsIsAccepted) {
+  ScratchDir dir;
+  fs::create_directory(dir / "Sub");
+  fsys::ReplaceFile(dir.path() + "\\Sub\\A.INI", "x\r\n");
+  EXPECT_EQ(fsys::ReadFile(dir / "Sub/A.INI"), "x\r\n");
+}
+
+TEST(ReplaceFile, WritesNewAndReplacesOldFilesLeavingNoTemporaryFile) {
+  ScratchDir dir;
+  const std::string path = dir / "P.VYD";
+  fsys::ReplaceFile(path, "first\r\n");
+  EXPECT_EQ(fsys::ReadFile(path), "first\r\n");
+  const fsys::FileId before = fsys::Posix().Stat(path);
+  fsys::ReplaceFile(path, std::string("\xE4\x00z", 3));
+  EXPECT_EQ(fsys::ReadFile(path), std::string("\xE4\x00z", 3));
+  const fsys::FileId after = fsys::Posix().Stat(path);
+  EXPECT_TRUE(after.exists);
+  EXPECT_NE(before.inode, after.inode) << "a rename, not a rewrite in place";
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"P.VYD"});
+}
+
+TEST(ReplaceFile, MissingFolderIsError76) {
+  ScratchDir dir;
+  EXPECT_EQ(ErrorOf([&] { fsys::ReplaceFile(dir / "no/P.VYD", "x"); }), 76);
+}
+
+TEST(ReplaceFile, RefusesAFileWeMayNotWrite) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  ScratchDir dir;
+  const std::string path = dir / "RO.INI";
+  fsys::ReplaceFile(path, "old");
+  ::chmod(path.c_str(), 0444);
+  EXPECT_EQ(ErrorOf([&] { fsys::ReplaceFile(path, "new"); }), 70);
+  EXPECT_EQ(fsys::ReadFile(path), "old");
+}
+
+TEST(AppendToFile, CreatesAndAppends) {
+  ScratchDir dir;
+  const std::string path = dir / "A.INI";
+  fsys::AppendToFile(path, "a\r\n");
+  fsys::AppendToFile(path, "b\r\n");
+  EXPECT_EQ(fsys::ReadFile(path), "a\r\nb\r\n");
+  EXPECT_EQ(ErrorOf([&] { fsys::AppendToFile(dir / "no/A.INI", "x"); }), 76);
+}
+
+TEST(Stat, IdentityFollowsChangesAndMissingFiles) {
+  ScratchDir dir;
+  const std::string path = dir / "S.INI";
+  EXPECT_FALSE(fsys::Posix().Stat(path).exists);
+  EXPECT_EQ(fsys::Posix().Stat(path), fsys::FileId{});
+  fsys::AppendToFile(path, "12");
+  const fsys::FileId a = fsys::Posix().Stat(path);
+  EXPECT_TRUE(a.exists);
+  EXPECT_EQ(a.size, 2);
+  EXPECT_EQ(fsys::Posix().Stat(path), a);
+  fsys::AppendToFile(path, "3");
+  EXPECT_NE(fsys::Posix().Stat(path), a);
+}
+
+TEST(Lock, SecondHolderWaitsThenGetsError70AndSucceedsAfterRelease) {
+  ScratchDir dir;
+  const std::string path = dir / "P.VYD";
+  auto first = fsys::Posix().Lock(path, std::chrono::milliseconds(0));
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(fs::exists(dir / "P.VYD.lck")) << "the lock sits beside the file";
+  EXPECT_FALSE(fs::exists(path)) << "the file itself is not created";
+  EXPECT_EQ(ErrorOf([&] { fsys::Posix().Lock(path, std::chrono::milliseconds(30)); }), 70);
+  first.reset();
+  EXPECT_TRUE(fsys::Posix().Lock(path, std::chrono::milliseconds(0)));
+}
+
+TEST(Lock, SurvivesTheReplacementOfTheLockedFile) {
+  ScratchDir dir;
+  const std::string path = dir / "P.VYD";
+  auto held = fsys::Posix().Lock(path, std::chrono::milliseconds(0));
+  fsys::ReplaceFile(path, "new contents");  // other descriptors come and go
+  EXPECT_EQ(ErrorOf([&] { fsys::Posix().Lock(path, std::chrono::milliseconds(0)); }), 70);
+}
+
+TEST(Lock, MissingFolderIsError76) {
+  ScratchDir dir;
+  EXPECT_EQ(ErrorOf([&] { fsys::Posix().Lock(dir / "no/P.VYD", std::chrono::milliseconds(0)); }),
+            76);
+}
+
+}  // namespace

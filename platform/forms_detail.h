@@ -1,0 +1,27 @@
+#pragma once
+// Internals shared by the files of the forms model (not for programs).
+#include <cstdint>
+
+#include "platform/forms.h"
+
+namespace ui::detail {
+
+// Carries out a focus move now (Validate, LostFocus, GotFocus); false when
+// the target cannot take the focus or Validate kept it where it was.
+bool MoveFocus(std::int32_t targetHwnd);
+// Moves activation between the program's forms.
+void RequestActivation(Form* f);
+// Drops every queued event (a fresh run).
+void ClearEventQueue();
+
+// The manual drag in progress: its source, the control under the pointer
+// and the pointer's position there.
+extern std::int32_t g_dragSource;
+extern std::int32_t g_dragOver;
+extern double g_dragX, g_dragY;
+
+// While keystrokes of SendKeys are delivered, the person's actions do not
+// process events first (the keys themselves are such events).
+extern int g_deliveringKeys;
+
+}  // namespace ui::detail

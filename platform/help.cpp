@@ -1,0 +1,31 @@
+#include "platform/help.h"
+
+#include "platform/os.h"
+
+namespace ui {
+namespace {
+
+HelpHook& Hook() {
+  static HelpHook hook;
+  return hook;
+}
+
+bool Open(const std::string& file) { return os::ShellOpen(file) > 32; }
+
+}  // namespace
+
+void SetHelpHookForTesting(HelpHook hook) { Hook() = std::move(hook); }
+
+bool WinHelp(const std::string& file, int command, const std::string&) {
+  if (Hook()) return Hook()("WinHelp", file, command);
+  if (command == HELP_QUIT) return true;
+  return Open(file);
+}
+
+bool HtmlHelp(const std::string& file, int command) {
+  if (Hook()) return Hook()("HtmlHelp", file, command);
+  if (command == HH_CLOSE_ALL) return true;
+  return Open(file);
+}
+
+}  // namespace ui

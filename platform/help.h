@@ -1,0 +1,27 @@
+#pragma once
+// The two classic help viewers. Here both open the help file with the
+// desktop's viewer for its kind (the shell "open" verb); there is no viewer
+// window to close, so the closing commands do nothing. Results are returned
+// as the classic calls return them, and callers may ignore them.
+#include <functional>
+#include <string>
+
+namespace ui {
+
+// WinHelp commands.
+inline constexpr int HELP_QUIT = 2;
+inline constexpr int HELP_CONTENTS = 3;
+inline constexpr int HELP_KEY = 257;
+// HTML Help commands.
+inline constexpr int HH_DISPLAY_TOC = 1;
+inline constexpr int HH_DISPLAY_INDEX = 2;
+inline constexpr int HH_CLOSE_ALL = 18;
+
+bool WinHelp(const std::string& file, int command, const std::string& keyword);
+bool HtmlHelp(const std::string& file, int command);
+
+// Tests watch the calls: kind is "WinHelp" or "HtmlHelp".
+using HelpHook = std::function<bool(const std::string& kind, const std::string& file, int command)>;
+void SetHelpHookForTesting(HelpHook hook);
+
+}  // namespace ui

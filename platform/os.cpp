@@ -1,0 +1,552 @@
+// Files, folders, environment and identity on POSIX. The suite's paths are
+// written the Windows way ("\" and any letter case); everything here maps
+// them to the spelling on disk first.
+#include "platform/os.h"
+
+#include <dirent.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <mutex>
+#include <optional>
+
+#include "platform/codec.h"
+#include "platform/fileio.h"
+#include "platform/vberror.h"
+
+extern char** environ;
+
+namespace os {
+
+namespace {
+
+std::mutex g_mutex;
+std::optional<std::string> g_appFolder;  // test override
+std::string g_appExe;
+std::optional<std::string> g_user;       // test overrides
+std::optional<std::string> g_computer;
+
+bool StatPath(const std::string& path, struct stat& st) {
+  return !path.empty() && ::stat(path.c_str(), &st) == 0;
+}
+
+bool EntryExists(const std::string& path) {
+  struct stat st;
+  return !path.empty() && ::lstat(path.c_str(), &st) == 0;
+}
+
+std::string Join(const std::string& folder, const std::string& name) {
+  if (folder.empty() || folder == ".") return name;
+  if (folder.back() == '/') return folder + name;
+  return folder + "/" + name;
+}
+
+std::string StripTrailingSlashes(std::string p) {
+  while (p.size() > 1 && p.back() == '/') p.pop_back();
+  return p;
+}
+
+bool IsAbsolute(const std::string& p) { return !p.empty() && p[0] == '/'; }
+
+// Order of folder listings: upper-cased name, then the name as it is, so
+// the result does not depend on the file system's order.
+bool DirLess(const std::string& a, const std::string& b) {
+  std::string fa = FoldCase(a), fb = FoldCase(b);
+  if (fa != fb) return fa < fb;
+  return a < b;
+}
+
+// Entries of a folder (without "." and ".."); empty when it cannot be read.
+std::vector<std::string> ReadFolder(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!d) return names;
+  while (dirent* e = ::readdir(d)) {
+    if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+    names.emplace_back(e->d_name);
+  }
+  ::closedir(d);
+  return names;
+}
+
+std::u32string CodePoints(std::string_view utf8) {
+  std::u32string out;
+  size_t pos = 0;
+  while (pos < utf8.size()) out.push_back(codec::NextCodePoint(utf8, pos));
+  return out;
+}
+
+bool HasWildcard(std::string_view s) {
+  return s.find_first_of("*?") != std::string_view::npos;
+}
+
+// Splits "folder/pattern" at the last separator ("\" or "/").
+void SplitLast(std::string_view path, std::string& folder, std::string& last) {
+  size_t cut = path.find_last_of("/\\");
+  if (cut == std::string_view::npos) {
+    folder = ".";
+    last = std::string(path);
+  } else {
+    folder = std::string(path.substr(0, cut + 1));
+    last = std::string(path.substr(cut + 1));
+  }
+}
+
+std::optional<std::string> LookupEnv(std::string_view name) {
+  if (name.empty() || name.find('=') != std::string_view::npos) return std::nullopt;
+  std::string n(name);
+  if (const char* v = std::getenv(n.c_str())) return std::string(v);
+  // Windows names are case-blind; ours are not, so a name written the
+  // Windows way (%SystemRoot%, Temp) still finds its variable.
+  std::string folded = FoldCase(n);
+  for (char** e = environ; e && *e; ++e) {
+    const char* eq = std::strchr(*e, '=');
+    if (!eq) continue;
+    if (FoldCase(std::string_view(*e, eq - *e)) == folded) return std::string(eq + 1);
+  }
+  if (folded == "TEMP" || folded == "TMP") return TempFolder();
+  return std::nullopt;
+}
+
+std::string PasswdHome() {
+  struct passwd pw;
+  struct passwd* res = nullptr;
+  std::vector<char> buf(16384);
+  if (::getpwuid_r(::getuid(), &pw, buf.data(), buf.size(), &res) == 0 && res &&
+      res->pw_dir && *res->pw_dir)
+    return res->pw_dir;
+  return "";
+}
+
+// One entry of the XDG user-dirs file ("XDG_DOCUMENTS_DIR="$HOME/Documents"").
+std::optional<std::string> XdgUserDir(const std::string& key) {
+  std::ifstream in(SettingsRoot() + "/user-dirs.dirs");
+  if (!in) return std::nullopt;
+  std::string line;
+  std::optional<std::string> found;
+  const std::string want = "XDG_" + key + "_DIR=";
+  while (std::getline(in, line)) {
+    size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line[start] == '#') continue;
+    if (line.compare(start, want.size(), want) != 0) continue;
+    std::string v = line.substr(start + want.size());
+    while (!v.empty() && (v.back() == '\r' || v.back() == ' ' || v.back() == '\t')) v.pop_back();
+    if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
+    if (v.rfind("$HOME", 0) == 0) v = HomeFolder() + v.substr(5);
+    if (!IsAbsolute(v)) continue;
+    found = StripTrailingSlashes(v);  // a later line wins, as with the shell
+  }
+  return found;
+}
+
+// Days from 1970-01-01 to a civil date (proleptic Gregorian).
+std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
+  y -= m <= 2;
+  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const unsigned yoe = static_cast<unsigned>(y - era * 400);
+  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+}
+
+}  // namespace
+
+// ---- The running program ------------------------------------------------
+
+namespace {
+std::string SelfExe() {
+  std::vector<char> buf(PATH_MAX + 1);
+  ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+  if (n <= 0) return "";
+  return std::string(buf.data(), static_cast<size_t>(n));
+}
+}  // namespace
+
+std::string AppPath() {
+  {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (g_appFolder) return *g_appFolder;
+  }
+  std::string exe = SelfExe();
+  size_t cut = exe.rfind('/');
+  if (cut == std::string::npos) return CurrentDir();
+  if (cut == 0) return "/";
+  return exe.substr(0, cut);
+}
+
+std::string ExeName() {
+  {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (g_appFolder) return g_appExe;
+  }
+  std::string exe = SelfExe();
+  std::string name = exe.substr(exe.rfind('/') + 1);
+  size_t dot = name.rfind('.');
+  if (dot != std::string::npos && dot > 0) name.erase(dot);
+  return name;
+}
+
+void SetAppForTesting(std::string folder, std::string exeName) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  if (folder.empty()) {
+    g_appFolder.reset();
+    g_appExe.clear();
+  } else {
+    g_appFolder = StripTrailingSlashes(std::move(folder));
+    g_appExe = std::move(exeName);
+  }
+}
+
+bool StartedHidden() { return GetEnv("OS_START_HIDDEN") == "1"; }
+
+// ---- Paths and files ----------------------------------------------------
+
+std::string CurrentDir() {
+  std::vector<char> buf(PATH_MAX + 1);
+  if (::getcwd(buf.data(), buf.size())) return StripTrailingSlashes(buf.data());
+  const char* pwd = std::getenv("PWD");
+  return pwd ? pwd : ".";
+}
+
+std::string FoldCase(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  size_t pos = 0;
+  while (pos < text.size()) {
+    unsigned char c = static_cast<unsigned char>(text[pos]);
+    if (c < 0x80) {  // the common case, byte by byte
+      out.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : static_cast<char>(c));
+      ++pos;
+      continue;
+    }
+    size_t start = pos;
+    char32_t cp = codec::NextCodePoint(text, pos);
+    if (cp >= 0xE0 && cp <= 0xFE && cp != 0xF7) {
+      codec::AppendUtf8(out, cp - 0x20);
+    } else {
+      out.append(text.substr(start, pos - start));  // keep the bytes as they are
+    }
+  }
+  return out;
+}
+
+std::string MapPath(std::string_view path) {
+  if (path.empty()) return "";
+  std::string s(path);
+  std::replace(s.begin(), s.end(), '\\', '/');
+
+  // Components between separators; empty ones (leading "/", "//", a
+  // trailing "/") are kept so the result keeps the caller's shape.
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (;;) {
+    size_t cut = s.find('/', start);
+    parts.push_back(s.substr(start, cut == std::string::npos ? std::string::npos : cut - start));
+    if (cut == std::string::npos) break;
+    start = cut + 1;
+  }
+
+  std::string cur = IsAbsolute(s) ? "/" : ".";
+  bool missing = false;
+  for (auto& part : parts) {
+    if (missing || part.empty() || part == "." || part == "..") {
+      if (!missing && !part.empty()) cur = Join(cur, part);
+      continue;
+    }
+    std::string exact = Join(cur, part);
+    if (EntryExists(exact)) {
+      cur = exact;
+      continue;
+    }
+    std::string want = FoldCase(part);
+    std::optional<std::string> best;
+    for (auto& name : ReadFolder(cur)) {
+      if (FoldCase(name) == want && (!best || DirLess(name, *best))) best = name;
+    }
+    if (best) {
+      part = *best;
+      cur = Join(cur, part);
+    } else {
+      missing = true;
+    }
+  }
+
+  std::string out;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i) out += '/';
+    out += parts[i];
+  }
+  return out;
+}
+
+bool FileExists(std::string_view path) {
+  struct stat st;
+  return StatPath(MapPath(path), st) && S_ISREG(st.st_mode);
+}
+
+bool FolderExists(std::string_view path) {
+  struct stat st;
+  return StatPath(MapPath(path), st) && S_ISDIR(st.st_mode);
+}
+
+bool PathMatches(std::string_view pathPattern) {
+  if (pathPattern.empty()) return false;
+  std::string folder, last;
+  SplitLast(pathPattern, folder, last);
+  if (!HasWildcard(last)) return EntryExists(MapPath(pathPattern));
+  return !DirWithFolders(pathPattern).empty();
+}
+
+bool MatchesPattern(std::string_view name, std::string_view pattern) {
+  if (pattern == "*.*" || pattern == "*") return true;
+  const std::u32string n = CodePoints(FoldCase(name));
+  const std::u32string p = CodePoints(FoldCase(pattern));
+  // Greedy matching with one backtrack point: the last "*" seen.
+  size_t i = 0, j = 0, starP = std::u32string::npos, starN = 0;
+  while (i < n.size()) {
+    if (j < p.size() && (p[j] == U'?' || p[j] == n[i])) {
+      ++i;
+      ++j;
+    } else if (j < p.size() && p[j] == U'*') {
+      starP = j++;
+      starN = i;
+    } else if (starP != std::u32string::npos) {
+      j = starP + 1;
+      i = ++starN;
+    } else {
+      return false;
+    }
+  }
+  while (j < p.size() && p[j] == U'*') ++j;
+  return j == p.size();
+}
+
+namespace {
+std::vector<std::string> ListMatching(const std::string& mappedFolder, std::string_view pattern,
+                                      bool withFolders) {
+  std::vector<std::string> out;
+  for (auto& name : ReadFolder(mappedFolder)) {
+    if (!MatchesPattern(name, pattern)) continue;
+    struct stat st;
+    if (!StatPath(Join(mappedFolder, name), st)) continue;
+    if (S_ISREG(st.st_mode) || (withFolders && S_ISDIR(st.st_mode))) out.push_back(name);
+  }
+  std::sort(out.begin(), out.end(), DirLess);
+  return out;
+}
+}  // namespace
+
+std::vector<std::string> Dir(std::string_view folder, std::string_view pattern) {
+  std::string mapped = folder.empty() ? "." : MapPath(folder);
+  if (pattern.empty()) pattern = "*";
+  return ListMatching(mapped, pattern, false);
+}
+
+namespace {
+std::vector<std::string> ListPathPattern(std::string_view pathPattern, bool withFolders) {
+  std::string folder, last;
+  SplitLast(pathPattern, folder, last);
+  if (last.empty()) last = "*";
+  return ListMatching(MapPath(folder), last, withFolders);
+}
+}  // namespace
+
+std::vector<std::string> Dir(std::string_view pathPattern) {
+  return ListPathPattern(pathPattern, false);
+}
+
+std::vector<std::string> DirWithFolders(std::string_view pathPattern) {
+  return ListPathPattern(pathPattern, true);
+}
+
+std::int64_t FileTimeNs(std::string_view path) {
+  struct stat st;
+  if (!StatPath(MapPath(path), st)) return 0;
+  return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+}
+
+double FileDateTime(std::string_view path) {
+  struct stat st;
+  if (!StatPath(MapPath(path), st)) vb::Raise(vb::errFileNotFound);
+  std::time_t t = st.st_mtim.tv_sec;
+  std::tm tm{};
+  if (!::localtime_r(&t, &tm)) vb::Raise(vb::errFileNotFound);
+  const std::int64_t day0 = DaysFromCivil(1899, 12, 30);
+  const std::int64_t days =
+      DaysFromCivil(tm.tm_year + 1900, static_cast<unsigned>(tm.tm_mon + 1),
+                    static_cast<unsigned>(tm.tm_mday)) - day0;
+  const double secs = tm.tm_hour * 3600.0 + tm.tm_min * 60.0 + tm.tm_sec;
+  // The classic serial: the day count, and the time of day as a fraction
+  // that counts away from day zero on both sides of it.
+  return days >= 0 ? days + secs / 86400.0 : days - secs / 86400.0;
+}
+
+std::int64_t FileLen(std::string_view path) {
+  struct stat st;
+  if (!StatPath(MapPath(path), st) || S_ISDIR(st.st_mode)) vb::Raise(vb::errFileNotFound);
+  return static_cast<std::int64_t>(st.st_size);
+}
+
+void MakeDir(std::string_view path) {
+  std::string mapped = StripTrailingSlashes(MapPath(path));
+  if (mapped.empty()) vb::Raise(vb::errPathNotFound);
+  if (::mkdir(mapped.c_str(), 0777) == 0) return;
+  switch (errno) {
+    case EEXIST: vb::Raise(vb::errPathFileAccess);
+    case ENOENT:
+    case ENOTDIR: vb::Raise(vb::errPathNotFound);
+    case EACCES:
+    case EPERM:
+    case EROFS: vb::Raise(vb::errPermissionDenied);
+    case ENOSPC: vb::Raise(vb::errDiskFull);
+    default: vb::Raise(vb::errPathFileAccess);
+  }
+}
+
+void CopyFile(std::string_view from, std::string_view to) {
+  std::string src = MapPath(from);
+  if (!FileExists(src)) vb::Raise(vb::errFileNotFound);
+  std::string bytes = fsys::ReadFile(src);
+  fsys::ReplaceFile(MapPath(to), bytes);
+}
+
+void Kill(std::string_view path) {
+  std::string mapped = MapPath(path);
+  struct stat st;
+  if (mapped.empty() || ::lstat(mapped.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
+    vb::Raise(vb::errFileNotFound);
+  fsys::Current().Remove(mapped);
+}
+
+std::uint64_t DiskFreeBytes(std::string_view folder) {
+  std::string p = StripTrailingSlashes(MapPath(folder));
+  if (p.empty()) p = ".";
+  struct stat st;
+  // The nearest existing folder stands for the drive the path lies on.
+  while (!StatPath(p, st)) {
+    size_t cut = p.rfind('/');
+    if (cut == std::string::npos) {
+      p = ".";
+      break;
+    }
+    p = cut == 0 ? "/" : p.substr(0, cut);
+  }
+  struct statvfs vfs;
+  if (::statvfs(p.c_str(), &vfs) != 0) return 0;
+  return static_cast<std::uint64_t>(vfs.f_bavail) * static_cast<std::uint64_t>(vfs.f_frsize);
+}
+
+// ---- Well-known folders -------------------------------------------------
+
+std::string HomeFolder() {
+  const char* home = std::getenv("HOME");
+  if (home && *home) return StripTrailingSlashes(home);
+  std::string pw = PasswdHome();
+  return pw.empty() ? "/" : StripTrailingSlashes(pw);
+}
+
+namespace {
+std::string UnderHome(const char* name) {
+  std::string home = HomeFolder();
+  return home == "/" ? std::string("/") + name : home + "/" + name;
+}
+}  // namespace
+
+std::string SettingsRoot() {
+  // Relative values are invalid by the XDG rules and are ignored.
+  const char* x = std::getenv("XDG_CONFIG_HOME");
+  if (x && *x == '/') return StripTrailingSlashes(x);
+  return UnderHome(".config");
+}
+
+std::string DocumentsFolder() {
+  if (auto d = XdgUserDir("DOCUMENTS")) return *d;
+  return UnderHome("Documents");
+}
+
+std::string DesktopFolder() {
+  if (auto d = XdgUserDir("DESKTOP")) return *d;
+  return UnderHome("Desktop");
+}
+
+std::string TempFolder() {
+  const char* t = std::getenv("TMPDIR");
+  if (t && *t == '/') return StripTrailingSlashes(t);
+  return "/tmp";
+}
+
+// ---- Environment --------------------------------------------------------
+
+std::string GetEnv(std::string_view name) { return LookupEnv(name).value_or(""); }
+
+std::string ExpandEnvironmentStrings(std::string_view text) {
+  std::string out;
+  size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] != '%') {
+      out.push_back(text[i++]);
+      continue;
+    }
+    size_t close = text.find('%', i + 1);
+    if (close != std::string_view::npos) {
+      if (auto v = LookupEnv(text.substr(i + 1, close - i - 1))) {
+        out += *v;
+        i = close + 1;
+        continue;
+      }
+    }
+    // Not a known reference: the "%" stays and scanning goes on behind it,
+    // so its closing partner may open the next reference.
+    out.push_back('%');
+    ++i;
+  }
+  return out;
+}
+
+// ---- Identity -----------------------------------------------------------
+
+std::string UserName() {
+  {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (g_user) return *g_user;
+  }
+  struct passwd pw;
+  struct passwd* res = nullptr;
+  std::vector<char> buf(16384);
+  if (::getpwuid_r(::getuid(), &pw, buf.data(), buf.size(), &res) == 0 && res && res->pw_name)
+    return res->pw_name;
+  return "";
+}
+
+std::string ComputerName() {
+  {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (g_computer) return *g_computer;
+  }
+  char buf[256] = {};
+  if (::gethostname(buf, sizeof buf - 1) != 0) return "";
+  return buf;
+}
+
+void SetIdentityForTesting(std::string userName, std::string computerName) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  g_user = std::move(userName);
+  g_computer = std::move(computerName);
+}
+
+void ResetIdentityForTesting() {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  g_user.reset();
+  g_computer.reset();
+}
+
+}  // namespace os

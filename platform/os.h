@@ -1,0 +1,171 @@
+#pragma once
+// The operating-system layer: program folder, paths with Windows spelling,
+// folder listings, file times, the well-known folders, environment, user
+// and computer names, the shell's "open" verb and the programs we start.
+//
+// Paths may be given with "\" and in any letter case: MapPath turns them
+// into the spelling on disk, and every function here that takes a path
+// passes it through MapPath first.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace os {
+
+// ---- The running program ------------------------------------------------
+
+// Folder of the running executable, without a trailing "/".
+std::string AppPath();
+// Name of the running executable without folder and extension.
+std::string ExeName();
+// Lets a test pose as a program living in `folder`. An empty folder
+// restores the real values.
+void SetAppForTesting(std::string folder, std::string exeName);
+
+// True when the program that started us asked for no window (see
+// StartProgram's `hidden`). A front end keeps its first window hidden then.
+bool StartedHidden();
+
+// ---- Paths and files ----------------------------------------------------
+
+// The current folder, without a trailing "/" (except the root "/").
+std::string CurrentDir();
+
+// Turns "\" into "/" and matches each component that exists without regard
+// to case, returning the spelling on disk; components that do not exist are
+// kept as given (and so is everything behind the first missing one). When
+// several entries of a folder differ only in case, the exact spelling wins,
+// else the first in Dir order. An empty path stays empty.
+std::string MapPath(std::string_view path);
+
+// True when the (mapped) path is a regular file, resp. a folder.
+bool FileExists(std::string_view path);
+bool FolderExists(std::string_view path);
+// True when anything (file or folder, hidden ones too) matches the path;
+// its last component may hold the wildcards * and ?.
+bool PathMatches(std::string_view pathPattern);
+
+// Upper-cases ASCII and Latin-1 letters of UTF-8 text: the key of every
+// case-blind comparison of names here (files, registry keys, variables).
+std::string FoldCase(std::string_view text);
+
+// True when `name` matches the wildcard pattern (* and ?, case-blind).
+// "*.*" matches every name, as it does on the classic platform.
+bool MatchesPattern(std::string_view name, std::string_view pattern);
+
+// Names (not paths) of the regular files in `folder` that match the
+// wildcard `pattern`, sorted by the upper-cased name, then by the name as
+// it is. Empty when the folder is missing.
+std::vector<std::string> Dir(std::string_view folder, std::string_view pattern);
+// The same for a path whose last component is the pattern
+// ("C:\x\KATALOG\QYK*.pdf" style).
+std::vector<std::string> Dir(std::string_view pathPattern);
+// As Dir(pathPattern), listing the matching sub-folders too ("." and ".."
+// never).
+std::vector<std::string> DirWithFolders(std::string_view pathPattern);
+
+// Modification time of a file as the classic date serial (days since
+// 30 December 1899, local time, whole seconds as the classic runtime has
+// them). Raises vb::Error 53 when the file is missing.
+double FileDateTime(std::string_view path);
+// Modification time in ns since the epoch; 0 when the file is missing.
+std::int64_t FileTimeNs(std::string_view path);
+// Length of a file in bytes. Raises vb::Error 53 when it is missing.
+std::int64_t FileLen(std::string_view path);
+
+// Creates one folder level. Raises vb::Error 75 when the path exists
+// already, 76 when its parent is missing, 70 when access is denied.
+void MakeDir(std::string_view path);
+// Copies a file (replacing the target safely through the file interface).
+// Raises vb::Error 53 when the source is missing.
+void CopyFile(std::string_view from, std::string_view to);
+// Deletes a file (the classic Kill, without wildcards). Raises vb::Error 53
+// when it is missing.
+void Kill(std::string_view path);
+
+// Free bytes for an unprivileged user on the file system that holds
+// `folder` (the nearest existing parent when it is missing); 0 when it
+// cannot be told.
+std::uint64_t DiskFreeBytes(std::string_view folder);
+
+// ---- Well-known folders -------------------------------------------------
+
+// The user's home folder: $HOME, else the password entry, else "/".
+std::string HomeFolder();
+// The "Common AppData" counterpart: $XDG_CONFIG_HOME (when absolute), else
+// ~/.config.
+std::string SettingsRoot();
+// The user's documents folder as xdg-user-dir DOCUMENTS has it (the XDG
+// user-dirs.dirs file of the settings root), else ~/Documents.
+std::string DocumentsFolder();
+// The user's desktop folder as xdg-user-dir DESKTOP has it, else ~/Desktop.
+std::string DesktopFolder();
+// $TMPDIR (when absolute), else /tmp.
+std::string TempFolder();
+
+// ---- Environment --------------------------------------------------------
+
+// Value of an environment variable; empty when unset. Names are matched as
+// written first, then without regard to case (Windows names are case-blind:
+// %SystemRoot% finds SYSTEMROOT). TEMP and TMP, when unset, answer
+// TempFolder(), since the programs build their temporary files on them.
+std::string GetEnv(std::string_view name);
+
+// Replaces %NAME% references by the values of the environment variables
+// (GetEnv), as Windows does: an unknown name keeps its text, and scanning
+// goes on at its closing "%", which may open the next reference; "%%" and
+// a "%" without a partner stay as they are.
+std::string ExpandEnvironmentStrings(std::string_view text);
+
+// ---- Identity -----------------------------------------------------------
+
+// Login name of the process (password entry of the real user id); empty
+// when it cannot be found.
+std::string UserName();
+// Host name; empty when it cannot be found.
+std::string ComputerName();
+// Fixes both answers for a test; ResetIdentityForTesting() restores the
+// real ones.
+void SetIdentityForTesting(std::string userName, std::string computerName);
+void ResetIdentityForTesting();
+
+// ---- Shell and processes ------------------------------------------------
+
+// Classic results of the shell's "open" verb.
+inline constexpr int kShellFileNotFound = 2;
+inline constexpr int kShellNoAssociation = 31;
+inline constexpr int kShellOk = 42;
+
+// Opens a document, folder or link (http:, https:, mailto:, file: ...)
+// with the desktop's program for it: xdg-open, started without a shell.
+// Returns a value > 32 on success, 2 when the document does not exist,
+// 31 when there is no program to open it. Waits up to 3 seconds for
+// xdg-open's answer; one that still runs then counts as success.
+int ShellOpen(std::string_view document);
+// Replaces the launcher that ShellOpen calls once a document was found (it
+// gets the mapped path or the link and returns the classic code). An empty
+// function restores xdg-open.
+void SetShellOpenForTesting(std::function<int(const std::string&)> launcher);
+
+// Starts a program with its arguments exactly as given (no shell between:
+// a path with blanks stays one argument). `exe` may use "\" and any case; a
+// name ending in ".EXE" that is not on disk is tried without the extension;
+// a bare name is looked for in the program folder, then on $PATH.
+// `hidden` asks the program to show no window (StartedHidden()). Returns
+// the process id (the task id), or 0 when the program could not be started.
+int StartProgram(const std::string& exe, const std::vector<std::string>& args,
+                 bool hidden);
+// True while the process runs. Children of ours that ended are reaped.
+bool ProcessRunning(int pid);
+// Asks a process to close (SIGTERM): the counterpart of Alt+F4 to a task.
+void RequestClose(int pid);
+// Waits up to `timeoutMs` for a child of ours to end and returns its exit
+// code (128 + signal when a signal ended it); -1 when it still runs or is
+// not our child.
+int WaitForExit(int pid, int timeoutMs);
+// Reaps every child we started that has ended.
+void ReapChildren();
+
+}  // namespace os

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "platform/os.h"
+#include "platform/os_testutil.h"
+
+extern char** environ;
+
+namespace {
+
+using ostest::EnvGuard;
+using ostest::TempDir;
+
+// Writes each argument in brackets, one a line, and whether it was asked
+// to stay hidden, into the file named by its first argument; ends with 7.
+const char* kEchoScript =
+    "#!/bin/sh\n"
+    "out=\"$1\"; shift\n"
+    ": > \"$out\"\n"
+    "for a in \"$@\"; do printf '[%s]\\n' \"$a\" >> \"$out\"; done\n"
+    "printf 'hidden=%s\\n' \"${OS_START_HIDDEN-unset}\" >> \"$out\"\n"
+    "exit 7\n";
+
+class StartProgramTest : public ::testing::Test {
+ protected:
+  void TearDown() override { os::SetAppForTesting("", ""); }
+  TempDir dir;
+};
+
+TEST_F(StartProgramTest, ArgumentsArriveExactlyAsGivenWithoutAShell) {
+  std::string prog = dir.Write("Prog Folder/echo args", kEchoScript, true);
+  std::string out = dir / "out.txt";
+  int pid = os::StartProgram(prog, {out, "-vy", "C:\\Projekte\\Mein Projekt.VYD", "$HOME", "*"},
+                             false);
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(os::WaitForExit(pid, 10000), 7);
+  EXPECT_EQ(ostest::ReadBytes(out),
+            "[-vy]\n[C:\\Projekte\\Mein Projekt.VYD]\n[$HOME]\n[*]\nhidden=unset\n");
+  EXPECT_FALSE(os::ProcessRunning(pid));
+  EXPECT_EQ(os::WaitForExit(pid, 0), 7);  // the code is kept after reaping
+}
+
+TEST_F(StartProgramTest, HiddenIsPassedOnAndNotInherited) {
+  std::string prog = dir.Write("echo", kEchoScript, true);
+  EnvGuard env;
+  env.Set("OS_START_HIDDEN", "1");  // as in a program that was started hidden
+  EXPECT_TRUE(os::StartedHidden());
+
+  int pid = os::StartProgram(prog, {dir / "a.txt"}, true);
+  ASSERT_GT(pid, 0);
+  os::WaitForExit(pid, 10000);
+  EXPECT_EQ(ostest::ReadBytes(dir / "a.txt"), "hidden=1\n");
+
+  pid = os::StartProgram(prog, {dir / "b.txt"}, false);
+  ASSERT_GT(pid, 0);
+  os::WaitForExit(pid, 10000);
+  EXPECT_EQ(ostest::ReadBytes(dir / "b.txt"), "hidden=unset\n");
+}
+
+TEST_F(StartProgramTest, WindowsSpellingOfTheProgramPath) {
+  dir.Write("Suite/ARX_DIM", kEchoScript, true);
+  struct Case {
+    std::string exe;
+  } cases[] = {
+      {dir.path() + "\\SUITE\\arx_dim.exe"},  // ".EXE" is not part of the name on disk
+      {dir.path() + "\\suite\\ARX_DIM"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    std::string out = dir / ("out" + std::to_string(n++));
+    int pid = os::StartProgram(c.exe, {out}, false);
+    ASSERT_GT(pid, 0) << c.exe;
+    EXPECT_EQ(os::WaitForExit(pid, 10000), 7) << c.exe;
+  }
+}
+
+TEST_F(StartProgramTest, BareNamesAreLookedForInTheProgramFolderFirst) {
+  dir.Write("Suite/VTMONLUPD", kEchoScript, true);
+  os::SetAppForTesting(dir / "Suite", "VTM_DIM");
+  int pid = os::StartProgram("VTMONLUPD.EXE", {dir / "out"}, false);
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(os::WaitForExit(pid, 10000), 7);
+}
+
+TEST_F(StartProgramTest, FailureGivesZero) {
+  dir.Write("notexec", kEchoScript, false);
+  EXPECT_EQ(os::StartProgram(dir / "missing", {}, false), 0);
+  EXPECT_EQ(os::StartProgram(dir / "notexec", {}, false), 0);
+  EXPECT_EQ(os::StartProgram(dir.path(), {}, false), 0);
+  EXPECT_EQ(os::StartProgram("", {}, false), 0);
+  EXPECT_EQ(os::StartProgram("no-such-program-anywhere", {}, false), 0);
+}
+
+TEST(Processes, CloseRequestEndsARunningTask) {
+  int pid = os::StartProgram("sleep", {"30"}, false);
+  ASSERT_GT(pid, 0);
+  EXPECT_TRUE(os::ProcessRunning(pid));
+  EXPECT_EQ(os::WaitForExit(pid, 0), -1);
+  os::RequestClose(pid);
+  EXPECT_EQ(os::WaitForExit(pid, 10000), 128 + SIGTERM);
+  EXPECT_FALSE(os::ProcessRunning(pid));
+  os::RequestClose(pid);  // a task that ended: nothing happens
+  EXPECT_FALSE(os::ProcessRunning(0));
+  EXPECT_FALSE(os::ProcessRunning(-1));
+}
+
+TEST(Processes, CloseRequestsReachOnlyOurOwnTasks) {
+  // A process we did not start through StartProgram: its pid may be one a
+  // task of ours had before, so it is left alone.
+  pid_t pid = 0;
+  char arg0[] = "sleep";
+  char arg1[] = "30";
+  char* argv[] = {arg0, arg1, nullptr};
+  ASSERT_EQ(::posix_spawnp(&pid, "sleep", nullptr, nullptr, argv, environ), 0);
+  os::RequestClose(pid);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  int status = 0;
+  EXPECT_EQ(::waitpid(pid, &status, WNOHANG), 0);  // still running
+  EXPECT_TRUE(os::ProcessRunning(pid));
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, &status, 0);
+}
+
+// ---- Shell "open" -------------------------------------------------------
+
+class ShellOpenTest : public ::testing::Test {
+ protected:
+  void TearDown() override { os::SetShellOpenForTesting({}); }
+  TempDir dir;
+};
+
+TEST_F(ShellOpenTest, DocumentsAreFoundWithoutRegardToCaseLinksPassAsTheyAre) {
+  dir.Write("KATALOG/QYK_HB.pdf");
+  std::vector<std::string> opened;
+  os::SetShellOpenForTesting([&](const std::string& target) {
+    opened.push_back(target);
+    return 42;
+  });
+  struct Case {
+    std::string document;
+    int code;
+    std::string target;  // empty: the launcher is not called
+  } cases[] = {
+      {dir.path() + "\\katalog\\qyk_hb.PDF", 42, dir / "KATALOG/QYK_HB.pdf"},
+      {dir.path() + "\\KATALOG", 42, dir / "KATALOG"},
+      {dir.path() + "\\KATALOG\\missing.pdf", 2, ""},
+      {"C:\\Programme\\x.pdf", 2, ""},
+      {"", 2, ""},
+      {"http://www.example.com/docs?a=1&b=2", 42, "http://www.example.com/docs?a=1&b=2"},
+      {"mailto:info@example.com", 42, "mailto:info@example.com"},
+      {"www.example.com", 42, "http://www.example.com"},
+  };
+  for (const auto& c : cases) {
+    opened.clear();
+    EXPECT_EQ(os::ShellOpen(c.document), c.code) << c.document;
+    if (c.target.empty())
+      EXPECT_TRUE(opened.empty()) << c.document;
+    else
+      EXPECT_EQ(opened, std::vector<std::string>{c.target}) << c.document;
+  }
+}
+
+TEST_F(ShellOpenTest, XdgOpenResultsMapToTheClassicCodes) {
+  std::string doc = dir.Write("Mein Handbuch.pdf");
+  dir.Write("bin/xdg-open",
+            "#!/bin/sh\n"
+            "printf '%s|%s' \"$#\" \"$1\" > \"$OSTEST_OUT\"\n"
+            "exit \"$OSTEST_CODE\"\n",
+            true);
+  EnvGuard env;
+  env.Set("PATH", dir / "bin");
+  env.Set("OSTEST_OUT", dir / "args");
+  struct Case {
+    const char* exitCode;
+    int code;
+  } cases[] = {{"0", 42}, {"2", 2}, {"3", 31}, {"4", 31}, {"1", 31}};
+  for (const auto& c : cases) {
+    env.Set("OSTEST_CODE", c.exitCode);
+    int r = os::ShellOpen(doc);
+    if (c.code > 32)
+      EXPECT_GT(r, 32) << c.exitCode;
+    else
+      EXPECT_EQ(r, c.code) << c.exitCode;
+    EXPECT_EQ(ostest::ReadBytes(dir / "args"), "1|" + doc);  // one argument, blank and all
+  }
+
+  env.Set("PATH", dir / "nothing");  // no xdg-open at all
+  EXPECT_EQ(os::ShellOpen(doc), 31);
+}
+
+}  // namespace

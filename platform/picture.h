@@ -1,0 +1,66 @@
+#pragma once
+// Pictures: a raster image as the classic Picture object holds it. Pictures
+// come from JPEG and PNG files (LoadPicture) or from a drawing surface's
+// image; they are drawn with PaintPicture and shown by picture boxes.
+// A Picture is a cheap handle: copies share the same pixels.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gfx {
+
+// Pixels of a picture, premultiplied ARGB (cairo's ARGB32), row by row.
+struct PictureData {
+  int width = 0;   // pixels
+  int height = 0;  // pixels
+  std::vector<std::uint32_t> pixels;
+};
+
+class Picture {
+ public:
+  Picture() = default;
+  explicit Picture(std::shared_ptr<const PictureData> data) : data_(std::move(data)) {}
+
+  // The classic Handle: 0 for an empty picture (LoadPicture("") or Nothing),
+  // otherwise a positive number.
+  std::int32_t Handle() const;
+  bool Empty() const { return !data_ || data_->width <= 0 || data_->height <= 0; }
+
+  // Size in pixels; 0 for an empty picture.
+  int PixelWidth() const { return data_ ? data_->width : 0; }
+  int PixelHeight() const { return data_ ? data_->height : 0; }
+  // Size in the classic picture unit, HIMETRIC (0.01 mm), at 96 pixels per
+  // inch: the unit Picture.Width and Picture.Height are read in.
+  double Width() const;
+  double Height() const;
+
+  const PictureData* Data() const { return data_.get(); }
+  const std::shared_ptr<const PictureData>& Shared() const { return data_; }
+
+  bool operator==(const Picture& o) const { return data_ == o.data_; }
+
+ private:
+  std::shared_ptr<const PictureData> data_;
+};
+
+// Loads a JPEG or PNG file (the kind is told by its content, not its
+// name). An empty path gives an empty picture. A missing file raises
+// vb::Error 53; a file that is no picture we can read raises 481.
+Picture LoadPicture(std::string_view path);
+
+// Decodes picture bytes; raises 481 when they are no JPEG or PNG.
+Picture DecodePicture(std::string_view bytes);
+
+// A picture of one colour (classic &HBBGGRR), for tests and fillers.
+Picture SolidPicture(int width, int height, std::int32_t colour);
+
+// Writes the picture as a PNG file through the file interface (the classic
+// SavePicture writes a bitmap; a PNG serves every reader here). An empty
+// picture raises 481.
+void SavePicturePng(const Picture& picture, const std::string& path);
+// The PNG bytes of a picture.
+std::string EncodePng(const Picture& picture);
+
+}  // namespace gfx

@@ -1,0 +1,80 @@
+// Loading pictures: the kind comes from the bytes, and anything that is no
+// readable JPEG or PNG is error 481.
+#include "platform/picture.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/fileio.h"
+#include "platform/os_testutil.h"
+#include "platform/surface.h"
+#include "platform/vberror.h"
+
+namespace {
+
+const std::string kData = TESTDATA_DIR;
+
+int LoadError(const std::string& path) {
+  try {
+    gfx::LoadPicture(path);
+  } catch (const vb::Error& e) {
+    return e.Number();
+  }
+  return 0;
+}
+
+std::uint32_t Pixel(const gfx::Picture& p, int x, int y) {
+  return p.Data()->pixels[static_cast<size_t>(y * p.PixelWidth() + x)];
+}
+
+TEST(PictureTest, LoadsJpegAndPngWithTheirSizeAndColours) {
+  const gfx::Picture jpg = gfx::LoadPicture(kData + "/red8x6.jpg");
+  EXPECT_EQ(jpg.PixelWidth(), 8);
+  EXPECT_EQ(jpg.PixelHeight(), 6);
+  EXPECT_NE(jpg.Handle(), 0);
+  const std::uint32_t c = Pixel(jpg, 3, 3);
+  EXPECT_NEAR(int((c >> 16) & 0xFF), 200, 6);
+  EXPECT_NEAR(int((c >> 8) & 0xFF), 30, 6);
+
+  const gfx::Picture png = gfx::LoadPicture(kData + "/blue5x4.png");
+  EXPECT_EQ(png.PixelWidth(), 5);
+  EXPECT_EQ(png.PixelHeight(), 4);
+  EXPECT_EQ(Pixel(png, 4, 3), 0xFF1428DCu);
+  // Picture.Width and Height are in HIMETRIC at 96 pixels per inch.
+  EXPECT_DOUBLE_EQ(png.Width(), 5 * 2540.0 / 96);
+  EXPECT_DOUBLE_EQ(png.Height(), 4 * 2540.0 / 96);
+}
+
+TEST(PictureTest, KindIsToldByContentNotByName) {
+  ostest::TempDir dir;
+  const std::string bytes = fsys::ReadFile(kData + "/blue5x4.png");
+  const std::string path = dir.Write("LOOKS_LIKE.JPG", bytes);
+  EXPECT_EQ(gfx::LoadPicture(path).PixelWidth(), 5);
+}
+
+TEST(PictureTest, BadMissingAndEmptyPictures) {
+  EXPECT_EQ(LoadError(kData + "/notapicture.jpg"), vb::errInvalidPicture);
+  EXPECT_EQ(LoadError(kData + "/truncated.jpg"), vb::errInvalidPicture);
+  EXPECT_EQ(LoadError(kData + "/missing.jpg"), vb::errFileNotFound);
+  const gfx::Picture none = gfx::LoadPicture("");
+  EXPECT_TRUE(none.Empty());
+  EXPECT_EQ(none.Handle(), 0);
+  EXPECT_EQ(none.Width(), 0);
+  try {
+    gfx::DecodePicture("");
+    FAIL();
+  } catch (const vb::Error& e) {
+    EXPECT_EQ(e.Number(), 481);
+  }
+}
+
+TEST(PictureTest, PngRoundTripKeepsEveryPixel) {
+  ostest::TempDir dir;
+  const gfx::Picture p = gfx::SolidPicture(3, 2, gfx::RGB(10, 20, 30) );
+  gfx::SavePicturePng(p, dir / "p.png");
+  const gfx::Picture back = gfx::LoadPicture(dir / "p.png");
+  ASSERT_EQ(back.PixelWidth(), 3);
+  EXPECT_EQ(back.Data()->pixels, p.Data()->pixels);
+  EXPECT_EQ(Pixel(back, 2, 1), 0xFF0A141Eu);
+}
+
+}  // namespace

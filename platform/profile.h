@@ -1,0 +1,28 @@
+#pragma once
+// The classic INI profile functions, with the semantics the tool programs
+// rely on: names matched without regard to case, blanks around keys and
+// values trimmed, one pair of enclosing quotes removed, results cut to the
+// caller's buffer size (size - 1 characters), a missing file or key giving
+// the default. Files are read as Windows-1252 on every call.
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// The value of key in section, or the default (its trailing blanks
+// removed), cut to bufferSize - 1 characters.
+std::string GetPrivateProfileString(const std::string& section, const std::string& key,
+                                    const std::string& defaultValue, int bufferSize,
+                                    const std::string& file);
+
+// The lines "key=value" of a section (blanks around the line removed,
+// blank lines and comment lines starting with ";" left out), in file order.
+// The joined size (each line plus its NUL, then the final NUL) is kept to
+// bufferSize - 2 characters: lines that do not fit are dropped whole.
+std::vector<std::string> GetPrivateProfileSection(const std::string& section, int bufferSize,
+                                                  const std::string& file);
+
+// The names of all sections, in file order.
+std::vector<std::string> GetPrivateProfileSectionNames(const std::string& file);
+
+}  // namespace ui
