@@ -1,8 +1,21 @@
 #include "foundation/ProgramContext.h"
 
+#include "platform/vberror.h"
+
 namespace {
 SuiteProgram g_program = SuiteProgram::Louvre;
+PositionListLayout g_layout;
+ProgramWindows* g_windows = nullptr;
+}  // namespace
+
+const PositionListLayout& ProgramLayout() { return g_layout; }
+void SetProgramLayout(PositionListLayout layout) { g_layout = std::move(layout); }
+
+ProgramWindows& Windows() {
+  if (!g_windows) vb::Raise(91);
+  return *g_windows;
 }
+void SetProgramWindows(ProgramWindows* windows) { g_windows = windows; }
 
 SuiteProgram CurrentProgram() { return g_program; }
 void SetCurrentProgram(SuiteProgram program) { g_program = program; }

@@ -3,6 +3,16 @@
 // variables the library reads and writes, and which program it is. The
 // library holds no program's constants; each program fills these at start.
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/picture.h"
+
+namespace ui {
+class FlexGrid;
+class Form;
+class TextBox;
+}  // namespace ui
 
 // The programs of the suite; library routines that differ between them
 // look here.
@@ -32,3 +42,58 @@ extern std::string NextPosNr;      // number proposed for the next position
 extern std::string PosNrIncrement; // increment of position numbers ([ABOUT] INCPOS)
 extern std::string gPriceFormat;   // display format of prices
 extern std::string gHelpFile;      // the program's help file, set by its start-up
+
+// The per-program constants of the position list.
+struct PositionListLayout {
+  // Which `Version` values of the program's own sections the position list
+  // shows with their value keys.
+  enum class OwnVersion {
+    UpToV11,     // "V1.1" or less, compared as text (air outlet program)
+    ExactlyV10,  // exactly "V1.0"
+  };
+  std::string sectionPrefix;          // own sections: prefix + three digits
+  OwnVersion ownVersion = OwnVersion::ExactlyV10;
+  std::vector<std::string> valueKeys; // shown in consecutive columns
+  int firstValueColumn = 3;
+  int unitPriceColumn = 0;
+  int totalPriceColumn = 0;
+  int sortColumn = 0;
+  int sectionColumn = 0;
+  int positionFieldIndex = 0;         // index of the position field in `Text1`
+  // The air outlet program shows other programs' whole order code here
+  // (-1: no such column).
+  int otherProgramsOrderCodeColumn = -1;
+};
+
+const PositionListLayout& ProgramLayout();
+void SetProgramLayout(PositionListLayout layout);
+
+// The windows and services every dimensioning program provides to the
+// library. Each accessor creates and loads its window when it does not
+// exist yet, as a reference to a classic form does.
+class ProgramWindows {
+ public:
+  virtual ~ProgramWindows() = default;
+  virtual ui::Form& MainWindow() = 0;
+  // The main window's position grid `FGPoslist`.
+  virtual ui::FlexGrid& PositionGrid() = 0;
+  // The main window's position field `Text1`(n).
+  virtual ui::TextBox& PositionField() = 0;
+  // `FGPoslist_SelChange`: shows the data of the selected position.
+  virtual void PositionGridSelChange() = 0;
+  // `LeereGrid`: empties a grid of the main window to its fixed rows.
+  virtual void LeereGrid(ui::FlexGrid& grid) = 0;
+  // Text width in the main window's font, in twips.
+  virtual double TextWidth(std::string_view text) = 0;
+  virtual const gfx::Picture& ProgramIcon() = 0;
+  // The store window `TOPOSLIS` and its boxes `txtPos` and `txtANZ`.
+  virtual ui::Form& StoreWindow() = 0;
+  virtual ui::TextBox& StorePositionBox() = 0;
+  virtual ui::TextBox& StoreQuantityBox() = 0;
+  // Currency unit text of the price list in use ("##" when none).
+  virtual std::string PriceUnit() = 0;
+};
+
+// The program's windows; raises error 91 when no program registered them.
+ProgramWindows& Windows();
+void SetProgramWindows(ProgramWindows* windows);

@@ -21,3 +21,16 @@ std::string LngTextDefault(const std::string& key, const std::string& defaultTex
 std::string LngTextML(const std::string& key);
 // LngText cut or filled with blanks on the right to exactly width characters.
 std::string LngTextPadded(const std::string& key, std::int32_t width);
+
+namespace ui {
+class Form;
+}
+#include "platform/menu.h"
+
+// Translates the items of a menu and, recursively, of its submenus.
+void TranslateMenu(ui::MenuHandle menu);
+// Translates the window's menu bar and redraws it.
+void TranslateFormMenu(std::int32_t hWnd);
+// Translates the form's caption and its controls. A window is translated
+// once, right after it is loaded: its design texts are the keys.
+void TranslateForm(ui::Form& form);
