@@ -7,9 +7,13 @@
 #include "airoutlet/model/FamilyTables.h"
 #include "airoutlet/model/OutletOptions.h"
 #include "airoutlet/model/SizesNecks.h"
+#include "airoutlet/model/Type11And12.h"
+#include "airoutlet/model/Type13.h"
 #include "airoutlet/model/Type14.h"
 #include "airoutlet/model/Type15.h"
 #include "airoutlet/model/Type6.h"
+#include "airoutlet/model/Type7And8.h"
+#include "airoutlet/model/Type9And10.h"
 #include "foundation/PARALIST.h"
 #include "platform/vberror.h"
 #include "platform/vbruntime.h"
@@ -42,14 +46,6 @@ std::span<const double> ByDirection(std::span<const double> supplyAreas,
   return OutletOptions.Supply != 0 ? supplyAreas : extractAreas;
 }
 
-// Step 7 of the families 7 to 13. Their constant tables are not part of
-// this model yet; until they are, setting up one of these types fails
-// clearly instead of evaluating stale constants of the previous outlet.
-[[noreturn]] void TablesNotAvailable(std::int16_t typeId) {
-  vb::Raise(vb::errInvalidCall,
-            "The constant tables of outlet type " + std::to_string(typeId) + " are not available");
-}
-
 // Step 7 of the families fed through necks whose tables run pressure
 // factor, sound coefficients, octave matrix, corrections, in this order.
 template <class PressureFn, class SoundFn, class MatrixFn, class CorrectionsFn>
@@ -63,6 +59,29 @@ void RunNeckFamilyTables(PressureFn pressureFactor, SoundFn soundCoeffs, MatrixF
   soundCoeffs(variant, supply, size, d, TypeConstants.SoundSlope, TypeConstants.SoundIntercept);
   matrix(variant, supply, TypeConstants.OctaveCoefficients);
   corrections(TypeConstants.SoundIntercept, TypeConstants.PressureFactor);
+}
+
+// Step 7 of the families 7 to 13, whose tables run octave matrix, pressure
+// factor, sound coefficients, corrections, in this order.
+template <class MatrixFn, class PressureFn, class SoundFn, class CorrectionsFn>
+void RunPlenumFamilyTables(MatrixFn matrix, PressureFn pressureFactor, SoundFn soundCoeffs,
+                           CorrectionsFn corrections) {
+  const std::int16_t variant = TypeSelection.VariantIndex;
+  const std::int16_t size = TypeSelection.SizeIndex;
+  const std::int16_t d = TypeSelection.NeckDiameterMm;
+  const std::int16_t supply = OutletOptions.Supply;
+  matrix(variant, supply, TypeConstants.OctaveCoefficients);
+  TypeConstants.PressureFactor = pressureFactor(variant, supply, size, d);
+  soundCoeffs(variant, supply, size, d, TypeConstants.SoundSlope, TypeConstants.SoundIntercept);
+  corrections(TypeConstants.SoundIntercept, TypeConstants.PressureFactor);
+}
+
+// The octave tables of types 11 and 12 take the options record itself.
+void Type11MatrixOfDirection(std::int16_t variant, std::int16_t /*supply*/, OctaveMatrix& m) {
+  Type11Matrix(variant, OutletOptions, m);
+}
+void Type12MatrixOfDirection(std::int16_t variant, std::int16_t /*supply*/, OctaveMatrix& m) {
+  Type12Matrix(variant, OutletOptions, m);
 }
 
 }  // namespace
@@ -117,23 +136,46 @@ void SetupType(std::int16_t typeId, std::int16_t variantIndex, std::int16_t size
     case 8:
       SetFamilyConstants(kAreaType7And8, kBoundsType7And8, kStepSlopeType7And8,
                          kStepOffsetType7And8, sizeIndex);
-      TablesNotAvailable(typeId);
+      if (typeId == 7) {
+        RunPlenumFamilyTables(Type7Matrix, Type7PressureFactor, Type7SoundCoeffs,
+                              Type7Corrections);
+      } else {
+        RunPlenumFamilyTables(Type8Matrix, Type8PressureFactor, Type8SoundCoeffs,
+                              Type8Corrections);
+      }
+      break;
     case 9:
     case 10:
       SetFamilyConstants(ByDirection(kAreaType9And10Supply, kAreaType9And10Extract),
                          kBoundsType9And10, kStepSlopeType9And10, kStepOffsetType9And10,
                          sizeIndex);
-      TablesNotAvailable(typeId);
+      if (typeId == 9) {
+        RunPlenumFamilyTables(Type9Matrix, Type9PressureFactor, Type9SoundCoeffs,
+                              Type9Corrections);
+      } else {
+        RunPlenumFamilyTables(Type10Matrix, Type10PressureFactor, Type10SoundCoeffs,
+                              Type10Corrections);
+      }
+      break;
     case 13:
       SetFamilyConstants(ByDirection(kAreaType13Supply, kAreaType13Extract), kBoundsType13,
                          kStepSlopeType13, kStepOffsetType13, sizeIndex);
-      TablesNotAvailable(typeId);
+      RunPlenumFamilyTables(Type13Matrix, Type13PressureFactor, Type13SoundCoeffs,
+                            Type13Corrections);
+      break;
     case 11:
     case 12:
       SetFamilyConstants(ByDirection(kAreaType11And12Supply, kAreaType11And12Extract),
                          kBoundsType11And12, kStepSlopeType11And12, kStepOffsetType11And12,
                          sizeIndex);
-      TablesNotAvailable(typeId);
+      if (typeId == 11) {
+        RunPlenumFamilyTables(Type11MatrixOfDirection, Type11PressureFactor, Type11SoundCoeffs,
+                              Type11Corrections);
+      } else {
+        RunPlenumFamilyTables(Type12MatrixOfDirection, Type12PressureFactor, Type12SoundCoeffs,
+                              Type12Corrections);
+      }
+      break;
     default:
       // Any other id keeps the previous outlet's constants.
       return;
