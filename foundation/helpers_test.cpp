@@ -11,17 +11,11 @@
 #include "platform/help.h"
 #include "platform/scripted_frontend.h"
 #include "platform/vberror.h"
+#include "testsupport/testutil.h"
 
 namespace {
 
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const vb::Error& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using testsupport::ErrorOf;
 
 TEST(Decibels, PowersLogarithmsAndSourceSums) {
   EXPECT_NEAR(Pow10(2), 100.0, 1e-9);

@@ -11,6 +11,7 @@
 #include "platform/frontend.h"
 #include "platform/scripted_frontend.h"
 #include "platform/vberror.h"
+#include "testsupport/testutil.h"
 
 namespace {
 
@@ -57,14 +58,7 @@ std::string Raw(const char (&text)[N]) {
   return std::string(text, N - 1);
 }
 
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const vb::Error& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using testsupport::ErrorOf;
 
 // The fixture project.vyd as bytes, for the expected results below.
 const std::string kProjectGlobal =

@@ -7,6 +7,7 @@
 #include "platform/menu.h"
 #include "platform/scripted_frontend.h"
 #include "platform/vberror.h"
+#include "testsupport/testutil.h"
 
 namespace {
 
@@ -16,14 +17,7 @@ class DialogForm : public ui::Form {
   ui::CommonDialog CommonDialog1{this, "CommonDialog1"};
 };
 
-int ErrorOf(const std::function<void()>& fn) {
-  try {
-    fn();
-  } catch (const vb::Error& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using testsupport::ErrorOf;
 
 TEST(CommonDialogTest, SaveDialogPassesItsSettingsAndCancelIsTheClassicCancelError) {
   DialogForm f;

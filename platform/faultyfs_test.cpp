@@ -8,38 +8,15 @@
 #include <functional>
 
 #include "platform/vberror.h"
+#include "testsupport/testutil.h"
 
 namespace {
 
 namespace stdfs = std::filesystem;
 
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::string tmpl = (stdfs::temp_directory_path() / "faultyfs_test_XXXXXX").string();
-    path_ = ::mkdtemp(tmpl.data());
-  }
-  ~ScratchDir() { stdfs::remove_all(path_); }
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (auto& e : stdfs::directory_iterator(path_)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+using ScratchDir = testsupport::TempDir;
 
- private:
-  std::string path_;
-};
-
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const vb::Error& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using testsupport::ErrorOf;
 
 TEST(FaultyFs, FailsTheChosenCallOnlyAndCountsCalls) {
   ScratchDir dir;

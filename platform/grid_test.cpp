@@ -7,6 +7,7 @@
 #include "platform/grid.h"
 #include "platform/picture.h"
 #include "platform/vberror.h"
+#include "testsupport/testutil.h"
 
 namespace {
 
@@ -19,14 +20,7 @@ class GridForm : public ui::Form {
   ui::FlexGrid FG{this, "FG", {.width = 6000, .height = 3000}};
 };
 
-int ErrorOf(const std::function<void()>& fn) {
-  try {
-    fn();
-  } catch (const vb::Error& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using testsupport::ErrorOf;
 
 // A position grid: two fixed rows (row 1 the hidden width store), one
 // fixed column, data rows from row 2.

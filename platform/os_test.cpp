@@ -12,20 +12,14 @@
 
 #include "platform/os_testutil.h"
 #include "platform/vberror.h"
+#include "testsupport/testutil.h"
 
 namespace {
 
 using ostest::EnvGuard;
 using ostest::TempDir;
 
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const vb::Error& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using testsupport::ErrorOf;
 
 // ---- MapPath ------------------------------------------------------------
 

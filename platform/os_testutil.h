@@ -11,43 +11,11 @@
 #include <optional>
 #include <string>
 
+#include "testsupport/testutil.h"
+
 namespace ostest {
 
-class TempDir {
- public:
-  TempDir() {
-    std::string templ = (std::filesystem::temp_directory_path() / "ostest.XXXXXX").string();
-    if (!::mkdtemp(templ.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = templ;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const std::string& path() const { return path_; }
-  std::string operator/(const std::string& rel) const { return path_ + "/" + rel; }
-
-  // Writes a file (creating its folders) and returns its path.
-  std::string Write(const std::string& rel, const std::string& bytes = "x",
-                    bool executable = false) const {
-    std::string p = *this / rel;
-    std::filesystem::create_directories(std::filesystem::path(p).parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
-    if (executable) ::chmod(p.c_str(), 0755);
-    return p;
-  }
-  std::string Mkdir(const std::string& rel) const {
-    std::string p = *this / rel;
-    std::filesystem::create_directories(p);
-    return p;
-  }
-
- private:
-  std::string path_;
-};
+using TempDir = testsupport::TempDir;
 
 inline std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -12,17 +12,11 @@
 #include "platform/os.h"
 #include "platform/os_testutil.h"
 #include "platform/vberror.h"
+#include "testsupport/testutil.h"
 
 namespace {
 
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const vb::Error& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using testsupport::ErrorOf;
 
 // Output of a command run through popen (test only).
 std::string Capture(const std::string& command) {

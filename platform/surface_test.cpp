@@ -7,19 +7,13 @@
 #include <cmath>
 
 #include "platform/vberror.h"
+#include "testsupport/testutil.h"
 
 namespace {
 
 using gfx::DrawOp;
 
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const vb::Error& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using testsupport::ErrorOf;
 
 // A picture box 3000 x 1500 twips inside a 60-twip border.
 gfx::Surface Box() {

@@ -7,19 +7,11 @@
 
 #include "platform/vberror.h"
 #include "platform/vblocale.h"
+#include "testsupport/testutil.h"
 
 namespace {
 
-// The classic error number a call raises, 0 when it returns.
-template <typename F>
-int ErrorOf(F&& f) {
-  try {
-    f();
-  } catch (const vb::Error& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using testsupport::ErrorOf;
 
 const double kInf = std::numeric_limits<double>::infinity();
 const double kNaN = std::numeric_limits<double>::quiet_NaN();

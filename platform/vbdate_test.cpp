@@ -9,18 +9,11 @@
 
 #include "platform/vberror.h"
 #include "platform/vblocale.h"
+#include "testsupport/testutil.h"
 
 namespace {
 
-template <typename F>
-int ErrorOf(F&& f) {
-  try {
-    f();
-  } catch (const vb::Error& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using testsupport::ErrorOf;
 
 // Fixes the clock for one test and gives the system clock back after it.
 class FixedClock {

@@ -8,18 +8,11 @@
 #include "platform/vbdate.h"
 #include "platform/vberror.h"
 #include "platform/vblocale.h"
+#include "testsupport/testutil.h"
 
 namespace {
 
-template <typename F>
-int ErrorOf(F&& f) {
-  try {
-    f();
-  } catch (const vb::Error& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using testsupport::ErrorOf;
 
 struct FormatCase {
   double value;

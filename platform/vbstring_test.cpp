@@ -3,18 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/vberror.h"
+#include "testsupport/testutil.h"
 
 namespace {
 
-template <typename F>
-int ErrorOf(F&& f) {
-  try {
-    f();
-  } catch (const vb::Error& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using testsupport::ErrorOf;
 
 // "Größe Ø": seven characters in ten bytes.
 const char* const kSize = "Gr\xC3\xB6\xC3\x9F" "e \xC3\x98";

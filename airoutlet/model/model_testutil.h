@@ -13,6 +13,7 @@
 #include "airoutlet/model/OutletOptions.h"
 #include "airoutlet/model/TypeSetup.h"
 #include "platform/vberror.h"
+#include "testsupport/testutil.h"
 
 namespace modeltest {
 
@@ -27,41 +28,13 @@ class ModelTest : public ::testing::Test {
   }
 };
 
-// The classic error number that `f` raises; 0 when it raises none.
-inline int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const vb::Error& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using testsupport::ErrorOf;
 
-class TempDir {
+class TempDir : public testsupport::TempDir {
  public:
-  TempDir() {
-    std::string templ = (std::filesystem::temp_directory_path() / "airmodel.XXXXXX").string();
-    if (!::mkdtemp(templ.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = templ;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const std::string& path() const { return path_; }
-
-  // Creates a file (and its folders) below the folder.
-  void Touch(const std::string& relative) const {
-    const std::filesystem::path p = std::filesystem::path(path_) / relative;
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << "%PDF";
-  }
-
- private:
-  std::string path_;
+  TempDir() : testsupport::TempDir("airmodel") {}
+  // Creates a catalogue file (and its folders) below the folder.
+  void Touch(const std::string& relative) const { Write(relative, "%PDF"); }
 };
 
 }  // namespace modeltest
