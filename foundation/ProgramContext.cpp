@@ -28,3 +28,4 @@ std::string NextPosNr;
 std::string PosNrIncrement;
 std::string gPriceFormat;
 std::string gHelpFile;
+SortSettingsRecord SortSettings;

@@ -2,6 +2,8 @@
 // What a program of the suite hands to the shared library: the program-wide
 // variables the library reads and writes, and which program it is. The
 // library holds no program's constants; each program fills these at start.
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +65,22 @@ struct PositionListLayout {
   // The air outlet program shows other programs' whole order code here
   // (-1: no such column).
   int otherProgramsOrderCodeColumn = -1;
+
+  // The CSV export of the position list. The column that holds the order
+  // code; the export writes the position's `BEST` there, whole or cut.
+  int orderCodeColumn = 3;
+  // Cells such as "<20" count as numbers and are written as they stand
+  // (the volume flow controller program).
+  bool csvLessThanValues = false;
+  // Octave-band values that the export appends to each own row and to the
+  // header line: for each entry eight fields, the first eight
+  // blank-separated parts of the position's key, under the captions
+  // prefix + band mid frequency (63 ... 8000).
+  struct CsvBandKey {
+    std::string captionPrefix;
+    std::string key;
+  };
+  std::vector<CsvBandKey> csvBandKeys;
 };
 
 const PositionListLayout& ProgramLayout();
@@ -97,3 +115,22 @@ class ProgramWindows {
 // The program's windows; raises error 91 when no program registered them.
 ProgramWindows& Windows();
 void SetProgramWindows(ProgramWindows* windows);
+
+// The sort levels of the program's result grid and its sortable columns
+// (`SortSettings`): filled by the program at start-up (InitSortSettings,
+// frmSort.h), edited by the sort dialog, read by the program's result sort.
+struct SortSettingsRecord {
+  // Result column (0 .. N-1) of sort level 1, 2 and 3.
+  std::array<std::int16_t, 3> SortKey{};
+  // 1 ascending, -1 descending.
+  std::array<std::int16_t, 3> SortDir{1, 1, 1};
+  // Colour (RGB value) that marks the column of each level in the grid.
+  std::array<double, 3> SortLevelColour{};
+  // Per result column: its caption in the sort lists ("" = not offered)
+  // and its position there.
+  std::vector<std::string> SortCaption;
+  std::vector<std::int16_t> SortListIndex;
+  // Per list position: the result column.
+  std::vector<std::int16_t> SortColumnOfListIndex;
+};
+extern SortSettingsRecord SortSettings;

@@ -31,10 +31,12 @@ namespace testprog {
 // ones the library reaches through the program context.
 class MainWindow : public ui::Form {
  public:
-  // `columns`: columns of the position grid; `positionField`: the index
+  // `captions`: the caption keys of the position grid's columns (the
+  // hidden ones included); `positionField`: the index
   // of the position field in `Text1`; `sectionColumn`: the column of the
   // section name (the compare handler's last key).
-  MainWindow(std::string name, int columns, int positionField, int sectionColumn);
+  MainWindow(std::string name, const std::vector<std::string>& captions, int positionField,
+             int sectionColumn);
 
   void Form_Load() override;
 
@@ -51,6 +53,13 @@ class MainWindow : public ui::Form {
   void Timer1_Timer();
   // Opens the position text of the current row, or says to pick a row.
   void cmdText_Click();
+  // Shows the store window modally.
+  void cmdToPos_Click();
+  // The CSV export of the position list (modal), the legend (modeless)
+  // and the about box (modal).
+  void mnuCSVExport_Click();
+  void mnuLGND_Click();
+  void mnuAbout_Click();
 
   // Position field `Text1`(positionField) and quantity field `Text1`(7).
   ui::TextBox& PositionField() { return Text1[positionField_]; }
@@ -61,6 +70,8 @@ class MainWindow : public ui::Form {
   ui::Timer Timer1{this, "Timer1"};
   ui::CommandButton cmdText{
       this, "cmdText", {.left = 11300, .top = 3000, .width = 1200, .height = 375, .caption = "cmdText"}};
+  ui::CommandButton cmdToPos{
+      this, "cmdToPos", {.left = 11300, .top = 3480, .width = 1200, .height = 375, .caption = "cmdToPos"}};
   ui::Menu mnuDatei{this, "mnuDatei", {.caption = "mnuDatei"}};
   ui::Menu mnuCSVExport{this, "mnuCSVExport", {.container = &mnuDatei, .caption = "mnuCSVExport"}};
   ui::Menu mnuHilfe{this, "mnuHilfe", {.caption = "mnuHilfe"}};
@@ -80,14 +91,14 @@ class MainWindow : public ui::Form {
 // Text1(8), section name in column 15.
 class LVX_DIM : public MainWindow {
  public:
-  LVX_DIM() : MainWindow("LVX_DIM", 16, 8, 15) {}
+  LVX_DIM();
 };
 
 // The fire damper program's main window: 18 columns, position field
 // Text1(11), section name in column 17.
 class FDX_DIM : public MainWindow {
  public:
-  FDX_DIM() : MainWindow("FDX_DIM", 18, 11, 17) {}
+  FDX_DIM();
 };
 
 // The store window. The test puts the values of the "result row" to store
@@ -97,6 +108,8 @@ class TOPOSLIS : public ui::Form {
  public:
   TOPOSLIS();
   void Form_Load() override;
+  // Takes the main window's position and quantity fields.
+  void Form_Activate() override;
 
   void txtPos_Change();
   void txtANZ_Change();
@@ -117,6 +130,9 @@ class TOPOSLIS : public ui::Form {
       this, "cmdAltO", {.left = 2280, .top = 600, .width = 1000, .height = 375, .caption = "lblAlt"}};
   ui::CommandButton cmdMay{
       this, "cmdMay", {.left = 3360, .top = 600, .width = 1000, .height = 375, .caption = "lblMay"}};
+  // Empties txtPos and closes the window without storing.
+  ui::CommandButton cmdCancel{
+      this, "cmdCancel", {.left = 3360, .top = 1080, .width = 1000, .height = 375, .caption = "lblCancel"}};
 
   // The result row to store.
   std::map<std::string, std::string> Values;
@@ -159,5 +175,12 @@ MainWindow& Main();
 TOPOSLIS& Store();
 // The price unit PriceUnit() answers ("EUR" after an install).
 void SetPriceUnit(const std::string& unit);
+
+// Copies the project fixture testdata/positions/<fixture> into `folder`
+// and returns the copy's path.
+std::string CopyFixture(const std::string& folder, const std::string& fixture);
+// Moves a file's modification time `seconds` on, as a write by another
+// program a little later would (the timer compares whole seconds).
+void MoveFileTime(const std::string& path, int seconds);
 
 }  // namespace testprog

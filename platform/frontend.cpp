@@ -1,5 +1,6 @@
 #include "platform/frontend.h"
 
+#include <cstdlib>
 #include <iostream>
 
 #include "platform/controls.h"
@@ -26,6 +27,12 @@ ConsoleFrontEnd& Console() {
 
 FrontEnd* g_current = nullptr;
 std::function<void()> g_doEvents;
+VisualFrontEndFactory g_visualFactory = nullptr;
+
+std::string EnvOr(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? std::string(v) : std::string();
+}
 
 }  // namespace
 
@@ -74,6 +81,8 @@ void FrontEnd::RunModal(Form& form) {
 
 Menu* FrontEnd::PopupMenu(Form&, Menu&) { return nullptr; }
 
+void FrontEnd::RunLoop(const std::function<bool()>& running) { RunMessageLoop(running); }
+
 // ---- The front end in use --------------------------------------------------------
 
 FrontEnd& Current() { return g_current ? *g_current : Console(); }
@@ -89,5 +98,29 @@ void DoEvents() {
 void SetDoEventsHandler(std::function<void()> handler) { g_doEvents = std::move(handler); }
 
 void Beep() { Current().Beep(); }
+
+void RegisterVisualFrontEnd(VisualFrontEndFactory make) { g_visualFactory = make; }
+
+bool StartFrontEnd(int& argc, char** argv) {
+  const std::string forced = EnvOr("VTM_FRONTEND");
+  bool visual = !EnvOr("DISPLAY").empty() || !EnvOr("WAYLAND_DISPLAY").empty();
+  if (forced == "headless") visual = false;
+  if (forced == "qt") visual = true;
+  if (visual && !g_visualFactory) {
+    if (forced == "qt") std::cerr << "no visual front end in this program: running headless\n";
+    visual = false;
+  }
+  if (visual) {
+    if (FrontEnd* fe = g_visualFactory(argc, argv)) {
+      SetCurrent(fe);
+      return true;
+    }
+    std::cerr << "the visual front end could not start: running headless\n";
+  }
+  SetCurrent(nullptr);
+  return false;
+}
+
+void RunLoop(const std::function<bool()>& running) { Current().RunLoop(running); }
 
 }  // namespace ui

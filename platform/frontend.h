@@ -105,6 +105,10 @@ class FrontEnd {
     (void)form, (void)control, (void)property;
   }
   virtual void Beep() {}
+  // The program's event loop: runs until `running` says no more. The
+  // headless front end polls the model's message loop; a visual one runs
+  // its own loop, which processes the model's events as well.
+  virtual void RunLoop(const std::function<bool()>& running);
 };
 
 // The front end in use (the headless console front end unless replaced).
@@ -121,5 +125,21 @@ void DoEvents();
 // The classic Beep: a sound for a refused key.
 void Beep();
 void SetDoEventsHandler(std::function<void()> handler);
+
+// ---- Choosing the front end at program start ---------------------------------
+
+// A visual front end library registers how it is made (platform/ itself
+// knows none). The factory may fail and return nullptr (no display to
+// connect to); the front end it returns lives to the end of the program.
+using VisualFrontEndFactory = FrontEnd* (*)(int& argc, char** argv);
+void RegisterVisualFrontEnd(VisualFrontEndFactory make);
+// Called once by every program's main: installs the visual front end when
+// one is linked in and a display is there ($DISPLAY or $WAYLAND_DISPLAY),
+// the headless one otherwise. VTM_FRONTEND=headless or VTM_FRONTEND=qt
+// forces the choice (qt also without a display, for Qt's offscreen
+// platform). Returns true when the visual front end runs.
+bool StartFrontEnd(int& argc, char** argv);
+// The program's event loop through the front end in use (FrontEnd::RunLoop).
+void RunLoop(const std::function<bool()>& running);
 
 }  // namespace ui

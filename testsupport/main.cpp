@@ -25,6 +25,8 @@ class FrontEndVerifier : public ::testing::EmptyTestEventListener {
     ui::TestFrontEnd().Reset();
     ui::SetCurrent(&ui::TestFrontEnd());
     ui::ResetForms();
+    // A test may have replaced the event processing of DoEvents.
+    ui::SetDoEventsHandler(&ui::ProcessEvents);
     ui::UseVirtualClock(0);
     std::filesystem::remove(clipboardFolder_ + "/classic-clipboard.txt");
     ui::SetClipboardFolder(clipboardFolder_);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <span>
-#include <string>
 
 #include "airoutlet/model/FamilyTables.h"
 #include "airoutlet/model/OutletOptions.h"
@@ -15,7 +14,6 @@
 #include "airoutlet/model/Type7And8.h"
 #include "airoutlet/model/Type9And10.h"
 #include "foundation/PARALIST.h"
-#include "platform/vberror.h"
 #include "platform/vbruntime.h"
 
 TypeSelectionRecord TypeSelection;

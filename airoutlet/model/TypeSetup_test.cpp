@@ -83,7 +83,7 @@ TEST_F(TypeSetupTest, FamilyConstantsByTypeSizeAndAirDirection) {
     OutletOptions.Supply = c.supply;
     const std::int16_t neck = MinNeckNumber(c.typeId, 0, c.size);
     const int error = ErrorOf([&] { SetupType(c.typeId, 0, c.size, c.supply, 0, neck); });
-    EXPECT_EQ(error, c.typeId >= 7 && c.typeId <= 13 ? vb::errInvalidCall : 0) << c.typeId;
+    EXPECT_EQ(error, 0) << c.typeId;
     EXPECT_DOUBLE_EQ(TypeConstants.EffectiveArea, c.area) << c.typeId << " " << c.size;
     EXPECT_DOUBLE_EQ(TypeConstants.ThrowLow1, c.low1) << c.typeId;
     EXPECT_DOUBLE_EQ(TypeConstants.ThrowHigh1, c.high1) << c.typeId;
@@ -91,19 +91,6 @@ TEST_F(TypeSetupTest, FamilyConstantsByTypeSizeAndAirDirection) {
     EXPECT_DOUBLE_EQ(TypeConstants.ThrowHigh2, c.high2) << c.typeId;
     EXPECT_DOUBLE_EQ(TypeConstants.StepSlope, c.stepSlope) << c.typeId << " " << c.size;
     EXPECT_DOUBLE_EQ(TypeConstants.StepOffset, c.stepOffset) << c.typeId << " " << c.size;
-  }
-}
-
-TEST_F(TypeSetupTest, TypesWithoutTablesYetFailClearly) {
-  for (std::int16_t id = 7; id <= 13; ++id) {
-    try {
-      SetupType(id, 0, 0, 0, 0, 0);
-      ADD_FAILURE() << id;
-    } catch (const vb::Error& e) {
-      EXPECT_EQ(e.Number(), vb::errInvalidCall);
-      EXPECT_NE(e.Description().find("type " + std::to_string(id)), std::string::npos)
-          << e.Description();
-    }
   }
 }
 
@@ -127,7 +114,9 @@ TEST_F(TypeSetupTest, DoubleNeckVariantDoublesTheAreaAfterThePressureFactor) {
   const Case cases[] = {
       {14, 1, 2, 4, true},  {6, 0, 2, 4, false}, {6, 2, 2, 2, false},
       {14, 0, 2, 4, false}, {14, 2, 1, 1, false}, {15, 1, 4, 4, false},
-      {15, 8, 4, 3, false},
+      {15, 8, 4, 3, false}, {7, 1, 2, 3, true},   {8, 1, 2, 1, false},
+      {9, 1, 2, 3, true},   {10, 1, 2, 1, false}, {11, 1, 2, 3, true},
+      {12, 1, 2, 1, false}, {13, 1, 2, 3, true},  {13, 0, 2, 3, false},
   };
   for (const Case& c : cases) {
     SetupType(c.typeId, c.variant, c.size, -1, 0, c.neck);

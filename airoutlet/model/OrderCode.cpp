@@ -1,0 +1,389 @@
+#include "airoutlet/model/OrderCode.h"
+
+#include "airoutlet/model/ModelFlags.h"
+#include "airoutlet/model/OutletOptions.h"
+#include "airoutlet/model/SizesNecks.h"
+#include "airoutlet/model/TypeCatalogue.h"
+#include "airoutlet/model/TypeTexts.h"
+#include "foundation/modIniIO.h"
+#include "platform/vbruntime.h"
+
+using outlet_model::Flag;
+using outlet_model::kFalse;
+using outlet_model::kTrue;
+
+namespace {
+
+std::string Whole(std::int32_t n) { return std::to_string(n); }
+
+bool StartsWith(const std::string& text, const std::string& start) {
+  return vb::Left(text, vb::Len(start)) == start;
+}
+
+// The front finish part by the finish class of the price.
+std::string FrontPart(std::int16_t typeId) {
+  const OutletOptionsRecord& o = OutletOptions;
+  const std::int32_t column = PriceColumn(o.FrontColourKind, o.Supply, typeId);
+  const std::string ral = Whole(o.FrontRal);
+  const bool whiteSupply = o.WhiteBlades != 0 && o.Supply != 0;
+  const bool roundJet = typeId == 9 || typeId == 10;
+  const bool squareOrRound = typeId == 6 || typeId == 14;
+  switch (column) {
+    case 1:
+      if (roundJet) return whiteSupply ? "S2" : "S1";
+      return "ST";
+    case 3:
+      if (typeId >= 7 && typeId <= 13) return (whiteSupply ? "S4" : "S3") + ral;
+      return "";
+    case 5:
+      return "FL" + ral;
+    case 6:
+      return "FS" + ral;
+    case 7:
+      return squareOrRound ? "R" : "";
+    default:
+      return "";
+  }
+}
+
+// The box finish part; "" for an unknown kind.
+std::string BoxPart() {
+  switch (OutletOptions.BoxColourKind) {
+    case 0: return "VK";
+    case 1: return "SK";
+    case 2: return "KL" + Whole(OutletOptions.BoxRal);
+    default: return "";
+  }
+}
+
+std::string DamperAndAirLetters(std::int16_t supply) {
+  std::string letters;
+  if (OutletOptions.Damper != 0) letters += "D";
+  if (supply != 0) letters += "L";
+  return letters;
+}
+
+std::string NeckPart(std::int16_t typeId, std::int16_t variantIndex, std::int16_t neckNumber) {
+  return Whole(NeckDiameter(typeId, variantIndex, neckNumber));
+}
+
+// The number inside the parentheses of a caption such as "500(20)",
+// without blanks.
+std::string BladeCount(const std::string& caption) {
+  const int open = vb::InStr(caption, "(");
+  const int close = vb::InStr(caption, ")");
+  if (open == 0 || close <= open) return "";
+  return vb::Replace(vb::Mid(caption, open + 1, close - open - 1), " ", "");
+}
+
+// Cuts the first field: the text up to and including the first "-" (the
+// whole text when there is none); returns the field.
+std::string Cut(std::string& text) { return SplitFirst(text, "-"); }
+
+// The variant whose letters stand between two "-" anywhere in the text;
+// a later match overrides an earlier one. Each match's letters are removed
+// with the "-" in front of them.
+void VariantBetweenDashes(std::int16_t typeId, std::string& text, std::int16_t& variantIndex) {
+  const std::int16_t count = VariantCount(typeId);
+  for (std::int16_t i = 0; i <= count; ++i) {
+    const std::string letters = VariantText(typeId, i);
+    if (vb::InStr(text, "-" + letters + "-") > 0) {
+      variantIndex = i;
+      text = vb::Replace(text, "-" + letters, "");
+    }
+  }
+}
+
+// The last variant whose letters the text starts with.
+void VariantAtStart(std::int16_t typeId, const std::string& text, std::int16_t& variantIndex) {
+  const std::int16_t count = VariantCount(typeId);
+  for (std::int16_t i = 0; i <= count; ++i) {
+    if (StartsWith(text, VariantText(typeId, i))) variantIndex = i;
+  }
+}
+
+// The last size whose caption the text starts with.
+void SizeAtStart(std::int16_t typeId, const std::string& text, std::int16_t variantIndex,
+                 std::int16_t& sizeIndex) {
+  const std::int16_t count = SizeCount(typeId);
+  for (std::int16_t i = 0; i <= count; ++i) {
+    if (StartsWith(text, SizeText(typeId, i, variantIndex, kTrue))) sizeIndex = i;
+  }
+}
+
+// A first size field of 600 or more is the grid size.
+void GridFromFirstSizeField(std::string& text, std::int16_t& gridSize) {
+  const std::int16_t first = vb::CInt(vb::Val(Cut(text)));
+  if (first >= 600) gridSize = first;
+}
+
+// Only supply air writes an air direction other than "OL": "ML", and "WL"
+// with white blades. Reading "WL" as supply air keeps the air direction of
+// a white-bladed outlet when it is re-priced.
+std::int16_t SupplyFromAirField(const std::string& field) {
+  return Flag(field == "ML" || field == "WL");
+}
+
+// Damper and air letters, then the box finish.
+void CommonTail(std::string& text) {
+  if (vb::Left(text, 1) == "D") {
+    OutletOptions.Damper = kTrue;
+    text = vb::Mid(text, 2);
+  } else {
+    OutletOptions.Damper = kFalse;
+  }
+  if (vb::Left(text, 1) == "L") {
+    OutletOptions.Supply = kTrue;
+    text = vb::Mid(text, 2);
+  } else {
+    OutletOptions.Supply = kFalse;
+  }
+  text = vb::Mid(text, 2);  // the "-" behind the letters
+  OutletOptions.BoxColourKind = OptionPrefixKind(text);
+  Cut(text);
+}
+
+}  // namespace
+
+std::string BuildOrderKey(std::int16_t typeId, std::int16_t variantIndex, std::int16_t sizeIndex,
+                          std::int16_t neckNumber, std::int16_t supply,
+                          std::int16_t /*roundShape*/, std::int16_t /*gridSize*/) {
+  const std::string code = TypeCode(typeId);
+  if (typeId < 6 || typeId > 15) return code;
+  const OutletOptionsRecord& o = OutletOptions;
+
+  const std::string caption = SizeText(typeId, sizeIndex, variantIndex, kFalse);
+  const std::string size = typeId == 15 ? caption : vb::Left(caption, 3);
+  const std::string s = o.GridSize > 0 ? Whole(o.GridSize) : size;
+  const std::string front = FrontPart(typeId);
+  const std::string variant = VariantText(typeId, variantIndex);
+
+  if (typeId == 15) {
+    std::string mounting;
+    if (o.GridSize == 625) {
+      mounting = "G";
+    } else if (o.GridSize > 0) {
+      mounting = "H";
+    } else {
+      mounting = o.RoundShape != 0 ? "R" : "Q";
+    }
+    std::string key = code + mounting + "0-" + size + "-" + front + "-" + variant + "-";
+    if (variantIndex != 8) return key;
+    key += NeckPart(typeId, variantIndex, neckNumber) + "-" + DamperAndAirLetters(o.Supply);
+    switch (o.BoxColourKind) {
+      case 0: key += "-VK-"; break;
+      case 1: key += "-SK-"; break;
+      case 2: key += "-KL" + Whole(o.BoxRal) + "-"; break;
+      default: break;
+    }
+    if (o.LipSeal != 0) key += "LD";
+    return key;
+  }
+
+  if (typeId == 6 || typeId == 14) {
+    std::string key = code + "-" + s + "-" + front + "-" + variant + "-";
+    if (neckNumber > 0) key += NeckPart(typeId, variantIndex, neckNumber);
+    key += "-";
+    if (variantIndex >= 3) return key + "--";
+    key += DamperAndAirLetters(supply) + "-" + BoxPart();
+    if (o.LipSeal != 0 && OptionAllowed(typeId, variantIndex) != 0) key += "-LD";
+    return key;
+  }
+
+  // Types 7 to 13.
+  std::string key = code + "-" + s + "-" + size + "-" + front + "-";
+  if (typeId >= 9) {
+    if (supply == 0) {
+      key += "OL";
+    } else {
+      key += (typeId == 11 || typeId == 12) && o.WhiteBlades != 0 ? "WL" : "ML";
+    }
+    key += "-";
+  }
+  if (typeId == 11 || typeId == 12) key += (sizeIndex > 1 ? BladeCount(caption) : "") + "-";
+  if (typeId == 13) key += "-";
+  key += variant + "-" + NeckPart(typeId, variantIndex, neckNumber) + "-" +
+         DamperAndAirLetters(supply) + "-";
+  const std::string box = BoxPart();
+  if (!box.empty()) key += box + "-";
+  if (o.LipSeal != 0) key += "LD";
+  return key;
+}
+
+void DecodeOrderCode(const std::string& section, std::int16_t& typeId, std::int16_t& variantIndex,
+                     std::int16_t& sizeIndex, std::int16_t& supply, std::int16_t& ceiling,
+                     std::int16_t& roundShape, std::int16_t& gridSize) {
+  std::string text = IniGetValue(section, "BEST", "", 128, gProjectFile);
+  typeId = vb::CInt(vb::Val(IniGetValue(section, "TYP", "", 8, gProjectFile)));
+  variantIndex = -1;
+  sizeIndex = -1;
+  supply = kTrue;
+  ceiling = kTrue;
+  roundShape = kFalse;
+  gridSize = 0;
+
+  std::string typeField;
+  if (typeId > 5) {
+    typeField = Cut(text);
+  } else {
+    text = vb::Mid(text, vb::Len(TypeCode(typeId)) + 1);
+  }
+
+  OutletOptions.LipSeal = Flag(vb::InStr(text, "LD") > 0);
+  if (OutletOptions.LipSeal != 0) text = vb::Replace(text, "-LD", "");
+
+  switch (typeId) {
+    case 15: {
+      const std::string mounting = vb::Mid(typeField, vb::Len(TypeCode(15)) + 1, 1);
+      if (mounting == "G") {
+        gridSize = 625;
+        roundShape = kFalse;
+      } else if (mounting == "H") {
+        gridSize = 600;
+        roundShape = kFalse;
+      } else if (mounting == "Q") {
+        gridSize = 0;
+        roundShape = kFalse;
+      } else if (mounting == "R") {
+        gridSize = 0;
+        roundShape = kTrue;
+      } else {
+        typeId = 0;
+      }
+      SizeAtStart(typeId, text, variantIndex, sizeIndex);
+      Cut(text);
+      OutletOptions.FrontColourKind = FrontOptionCode(text);
+      Cut(text);
+      VariantAtStart(typeId, text, variantIndex);
+      Cut(text);
+      if (variantIndex == 8) Cut(text);  // the neck
+      CommonTail(text);
+      return;
+    }
+    case 6:
+    case 14:
+      roundShape = kFalse;
+      ceiling = kTrue;
+      VariantBetweenDashes(typeId, text, variantIndex);
+      // A grid of 625 mm writes its size into the size field; the outlet
+      // is the 600 one.
+      if (StartsWith(text, "625")) {
+        gridSize = 625;
+        text = "600" + vb::Mid(text, 4);
+      }
+      SizeAtStart(typeId, text, variantIndex, sizeIndex);
+      Cut(text);
+      OutletOptions.FrontColourKind = FrontOptionCode(text);
+      Cut(text);
+      Cut(text);  // the neck
+      CommonTail(text);
+      return;
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+      roundShape = Flag(typeId == 8 || typeId == 10);
+      VariantBetweenDashes(typeId, text, variantIndex);
+      GridFromFirstSizeField(text, gridSize);
+      SizeAtStart(typeId, text, variantIndex, sizeIndex);
+      Cut(text);
+      OutletOptions.FrontColourKind = FrontOptionCode(text);
+      Cut(text);
+      if (typeId >= 9) supply = SupplyFromAirField(Cut(text));
+      Cut(text);  // the neck
+      CommonTail(text);
+      return;
+    case 11:
+    case 12:
+    case 13: {
+      roundShape = Flag(typeId == 12);
+      VariantBetweenDashes(typeId, text, variantIndex);
+      GridFromFirstSizeField(text, gridSize);
+      const std::string nominal = Cut(text);
+      OutletOptions.FrontColourKind = FrontOptionCode(text);
+      Cut(text);
+      supply = SupplyFromAirField(Cut(text));
+      const std::string blades = Cut(text);
+      const std::string wanted = blades.empty() ? nominal : nominal + "(" + blades + ")";
+      const std::int16_t count = SizeCount(typeId);
+      for (std::int16_t i = 0; i <= count; ++i) {
+        if (vb::Replace(SizeText(typeId, i, variantIndex, kTrue), " ", "") == wanted) {
+          sizeIndex = i;
+        }
+      }
+      // The two smallest sizes write no blade count.
+      if (nominal == "325") sizeIndex = 0;
+      if (nominal == "400") sizeIndex = 1;
+      Cut(text);  // the neck
+      CommonTail(text);
+      return;
+    }
+    case 2:
+    case 3: {
+      const std::string shape = vb::Left(text, 1);
+      if (shape == "Q") {
+        roundShape = kFalse;
+      } else if (shape == "R") {
+        roundShape = kTrue;
+      } else {
+        typeId = 0;
+      }
+      Cut(text);
+      VariantAtStart(typeId, text, variantIndex);
+      Cut(text);
+      if (vb::Left(text, 2) == "A ") {
+        supply = kFalse;
+        text = vb::Mid(text, 3);
+      }
+      // A grid of 625 or 825 mm stands in front of the size. 325 is the
+      // smallest nominal size and never a grid: read as a grid, its caption
+      // would match no size and the position could not be priced again.
+      if (vb::Mid(text, 2, 2) == "25" && vb::Left(text, 1) != "3") {
+        gridSize = vb::CInt(vb::Val(vb::Left(text, 3)));
+        if (vb::Mid(text, 5, 1) == "-") {
+          text = vb::Mid(text, 7);
+        } else {
+          text = vb::Left(text, 1) + "00" + vb::Mid(text, 4);
+        }
+      } else if (vb::Mid(text, 5, 1) == "-") {
+        gridSize = vb::CInt(vb::Val(vb::Left(text, 3)));
+        text = vb::Mid(text, 7);
+      }
+      text = vb::Replace(text, "160", "158");
+      SizeAtStart(typeId, text, variantIndex, sizeIndex);
+      ceiling = Flag(variantIndex < 2);
+      if (variantIndex == -1 || sizeIndex == -1) typeId = 0;
+      return;
+    }
+    case 4:
+    case 5: {
+      text = vb::Mid(text, 2);
+      auto dropLastField = [&text] {
+        const int dash = vb::InStrRev(text, "-");
+        text = dash > 0 ? vb::Left(text, dash - 1) : "";
+      };
+      if (vb::InStr(text, "RAL") > 0) dropLastField();
+      const std::string last = vb::Mid(text, vb::InStrRev(text, "-") + 1);
+      const std::int16_t variants = VariantCount(typeId);
+      for (std::int16_t i = 0; i <= variants; ++i) {
+        if (VariantText(typeId, i) == last) variantIndex = i;
+      }
+      dropLastField();
+      if (StartsWith(text, "625")) {
+        gridSize = 625;
+        text = "600" + vb::Mid(text, 4);
+      }
+      const std::int16_t sizes = SizeCount(typeId);
+      for (std::int16_t i = 0; i <= sizes; ++i) {
+        if (SizeText(typeId, i, variantIndex, kTrue) == text) sizeIndex = i;
+      }
+      ceiling = kTrue;
+      roundShape = kFalse;
+      supply = Flag(variantIndex == 1 || variantIndex == 2 || variantIndex >= 5);
+      if (variantIndex == -1 || sizeIndex == -1) typeId = 0;
+      return;
+    }
+    default:
+      return;
+  }
+}

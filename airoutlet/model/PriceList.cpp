@@ -1,0 +1,329 @@
+#include "airoutlet/model/PriceList.h"
+
+#include <charconv>
+#include <limits>
+
+#include "airoutlet/model/OutletOptions.h"
+#include "airoutlet/model/SizesNecks.h"
+#include "airoutlet/model/TypeCatalogue.h"
+#include "airoutlet/model/TypeTexts.h"
+#include "foundation/PARALIST.h"
+#include "foundation/SPRACHEN.h"
+#include "foundation/modIniIO.h"
+#include "platform/os.h"
+#include "platform/vbruntime.h"
+
+std::string gPriceFile;
+
+namespace {
+
+constexpr const char* kGlobal = "GLOBAL";
+// The section of the prices of types 6 to 14.
+constexpr const char* kOutletPrices = "DRALL2006";
+// The surcharge section of type 15 variants 4 and up.
+constexpr const char* kType15Box = "XA2KAST";
+
+std::string PriceValue(const std::string& section, const std::string& key,
+                       const std::string& def = "") {
+  return IniGetValue(section, key, def, 0, gPriceFile);
+}
+
+// The leading number of a text: blanks skipped, then (when `signed_`) an
+// optional sign, digits, an optional point and more digits; reading stops
+// at the first other character, and a text without digits gives 0.
+double LeadingNumber(std::string_view text, bool signed_) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  std::string number;
+  if (signed_ && i < text.size() && (text[i] == '-' || text[i] == '+')) {
+    if (text[i] == '-') number += '-';
+    ++i;
+  }
+  bool digits = false;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+    number += text[i++];
+    digits = true;
+  }
+  if (i < text.size() && text[i] == '.') {
+    number += text[i++];
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+      number += text[i++];
+      digits = true;
+    }
+  }
+  if (!digits) return 0;
+  // Independent of the host's locale: "." is the decimal mark here.
+  double value = 0;
+  const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (ec == std::errc::result_out_of_range) vb::Raise(vb::errOverflow);
+  return value;
+}
+
+// One part of TZ_DATUM as the classic conversion of a text to a number:
+// a text that is not a number is a type mismatch.
+int DatePart(const std::string& text) {
+  if (!vb::IsNumeric(text)) vb::Raise(vb::errTypeMismatch);
+  return vb::CInt(vb::CDbl(text));
+}
+
+// The running sum of ConfigurationPrice.
+struct PriceSum {
+  std::int32_t total = 0;
+  std::int16_t field = 0;
+  std::int32_t count = 1;
+
+  // Adds entry `field` of the price list value, `count` times. The
+  // appended -1 makes a field beyond the end of the list read as "no
+  // price"; a missing or empty value adds nothing; -1 stays to the end.
+  void Add(const std::string& value) {
+    if (value.empty() || total < 0) return;
+    const std::int32_t p = NthNumber(field, " " + value + " -1");
+    if (p < 0) {
+      total = -1;
+      return;
+    }
+    const std::int64_t sum =
+        static_cast<std::int64_t>(total) + static_cast<std::int64_t>(p) * count;
+    if (sum > std::numeric_limits<std::int32_t>::max()) vb::Raise(vb::errOverflow);
+    total = static_cast<std::int32_t>(sum);
+  }
+};
+
+class Pricing {
+ public:
+  Pricing(std::int16_t typeId, std::int16_t variantIndex, std::int16_t sizeIndex,
+          std::int16_t neckNumber, std::int32_t frontColourKind, std::int16_t roundShape,
+          std::int16_t supply)
+      : typeId_(typeId),
+        variant_(variantIndex),
+        size_(sizeIndex),
+        neck_(neckNumber),
+        frontKind_(frontColourKind),
+        roundShape_(roundShape),
+        section_(TypeCode(typeId)),
+        key_(VariantText(typeId, variantIndex)),
+        colourClass_(PriceColumn(frontColourKind, supply, typeId)) {
+    sum_.field = sizeIndex;
+  }
+
+  std::int32_t Price(std::int16_t gridSize) {
+    switch (typeId_) {
+      case 15:
+        return Type15(gridSize);
+      case 6:
+        if (!AddBase(kOutletPrices, section_)) return -1;
+        section_ = kOutletPrices;
+        Add(key_);
+        Options();
+        sum_.field = size_;
+        Extras();
+        break;
+      case 14:
+        if (gridSize == 625) sum_.field = static_cast<std::int16_t>(sum_.field + 1);
+        if (!AddBase(kOutletPrices, section_)) return -1;
+        sum_.field = size_;
+        section_ = kOutletPrices;
+        Add(key_);
+        Options();
+        sum_.field = size_;
+        if (OptionAllowed(14, variant_) != 0) Extras();
+        break;
+      default:
+        if (typeId_ < 7 || typeId_ > 13) return -1;  // no base price outside the calculation
+        if (!PlenumFamily(gridSize)) return -1;
+        break;
+    }
+    LipSeal();
+    return sum_.total;
+  }
+
+ private:
+  void Add(const std::string& key, const std::string& def = "") {
+    sum_.Add(PriceValue(section_, key, def));
+  }
+
+  // The base price of the configuration. Without it the configuration has
+  // no price, also when the price list could not be read at all, so that
+  // no row shows 0 as if it were a price.
+  bool AddBase(const std::string& section, const std::string& key) {
+    const std::string value = PriceValue(section, key);
+    if (value.empty()) return false;
+    sum_.Add(value);
+    return true;
+  }
+
+  // Surcharges of the front finish.
+  void Options() {
+    if (colourClass_ != 1 && colourClass_ != 7) Add("RAL");
+    if (RallOptionApplies(frontKind_, OutletOptions.Supply, typeId_) != 0) Add("RALL");
+    if (RalZOptionApplies(colourClass_, typeId_) != 0) {
+      sum_.count = PriceFieldIndex(typeId_, variant_, size_, roundShape_);
+      sum_.field = 0;
+      Add("RALZ");
+      sum_.count = 1;
+    }
+  }
+
+  // Surcharges of the air direction, the neck, the box finish and the
+  // damper.
+  void Extras() {
+    const std::string key = vb::Left(VariantText(typeId_, variant_), 1);
+    if (OutletOptions.Supply != 0) Add("L" + key);
+    const bool otherNeck = neck_ != PreferredNeckNumber(typeId_, variant_, size_);
+    if (otherNeck && (variant_ == 0 || variant_ == 8)) Add("STUT");
+    if (OutletOptions.BoxColourKind != 0) Add("RALK");
+    // The double outlet of a square variant 1 counts its remaining
+    // surcharges twice.
+    if (variant_ == 1 && OutletOptions.RoundShape == 0) sum_.count = 2;
+    if (OutletOptions.Damper != 0) Add("D" + key);
+  }
+
+  void LipSeal() {
+    if (OptionAllowed(typeId_, variant_) != 0 && OutletOptions.LipSeal != 0) Add("LDI");
+  }
+
+  std::int32_t Type15(std::int16_t gridSize) {
+    if (gridSize == 0) {
+      section_ += roundShape_ != 0 ? "R" : "Q";
+    } else if (gridSize == 600 || gridSize == 625) {
+      section_ += "G";
+    }
+    section_ += "0";
+    // Variants 4 and up are priced by one key "O" of the shape section plus
+    // the box surcharge and their extras; the others by their letters.
+    const bool boxVariant = OptionAllowed(15, variant_) == 0;
+    if (boxVariant) key_ = "O";
+    if (!AddBase(section_, key_)) return -1;
+    Options();
+    sum_.field = size_;
+    if (boxVariant) {
+      section_ = kType15Box;
+      Add("K4", "8");
+      Extras();
+    }
+    LipSeal();
+    return sum_.total;
+  }
+
+  // Types 7 to 13: the base price by air direction in fields by size, then
+  // by grid size; options and variant by size class.
+  bool PlenumFamily(std::int16_t gridSize) {
+    if (gridSize > 0 && gridSize != 800) {
+      sum_.field = static_cast<std::int16_t>(size_ + 1 + SizeCount(typeId_));
+    }
+    section_ = vb::Left(section_, 2) + (OutletOptions.Supply != 0 ? "Z" : "A") +
+               vb::Mid(section_, 4);
+    if (!AddBase(kOutletPrices, section_)) return false;
+    const std::int16_t sizeClass = static_cast<std::int16_t>(
+        vb::IntDiv(vb::CInt(vb::Val(SizeText(typeId_, size_, variant_, OutletOptions.Supply))),
+                   100) -
+        3);
+    // Class 7 does not exist; its 99 is a field no price list holds.
+    if (gridSize > 0) {
+      sum_.field = static_cast<std::int16_t>(gridSize / 200);
+    } else {
+      sum_.field = ParaInt(sizeClass, {0, 1, 2, 3, 99, 5});
+    }
+    section_ = kOutletPrices;
+    Options();
+    sum_.field = ParaInt(sizeClass, {0, 1, 2, 3, 99, 4});
+    Add(key_);
+    if (OptionAllowed(typeId_, variant_) != 0) Extras();
+    return true;
+  }
+
+  std::int16_t typeId_;
+  std::int16_t variant_;
+  std::int16_t size_;
+  std::int16_t neck_;
+  std::int32_t frontKind_;
+  std::int16_t roundShape_;
+  std::string section_;
+  std::string key_;
+  std::int32_t colourClass_;
+  PriceSum sum_;
+};
+
+}  // namespace
+
+void SetPriceFile() {
+  gPriceFile = os::AppPath() + "\\" + IniGetValue("ABOUT", "PRFILE", "", 0, gProjectFile);
+  const std::int16_t decimals = PriceDecimals();
+  gPriceFormat = "#,###." + std::string(decimals > 0 ? decimals : 0, '0');
+}
+
+std::string PriceTitle() { return PriceValue(kGlobal, "TITEL", "?"); }
+
+std::string PriceUnit() { return PriceValue(kGlobal, "EINHEIT", "##"); }
+
+double PriceFactor() {
+  const double factor =
+      LeadingNumber(vb::Replace(PriceValue(kGlobal, "FAKTOR", "100"), ",", "."), false);
+  return factor == 0 ? 1 : factor;
+}
+
+std::int16_t PriceDecimals() { return vb::CInt(vb::Val(PriceValue(kGlobal, "DECIMALS", "2"))); }
+
+std::string PriceModeText() {
+  const std::string oldSurcharge = PriceValue(kGlobal, "ALTER_TZ");
+  const std::string newSurcharge = PriceValue(kGlobal, "NEUER_TZ");
+  const std::string from = PriceValue(kGlobal, "TZ_DATUM");
+  double date = 0;  // day zero of the date scale when no date is given
+  if (vb::Len(from) == 10) {
+    date = vb::DateSerial(DatePart(vb::Mid(from, 1, 4)), DatePart(vb::Mid(from, 6, 2)),
+                          DatePart(vb::Mid(from, 9, 2)));
+  }
+  std::string mode;
+  if (newSurcharge.empty()) {
+    mode = PriceValue(kGlobal, "MODUS", "NETTO");
+  } else {
+    mode = oldSurcharge.empty() ? "NETTOTZ1" : "NETTOTZ2";
+  }
+  std::string text = IniGetValue(GetLanguage(), mode, "?Preismodus?", 0,
+                                 os::AppPath() + "\\VTM_DIM.LNG");
+  // "%nb" and "%db" go first, before "%n" and "%d" could take their start.
+  text = vb::Replace(text, "%nb", oldSurcharge);
+  text = vb::Replace(text, "%db", vb::FormatDate(date - 1, "Short Date"));
+  text = vb::Replace(text, "%n", newSurcharge);
+  text = vb::Replace(text, "%d", vb::FormatDate(date, "Short Date"));
+  return text;
+}
+
+std::int32_t NthNumber(std::int16_t n, const std::string& line) {
+  std::string text = vb::Replace(line, "\t", " ");
+  for (;;) {
+    const int before = vb::Len(text);
+    text = vb::Replace(text, "  ", " ");
+    if (vb::Len(text) == before) break;
+  }
+  int start = 1;
+  int end = 1;
+  for (int i = 0; i <= n; ++i) {
+    start = end;
+    end = vb::InStr(end + 1, text, " ");
+    if (end == 0) {
+      end = vb::Len(text);
+      break;
+    }
+  }
+  return vb::CLng(LeadingNumber(vb::Mid(text, start, end - start + 1), true));
+}
+
+std::int32_t ConfigurationPrice(std::int32_t typeId, std::int16_t variantIndex,
+                                std::int16_t sizeIndex, std::int16_t neckNumber,
+                                std::int32_t frontColourKind, std::int16_t /*unused*/,
+                                std::int16_t gridSize, std::int16_t roundShape,
+                                std::int16_t supply) {
+  if (typeId < 6 || typeId > 15) return -1;  // no base price outside the calculation
+  Pricing pricing(static_cast<std::int16_t>(typeId), variantIndex, sizeIndex, neckNumber,
+                  frontColourKind, roundShape, supply);
+  return pricing.Price(gridSize);
+}
+
+std::int16_t PriceFieldIndex(std::int16_t typeId, std::int16_t variantIndex,
+                             std::int16_t sizeIndex, std::int16_t roundShape) {
+  if (vb::Left(SizeText(typeId, sizeIndex, variantIndex, -1), 1) == "8" && roundShape == 0) {
+    return typeId >= 11 && typeId <= 13 ? 5 : 4;
+  }
+  return 1;
+}

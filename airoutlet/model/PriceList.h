@@ -1,0 +1,55 @@
+#pragma once
+// The price list of the air outlet program: a PL*.DAT file in the program
+// folder, named by the project ([ABOUT] PRFILE), read through the cached INI
+// engine. Its [GLOBAL] section holds the header (title, currency unit,
+// factor, decimals, price mode); the air outlet prices stand in section
+// "DRALL2006" (types 6 to 14) and in the type-15 sections by shape. A price
+// entry is a list of whole numbers, one per size or size class; a negative
+// stored value means that no price exists. A price in currency units is the
+// stored value divided by PriceFactor, rounded to PriceDecimals decimals.
+#include <cstdint>
+#include <string>
+
+#include "foundation/ProgramContext.h"  // gPriceFormat
+
+// Full path of the price list in use; empty until SetPriceFile runs, and
+// every read of an empty path gives its default.
+extern std::string gPriceFile;
+
+// Takes the price list named by the open project and sets gPriceFormat to
+// "#,###." followed by PriceDecimals zeros (none for a negative value).
+void SetPriceFile();
+
+// [GLOBAL] TITEL, "?" when missing.
+std::string PriceTitle();
+// [GLOBAL] EINHEIT, "##" when missing.
+std::string PriceUnit();
+// [GLOBAL] FAKTOR (decimal comma or point, default 100); 0 is taken as 1.
+double PriceFactor();
+// [GLOBAL] DECIMALS, default 2.
+std::int16_t PriceDecimals();
+// The text of the price mode from the suite's language file VTM_DIM.LNG,
+// with the surcharge placeholders %nb, %db, %n and %d filled in. A
+// 10-character TZ_DATUM whose parts are not numbers raises error 13.
+std::string PriceModeText();
+
+// The n-th number of a list of numbers separated by blanks or tabs,
+// counted from 0; the last one for an n beyond it.
+std::int32_t NthNumber(std::int16_t n, const std::string& line);
+
+// The summed stored values of a configuration with its options, or -1
+// when it has no price: a needed price is missing or negative, the price
+// list cannot be read, or it has no base price for the configuration (an
+// id outside 6 to 15 has none). A missing surcharge adds nothing. Reads
+// OutletOptions.Supply, Damper, RoundShape, LipSeal and BoxColourKind; the
+// sixth argument is not read. A sum beyond the 32-bit range raises error 6.
+std::int32_t ConfigurationPrice(std::int32_t typeId, std::int16_t variantIndex,
+                                std::int16_t sizeIndex, std::int16_t neckNumber,
+                                std::int32_t frontColourKind, std::int16_t unused,
+                                std::int16_t gridSize, std::int16_t roundShape,
+                                std::int16_t supply);
+
+// How many times the "RALZ" surcharge counts: 5 (ids 11 to 13) or 4 for a
+// size of the 800 class that is not round, else 1.
+std::int16_t PriceFieldIndex(std::int16_t typeId, std::int16_t variantIndex,
+                             std::int16_t sizeIndex, std::int16_t roundShape);

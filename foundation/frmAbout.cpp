@@ -1,0 +1,83 @@
+#include "foundation/frmAbout.h"
+
+#include "foundation/ProgramContext.h"
+#include "foundation/SPRACHEN.h"
+#include "platform/os.h"
+#include "platform/version.h"
+
+namespace {
+
+constexpr os::RegRoot kMachine = os::HKEY_LOCAL_MACHINE;
+// The size of the buffer the value is read into, in characters.
+constexpr size_t kValueBuffer = 1024;
+
+}  // namespace
+
+frmAbout::frmAbout()
+    : Form("frmAbout", {.width = 5730, .height = 3900, .borderStyle = ui::vbFixedDialog}) {
+  // Two separator lines, one drawn darker than the other (a groove).
+  for (int i = 0; i <= 1; ++i) {
+    ui::Line& line = Line1.Add(i);
+    line.SetX1(84);
+    line.SetX2(5309);
+    line.SetY1(1687 + 15 * i);
+    line.SetY2(1687 + 15 * i);
+    line.SetBorderColor(i == 0 ? 0x808080 : 0xFFFFFF);
+  }
+  cmdOK.SetDefault(true);
+  cmdOK.SetCancel(true);
+  cmdOK.Click = [this] { cmdOK_Click(); };
+  cmdSysInfo.Click = [this] { cmdSysInfo_Click(); };
+}
+
+void frmAbout::Form_Load() {
+  const std::string title = LngText("ProgTitle");
+  SetCaption(LngText("txtInfo") + " " + title);
+  lblTitle.SetCaption(title);
+  lblVersion.SetCaption("Version " + std::to_string(os::AppMajor()) + "." +
+                        std::to_string(os::AppMinor()) + "." + std::to_string(os::AppRevision()));
+  // A program without a main window of its own shows the box without icon.
+  try {
+    const gfx::Picture& icon = Windows().ProgramIcon();
+    SetIcon(icon);
+    picIcon.SetPicture(icon);
+  } catch (const vb::Error&) {
+  }
+}
+
+void frmAbout::cmdOK_Click() { ui::Unload(*this); }
+
+void frmAbout::cmdSysInfo_Click() { StartSysInfo(); }
+
+void frmAbout::StartSysInfo() {
+  try {
+    std::string path;
+    if (!GetKeyValue(kMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", path)) {
+      std::string folder;
+      if (GetKeyValue(kMachine, "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO", folder) &&
+          os::FileExists(folder + "\\MSINFO32.EXE"))
+        path = folder + "\\MSINFO32.EXE";
+      else
+        path.clear();
+    }
+    if (!path.empty() && os::StartProgram(path, {}, false) != 0) return;
+  } catch (const vb::Error&) {
+    // Any failure on the way ends in the notice below.
+  }
+  ui::MsgBox("Systeminformationen sind momentan nicht verf\xC3\xBCgbar", ui::vbOKOnly,
+             lblTitle.Caption());
+}
+
+bool frmAbout::GetKeyValue(os::RegRoot KeyRoot, std::string_view KeyName, std::string_view SubKeyRef,
+                           std::string& KeyVal) {
+  KeyVal.clear();
+  const std::optional<os::RegValue> v = os::RegQuery(KeyRoot, KeyName, SubKeyRef);
+  if (!v) return false;
+  // Only text values are of use here.
+  if (v->type != os::REG_SZ && v->type != os::REG_EXPAND_SZ) return false;
+  std::string text = v->data;
+  if (text.size() > kValueBuffer) return false;  // does not fit the buffer
+  if (!text.empty() && text.back() == '\0') text.pop_back();
+  KeyVal = text;
+  return true;
+}

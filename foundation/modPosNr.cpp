@@ -1,0 +1,320 @@
+#include "foundation/modPosNr.h"
+
+#include <string_view>
+#include <vector>
+
+#include "foundation/DIVERS.h"
+#include "foundation/ProgramContext.h"
+#include "foundation/ResizeFG.h"
+#include "foundation/modIniIO.h"
+#include "platform/fileio.h"
+#include "platform/forms.h"
+#include "platform/grid.h"
+#include "platform/os.h"
+#include "platform/vbruntime.h"
+
+namespace {
+
+constexpr std::int32_t kGreyRow = 0x808080;      // rows of other programs
+constexpr std::int32_t kHasTextColour = 0xFF0000;  // blue: the position has a free text
+constexpr std::string_view kNumberChanged = "Positionsnummer veraendert, bitte erneut versuchen!";
+
+std::vector<std::string> SplitAt(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (;;) {
+    const size_t p = text.find(separator, start);
+    parts.push_back(text.substr(start, p == std::string::npos ? std::string::npos : p - start));
+    if (p == std::string::npos) return parts;
+    start = p + 1;
+  }
+}
+
+std::string JoinWith(const std::vector<std::string>& parts, char separator) {
+  std::string out;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) out.push_back(separator);
+    out += parts[i];
+  }
+  return out;
+}
+
+// The number written at the start of a field, as its digits ("" for 0).
+std::string LeadingDigits(const std::string& field) {
+  size_t n = 0;
+  while (n < field.size() && field[n] >= '0' && field[n] <= '9') ++n;
+  return field.substr(0, n);
+}
+
+bool IsZero(const std::string& digits) { return digits.find_first_not_of('0') == std::string::npos; }
+
+// Sum of two runs of decimal digits (either may be empty), without leading
+// zeros ("" for 0). Fields may be longer than any machine integer.
+std::string AddDigits(const std::string& a, const std::string& b) {
+  std::string sum;
+  int carry = 0;
+  for (size_t i = 0; i < a.size() || i < b.size() || carry; ++i) {
+    int d = carry;
+    if (i < a.size()) d += a[a.size() - 1 - i] - '0';
+    if (i < b.size()) d += b[b.size() - 1 - i] - '0';
+    sum.insert(sum.begin(), static_cast<char>('0' + d % 10));
+    carry = d / 10;
+  }
+  const size_t first = sum.find_first_not_of('0');
+  return first == std::string::npos ? std::string() : sum.substr(first);
+}
+
+std::string ProjectValue(const std::string& section, const std::string& key, const std::string& def) {
+  return IniGetValue(section, key, def, 128, gProjectFile);
+}
+
+bool StructuredNumbering() { return ProjectValue("ABOUT", "SortTyp", "GAEB") == "GAEB"; }
+
+// Brings the cached project file up to the state on disk when another
+// program wrote it since it was read, keeping this program's own
+// unwritten changes (a flush takes the other program's contents and
+// replays them). Without this the check of the proposal would look at the
+// project as it was before the other program stored its position.
+void RefreshFromDisk() {
+  IniEngine& engine = TheIniEngine();
+  const std::int32_t slot = engine.IniSlot(gProjectFile);
+  const IniCacheSlot& entry = engine.IniCache[static_cast<size_t>(slot)];
+  if (fsys::Current().Stat(gProjectFile) == entry.DiskId) return;
+  if (entry.Dirty)
+    engine.gIniFlush(gProjectFile);
+  else
+    engine.IniReload(gProjectFile);
+}
+
+bool OwnVersion(const std::string& version, PositionListLayout::OwnVersion test) {
+  switch (test) {
+    case PositionListLayout::OwnVersion::UpToV11:
+      return vb::StrComp(version, "V1.1") <= 0;
+    case PositionListLayout::OwnVersion::ExactlyV10:
+      break;
+  }
+  return version == "V1.0";
+}
+
+void ProposeFromProject(ProgramWindows& w) {
+  LastPosNr = ProjectValue("ABOUT", "LASTPOS", "");
+  NextPosNr = IncPosNr();
+  w.PositionField().SetText(NextPosNr);
+}
+
+// Step 7 of the list load: the proposal for the next position, as each
+// program refreshes it.
+void RefreshProposal(ProgramWindows& w) {
+  switch (CurrentProgram()) {
+    case SuiteProgram::AirOutlet:
+      // Only the first load of a project proposes; later loads leave the
+      // numbering to the store window.
+      if (!LastPosNr.empty()) return;
+      if (w.PositionField().Text() == NextPosNr || w.StorePositionBox().Text().empty())
+        ProposeFromProject(w);
+      else
+        LastPosNr = w.StorePositionBox().Text();
+      return;
+    case SuiteProgram::FireDamper:
+    case SuiteProgram::Silencer:
+    case SuiteProgram::FlowController:
+      if (w.PositionField().Text().empty())
+        ProposeFromProject(w);
+      else
+        NextPosNr = IncPosNr();
+      return;
+    default:
+      if (w.PositionField().Text() == NextPosNr || w.StorePositionBox().Text().empty())
+        ProposeFromProject(w);
+      else
+        NextPosNr = IncPosNr();  // the user's typed number stays in the field
+      return;
+  }
+}
+
+// Sets a cell's colours through the current cell, as the grid offers it.
+void SetCellColours(ui::FlexGrid& g, int col, std::int32_t back, std::int32_t fore) {
+  g.SetCol(col);
+  if (back) g.SetCellBackColor(back);
+  if (fore) g.SetCellForeColor(fore);
+}
+
+}  // namespace
+
+std::int16_t CheckPosNr(const std::string& number) {
+  const int n = vb::Len(vb::Trim(number));
+  const int lastDot = vb::InStrRev(number, ".");
+  const std::string group = lastDot > 0 ? vb::Left(number, lastDot - 1) : std::string();
+
+  if (!StructuredNumbering() || n == 0) return n == 0 ? -1 : 0;
+  if (vb::Right(number, 1) == ".") return 1;
+
+  const ui::FlexGrid& grid = Windows().PositionGrid();
+  std::int16_t result = 0;
+  for (int r = grid.FixedRows(); r < grid.Rows() && result == 0; ++r) {
+    const std::string& t = grid.TextMatrix(r, 0);
+    if (vb::Mid(t, n + 1, 1) == "." && vb::Left(t, n) == number) result = 1;
+    if (t == group) result = -1;
+  }
+  return result;
+}
+
+std::string IncPosNr() {
+  std::vector<std::string> fields = SplitAt(LastPosNr, '.');
+  const std::vector<std::string> increment = SplitAt(PosNrIncrement, '.');
+  if (increment.size() > fields.size())
+    fields.insert(fields.begin(), increment.size() - fields.size(), std::string());
+  const size_t offset = fields.size() - increment.size();
+
+  // From the last field to the first; a sum that does not fit its field
+  // carries into the field before it. The first field has nothing before
+  // it and grows instead, so the next number is always a new one.
+  std::string carry;
+  for (size_t k = fields.size(); k-- > 0;) {
+    const std::string step = k >= offset ? LeadingDigits(increment[k - offset]) : std::string();
+    if (IsZero(step) && IsZero(carry)) continue;
+    std::string& field = fields[k];
+    const size_t width = static_cast<size_t>(vb::Len(field));
+    if (width == 0) {  // an empty field stays empty
+      carry.clear();
+      continue;
+    }
+    std::string sum = AddDigits(AddDigits(LeadingDigits(field), step), carry);
+    if (sum.size() < width) sum.insert(0, width - sum.size(), '0');
+    if (sum.size() > width && k > 0) {
+      carry = sum.substr(0, sum.size() - width);
+      field = sum.substr(sum.size() - width);
+    } else {
+      carry.clear();
+      field = sum;
+    }
+  }
+  return JoinWith(fields, '.');
+}
+
+bool TakePosNr() {
+  ProgramWindows& w = Windows();
+  const std::string t = w.StorePositionBox().Text();
+  const bool silencer = CurrentProgram() == SuiteProgram::Silencer;
+  const bool proposed = silencer ? !LastPosNr.empty() : !NextPosNr.empty();
+
+  if (proposed && vb::StrComp(t, NextPosNr) < 0) {
+    // A number below the proposal fills a gap; the project's numbering
+    // goes on from where it was.
+    LastPosNr = t;
+    NextPosNr = IncPosNr();
+    w.PositionField().SetText(NextPosNr);
+    return true;
+  }
+  if (t == NextPosNr) {
+    if (silencer)
+      IniReload(gProjectFile);
+    else
+      RefreshFromDisk();
+    LoadPositionList();
+    if (NextPosNr != t) {
+      if (silencer) w.StorePositionBox().SetText(NextPosNr);
+      ShowInfo(std::string(kNumberChanged));
+      return false;
+    }
+  }
+  IniPutValue("ABOUT", "LastPos", t, gProjectFile);
+  LastPosNr = t;
+  NextPosNr = IncPosNr();
+  w.PositionField().SetText(NextPosNr);
+  return true;
+}
+
+void LoadPositionList() {
+  ProgramWindows& w = Windows();
+  const PositionListLayout& layout = ProgramLayout();
+  ui::FlexGrid& g = w.PositionGrid();
+
+  const std::string names = IniGetSectionNames(gProjectFile);
+  try {
+    gProjectFileTime = os::FileDateTime(gProjectFile);
+  } catch (const vb::Error&) {
+    gProjectFileTime = 0;  // no file: nothing for the timer to watch
+  }
+
+  const int oldRow = g.Row();
+  const int oldTop = g.TopRow();
+  const bool oldRedraw = g.Redraw();
+  g.SetRedraw(false);
+  g.SetRows(g.FixedRows());
+
+  for (const std::string& name : SplitAt(names, '\n')) {
+    const std::string section = name.size() && name.back() == '\r' ? name.substr(0, name.size() - 1) : name;
+    if (section.empty()) continue;
+    const std::string best = ProjectValue(section, "BEST", "");
+    if (best.empty()) continue;  // not a position
+    const std::string position = ProjectValue(section, "Position", "");
+
+    g.SetRows(g.Rows() + 1);
+    const int r = g.Rows() - 1;
+    g.SetRow(r);
+
+    const size_t caret = position.find('^');
+    const bool hasKind = caret != std::string::npos && caret + 1 < position.size();
+    const std::string kind = hasKind ? position.substr(caret + 1) : std::string(1, 'N');
+    g.SetTextMatrix(r, 0, position.substr(0, caret));
+    g.SetTextMatrix(r, 1, kind);
+    g.SetTextMatrix(r, layout.sectionColumn, section);
+    g.SetTextMatrix(r, 2, ProjectValue(section, "Anzahl", ""));
+    g.SetTextMatrix(r, 3, best.substr(0, best.find('-')));
+
+    g.SetTextMatrix(r, layout.totalPriceColumn,
+                    vb::Format(vb::Val(ProjectValue(section, "Preis", "")), gPriceFormat));
+    const double quantity = vb::Val(g.TextMatrix(r, 2));
+    if (quantity > 0) {
+      const double total = vb::CDbl(g.TextMatrix(r, layout.totalPriceColumn));
+      g.SetTextMatrix(r, layout.unitPriceColumn, vb::Format(total / quantity, gPriceFormat));
+    }
+    g.SetTextMatrix(r, layout.sortColumn, ProjectValue(section, "SORT", ""));
+
+    if (section.compare(0, layout.sectionPrefix.size(), layout.sectionPrefix) == 0) {
+      if (OwnVersion(ProjectValue(section, "Version", ""), layout.ownVersion)) {
+        for (size_t i = 0; i < layout.valueKeys.size(); ++i)
+          g.SetTextMatrix(r, layout.firstValueColumn + static_cast<int>(i),
+                          ProjectValue(section, layout.valueKeys[i], ""));
+      }
+    } else {
+      for (int c = 0; c < g.Cols(); ++c) SetCellColours(g, c, kGreyRow, 0);
+      if (layout.otherProgramsOrderCodeColumn >= 0)
+        g.SetTextMatrix(r, layout.otherProgramsOrderCodeColumn, best);
+    }
+
+    if (!IniGetSection(section + "T1", gProjectFile).empty()) {
+      SetCellColours(g, 0, 0, kHasTextColour);
+      SetCellColours(g, 1, 0, kHasTextColour);
+    }
+    if (vb::InStr("NAaE", kind) > 2) g.SetTextMatrix(r, layout.totalPriceColumn, "");
+
+    // Width store: row 1 keeps the widest text of each column.
+    g.SetRow(1);
+    for (int c = 0; c < g.Cols(); ++c) {
+      const double width = w.TextWidth(g.TextMatrix(r, c));
+      g.SetCol(c);
+      if (width > g.CellBackColor()) g.SetCellBackColor(vb::CLng(width));
+    }
+    g.SetRow(r);
+  }
+
+  g.SetRow(g.Rows() - 1);
+  if (StructuredNumbering()) {
+    g.SetCol(0);
+    g.SetSort(ui::flexSortCustom);
+  } else {
+    g.SetCol(layout.sortColumn);
+    g.SetSort(ui::flexSortNumericAscending);
+  }
+
+  if (oldRow < g.Rows()) g.SetRow(oldRow);
+  g.SetRedraw(oldRedraw);
+  FitGridColumns(g);
+  if (oldTop < g.Rows()) g.SetTopRow(oldTop);
+  w.PositionGridSelChange();
+
+  PosNrIncrement = ProjectValue("ABOUT", "INCPOS", "");
+  RefreshProposal(w);
+}

@@ -1,0 +1,506 @@
+#include "platform/qt/qt_frontend.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTimer>
+#include <cstdlib>
+#include <iostream>
+
+#include "platform/clipboard.h"
+#include "platform/dialogs.h"
+#include "platform/menu.h"
+#include "platform/printer.h"
+#include "platform/qt/qt_window.h"
+#include "platform/timers.h"
+#include "platform/vberror.h"
+
+namespace ui::qt {
+namespace {
+
+QtFrontEnd* g_instance = nullptr;
+
+// The suite speaks German: the buttons of its boxes say so.
+const char* const kOK = "OK";
+const char* const kCancel = "Abbrechen";
+
+QWidget* ActiveWindowOf(QtFrontEnd& fe) {
+  if (Form* f = ActiveForm()) return fe.WindowOf(*f);
+  return QApplication::activeWindow();
+}
+
+// "Text (*.txt)|*.txt|All|*.*" as Qt's name filters.
+QStringList NameFilters(const std::string& filter) {
+  QStringList parts = Q(filter).split('|');
+  QStringList out;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    patterns.replace(';', ' ');
+    out << parts[i] + " (" + patterns + ")";
+  }
+  return out;
+}
+
+}  // namespace
+
+QtFrontEnd* Instance() { return g_instance; }
+
+QtFrontEnd* Create(int& argc, char** argv) {
+  if (g_instance) return g_instance;
+  if (!QApplication::instance()) {
+    // Without a display Qt draws off screen (snapshots, tests).
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
+      setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int s_argc = argc;
+    new QApplication(s_argc, argv);  // lives to the end of the program
+    if (!QApplication::instance()) return nullptr;
+  }
+  QApplication::setQuitOnLastWindowClosed(false);
+  g_instance = new QtFrontEnd;
+  return g_instance;
+}
+
+QtFrontEnd::QtFrontEnd() {
+  pump_ = new QTimer;
+  pump_->setInterval(10);
+  QObject::connect(pump_, &QTimer::timeout, [this] { Pump(); });
+  pump_->start();
+  // The desktop clipboard and the suite's clipboard store follow each other.
+  QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, [this] {
+    const std::string text = S(QApplication::clipboard()->text());
+    if (text == clipboardSeen_) return;
+    clipboardSeen_ = text;
+    try {
+      Clipboard().SetText(text);
+    } catch (const std::exception& e) {
+      ReportError(e.what());
+    }
+  });
+  if (const char* req = std::getenv("VTM_SNAPSHOT")) {
+    // FormName=path.png: written when that form shows (the snapshot command).
+    const std::string r = req;
+    const auto eq = r.find('=');
+    if (eq != std::string::npos) {
+      snapshotForm_ = r.substr(0, eq);
+      snapshotPath_ = r.substr(eq + 1);
+      const char* ex = std::getenv("VTM_SNAPSHOT_EXIT");
+      snapshotExit_ = ex && std::string(ex) == "1";
+    }
+  }
+}
+
+QtFrontEnd::~QtFrontEnd() {
+  windows_.clear();
+  delete pump_;
+  if (g_instance == this) g_instance = nullptr;
+}
+
+double QtFrontEnd::TwipsPerPixel() const {
+  QScreen* s = QGuiApplication::primaryScreen();
+  const double dpi = s ? s->logicalDotsPerInchX() : 96.0;
+  return 1440.0 / (dpi > 0 ? dpi : 96.0);
+}
+
+void QtFrontEnd::ReportError(const std::string& what) {
+  std::cerr << "runtime error: " << what << "\n";
+  errors_.push_back(what);
+}
+
+void QtFrontEnd::Act(const std::function<void()>& action) {
+  ++actionDepth_;
+  try {
+    action();
+  } catch (const vb::Error& e) {
+    ReportError(std::to_string(e.Number()) + " " + e.what());
+  } catch (const std::logic_error&) {
+    // The control could not be used by a person (hidden or disabled by
+    // the time the event arrived): nothing happens, as on screen.
+  } catch (const std::exception& e) {
+    ReportError(e.what());
+  }
+  --actionDepth_;
+  Sync();
+}
+
+// ---- Windows -------------------------------------------------------------------------
+
+FormWindow* QtFrontEnd::Window(std::int32_t formHwnd) {
+  auto it = windows_.find(formHwnd);
+  return it == windows_.end() ? nullptr : it->second.get();
+}
+
+FormWindow* QtFrontEnd::EnsureWindow(Form& form) {
+  if (FormWindow* w = Window(form.hWnd())) return w;
+  auto w = std::make_unique<FormWindow>(*this, form);
+  FormWindow* raw = w.get();
+  windows_[form.hWnd()] = std::move(w);
+  return raw;
+}
+
+QWidget* QtFrontEnd::WindowOf(const Form& form) { return Window(form.hWnd()); }
+
+QWidget* QtFrontEnd::WidgetOf(const Control& control) {
+  FormWindow* w = Window(control.Parent().hWnd());
+  return w ? w->WidgetOf(control.hWnd()) : nullptr;
+}
+
+void QtFrontEnd::Sync() {
+  if (syncing_) return;
+  ++syncing_;
+  syncQueued_ = false;
+  // Windows of forms that are gone or unloaded; windows of shown forms.
+  std::vector<std::int32_t> gone;
+  for (auto& [hwnd, w] : windows_) {
+    Form* f = FormFromHwnd(hwnd);
+    if (!f || !f->IsLoaded()) gone.push_back(hwnd);
+  }
+  for (std::int32_t hwnd : gone) {
+    std::unique_ptr<FormWindow> w = std::move(windows_[hwnd]);
+    windows_.erase(hwnd);
+    w->hide();
+  }
+  for (Form* f : Forms()) {
+    FormWindow* w = Window(f->hWnd());
+    if (f->Visible() && !w) w = EnsureWindow(*f);
+    if (!w) continue;
+    w->Sync();
+    if (f->Visible() && !w->isVisible()) {
+      w->show();
+      CheckSnapshotRequest(*f);
+    } else if (!f->Visible() && w->isVisible()) {
+      w->hide();
+    }
+  }
+  if (Form* a = ActiveForm()) {
+    if (FormWindow* w = Window(a->hWnd()); w && w->isVisible() && QApplication::activeWindow() != w) {
+      w->raise();
+      w->activateWindow();
+    }
+  }
+  QuitFinishedLoops();
+  --syncing_;
+}
+
+void QtFrontEnd::Changed(Form& form, Control* control, std::string_view property) {
+  FormWindow* w = Window(form.hWnd());
+  if (!w) {
+    if (property == "Visible" && form.Visible() && form.IsLoaded()) {
+      // A form that shows for the first time: its window comes at once,
+      // unless the model is in the middle of building it.
+      if (!syncQueued_) {
+        syncQueued_ = true;
+        QTimer::singleShot(0, [this] { Sync(); });
+      }
+    }
+    return;
+  }
+  if (!control) {
+    if (property == "Visible") {
+      if (!form.Visible() || !form.IsLoaded()) {
+        w->hide();
+        QuitFinishedLoops();
+      } else if (!syncQueued_) {
+        syncQueued_ = true;
+        QTimer::singleShot(0, [this] { Sync(); });
+      }
+      return;
+    }
+    w->FormChanged(property);
+    return;
+  }
+  w->ControlChanged(*control, property);
+}
+
+QImage QtFrontEnd::Snapshot(Form& form) {
+  Sync();
+  FormWindow* w = EnsureWindow(form);
+  w->Sync();
+  const bool wasShown = w->isVisible();
+  if (!wasShown) w->show();
+  QApplication::processEvents();
+  const QImage img = w->grab().toImage();
+  if (!wasShown && !form.Visible()) w->hide();
+  return img;
+}
+
+bool QtFrontEnd::WriteSnapshot(Form& form, const std::string& path) {
+  const QImage img = Snapshot(form);
+  return !img.isNull() && img.save(Q(path), "PNG");
+}
+
+void QtFrontEnd::CheckSnapshotRequest(Form& form) {
+  if (snapshotForm_.empty() || form.Name() != snapshotForm_) return;
+  const std::int32_t hwnd = form.hWnd();
+  snapshotForm_.clear();
+  QTimer::singleShot(50, [this, hwnd] {
+    Form* f = FormFromHwnd(hwnd);
+    const bool ok = f && WriteSnapshot(*f, snapshotPath_);
+    std::cerr << (ok ? "snapshot written: " : "snapshot failed: ") << snapshotPath_ << "\n";
+    if (snapshotExit_) std::exit(ok ? 0 : 1);
+  });
+}
+
+// ---- Event processing ------------------------------------------------------------------
+
+void QtFrontEnd::ProcessEvents() {
+  // Called by the model's DoEvents: Qt's events run here, unless this is
+  // the model's processing that our own pump started.
+  if (processing_ || pumping_) return;
+  ++processing_;
+  QApplication::processEvents(QEventLoop::AllEvents, 20);
+  --processing_;
+  Sync();
+}
+
+void QtFrontEnd::Pump() {
+  if (processing_ || pumping_) return;
+  ++pumping_;
+  try {
+    ui::ProcessEvents();  // posted events and due timers of the model
+  } catch (const vb::Error& e) {
+    ReportError(std::to_string(e.Number()) + " " + e.what());
+  } catch (const std::exception& e) {
+    ReportError(e.what());
+  }
+  if (--clipboardCountdown_ <= 0) {
+    clipboardCountdown_ = 25;
+    SyncClipboard();
+  }
+  --pumping_;
+  Sync();
+}
+
+void QtFrontEnd::SyncClipboard() {
+  // Another program of the suite may have put a text into the store.
+  std::string text;
+  try {
+    text = Clipboard().GetText();
+  } catch (const std::exception&) {
+    return;
+  }
+  if (text == clipboardSeen_) return;
+  clipboardSeen_ = text;
+  QApplication::clipboard()->setText(Q(text));
+}
+
+void QtFrontEnd::QuitFinishedLoops() {
+  for (const ModalLoop& m : modalLoops_) {
+    Form* f = FormFromHwnd(m.formHwnd);
+    if (!f || !f->IsLoaded() || !f->Visible()) m.loop->quit();
+  }
+  for (const RunningLoop& r : runLoops_)
+    if (!(*r.running)()) r.loop->quit();
+}
+
+void QtFrontEnd::RunModal(Form& form) {
+  const std::int32_t hwnd = form.hWnd();
+  Sync();
+  FormWindow* w = Window(hwnd);
+  if (!w && form.IsLoaded() && form.Visible()) w = EnsureWindow(form);
+  if (!w) return;
+  if (w->windowModality() != Qt::ApplicationModal) {
+    const bool shown = w->isVisible();
+    if (shown) w->hide();
+    w->setWindowModality(Qt::ApplicationModal);
+  }
+  if (!w->isVisible() && form.Visible()) w->show();
+  QEventLoop loop;
+  modalLoops_.push_back({hwnd, &loop});
+  auto finished = [hwnd] {
+    Form* f = FormFromHwnd(hwnd);
+    return !f || !f->IsLoaded() || !f->Visible();
+  };
+  while (!finished()) loop.exec();
+  std::erase_if(modalLoops_, [&](const ModalLoop& m) { return m.loop == &loop; });
+  if (FormWindow* still = Window(hwnd)) {
+    still->hide();
+    still->setWindowModality(Qt::NonModal);
+  }
+}
+
+void QtFrontEnd::RunLoop(const std::function<bool()>& running) {
+  QEventLoop loop;
+  runLoops_.push_back({&running, &loop});
+  while (running()) loop.exec();
+  std::erase_if(runLoops_, [&](const RunningLoop& r) { return r.loop == &loop; });
+}
+
+// ---- Boxes and dialogs -------------------------------------------------------------------
+
+int QtFrontEnd::MsgBox(const std::string& prompt, int style, const std::string& title) {
+  QMessageBox box(ActiveWindowOf(*this));
+  box.setWindowTitle(Q(title.empty() ? QApplication::applicationName().toStdString() : title));
+  box.setText(Q(prompt));
+  switch (style & 0x70) {
+    case vbCritical: box.setIcon(QMessageBox::Critical); break;
+    case vbQuestion: box.setIcon(QMessageBox::Question); break;
+    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+    case vbInformation: box.setIcon(QMessageBox::Information); break;
+    default: break;
+  }
+  struct B {
+    const char* text;
+    int answer;
+    QMessageBox::ButtonRole role;
+  };
+  std::vector<B> buttons;
+  switch (style & 7) {
+    case vbOKCancel: buttons = {{kOK, vbOK, QMessageBox::AcceptRole}, {kCancel, vbCancel, QMessageBox::RejectRole}}; break;
+    case vbAbortRetryIgnore:
+      buttons = {{"&Beenden", vbAbort, QMessageBox::RejectRole},
+                 {"&Wiederholen", vbRetry, QMessageBox::AcceptRole},
+                 {"&Ignorieren", vbIgnore, QMessageBox::AcceptRole}};
+      break;
+    case vbYesNoCancel:
+      buttons = {{"&Ja", vbYes, QMessageBox::YesRole}, {"&Nein", vbNo, QMessageBox::NoRole},
+                 {kCancel, vbCancel, QMessageBox::RejectRole}};
+      break;
+    case vbYesNo: buttons = {{"&Ja", vbYes, QMessageBox::YesRole}, {"&Nein", vbNo, QMessageBox::NoRole}}; break;
+    case vbRetryCancel:
+      buttons = {{"&Wiederholen", vbRetry, QMessageBox::AcceptRole}, {kCancel, vbCancel, QMessageBox::RejectRole}};
+      break;
+    default: buttons = {{kOK, vbOK, QMessageBox::AcceptRole}}; break;
+  }
+  std::vector<QPushButton*> made;
+  for (const B& b : buttons) made.push_back(box.addButton(b.text, b.role));
+  const int def = DefaultAnswer(style);
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    if (buttons[i].answer == def) box.setDefaultButton(made[i]);
+    if (buttons[i].answer == vbCancel || (buttons.size() == 1)) box.setEscapeButton(made[i]);
+  }
+  box.exec();
+  for (size_t i = 0; i < buttons.size(); ++i)
+    if (box.clickedButton() == made[i]) return buttons[i].answer;
+  // Closed without a button: the Cancel answer when there is one.
+  for (const B& b : buttons)
+    if (b.answer == vbCancel) return vbCancel;
+  return def;
+}
+
+InputBoxAnswer QtFrontEnd::InputBox(const std::string& prompt, const std::string& title,
+                                    const std::string& defaultText) {
+  QInputDialog dlg(ActiveWindowOf(*this));
+  dlg.setWindowTitle(Q(title.empty() ? QApplication::applicationName().toStdString() : title));
+  dlg.setLabelText(Q(prompt));
+  dlg.setTextValue(Q(defaultText));
+  dlg.setOkButtonText(kOK);
+  dlg.setCancelButtonText(kCancel);
+  if (dlg.exec() != QDialog::Accepted) return {false, ""};
+  return {true, S(dlg.textValue())};
+}
+
+FileDialogAnswer QtFrontEnd::FileDialog(const FileDialogRequest& request) {
+  QFileDialog dlg(ActiveWindowOf(*this));
+  dlg.setOption(QFileDialog::DontUseNativeDialog);
+  const bool save = request.kind == FileDialogRequest::Save;
+  dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dlg.setFileMode(save ? QFileDialog::AnyFile
+                       : (request.flags & cdlOFNAllowMultiselect) ? QFileDialog::ExistingFiles
+                                                                  : QFileDialog::ExistingFile);
+  if (save && !(request.flags & cdlOFNOverwritePrompt)) dlg.setOption(QFileDialog::DontConfirmOverwrite);
+  if (!request.title.empty()) dlg.setWindowTitle(Q(request.title));
+  const QStringList filters = NameFilters(request.filter);
+  if (!filters.isEmpty()) {
+    dlg.setNameFilters(filters);
+    const int i = std::clamp(request.filterIndex, 1, static_cast<int>(filters.size())) - 1;
+    dlg.selectNameFilter(filters[i]);
+  }
+  if (!request.initDir.empty()) dlg.setDirectory(Q(request.initDir));
+  if (!request.defaultExt.empty()) dlg.setDefaultSuffix(Q(request.defaultExt));
+  if (!request.fileName.empty()) dlg.selectFile(Q(request.fileName));
+  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
+  FileDialogAnswer a;
+  a.ok = true;
+  a.fileName = S(dlg.selectedFiles().first());
+  a.filterIndex = filters.isEmpty() ? request.filterIndex : static_cast<int>(filters.indexOf(dlg.selectedNameFilter())) + 1;
+  if (a.filterIndex < 1) a.filterIndex = request.filterIndex;
+  return a;
+}
+
+PrinterDialogAnswer QtFrontEnd::PrinterDialog(const PrinterDialogRequest& request) {
+  QDialog dlg(ActiveWindowOf(*this));
+  dlg.setWindowTitle("Drucken");
+  auto* form = new QFormLayout(&dlg);
+  auto* printer = new QComboBox(&dlg);
+  const std::string current = gfx::CurrentPrinter().DeviceName();
+  for (gfx::Printer* p : gfx::Printers()) printer->addItem(Q(p->DeviceName()));
+  printer->setCurrentText(Q(current));
+  form->addRow("Drucker:", printer);
+  auto* copies = new QSpinBox(&dlg);
+  copies->setRange(1, 999);
+  copies->setValue(std::max(1, request.copies));
+  form->addRow("Exemplare:", copies);
+  QSpinBox* from = nullptr;
+  QSpinBox* to = nullptr;
+  if (!(request.flags & cdlPDNoPageNums) && request.maxPage > 0) {
+    from = new QSpinBox(&dlg);
+    to = new QSpinBox(&dlg);
+    from->setRange(request.minPage, request.maxPage);
+    to->setRange(request.minPage, request.maxPage);
+    from->setValue(request.fromPage);
+    to->setValue(request.toPage);
+    form->addRow("Von Seite:", from);
+    form->addRow("Bis Seite:", to);
+  }
+  auto* buttons = new QDialogButtonBox(&dlg);
+  buttons->addButton(kOK, QDialogButtonBox::AcceptRole);
+  buttons->addButton(kCancel, QDialogButtonBox::RejectRole);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+  form->addRow(buttons);
+  if (dlg.exec() != QDialog::Accepted) return {};
+  PrinterDialogAnswer a;
+  a.ok = true;
+  a.copies = copies->value();
+  a.fromPage = from ? from->value() : request.fromPage;
+  a.toPage = to ? to->value() : request.toPage;
+  const std::string chosen = S(printer->currentText());
+  a.printerName = chosen == current ? "" : chosen;
+  return a;
+}
+
+Menu* QtFrontEnd::PopupMenu(Form& form, Menu& menu) {
+  Sync();
+  QMenu qmenu(WindowOf(form));
+  std::function<void(QMenu*, Menu&)> fill = [&](QMenu* q, Menu& m) {
+    for (Menu* item : m.VisibleItems()) {
+      if (item->IsSeparator()) {
+        q->addSeparator();
+        continue;
+      }
+      QString text = Q(item->Caption());
+      if (!item->Shortcut().empty()) text += "\t" + Q(item->Shortcut());
+      if (item->HasSubmenu()) {
+        QMenu* sub = q->addMenu(text);
+        sub->setEnabled(item->Enabled());
+        fill(sub, *item);
+        continue;
+      }
+      QAction* a = q->addAction(text);
+      a->setEnabled(item->Enabled());
+      a->setCheckable(item->Checked());
+      a->setChecked(item->Checked());
+      a->setData(item->hWnd());
+    }
+  };
+  fill(&qmenu, menu);
+  QAction* picked = qmenu.exec(QCursor::pos());
+  if (!picked) return nullptr;
+  return dynamic_cast<Menu*>(ControlFromHwnd(picked->data().toInt()));
+}
+
+void QtFrontEnd::Beep() { QApplication::beep(); }
+
+}  // namespace ui::qt

@@ -1,0 +1,118 @@
+#pragma once
+// The visual front end on Qt 6 Widgets. The forms model stays the one
+// place where forms, controls and events live: every shown form becomes a
+// window whose widgets mirror its controls, a change in the model updates
+// the widget at once (FrontEnd::Changed), and what a person does with a
+// widget enters the model through the same entry points the tests use
+// (forms_input.h), so the same events run in the same order.
+//
+// The widgets never keep pointers into the model: they know their control
+// by its window handle and look it up whenever they need it, because the
+// model destroys forms and run-time control array elements without telling
+// anybody.
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/forms.h"
+#include "platform/frontend.h"
+
+class QEventLoop;
+class QTimer;
+
+namespace ui::qt {
+
+class FormWindow;
+
+class QtFrontEnd : public FrontEnd {
+ public:
+  QtFrontEnd();
+  ~QtFrontEnd() override;
+
+  int MsgBox(const std::string& prompt, int style, const std::string& title) override;
+  InputBoxAnswer InputBox(const std::string& prompt, const std::string& title,
+                          const std::string& defaultText) override;
+  FileDialogAnswer FileDialog(const FileDialogRequest& request) override;
+  PrinterDialogAnswer PrinterDialog(const PrinterDialogRequest& request) override;
+  void RunModal(Form& form) override;
+  Menu* PopupMenu(Form& form, Menu& menu) override;
+  void ProcessEvents() override;
+  void Changed(Form& form, Control* control, std::string_view property) override;
+  void Beep() override;
+  void RunLoop(const std::function<bool()>& running) override;
+
+  // Brings every window up to date with the model now: windows of shown
+  // forms, widgets of controls created or destroyed since, focus and
+  // picture box drawings. Runs by itself whenever Qt or the model processes
+  // events; tests call it after a change to look at the widgets.
+  void Sync();
+
+  // The window of a form and the widget of a control (nullptr when none is
+  // shown). For tests and snapshots.
+  QWidget* WindowOf(const Form& form);
+  QWidget* WidgetOf(const Control& control);
+  // The form as its window shows it (the window is shown for it when the
+  // form is hidden, and hidden again afterwards).
+  QImage Snapshot(Form& form);
+  // Writes the snapshot as PNG; false when it could not be written.
+  bool WriteSnapshot(Form& form, const std::string& path);
+
+  // Runtime errors that a handler raised while the person acted and that
+  // nothing caught (each also written to standard error).
+  const std::vector<std::string>& Errors() const { return errors_; }
+  void ClearErrors() { errors_.clear(); }
+
+  // Used by the windows.
+  void ReportError(const std::string& what);
+  // Runs a person's action on the model, reporting what it throws, then
+  // brings the windows up to date.
+  void Act(const std::function<void()>& action);
+  double TwipsPerPixel() const;
+  bool InAction() const { return actionDepth_ > 0; }
+
+ private:
+  FormWindow* Window(std::int32_t formHwnd);
+  FormWindow* EnsureWindow(Form& form);
+  void Pump();
+  void SyncClipboard();
+  void QuitFinishedLoops();
+  void CheckSnapshotRequest(Form& form);
+
+  std::map<std::int32_t, std::unique_ptr<FormWindow>> windows_;
+  struct ModalLoop {
+    std::int32_t formHwnd;
+    QEventLoop* loop;
+  };
+  std::vector<ModalLoop> modalLoops_;
+  struct RunningLoop {
+    const std::function<bool()>* running;
+    QEventLoop* loop;
+  };
+  std::vector<RunningLoop> runLoops_;
+  QTimer* pump_ = nullptr;
+  int processing_ = 0;
+  int pumping_ = 0;
+  int syncing_ = 0;
+  int actionDepth_ = 0;
+  bool syncQueued_ = false;
+  std::string clipboardSeen_;
+  int clipboardCountdown_ = 0;
+  std::vector<std::string> errors_;
+  std::string snapshotForm_, snapshotPath_;
+  bool snapshotExit_ = false;
+};
+
+// Makes the QApplication when there is none (Qt's offscreen platform when
+// there is no display) and the front end; nullptr when Qt cannot start.
+// Does not install it: StartFrontEnd (frontend.h) or the caller does.
+QtFrontEnd* Create(int& argc, char** argv);
+// The front end made by Create (nullptr before).
+QtFrontEnd* Instance();
+
+}  // namespace ui::qt

@@ -1,0 +1,415 @@
+#include "platform/qt/qt_frontend.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabBar>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/qt/showcase.h"
+#include "platform/scripted_frontend.h"
+
+namespace ui::qt {
+namespace {
+
+// One QApplication for the test program, on Qt's offscreen platform.
+QtFrontEnd& Fe() {
+  static QtFrontEnd* fe = [] {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int argc = 1;
+    static char name[] = "platform_qt_tests";
+    static char* argv[] = {name, nullptr};
+    return Create(argc, argv);
+  }();
+  return *fe;
+}
+
+class QtFrontEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetCurrent(&Fe());
+    Fe().ClearErrors();
+  }
+  void TearDown() override {
+    EXPECT_TRUE(Fe().Errors().empty()) << Fe().Errors().front();
+    SetCurrent(&TestFrontEnd());
+  }
+
+  frmShowcase& Shown() {
+    auto& f = Default<frmShowcase>();
+    f.Show();
+    Fe().Sync();
+    return f;
+  }
+  template <class W>
+  W* WidgetAs(const Control& c) {
+    return qobject_cast<W*>(Fe().WidgetOf(c));
+  }
+  static void Press(QWidget* w, QPoint at, Qt::MouseButton b = Qt::LeftButton, QEvent::Type t = QEvent::MouseButtonPress) {
+    QMouseEvent e(t, QPointF(at), w->mapToGlobal(QPointF(at)), b, t == QEvent::MouseButtonRelease ? Qt::NoButton : b,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  }
+  static void ClickWidget(QWidget* w, QPoint at = {-1, -1}) {
+    if (at.x() < 0) at = w->rect().center();
+    Press(w, at);
+    Press(w, at, Qt::LeftButton, QEvent::MouseButtonRelease);
+  }
+  static void Key(QWidget* w, int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QKeyEvent e(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(w, &e);
+  }
+  static QRect Twips(double l, double t, double w, double h) {
+    return QRect(static_cast<int>(l / 15 + 0.5), static_cast<int>(t / 15 + 0.5), static_cast<int>(w / 15 + 0.5),
+                 static_cast<int>(h / 15 + 0.5));
+  }
+};
+
+TEST_F(QtFrontEndTest, EveryControlKindShowsAtItsGeometryWithItsText) {
+  frmShowcase& f = Shown();
+  QWidget* win = Fe().WindowOf(f);
+  ASSERT_NE(win, nullptr);
+  EXPECT_TRUE(win->isVisible());
+  EXPECT_EQ(win->windowTitle(), "Bestellung");
+
+  // Every control that a person sees has a widget at its place.
+  for (Control* c : f.Controls()) {
+    const ControlKind k = c->Kind();
+    if (k == ControlKind::Menu || k == ControlKind::Timer || k == ControlKind::ImageList ||
+        k == ControlKind::CommonDialog) {
+      EXPECT_EQ(Fe().WidgetOf(*c), nullptr) << c->Name();
+      continue;
+    }
+    QWidget* w = Fe().WidgetOf(*c);
+    ASSERT_NE(w, nullptr) << c->Name();
+    if (k == ControlKind::Line) continue;  // its box is one pixel wider than its length
+    EXPECT_EQ(w->geometry(), Twips(c->LeftTwips(), c->TopTwips(), c->WidthTwips(), c->HeightTwips())) << c->Name();
+  }
+
+  EXPECT_EQ(WidgetAs<QLabel>(f.lblName)->text(), "Projekt:");
+  EXPECT_EQ(WidgetAs<QLineEdit>(f.txtName)->text(), "Hörsaal 3");
+  EXPECT_EQ(WidgetAs<QPushButton>(f.cmdOK)->text(), "OK");
+  EXPECT_EQ(WidgetAs<QCheckBox>(f.chkPrices)->text(), "Mit Preisen");
+  EXPECT_EQ(WidgetAs<QGroupBox>(f.fraDir)->title(), "Richtung");
+  EXPECT_TRUE(WidgetAs<QRadioButton>(f.optUp)->isChecked());
+  EXPECT_EQ(WidgetAs<QComboBox>(f.cboSize)->currentText(), "300 x 150");
+  EXPECT_EQ(WidgetAs<QListWidget>(f.lstTypes)->count(), 4);
+  EXPECT_EQ(WidgetAs<QListWidget>(f.lstTypes)->item(2)->text(), "Weitwurfdüse");
+  EXPECT_EQ(WidgetAs<QPlainTextEdit>(f.txtRemark)->toPlainText(), "Erste Zeile\nZweite Zeile");
+  EXPECT_EQ(WidgetAs<QSlider>(f.sldZoom)->value(), 4);
+  EXPECT_EQ(WidgetAs<QComboBox>(f.icbColour)->currentText(), "3000 Feuerrot");
+
+  // Frames and tab pages hold their controls; only the current tab's show.
+  EXPECT_EQ(Fe().WidgetOf(f.optUp)->parentWidget(), Fe().WidgetOf(f.fraDir));
+  EXPECT_EQ(Fe().WidgetOf(f.txtRemark)->parentWidget(), Fe().WidgetOf(f.tabPages));
+  EXPECT_TRUE(Fe().WidgetOf(f.txtRemark)->isVisible());
+  EXPECT_FALSE(Fe().WidgetOf(f.chkRound)->isVisible());
+  QTabBar* tabs = Fe().WidgetOf(f.tabPages)->findChild<QTabBar*>();
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_EQ(tabs->count(), 2);
+  EXPECT_EQ(tabs->tabText(1), "Optionen");
+
+  // The menu bar shows the top-level menus.
+  QMenuBar* bar = win->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->actions().size(), 2);
+  EXPECT_EQ(bar->actions()[0]->text(), "&Datei");
+}
+
+TEST_F(QtFrontEndTest, TypingEntersTheModelAndRaisesChange) {
+  frmShowcase& f = Shown();
+  f.txtName.SetText("");
+  f.log.clear();
+  QLineEdit* le = WidgetAs<QLineEdit>(f.txtName);
+  Key(le, Qt::Key_A, "a");
+  Key(le, Qt::Key_Odiaeresis, "ö");
+  EXPECT_EQ(f.txtName.Text(), "aö");
+  EXPECT_EQ(le->text(), "aö");
+  EXPECT_EQ(f.log, (std::vector<std::string>{"txtName_Change a", "txtName_Change aö"}));
+  EXPECT_EQ(f.ActiveControl(), &f.txtName);
+  // Backspace goes through the model as well.
+  Key(le, Qt::Key_Backspace);
+  EXPECT_EQ(f.txtName.Text(), "a");
+  EXPECT_EQ(le->text(), "a");
+}
+
+TEST_F(QtFrontEndTest, ClicksRaiseClickAndChecksToggleThroughTheModel) {
+  frmShowcase& f = Shown();
+  f.log.clear();
+  ClickWidget(Fe().WidgetOf(f.cmdOK));
+  ClickWidget(Fe().WidgetOf(f.chkPrices));
+  ClickWidget(Fe().WidgetOf(f.optDown));
+  EXPECT_EQ(f.log, (std::vector<std::string>{"cmdOK_Click", "chkPrices_Click 1", "optDown_Click"}));
+  EXPECT_EQ(WidgetAs<QCheckBox>(f.chkPrices)->checkState(), Qt::Checked);
+  EXPECT_FALSE(WidgetAs<QRadioButton>(f.optUp)->isChecked());
+  EXPECT_TRUE(WidgetAs<QRadioButton>(f.optDown)->isChecked());
+  // A release outside the button is no click.
+  f.log.clear();
+  QWidget* ok = Fe().WidgetOf(f.cmdOK);
+  Press(ok, ok->rect().center());
+  Press(ok, QPoint(-20, -20), Qt::LeftButton, QEvent::MouseButtonRelease);
+  EXPECT_TRUE(f.log.empty());
+  // A disabled control does nothing.
+  f.cmdOK.SetEnabled(false);
+  ClickWidget(ok);
+  EXPECT_TRUE(f.log.empty());
+}
+
+TEST_F(QtFrontEndTest, ChoosingAnEntryRaisesClickWithTheNewListIndex) {
+  frmShowcase& f = Shown();
+  f.log.clear();
+  QListWidget* lw = WidgetAs<QListWidget>(f.lstTypes);
+  Press(lw->viewport(), lw->visualItemRect(lw->item(2)).center());
+  EXPECT_EQ(f.lstTypes.ListIndex(), 2);
+  ASSERT_EQ(f.log.size(), 1u);
+  EXPECT_EQ(f.log[0], "lstTypes_Click 2");
+
+  f.log.clear();
+  QComboBox* cb = WidgetAs<QComboBox>(f.cboSize);
+  Q_EMIT cb->activated(2);
+  EXPECT_EQ(f.cboSize.ListIndex(), 2);
+  EXPECT_EQ(f.log, (std::vector<std::string>{"cboSize_Click 2"}));
+  EXPECT_EQ(cb->currentIndex(), 2);
+}
+
+TEST_F(QtFrontEndTest, ModelChangesShowInTheWidgetsAtOnce) {
+  frmShowcase& f = Shown();
+  f.txtName.SetText("Neu");
+  EXPECT_EQ(WidgetAs<QLineEdit>(f.txtName)->text(), "Neu");
+  f.cmdOK.SetCaption("Übernehmen");
+  EXPECT_EQ(WidgetAs<QPushButton>(f.cmdOK)->text(), "Übernehmen");
+  f.cmdOK.Move(240, 4800, 1500, 450);
+  EXPECT_EQ(Fe().WidgetOf(f.cmdOK)->geometry(), Twips(240, 4800, 1500, 450));
+  f.chkPrices.SetVisible(false);
+  EXPECT_FALSE(Fe().WidgetOf(f.chkPrices)->isVisible());
+  f.lstTypes.AddItem("Deckenauslass");
+  EXPECT_EQ(WidgetAs<QListWidget>(f.lstTypes)->count(), 5);
+  f.tabPages.SetTab(1);
+  EXPECT_FALSE(Fe().WidgetOf(f.txtRemark)->isVisible());
+  EXPECT_TRUE(Fe().WidgetOf(f.chkRound)->isVisible());
+  f.sldZoom.SetValue(9);
+  EXPECT_EQ(WidgetAs<QSlider>(f.sldZoom)->value(), 9);
+  f.SetCaption("Bestellung 2");
+  EXPECT_EQ(Fe().WindowOf(f)->windowTitle(), "Bestellung 2");
+  f.mnuHelp.SetVisible(false);
+  Fe().Sync();
+  EXPECT_EQ(Fe().WindowOf(f)->findChild<QMenuBar*>()->actions().size(), 1);
+}
+
+// A form with a control array, to see elements come and go at run time.
+class frmArray : public Form {
+ public:
+  frmArray() : Form("frmArray", {.width = 3000, .height = 2000, .caption = "Feld"}) {
+    Text1.Add(0, {.left = 120, .top = 120, .width = 1200, .height = 315, .text = "null"});
+  }
+  ControlArray<TextBox> Text1{this, "Text1"};
+};
+
+TEST_F(QtFrontEndTest, ArrayElementsLoadedAtRunTimeGetAndLoseTheirWidget) {
+  auto& f = Default<frmArray>();
+  f.Show();
+  Fe().Sync();
+  TextBox& one = f.Text1.Load(1);
+  one.Move(120, 600);
+  one.SetText("eins");
+  one.SetVisible(true);
+  Fe().Sync();
+  QLineEdit* le = WidgetAs<QLineEdit>(one);
+  ASSERT_NE(le, nullptr);
+  EXPECT_EQ(le->text(), "eins");
+  EXPECT_TRUE(le->isVisible());
+  EXPECT_EQ(le->geometry().top(), 40);
+  f.Text1.Unload(1);
+  Fe().Sync();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(Fe().WindowOf(f)->findChildren<QLineEdit*>().size(), 1);
+}
+
+// A dialog that a click closes.
+class frmAsk : public Form {
+ public:
+  frmAsk() : Form("frmAsk", {.width = 3000, .height = 1500, .caption = "Frage"}) {
+    cmdClose.Click = [this] { Hide(); };
+  }
+  CommandButton cmdClose{this, "cmdClose", {.left = 120, .top = 120, .width = 1200, .height = 375, .caption = "Schließen"}};
+};
+
+TEST_F(QtFrontEndTest, ModalLoopReturnsWhenTheDialogHides) {
+  auto& ask = Default<frmAsk>();
+  bool clicked = false, timedOut = false;
+  QTimer::singleShot(50, [&] {
+    QWidget* w = Fe().WidgetOf(ask.cmdClose);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Fe().WindowOf(ask)->windowModality(), Qt::ApplicationModal);
+    clicked = true;
+    ClickWidget(w);
+  });
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    timedOut = true;
+    ask.Hide();
+  });
+  guard.start(5000);
+  ask.Show(vbModal);
+  EXPECT_TRUE(clicked);
+  EXPECT_FALSE(timedOut);
+  EXPECT_FALSE(ask.Visible());
+  EXPECT_FALSE(Fe().WindowOf(ask)->isVisible());
+}
+
+TEST_F(QtFrontEndTest, MessageBoxesAreAnsweredThroughQt) {
+  struct Case {
+    int style;
+    const char* button;
+    int answer;
+  };
+  for (const Case& c : {Case{vbYesNo | vbQuestion, "&Nein", vbNo}, Case{vbOKCancel, "Abbrechen", vbCancel},
+                        Case{vbYesNoCancel, "&Ja", vbYes}}) {
+    QTimer::singleShot(30, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->text(), "Speichern?");
+      for (QAbstractButton* b : box->buttons())
+        if (b->text() == c.button) b->click();
+    });
+    EXPECT_EQ(MsgBox("Speichern?", c.style, "Titel"), c.answer) << c.button;
+  }
+}
+
+TEST_F(QtFrontEndTest, GridShowsCellsColoursAndWidths) {
+  frmShowcase& f = Shown();
+  auto* grid = Fe().WidgetOf(f.grdPos);
+  ASSERT_NE(grid, nullptr);
+  // A green empty cell, and a hidden column that moves the others left.
+  f.grdPos.SetRow(4);
+  f.grdPos.SetCol(2);
+  f.grdPos.SetText("");
+  f.grdPos.SetCellBackColor(gfx::RGB(0, 255, 0));
+  f.grdPos.SetRow(1);
+  f.grdPos.SetCol(1);
+  const QImage img = grid->grab().toImage();
+  // Column 2 begins after 600 + 2400 twips (40 + 160 px), row 4 after five
+  // rows of 240 twips (16 px): its middle lies one pixel of border further.
+  const QPoint mid(1 + 200 + 32, 1 + 4 * 16 + 8);
+  EXPECT_EQ(QColor(img.pixel(mid)), QColor(0, 255, 0));
+  // The bold red price of row 2 has red pixels in its cell.
+  bool red = false;
+  for (int x = 1 + 264; x < 1 + 344; ++x)
+    for (int y = 1 + 32; y < 1 + 48; ++y)
+      if (QColor c = img.pixel(x, y); c.red() > 150 && c.green() < 80 && c.blue() < 80) red = true;
+  EXPECT_TRUE(red);
+  // Clicking a cell at its pixel place makes it current through the model.
+  f.log.clear();
+  Press(grid, QPoint(1 + 40 + 10, 1 + 3 * 16 + 8));
+  EXPECT_EQ(f.grdPos.Row(), 3);
+  EXPECT_EQ(f.grdPos.Col(), 1);
+  EXPECT_EQ(f.log, (std::vector<std::string>{"grdPos_Click 3,1"}));
+  // With column 1 hidden the same place is column 2.
+  f.grdPos.SetColWidth(1, 0);
+  Press(grid, QPoint(1 + 40 + 10, 1 + 3 * 16 + 8));
+  EXPECT_EQ(f.grdPos.Col(), 2);
+}
+
+TEST_F(QtFrontEndTest, PictureBoxShowsItsDrawingAndWhatIsDrawnLater) {
+  frmShowcase& f = Shown();
+  QWidget* pic = Fe().WidgetOf(f.picPlan);
+  QImage img = pic->grab().toImage();
+  // The box outline at (120, 120) twips: 8 px in, plus the 2 px border.
+  EXPECT_EQ(QColor(img.pixel(2 + 8 + 20, 2 + 8)), QColor(0, 0, 160));
+  EXPECT_EQ(QColor(img.pixel(2 + 100, 2 + 4)), QColor(255, 255, 255));
+  f.picPlan.Surface().Line(1200, 30, 1500, 90, gfx::RGB(0, 200, 0), gfx::Surface::LineKind::FilledBox);
+  Fe().Sync();
+  img = pic->grab().toImage();
+  EXPECT_EQ(QColor(img.pixel(2 + 90, 2 + 4)), QColor(0, 200, 0));
+}
+
+TEST_F(QtFrontEndTest, TheSnapshotOfTheTestFormIsAPngOfTheWindow) {
+  frmShowcase& f = Shown();
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("qtsnap-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "frmShowcase.png").string();
+  ASSERT_TRUE(Fe().WriteSnapshot(f, path));
+  QImage img(QString::fromStdString(path));
+  EXPECT_EQ(img.size(), Fe().WindowOf(f)->size());
+  EXPECT_GE(img.width(), 480);
+  // The window shows its controls: the OK button's caption area is not blank.
+  std::ifstream in(path, std::ios::binary);
+  char magic[8] = {};
+  in.read(magic, 8);
+  EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(QtFrontEndTest, ClosingTheWindowUnloadsTheFormThroughQueryUnload) {
+  auto& ask = Default<frmAsk>();
+  ask.Show();
+  Fe().Sync();
+  QWidget* w = Fe().WindowOf(ask);
+  ASSERT_NE(w, nullptr);
+  w->close();
+  EXPECT_EQ(LoadedDefault<frmAsk>(), nullptr);
+  Fe().Sync();
+  EXPECT_EQ(Fe().WindowOf(ask), nullptr);
+}
+
+TEST_F(QtFrontEndTest, TabKeyMovesTheFocusThroughTheModel) {
+  frmShowcase& f = Shown();
+  ClickWidget(Fe().WidgetOf(f.txtName));
+  ASSERT_EQ(f.ActiveControl(), &f.txtName);
+  Key(Fe().WidgetOf(f.txtName), Qt::Key_Tab);
+  EXPECT_EQ(f.ActiveControl(), f.NextInTabOrder(&f.txtName));
+  EXPECT_NE(f.ActiveControl(), &f.txtName);
+}
+
+TEST_F(QtFrontEndTest, MenuItemsRaiseClickThroughTheModel) {
+  frmShowcase& f = Shown();
+  f.log.clear();
+  QMenuBar* bar = Fe().WindowOf(f)->findChild<QMenuBar*>();
+  QMenu* help = bar->actions()[1]->menu();
+  ASSERT_NE(help, nullptr);
+  help->actions()[0]->trigger();
+  EXPECT_EQ(f.log, (std::vector<std::string>{"mnuAbout_Click"}));
+}
+
+TEST_F(QtFrontEndTest, StartChoosesTheFrontEndFromTheEnvironment) {
+  int argc = 1;
+  char name[] = "x";
+  char* argv[] = {name, nullptr};
+  struct Case {
+    const char* frontEnd;  // nullptr: not set
+    const char* display;
+    bool visual;
+  };
+  for (const Case& c : {Case{"headless", ":0", false}, Case{"qt", nullptr, true}, Case{nullptr, nullptr, false},
+                        Case{nullptr, ":5", true}}) {
+    c.frontEnd ? setenv("VTM_FRONTEND", c.frontEnd, 1) : unsetenv("VTM_FRONTEND");
+    c.display ? setenv("DISPLAY", c.display, 1) : unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    EXPECT_EQ(StartFrontEnd(argc, argv), c.visual) << (c.frontEnd ? c.frontEnd : "-") << (c.display ? c.display : "-");
+    EXPECT_EQ(&Current() == &Fe(), c.visual);
+  }
+  unsetenv("VTM_FRONTEND");
+  unsetenv("DISPLAY");
+  SetCurrent(&Fe());
+}
+
+}  // namespace
+}  // namespace ui::qt

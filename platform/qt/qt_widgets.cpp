@@ -1,0 +1,455 @@
+#include "platform/qt/qt_widgets.h"
+
+#include <QDate>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QScrollBar>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTime>
+#include <QWheelEvent>
+#include <algorithm>
+#include <set>
+
+#include "platform/controls.h"
+#include "platform/controls_common.h"
+#include "platform/controls_picture.h"
+#include "platform/grid.h"
+#include "platform/qt/qt_frontend.h"
+#include "platform/qt/qt_window.h"
+#include "platform/render.h"
+#include "platform/render_fonts.h"
+#include "platform/surface.h"
+
+namespace ui::qt {
+
+// ---- Conversions -------------------------------------------------------------
+
+QColor ToQColor(std::int32_t classic) {
+  const std::int32_t rgb = gfx::ResolveColour(classic);
+  return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+QFont ToQFont(const gfx::Font& font) {
+  QFont f(Q(gfx::detail::StandInFamily(font.name)));
+  f.setPointSizeF(font.size > 0 ? font.size : 8.25);
+  f.setBold(font.bold);
+  f.setItalic(font.italic);
+  f.setUnderline(font.underline);
+  f.setStrikeOut(font.strikethrough);
+  return f;
+}
+
+QImage ToQImage(const gfx::Picture& picture) {
+  const gfx::PictureData* d = picture.Data();
+  if (!d || d->width <= 0 || d->height <= 0) return {};
+  QImage img(reinterpret_cast<const uchar*>(d->pixels.data()), d->width, d->height,
+             d->width * 4, QImage::Format_ARGB32_Premultiplied);
+  return img.copy();  // the picture's pixels are shared and may go away
+}
+
+QString Q(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size())); }
+std::string S(const QString& text) { return text.toUtf8().toStdString(); }
+
+// ---- Painted widgets -----------------------------------------------------------
+
+ModelWidget::ModelWidget(QtFrontEnd& fe, std::int32_t hwnd, QWidget* parent)
+    : QWidget(parent), fe_(fe), hwnd_(hwnd) {}
+
+Control* ModelWidget::Model() const { return ControlFromHwnd(hwnd_); }
+
+void PictureView::paintEvent(QPaintEvent*) {
+  auto* pb = dynamic_cast<PictureBox*>(Model());
+  if (!pb) return;
+  QPainter p(this);
+  const int border = pb->BorderStyle() == 0 ? 0 : 2;
+  if (!cacheValid_) {
+    cache_ = ToQImage(gfx::RenderImage(pb->Surface()));
+    cacheValid_ = true;
+  }
+  const QRect inner = rect().adjusted(border, border, -border, -border);
+  p.fillRect(inner, ToQColor(pb->BackColor()));
+  if (!cache_.isNull()) {
+    // The renderer draws one pixel per 15 twips; other screens scale it.
+    const double scale = 15.0 / fe_.TwipsPerPixel();
+    if (scale == 1.0)
+      p.drawImage(inner.topLeft(), cache_);
+    else
+      p.drawImage(QRectF(inner.topLeft(), QSizeF(cache_.width() * scale, cache_.height() * scale)), cache_);
+  }
+  if (border) {
+    p.setPen(QColor(128, 128, 128));
+    p.drawLine(0, 0, width() - 1, 0);
+    p.drawLine(0, 0, 0, height() - 1);
+    p.setPen(QColor(64, 64, 64));
+    p.drawLine(1, 1, width() - 2, 1);
+    p.drawLine(1, 1, 1, height() - 2);
+    p.setPen(QColor(255, 255, 255));
+    p.drawLine(0, height() - 1, width() - 1, height() - 1);
+    p.drawLine(width() - 1, 0, width() - 1, height() - 1);
+    p.setPen(QColor(212, 208, 200));
+    p.drawLine(1, height() - 2, width() - 2, height() - 2);
+    p.drawLine(width() - 2, 1, width() - 2, height() - 2);
+  }
+}
+
+void ImageView::paintEvent(QPaintEvent*) {
+  auto* im = dynamic_cast<Image*>(Model());
+  if (!im) return;
+  const QImage img = ToQImage(im->Picture());
+  if (img.isNull()) return;
+  QPainter p(this);
+  if (im->Stretch())
+    p.drawImage(rect(), img);
+  else
+    p.drawImage(QPoint(0, 0), img);
+}
+
+namespace {
+Qt::PenStyle PenStyleOf(int borderStyle) {
+  switch (borderStyle) {
+    case 0: return Qt::NoPen;
+    case 2: return Qt::DashLine;
+    case 3: return Qt::DotLine;
+    case 4: return Qt::DashDotLine;
+    case 5: return Qt::DashDotDotLine;
+    default: return Qt::SolidLine;
+  }
+}
+}  // namespace
+
+void LineView::paintEvent(QPaintEvent*) {
+  auto* l = dynamic_cast<Line*>(Model());
+  if (!l) return;
+  QPainter p(this);
+  p.setPen(QPen(ToQColor(l->BorderColor()), std::max(1, l->BorderWidth()), PenStyleOf(l->BorderStyle())));
+  const double tpu = l->TwipsPerUnit() / fe_.TwipsPerPixel();
+  const double ox = l->LeftTwips() / fe_.TwipsPerPixel(), oy = l->TopTwips() / fe_.TwipsPerPixel();
+  p.drawLine(QPointF(l->X1() * tpu - ox, l->Y1() * tpu - oy), QPointF(l->X2() * tpu - ox, l->Y2() * tpu - oy));
+}
+
+void ShapeView::paintEvent(QPaintEvent*) {
+  auto* s = dynamic_cast<Shape*>(Model());
+  if (!s) return;
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const int bw = std::max(1, s->BorderWidth());
+  QRectF r = QRectF(rect()).adjusted(bw / 2.0, bw / 2.0, -bw / 2.0 - 1, -bw / 2.0 - 1);
+  const int kind = s->ShapeKind();
+  if (kind == 1 || kind == 3 || kind == 5) {  // square, circle, rounded square
+    const double side = std::min(r.width(), r.height());
+    r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+  }
+  if (s->BackStyle() == 1) p.fillRect(r, ToQColor(s->BackColor()));
+  p.setPen(QPen(ToQColor(s->BorderColor()), bw, PenStyleOf(s->BorderStyle())));
+  p.setBrush(s->FillStyle() == 0 ? QBrush(ToQColor(s->FillColor())) : QBrush(Qt::NoBrush));
+  if (kind == 2 || kind == 3)
+    p.drawEllipse(r);
+  else if (kind == 4 || kind == 5)
+    p.drawRoundedRect(r, r.width() / 8, r.height() / 8);
+  else
+    p.drawRect(r);
+}
+
+TabView::TabView(QtFrontEnd& fe, std::int32_t hwnd, QWidget* parent)
+    : ModelWidget(fe, hwnd, parent), bar_(new QTabBar(this)) {
+  bar_->setDrawBase(false);
+  bar_->setExpanding(false);
+  bar_->setUsesScrollButtons(true);
+}
+
+void TabView::SetBarHeight(int px) {
+  barHeight_ = std::max(12, px);
+  bar_->setGeometry(0, 0, width(), barHeight_);
+}
+
+void TabView::resizeEvent(QResizeEvent*) { bar_->setGeometry(0, 0, width(), barHeight_); }
+
+void TabView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  QStyleOptionFrame opt;
+  opt.initFrom(this);
+  opt.rect = QRect(0, barHeight_ - 1, width(), height() - barHeight_ + 1);
+  opt.lineWidth = 1;
+  opt.frameShape = QFrame::StyledPanel;
+  p.fillRect(opt.rect, palette().window());
+  style()->drawPrimitive(QStyle::PE_FrameTabWidget, &opt, &p, this);
+}
+
+std::vector<QRect> StatusView::Layout() const {
+  std::vector<QRect> rects;
+  auto* sb = dynamic_cast<StatusBar*>(Model());
+  if (!sb) return rects;
+  const double tpp = fe_.TwipsPerPixel();
+  int fixed = 0, springs = 0;
+  for (int i = 1; i <= sb->PanelCount(); ++i) {
+    fixed += static_cast<int>(sb->Panels(i).Width() / tpp);
+    if (sb->Panels(i).AutoSize() == 1) ++springs;
+  }
+  const int extra = springs ? std::max(0, width() - 16 - fixed) / springs : 0;
+  int x = 1;
+  for (int i = 1; i <= sb->PanelCount(); ++i) {
+    int w = static_cast<int>(sb->Panels(i).Width() / tpp);
+    if (sb->Panels(i).AutoSize() == 1) w += extra;
+    rects.emplace_back(x, 2, std::max(4, w - 2), height() - 4);
+    x += w;
+  }
+  return rects;
+}
+
+int StatusView::PanelAt(const QPoint& pt) const {
+  const std::vector<QRect> rects = Layout();
+  for (size_t i = 0; i < rects.size(); ++i)
+    if (rects[i].adjusted(-1, -2, 1, 2).contains(pt)) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+void StatusView::paintEvent(QPaintEvent*) {
+  auto* sb = dynamic_cast<StatusBar*>(Model());
+  if (!sb) return;
+  QPainter p(this);
+  p.fillRect(rect(), palette().window());
+  p.setFont(font());
+  auto sunken = [&](const QRect& r) {
+    p.setPen(QColor(128, 128, 128));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(QColor(255, 255, 255));
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+  };
+  p.setPen(palette().windowText().color());
+  if (sb->Style() == 1) {
+    const QRect r = rect().adjusted(1, 2, -2, -3);
+    sunken(r);
+    p.setPen(palette().windowText().color());
+    p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft, Q(sb->SimpleText()));
+    return;
+  }
+  const std::vector<QRect> rects = Layout();
+  for (int i = 1; i <= sb->PanelCount(); ++i) {
+    const Panel& panel = sb->Panels(i);
+    const QRect r = rects[i - 1];
+    sunken(r);
+    QString text;
+    switch (panel.Style()) {
+      case sbrCaps: text = "CAPS"; break;
+      case sbrNum: text = "NUM"; break;
+      case sbrIns: text = "INS"; break;
+      case sbrScrl: text = "SCRL"; break;
+      case sbrTime: text = QTime::currentTime().toString("hh:mm"); break;
+      case sbrDate: text = QDate::currentDate().toString("dd.MM.yyyy"); break;
+      default: text = Q(panel.Text()); break;
+    }
+    const int align = panel.Alignment() == 1 ? Qt::AlignHCenter : panel.Alignment() == 2 ? Qt::AlignRight : Qt::AlignLeft;
+    p.setPen(palette().windowText().color());
+    p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignVCenter | align, text);
+  }
+}
+
+// ---- Grid ------------------------------------------------------------------------
+
+GridView::GridView(QtFrontEnd& fe, std::int32_t hwnd, QWidget* parent)
+    : ModelWidget(fe, hwnd, parent), vbar_(new QScrollBar(Qt::Vertical, this)), hbar_(new QScrollBar(Qt::Horizontal, this)) {
+  // A person's scrolling moves TopRow and LeftCol; the model raises Scroll.
+  QObject::connect(vbar_, &QScrollBar::valueChanged, this, [this](int v) {
+    if (syncing_) return;
+    fe_.Act([&] {
+      if (FlexGrid* g = Grid(); g && v != g->TopRow()) g->SetTopRow(v);
+    });
+  });
+  QObject::connect(hbar_, &QScrollBar::valueChanged, this, [this](int v) {
+    if (syncing_) return;
+    fe_.Act([&] {
+      if (FlexGrid* g = Grid(); g && v != g->LeftCol()) g->SetLeftCol(v);
+    });
+  });
+  setFocusPolicy(Qt::ClickFocus);
+}
+
+FlexGrid* GridView::Grid() const { return dynamic_cast<FlexGrid*>(Model()); }
+
+void GridView::Layout() {
+  FlexGrid* g = Grid();
+  if (!g) return;
+  const int sb = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const bool v = g->ShowsVerticalScrollBar(), h = g->ShowsHorizontalScrollBar();
+  vbar_->setVisible(v);
+  hbar_->setVisible(h);
+  vbar_->setGeometry(width() - sb - 1, 1, sb, height() - 2 - (h ? sb : 0));
+  hbar_->setGeometry(1, height() - sb - 1, width() - 2 - (v ? sb : 0), sb);
+}
+
+void GridView::resizeEvent(QResizeEvent*) { Layout(); }
+
+QRect GridView::CellArea() const {
+  QRect r = rect().adjusted(1, 1, -1, -1);
+  if (vbar_->isVisible()) r.setRight(vbar_->geometry().left() - 1);
+  if (hbar_->isVisible()) r.setBottom(hbar_->geometry().top() - 1);
+  return r;
+}
+
+void GridView::SyncFromModel() {
+  FlexGrid* g = Grid();
+  if (!g) return;
+  ++syncing_;
+  Layout();
+  vbar_->setRange(g->FixedRows(), std::max(g->FixedRows(), g->Rows() - 1));
+  vbar_->setValue(g->TopRow());
+  vbar_->setPageStep(5);
+  hbar_->setRange(g->FixedCols(), std::max(g->FixedCols(), g->Cols() - 1));
+  hbar_->setValue(g->LeftCol());
+  --syncing_;
+  update();
+}
+
+void GridView::wheelEvent(QWheelEvent* event) {
+  const int steps = event->angleDelta().y() / 120;
+  if (steps == 0) return;
+  fe_.Act([&] {
+    FlexGrid* g = Grid();
+    if (!g || g->Rows() <= g->FixedRows()) return;
+    const int top = std::clamp(g->TopRow() - 3 * steps, g->FixedRows(), g->Rows() - 1);
+    g->SetTopRow(top);
+  });
+  event->accept();
+}
+
+namespace {
+// Left edges (pixels, in the cell area) of the columns in view: the fixed
+// ones, then from the first scrolled one; -1 for a column out of view or
+// hidden.
+std::vector<int> Edges(int count, int fixed, int first, const std::function<int(int)>& size, int limit,
+                       std::vector<int>& sizes) {
+  std::vector<int> pos(count, -1);
+  sizes.assign(count, 0);
+  int at = 0;
+  for (int i = 0; i < count; ++i) {
+    sizes[i] = size(i);
+    if (i >= fixed && i < first) continue;
+    if (sizes[i] <= 0 || at > limit) continue;
+    pos[i] = at;
+    at += sizes[i];
+  }
+  return pos;
+}
+}  // namespace
+
+bool GridView::CellAt(const QPoint& p, int& row, int& col) const {
+  FlexGrid* g = Grid();
+  if (!g) return false;
+  const QRect area = CellArea();
+  if (!area.contains(p)) return false;
+  const double tpp = fe_.TwipsPerPixel(), tpu = g->TwipsPerUnit();
+  std::vector<int> ws, hs;
+  const std::vector<int> xs = Edges(g->Cols(), g->FixedCols(), g->LeftCol(),
+                                    [&](int c) { return static_cast<int>(g->ColWidth(c) * tpu / tpp + 0.5); }, area.width(), ws);
+  const std::vector<int> ys = Edges(g->Rows(), g->FixedRows(), g->TopRow(),
+                                    [&](int r) { return static_cast<int>(g->RowHeight(r) * tpu / tpp + 0.5); }, area.height(), hs);
+  const int x = p.x() - area.left(), y = p.y() - area.top();
+  row = col = -1;
+  for (int c = 0; c < g->Cols(); ++c)
+    if (xs[c] >= 0 && x >= xs[c] && x < xs[c] + ws[c]) col = c;
+  for (int r = 0; r < g->Rows(); ++r)
+    if (ys[r] >= 0 && y >= ys[r] && y < ys[r] + hs[r]) row = r;
+  return row >= 0 && col >= 0;
+}
+
+void GridView::paintEvent(QPaintEvent*) {
+  FlexGrid* g = Grid();
+  if (!g) return;
+  QPainter p(this);
+  const QRect area = CellArea();
+  p.fillRect(rect(), ToQColor(g->BackColorBkg()));
+  p.setPen(QColor(128, 128, 128));
+  p.drawRect(rect().adjusted(0, 0, -1, -1));
+  p.setClipRect(area);
+  p.translate(area.topLeft());
+  const double tpp = fe_.TwipsPerPixel(), tpu = g->TwipsPerUnit();
+  std::vector<int> ws, hs;
+  const std::vector<int> xs = Edges(g->Cols(), g->FixedCols(), g->LeftCol(),
+                                    [&](int c) { return static_cast<int>(g->ColWidth(c) * tpu / tpp + 0.5); }, area.width(), ws);
+  const std::vector<int> ys = Edges(g->Rows(), g->FixedRows(), g->TopRow(),
+                                    [&](int r) { return static_cast<int>(g->RowHeight(r) * tpu / tpp + 0.5); }, area.height(), hs);
+  const QColor gridColour = ToQColor(g->GridColor());
+  std::set<std::tuple<int, int, int, int>> drawn;
+  for (int r = 0; r < g->Rows(); ++r) {
+    if (ys[r] < 0) continue;
+    for (int c = 0; c < g->Cols(); ++c) {
+      if (xs[c] < 0) continue;
+      const CellRange m = g->MergedRange(r, c);
+      if (!drawn.insert({m.row1, m.col1, m.row2, m.col2}).second) continue;
+      // The block's part that is in view.
+      int x1 = INT32_MAX, x2 = -1, y1 = INT32_MAX, y2 = -1;
+      for (int cc = m.col1; cc <= m.col2; ++cc)
+        if (xs[cc] >= 0) x1 = std::min(x1, xs[cc]), x2 = std::max(x2, xs[cc] + ws[cc]);
+      for (int rr = m.row1; rr <= m.row2; ++rr)
+        if (ys[rr] >= 0) y1 = std::min(y1, ys[rr]), y2 = std::max(y2, ys[rr] + hs[rr]);
+      if (x2 < 0 || y2 < 0) continue;
+      const QRect cell(x1, y1, x2 - x1, y2 - y1);
+      const int tr = m.row1, tc = m.col1;
+      const bool fixed = tr < g->FixedRows() || tc < g->FixedCols();
+      const bool selected = !fixed && g->HighLight() != 0 && g->IsSelected(tr, tc) &&
+                            !(tr == g->Row() && tc == g->Col() && g->RowSel() == g->Row() && g->ColSel() == g->Col());
+      QColor back = ToQColor(g->ShownBackColor(tr, tc));
+      QColor fore = ToQColor(g->ShownForeColor(tr, tc));
+      if (selected) {
+        back = ToQColor(g->BackColorSel());
+        fore = ToQColor(g->ForeColorSel());
+      }
+      p.fillRect(cell, back);
+      if (fixed) {
+        p.setPen(QColor(255, 255, 255));
+        p.drawLine(cell.topLeft(), cell.topRight());
+        p.drawLine(cell.topLeft(), cell.bottomLeft());
+        p.setPen(QColor(64, 64, 64));
+      } else {
+        p.setPen(gridColour);
+      }
+      if (g->GridLines() != 0 || fixed) {
+        p.drawLine(cell.right(), cell.top(), cell.right(), cell.bottom());
+        p.drawLine(cell.left(), cell.bottom(), cell.right(), cell.bottom());
+      }
+      const GridCell& gc = g->Cell(tr, tc);
+      const QRect inner = cell.adjusted(2, 1, -3, -1);
+      const QImage pic = ToQImage(gc.picture);
+      if (!pic.isNull()) {
+        const int pa = gc.pictureAlignment;
+        const int h = pa / 3;  // 0 left, 1 centre, 2 right (flexAlign numbering)
+        const int v = pa % 3;  // 0 top, 1 centre, 2 bottom
+        int px = h == 0 ? inner.left() : h == 1 ? inner.center().x() - pic.width() / 2 : inner.right() - pic.width();
+        int py = v == 0 ? inner.top() : v == 1 ? inner.center().y() - pic.height() / 2 : inner.bottom() - pic.height();
+        if (pa >= 9) px = inner.left(), py = inner.top();
+        p.drawImage(QPoint(px, py), pic);
+      }
+      const std::string& text = gc.text;
+      if (!text.empty()) {
+        int align = gc.alignment;
+        if (align < 0) align = fixed ? g->FixedAlignment(tc) : g->ColAlignment(tc);
+        if (align < 0 || align > 9) align = flexAlignGeneral;
+        Qt::Alignment qa;
+        if (align == flexAlignGeneral) {
+          bool number = false;
+          QString(Q(text)).replace(',', '.').toDouble(&number);
+          qa = (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+        } else {
+          const int h = align / 3, v = align % 3;
+          qa = (h == 0 ? Qt::AlignLeft : h == 1 ? Qt::AlignHCenter : Qt::AlignRight) |
+               (v == 0 ? Qt::AlignTop : v == 1 ? Qt::AlignVCenter : Qt::AlignBottom);
+        }
+        p.setFont(ToQFont(g->CellFont(tr, tc)));
+        p.setPen(fore);
+        p.drawText(inner, static_cast<int>(qa) | (g->WordWrap() ? Qt::TextWordWrap : 0), Q(text));
+      }
+      if (tr == g->Row() && tc == g->Col() && g->FocusRect() != 0 && hasFocus()) {
+        QPen pen(QColor(0, 0, 0), 1, Qt::DotLine);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(cell.adjusted(1, 1, -2, -2));
+      }
+    }
+  }
+}
+
+}  // namespace ui::qt

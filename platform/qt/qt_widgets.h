@@ -1,0 +1,136 @@
+#pragma once
+// Widgets of the visual front end that Qt has no counterpart for: they
+// paint their control from the model (private to platform/qt).
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+class QScrollBar;
+class QTabBar;
+
+namespace ui {
+class Control;
+class FlexGrid;
+}
+
+namespace ui::qt {
+
+class QtFrontEnd;
+
+// Base of the painted widgets: knows its control by window handle.
+class ModelWidget : public QWidget {
+ public:
+  ModelWidget(QtFrontEnd& fe, std::int32_t hwnd, QWidget* parent);
+  Control* Model() const;
+  std::int32_t Hwnd() const { return hwnd_; }
+
+ protected:
+  QtFrontEnd& fe_;
+  std::int32_t hwnd_;
+};
+
+// A picture box: back colour, picture and the recorded drawing, rendered
+// by the drawing layer; a fixed single border of two pixels.
+class PictureView : public ModelWidget {
+ public:
+  using ModelWidget::ModelWidget;
+  // Renders anew when the drawing changed since the last time; the stamp
+  // says what was rendered.
+  void Invalidate() {
+    cacheValid_ = false;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage cache_;
+  bool cacheValid_ = false;
+};
+
+class ImageView : public ModelWidget {
+ public:
+  using ModelWidget::ModelWidget;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// The line and shape controls.
+class LineView : public ModelWidget {
+ public:
+  using ModelWidget::ModelWidget;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+class ShapeView : public ModelWidget {
+ public:
+  using ModelWidget::ModelWidget;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// The tabbed dialog and the tab strip: a tab bar at the top and a raised
+// body; the controls on the tabs are children placed relative to the
+// control's top left corner, as the model places them.
+class TabView : public ModelWidget {
+ public:
+  TabView(QtFrontEnd& fe, std::int32_t hwnd, QWidget* parent);
+  QTabBar* Bar() const { return bar_; }
+  void SetBarHeight(int px);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QTabBar* bar_;
+  int barHeight_ = 24;
+};
+
+// The status bar: panels of text, time, date and key states.
+class StatusView : public ModelWidget {
+ public:
+  using ModelWidget::ModelWidget;
+  // The 1-based panel at a point (0: none).
+  int PanelAt(const QPoint& p) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::vector<QRect> Layout() const;
+};
+
+// The flex grid: fixed rows and columns, cell texts, colours, fonts,
+// alignment and pictures, merged cells, hidden rows and columns, and
+// scroll bars that move TopRow and LeftCol.
+class GridView : public ModelWidget {
+ public:
+  GridView(QtFrontEnd& fe, std::int32_t hwnd, QWidget* parent);
+  // Follows the model's rows, columns and scroll position.
+  void SyncFromModel();
+  // The cell at a point of the widget (false outside the cells).
+  bool CellAt(const QPoint& p, int& row, int& col) const;
+  // The area the cells are drawn in (without scroll bars and border).
+  QRect CellArea() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  void Layout();
+  FlexGrid* Grid() const;
+  QScrollBar* vbar_;
+  QScrollBar* hbar_;
+  int syncing_ = 0;
+};
+
+}  // namespace ui::qt

@@ -1,0 +1,1222 @@
+#include "platform/qt/qt_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTabBar>
+#include <QTextBlock>
+#include <QUrl>
+#include <algorithm>
+
+#include "platform/controls.h"
+#include "platform/controls_common.h"
+#include "platform/controls_picture.h"
+#include "platform/forms_detail.h"
+#include "platform/forms_input.h"
+#include "platform/grid.h"
+#include "platform/menu.h"
+#include "platform/qt/qt_frontend.h"
+#include "platform/qt/qt_widgets.h"
+
+namespace ui::qt {
+namespace {
+
+const char* const kHwndProperty = "vtmHwnd";
+
+// Multi-line boxes: the model keeps CR LF, Qt's editor a bare LF. Positions
+// are converted between the two counts of characters.
+QString ToEditor(const std::string& text) {
+  QString s = Q(text);
+  s.replace("\r\n", "\n");
+  s.replace('\r', '\n');
+  return s;
+}
+int ModelPos(const QString& editor, int pos) {
+  int extra = 0;
+  for (int i = 0; i < pos && i < editor.size(); ++i)
+    if (editor[i] == '\n') ++extra;
+  return pos + extra;
+}
+int EditorPos(const QString& editor, int modelPos) {
+  int m = 0;
+  for (int i = 0; i < editor.size(); ++i) {
+    if (m >= modelPos) return i;
+    m += editor[i] == '\n' ? 2 : 1;
+  }
+  return static_cast<int>(editor.size());
+}
+
+// Label captions: "&x" marks a mnemonic, "&&" is an ampersand.
+QString WithoutMnemonic(const std::string& caption) {
+  QString out;
+  const QString s = Q(caption);
+  for (int i = 0; i < s.size(); ++i) {
+    if (s[i] == '&' && i + 1 < s.size()) {
+      ++i;
+    }
+    out += s[i];
+  }
+  return out;
+}
+
+Qt::Alignment HAlign(int classic) {
+  return classic == vbRightJustify ? Qt::AlignRight : classic == vbCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+// Kinds whose widget paints the click itself (the mouse goes to the model).
+bool IsClickKind(ControlKind k) {
+  switch (k) {
+    case ControlKind::CommandButton:
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton:
+    case ControlKind::Label:
+    case ControlKind::Frame:
+    case ControlKind::PictureBox:
+    case ControlKind::Image:
+    case ControlKind::StatusBar:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool HasWidget(ControlKind k) {
+  return k != ControlKind::Timer && k != ControlKind::Menu && k != ControlKind::ImageList &&
+         k != ControlKind::CommonDialog;
+}
+
+bool IsContainerKind(ControlKind k) {
+  return k == ControlKind::Frame || k == ControlKind::PictureBox || k == ControlKind::SSTab ||
+         k == ControlKind::TabStrip;
+}
+
+}  // namespace
+
+int KeyCodeOf(int k) {
+  if (k >= Qt::Key_A && k <= Qt::Key_Z) return 'A' + (k - Qt::Key_A);
+  if (k >= Qt::Key_0 && k <= Qt::Key_9) return '0' + (k - Qt::Key_0);
+  if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return vbKeyF1 + (k - Qt::Key_F1);
+  switch (k) {
+    case Qt::Key_Backspace: return vbKeyBack;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return vbKeyTab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return vbKeyReturn;
+    case Qt::Key_Shift: return vbKeyShift;
+    case Qt::Key_Control: return vbKeyControl;
+    case Qt::Key_Escape: return vbKeyEscape;
+    case Qt::Key_Space: return vbKeySpace;
+    case Qt::Key_PageUp: return vbKeyPageUp;
+    case Qt::Key_PageDown: return vbKeyPageDown;
+    case Qt::Key_End: return vbKeyEnd;
+    case Qt::Key_Home: return vbKeyHome;
+    case Qt::Key_Left: return vbKeyLeft;
+    case Qt::Key_Up: return vbKeyUp;
+    case Qt::Key_Right: return vbKeyRight;
+    case Qt::Key_Down: return vbKeyDown;
+    case Qt::Key_Insert: return vbKeyInsert;
+    case Qt::Key_Delete: return vbKeyDelete;
+    case Qt::Key_Asterisk: return vbKeyMultiply;
+    case Qt::Key_Plus: return vbKeyAdd;
+    case Qt::Key_Minus: return vbKeySubtract;
+    default: return 0;
+  }
+}
+
+int ShiftOf(Qt::KeyboardModifiers m) {
+  int s = 0;
+  if (m & Qt::ShiftModifier) s |= vbShiftMask;
+  if (m & Qt::ControlModifier) s |= vbCtrlMask;
+  if (m & Qt::AltModifier) s |= vbAltMask;
+  return s;
+}
+
+int ButtonOf(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton: return vbLeftButton;
+    case Qt::RightButton: return vbRightButton;
+    case Qt::MiddleButton: return vbMiddleButton;
+    default: return 0;
+  }
+}
+
+// ---- The window -------------------------------------------------------------------
+
+FormWindow::FormWindow(QtFrontEnd& fe, Form& form) : QWidget(nullptr), fe_(fe), formHwnd_(form.hWnd()) {
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  setAcceptDrops(true);
+  setObjectName(Q(form.Name()));
+  menuBar_ = new QMenuBar(this);
+  client_ = new QWidget(this);
+  client_->setObjectName("client");
+  client_->setAutoFillBackground(true);
+  Build();
+}
+
+FormWindow::~FormWindow() = default;
+
+QWidget* FormWindow::WidgetOf(std::int32_t hwnd) const {
+  auto it = entries_.find(hwnd);
+  return it == entries_.end() ? nullptr : it->second.widget;
+}
+
+void FormWindow::Build() {
+  Form* f = Model();
+  if (!f) return;
+  ++syncing_;
+  FormChanged("Caption");
+  FormChanged("Font");
+  FormChanged("BackColor");
+  FormChanged("Enabled");
+  for (Control* c : f->Controls()) AddControl(*c);
+  // Containers may come after their controls: place everything once all
+  // widgets exist.
+  for (Control* c : f->Controls()) {
+    auto it = entries_.find(c->hWnd());
+    if (it != entries_.end()) PlaceControl(*c, it->second);
+  }
+  ApplyZOrder();
+  RebuildMenus();
+  ApplyFormGeometry();
+  --syncing_;
+}
+
+void FormWindow::ApplyFormGeometry() {
+  Form* f = Model();
+  if (!f) return;
+  ++syncing_;
+  const double tpp = fe_.TwipsPerPixel();
+  const bool menus = f->HasMenuBar();
+  // The menu bar takes what Qt's needs; the inner area keeps the model's size.
+  const int menuPx = menus ? std::max(static_cast<int>(kMenuBarTwips / tpp + 0.5), menuBar_->sizeHint().height()) : 0;
+  const int w = std::max(1, static_cast<int>((f->Width() - f->ChromeWidth()) / tpp + 0.5));
+  const int innerH = std::max(0, static_cast<int>((f->Height() - f->ChromeHeight()) / tpp + 0.5));
+  menuBar_->setVisible(menus);
+  menuBar_->setGeometry(0, 0, w, menuPx);
+  client_->setGeometry(0, menuPx, w, innerH);
+  if (f->BorderStyle() == vbSizable || f->BorderStyle() == vbSizableToolWindow) {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(w, menuPx + innerH);
+  } else {
+    setFixedSize(w, menuPx + innerH);
+  }
+  move(static_cast<int>(f->Left() / tpp), static_cast<int>(f->Top() / tpp));
+  --syncing_;
+}
+
+void FormWindow::resizeEvent(QResizeEvent*) {
+  Form* f = Model();
+  if (!f) return;
+  const int menuPx = menuBar_->isVisible() ? menuBar_->height() : 0;
+  client_->setGeometry(0, menuPx, width(), std::max(0, height() - menuPx));
+  menuBar_->setGeometry(0, 0, width(), menuPx);
+  if (syncing_) return;
+  // The person resized the window: the model's size follows (Resize runs).
+  const double tpp = fe_.TwipsPerPixel();
+  const double w = width() * tpp + f->ChromeWidth();
+  const double h = (height() - menuPx) * tpp + f->ChromeHeight();
+  if (std::abs(w - f->Width()) >= tpp || std::abs(h - f->Height()) >= tpp)
+    fe_.Act([&] {
+      if (Form* m = Model()) m->Move(m->Left(), m->Top(), w, h);
+    });
+}
+
+void FormWindow::FormChanged(std::string_view p) {
+  Form* f = Model();
+  if (!f) return;
+  ++syncing_;
+  if (p == "Caption") {
+    setWindowTitle(Q(f->Caption()));
+  } else if (p == "Font") {
+    client_->setFont(ToQFont(f->Font()));
+  } else if (p == "BackColor" || p == "ForeColor") {
+    QPalette pal = client_->palette();
+    pal.setColor(QPalette::Window, ToQColor(f->BackColor()));
+    pal.setColor(QPalette::WindowText, ToQColor(f->ForeColor()));
+    client_->setPalette(pal);
+  } else if (p == "Enabled") {
+    client_->setEnabled(f->Enabled());
+    menuBar_->setEnabled(f->Enabled());
+  } else if (p == "Geometry" || p == "WindowState" || p == "BorderStyle" || p == "ScaleMode") {
+    ApplyFormGeometry();
+    // Docked controls moved with the form.
+    for (auto& [hwnd, e] : entries_)
+      if (Control* c = ControlFromHwnd(hwnd)) PlaceControl(*c, e);
+  } else if (p == "MenuBar") {
+    menusDirty_ = true;
+  } else if (p == "Icon") {
+    const QImage icon = ToQImage(f->Icon());
+    if (!icon.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+  } else if (p == "ActiveControl") {
+    FollowFocus();
+  } else if (p == "Refresh") {
+    update();
+  } else if (p == "ZOrder") {
+    raise();
+  }
+  --syncing_;
+}
+
+void FormWindow::Watch(QWidget* w, std::int32_t hwnd) {
+  w->setProperty(kHwndProperty, hwnd);
+  w->installEventFilter(this);
+}
+
+Control* FormWindow::ControlOfObject(QObject* o) const {
+  for (; o; o = o->parent()) {
+    const QVariant v = o->property(kHwndProperty);
+    if (v.isValid()) return ControlFromHwnd(v.toInt());
+    if (o == this) break;
+  }
+  return nullptr;
+}
+
+void FormWindow::AddControl(Control& c) {
+  if (!HasWidget(c.Kind()) || entries_.count(c.hWnd())) {
+    if (c.Kind() == ControlKind::Menu) menusDirty_ = true;
+    return;
+  }
+  Entry e;
+  e.kind = c.Kind();
+  const std::int32_t id = c.hWnd();
+  QWidget* w = nullptr;
+  switch (c.Kind()) {
+    case ControlKind::TextBox: {
+      auto& t = static_cast<TextBox&>(c);
+      e.multiLine = t.MultiLine();
+      if (e.multiLine) {
+        auto* pe = new QPlainTextEdit(client_);
+        Watch(pe->viewport(), id);
+        QObject::connect(pe, &QPlainTextEdit::cursorPositionChanged, pe, [this, id, pe] {
+          if (syncing_) return;
+          if (auto* m = dynamic_cast<TextBox*>(ControlFromHwnd(id))) {
+            const QTextCursor cur = pe->textCursor();
+            const QString text = pe->toPlainText();
+            const int a = ModelPos(text, cur.selectionStart()), b = ModelPos(text, cur.selectionEnd());
+            ++syncing_;
+            m->SetSelStart(a);
+            m->SetSelLength(b - a);
+            --syncing_;
+          }
+        });
+        w = pe;
+      } else {
+        auto* le = new QLineEdit(client_);
+        QObject::connect(le, &QLineEdit::cursorPositionChanged, le, [this, id, le] {
+          if (syncing_) return;
+          if (auto* m = dynamic_cast<TextBox*>(ControlFromHwnd(id))) {
+            const int a = le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
+            const int len = le->hasSelectedText() ? static_cast<int>(le->selectedText().size()) : 0;
+            ++syncing_;
+            m->SetSelStart(a);
+            m->SetSelLength(len);
+            --syncing_;
+          }
+        });
+        w = le;
+      }
+      break;
+    }
+    case ControlKind::Label: {
+      auto* l = new QLabel(client_);
+      l->setTextFormat(Qt::PlainText);
+      w = l;
+      break;
+    }
+    case ControlKind::CommandButton: w = new QPushButton(client_); break;
+    case ControlKind::CheckBox: {
+      auto* k = new QCheckBox(client_);
+      k->setTristate(true);
+      w = k;
+      break;
+    }
+    case ControlKind::OptionButton: {
+      auto* o = new QRadioButton(client_);
+      o->setAutoExclusive(false);  // the model clears the others
+      w = o;
+      break;
+    }
+    case ControlKind::ComboBox: {
+      auto* cb = new QComboBox(client_);
+      cb->setInsertPolicy(QComboBox::NoInsert);
+      QObject::connect(cb, QOverload<int>::of(&QComboBox::activated), cb, [this, id](int index) {
+        if (syncing_) return;
+        fe_.Act([&] {
+          if (auto* m = dynamic_cast<ComboBox*>(ControlFromHwnd(id))) user::SelectItem(*m, index);
+        });
+        if (Control* m = ControlFromHwnd(id)) ControlChanged(*m, "List");
+      });
+      w = cb;
+      break;
+    }
+    case ControlKind::ListBox: {
+      auto* lw = new QListWidget(client_);
+      lw->setSelectionMode(QAbstractItemView::NoSelection);
+      Watch(lw->viewport(), id);
+      w = lw;
+      break;
+    }
+    case ControlKind::Frame: w = new QGroupBox(client_); break;
+    case ControlKind::PictureBox: w = new PictureView(fe_, id, client_); break;
+    case ControlKind::Image: w = new ImageView(fe_, id, client_); break;
+    case ControlKind::Line:
+      w = new LineView(fe_, id, client_);
+      w->setAttribute(Qt::WA_TransparentForMouseEvents);
+      break;
+    case ControlKind::Shape:
+      w = new ShapeView(fe_, id, client_);
+      w->setAttribute(Qt::WA_TransparentForMouseEvents);
+      break;
+    case ControlKind::SSTab:
+    case ControlKind::TabStrip: {
+      auto* tv = new TabView(fe_, id, client_);
+      QObject::connect(tv->Bar(), &QTabBar::currentChanged, tv, [this, id](int index) {
+        if (syncing_ || index < 0) return;
+        fe_.Act([&] {
+          Control* m = ControlFromHwnd(id);
+          if (auto* s = dynamic_cast<SSTab*>(m)) user::ClickTab(*s, index);
+          if (auto* s = dynamic_cast<TabStrip*>(m)) user::ClickTab(*s, index + 1);
+        });
+        // The model may have refused the tab.
+        if (Control* m = ControlFromHwnd(id)) ControlChanged(*m, "Tab");
+      });
+      Watch(tv->Bar(), id);
+      w = tv;
+      break;
+    }
+    case ControlKind::StatusBar: w = new StatusView(fe_, id, client_); break;
+    case ControlKind::Slider: {
+      auto* s = new QSlider(Qt::Horizontal, client_);
+      QObject::connect(s, &QSlider::valueChanged, s, [this, id](int v) {
+        if (syncing_) return;
+        fe_.Act([&] {
+          if (auto* m = dynamic_cast<Slider*>(ControlFromHwnd(id)); m && m->Value() != v) user::MoveSlider(*m, v);
+        });
+        if (Control* m = ControlFromHwnd(id)) ControlChanged(*m, "Value");
+      });
+      w = s;
+      break;
+    }
+    case ControlKind::ImageCombo: {
+      auto* cb = new QComboBox(client_);
+      cb->setEditable(true);
+      cb->setInsertPolicy(QComboBox::NoInsert);
+      QObject::connect(cb, QOverload<int>::of(&QComboBox::activated), cb, [this, id](int index) {
+        if (syncing_) return;
+        fe_.Act([&] {
+          if (auto* m = dynamic_cast<ImageCombo*>(ControlFromHwnd(id))) user::SelectItem(*m, index + 1);
+        });
+        if (Control* m = ControlFromHwnd(id)) ControlChanged(*m, "ComboItems");
+      });
+      w = cb;
+      break;
+    }
+    case ControlKind::FlexGrid: w = new GridView(fe_, id, client_); break;
+    default: return;
+  }
+  w->setObjectName(Q(c.Name() + (c.Index() >= 0 ? "(" + std::to_string(c.Index()) + ")" : "")));
+  Watch(w, id);
+  if (auto* cb = qobject_cast<QComboBox*>(w)) {
+    if (cb->lineEdit()) Watch(cb->lineEdit(), id);
+  }
+  e.widget = w;
+  auto& stored = entries_[id] = e;
+  ++syncing_;
+  UpdateControl(c, stored, "");
+  --syncing_;
+}
+
+void FormWindow::RemoveControl(std::int32_t hwnd) {
+  auto it = entries_.find(hwnd);
+  if (it == entries_.end()) return;
+  QWidget* w = it->second.widget;
+  entries_.erase(it);
+  if (w) {
+    // Children of a container that goes are moved to the client area first;
+    // their own entries are dropped or placed anew by Sync.
+    for (auto& [id, e] : entries_)
+      if (e.widget && e.widget->parentWidget() == w) e.widget->setParent(client_);
+    w->hide();
+    w->deleteLater();
+  }
+}
+
+void FormWindow::PlaceControl(Control& c, Entry& e) {
+  if (!e.widget) return;
+  ++syncing_;
+  QWidget* parent = client_;
+  if (Control* k = c.Container(); k && k->Kind() != ControlKind::Menu) {
+    if (QWidget* pw = WidgetOf(k->hWnd())) parent = pw;
+  }
+  if (e.widget->parentWidget() != parent) {
+    e.widget->setParent(parent);
+  }
+  const double tpp = fe_.TwipsPerPixel();
+  int x = static_cast<int>(c.LeftTwips() / tpp + 0.5), y = static_cast<int>(c.TopTwips() / tpp + 0.5);
+  int w = static_cast<int>(c.WidthTwips() / tpp + 0.5), h = static_cast<int>(c.HeightTwips() / tpp + 0.5);
+  if (c.Kind() == ControlKind::Line) {
+    // A line's box is as wide as its pen, also when it is straight.
+    w = std::max(w, 1) + 1;
+    h = std::max(h, 1) + 1;
+  }
+  // Inside a picture box the border shifts its contents.
+  if (auto* pb = dynamic_cast<PictureBox*>(c.Container()); pb && pb->BorderStyle() != 0) x += 2, y += 2;
+  e.widget->setGeometry(x, y, std::max(0, w), std::max(0, h));
+  UpdateVisibility(c, e);
+  --syncing_;
+}
+
+void FormWindow::UpdateVisibility(Control& c, Entry& e) {
+  if (!e.widget) return;
+  bool shown = c.Visible();
+  if (Control* k = c.Container(); k && c.ContainerPage() >= 0 && !k->PageShown(c.ContainerPage())) shown = false;
+  e.widget->setVisible(shown);
+}
+
+void FormWindow::UpdateChildren(Control& container) {
+  Form* f = Model();
+  if (!f) return;
+  for (Control* c : f->Controls()) {
+    if (c->Container() != &container) continue;
+    auto it = entries_.find(c->hWnd());
+    if (it != entries_.end()) PlaceControl(*c, it->second);
+  }
+}
+
+void FormWindow::ApplyZOrder() {
+  Form* f = Model();
+  if (!f) return;
+  std::vector<Control*> order(f->Controls().begin(), f->Controls().end());
+  std::stable_sort(order.begin(), order.end(), [](Control* a, Control* b) { return a->ZRank() < b->ZRank(); });
+  for (Control* c : order)
+    if (QWidget* w = WidgetOf(c->hWnd())) w->raise();
+  // Qt's tab order follows the model's (the Tab key itself goes through the model).
+  QWidget* previous = nullptr;
+  for (Control* c : f->TabOrder()) {
+    QWidget* w = WidgetOf(c->hWnd());
+    if (!w) continue;
+    if (previous && previous->window() == w->window()) QWidget::setTabOrder(previous, w);
+    previous = w;
+  }
+}
+
+void FormWindow::ControlChanged(Control& c, std::string_view property) {
+  auto it = entries_.find(c.hWnd());
+  if (it == entries_.end()) {
+    if (c.Kind() == ControlKind::Menu) menusDirty_ = true;
+    return;  // a control under construction: Sync adds it
+  }
+  Entry& e = it->second;
+  ++syncing_;
+  if (property == "Left" || property == "Top" || property == "Width" || property == "Height" ||
+      property == "Geometry" || property == "Container") {
+    PlaceControl(c, e);
+    if (IsContainerKind(c.Kind())) UpdateChildren(c);
+    if (c.Kind() == ControlKind::PictureBox) static_cast<PictureView*>(e.widget)->Invalidate();
+  } else if (property == "Visible") {
+    UpdateVisibility(c, e);
+  } else if (property == "ZOrder" || property == "TabIndex") {
+    ApplyZOrder();
+  } else if (property == "MultiLine" && c.Kind() == ControlKind::TextBox) {
+    e.rebuild = true;
+  } else {
+    UpdateControl(c, e, property);
+  }
+  --syncing_;
+}
+
+void FormWindow::UpdateControl(Control& c, Entry& e, std::string_view p) {
+  QWidget* w = e.widget;
+  if (!w) return;
+  const bool all = p.empty();
+  if (all || p == "Enabled") w->setEnabled(c.Enabled());
+  if (all || p == "ToolTipText") w->setToolTip(Q(c.ToolTipText()));
+  if (all || p == "Font") w->setFont(ToQFont(c.Font()));
+  if (all || p == "ForeColor" || p == "BackColor") {
+    QPalette pal = w->palette();
+    const QColor fore = ToQColor(c.ForeColor()), back = ToQColor(c.BackColor());
+    pal.setColor(QPalette::WindowText, fore);
+    pal.setColor(QPalette::Text, fore);
+    pal.setColor(QPalette::ButtonText, fore);
+    switch (c.Kind()) {
+      case ControlKind::TextBox:
+      case ControlKind::ListBox:
+      case ControlKind::ComboBox:
+      case ControlKind::ImageCombo:
+        pal.setColor(QPalette::Base, back);
+        break;
+      case ControlKind::CommandButton:
+        if (static_cast<CommandButton&>(c).Style() == 1) pal.setColor(QPalette::Button, back);
+        break;
+      default:
+        pal.setColor(QPalette::Window, back);
+        break;
+    }
+    w->setPalette(pal);
+  }
+  switch (c.Kind()) {
+    case ControlKind::TextBox: {
+      auto& t = static_cast<TextBox&>(c);
+      if (auto* le = qobject_cast<QLineEdit*>(w)) {
+        if (le->text() != Q(t.Text())) le->setText(Q(t.Text()));
+        le->setReadOnly(t.Locked());
+        le->setAlignment(HAlign(t.Alignment()) | Qt::AlignVCenter);
+        le->setEchoMode(t.PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
+        if (t.SelLength() > 0)
+          le->setSelection(t.SelStart(), t.SelLength());
+        else
+          le->setCursorPosition(t.SelStart());
+      } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
+        const QString text = ToEditor(t.Text());
+        if (pe->toPlainText() != text) pe->setPlainText(text);
+        pe->setReadOnly(t.Locked());
+        pe->setLineWrapMode(t.ScrollBars() & 1 ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+        QTextCursor cur = pe->textCursor();
+        cur.setPosition(EditorPos(text, t.SelStart()));
+        cur.setPosition(EditorPos(text, t.SelStart() + t.SelLength()), QTextCursor::KeepAnchor);
+        pe->setTextCursor(cur);
+      }
+      break;
+    }
+    case ControlKind::Label: {
+      auto& l = static_cast<Label&>(c);
+      auto* q = static_cast<QLabel*>(w);
+      q->setText(l.UseMnemonic() ? WithoutMnemonic(l.Caption()) : Q(l.Caption()));
+      q->setAlignment(HAlign(l.Alignment()) | Qt::AlignTop);
+      q->setWordWrap(l.WordWrap() || !l.AutoSize());
+      q->setAutoFillBackground(l.BackStyle() == 1);
+      q->setFrameStyle(l.BorderStyle() == 1 ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+      break;
+    }
+    case ControlKind::CommandButton: {
+      auto& b = static_cast<CommandButton&>(c);
+      auto* q = static_cast<QPushButton*>(w);
+      q->setText(Q(b.Caption()));
+      q->setDefault(b.Default());
+      const QImage pic = ToQImage(b.Picture());
+      q->setIcon(b.Style() == 1 && !pic.isNull() ? QIcon(QPixmap::fromImage(pic)) : QIcon());
+      if (!pic.isNull()) q->setIconSize(pic.size());
+      q->setAutoFillBackground(b.Style() == 1);
+      break;
+    }
+    case ControlKind::CheckBox: {
+      auto& k = static_cast<CheckBox&>(c);
+      auto* q = static_cast<QCheckBox*>(w);
+      q->setText(Q(k.Caption()));
+      q->setCheckState(k.Value() == vbChecked ? Qt::Checked : k.Value() == vbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+      q->setLayoutDirection(k.Alignment() == vbRightJustify ? Qt::RightToLeft : Qt::LeftToRight);
+      break;
+    }
+    case ControlKind::OptionButton: {
+      auto& o = static_cast<OptionButton&>(c);
+      auto* q = static_cast<QRadioButton*>(w);
+      q->setText(Q(o.Caption()));
+      q->setChecked(o.Value());
+      q->setLayoutDirection(o.Alignment() == vbRightJustify ? Qt::RightToLeft : Qt::LeftToRight);
+      break;
+    }
+    case ControlKind::ComboBox: {
+      auto& cb = static_cast<ComboBox&>(c);
+      auto* q = static_cast<QComboBox*>(w);
+      const bool editable = cb.Style() != vbComboDropdownList;
+      if (q->isEditable() != editable) {
+        q->setEditable(editable);
+        if (q->lineEdit()) Watch(q->lineEdit(), c.hWnd());
+      }
+      QStringList items;
+      for (const std::string& s : cb.Items()) items << Q(s);
+      QStringList have;
+      for (int i = 0; i < q->count(); ++i) have << q->itemText(i);
+      if (have != items) {
+        q->clear();
+        q->addItems(items);
+      }
+      q->setMaxVisibleItems(std::max(1, cb.DropDownLines()));
+      q->setCurrentIndex(cb.ListIndex());
+      if (editable && q->lineEdit()) {
+        if (q->lineEdit()->text() != Q(cb.Text())) q->lineEdit()->setText(Q(cb.Text()));
+        q->lineEdit()->setReadOnly(cb.Locked());
+        if (cb.SelLength() > 0)
+          q->lineEdit()->setSelection(cb.SelStart(), cb.SelLength());
+        else
+          q->lineEdit()->setCursorPosition(cb.SelStart());
+      }
+      break;
+    }
+    case ControlKind::ListBox: {
+      auto& lb = static_cast<ListBox&>(c);
+      auto* q = static_cast<QListWidget*>(w);
+      const std::vector<std::string> items = lb.Items();
+      bool same = q->count() == static_cast<int>(items.size());
+      for (int i = 0; same && i < q->count(); ++i) same = q->item(i)->text() == Q(items[i]);
+      if (!same) {
+        q->clear();
+        for (const std::string& s : items) q->addItem(Q(s));
+      }
+      const bool checks = lb.Style() == vbListBoxCheckbox;
+      const bool multi = lb.MultiSelect() != vbMultiSelectNone && !checks;
+      const QColor hi = ToQColor(vbHighlight), hiText = ToQColor(vbHighlightText);
+      for (int i = 0; i < q->count(); ++i) {
+        QListWidgetItem* it = q->item(i);
+        const bool marked = multi ? lb.Selected(i) : (!checks && i == lb.ListIndex());
+        if (checks) it->setCheckState(lb.Selected(i) ? Qt::Checked : Qt::Unchecked);
+        it->setBackground(marked ? QBrush(hi) : QBrush());
+        it->setForeground(marked ? QBrush(hiText) : QBrush());
+      }
+      if (p == "TopIndex" || all) {
+        if (lb.TopIndex() >= 0 && lb.TopIndex() < q->count())
+          q->scrollToItem(q->item(lb.TopIndex()), QAbstractItemView::PositionAtTop);
+      }
+      if ((p == "ListIndex" || p == "Selected") && lb.ListIndex() >= 0 && lb.ListIndex() < q->count())
+        q->scrollToItem(q->item(lb.ListIndex()));
+      break;
+    }
+    case ControlKind::Frame: {
+      auto& fr = static_cast<Frame&>(c);
+      auto* q = static_cast<QGroupBox*>(w);
+      q->setTitle(Q(fr.Caption()));
+      q->setFlat(fr.BorderStyle() == 0);
+      q->setAutoFillBackground(true);
+      break;
+    }
+    case ControlKind::PictureBox:
+      if (all || p == "Picture" || p == "BackColor" || p == "Refresh" || p == "BorderStyle" || p == "Font") {
+        static_cast<PictureView*>(w)->Invalidate();
+        if (p == "BorderStyle") UpdateChildren(c);
+      }
+      if (p == "Align") ApplyFormGeometry();
+      break;
+    case ControlKind::SSTab: {
+      auto& s = static_cast<SSTab&>(c);
+      auto* tv = static_cast<TabView*>(w);
+      QTabBar* bar = tv->Bar();
+      while (bar->count() > s.Tabs()) bar->removeTab(bar->count() - 1);
+      while (bar->count() < s.Tabs()) bar->addTab(QString());
+      for (int i = 0; i < s.Tabs(); ++i) {
+        bar->setTabText(i, Q(s.TabCaption(i)));
+        bar->setTabEnabled(i, s.TabEnabled(i));
+        bar->setTabVisible(i, s.TabVisible(i));
+      }
+      bar->setCurrentIndex(s.Tab());
+      tv->SetBarHeight(static_cast<int>(s.TabHeight() * s.TwipsPerUnit() / fe_.TwipsPerPixel() + 0.5));
+      if (p == "Tab" || all) UpdateChildren(c);
+      break;
+    }
+    case ControlKind::TabStrip: {
+      auto& s = static_cast<TabStrip&>(c);
+      auto* tv = static_cast<TabView*>(w);
+      QTabBar* bar = tv->Bar();
+      while (bar->count() > s.TabCount()) bar->removeTab(bar->count() - 1);
+      while (bar->count() < s.TabCount()) bar->addTab(QString());
+      for (int i = 1; i <= s.TabCount(); ++i) {
+        bar->setTabText(i - 1, Q(s.Tabs(i).Caption()));
+        bar->setTabToolTip(i - 1, Q(s.Tabs(i).ToolTipText()));
+      }
+      bar->setCurrentIndex(s.SelectedIndex() - 1);
+      tv->SetBarHeight(bar->sizeHint().height());
+      break;
+    }
+    case ControlKind::StatusBar:
+      w->update();
+      break;
+    case ControlKind::Slider: {
+      auto& s = static_cast<Slider&>(c);
+      auto* q = static_cast<QSlider*>(w);
+      q->setOrientation(s.Orientation() == 1 ? Qt::Vertical : Qt::Horizontal);
+      q->setRange(s.Min(), s.Max());
+      q->setValue(s.Value());
+      q->setSingleStep(s.SmallChange());
+      q->setPageStep(s.LargeChange());
+      q->setTickInterval(s.TickFrequency());
+      q->setTickPosition(s.TickStyle() == 3 ? QSlider::NoTicks
+                         : s.TickStyle() == 1 ? QSlider::TicksAbove
+                         : s.TickStyle() == 2 ? QSlider::TicksBothSides
+                                              : QSlider::TicksBelow);
+      break;
+    }
+    case ControlKind::ImageCombo: {
+      auto& ic = static_cast<ImageCombo&>(c);
+      auto* q = static_cast<QComboBox*>(w);
+      q->clear();
+      for (int i = 1; i <= ic.ItemCount(); ++i) {
+        const ComboItem& item = ic.ComboItems(i);
+        QIcon icon;
+        if (ImageList* il = ic.ImageListControl(); il && item.Image() >= 1 && item.Image() <= il->Count())
+          icon = QIcon(QPixmap::fromImage(ToQImage(il->Item(item.Image()).Picture())));
+        q->addItem(icon, Q(item.Text()));
+      }
+      if (ImageList* il = ic.ImageListControl(); il && il->Count() > 0) {
+        const gfx::Picture& pic = il->Item(1).Picture();
+        if (!pic.Empty()) q->setIconSize(QSize(pic.PixelWidth(), pic.PixelHeight()));
+      }
+      ComboItem* sel = ic.SelectedItem();
+      q->setCurrentIndex(sel ? sel->Index() - 1 : -1);
+      if (q->lineEdit()) {
+        q->lineEdit()->setText(Q(ic.Text()));
+        q->lineEdit()->setReadOnly(true);  // typing goes through the model's keys
+      }
+      break;
+    }
+    case ControlKind::FlexGrid:
+      static_cast<GridView*>(w)->SyncFromModel();
+      break;
+    default:
+      w->update();
+      break;
+  }
+}
+
+void FormWindow::Sync() {
+  Form* f = Model();
+  if (!f) return;
+  ++syncing_;
+  // Widgets of controls that are gone, or that must be made anew.
+  std::vector<std::int32_t> gone;
+  for (auto& [hwnd, e] : entries_) {
+    Control* c = ControlFromHwnd(hwnd);
+    if (!c || &c->Parent() != f || e.rebuild) gone.push_back(hwnd);
+  }
+  for (std::int32_t hwnd : gone) RemoveControl(hwnd);
+  bool added = !gone.empty();
+  for (Control* c : f->Controls()) {
+    if (HasWidget(c->Kind()) && !entries_.count(c->hWnd())) {
+      AddControl(*c);
+      added = true;
+    }
+  }
+  if (added) {
+    for (Control* c : f->Controls()) {
+      auto it = entries_.find(c->hWnd());
+      if (it != entries_.end()) PlaceControl(*c, it->second);
+    }
+    ApplyZOrder();
+  }
+  if (menusDirty_) RebuildMenus();
+  // Picture boxes: the drawing layer tells nobody when it records.
+  for (auto& [hwnd, e] : entries_) {
+    if (e.kind != ControlKind::PictureBox) continue;
+    auto* pb = dynamic_cast<PictureBox*>(ControlFromHwnd(hwnd));
+    if (!pb) continue;
+    const std::int64_t stamp = static_cast<std::int64_t>(pb->Surface().Ops().size()) * 1000003 +
+                               pb->Surface().ClearCount() * 7919 + pb->Surface().Picture().Handle();
+    if (stamp != e.drawingStamp) {
+      e.drawingStamp = stamp;
+      static_cast<PictureView*>(e.widget)->Invalidate();
+    }
+  }
+  FollowFocus();
+  --syncing_;
+}
+
+void FormWindow::FollowFocus() {
+  Form* f = Model();
+  if (!f || !isVisible()) return;
+  Control* a = f->ActiveControl();
+  if (!a) return;
+  QWidget* w = WidgetOf(a->hWnd());
+  if (!w || !w->isVisible()) return;
+  if (auto* cb = qobject_cast<QComboBox*>(w); cb && cb->lineEdit()) w = cb->lineEdit();
+  if (QApplication::focusWidget() != w) w->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- Menus -------------------------------------------------------------------------
+
+void FormWindow::FillMenu(QMenu* qmenu, Menu& menu) {
+  for (Menu* item : menu.VisibleItems()) {
+    if (item->IsSeparator()) {
+      qmenu->addSeparator();
+      continue;
+    }
+    const std::int32_t id = item->hWnd();
+    QString text = Q(item->Caption());
+    if (!item->Shortcut().empty()) text += "\t" + Q(item->Shortcut());
+    if (item->HasSubmenu()) {
+      QMenu* sub = qmenu->addMenu(text);
+      sub->setEnabled(item->Enabled());
+      FillMenu(sub, *item);
+      continue;
+    }
+    QAction* act = qmenu->addAction(text);
+    act->setEnabled(item->Enabled());
+    act->setCheckable(item->Checked());
+    act->setChecked(item->Checked());
+    act->setProperty(kHwndProperty, id);
+    // The shortcut is only shown: keys reach the model, which knows them.
+    QObject::connect(act, &QAction::triggered, this, [this, id] {
+      fe_.Act([&] {
+        if (auto* m = dynamic_cast<Menu*>(ControlFromHwnd(id))) user::Click(*m);
+      });
+    });
+  }
+}
+
+void FormWindow::RebuildMenus() {
+  menusDirty_ = false;
+  Form* f = Model();
+  if (!f) return;
+  menuBar_->clear();
+  for (Menu* top : f->MenuBar()) {
+    if (!top->Visible()) continue;
+    const std::int32_t id = top->hWnd();
+    if (top->HasSubmenu()) {
+      QMenu* m = menuBar_->addMenu(Q(top->Caption()));
+      m->setEnabled(top->Enabled());
+      FillMenu(m, *top);
+    } else {
+      QAction* act = menuBar_->addAction(Q(top->Caption()));
+      act->setEnabled(top->Enabled());
+      QObject::connect(act, &QAction::triggered, this, [this, id] {
+        fe_.Act([&] {
+          if (auto* m = dynamic_cast<Menu*>(ControlFromHwnd(id))) user::Click(*m);
+        });
+      });
+    }
+  }
+  const bool had = menuBar_->isVisible();
+  if (had != f->HasMenuBar()) ApplyFormGeometry();
+}
+
+// ---- What the person does ----------------------------------------------------------
+
+Control* FormWindow::ControlAtGlobal(const QPoint& global, QPointF* local) const {
+  QWidget* w = QApplication::widgetAt(global);
+  Control* c = w ? ControlOfObject(w) : nullptr;
+  if (!c) return nullptr;
+  if (QWidget* cw = WidgetOf(c->hWnd()); cw && local) {
+    const QPoint p = cw->mapFromGlobal(global);
+    const double k = fe_.TwipsPerPixel() / c->TwipsPerUnit();
+    *local = QPointF(p.x() * k, p.y() * k);
+  }
+  return c;
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  Control* c = ControlOfObject(watched);
+  if (!c || syncing_) return false;
+  auto* w = qobject_cast<QWidget*>(watched);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+      return HandleMouse(*c, w, event);
+    case QEvent::KeyPress:
+      return HandleKey(*c, w, static_cast<QKeyEvent*>(event));
+    case QEvent::Shortcut:
+      // A mnemonic of a button: the person pressed Alt and its letter.
+      if (c->Kind() == ControlKind::CommandButton) {
+        const std::int32_t id = c->hWnd();
+        fe_.Act([&] {
+          if (Control* m = ControlFromHwnd(id)) user::Click(*m);
+        });
+        return true;
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
+bool FormWindow::HandleMouse(Control& c, QWidget* w, QEvent* event) {
+  auto* me = static_cast<QMouseEvent*>(event);
+  const std::int32_t id = c.hWnd();
+  QWidget* cw = WidgetOf(id);
+  const QPoint inControl = cw ? cw->mapFromGlobal(me->globalPosition().toPoint()) : me->position().toPoint();
+  const double k = fe_.TwipsPerPixel() / c.TwipsPerUnit();
+  const double x = inControl.x() * k, y = inControl.y() * k;
+  const int button = ButtonOf(me->button());
+  const int shift = ShiftOf(me->modifiers());
+  const ControlKind kind = c.Kind();
+  auto model = [id] { return ControlFromHwnd(id); };
+
+  // A manual drag in progress: the pointer moves over other controls.
+  if (detail::g_dragSource != 0 && (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonRelease)) {
+    QPointF local;
+    Control* target = ControlAtGlobal(me->globalPosition().toPoint(), &local);
+    fe_.Act([&] {
+      if (!target) {
+        if (event->type() == QEvent::MouseButtonRelease)
+          if (Control* s = ControlFromHwnd(detail::g_dragSource)) s->Drag(vbCancelDrag);
+        return;
+      }
+      if (event->type() == QEvent::MouseMove)
+        user::DragOver(*target, local.x(), local.y());
+      else
+        user::Drop(*target, local.x(), local.y());
+    });
+    return true;
+  }
+
+  if (event->type() == QEvent::MouseButtonPress) {
+    // A click into a window that is not the active one activates it first.
+    if (Form* f = Model(); f && ActiveForm() != f)
+      fe_.Act([&] {
+        if (Form* m = Model(); m && m->Visible() && m->Enabled()) user::Activate(*m);
+      });
+    if (!model()) return true;
+    if (c.DragMode() == 1 && button == vbLeftButton) {
+      fe_.Act([&] {
+        if (Control* m = model()) m->Drag(vbBeginDrag);
+      });
+      return true;
+    }
+  }
+
+  if (kind == ControlKind::ListBox && ListViewport(w)) {
+    auto* lw = qobject_cast<QListWidget*>(cw);
+    if (event->type() == QEvent::MouseButtonPress && button == vbLeftButton && lw) {
+      QListWidgetItem* item = lw->itemAt(me->position().toPoint());
+      const int index = item ? lw->row(item) : -1;
+      fe_.Act([&] {
+        if (auto* m = dynamic_cast<ListBox*>(model()); m && index >= 0) user::SelectItem(*m, index);
+      });
+      return true;
+    }
+    if (event->type() == QEvent::MouseButtonDblClick && button == vbLeftButton) {
+      fe_.Act([&] {
+        if (Control* m = model()) user::DblClick(*m);
+      });
+      return true;
+    }
+  }
+
+  if (kind == ControlKind::FlexGrid) {
+    auto* gv = static_cast<GridView*>(cw);
+    int row = -1, col = -1;
+    const bool onCell = gv->CellAt(inControl, row, col);
+    if (event->type() == QEvent::MouseButtonPress && onCell && button) {
+      gv->setFocus();
+      fe_.Act([&] {
+        if (auto* g = dynamic_cast<FlexGrid*>(model())) user::ClickCell(*g, row, col, button);
+      });
+      return true;
+    }
+    if (event->type() == QEvent::MouseButtonDblClick && onCell && button == vbLeftButton) {
+      fe_.Act([&] {
+        if (auto* g = dynamic_cast<FlexGrid*>(model())) g->DblClick();
+      });
+      return true;
+    }
+    if (event->type() == QEvent::MouseMove && c.MouseMove) {
+      const int held = ButtonOf(Qt::MouseButton(static_cast<int>(me->buttons()) & 7));
+      fe_.Act([&] {
+        if (Control* m = model()) user::MouseMove(*m, held, shift, x, y);
+      });
+      return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+      if (button != vbLeftButton && button)
+        fe_.Act([&] {
+          if (Control* m = model()) user::MouseUp(*m, button, shift, x, y);
+        });
+      return true;
+    }
+    return false;
+  }
+
+  const bool clickKind = IsClickKind(kind);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      pressedHwnd_ = id;
+      pendingDbl_ = false;
+      if (button != vbLeftButton || (clickKind && kind != ControlKind::CommandButton && kind != ControlKind::CheckBox &&
+                                     kind != ControlKind::OptionButton)) {
+        // The mouse goes to the model at its real place; a left click on a
+        // button, check or option box goes as one click on release.
+        fe_.Act([&] {
+          Control* m = model();
+          if (!m) return;
+          if (button == vbLeftButton && m->IsFocusKind() && !user::Focus(*m)) return;
+          user::MouseDown(*m, button, shift, x, y);
+        });
+      }
+      return clickKind || button != vbLeftButton;
+    case QEvent::MouseButtonDblClick:
+      pressedHwnd_ = id;
+      pendingDbl_ = kind != ControlKind::CommandButton && kind != ControlKind::CheckBox;
+      return clickKind;
+    case QEvent::MouseButtonRelease: {
+      const bool inside = cw && cw->rect().contains(inControl);
+      const bool wasPressed = pressedHwnd_ == id;
+      pressedHwnd_ = 0;
+      if (button != vbLeftButton) {
+        fe_.Act([&] {
+          if (Control* m = model()) user::MouseUp(*m, button, shift, x, y);
+        });
+        return true;
+      }
+      const bool dbl = pendingDbl_;
+      pendingDbl_ = false;
+      if (kind == ControlKind::CommandButton || kind == ControlKind::CheckBox || kind == ControlKind::OptionButton) {
+        if (inside && wasPressed)
+          fe_.Act([&] {
+            if (Control* m = model()) dbl ? user::DblClick(*m) : user::Click(*m);
+          });
+        return true;
+      }
+      if (clickKind) {
+        fe_.Act([&] {
+          Control* m = model();
+          if (!m) return;
+          user::MouseUp(*m, button, shift, x, y);
+          if (!inside || !wasPressed) return;
+          if (auto* l = dynamic_cast<Label*>(m)) l->Click();
+          if (auto* fr = dynamic_cast<Frame*>(m)) fr->Click();
+          if (auto* im = dynamic_cast<Image*>(m)) im->Click();
+          if (auto* pb = dynamic_cast<PictureBox*>(m)) pb->Click();
+          if (auto* sb = dynamic_cast<StatusBar*>(m)) {
+            sb->Click();
+            const int panel = static_cast<StatusView*>(cw)->PanelAt(inControl);
+            if (panel > 0 && panel <= sb->PanelCount()) sb->PanelClick(sb->Panels(panel));
+          }
+          if (!dbl) return;
+          if (auto* l = dynamic_cast<Label*>(ControlFromHwnd(id))) l->DblClick();
+          if (auto* fr = dynamic_cast<Frame*>(ControlFromHwnd(id))) fr->DblClick();
+          if (auto* im = dynamic_cast<Image*>(ControlFromHwnd(id))) im->DblClick();
+          if (auto* pb = dynamic_cast<PictureBox*>(ControlFromHwnd(id))) pb->DblClick();
+        });
+        return true;
+      }
+      // Text boxes, combo boxes, tabs and sliders: Qt placed the caret or
+      // moved the thumb; the model hears of the click.
+      if (kind == ControlKind::TextBox && inside && wasPressed)
+        fe_.Act([&] {
+          if (auto* t = dynamic_cast<TextBox*>(model())) {
+            if (!user::Focus(*t)) return;
+            t->MouseUp(vbLeftButton, shift, x, y);
+            dbl ? (t->Click(), t->DblClick()) : t->Click();
+          }
+        });
+      return false;
+    }
+    case QEvent::MouseMove:
+      if (c.MouseMove) {
+        const int held = ButtonOf(Qt::MouseButton(static_cast<int>(me->buttons()) & 7));
+        fe_.Act([&] {
+          if (Control* m = model()) user::MouseMove(*m, held, shift, x, y);
+        });
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
+bool FormWindow::ListViewport(QWidget* w) const { return w && w->parentWidget() && qobject_cast<QListWidget*>(w->parentWidget()); }
+
+bool FormWindow::HandleKey(Control& c, QWidget* w, QKeyEvent* ke) {
+  (void)w;
+  const std::int32_t id = c.hWnd();
+  const int qk = ke->key();
+  const int code = KeyCodeOf(qk);
+  int shift = ShiftOf(ke->modifiers());
+  if (qk == Qt::Key_Backtab) shift |= vbShiftMask;
+  const QString text = ke->text();
+  const ControlKind kind = c.Kind();
+  const bool editor = kind == ControlKind::TextBox || kind == ControlKind::ComboBox;
+  auto model = [id] { return ControlFromHwnd(id); };
+
+  // Clipboard keys of the editors.
+  if (editor && (shift & vbCtrlMask) && (qk == Qt::Key_C || qk == Qt::Key_X || qk == Qt::Key_V)) {
+    fe_.Act([&] {
+      auto* t = dynamic_cast<TextBox*>(model());
+      auto* cb = dynamic_cast<ComboBox*>(model());
+      if (qk == Qt::Key_V) {
+        const std::string pasted = S(QApplication::clipboard()->text());
+        if (!pasted.empty() && (t || cb)) user::Type(*model(), pasted);
+        return;
+      }
+      if (t && !t->SelText().empty()) {
+        QApplication::clipboard()->setText(Q(t->SelText()));
+        if (qk == Qt::Key_X && !t->Locked()) t->SetSelText("");
+      }
+    });
+    return true;
+  }
+  // Caret keys stay with Qt's editor (the model hears KeyDown and KeyUp).
+  const bool caretKey = qk == Qt::Key_Left || qk == Qt::Key_Right || qk == Qt::Key_Home || qk == Qt::Key_End ||
+                        ((qk == Qt::Key_Up || qk == Qt::Key_Down) && kind == ControlKind::TextBox);
+  if ((editor && caretKey) || (kind == ControlKind::Slider && code >= vbKeyPageUp && code <= vbKeyDown)) {
+    fe_.Act([&] {
+      if (Control* m = model()) {
+        int key = code;
+        m->KeyDown(key, shift);
+        int up = code;
+        if (Control* again = model()) again->KeyUp(up, shift);
+      }
+    });
+    return false;
+  }
+  const bool printable = !text.isEmpty() && text[0].isPrint() && !(shift & (vbCtrlMask | vbAltMask));
+  if (printable) {
+    fe_.Act([&] {
+      if (Control* m = model()) user::Type(*m, S(text));
+    });
+    return true;
+  }
+  if (code) {
+    fe_.Act([&] {
+      if (Control* m = model()) user::PressKey(*m, code, shift);
+    });
+    return true;
+  }
+  return false;
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* ke) {
+  // Keys with no control to take them go to the form.
+  const int code = KeyCodeOf(ke->key());
+  if (!code) return QWidget::keyPressEvent(ke);
+  const int shift = ShiftOf(ke->modifiers());
+  fe_.Act([&] {
+    Form* f = Model();
+    if (!f) return;
+    if (Control* a = f->ActiveControl())
+      user::PressKey(*a, code, shift);
+    else
+      user::PressKey(*f, code, shift);
+  });
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+  // The close box asks the model (QueryUnload, Unload); the window follows
+  // the model's Visible.
+  event->ignore();
+  fe_.Act([&] {
+    if (Form* f = Model(); f && f->IsLoaded() && f->Visible()) user::Close(*f);
+  });
+}
+
+void FormWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void FormWindow::dropEvent(QDropEvent* event) {
+  std::vector<std::string> files;
+  for (const QUrl& u : event->mimeData()->urls())
+    if (u.isLocalFile()) files.push_back(S(u.toLocalFile()));
+  if (files.empty()) return;
+  event->acceptProposedAction();
+  fe_.Act([&] {
+    if (Form* f = Model()) user::DropFiles(*f, files);
+  });
+}
+
+}  // namespace ui::qt

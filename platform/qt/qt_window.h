@@ -1,0 +1,101 @@
+#pragma once
+// One window of the visual front end: the widgets of one form (private to
+// platform/qt).
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/forms.h"
+#include "platform/picture.h"
+
+class QMenuBar;
+class QMenu;
+
+namespace ui::qt {
+
+class QtFrontEnd;
+
+// Conversions between the model's values and Qt's.
+QColor ToQColor(std::int32_t classicColour);
+QFont ToQFont(const gfx::Font& font);
+QImage ToQImage(const gfx::Picture& picture);
+QString Q(const std::string& utf8);
+std::string S(const QString& text);
+// The classic key code and shift state of a Qt key event (0: none).
+int KeyCodeOf(int qtKey);
+int ShiftOf(Qt::KeyboardModifiers modifiers);
+int ButtonOf(Qt::MouseButton button);
+
+class FormWindow : public QWidget {
+ public:
+  FormWindow(QtFrontEnd& fe, Form& form);
+  ~FormWindow() override;
+
+  std::int32_t FormHwnd() const { return formHwnd_; }
+  Form* Model() const { return FormFromHwnd(formHwnd_); }
+  QWidget* Client() const { return client_; }
+  QWidget* WidgetOf(std::int32_t controlHwnd) const;
+
+  // Applies a change of the model: a form property (control == nullptr)
+  // or a control's.
+  void FormChanged(std::string_view property);
+  void ControlChanged(Control& c, std::string_view property);
+  // Adds widgets of new controls, drops those of destroyed ones, follows
+  // the drawings of picture boxes and the model's focus.
+  void Sync();
+  void ApplyFormGeometry();
+  void RebuildMenus();
+  bool syncing() const { return syncing_ > 0; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ public:
+  struct Entry {
+    ControlKind kind;
+    QWidget* widget = nullptr;  // owned by Qt's parent chain
+    bool multiLine = false;     // text boxes: which widget was made
+    bool rebuild = false;       // made anew at the next Sync
+    std::int64_t drawingStamp = -1;
+  };
+
+ private:
+  void Build();
+  void AddControl(Control& c);
+  void RemoveControl(std::int32_t hwnd);
+  void PlaceControl(Control& c, Entry& e);
+  void UpdateControl(Control& c, Entry& e, std::string_view property);
+  void UpdateVisibility(Control& c, Entry& e);
+  void UpdateChildren(Control& container);
+  void ApplyZOrder();
+  void FollowFocus();
+  void Watch(QWidget* w, std::int32_t hwnd);
+  Control* ControlOfObject(QObject* o) const;
+  Control* ControlAtGlobal(const QPoint& global, QPointF* local) const;
+  bool HandleMouse(Control& c, QWidget* w, QEvent* event);
+  bool HandleKey(Control& c, QWidget* w, QKeyEvent* event);
+  bool ListViewport(QWidget* w) const;
+  void FillMenu(QMenu* qmenu, Menu& menu);
+
+  QtFrontEnd& fe_;
+  std::int32_t formHwnd_;
+  QMenuBar* menuBar_ = nullptr;
+  QWidget* client_ = nullptr;
+  std::map<std::int32_t, Entry> entries_;
+  int syncing_ = 0;
+  std::int32_t pressedHwnd_ = 0;
+  bool pendingDbl_ = false;
+  bool menusDirty_ = true;
+};
+
+}  // namespace ui::qt
