@@ -1,4 +1,5 @@
 #include "foundation/Name.h"
+#include "platform/vbstring.h"
 
 namespace {
 
@@ -46,18 +47,6 @@ constexpr int kContextFlags = 1;
 constexpr std::uint32_t kFlagNoTypes = 4;  // names without type prefixes
 constexpr size_t kPropertySegment = 128;
 
-std::string TrimBlanks(const std::string& s) {
-  size_t b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return "";
-  return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
-std::string CutAtNul(std::string s) {
-  size_t nul = s.find('\0');
-  if (nul != std::string::npos) s.erase(nul);
-  return s;
-}
-
 }  // namespace
 
 NetWareClient& BoundNetWareClient() {
@@ -83,7 +72,7 @@ std::string Name::Lookup() {
     std::uint16_t objectType = 0;
     std::string objectName;
     if (nw.GetObjectName(conn, userId, objectName, objectType) == 0) {
-      name_ = CutAtNul(objectName);
+      name_ = vb::CutAtNul(objectName);
       std::int32_t scan = -1;
       bool hasValue = false;
       if (nw.ScanProperty(conn, name_, kObjectTypeUser, "IDENTIFICATION", scan, hasValue) == 0 &&
@@ -91,7 +80,7 @@ std::string Name::Lookup() {
         std::string segment;
         if (nw.ReadPropertyValue(conn, name_, kObjectTypeUser, "IDENTIFICATION", 1, segment) ==
             0) {
-          segment = CutAtNul(segment.substr(0, kPropertySegment));
+          segment = vb::CutAtNul(segment.substr(0, kPropertySegment));
           size_t end = segment.find_last_not_of(' ');
           fullName_ = end == std::string::npos ? "" : segment.substr(0, end + 1);
         }
@@ -105,8 +94,8 @@ std::string Name::Lookup() {
       if (nw.GetContext(context, kContextFlags, flags) == 0 &&
           nw.SetContext(context, kContextFlags, flags | kFlagNoTypes) == 0 &&
           nw.MapIDToName(context, conn, userId, dn) == 0) {
-        name_ = CutAtNul(dn);
-        if (nw.CanonicalizeName(context, name_, canonical) == 0) fullName_ = CutAtNul(canonical);
+        name_ = vb::CutAtNul(dn);
+        if (nw.CanonicalizeName(context, name_, canonical) == 0) fullName_ = vb::CutAtNul(canonical);
       }
       nw.FreeContext(context);
     }
@@ -119,7 +108,7 @@ std::string Name::ObjectName() { return Lookup(); }
 
 std::string Name::FullName() {
   Lookup();
-  std::string full = TrimBlanks(fullName_);
+  std::string full = vb::Trim(fullName_);
   if (!full.empty() && full.back() == '\0') full.pop_back();
   return full;
 }

@@ -7,6 +7,7 @@
 #include "platform/os.h"
 #include "platform/vbconvert.h"
 #include "platform/vberror.h"
+#include "platform/vbstring.h"
 
 std::string UserNameCache;
 
@@ -17,18 +18,6 @@ constexpr size_t kValueBuffer = 256;
 // The system's user and computer names are read into 64 characters (the
 // terminating NUL included); a longer name fails.
 constexpr size_t kNameBuffer = 64;
-
-std::string TrimBlanks(const std::string& s) {
-  size_t b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return "";
-  return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
-std::string CutAtNul(std::string s) {
-  size_t nul = s.find('\0');
-  if (nul != std::string::npos) s.erase(nul);
-  return s;
-}
 
 size_t Characters(const std::string& utf8) {
   size_t n = 0;
@@ -41,7 +30,7 @@ size_t Characters(const std::string& utf8) {
 // buffer.
 std::string SystemName(const std::string& raw) {
   if (Characters(raw) >= kNameBuffer) return "";
-  std::string s = TrimBlanks(CutAtNul(raw));
+  std::string s = vb::Trim(vb::CutAtNul(raw));
   std::string out;
   for (char c : s)
     if (c != '\0') out.push_back(c);
@@ -91,7 +80,7 @@ std::int32_t RegGetLong(os::RegRoot root, std::string_view keyPath, std::string_
                         std::int32_t defaultValue) {
   auto v = ReadValue(root, keyPath, valueName);
   if (!v || v->type != os::REG_SZ) return defaultValue;
-  std::string text = CutAtNul(v->data);
+  std::string text = vb::CutAtNul(v->data);
   try {
     if (!vb::IsNumeric(text)) return defaultValue;
     return vb::CLng(vb::CDbl(text));

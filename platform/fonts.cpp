@@ -16,6 +16,7 @@
 
 #include "platform/codec.h"
 #include "platform/render_fonts.h"
+#include "platform/vbstring.h"
 
 namespace gfx::detail {
 
@@ -196,20 +197,6 @@ void SelectFont(cairo_t* cr, const Font& font) {
   cairo_set_font_size(cr, (font.size > 0 ? font.size : 8.25) * 20.0);
 }
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' || text[i] == '\n') {
-      lines.push_back(text.substr(start, i - start));
-      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      start = i + 1;
-    }
-  }
-  lines.push_back(text.substr(start));
-  return lines;
-}
-
 }  // namespace
 
 double TextWidthTwips(const Font& font, std::string_view utf8) {
@@ -217,7 +204,7 @@ double TextWidthTwips(const Font& font, std::string_view utf8) {
   SelectFont(cr, font);
   double widest = 0;
   // A text of several lines is as wide as its widest line.
-  for (auto line : SplitLines(utf8)) {
+  for (auto line : vb::SplitLines(utf8)) {
     if (line.empty()) continue;
     const std::string shown = detail::DisplayText(font, line);
     cairo_text_extents_t ext;
@@ -232,7 +219,7 @@ double TextHeightTwips(const Font& font, std::string_view utf8) {
   SelectFont(cr, font);
   cairo_font_extents_t ext;
   cairo_font_extents(cr, &ext);
-  return ext.height * static_cast<double>(SplitLines(utf8).size());
+  return ext.height * static_cast<double>(vb::SplitLines(utf8).size());
 }
 
 }  // namespace gfx

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "platform/fileio.h"
+#include "platform/render_fonts.h"
 #include "platform/vberror.h"
 
 namespace gfx {
@@ -173,15 +174,7 @@ Picture SolidPicture(int width, int height, std::int32_t colour) {
 std::string EncodePng(const Picture& picture) {
   if (picture.Empty()) BadPicture();
   const PictureData& d = *picture.Data();
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, d.width, d.height);
-  cairo_surface_flush(s);
-  unsigned char* data = cairo_image_surface_get_data(s);
-  const int stride = cairo_image_surface_get_stride(s);
-  for (int y = 0; y < d.height; ++y)
-    std::memcpy(data + static_cast<size_t>(y) * static_cast<size_t>(stride),
-                d.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(d.width),
-                static_cast<size_t>(d.width) * 4);
-  cairo_surface_mark_dirty(s);
+  cairo_surface_t* s = detail::PictureSurface(d);
   std::string bytes;
   cairo_surface_write_to_png_stream(s, AppendToString, &bytes);
   cairo_surface_destroy(s);

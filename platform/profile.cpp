@@ -8,10 +8,6 @@
 namespace ui {
 namespace {
 
-struct Line {
-  std::string text;  // trimmed
-};
-
 std::vector<std::string> ReadLines(const std::string& file) {
   std::string bytes;
   try {
@@ -21,14 +17,7 @@ std::vector<std::string> ReadLines(const std::string& file) {
   }
   const std::string text = codec::Cp1252ToUtf8(bytes);
   std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t i = 0; i <= text.size(); ++i) {
-    if (i == text.size() || text[i] == '\n' || text[i] == '\r') {
-      lines.push_back(text.substr(start, i - start));
-      if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n') ++i;
-      start = i + 1;
-    }
-  }
+  for (std::string_view line : vb::SplitLines(text)) lines.emplace_back(line);
   return lines;
 }
 

@@ -262,23 +262,10 @@ void DrawText(cairo_t* cr, const DrawOp& op) {
   }
 }
 
-cairo_surface_t* PictureSurface(const PictureData& d) {
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, d.width, d.height);
-  cairo_surface_flush(s);
-  unsigned char* data = cairo_image_surface_get_data(s);
-  const int stride = cairo_image_surface_get_stride(s);
-  for (int y = 0; y < d.height; ++y)
-    std::memcpy(data + static_cast<size_t>(y) * static_cast<size_t>(stride),
-                d.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(d.width),
-                static_cast<size_t>(d.width) * 4);
-  cairo_surface_mark_dirty(s);
-  return s;
-}
-
 void DrawPictureInto(cairo_t* cr, const Picture& picture, double x, double y, double w, double h,
                      double sx, double sy, double sw, double sh) {
   if (picture.Empty() || w == 0 || h == 0 || sw == 0 || sh == 0) return;
-  cairo_surface_t* img = PictureSurface(*picture.Data());
+  cairo_surface_t* img = detail::PictureSurface(*picture.Data());
   cairo_save(cr);
   cairo_rectangle(cr, std::min(x, x + w), std::min(y, y + h), std::fabs(w), std::fabs(h));
   cairo_clip(cr);
@@ -405,5 +392,22 @@ std::string RenderPdf(const std::vector<PrintedPage>& pages, const std::string& 
     vb::Raise(vb::errPrinter, "PDF: " + std::string(cairo_status_to_string(st != CAIRO_STATUS_SUCCESS ? st : fs)));
   return bytes;
 }
+
+namespace detail {
+
+cairo_surface_t* PictureSurface(const PictureData& d) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, d.width, d.height);
+  cairo_surface_flush(s);
+  unsigned char* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  for (int y = 0; y < d.height; ++y)
+    std::memcpy(data + static_cast<size_t>(y) * static_cast<size_t>(stride),
+                d.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(d.width),
+                static_cast<size_t>(d.width) * 4);
+  cairo_surface_mark_dirty(s);
+  return s;
+}
+
+}  // namespace detail
 
 }  // namespace gfx

@@ -1,5 +1,6 @@
 #pragma once
-// Font faces shared by the text metrics and the renderers: a classic face
+// Cairo helpers shared by the text metrics, the pictures and the
+// renderers. Font faces: a classic face
 // name resolves to the installed face that stands in for it, so a text
 // measures and draws with the same outlines.
 #include <cairo.h>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "platform/fonts.h"
+#include "platform/picture.h"
 
 namespace gfx::detail {
 
@@ -25,5 +27,9 @@ std::string DisplayText(const Font& font, std::string_view utf8);
 // Options every measuring and drawing context uses: no hinting of metrics,
 // so widths do not depend on the output device.
 void ApplyFontOptions(cairo_t* cr);
+
+// A cairo image surface holding a copy of a picture's pixels; the caller
+// destroys it.
+cairo_surface_t* PictureSurface(const PictureData& d);
 
 }  // namespace gfx::detail

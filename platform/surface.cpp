@@ -6,6 +6,7 @@
 
 #include "platform/vbconvert.h"
 #include "platform/vberror.h"
+#include "platform/vbstring.h"
 
 namespace gfx {
 
@@ -26,20 +27,6 @@ constexpr Rgb kSystemColours[] = {
     {212, 208, 200}, {128, 128, 128}, {128, 128, 128}, {0, 0, 0},       {212, 208, 200},
     {255, 255, 255}, {64, 64, 64},    {212, 208, 200}, {0, 0, 0},       {255, 255, 225},
 };
-
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' || text[i] == '\n') {
-      lines.push_back(text.substr(start, i - start));
-      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      start = i + 1;
-    }
-  }
-  lines.push_back(text.substr(start));
-  return lines;
-}
 
 }  // namespace
 
@@ -227,7 +214,7 @@ double Surface::AverageCharWidth() const {
 void Surface::BeforeTextLine(double, double) {}
 
 void Surface::PrintText(std::string_view text) {
-  const auto lines = SplitLines(text);
+  const auto lines = vb::SplitLines(text);
   for (size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) EndLine();
     const std::string_view line = lines[i];

@@ -451,4 +451,24 @@ std::string StrReverse(std::string_view s) {
   return out;
 }
 
+std::string CutAtNul(std::string s) {
+  const size_t nul = s.find('\0');
+  if (nul != std::string::npos) s.erase(nul);
+  return s;
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      lines.push_back(text.substr(start, i - start));
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      start = i + 1;
+    }
+  }
+  lines.push_back(text.substr(start));
+  return lines;
+}
+
 }  // namespace vb

@@ -46,6 +46,12 @@ std::string LCase(std::string_view s);
 
 // Blanks (U+0020) only; tabs and line breaks stay.
 std::string Trim(std::string_view s);
+// The text up to its first NUL character (the whole text when it has none),
+// as a text read from a fixed system buffer is cut.
+std::string CutAtNul(std::string s);
+// The lines of a text that ends them with CR, LF or CR LF; the last line
+// is the text after the last line end (empty when the text ends with one).
+std::vector<std::string_view> SplitLines(std::string_view text);
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);
 
