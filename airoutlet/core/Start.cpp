@@ -1,0 +1,117 @@
+#include "airoutlet/core/Start.h"
+
+#include <cmath>
+
+#include "airoutlet/core/Einstellungen.h"
+#include "airoutlet/model/PriceList.h"
+#include "foundation/ProgramContext.h"
+#include "foundation/REGISTRY.h"
+#include "foundation/SPRACHEN.h"
+#include "foundation/modIniIO.h"
+#include "foundation/modRAL_Farben.h"
+#include "platform/clipboard.h"
+#include "platform/os.h"
+#include "platform/vbdate.h"
+#include "platform/vberror.h"
+#include "platform/vbstring.h"
+
+std::string gHelpTempCopy;
+std::string gAppTitle = "ARX_DIM";
+
+namespace {
+
+std::function<void()> g_openMainWindow;
+
+std::string ProgramFile(const std::string& name) { return os::AppPath() + "\\" + name; }
+
+std::string SettingsFolder() {
+  std::string folder;
+  if (os::FileExists(os::CurrentDir() + "/VTMDIM_CD.INI")) {
+    folder = os::AppPath();
+  } else {
+    const std::string common = RegGetString(
+        HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
+        "Common AppData");
+    folder = IniGetValue("GLOBAL", "INIPATH", common + "\\Veltram\\", 0, ProgramFile("VTM_DIM.INI"));
+  }
+  if (vb::Right(folder, 1) == "\\") folder = vb::Left(folder, vb::Len(folder) - 1);
+  return folder;
+}
+
+void PrepareHelpFile(const std::string& language) {
+  std::string systemDrive = vb::UCase(os::GetEnv("SYSTEMDRIVE"));
+  if (systemDrive.empty()) systemDrive = "C:";
+  const std::string help = ProgramFile("ARXDIM" + language + ".CHM");
+  gHelpFile = help;
+  gHelpTempCopy.clear();
+  if (vb::Left(help, 1) != vb::Left(systemDrive, 1) && os::FileExists(help)) {
+    const long seconds = static_cast<long>(std::floor(vb::Timer()));
+    const std::string copy = os::GetEnv("TEMP") + "\\" + std::to_string(seconds) + "ARXDIM" + language + ".CHM";
+    // A copy that fails leaves the installed help file in use.
+    try {
+      os::CopyFile(help, copy);
+      gHelpFile = copy;
+      gHelpTempCopy = copy;
+    } catch (const vb::Error&) {
+    }
+  }
+}
+
+}  // namespace
+
+void SetMainWindowOpener(std::function<void()> open) { g_openMainWindow = std::move(open); }
+
+void UpdatePrices() {
+  // The re-pricing of the positions is built with the position store; the
+  // hand-shake around it (the clipboard marker) is the start-up's.
+}
+
+std::string CommandLineOf(int argc, char** argv) {
+  std::string line;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) line += ' ';
+    line += argv[i];
+  }
+  return vb::LTrim(line);
+}
+
+void Main(const std::string& arguments, bool startedAsServer) {
+  if (startedAsServer) return;
+  gProjectFile.clear();
+  if (!arguments.empty()) {
+    const std::string head = vb::Left(arguments, 4);
+    const std::string path = vb::Mid(arguments, 5);
+    if (head == "-vy ") {
+      if (os::FileExists(path)) gProjectFile = path;
+    } else if (head == "-pu ") {
+      if (os::FileExists(path)) {
+        gProjectFile = path;
+        SetLanguage("de", ProgramFile(os::ExeName() + ".LNG"));
+        SetPriceFile();
+        UpdatePrices();
+      }
+      gProjectFile.clear();
+    }
+  }
+  if (gProjectFile.empty()) {
+    if (ui::Clipboard().GetText() == "*") ui::Clipboard().Clear();
+    return;
+  }
+  StartProgram();
+}
+
+void StartProgram() {
+  const std::string folder = SettingsFolder();
+  gProgramIni = folder + "\\" + os::ExeName() + ".INI";
+
+  const std::string suiteIni = folder + "\\VTM_DIM.INI";
+  const std::string suiteLanguage = IniGetValue("GLOBAL", "LANGUAGE", "de", 0, suiteIni);
+  const std::string language = IniGetValue(GetUser(), "LANGUAGE", suiteLanguage, 0, suiteIni);
+
+  PrepareHelpFile(language);
+  EinstellungenLaden();
+  SetPriceFile();
+  SetLanguage(language, ProgramFile("ARX_DIM.LNG"));
+  LoadRalTable();
+  if (g_openMainWindow) g_openMainWindow();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The start of ARX_DIM: which start it is (project, re-pricing run, none)
+// and the preparation of the process before the main window opens.
+#include <functional>
+#include <string>
+
+// The program's help file as the start-up set it, and the temporary copy
+// the start-up made of it (empty when it made none). Only that copy is
+// ever deleted again.
+extern std::string gHelpTempCopy;
+// The application title (the classic App.Title); the main window's load
+// puts the project path into it.
+extern std::string gAppTitle;
+
+// The process entry: `arguments` is the command line behind the program
+// name, as the classic Command$ gives it. A start as automation server
+// returns at once.
+void Main(const std::string& arguments, bool startedAsServer = false);
+// Prepares the process for gProjectFile and opens the main window.
+void StartProgram();
+
+// How StartProgram opens the main window (set by the program; the core
+// does not know the window's class).
+void SetMainWindowOpener(std::function<void()> open);
+
+// The batch re-pricing of this program's positions in gProjectFile.
+void UpdatePrices();
+
+// The command line of a process: the arguments joined by blanks, without
+// leading blanks, as Command$ shows them.
+std::string CommandLineOf(int argc, char** argv);

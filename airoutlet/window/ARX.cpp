@@ -1,0 +1,540 @@
+#include "airoutlet/window/ARX.h"
+
+#include <algorithm>
+
+#include "airoutlet/core/CalcState.h"
+#include "airoutlet/core/Einstellungen.h"
+#include "airoutlet/core/Start.h"
+#include "airoutlet/model/OutletOptions.h"
+#include "airoutlet/model/PriceList.h"
+#include "airoutlet/model/TypeCatalogue.h"
+#include "airoutlet/model/TypeTexts.h"
+#include "airoutlet/window/BLIND.h"
+#include "airoutlet/window/ListFunctions.h"
+#include "airoutlet/window/TOPOSLIS.h"
+#include "foundation/DIVERS.h"
+#include "foundation/Hilfe.h"
+#include "foundation/ProgramContext.h"
+#include "foundation/REGISTRY.h"
+#include "foundation/ResizeFG.h"
+#include "foundation/SPRACHEN.h"
+#include "foundation/frmSort.h"
+#include "foundation/modIniIO.h"
+#include "foundation/modPosNr.h"
+#include "foundation/modRAL_Farben.h"
+#include "platform/os.h"
+#include "platform/vbconvert.h"
+#include "platform/vbformat.h"
+#include "platform/vbstring.h"
+
+namespace {
+
+constexpr const char* kResultFormat =
+    "^shoNum|>shoTyp|<shoVar|<shoSiz|<shoStut|<shoBest|<shoNA|<shoNB|^shoH1|^shoStu|^shoA|^shoB|"
+    "^shoWA|^shoWB|^shoYm|^shoVol|^shoVAB|^shoVWA|^shoVWB|^shodPt|^shoLwa|^shoNR|^shoInd|^shoTemp|"
+    ">shoPreis";
+constexpr const char* kPositionFormat =
+    "<shoPos |<shoPArt|^shoNum|>shoTyp|<shoVar|<shoSiz|<shoStut|<shoBest|<shoNA|<shoNB|^shoH1|"
+    "^shoStu|^shoA|^shoB|^shoWA|^shoWB|^shoYm|^shoVol|^shoVAB|^shoVWA|^shoVWB|^shodPt|^shoLwa|"
+    "^shoNR|^shoInd|^shoTemp|>shoPrei1|>shoPreis|<xxx|<xxx";
+
+constexpr const char* kMetrics = "Control Panel\\Desktop\\WindowMetrics";
+constexpr double kMinWidth = 9300;
+
+constexpr std::int32_t Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+// Small pictures of our own for the grid headers and the shape options.
+gfx::Picture Artwork(std::int32_t colour) { return gfx::SolidPicture(14, 14, colour); }
+
+}  // namespace
+
+BLIND::BLIND() : Form("BLIND", {.width = 3000, .height = 1500, .caption = "BLIND"}) {
+  const std::int32_t colours[5] = {Rgb(0, 0, 160), Rgb(0, 128, 0), Rgb(160, 0, 0), Rgb(128, 0, 128),
+                                   Rgb(0, 128, 128)};
+  for (int i = 0; i < 5; ++i) {
+    ui::PictureBox& p = picIcon.Add(i, {.left = 120.0 + 480 * i, .top = 120, .width = 300, .height = 300});
+    p.SetPicture(Artwork(colours[i]));
+  }
+}
+
+ARX::ARX()
+    : Form("ARX", {.width = 12000, .height = 8625, .caption = "lblARXCaption"}) {
+  SSTab2.SetTabs(3);
+  SSTab2.SetTabCaption(0, "txtType");
+  SSTab2.SetTabCaption(1, "txtRoom");
+  SSTab2.SetTabCaption(2, "txtCalc");
+  SSTab1.SetTabs(2);
+  SSTab1.SetTabCaption(0, "lblErgl");
+  SSTab1.SetTabCaption(1, "lblPosl");
+  SSTab1.SetTop(0);
+
+  mnuQUIT.SetShortcut("Ctrl+Q");
+  mnuToPos.SetShortcut("F5");
+  mnuRelPg.SetShortcut("F7");
+  mnuDelIn.SetShortcut("F9");
+  mnuSort.SetShortcut("Ctrl+S");
+  mnuOptions.SetShortcut("Ctrl+O");
+  mnuCSVExport.SetShortcut("Ctrl+E");
+  mnuHyList.Add(0, {.container = &mnuHygiene, .caption = "mnuHyList"});
+  mnuQUIT.Click = [this] { mnuQUIT_Click(); };
+
+  const char* shapeTips[4] = {"tltRdRd", "tltQuRd", "tltQuQu", "tltQuAnem"};
+  const char* shapeCaptions[4] = {"lblRdRd", "lblQuRd", "lblQuQu", "lblQuAnem"};
+  const std::int32_t shapeColours[4] = {Rgb(200, 200, 200), Rgb(180, 200, 220), Rgb(200, 220, 180),
+                                        Rgb(220, 200, 180)};
+  for (int i = 0; i < 4; ++i) {
+    optXeTypen.Add(i, {.container = &fraXeTypen, .left = 120.0 + 1250 * i, .top = 240, .width = 1200,
+                       .height = 330, .caption = shapeCaptions[i], .toolTipText = shapeTips[i]});
+    imgLstXeTyp.Add(i + 1, std::string("XE") + std::to_string(i), Artwork(shapeColours[i]));
+  }
+  optXeTypen.Click = [this](int Index) { optXeTypen_Click(Index); };
+
+  List1.SetMultiSelect(ui::vbMultiSelectSimple);
+  List2.SetMultiSelect(ui::vbMultiSelectSimple);
+  List3.SetMultiSelect(ui::vbMultiSelectSimple);
+  optZu.SetValue(true);
+  optBlack.SetValue(true);
+
+  Combo1.SetStyle(ui::vbComboDropdownList);
+  Combo1.AddItem("txtDecke");
+  Combo1.AddItem("txtFrei");
+  Combo1.Click = [this] { Combo1_Click(); };
+  Combo2.SetStyle(ui::vbComboDropdownList);
+  for (const char* g : {"txt0", "txt600", "txt625", "txt800", "txt825"}) Combo2.AddItem(g);
+  Combo2.SetItemData(3, 3);
+  Combo2.SetItemData(4, 4);
+  cboSoFarb.SetStyle(ui::vbComboDropdownList);
+  cboKasFarb.SetStyle(ui::vbComboDropdownList);
+  for (const char* k : {"txtKasOhne", "txtKasSchwarz", "txtKasRAL"}) cboKasFarb.AddItem(k);
+  cmbStutzen.SetStyle(ui::vbComboDropdownList);
+  for (const char* k : {"txtStutzAuto", "txtStutzDecke"}) cmbStutzen.AddItem(k);
+  cmbStutzenDN.SetStyle(ui::vbComboDropdownList);
+  Combo3.SetStyle(ui::vbComboDropdownList);
+  txtCeilHeight.SetMaxLength(3);
+  txtCeilHeight.SetAlignment(ui::vbRightJustify);
+  picRALfarbe.SetAutoRedraw(true);
+  picKastRAL.SetAutoRedraw(true);
+  picRALfarbe.SetBorderStyle(0);
+
+  // Room boxes, with the tab order of their fields.
+  const int roomTabOrder[10] = {1, 2, 3, 4, 5, 6, 8, 9, 7, 10};
+  const int roomLength[10] = {5, 5, 5, 4, 2, 2, 4, 7, 7, 4};
+  for (int i = 0; i < 10; ++i) {
+    const double top = 480.0 + 420 * i;
+    if (i != 4 && i != 5)
+      Label3.Add(i, {.container = &SSTab2, .page = 1, .left = 120, .top = top + 30, .width = 2520,
+                     .height = 255, .caption = "lblRaum" + std::to_string(i)});
+    ui::TextBox& t = Text2.Add(i, {.container = &SSTab2, .page = 1, .left = 2760, .top = top, .width = 900,
+                                   .height = 285, .toolTipText = "tltRaum" + std::to_string(i),
+                                   .tabIndex = 100 + roomTabOrder[i]});
+    t.SetAlignment(ui::vbRightJustify);
+    t.SetMaxLength(roomLength[i]);
+  }
+
+  // Request boxes 1 to 15 with their labels; the load sizes boxes 1 to 14.
+  for (int i = 1; i <= kOutletFields; ++i) {
+    const double top = 420.0 + 420 * (i - 1);
+    Label1.Add(i, {.container = &SSTab2, .page = 2, .left = 120, .top = top + 30, .width = 2580,
+                   .height = 255, .caption = i == 15 ? "lblPO" : "lbl"});
+    ui::TextBox& t = Text1.Add(i, {.container = &SSTab2, .page = 2, .left = 2760, .top = top,
+                                   .width = i == 15 ? 2070.0 : 640.0, .height = 285,
+                                   .toolTipText = i == 15 ? "tltPO" : "", .tabIndex = 200 + i});
+    if (i == 15) {
+      t.SetMaxLength(15);
+      t.SetAlignment(ui::vbRightJustify);
+    }
+    Label2.Add(i, {.container = &SSTab2, .page = 2, .left = i == 15 ? 4860.0 : 3480.0, .top = top + 30,
+                   .width = i == 15 ? 420.0 : 1800.0, .height = 255});
+  }
+  Text1.Change = [this](int Index) { Text1_Change(Index); };
+  Text1.GotFocus = [this](int Index) { Text1_GotFocus(Index); };
+  Text1.KeyDown = [this](int Index, int& KeyCode, int Shift) { Text1_KeyDown(Index, KeyCode, Shift); };
+  Text1.KeyPress = [this](int Index, int& KeyAscii) { Text1_KeyPress(Index, KeyAscii); };
+  Text1.LostFocus = [this](int Index) { Text1_LostFocus(Index); };
+  Text1.Validate = [this](int Index, bool& Cancel) { Text1_Validate(Index, Cancel); };
+
+  cmdCALC.SetDefault(true);
+  Command4.SetTabStop(false);
+  for (ui::FlexGrid* g : {&FGErgebnis, &FGPosList}) {
+    g->SetRows(2);
+    g->SetFixedRows(2);
+    g->SetFixedCols(0);
+    g->SetSelectionMode(ui::flexSelectionByRow);
+  }
+  FGErgebnis.KeyDown = [this](int& KeyCode, int Shift) { FGErgebnis_KeyDown(KeyCode, Shift); };
+  FGPosList.KeyDown = [this](int& KeyCode, int Shift) { FGPosList_KeyDown(KeyCode, Shift); };
+  SSTab1.Click = [this](int PreviousTab) { SSTab1_Click(PreviousTab); };
+  SSTab2.Click = [this](int PreviousTab) { SSTab2_Click(PreviousTab); };
+
+  // Labels show the page behind them.
+  for (ui::Control* c : Controls())
+    if (c->Kind() == ui::ControlKind::Label) static_cast<ui::Label*>(c)->SetBackStyle(0);
+
+  if (StatusBar1.PanelCount() == 0) StatusBar1.AddPanel();
+  StatusBar1.Panels(1).SetWidth(6000);
+  Timer1.SetInterval(1000);
+  Timer1.SetEnabled(false);
+}
+
+// ---- Life cycle -------------------------------------------------------------
+
+void ARX::SetupIconColumns(ui::FlexGrid& grid, const int (&columns)[5], bool minusOne) {
+  BLIND& blind = ui::Default<BLIND>();
+  grid.SetRow(0);
+  for (int n = 0; n < 5; ++n) {
+    const int c = columns[n];
+    const int length = vb::Len(grid.TextMatrix(0, c));
+    const int blanks = std::max(0, 2 * length - (minusOne ? 1 : 0));
+    grid.SetTextMatrix(0, c, vb::Space(blanks));
+    grid.SetCol(c);
+    grid.SetCellPictureAlignment(4);
+    grid.SetCellPicture(blind.picIcon[n].Picture());
+  }
+}
+
+void ARX::Form_Load() {
+  LetztesEingabeFeld = 6;
+
+  for (int i = 0; i < 188; ++i) {
+    ShowRalColour(picRALfarbe.Surface(), i);
+    imgListRAL.Add(i + 1, "RAL" + std::to_string(i), picRALfarbe.Image());
+  }
+  imgCmbRAL.SetImageList(&imgListRAL);
+  imgcmbKastRal.SetImageList(&imgListRAL);
+  for (int i = 0; i < 188; ++i) {
+    const std::string number = vb::Format(RalTable[static_cast<size_t>(i)].Number, "0000");
+    for (ui::ImageCombo* combo : {&imgCmbRAL, &imgcmbKastRal}) {
+      ui::ComboItem& item = combo->AddItem(i + 1, "RAL" + number, RalTable[static_cast<size_t>(i)].Name, i + 1);
+      item.SetTag(vb::CStr(static_cast<std::int64_t>(RalTable[static_cast<size_t>(i)].Number)));
+    }
+  }
+  for (int i : optXeTypen.Indexes()) optXeTypen[i].SetPicture(imgLstXeTyp.Item(i + 1).Picture());
+  chkActivateFilter.SetValue(ui::vbUnchecked);
+
+  try {
+    for (int i = 0; i < 3; ++i) {
+      SortSettings.SortKey[static_cast<size_t>(i)] = 0;
+      SortSettings.SortDir[static_cast<size_t>(i)] = 1;
+      SortSettings.SortLevelColour[static_cast<size_t>(i)] = Rgb(255 - 48 * i, 255 - 48 * i, 48 * i);
+    }
+    const std::vector<std::string> tokens = vb::Split(kResultKeys, " ");
+    SortSettings.SortCaption.assign(tokens.size(), std::string());
+    SortSettings.SortListIndex.assign(tokens.size(), 0);
+    SortSettings.SortColumnOfListIndex.assign(tokens.size(), 0);
+    size_t k = 0;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+      const std::string key = "sor" + tokens[i];
+      const std::string text = LngText(key);
+      SortSettings.SortColumnOfListIndex[k] = static_cast<std::int16_t>(i);
+      if (text != key) {
+        SortSettings.SortCaption[i] = text;
+        SortSettings.SortListIndex[i] = static_cast<std::int16_t>(k);
+        ++k;
+      } else {
+        SortSettings.SortListIndex[i] = 0;
+        SortSettings.SortCaption[i].clear();
+      }
+    }
+
+    // The stroke font comes with the drawing module, which draws the plan.
+
+    for (int i = 1; i <= 14; ++i) {
+      const int w = FieldLength(i);
+      Label1[i].SetCaption("lbl" + FieldCode(i));
+      Label1[i].SetWhatsThisHelpID(100 + i);
+      Label1[i].ZOrder(ui::vbBringToFront);
+      ui::TextBox& t = Text1[i];
+      t.SetWidth(120 + 130.0 * w);
+      t.SetMaxLength(w);
+      t.SetAlignment(ui::vbRightJustify);
+      t.SetToolTipText("tlt" + FieldCode(i));
+      t.SetHelpContextID(100 + i);
+      t.SetWhatsThisHelpID(100 + i);
+      Label2[i].ZOrder(ui::vbBringToFront);
+    }
+
+    FGErgebnis.SetFormatString(kResultFormat);
+    FGPosList.SetFormatString(kPositionFormat);
+    FGPosList.SetColWidth(28, 0);
+    FGPosList.SetColWidth(29, 0);
+
+    TranslateFormMenu(hWnd());
+    TranslateForm(*this);
+
+    const std::string unit = PriceUnit();
+    FGErgebnis.SetTextMatrix(0, 24, vb::Replace(FGErgebnis.TextMatrix(0, 24), "%s", unit));
+    FGPosList.SetTextMatrix(0, 27, vb::Replace(FGPosList.TextMatrix(0, 27), "%s", unit));
+    FGPosList.SetTextMatrix(0, 26, vb::Replace(FGPosList.TextMatrix(0, 26), "%s", unit));
+
+    for (int c = 0; c < FGErgebnis.Cols(); ++c) FGErgebnis.SetTextMatrix(1, c, FGErgebnis.TextMatrix(0, c));
+    for (int c : {6, 7, 1, 2, 3, 4}) FGErgebnis.SetColWidth(c, 0);
+    SetupIconColumns(FGErgebnis, {19, 23, 20, 17, 18}, true);
+    FGErgebnis.SetCol(0);
+    FGErgebnis.SetRow(1);
+
+    for (int c = 0; c < FGPosList.Cols(); ++c) FGPosList.SetTextMatrix(1, c, FGPosList.TextMatrix(0, c));
+    for (int c : {8, 9, 3, 4, 5, 6}) FGPosList.SetColWidth(c, 0);
+    {
+      BLIND& blind = ui::Default<BLIND>();
+      const int columns[5] = {21, 25, 22, 19, 20};
+      FGPosList.SetRow(0);
+      for (int n = 0; n < 5; ++n) {
+        const int c = columns[n];
+        const int length = vb::Len(FGPosList.TextMatrix(0, c));
+        const bool minusOne = c != 19 && c != 20;
+        FGPosList.SetTextMatrix(0, c, vb::Space(std::max(0, 2 * length - (minusOne ? 1 : 0))));
+        FGPosList.SetCol(c);
+        FGPosList.SetCellPictureAlignment(4);
+        FGPosList.SetCellPicture(blind.picIcon[n].Picture());
+      }
+    }
+    FGPosList.SetRow(1);
+
+    std::string prefixes = LngText("txtHyFiles");
+    int next = mnuHyList.UBound() + 1;
+    while (!prefixes.empty()) {
+      const std::string prefix = SplitFirst(prefixes, "\\");
+      if (prefix.empty()) continue;
+      const std::string file = CatalogueFile(prefix);
+      if (file.empty()) continue;
+      ui::Menu& item = mnuHyList.Load(next++);
+      item.SetCaption(vb::Replace(vb::Replace(prefix, "_", " "), "HyR ", ""));
+      item.SetTag(file);
+      item.SetVisible(true);
+    }
+    for (std::int16_t id = 0; id <= 15; ++id) {
+      const std::string file = HygieneFile(id);
+      if (file.empty()) continue;
+      ui::Menu& item = mnuHyList.Load(next++);
+      item.SetCaption(FamilyMenuText(id));
+      item.SetTag(file);
+      item.SetVisible(true);
+    }
+    mnuHygiene.SetVisible(false);
+
+    ui::DoEvents();
+
+    OutletOptions.Supply = -1;
+    optXeTypen[1].SetValue(true);
+    optXeTypen_Click(1);
+    Combo1.SetListIndex(0);
+    Combo1_Click();
+    Combo2.SetListIndex(0);
+    FillFrontColourCombo();
+    if (cboSoFarb.ListCount() > 0) cboSoFarb.SetListIndex(0);
+    cboKasFarb.SetListIndex(0);
+    cmbStutzen.SetListIndex(0);
+
+    LeereGrid1(FGErgebnis);
+    AdjustFGErgebnis();
+    LeereGrid1(FGPosList);
+  } catch (const vb::Error&) {
+    // The window still opens with what was set up.
+  }
+
+  rdoClose.SetEnabled(false);
+  rdoOpen.SetEnabled(false);
+  SSTab2.SetTab(0);
+  FGErgebnis.SetRedraw(true);
+
+  if (FGPosList.Rows() == FGPosList.FixedRows() && !gProjectFile.empty()) {
+    gAppTitle = "[" + gProjectFile + "] - " + Caption();
+    SetCaption(Caption() + " - [" + gProjectFile + "]");
+    LoadPositionList();
+  }
+  SSTab1_Click(SSTab1.Tab());
+  FGPosList.SetRedraw(true);
+  SetVisible(true);
+  SSTab2_Click(SSTab2.Tab());
+  Timer1.SetEnabled(true);
+}
+
+void ARX::Form_Activate() {
+  if (!imgCmbRAL.SelectedItem() && imgCmbRAL.ItemCount() > 0) imgCmbRAL.SetSelectedIndex(1);
+  if (!imgcmbKastRal.SelectedItem() && imgcmbKastRal.ItemCount() > 0) imgcmbKastRal.SetSelectedIndex(1);
+}
+
+void ARX::Form_Resize() {
+  if (resizing_) return;
+  resizing_ = true;
+  if (WindowState() == ui::vbMinimized) {
+    resizing_ = false;
+    return;
+  }
+  const double minHeight = 8085 - RegGetLong(HKEY_CURRENT_USER, kMetrics, "MenuHeight", -270) -
+                           RegGetLong(HKEY_CURRENT_USER, kMetrics, "CaptionHeight", -240) -
+                           2.0 * RegGetLong(HKEY_CURRENT_USER, kMetrics, "BorderWidth", -15);
+  if (WindowState() != ui::vbMaximized) {
+    if (Height() < minHeight) {
+      if (Width() < kMinWidth)
+        Move(Left(), Top(), kMinWidth, minHeight);
+      else
+        SetHeight(minHeight);
+      ui::DoEvents();
+    } else if (Width() < kMinWidth) {
+      SetWidth(kMinWidth);
+      ui::DoEvents();
+    }
+  }
+
+  StatusBar1.SetTop(0);
+  StatusBar1.Refresh();
+  AlignControls();
+  const double T = StatusBar1.Top();
+  SSTab1.SetHeight(T);
+  const double W = ScaleWidth() - SSTab1.Left();
+  SSTab1.SetWidth(W);
+
+  if (SSTab1.Height() - Command3.Height() - 480 < FGErgebnis.Top()) {
+    Picture1.SetHeight(static_cast<double>(vb::IntDiv(SSTab1.Height(), 2)));
+    Command4.SetTop(Picture1.Top() + Picture1.Height());
+    FGErgebnis.SetTop(Command4.Top() + Command4.Height());
+  }
+  const double buttonsTop = SSTab1.Height() - Command3.Height() - 225;
+  for (ui::CommandButton* b : {&Command3, &cmdPrint, &cmdpripos, &cmddelpos, &cmdText}) b->SetTop(buttonsTop);
+
+  if (W > 120) {
+    Command4.SetWidth(W - 120);
+    Picture1.SetWidth(W - 120);
+    DrawPlan(0);
+  }
+
+  const double rowHeight = FGErgebnis.RowHeight(0);
+  double h = SSTab1.Height() - 2 * SSTab1.TabHeight() - 450;
+  if (rowHeight > 0) h -= vb::Mod(h, rowHeight);
+  double w = SSTab1.Width() - 120;
+  if (h > 0 && w > 0) {
+    FGPosList.SetRedraw(false);
+    FGPosList.SetHeight(h);
+    FGPosList.SetWidth(w);
+    FitGridColumns(FGPosList);
+    FGPosList.SetRedraw(true);
+  }
+
+  h = Command3.Top() - FGErgebnis.Top() - 15;
+  w = SSTab1.Width() - 120;
+  if (h > 0 && w > 0) {
+    FGErgebnis.SetRedraw(false);
+    FGErgebnis.SetWidth(w);
+    if (rowHeight > 0) {
+      if (FGErgebnis.ScrollBars() & ui::flexScrollBarHorizontal) {
+        const double scroll = RegGetLong(HKEY_CURRENT_USER, "Control Panel\\desktop\\WindowMetrics",
+                                         "ScrollWidth", -240);
+        h -= vb::Mod(h + scroll, rowHeight);
+      } else {
+        h -= vb::Mod(h, rowHeight);
+      }
+    }
+    if (h > 0) FGErgebnis.SetHeight(h);
+    FGErgebnis.SetCol(0);
+    FGErgebnis.SetColSel(FGErgebnis.Cols() - 1);
+    FitGridColumns(FGErgebnis);
+    FGErgebnis.SetRedraw(true);
+  }
+  resizing_ = false;
+}
+
+void ARX::Form_Unload(int& Cancel) {
+  (void)Cancel;
+  HelpClose();
+  if (frmSort* f = ui::LoadedDefault<frmSort>()) ui::Unload(*f);
+  if (BLIND* f = ui::LoadedDefault<BLIND>()) ui::Unload(*f);
+  if (TOPOSLIS* f = ui::LoadedDefault<TOPOSLIS>()) ui::Unload(*f);
+  // Only the copy the start-up made is deleted: a help file whose path
+  // merely contains the temporary folder's name is the installed one.
+  if (!gHelpTempCopy.empty()) {
+    try {
+      os::Kill(gHelpTempCopy);
+    } catch (const vb::Error&) {
+    }
+    if (gHelpFile == gHelpTempCopy) gHelpFile.clear();
+    gHelpTempCopy.clear();
+  }
+}
+
+void ARX::FGErgebnis_KeyDown(int& KeyCode, int Shift) {
+  (void)Shift;
+  if (KeyCode != ui::vbKeyAdd) return;
+  SSTab2.SetTab(2);
+  if (!Text1[LetztesEingabeFeld].Enabled()) LetztesEingabeFeld = 6;
+  Text1[LetztesEingabeFeld].SetFocus();
+}
+
+void ARX::FGPosList_KeyDown(int& KeyCode, int Shift) { FGErgebnis_KeyDown(KeyCode, Shift); }
+
+void ARX::mnuQUIT_Click() { ui::Unload(*this); }
+
+// ---- Handlers completed with their own parts of the window -------------------
+
+void ARX::optXeTypen_Click(int Index) {
+  OutletOptions.ShapeFilter = static_cast<std::int16_t>(Index + 1);
+  OutletOptions.RoundShape = OutletOptions.ShapeFilter == 1 ? -1 : 0;
+  if (OutletOptions.ShapeFilter != 4 && Combo2.ListCount() < 4) {
+    Combo2.AddItem(LngText("txt800"));
+    Combo2.SetItemData(Combo2.NewIndex(), 3);
+    Combo2.AddItem(LngText("txt825"));
+    Combo2.SetItemData(Combo2.NewIndex(), 4);
+  } else if (OutletOptions.ShapeFilter == 4 && Combo2.ListCount() > 2) {
+    if (Combo2.ListCount() > 4) Combo2.RemoveItem(4);
+    if (Combo2.ListCount() > 3) Combo2.RemoveItem(3);
+    if (Combo2.ListIndex() < 0) Combo2.SetListIndex(0);
+  }
+  if (OutletOptions.ShapeFilter == 1) Combo2.SetListIndex(0);
+  if (OutletOptions.ShapeFilter == 4) Combo1.SetListIndex(0);
+  Combo1.SetEnabled(OutletOptions.ShapeFilter != 4);
+  Combo2.SetEnabled(Combo1.ListIndex() == 0 && OutletOptions.ShapeFilter != 1);
+
+  // The type list of the filter (every type the filter offers).
+  const bool ready = List1.TabStop();
+  List1.SetTabStop(false);
+  List1.Clear();
+  const std::int16_t grid = static_cast<std::int16_t>(vb::Val(Combo2.Text()));
+  for (std::int16_t pos = 1; pos <= 15; ++pos) {
+    const std::int16_t id = TypeIdFromListIndex(pos);
+    if (TypeMatchesShape(id, grid, OutletOptions.RoundShape, OutletOptions.ShapeFilter != 4 ? -1 : 0,
+                         OutletOptions.ShapeFilter == 3 ? -1 : 0))
+      List1.AddItem(TypeCode(id));
+  }
+  List1.SetTabStop(ready);
+  DrawPlan(14);
+}
+
+void ARX::Combo1_Click() {
+  OutletOptions.CeilingInstall = Combo1.ListIndex() == 0 ? -1 : 0;
+  Combo2.SetEnabled(Combo1.ListIndex() == 0 && OutletOptions.ShapeFilter != 1);
+}
+
+void ARX::SSTab1_Click(int PreviousTab) { (void)PreviousTab; }
+
+void ARX::SSTab2_Click(int PreviousTab) {
+  (void)PreviousTab;
+  if (SSTab2.Tab() == 2) CheckColourInputs();
+}
+
+void ARX::LeereGrid1(ui::FlexGrid& grid) {
+  grid.SetRows(2);
+  grid.SetRowHeight(1, 0);
+  grid.SetRow(1);
+  for (int c = 0; c < grid.Cols(); ++c) {
+    grid.SetCol(c);
+    grid.SetCellBackColor(vb::CLng(TextWidth(grid.TextMatrix(1, c))));
+  }
+}
+
+void ARX::AdjustFGErgebnis() {
+  for (int c = 0; c < FGErgebnis.Cols(); ++c)
+    if (SpalteSichtbar(c) == 0) FGErgebnis.SetColWidth(c, 0);
+  FitGridColumns(FGErgebnis);
+}
+
+void ARX::DrawPlan(int column) {
+  (void)column;
+  Picture1.Cls();
+}
+
+void ARX::FillFrontColourCombo() {
+  cboSoFarb.Clear();
+  for (std::int32_t kind : {1, 5, 6}) {
+    cboSoFarb.AddItem(FrontOptionText(kind));
+    cboSoFarb.SetItemData(cboSoFarb.NewIndex(), kind);
+  }
+}

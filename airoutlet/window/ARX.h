@@ -1,0 +1,179 @@
+#pragma once
+// The main window of the air outlet program: inputs on the left (types,
+// room, request), results and the position list on the right.
+#include <string>
+
+#include "platform/controls.h"
+#include "platform/controls_common.h"
+#include "platform/controls_picture.h"
+#include "platform/forms.h"
+#include "platform/grid.h"
+#include "platform/menu.h"
+#include "platform/timers.h"
+
+class ARX : public ui::Form {
+ public:
+  ARX();
+
+  void Form_Load() override;
+  void Form_Activate() override;
+  void Form_Resize() override;
+  void Form_Unload(int& Cancel) override;
+
+  // Keypad plus on a grid returns to the request inputs.
+  void FGErgebnis_KeyDown(int& KeyCode, int Shift);
+  void FGPosList_KeyDown(int& KeyCode, int Shift);
+
+  // Outlet input boxes.
+  void Text1_Change(int Index);
+  void Text1_GotFocus(int Index);
+  void Text1_KeyDown(int Index, int& KeyCode, int Shift);
+  void Text1_KeyPress(int Index, int& KeyAscii);
+  void Text1_LostFocus(int Index);
+  void Text1_Validate(int Index, bool& Cancel);
+
+  // Input ranges and states.
+  void UpdateInputRanges();
+  void CheckColourInputs();
+  bool RaumDatenVorhanden();
+  bool RaumMasseVorhanden();
+  double Raumvolumen();
+
+  // Handlers of other parts of the window that the load runs; they are
+  // completed where those parts are built.
+  void optXeTypen_Click(int Index);
+  void Combo1_Click();
+  void SSTab1_Click(int PreviousTab);
+  void SSTab2_Click(int PreviousTab);
+  void LeereGrid1(ui::FlexGrid& grid);
+  void AdjustFGErgebnis();
+  void DrawPlan(int column);
+  void FillFrontColourCombo();
+  void mnuQUIT_Click();
+
+  // Index of the Text1 box that had the focus last.
+  int LetztesEingabeFeld = 6;
+
+  // ---- Menus.
+  ui::Menu mnuFILE{this, "mnuFILE", {.caption = "mnuFILE"}};
+  ui::Menu mnuQUIT{this, "mnuQUIT", {.container = &mnuFILE, .caption = "mnuQUIT"}};
+  ui::Menu mnuBear{this, "mnuBear", {.caption = "mnuBear"}};
+  ui::Menu mnuToPos{this, "mnuToPos", {.container = &mnuBear, .caption = "mnuPossa"}};
+  ui::Menu mnuRelPg{this, "mnuRelPg", {.container = &mnuBear, .caption = "mnuRelPg"}};
+  ui::Menu mnuDelIn{this, "mnuDelIn", {.container = &mnuBear, .caption = "mnuDelIn"}};
+  ui::Menu mnuExtra{this, "mnuExtra", {.caption = "mnuExtra"}};
+  ui::Menu mnuKat{this, "mnuKat", {.container = &mnuExtra, .caption = "mnuKat"}};
+  ui::Menu mnuKatXA{this, "mnuKatXA", {.container = &mnuKat, .caption = "mnuXA"}};
+  ui::Menu mnuKatXF{this, "mnuKatXF", {.container = &mnuKat, .caption = "mnuXF"}};
+  ui::Menu mnuKatXB{this, "mnuKatXB", {.container = &mnuKat, .caption = "mnuXB"}};
+  ui::Menu mnuKatXC{this, "mnuKatXC", {.container = &mnuKat, .caption = "mnuXC"}};
+  ui::Menu mnuKatXE{this, "mnuKatXE", {.container = &mnuKat, .caption = "mnuXE"}};
+  ui::Menu mnuKatSep{this, "mnuKatSep", {.container = &mnuKat, .caption = "-"}};
+  ui::Menu mnuKatXK{this, "mnuKatXK", {.container = &mnuKat, .caption = "mnuXK", .visible = false}};
+  ui::Menu mnuKatXGQ{this, "mnuKatXGQ", {.container = &mnuKat, .caption = "mnuXGQ"}};
+  ui::Menu mnuHygiene{this, "mnuHygiene", {.container = &mnuExtra, .caption = "mnuHygiene"}};
+  ui::ControlArray<ui::Menu> mnuHyList{this, "mnuHyList"};
+  ui::Menu mnuExtraSep{this, "mnuExtraSep", {.container = &mnuExtra, .caption = "-"}};
+  ui::Menu mnuSort{this, "mnuSort", {.container = &mnuExtra, .caption = "mnuSort"}};
+  ui::Menu mnuOptions{this, "mnuOptions", {.container = &mnuExtra, .caption = "mnuOptions"}};
+  ui::Menu mnuCSVExport{this, "mnuCSVExport", {.container = &mnuExtra, .caption = "mnuCSVExport"}};
+  ui::Menu mnuHELP{this, "mnuHELP", {.caption = "mnuHELP"}};
+  ui::Menu mnuVTMT{this, "mnuVTMT", {.container = &mnuHELP, .caption = "mnuVTMT"}};
+  ui::Menu mnuHelpSep1{this, "mnuHelpSep1", {.container = &mnuHELP, .caption = "-"}};
+  ui::Menu mnuwww{this, "mnuwww", {.container = &mnuHELP, .caption = "mnuwww"}};
+  ui::Menu mnuOnlDocs{this, "mnuOnlDocs", {.container = &mnuHELP, .caption = "mnuOnlDocs"}};
+  ui::Menu mnuHelpSep2{this, "mnuHelpSep2", {.container = &mnuHELP, .caption = "-"}};
+  ui::Menu mnuCONT{this, "mnuCONT", {.container = &mnuHELP, .caption = "mnuCONT"}};
+  ui::Menu mnuINDEX{this, "mnuINDEX", {.container = &mnuHELP, .caption = "mnuINDEX"}};
+  ui::Menu mnuHFIND{this, "mnuHFIND", {.container = &mnuHELP, .caption = "mnuHFIND", .visible = false}};
+  ui::Menu mnuUSEHLP{this, "mnuUSEHLP", {.container = &mnuHELP, .caption = "mnuUSEHLP"}};
+  ui::Menu mnuABOUT{this, "mnuABOUT", {.container = &mnuHELP, .caption = "mnuABOUT"}};
+
+  // ---- Input tabs.
+  ui::SSTab SSTab2{this, "SSTab2", {.left = 60, .top = 60, .width = 5400, .height = 7650}};
+
+  // Tab 0: types, variants, sizes, colours and necks.
+  ui::Frame fraXeTypen{this, "fraXeTypen",
+                       {.container = &SSTab2, .page = 0, .left = 120, .top = 420, .width = 5160, .height = 660,
+                        .caption = "lblXeTypen"}};
+  ui::ControlArray<ui::OptionButton> optXeTypen{this, "optXeTypen"};
+  ui::ListBox List1{this, "List1", {.container = &SSTab2, .page = 0, .left = 120, .top = 1140, .width = 1500, .height = 2400, .toolTipText = "tltList1"}};
+  ui::ListBox List2{this, "List2", {.container = &SSTab2, .page = 0, .left = 1680, .top = 1140, .width = 1500, .height = 2400, .toolTipText = "tltList2"}};
+  ui::ListBox List3{this, "List3", {.container = &SSTab2, .page = 0, .left = 3240, .top = 1140, .width = 2040, .height = 2400, .toolTipText = "tltList3"}};
+  ui::Frame Frame1{this, "Frame1", {.container = &SSTab2, .page = 0, .left = 120, .top = 3600, .width = 2520, .height = 600, .caption = "lblRichtung"}};
+  ui::OptionButton optZu{this, "optZu", {.container = &Frame1, .left = 120, .top = 240, .width = 1100, .height = 255, .caption = "lblZuluft"}};
+  ui::OptionButton optAb{this, "optAb", {.container = &Frame1, .left = 1300, .top = 240, .width = 1100, .height = 255, .caption = "lblAbluft"}};
+  ui::Frame Frame2{this, "Frame2", {.container = &SSTab2, .page = 0, .left = 2760, .top = 3600, .width = 2520, .height = 600, .caption = "lblDrossel"}};
+  ui::CheckBox Check1{this, "Check1", {.container = &Frame2, .left = 120, .top = 240, .width = 780, .height = 255, .caption = "lblMit"}};
+  ui::OptionButton rdoOpen{this, "rdoOpen", {.container = &Frame2, .left = 940, .top = 240, .width = 720, .height = 255, .caption = "lblAuf"}};
+  ui::OptionButton rdoClose{this, "rdoClose", {.container = &Frame2, .left = 1700, .top = 240, .width = 740, .height = 255, .caption = "lblZu"}};
+  ui::Label lblUseage{this, "lblUseage", {.container = &SSTab2, .page = 0, .left = 120, .top = 4350, .width = 1200, .height = 255, .caption = "lblUseage"}};
+  ui::ComboBox Combo1{this, "Combo1", {.container = &SSTab2, .page = 0, .left = 1380, .top = 4320, .width = 1620, .height = 315, .toolTipText = "tltCombo1"}};
+  ui::ComboBox Combo2{this, "Combo2", {.container = &SSTab2, .page = 0, .left = 3060, .top = 4320, .width = 1260, .height = 315, .toolTipText = "tltCombo2"}};
+  ui::CheckBox chkraster{this, "chkraster", {.container = &SSTab2, .page = 0, .left = 4380, .top = 4350, .width = 900, .height = 255, .caption = "lblRaster"}};
+  ui::Label lblCeilmm{this, "lblCeilmm", {.container = &SSTab2, .page = 0, .left = 120, .top = 4770, .width = 1260, .height = 255, .caption = "lblCeilmm"}};
+  ui::TextBox txtCeilHeight{this, "txtCeilHeight", {.container = &SSTab2, .page = 0, .left = 1380, .top = 4740, .width = 600, .height = 285, .toolTipText = "tltCeilHeight"}};
+  ui::Label lblAbhang{this, "lblAbhang", {.container = &SSTab2, .page = 0, .left = 2100, .top = 4770, .width = 3180, .height = 255, .caption = "lblAbhang"}};
+  ui::ComboBox cboSoFarb{this, "cboSoFarb", {.container = &SSTab2, .page = 0, .left = 120, .top = 5160, .width = 2460, .height = 315, .toolTipText = "tltSoFarb"}};
+  ui::ImageCombo imgCmbRAL{this, "imgCmbRAL", {.container = &SSTab2, .page = 0, .left = 2640, .top = 5160, .width = 2040, .height = 330}};
+  ui::PictureBox picRALfarbe{this, "picRALfarbe", {.container = &SSTab2, .page = 0, .left = 4740, .top = 5160, .width = 540, .height = 330}};
+  ui::ComboBox cboKasFarb{this, "cboKasFarb", {.container = &SSTab2, .page = 0, .left = 120, .top = 5580, .width = 2460, .height = 315, .toolTipText = "tltKasFarb"}};
+  ui::ImageCombo imgcmbKastRal{this, "imgcmbKastRal", {.container = &SSTab2, .page = 0, .left = 2640, .top = 5580, .width = 2040, .height = 330}};
+  ui::PictureBox picKastRAL{this, "picKastRAL", {.container = &SSTab2, .page = 0, .left = 4740, .top = 5580, .width = 540, .height = 330}};
+  ui::Frame Frame3{this, "Frame3", {.container = &SSTab2, .page = 0, .left = 120, .top = 6000, .width = 2520, .height = 600, .caption = "lblLamellen"}};
+  ui::OptionButton optBlack{this, "optBlack", {.container = &Frame3, .left = 120, .top = 240, .width = 1100, .height = 255, .caption = "lblSchwarz"}};
+  ui::OptionButton optWhite{this, "optWhite", {.container = &Frame3, .left = 1300, .top = 240, .width = 1100, .height = 255, .caption = "lblWeiss"}};
+  ui::CheckBox chkLipDicht{this, "chkLipDicht", {.container = &SSTab2, .page = 0, .left = 2760, .top = 6180, .width = 2520, .height = 255, .caption = "lblLipDicht"}};
+  ui::Label lblStdLam{this, "lblStdLam", {.container = &SSTab2, .page = 0, .left = 120, .top = 6720, .width = 1200, .height = 255, .caption = "lblStutzen"}};
+  ui::ComboBox cmbStutzen{this, "cmbStutzen", {.container = &SSTab2, .page = 0, .left = 1380, .top = 6690, .width = 1620, .height = 315, .toolTipText = "tltStutzen"}};
+  ui::ComboBox cmbStutzenDN{this, "cmbStutzenDN", {.container = &SSTab2, .page = 0, .left = 3060, .top = 6690, .width = 1020, .height = 315, .toolTipText = "tltStutzenDN"}};
+  ui::PictureBox Picture2{this, "Picture2", {.container = &SSTab2, .page = 0, .left = 4140, .top = 6660, .width = 1140, .height = 840}};
+  ui::CommandButton cmdRstPg1{this, "cmdRstPg1", {.container = &SSTab2, .page = 0, .left = 120, .top = 7140, .width = 1800, .height = 375, .caption = "lblReset"}};
+  ui::TextBox txtTLT{this, "txtTLT", {.container = &SSTab2, .page = 0, .left = 120, .top = 4800, .width = 4000, .height = 300, .visible = false}};
+
+  // Tab 1: the room.
+  ui::ControlArray<ui::Label> Label3{this, "Label3"};
+  ui::ControlArray<ui::TextBox> Text2{this, "Text2"};
+  ui::Label lblNumL{this, "lblNumL", {.container = &SSTab2, .page = 1, .left = 120, .top = 2190, .width = 2520, .height = 255, .caption = "lblNumL"}};
+  ui::Label lblNumW{this, "lblNumW", {.container = &SSTab2, .page = 1, .left = 120, .top = 2610, .width = 2520, .height = 255, .caption = "lblNumW"}};
+  ui::Label lblRaumName{this, "lblRaumName", {.container = &SSTab2, .page = 1, .left = 120, .top = 4710, .width = 2520, .height = 255, .caption = "lblRaumName"}};
+  ui::TextBox txtRaumName{this, "txtRaumName", {.container = &SSTab2, .page = 1, .left = 2760, .top = 4680, .width = 2520, .height = 285, .toolTipText = "tltRaumName"}};
+  ui::ComboBox Combo3{this, "Combo3", {.container = &SSTab2, .page = 1, .left = 2760, .top = 5100, .width = 2520, .height = 315, .toolTipText = "tltCombo3"}};
+  ui::Label lblCombo3{this, "lblCombo3", {.container = &SSTab2, .page = 1, .left = 120, .top = 5130, .width = 2520, .height = 255, .caption = "lblRaumListe"}};
+  ui::CheckBox chkSymm{this, "chkSymm", {.container = &SSTab2, .page = 1, .left = 120, .top = 5580, .width = 5160, .height = 255, .caption = "lblSymm"}};
+  ui::CheckBox chkActivateFilter{this, "chkActivateFilter", {.container = &SSTab2, .page = 1, .left = 120, .top = 5940, .width = 5160, .height = 255, .caption = "lblFilter"}};
+  ui::CommandButton cmdRstPg2{this, "cmdRstPg2", {.container = &SSTab2, .page = 1, .left = 120, .top = 7140, .width = 1800, .height = 375, .caption = "lblReset"}};
+
+  // Tab 2: the request.
+  ui::ControlArray<ui::Label> Label1{this, "Label1"};
+  ui::ControlArray<ui::TextBox> Text1{this, "Text1"};
+  ui::ControlArray<ui::Label> Label2{this, "Label2"};
+  ui::CheckBox chk1reihig{this, "chk1reihig", {.container = &SSTab2, .page = 2, .left = 120, .top = 6780, .width = 5160, .height = 255, .caption = "lbl1reihig"}};
+  ui::CommandButton cmdCALC{this, "cmdCALC", {.container = &SSTab2, .page = 2, .left = 120, .top = 7140, .width = 1800, .height = 375, .caption = "lblCalc"}};
+  ui::CommandButton Command1{this, "Command1", {.container = &SSTab2, .page = 2, .left = 2040, .top = 7140, .width = 1800, .height = 375, .caption = "lblDelInput"}};
+
+  // ---- Output tabs.
+  ui::SSTab SSTab1{this, "SSTab1", {.left = 5520, .top = 60, .width = 6450, .height = 7650}};
+  ui::PictureBox Picture1{this, "Picture1", {.container = &SSTab1, .page = 0, .left = 60, .top = 420, .width = 6330, .height = 2700}};
+  ui::CommandButton Command4{this, "Command4", {.container = &SSTab1, .page = 0, .left = 60, .top = 3120, .width = 6330, .height = 90}};
+  ui::FlexGrid FGErgebnis{this, "FGErgebnis", {.container = &SSTab1, .page = 0, .left = 60, .top = 3210, .width = 6330, .height = 3800}};
+  ui::CommandButton Command3{this, "Command3", {.container = &SSTab1, .page = 0, .left = 60, .top = 7050, .width = 1800, .height = 375, .caption = "lblToPos"}};
+  ui::CommandButton cmdPrint{this, "cmdPrint", {.container = &SSTab1, .page = 0, .left = 1980, .top = 7050, .width = 1800, .height = 375, .caption = "lblPrint"}};
+  ui::FlexGrid FGPosList{this, "FGPosList", {.container = &SSTab1, .page = 1, .left = 60, .top = 420, .width = 6330, .height = 6540}};
+  ui::CommandButton cmddelpos{this, "cmddelpos", {.container = &SSTab1, .page = 1, .left = 60, .top = 7050, .width = 1800, .height = 375, .caption = "lblDelPos"}};
+  ui::CommandButton cmdpripos{this, "cmdpripos", {.container = &SSTab1, .page = 1, .left = 1980, .top = 7050, .width = 1800, .height = 375, .caption = "lblPrintPos"}};
+  ui::CommandButton cmdText{this, "cmdText", {.container = &SSTab1, .page = 1, .left = 3900, .top = 7050, .width = 1800, .height = 375, .caption = "lblPosText"}};
+  ui::TextBox txtDrag{this, "txtDrag", {.container = &SSTab1, .page = 1, .left = 60, .top = 420, .width = 1500, .height = 285, .visible = false}};
+
+  ui::StatusBar StatusBar1{this, "StatusBar1", {.height = 315}};
+  ui::ImageList imgListRAL{this, "imgListRAL"};
+  ui::ImageList imgLstXeTyp{this, "imgLstXeTyp"};
+  ui::Timer Timer1{this, "Timer1"};
+
+ private:
+  // Lower and upper limit of outlet field i as the focus and the range
+  // check use them (fields 3 and 4 limited by the room).
+  void FieldLimits(int i, double& lower, double& upper);
+  void SetupIconColumns(ui::FlexGrid& grid, const int (&columns)[5], bool minusOne);
+  bool resizing_ = false;
+};

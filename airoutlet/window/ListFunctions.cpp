@@ -1,0 +1,16 @@
+#include "airoutlet/window/ListFunctions.h"
+
+#include "platform/vbconvert.h"
+#include "platform/vbformat.h"
+#include "platform/vbstring.h"
+
+bool IsListItemSelected(const std::string& text, const ui::ListBox& list) {
+  bool result = false;
+  for (int i = 0; i < list.ListCount(); ++i)
+    if (list.List(i) == text) result = result || list.Selected(i);
+  return result;
+}
+
+std::string FmtStrDec2(const std::string& text) {
+  return vb::Replace(vb::Format(vb::Val(text), "#0.00"), ",", ".");
+}
