@@ -9,6 +9,7 @@
 #include "airoutlet/model/PriceList.h"
 #include "airoutlet/model/TypeCatalogue.h"
 #include "airoutlet/model/TypeTexts.h"
+#include "airoutlet/window/ArxCalc.h"
 #include "airoutlet/window/BLIND.h"
 #include "airoutlet/window/ListFunctions.h"
 #include "airoutlet/window/TOPOSLIS.h"
@@ -173,6 +174,7 @@ ARX::ARX()
   StatusBar1.Panels(1).SetWidth(6000);
   Timer1.SetInterval(1000);
   Timer1.SetEnabled(false);
+  arxcalc::WireCalculation(*this);
 }
 
 // ---- Life cycle -------------------------------------------------------------
@@ -483,18 +485,7 @@ void ARX::optXeTypen_Click(int Index) {
   Combo1.SetEnabled(OutletOptions.ShapeFilter != 4);
   Combo2.SetEnabled(Combo1.ListIndex() == 0 && OutletOptions.ShapeFilter != 1);
 
-  // The type list of the filter (every type the filter offers).
-  const bool ready = List1.TabStop();
-  List1.SetTabStop(false);
-  List1.Clear();
-  const std::int16_t grid = static_cast<std::int16_t>(vb::Val(Combo2.Text()));
-  for (std::int16_t pos = 1; pos <= 15; ++pos) {
-    const std::int16_t id = TypeIdFromListIndex(pos);
-    if (TypeMatchesShape(id, grid, OutletOptions.RoundShape, OutletOptions.ShapeFilter != 4 ? -1 : 0,
-                         OutletOptions.ShapeFilter == 3 ? -1 : 0))
-      List1.AddItem(TypeCode(id));
-  }
-  List1.SetTabStop(ready);
+  FillTypeList();
   DrawPlan(14);
 }
 
@@ -510,31 +501,13 @@ void ARX::SSTab2_Click(int PreviousTab) {
   if (SSTab2.Tab() == 2) CheckColourInputs();
 }
 
-void ARX::LeereGrid1(ui::FlexGrid& grid) {
-  grid.SetRows(2);
-  grid.SetRowHeight(1, 0);
-  grid.SetRow(1);
-  for (int c = 0; c < grid.Cols(); ++c) {
-    grid.SetCol(c);
-    grid.SetCellBackColor(vb::CLng(TextWidth(grid.TextMatrix(1, c))));
-  }
-}
+void ARX::LeereGrid1(ui::FlexGrid& grid) { arxcalc::LeereGrid1(*this, grid); }
 
-void ARX::AdjustFGErgebnis() {
-  for (int c = 0; c < FGErgebnis.Cols(); ++c)
-    if (SpalteSichtbar(c) == 0) FGErgebnis.SetColWidth(c, 0);
-  FitGridColumns(FGErgebnis);
-}
+void ARX::AdjustFGErgebnis() { arxcalc::AdjustFGErgebnis(*this); }
 
 void ARX::DrawPlan(int column) {
   (void)column;
   Picture1.Cls();
 }
 
-void ARX::FillFrontColourCombo() {
-  cboSoFarb.Clear();
-  for (std::int32_t kind : {1, 5, 6}) {
-    cboSoFarb.AddItem(FrontOptionText(kind));
-    cboSoFarb.SetItemData(cboSoFarb.NewIndex(), kind);
-  }
-}
+void ARX::FillFrontColourCombo() { arxcalc::FillFrontColourCombo(*this); }

@@ -51,6 +51,35 @@ class ARX : public ui::Form {
   void FillFrontColourCombo();
   void mnuQUIT_Click();
 
+  // The calculation: the request, result rows and the lists of candidates.
+  void cmdCALC_Click();
+  void ErgebnisInsGrid(int NA, int NB);
+  void SetValue(long value, ui::ComboBox& combo, bool& found);
+  void SetImgValue(long value, ui::ImageCombo& combo, bool& found);
+  void Berechne_Stutzen();
+  void UpdateStutzenCombo();
+  void AdjustText1();
+  void ZeileFett();
+  void SortResultGrid();
+
+  // Type, variant and size lists.
+  void List1_Click();
+  void List1_GotFocus();
+  void List1_LostFocus();
+  void List1_MouseDown(int Button, int Shift, double X, double Y);
+  void List2_Click();
+  void List2_GotFocus();
+  void List2_MouseDown(int Button, int Shift, double X, double Y);
+  void List3_LostFocus();
+  void List3_MouseDown(int Button, int Shift, double X, double Y);
+
+  // Result grid.
+  void FGErgebnis_Compare(int Row1, int Row2, int& Cmp);
+  void FGErgebnis_MouseDown(int Button, int Shift, double X, double Y);
+  void FGErgebnis_GotFocus();
+  void FGErgebnis_LostFocus();
+  void FGErgebnis_SelChange();
+
   // Index of the Text1 box that had the focus last.
   int LetztesEingabeFeld = 6;
 
@@ -175,5 +204,13 @@ class ARX : public ui::Form {
   // check use them (fields 3 and 4 limited by the room).
   void FieldLimits(int i, double& lower, double& upper);
   void SetupIconColumns(ui::FlexGrid& grid, const int (&columns)[5], bool minusOne);
+  void StartCalcWithoutRoom();
+  int CheckVariantsSizes();
+  void CalcWithoutRoom();
+  void FillTypeList();
+  void FillVariantList();
+  void FillSizeList();
+  void AdjustText2();
+  void RefreshRowPrice();
   bool resizing_ = false;
 };

@@ -53,7 +53,10 @@ TEST_F(ArxTest, ResultGridHasItsCaptionsHiddenColumnsIconsAndCurrency) {
   // the untranslated keys "shodPt" and "shoTemp").
   EXPECT_EQ(g.TextMatrix(0, 19), std::string(11, ' '));
   EXPECT_EQ(g.TextMatrix(0, 23), std::string(13, ' '));
-  for (int c : {1, 2, 3, 4, 6, 7}) EXPECT_EQ(g.ColWidth(c), 0) << c;
+  // The internal columns stay hidden; the outlet counts are hidden by the
+  // load and shown again by the column adjustment that follows it.
+  for (int c : {1, 2, 3, 4}) EXPECT_EQ(g.ColWidth(c), 0) << c;
+  for (int c : {6, 7}) EXPECT_GT(g.ColWidth(c), 0) << c;
   EXPECT_EQ(g.RowHeight(1), 0);
   EXPECT_FALSE(g.Cell(0, 23).picture.Empty());
   EXPECT_EQ(g.Cell(0, 23).pictureAlignment, 4);

@@ -47,6 +47,7 @@ class ArxTest : public ::testing::Test {
     SetMainWindowOpener({});
     SetCurrentProgram(SuiteProgram::Louvre);
     gProjectFile.clear();
+    gProgramIni.clear();
     gHelpFile.clear();
     gHelpTempCopy.clear();
     LastPosNr.clear();
