@@ -61,11 +61,6 @@ void PrepareHelpFile(const std::string& language) {
 
 void SetMainWindowOpener(std::function<void()> open) { g_openMainWindow = std::move(open); }
 
-void UpdatePrices() {
-  // The re-pricing of the positions is built with the position store; the
-  // hand-shake around it (the clipboard marker) is the start-up's.
-}
-
 std::string CommandLineOf(int argc, char** argv) {
   std::string line;
   for (int i = 1; i < argc; ++i) {
@@ -88,7 +83,12 @@ void Main(const std::string& arguments, bool startedAsServer) {
         gProjectFile = path;
         SetLanguage("de", ProgramFile(os::ExeName() + ".LNG"));
         SetPriceFile();
-        UpdatePrices();
+        // The launcher waits for the marker to go: whatever the run meets,
+        // it must end with the marker cleared below.
+        try {
+          UpdatePrices();
+        } catch (const vb::Error&) {
+        }
       }
       gProjectFile.clear();
     }

@@ -105,7 +105,10 @@ ARX::ARX()
   Combo2.SetItemData(4, 4);
   cboSoFarb.SetStyle(ui::vbComboDropdownList);
   cboKasFarb.SetStyle(ui::vbComboDropdownList);
-  for (const char* k : {"txtKasOhne", "txtKasSchwarz", "txtKasRAL"}) cboKasFarb.AddItem(k);
+  for (const char* k : {"txtKastStd", "txtKastSch", "txtKastRAL"}) {
+    cboKasFarb.AddItem(k);  // the load translates the list
+    cboKasFarb.SetItemData(cboKasFarb.NewIndex(), cboKasFarb.NewIndex());
+  }
   cmbStutzen.SetStyle(ui::vbComboDropdownList);
   for (const char* k : {"txtStutzAuto", "txtStutzDecke"}) cmbStutzen.AddItem(k);
   cmbStutzenDN.SetStyle(ui::vbComboDropdownList);
@@ -163,6 +166,20 @@ ARX::ARX()
   }
   FGErgebnis.KeyDown = [this](int& KeyCode, int Shift) { FGErgebnis_KeyDown(KeyCode, Shift); };
   FGPosList.KeyDown = [this](int& KeyCode, int Shift) { FGPosList_KeyDown(KeyCode, Shift); };
+  // Positions: store, list, load
+  Command3.Click = [this] { Command3_Click(); };
+  mnuToPos.Click = [this] { mnuToPos_Click(); };
+  FGPosList.Compare = [this](int Row1, int Row2, int& Cmp) { FGPosList_Compare(Row1, Row2, Cmp); };
+  FGPosList.SelChange = [this] { FGPosList_SelChange(); };
+  FGPosList.DblClick = [this] { FGPosList_DblClick(); };
+  FGPosList.KeyPress = [this](int& KeyAscii) { FGPosList_KeyPress(KeyAscii); };
+  FGPosList.MouseMove = [this](int Button, int Shift, double X, double Y) { FGPosList_MouseMove(Button, Shift, X, Y); };
+  FGPosList.DragOver = [this](ui::Control& Source, double X, double Y, int State) {
+    FGPosList_DragOver(Source, X, Y, State);
+  };
+  FGPosList.Scroll = [this] { FGPosList_Scroll(); };
+  FGPosList.DragDrop = [this](ui::Control& Source, double X, double Y) { FGPosList_DragDrop(Source, X, Y); };
+  cmddelpos.Click = [this] { cmddelpos_Click(); };
   SSTab1.Click = [this](int PreviousTab) { SSTab1_Click(PreviousTab); };
   SSTab2.Click = [this](int PreviousTab) { SSTab2_Click(PreviousTab); };
 
@@ -175,6 +192,8 @@ ARX::ARX()
   Timer1.SetInterval(1000);
   Timer1.SetEnabled(false);
   arxcalc::WireCalculation(*this);
+  WireRoomInputs();
+  WireColours();
 }
 
 // ---- Life cycle -------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 // The main window of the air outlet program: inputs on the left (types,
 // room, request), results and the position list on the right.
+#include <cstdint>
 #include <string>
 
 #include "platform/controls.h"
@@ -32,6 +33,40 @@ class ARX : public ui::Form {
   void Text1_LostFocus(int Index);
   void Text1_Validate(int Index, bool& Cancel);
 
+  // Room input boxes.
+  double RaumEingabeMin(int i);
+  double RaumEingabeMax(int i);
+  void Text2_Change(int Index);
+  void Text2_GotFocus(int Index);
+  void Text2_KeyDown(int Index, int& KeyCode, int Shift);
+  void Text2_KeyPress(int Index, int& KeyAscii);
+  void Text2_LostFocus(int Index);
+  void Text2_Validate(int Index, bool& Cancel);
+  void txtCeilHeight_GotFocus();
+  void txtCeilHeight_LostFocus();
+
+  // Front, box and blade colours.
+  void cboSoFarb_Click();
+  void cboSoFarb_GotFocus();
+  void cboSoFarb_LostFocus();
+  void cboKasFarb_Click();
+  void imgCmbRAL_Change();
+  void imgCmbRAL_Click();
+  void imgCmbRAL_GotFocus();
+  void imgCmbRAL_LostFocus();
+  void imgCmbRAL_KeyPress(int& KeyAscii);
+  void imgcmbKastRal_Change();
+  void imgcmbKastRal_Click();
+  void imgcmbKastRal_GotFocus();
+  void imgcmbKastRal_LostFocus();
+  void imgcmbKastRal_KeyPress(int& KeyAscii);
+  void optBlack_Click();
+  void optWhite_Click();
+  // One tick of the window's timer for the front option's tool tip.
+  void TipTick();
+  // Life of the tool tip box in timer ticks.
+  std::int32_t TipTicks = -1;
+
   // Input ranges and states.
   void UpdateInputRanges();
   void CheckColourInputs();
@@ -57,6 +92,7 @@ class ARX : public ui::Form {
   void SetValue(long value, ui::ComboBox& combo, bool& found);
   void SetImgValue(long value, ui::ImageCombo& combo, bool& found);
   void Berechne_Stutzen();
+  void Berechne_Raum_Stutzen();
   void UpdateStutzenCombo();
   void AdjustText1();
   void ZeileFett();
@@ -79,6 +115,21 @@ class ARX : public ui::Form {
   void FGErgebnis_GotFocus();
   void FGErgebnis_LostFocus();
   void FGErgebnis_SelChange();
+
+  // Positions: store, list, load
+  void Command3_Click();
+  void mnuToPos_Click();
+  void FGPosList_Compare(int Row1, int Row2, int& Cmp);
+  void FGPosList_SelChange();
+  void FGPosList_DblClick();
+  void FGPosList_KeyPress(int& KeyAscii);
+  void FGPosList_MouseMove(int Button, int Shift, double X, double Y);
+  void FGPosList_DragOver(ui::Control& Source, double X, double Y, int State);
+  void FGPosList_Scroll();
+  void FGPosList_DragDrop(ui::Control& Source, double X, double Y);
+  void cmddelpos_Click();
+  // The project file's change time when a row drag began.
+  double DragStartFileTime = 0;
 
   // Index of the Text1 box that had the focus last.
   int LetztesEingabeFeld = 6;
@@ -205,6 +256,8 @@ class ARX : public ui::Form {
   void FieldLimits(int i, double& lower, double& upper);
   void SetupIconColumns(ui::FlexGrid& grid, const int (&columns)[5], bool minusOne);
   void StartCalcWithoutRoom();
+  void StartCalcWithRoom();
+  void CalcWithRoom();
   int CheckVariantsSizes();
   void CalcWithoutRoom();
   void FillTypeList();
@@ -212,5 +265,17 @@ class ARX : public ui::Form {
   void FillSizeList();
   void AdjustText2();
   void RefreshRowPrice();
+  void RoomTempDiff();
+  void WireRoomInputs();
+  void WireColours();
+  // What the keyboard search of a RAL combo keeps between key presses.
+  struct RalKeySearch {
+    float lastTime = 0;
+    std::string digits = "0";
+    std::int32_t lastIndex = 0;
+  };
+  void RalClick(ui::ImageCombo& combo, ui::PictureBox& swatch, std::int32_t& field);
+  void RalKeyPress(ui::ImageCombo& combo, RalKeySearch& search, int KeyAscii);
+  RalKeySearch frontSearch_, boxSearch_;
   bool resizing_ = false;
 };

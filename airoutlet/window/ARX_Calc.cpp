@@ -82,6 +82,10 @@ std::string CandidateName(int t, int v, int s, int neck) {
 
 const std::vector<std::string>& CalculationFaults() { return gFaults; }
 
+void AddCalculationFault(int t, int v, int s, int neck, const std::string& error) {
+  gFaults.push_back(CandidateName(t, v, s, neck) + ": " + error);
+}
+
 // ---- Result rows -----------------------------------------------------------
 
 void ErgebnisInsGrid(ARX& w, int NA, int NB) {
@@ -786,10 +790,8 @@ void cmdCALC_Click(ARX& w) {
     // 13.
     g.SetRedraw(false);
     if (w.RaumDatenVorhanden()) {
-      // The calculation with room is not part of this window yet: the
-      // request is answered as without room, over the whole room.
       SymmetricLayout = w.chkSymm.Value() == ui::vbChecked;
-      StartCalcWithoutRoom(w);
+      StartCalcWithRoom(w);
     } else {
       SymmetricLayout = false;
       StartCalcWithoutRoom(w);

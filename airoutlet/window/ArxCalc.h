@@ -25,6 +25,13 @@ std::string BuildInputsString(ARX& w);
 // Candidates whose evaluation failed with an arithmetic fault during the
 // last run ("type variant size neck: error"), reported once after it.
 const std::vector<std::string>& CalculationFaults();
+// Records a candidate whose evaluation failed with an arithmetic fault.
+void AddCalculationFault(int t, int v, int s, int neck, const std::string& error);
+
+// ---- Calculation with room.
+void StartCalcWithRoom(ARX& w);
+void Berechne_Raum_Stutzen(ARX& w);
+void CalcWithRoom(ARX& w);
 
 // ---- Result rows.
 void ErgebnisInsGrid(ARX& w, int NA, int NB);

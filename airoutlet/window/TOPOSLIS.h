@@ -1,6 +1,11 @@
 #pragma once
-// The store-as-position window: the number and quantity of the position
-// about to be stored. Its storing is built with the position store.
+// The store-as-position window: takes the result row chosen in the main
+// window into the project file as a position of one of the four kinds,
+// and deletes positions for the position list.
+#include <cstdint>
+#include <functional>
+#include <string>
+
 #include "platform/controls.h"
 #include "platform/forms.h"
 
@@ -8,11 +13,46 @@ class TOPOSLIS : public ui::Form {
  public:
   TOPOSLIS();
   void Form_Load() override;
+  void Form_Activate() override;
 
-  ui::TextBox txtPos{this, "txtPos", {.left = 1500, .top = 120, .width = 1500, .height = 285}};
-  ui::TextBox txtANZ{this, "txtANZ", {.left = 1500, .top = 480, .width = 800, .height = 285}};
+  void txtPos_Change();
+  void txtANZ_Change();
+  void txtPos_KeyPress(int& KeyAscii);
+  void cmdCancel_Click();
+
+  // Deletes the section, its text section and the section its PART2 names,
+  // and reports "D". The caller flushes the project file.
+  void Delete_Position(const std::string& section);
+
+  // (change, section): "I" inserted, "U" updated, "D" deleted.
+  std::function<void(const std::string&, const std::string&)> PositionChanged;
+
   ui::Label lblPos{this, "lblPos", {.left = 120, .top = 150, .width = 1300, .height = 255, .caption = "lblPos"}};
-  ui::Label lblANZ{this, "lblANZ", {.left = 120, .top = 510, .width = 1300, .height = 255, .caption = "lblAnz"}};
+  ui::TextBox txtPos{this, "txtPos", {.left = 1500, .top = 120, .width = 1500, .height = 285}};
+  ui::Label lblLast{this, "lblLast", {.left = 3120, .top = 150, .width = 2400, .height = 255}};
+  ui::Label lblNum{this, "lblNum", {.left = 120, .top = 510, .width = 1300, .height = 255, .caption = "shoNum"}};
+  ui::TextBox txtANZ{this, "txtANZ", {.left = 1500, .top = 480, .width = 800, .height = 285}};
+  ui::CommandButton cmdNorm{this, "cmdNorm",
+                            {.left = 120, .top = 960, .width = 1260, .height = 375, .caption = "lblNorm",
+                             .toolTipText = "tltNorm"}};
+  ui::CommandButton cmdAltM{this, "cmdAltM",
+                            {.left = 1440, .top = 960, .width = 1260, .height = 375, .caption = "lblBeauf",
+                             .toolTipText = "tltBeauf"}};
+  ui::CommandButton cmdAltO{this, "cmdAltO",
+                            {.left = 2760, .top = 960, .width = 1260, .height = 375, .caption = "lblAlt",
+                             .toolTipText = "tltAlt"}};
+  ui::CommandButton cmdMay{this, "cmdMay",
+                           {.left = 4080, .top = 960, .width = 1260, .height = 375, .caption = "lblMay",
+                            .toolTipText = "tltMay"}};
   ui::CommandButton cmdCancel{
-      this, "cmdCancel", {.left = 1800, .top = 960, .width = 1200, .height = 375, .caption = "lblCancel"}};
+      this, "cmdCancel", {.left = 4080, .top = 1440, .width = 1260, .height = 375, .caption = "lblCancel"}};
+
+  // The number or the quantity was changed since the window was activated.
+  std::int16_t PosNrEdited = 0;
+
+ private:
+  void PositionSpeichern(const std::string& kind, bool checkNumberTaken);
+  std::int16_t CheckTypedPosNr();
+  void EnableKindButtons();
+  void Finish();
 };

@@ -1,0 +1,82 @@
+#include "airoutlet/core/PositionSection.h"
+
+#include <cmath>
+
+#include "platform/vbconvert.h"
+#include "platform/vbformat.h"
+#include "platform/vbstring.h"
+
+const std::vector<std::string>& PositionRowKeys() {
+  static const std::vector<std::string> keys = [] {
+    std::vector<std::string> k;
+    std::string list =
+        "Anzahl Typ Var Size Stut BEST NA NB H1 DN A B WA WB Ym VS V1 V2 V3 dP LW NR IN dT Prei1 Preis SORT";
+    size_t start = 0;
+    while (start < list.size()) {
+      size_t end = list.find(' ', start);
+      if (end == std::string::npos) end = list.size();
+      k.push_back(list.substr(start, end - start));
+      start = end + 1;
+    }
+    return k;
+  }();
+  return keys;
+}
+
+std::string PositionPriceText(double value, int decimals) {
+  if (decimals < 0) decimals = 0;
+  const double rounded = vb::Round(value, decimals);
+  const std::string picture = "#0." + std::string(static_cast<size_t>(decimals), '0');
+  return vb::Replace(vb::Format(rounded, picture), ",", ".");
+}
+
+std::string OctaveBandText(double soundPower, const std::array<double, 8>& spectrum) {
+  std::string text;
+  for (double s : spectrum) {
+    const double level = soundPower + s;
+    text += level >= 20 ? vb::Format(level, "00") + " " : std::string("<20 ");
+  }
+  return vb::Trim(text);
+}
+
+bool IsOwnPositionName(const std::string& section) {
+  if (section.compare(0, 3, kPositionPrefix) != 0) return false;
+  if (section.size() < 6) return false;
+  for (size_t i = section.size() - 3; i < section.size(); ++i)
+    if (section[i] < '0' || section[i] > '9') return false;
+  return true;
+}
+
+std::string InputsField(const std::string& inputs, int n) {
+  size_t start = 0;
+  for (int i = 1; i < n; ++i) {
+    const size_t comma = inputs.find(',', start);
+    if (comma == std::string::npos) return {};
+    start = comma + 1;
+  }
+  if (start >= inputs.size()) return {};
+  const size_t end = inputs.find(',', start);
+  return inputs.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+int GridSizeOfInputs(const std::string& inputs) {
+  static constexpr int kGrids[] = {0, 600, 625, 800, 825};
+  const double index = std::fabs(vb::Val(InputsField(inputs, 3)));
+  const int i = static_cast<int>(index);
+  return i >= 0 && i < 5 ? kGrids[i] : 0;
+}
+
+int FrontColourKindOfInputs(const std::string& inputs, const std::string& version, int fallback) {
+  if (version == "V1.0") {
+    const std::string code = InputsField(inputs, 5);
+    if (code.empty()) return fallback;
+    const int c = static_cast<int>(vb::Val(code));
+    return c == 0 ? 1 : c == 1 ? 3 : c == 2 ? 6 : c;
+  }
+  const std::string field = InputsField(inputs, 4);
+  if (field.empty() || field[0] == '~') return fallback;
+  const size_t star = field.find('*');
+  const int kind = static_cast<int>(vb::Val(field.substr(0, star)));
+  if (star == std::string::npos && (kind == 2 || kind == 4)) return kind - 1;
+  return kind;
+}

@@ -1,0 +1,58 @@
+#include "airoutlet/core/PositionSection.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PositionSectionTest, PricesRoundHalfToEvenWithADecimalPoint) {
+  struct Case {
+    double value;
+    int decimals;
+    const char* text;
+  };
+  for (const Case& c : {Case{1234 * 3 / 100.0, 2, "37.02"}, Case{1234 / 100.0, 2, "12.34"},
+                        Case{0.125, 2, "0.12"}, Case{0.375, 2, "0.38"}, Case{12345.5, 0, "12346."},
+                        Case{12344.5, 0, "12344."}, Case{1234567.891, 2, "1234567.89"}, Case{0, 2, "0.00"}}) {
+    EXPECT_EQ(PositionPriceText(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
+  }
+}
+
+TEST(PositionSectionTest, BandLevelsBelowTwentyAreWrittenAsLessThan) {
+  const std::array<double, 8> spectrum{22, 20, 17, 15, 11, 6, 0, -10.4};
+  EXPECT_EQ(OctaveBandText(30, spectrum), "52 50 47 45 41 36 30 <20");
+  // Exactly 20 is a number, 19.6 is not.
+  EXPECT_EQ(OctaveBandText(20, {0, -0.4, 0, 0, 0, 0, 0, 0}), "20 <20 20 20 20 20 20 20");
+}
+
+TEST(PositionSectionTest, OwnPositionNames) {
+  for (const char* yes : {"ARX000", "ARX999", "ARX1234"}) EXPECT_TRUE(IsOwnPositionName(yes)) << yes;
+  for (const char* no : {"ARX00", "ARX0A1", "arx001", "ARX000T1", "FDXD001", "ABOUT", "ARX"})
+    EXPECT_FALSE(IsOwnPositionName(no)) << no;
+}
+
+TEST(PositionSectionTest, InputsFieldsAndTheChoicesReadFromThem) {
+  const std::string v11 = "3,0,-2,6*1,ZU,0*1*9010*0*1000*1**,OP,1,1,6,";
+  EXPECT_EQ(InputsField(v11, 1), "3");
+  EXPECT_EQ(InputsField(v11, 4), "6*1");
+  EXPECT_EQ(InputsField(v11, 11), "");
+  EXPECT_EQ(InputsField(v11, 40), "");
+  struct Grid {
+    const char* field;
+    int size;
+  };
+  for (const Grid& g : {Grid{"0", 0}, Grid{"-0", 0}, Grid{"1", 600}, Grid{"-2", 625}, Grid{"3", 800},
+                        Grid{"-4", 825}, Grid{"", 0}, Grid{"9", 0}}) {
+    EXPECT_EQ(GridSizeOfInputs(std::string("1,0,") + g.field + ",1*0,"), g.size) << g.field;
+  }
+  // Front colour: V1.1 with and without blades, V1.0 codes.
+  EXPECT_EQ(FrontColourKindOfInputs(v11, "V1.1", 9), 6);
+  EXPECT_EQ(FrontColourKindOfInputs("1,0,0,4,ZU,", "V1.1", 9), 3);
+  EXPECT_EQ(FrontColourKindOfInputs("1,0,0,2,ZU,", "V1.1", 9), 1);
+  EXPECT_EQ(FrontColourKindOfInputs("1,0,0,5,ZU,", "V1.1", 9), 5);
+  EXPECT_EQ(FrontColourKindOfInputs("1,0,0,~FARBFRO~,ZU,", "V1.1", 9), 9);
+  EXPECT_EQ(FrontColourKindOfInputs("", "V1.1", 9), 9);
+  EXPECT_EQ(FrontColourKindOfInputs("0,0,0,0,2,ZU,", "V1.0", 9), 6);
+  EXPECT_EQ(FrontColourKindOfInputs("0,0,0,0,0,ZU,", "V1.0", 9), 1);
+}
+
+}  // namespace

@@ -1,0 +1,232 @@
+// The main window's side of the positions: the transfer of a result row to
+// the store window, and the position list with its order, selection,
+// deletion and the re-ordering of the free order by dragging rows.
+#include <string>
+
+#include "airoutlet/core/CalcState.h"
+#include "airoutlet/model/OutletOptions.h"
+#include "airoutlet/window/ARX.h"
+#include "airoutlet/window/TOPOSLIS.h"
+#include "foundation/DIVERS.h"
+#include "foundation/ProgramContext.h"
+#include "foundation/SPRACHEN.h"
+#include "foundation/modIniIO.h"
+#include "foundation/modPosNr.h"
+#include "platform/frontend.h"
+#include "platform/os.h"
+#include "platform/vbconvert.h"
+#include "platform/vberror.h"
+#include "platform/vbstring.h"
+
+namespace {
+
+constexpr int kSortColumn = 28;
+constexpr int kSectionColumn = 29;
+
+bool FreeNumbering() { return IniGetValue("ABOUT", "SortTyp", "GAEB", 0, gProjectFile) == "FREI"; }
+
+// The next dot-separated field of a number, cut off the number.
+std::string NextField(std::string& number) {
+  const size_t dot = number.find('.');
+  std::string field = number.substr(0, dot);
+  number = dot == std::string::npos ? std::string() : number.substr(dot + 1);
+  return field;
+}
+
+// Numbers pad on the left so that 9 comes before 10; a 0 or a text pads
+// on the right.
+void PadTo(std::string& field, int length) {
+  const int missing = length - vb::Len(field);
+  if (missing <= 0) return;
+  if (vb::Val(field) > 0)
+    field = vb::Space(missing) + field;
+  else
+    field += vb::Space(missing);
+}
+
+int KindRank(const std::string& kind) {
+  if (kind.empty()) return 1;
+  return vb::InStr("NAaE", kind);
+}
+
+double FileTimeOrZero(const std::string& file) {
+  try {
+    return os::FileDateTime(file);
+  } catch (const vb::Error&) {
+    return 0;
+  }
+}
+
+std::string WholeText(double v) { return std::to_string(static_cast<long long>(v)); }
+
+}  // namespace
+
+void ARX::mnuToPos_Click() { Command3_Click(); }
+
+void ARX::Command3_Click() {
+  if (FGErgebnis.Row() < 2) {
+    ShowInfo("txtNoLine");
+    return;
+  }
+  const std::string copy = gEingaben;
+  const OutletOptionsRecord& o = OutletOptions;
+  gEingaben = vb::Replace(gEingaben, "~FARBFRO~",
+                          std::to_string(o.FrontColourKind) + "*" + std::to_string(o.WhiteBlades < 0 ? -o.WhiteBlades : o.WhiteBlades));
+  gEingaben = vb::Replace(gEingaben, "~RALFRON~", std::to_string(o.FrontRal));
+  gEingaben = vb::Replace(gEingaben, "~FARBKAS~", std::to_string(o.BoxColourKind));
+  gEingaben = vb::Replace(gEingaben, "~RALKAST~", std::to_string(o.BoxRal));
+  gEingaben = vb::Replace(gEingaben, "~LIPPDI~", std::to_string(chkLipDicht.Value()));
+  try {
+    ui::Default<TOPOSLIS>().Show(ui::vbModal);
+  } catch (...) {
+    gEingaben = copy;
+    throw;
+  }
+  gEingaben = copy;
+}
+
+void ARX::FGPosList_Compare(int Row1, int Row2, int& Cmp) {
+  std::string a = FGPosList.TextMatrix(Row1, 0);
+  std::string b = FGPosList.TextMatrix(Row2, 0);
+  for (;;) {
+    if (a.empty()) {
+      if (!b.empty()) {
+        Cmp = -1;
+        return;
+      }
+      const int rank1 = KindRank(FGPosList.TextMatrix(Row1, 1));
+      const int rank2 = KindRank(FGPosList.TextMatrix(Row2, 1));
+      if (rank1 != rank2) {
+        Cmp = rank1 < rank2 ? -1 : 1;
+        return;
+      }
+      Cmp = FGPosList.TextMatrix(Row1, kSectionColumn) < FGPosList.TextMatrix(Row2, kSectionColumn) ? -1 : 1;
+      return;
+    }
+    std::string fa = NextField(a);
+    std::string fb = NextField(b);
+    const int length = std::max(vb::Len(fa), vb::Len(fb));
+    PadTo(fa, length);
+    PadTo(fb, length);
+    const int c = vb::StrComp(fa, fb);
+    if (c != 0) {
+      Cmp = c;
+      return;
+    }
+  }
+}
+
+void ARX::FGPosList_SelChange() {
+  // Selecting the whole row changes the selection again.
+  static bool selecting = false;
+  if (!selecting) {
+    selecting = true;
+    FGPosList.SetCol(0);
+    FGPosList.SetColSel(FGPosList.Cols() - 1);
+    selecting = false;
+  }
+  gPositionLoaded = false;
+}
+
+void ARX::FGPosList_KeyPress(int& KeyAscii) {
+  if (KeyAscii == 13 || KeyAscii == 32) FGPosList_DblClick();
+}
+
+void ARX::cmddelpos_Click() {
+  ui::FlexGrid& g = FGPosList;
+  const int row = g.Row();
+  if (row < g.FixedRows() || row >= g.Rows()) return;
+  const std::string number = g.TextMatrix(row, 0);
+  if (number.empty()) return;
+  if (ui::MsgBox(vb::Replace(LngText("lblsuredp"), "%s", number), ui::vbYesNo | ui::vbDefaultButton2,
+                 LngText("lblInfo")) != ui::vbYes)
+    return;
+  const double removed = vb::Val(g.TextMatrix(row, kSortColumn));
+  for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+    const double sort = vb::Val(g.TextMatrix(r, kSortColumn));
+    if (sort > removed) IniPutValue(g.TextMatrix(r, kSectionColumn), "SORT", WholeText(sort - 1), gProjectFile);
+  }
+  ui::Default<TOPOSLIS>().Delete_Position(g.TextMatrix(row, kSectionColumn));
+  gIniFlush(gProjectFile);
+}
+
+void ARX::FGPosList_MouseMove(int Button, int Shift, double X, double Y) {
+  (void)Shift;
+  ui::FlexGrid& g = FGPosList;
+  g.HitTest(X, Y);
+  const int row = g.MouseRow();
+  if (Button == 0 || row < g.FixedRows()) {
+    g.SetTag("");
+    return;
+  }
+  if (!FreeNumbering()) return;
+  g.SetRedraw(false);
+  g.SetTag(std::to_string(row));
+  const double height = g.RowHeight(0);
+  txtDrag.SetLeft(g.Left());
+  txtDrag.SetWidth(g.Width());
+  txtDrag.SetHeight(height);
+  txtDrag.SetTop(g.Top() + Y - static_cast<long>(height) / 2);
+  txtDrag.Drag(ui::vbBeginDrag);
+  DragStartFileTime = FileTimeOrZero(gProjectFile);
+}
+
+void ARX::FGPosList_DragOver(ui::Control& Source, double X, double Y, int State) {
+  (void)X;
+  (void)Y;
+  if (&Source != &txtDrag) {
+    if (State == ui::vbEnter) Source.SetMousePointer(12);
+    if (State == ui::vbLeave) Source.SetMousePointer(0);
+    return;
+  }
+  if (State == ui::vbLeave) {
+    txtDrag.Drag(ui::vbCancelDrag);
+    FGPosList.SetRedraw(true);
+  }
+}
+
+void ARX::FGPosList_Scroll() {
+  ui::FlexGrid& g = FGPosList;
+  if (g.Tag().empty()) return;
+  g.SetRedraw(true);
+  g.SetCol(0);
+  g.SetColSel(g.Cols() - 1);
+  g.Refresh();
+  ui::DoEvents();
+  g.SetRedraw(false);
+}
+
+void ARX::FGPosList_DragDrop(ui::Control& Source, double X, double Y) {
+  (void)Source;
+  ui::FlexGrid& g = FGPosList;
+  const int dragged = static_cast<int>(vb::Val(g.Tag()));
+  if (dragged < g.FixedRows()) return;
+  g.HitTest(X, Y);
+  const int target = g.MouseRow();
+  if (target >= g.FixedRows() && target < g.Rows() && dragged < g.Rows()) {
+    g.SetRowPosition(dragged, target);
+    g.SetRow(target);
+  }
+  g.SetRedraw(true);
+  g.SetRowSel(g.Row());
+  g.SetTag("");
+  ui::DoEvents();
+
+  // Another program changed the project during the drag: its order wins.
+  if (FileTimeOrZero(gProjectFile) != gProjectFileTime || gProjectFileTime != DragStartFileTime) {
+    ui::MsgBox(LngTextML("txtSortKo"), ui::vbInformation, LngText("lblInfo"));
+    LoadPositionList();
+    return;
+  }
+  bool changed = false;
+  for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+    const std::string& sort = g.TextMatrix(r, kSortColumn);
+    const int wanted = r - g.FixedRows();
+    if (sort.empty() || vb::Val(sort) != wanted) {
+      g.SetTextMatrix(r, kSortColumn, std::to_string(wanted));
+      IniPutValue(g.TextMatrix(r, kSectionColumn), "SORT", std::to_string(wanted), gProjectFile);
+      changed = true;
+    }
+  }
+  if (changed) gIniFlush(gProjectFile);
+}

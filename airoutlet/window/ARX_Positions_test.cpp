@@ -1,0 +1,586 @@
+// Storing result rows as positions, the position list's order, deleting
+// with renumbering, dragging rows, loading positions back and the batch
+// re-pricing of stored positions, on fixture projects.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "airoutlet/core/PositionSection.h"
+#include "airoutlet/core/UpdatePrices.h"
+#include "airoutlet/model/PriceList.h"
+#include "airoutlet/model/TypeTexts.h"
+#include "airoutlet/window/ArxCalc.h"
+#include "airoutlet/window/TOPOSLIS.h"
+#include "airoutlet/window/arx_testutil.h"
+#include "foundation/DIVERS.h"
+#include "foundation/SPRACHEN.h"
+#include "platform/clipboard.h"
+#include "platform/forms_input.h"
+#include "platform/vbconvert.h"
+#include "platform/vbstring.h"
+#include "silencer/engine/SharedHelpers.h"
+
+namespace {
+
+const char* kAbout =
+    "[ABOUT]\r\nVersion=V1.1\r\nPRFILE=PLSAMPLE.DAT\r\nSortTyp=%s\r\nINCPOS=0.001\r\nLastPos=01.002\r\n";
+
+class ArxPositionsTest : public ArxTest {
+ protected:
+  void SetUp() override {
+    ArxTest::SetUp();
+    // The texts these tests look for, behind the fixture's [de] section.
+    std::ofstream(dir / "ARX_DIM.LNG", std::ios::binary | std::ios::app)
+        << "lblsuredp=Position %s l\xF6schen?\r\n";
+  }
+  void Project(const std::string& sortTyp, const std::string& sections = "") {
+    dir.Write("PROJEKT.VYD", vb::Replace(kAbout, "%s", sortTyp) + sections);
+  }
+  std::string Disk() {
+    std::ifstream in(project, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  static void SelectOnly(ui::ListBox& l, const std::vector<std::string>& texts) {
+    for (int i = 0; i < l.ListCount(); ++i) {
+      bool want = false;
+      for (const std::string& t : texts) want = want || l.List(i) == t;
+      l.SetSelected(i, want);
+    }
+  }
+  // Type XBQ0 (id 7), variant K1, size 400, 300 m³/h, calculated.
+  ARX& Calculated(bool supply = true) {
+    ARX& w = Start();
+    arxcalc::FillTypeList(w);
+    if (!supply) {
+      w.optAb.SetValue(true);
+      OutletOptions.Supply = 0;
+      arxcalc::FillVariantList(w);
+    }
+    SelectOnly(w.List1, {TypeCode(7)});
+    SelectOnly(w.List2, {"K1"});
+    SelectOnly(w.List3, {"400"});
+    ui::user::ClickTab(w.SSTab2, 2);
+    if (supply)
+      for (auto& [i, t] : std::vector<std::pair<int, std::string>>{{3, "1"}, {4, "1"}, {5, "2"}, {6, "300"}})
+        w.Text1[i].SetText(t);
+    else
+      w.Text1[6].SetText("300");
+    ui::user::Click(w.cmdCALC);
+    if (w.FGErgebnis.Rows() < 3) throw std::runtime_error("no result");
+    w.FGErgebnis.SetRow(2);
+    return w;
+  }
+  // The to-position command with the store window answered by `action`.
+  void Transfer(ARX& w, std::function<void(TOPOSLIS&)> action) {
+    ui::TestFrontEnd().ExpectModal("TOPOSLIS", [action](ui::Form& f) { action(static_cast<TOPOSLIS&>(f)); });
+    w.Command3_Click();
+  }
+  void Store(ARX& w, ui::CommandButton TOPOSLIS::*button, const std::string& number, const std::string& qty = "") {
+    Transfer(w, [&](TOPOSLIS& s) {
+      s.txtPos.SetText(number);
+      if (!qty.empty()) s.txtANZ.SetText(qty);
+      ui::user::Click(s.*button);
+    });
+  }
+  // Records the store window's events as "I ARX000".
+  std::vector<std::string>& Events() {
+    events_.clear();
+    ui::Default<TOPOSLIS>().PositionChanged = [this](const std::string& c, const std::string& s) {
+      events_.push_back(c + " " + s);
+    };
+    return events_;
+  }
+  std::vector<std::string> events_;
+};
+
+// ---- Storing ----------------------------------------------------------------
+
+TEST_F(ArxPositionsTest, StoredSectionHoldsTheRowInItsKeyOrder) {
+  Project("GAEB");
+  ARX& w = Calculated();
+  auto& events = Events();
+  w.txtRaumName.SetText("Büro 1");
+  const ui::FlexGrid& g = w.FGErgebnis;
+  std::vector<std::string> row;
+  for (int c = 0; c < g.Cols(); ++c) row.push_back(g.TextMatrix(2, c));
+  const std::string inputs = gEingaben;
+  Store(w, &TOPOSLIS::cmdNorm, "01.003", "3");
+
+  EXPECT_EQ(events, std::vector<std::string>{"I ARX000"});
+  EXPECT_EQ(gEingaben, inputs);  // the placeholders are back
+  const double price = StrToDbl(row[rcPreis]);
+  const std::string total = PositionPriceText(price * 3, 2);
+  std::string expected = "Version=V1.1\r\nPosition=01.003^N\r\nAnzahl=3";
+  const char* keys[] = {"Typ", "Var", "Size", "Stut", "BEST", "NA", "NB", "H1", "DN", "A", "B", "WA",
+                        "WB",  "Ym",  "VS",   "V1",   "V2",   "V3", "dP", "LW", "NR", "IN", "dT"};
+  for (int c = rcTyp; c <= rcTemp; ++c) expected += "\r\n" + std::string(keys[c - 1]) + "=" + row[c];
+  expected += "\r\nPrei1=" + FmtDec2(vb::Val(total) / 3) + "\r\nPreis=" + total + "\r\nSORT=0";
+  std::string stored = IniGetSection("ARX000", project);
+  const size_t tail = stored.find("\r\nEingaben=");
+  ASSERT_NE(tail, std::string::npos);
+  EXPECT_EQ(stored.substr(0, tail), expected);
+  // Inputs with the choices resolved, room name, and eight band levels.
+  const std::string eingaben = IniGetValue("ARX000", "Eingaben", "", 0, project);
+  EXPECT_EQ(eingaben.find('~'), std::string::npos);
+  EXPECT_EQ(InputsField(eingaben, 4), std::to_string(OutletOptions.FrontColourKind) + "*0");
+  EXPECT_EQ(IniGetValue("ARX000", "RaumName", "", 0, project), "Büro 1");
+  EXPECT_EQ(vb::Split(IniGetValue("ARX000", "LWAex", "", 0, project), " ").size(), 8u);
+  // On disk: Windows-1252 with CR LF.
+  EXPECT_NE(Disk().find("RaumName=B\xFCro 1\r\n"), std::string::npos);
+  // The list shows it.
+  ASSERT_EQ(w.FGPosList.Rows(), 3);
+  EXPECT_EQ(w.FGPosList.TextMatrix(2, 29), "ARX000");
+}
+
+TEST_F(ArxPositionsTest, ExtractAirWritesTheSupplyOnlyKeysEmpty) {
+  Project("GAEB");
+  ARX& w = Calculated(false);
+  Store(w, &TOPOSLIS::cmdNorm, "01.003");
+  for (const char* key : {"A", "B", "WA", "WB", "Ym", "V1", "V2", "V3", "IN", "dT"}) {
+    EXPECT_NE(IniGetSection("ARX000", project).find(std::string("\r\n") + key + "=\r\n"), std::string::npos) << key;
+  }
+  EXPECT_EQ(IniGetValue("ARX000", "VS", "", 0, project), "300");
+}
+
+TEST_F(ArxPositionsTest, MissingPriceStoresEmptyPriceKeys) {
+  Project("GAEB");
+  ARX& w = Calculated();
+  w.FGErgebnis.SetTextMatrix(2, rcPreis, "");  // a configuration without a price
+  Store(w, &TOPOSLIS::cmdNorm, "01.003");
+  EXPECT_EQ(IniGetValue("ARX000", "Prei1", "?", 0, project), "");
+  EXPECT_EQ(IniGetValue("ARX000", "Preis", "?", 0, project), "");
+}
+
+TEST_F(ArxPositionsTest, RowWithCountPricesTheWholeRowAndLocksTheQuantity) {
+  Project("GAEB");
+  ARX& w = Calculated();
+  w.FGErgebnis.SetTextMatrix(2, rcNum, "4");
+  w.FGErgebnis.SetTextMatrix(2, rcPreis, "1.000,00");
+  Transfer(w, [](TOPOSLIS& s) {
+    EXPECT_EQ(s.txtANZ.Text(), "4");
+    EXPECT_FALSE(s.txtANZ.Enabled());
+    s.txtPos.SetText("01.003");
+    ui::user::Click(s.cmdNorm);
+  });
+  EXPECT_EQ(IniGetValue("ARX000", "Preis", "", 0, project), "1000.00");
+  EXPECT_EQ(IniGetValue("ARX000", "Prei1", "", 0, project), "250.00");
+}
+
+TEST_F(ArxPositionsTest, KindButtonsFollowTheNumberCheckAndTheQuantity) {
+  Project("GAEB", "[FDXD000]\r\nVersion=V1.0\r\nPosition=01.001^N\r\nAnzahl=1\r\nBEST=FDX-K90\r\nSORT=0\r\n");
+  ARX& w = Calculated();
+  Transfer(w, [](TOPOSLIS& s) {
+    struct Case {
+      const char* number;
+      const char* quantity;
+      bool enabled;
+    };
+    for (const Case& c : {Case{"01.002", "1", true}, Case{"01", "1", false}, Case{"01.001.1", "1", false},
+                          Case{"01.", "1", false}, Case{"", "1", false}, Case{"01.002", "0", false},
+                          Case{"01.002", "-2", false}, Case{"01.002", "0.4", false}}) {
+      s.txtPos.SetText(c.number);
+      s.txtANZ.SetText(c.quantity);
+      for (ui::CommandButton* b : {&s.cmdNorm, &s.cmdAltM, &s.cmdAltO, &s.cmdMay})
+        EXPECT_EQ(b->Enabled(), c.enabled) << c.number << " / " << c.quantity;
+    }
+    ui::user::Click(s.cmdCancel);
+  });
+  EXPECT_EQ(IniGetSection("ARX000", project), "");
+}
+
+TEST_F(ArxPositionsTest, QuantityIsRoundedHalfToEven) {
+  Project("GAEB");
+  ARX& w = Calculated();
+  Store(w, &TOPOSLIS::cmdNorm, "01.003", "2.5");
+  Store(w, &TOPOSLIS::cmdNorm, "01.004", "3.5");
+  EXPECT_EQ(IniGetValue("ARX000", "Anzahl", "", 0, project), "2");
+  EXPECT_EQ(IniGetValue("ARX001", "Anzahl", "", 0, project), "4");
+  EXPECT_EQ(IniGetValue("ARX001", "SORT", "", 0, project), "1");
+}
+
+TEST_F(ArxPositionsTest, ReplacingAnotherProgramsPositionAsksThenDeletesAndInserts) {
+  Project("GAEB",
+          "[FDXD000]\r\nVersion=V1.0\r\nPosition=01.003^N\r\nAnzahl=1\r\nBEST=FDX-K90\r\nSORT=4\r\nPART2=SNXD007\r\n"
+          "[FDXD000T1]\r\nT0=Text\r\n[SNXD007]\r\nBEST=\r\n");
+  ARX& w = Calculated();
+  auto& events = Events();
+  ui::TestFrontEnd().ExpectMsgBox("ErrPosUsed", ui::vbOK);
+  Store(w, &TOPOSLIS::cmdNorm, "01.003");
+  EXPECT_EQ(events, (std::vector<std::string>{"D FDXD000", "I ARX000"}));
+  const std::string disk = Disk();
+  for (const char* gone : {"[FDXD000]", "[FDXD000T1]", "[SNXD007]"}) EXPECT_EQ(disk.find(gone), std::string::npos);
+  // The replacement takes the replaced position's place in the free order.
+  EXPECT_EQ(IniGetValue("ARX000", "SORT", "", 0, project), "4");
+}
+
+TEST_F(ArxPositionsTest, CancelInTheQuestionStoresNothingAndKeepsTheWindowOpen) {
+  Project("GAEB", "[FDXD000]\r\nVersion=V1.0\r\nPosition=01.003^N\r\nAnzahl=1\r\nBEST=FDX-K90\r\nSORT=0\r\n");
+  ARX& w = Calculated();
+  Transfer(w, [](TOPOSLIS& s) {
+    s.txtPos.SetText("01.003");
+    ui::TestFrontEnd().ExpectMsgBox("ErrPosUsed", ui::vbCancel);
+    ui::user::Click(s.cmdNorm);
+    EXPECT_TRUE(s.Visible());
+    ui::user::Click(s.cmdCancel);
+  });
+  EXPECT_EQ(IniGetSection("ARX000", project), "");
+  EXPECT_NE(IniGetSection("FDXD000", project), "");
+}
+
+TEST_F(ArxPositionsTest, AlternativesShareANumberWithoutAQuestion) {
+  Project("GAEB", "[FDXD000]\r\nVersion=V1.0\r\nPosition=01.003^N\r\nAnzahl=1\r\nBEST=FDX-K90\r\nSORT=0\r\n");
+  ARX& w = Calculated();
+  Store(w, &TOPOSLIS::cmdMay, "01.003");
+  EXPECT_EQ(IniGetValue("ARX000", "Position", "", 0, project), "01.003^E");
+  EXPECT_NE(IniGetSection("FDXD000", project), "");
+}
+
+TEST_F(ArxPositionsTest, ReStoringALoadedPositionUpdatesItAndKeepsItsSort) {
+  Project("GAEB");
+  ARX& w = Calculated();
+  Store(w, &TOPOSLIS::cmdNorm, "01.003");
+  Store(w, &TOPOSLIS::cmdNorm, "01.004");
+  ASSERT_EQ(IniGetValue("ARX000", "SORT", "", 0, project), "0");
+  // As after loading ARX000 from the list.
+  gPositionSection = "ARX000";
+  gPositionLoaded = true;
+  auto& events = Events();
+  ui::TestFrontEnd().ExpectModal("TOPOSLIS", [](ui::Form& f) {
+    auto& s = static_cast<TOPOSLIS&>(f);
+    s.txtPos.SetText("01.003");
+    ui::TestFrontEnd().ExpectMsgBox("ErrPosUsed", ui::vbYes);
+    ui::user::Click(s.cmdMay);
+  });
+  w.Command3_Click();
+  EXPECT_EQ(events, std::vector<std::string>{"U ARX000"});
+  EXPECT_EQ(IniGetValue("ARX000", "Position", "", 0, project), "01.003^E");
+  EXPECT_EQ(IniGetValue("ARX000", "SORT", "", 0, project), "0");
+  EXPECT_EQ(IniGetValue("ARX001", "SORT", "", 0, project), "1");
+}
+
+TEST_F(ArxPositionsTest, NoResultRowSelectedShowsTheHint) {
+  Project("GAEB");
+  ARX& w = Start();
+  ui::TestFrontEnd().ExpectMsgBox("txtNoLine");
+  w.Command3_Click();
+}
+
+TEST_F(ArxPositionsTest, EmptyNumberDisablesTheKindButtonsEvenUnderFreeNumbering) {
+  Project("FREI");
+  ARX& w = Calculated();
+  Transfer(w, [](TOPOSLIS& s) {
+    s.txtPos.SetText("");
+    EXPECT_FALSE(s.cmdNorm.Enabled());
+    s.txtPos.SetText("7");
+    EXPECT_TRUE(s.cmdNorm.Enabled());
+    ui::user::Click(s.cmdCancel);
+    EXPECT_EQ(s.txtPos.Text(), "");
+  });
+  EXPECT_EQ(IniGetSection("ARX000", project), "");
+}
+
+TEST_F(ArxPositionsTest, ShippedLanguageFileHasTheTextsOfThePositions) {
+  Start();
+  SetLanguage("de", SUITE_DATA_DIR "/ARX_DIM.LNG");
+  for (const char* k : {"lbl2Pos", "lblNorm", "tltNorm", "lblBeauf", "tltBeauf", "lblAlt", "tltAlt", "lblMay",
+                        "tltMay", "lblCancel", "lblPos", "shoNum", "ErrPosUsed", "lblinfo", "txtNoLine",
+                        "lblsuredp", "txtSortKo", "txtNotHere", "txtNewVer", "txtOldPos", "txtOldProduct",
+                        "txtChgSet"})
+    EXPECT_NE(LngTextOrEmpty(k), "") << k;
+  EXPECT_NE(LngText("lblsuredp").find("%s"), std::string::npos);
+}
+
+// ---- Position list ----------------------------------------------------------
+
+TEST_F(ArxPositionsTest, GaebOrderOfNumbersAndKinds) {
+  std::string sections;
+  const std::vector<std::pair<std::string, std::string>> stored = {
+      {"1.10", "N"}, {"01.1", "N"}, {"1.9", "N"}, {"1", "N"}, {"1.2", "N"}, {"01.001", "E"},
+      {"01.001", "N"}, {"01.001", "a"}, {"01.001", "A"}, {"1.A", "N"}, {"1.0", "N"}};
+  for (size_t i = 0; i < stored.size(); ++i)
+    sections += "[FDXD00" + std::to_string(i) + "]\r\nPosition=" + stored[i].first + "^" + stored[i].second +
+                "\r\nBEST=FDX\r\nSORT=" + std::to_string(i) + "\r\n";
+  sections = vb::Replace(sections, "FDXD0010", "FDXD010");
+  Project("GAEB", sections);
+  ARX& w = Start();
+  std::vector<std::string> order;
+  for (int r = 2; r < w.FGPosList.Rows(); ++r)
+    order.push_back(w.FGPosList.TextMatrix(r, 0) + w.FGPosList.TextMatrix(r, 1));
+  // Numeric fields right-aligned, so 1 before 01 and 9 before 10; a 0 or a
+  // letter left-aligned; equal numbers by kind.
+  EXPECT_EQ(order, (std::vector<std::string>{"1N", "1.0N", "1.2N", "1.9N", "1.10N", "1.AN", "01.1N", "01.001N",
+                                             "01.001A", "01.001a", "01.001E"}));
+}
+
+TEST_F(ArxPositionsTest, EqualNumberAndKindGoByTheSectionName) {
+  Project("GAEB",
+          "[FDXD001]\r\nPosition=2^N\r\nBEST=F\r\n[ARX004]\r\nVersion=V1.1\r\nPosition=2^N\r\nBEST=X\r\n");
+  ARX& w = Start();
+  EXPECT_EQ(w.FGPosList.TextMatrix(2, 29), "ARX004");
+  EXPECT_EQ(w.FGPosList.TextMatrix(3, 29), "FDXD001");
+}
+
+TEST_F(ArxPositionsTest, DeleteRenumbersTheFreeOrderOfEveryProgram) {
+  std::string sections;
+  for (int i = 0; i < 5; ++i)
+    sections += std::string(i % 2 ? "[FDXD00" : "[ARX00") + std::to_string(i) + "]\r\nVersion=V1.1\r\nPosition=0" +
+                std::to_string(i + 1) + "^N\r\nBEST=X-1\r\nSORT=" + std::to_string(i) + "\r\n";
+  sections += "[ARX002T1]\r\nT0=Text\r\n";
+  Project("FREI", sections);
+  ARX& w = Start();
+  auto& events = Events();
+  ui::FlexGrid& g = w.FGPosList;
+  ASSERT_EQ(g.TextMatrix(4, 29), "ARX002");
+  g.SetRow(4);
+  ui::TestFrontEnd().ExpectMsgBox("03", ui::vbYes);
+  w.cmddelpos_Click();
+  EXPECT_EQ(events, std::vector<std::string>{"D ARX002"});
+  EXPECT_EQ(Disk().find("[ARX002"), std::string::npos);
+  EXPECT_EQ(IniGetValue("FDXD003", "SORT", "", 0, project), "2");
+  EXPECT_EQ(IniGetValue("ARX004", "SORT", "", 0, project), "3");
+  EXPECT_EQ(IniGetValue("FDXD001", "SORT", "", 0, project), "1");
+}
+
+TEST_F(ArxPositionsTest, DeleteAskedNoOrEmptyNumberDeletesNothing) {
+  Project("FREI", "[ARX000]\r\nVersion=V1.1\r\nPosition=^N\r\nBEST=X-1\r\nSORT=0\r\n"
+                  "[ARX001]\r\nVersion=V1.1\r\nPosition=01^N\r\nBEST=X-1\r\nSORT=1\r\n");
+  ARX& w = Start();
+  ui::FlexGrid& g = w.FGPosList;
+  g.SetRow(2);
+  w.cmddelpos_Click();  // empty number: no question at all
+  g.SetRow(3);
+  ui::TestFrontEnd().ExpectMsgBox("01", ui::vbNo);
+  w.cmddelpos_Click();
+  EXPECT_NE(IniGetSection("ARX000", project), "");
+  EXPECT_NE(IniGetSection("ARX001", project), "");
+}
+
+TEST_F(ArxPositionsTest, DraggingARowRenumbersTheFreeOrder) {
+  std::string sections;
+  for (int i = 0; i < 3; ++i)
+    sections += "[ARX00" + std::to_string(i) + "]\r\nVersion=V1.1\r\nPosition=0" + std::to_string(i + 1) +
+                "^N\r\nBEST=X-1\r\nSORT=" + std::to_string(i) + "\r\n";
+  Project("FREI", sections);
+  ARX& w = Start();
+  ui::FlexGrid& g = w.FGPosList;
+  const double y2 = g.RowPos(2) + 10, y4 = g.RowPos(4) + 10;
+  w.FGPosList_MouseMove(ui::vbLeftButton, 0, 100, y2);
+  EXPECT_EQ(g.Tag(), "2");
+  ui::user::Drop(g, 100, y4);
+  EXPECT_EQ(g.Tag(), "");
+  EXPECT_EQ(g.TextMatrix(4, 29), "ARX000");
+  EXPECT_EQ(IniGetValue("ARX000", "SORT", "", 0, project), "2");
+  EXPECT_EQ(IniGetValue("ARX001", "SORT", "", 0, project), "0");
+  EXPECT_EQ(IniGetValue("ARX002", "SORT", "", 0, project), "1");
+}
+
+TEST_F(ArxPositionsTest, NoDragUnderGaebNumbering) {
+  Project("GAEB", "[ARX000]\r\nVersion=V1.1\r\nPosition=01^N\r\nBEST=X-1\r\nSORT=0\r\n");
+  ARX& w = Start();
+  w.FGPosList_MouseMove(ui::vbLeftButton, 0, 100, w.FGPosList.RowPos(2) + 10);
+  EXPECT_EQ(w.FGPosList.Tag(), "");
+}
+
+TEST_F(ArxPositionsTest, ChangeByAnotherProgramDuringADragUndoesTheMove) {
+  Project("FREI", "[ARX000]\r\nVersion=V1.1\r\nPosition=01^N\r\nBEST=X-1\r\nSORT=0\r\n"
+                  "[ARX001]\r\nVersion=V1.1\r\nPosition=02^N\r\nBEST=X-1\r\nSORT=1\r\n");
+  ARX& w = Start();
+  ui::FlexGrid& g = w.FGPosList;
+  w.FGPosList_MouseMove(ui::vbLeftButton, 0, 100, g.RowPos(2) + 10);
+  w.DragStartFileTime -= 1;  // as if the file had changed since the drag began
+  ui::TestFrontEnd().ExpectMsgBox("txtSortKo");
+  ui::user::Drop(g, 100, g.RowPos(3) + 10);
+  EXPECT_EQ(g.TextMatrix(2, 29), "ARX000");
+  EXPECT_EQ(IniGetValue("ARX000", "SORT", "", 0, project), "0");
+}
+
+// ---- Loading ----------------------------------------------------------------
+
+TEST_F(ArxPositionsTest, LoadingAStoredPositionRestoresAndSelectsItsRow) {
+  Project("GAEB");
+  {
+    ARX& w = Calculated();
+    w.FGErgebnis.SetRow(w.FGErgebnis.Rows() - 1);  // not the first row
+    Store(w, &TOPOSLIS::cmdNorm, "01.003", "2");
+    ui::Unload(w);
+  }
+  const std::string best = IniGetValue("ARX000", "BEST", "", 0, project);
+  ResetCalcState();
+  OutletOptions = {};
+  ARX& w = Start();
+  ASSERT_EQ(w.FGPosList.TextMatrix(2, 29), "ARX000");
+  w.FGPosList.SetRow(2);
+  int enter = 13;
+  w.FGPosList_KeyPress(enter);
+  EXPECT_EQ(w.Text1[15].Text(), "01.003");
+  EXPECT_EQ(w.Text1[6].Text(), "300");
+  EXPECT_TRUE(w.optZu.Value());
+  for (int i = 0; i < w.List3.ListCount(); ++i) EXPECT_EQ(w.List3.Selected(i), w.List3.List(i) == "400") << i;
+  for (int i = 0; i < w.List1.ListCount(); ++i) EXPECT_EQ(w.List1.Selected(i), w.List1.List(i) == TypeCode(7)) << i;
+  EXPECT_EQ(gPositionSection, "ARX000");
+  EXPECT_TRUE(gPositionLoaded);
+  ASSERT_GE(w.FGErgebnis.Rows(), 3);
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(w.FGErgebnis.Row(), rcBest), best);
+}
+
+TEST_F(ArxPositionsTest, RefusedVersionChangesNothing) {
+  Project("GAEB", "[ARX000]\r\nVersion=V1.2\r\nPosition=05^N\r\nAnzahl=7\r\nBEST=X-1\r\nEingaben=1,0,0,\r\n"
+                  "[ARX001]\r\nVersion=V0.9\r\nPosition=06^N\r\nAnzahl=8\r\nBEST=X-1\r\n"
+                  "[FDXD000]\r\nPosition=07^N\r\nBEST=F\r\n");
+  ARX& w = Start();
+  w.Text1[14].SetText("1");
+  gEingaben = "current";
+  for (int r = 2; r <= 4; ++r) {
+    const std::string s = w.FGPosList.TextMatrix(r, 29);
+    ui::TestFrontEnd().ExpectMsgBox(s == "ARX000" ? "txtNewVer" : s == "ARX001" ? "txtOldPos" : "txtNotHere");
+    w.FGPosList.SetRow(r);
+    w.FGPosList_DblClick();
+    EXPECT_EQ(gEingaben, "current");
+    EXPECT_EQ(w.Text1[14].Text(), "1");
+    EXPECT_EQ(gPositionSection, "");
+  }
+}
+
+TEST_F(ArxPositionsTest, LoadingAV10PositionReadsItsOlderLayout) {
+  // The request of a calculation written in the older layout: the shape
+  // option in field 4, a front colour code (1: kind 3) without blades,
+  // damper and lip seal only, eight room fields.
+  Project("GAEB");
+  std::vector<std::string> f;
+  {
+    ARX& w = Calculated();
+    f = vb::Split(gEingaben, ",");
+    ui::Unload(w);
+  }
+  ASSERT_GE(f.size(), 35u);
+  std::string v10 = "1," + f[1] + "," + f[2] + "," + std::to_string(static_cast<int>(vb::Val(f[0])) - 1) + ",1," + f[4] +
+                    ",1*0*," + "OP," + f[7] + "," + f[8] + "," + f[9] + ",";
+  for (int i = 10; i < 18; ++i) v10 += f[i] + ",";
+  for (int i = 20; i < 34; ++i) v10 += f[i] + ",";
+  v10 += f[34] + ",";
+  IniPutSection("ARX000", "Version=V1.0\r\nPosition=01.001^N\r\nAnzahl=2\r\nTyp=7\r\nBEST=X-1\r\nEingaben=" + v10,
+                project);
+  gIniFlush(project);
+  ResetCalcState();
+  OutletOptions = {};
+  ARX& w = Start();
+  w.Text2[8].SetText("5");
+  w.FGPosList.SetRow(2);
+  w.FGPosList_DblClick();
+  EXPECT_TRUE(w.optXeTypen[static_cast<int>(vb::Val(f[0])) - 1].Value());
+  EXPECT_EQ(OutletOptions.FrontColourKind, 3);
+  EXPECT_TRUE(w.optBlack.Value());
+  EXPECT_EQ(w.Check1.Value(), ui::vbChecked);
+  EXPECT_TRUE(w.rdoOpen.Value());
+  EXPECT_EQ(w.Text2[8].Text(), "");
+  EXPECT_EQ(w.Text1[6].Text(), "300");
+  EXPECT_EQ(gPositionSection, "ARX000");
+  EXPECT_TRUE(gPositionLoaded);
+}
+
+// ---- Re-pricing -------------------------------------------------------------
+
+TEST_F(ArxPositionsTest, RepricingFollowsThePriceListAndSkipsWhatItCannotRead) {
+  Project("GAEB", "[FDXD000]\r\nVersion=V1.0\r\nPosition=09^N\r\nBEST=FDX-K90\r\nPreis=410.00\r\n"
+                  "[ARX099T1]\r\nT0=Text\r\n"
+                  "[ARX09]\r\nBEST=X-1\r\nPreis=1\r\n"
+                  "[arx098]\r\nBEST=X-1\r\nPreis=2\r\n");
+  {
+    ARX& w = Calculated();
+    Store(w, &TOPOSLIS::cmdNorm, "01.003", "3");
+    ui::Unload(w);
+  }
+  // A position whose order code does not decode (type 15, unknown mounting).
+  IniPutSection("ARX050", "Version=V1.1\r\nTyp=15\r\nBEST=XQZ-1\r\nPrei1=5.00\r\nPreis=15.00", project);
+  gIniFlush(project);
+  const std::string before = Disk();
+  const std::string unit = IniGetValue("ARX000", "Prei1", "", 0, project);
+  const std::string total = IniGetValue("ARX000", "Preis", "", 0, project);
+
+  // Half the factor doubles every price.
+  std::ifstream in(dir / "PLSAMPLE.DAT", std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  in.close();
+  dir.Write("PLSAMPLE.DAT", vb::Replace(ss.str(), "FAKTOR=100", "FAKTOR=50"));
+  IniReload(gPriceFile);
+  ui::Clipboard().SetText("*");
+  Main("-pu " + project);
+  EXPECT_EQ(ui::Clipboard().GetText(), "");
+  IniReload(project);
+  EXPECT_EQ(IniGetValue("ARX000", "Prei1", "", 0, project), PositionPriceText(vb::Val(unit) * 2, 2));
+  EXPECT_EQ(IniGetValue("ARX000", "Preis", "", 0, project), PositionPriceText(vb::Val(total) * 2, 2));
+  EXPECT_EQ(IniGetValue("ARX000", "Preis", "", 0, project),
+            PositionPriceText(vb::Val(IniGetValue("ARX000", "Prei1", "", 0, project)) * 3, 2));
+  EXPECT_EQ(IniGetValue("ARX050", "Preis", "", 0, project), "15.00");
+  EXPECT_EQ(IniGetValue("ARX050", "Prei1", "", 0, project), "5.00");
+  for (const char* untouched : {"FDXD000", "ARX099T1", "ARX09", "arx098"})
+    EXPECT_EQ(IniGetSection(untouched, project), [&] {
+      // the same text as before the run
+      const std::string head = std::string("[") + untouched + "]\r\n";
+      const size_t at = before.find(head) + head.size();
+      const size_t end = before.find("\r\n[", at);
+      return before.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    }()) << untouched;
+
+  // Without a price the position is left without one, never negative.
+  std::ifstream again(dir / "PLSAMPLE.DAT", std::ios::binary);
+  std::stringstream list;
+  list << again.rdbuf();
+  again.close();
+  ASSERT_NE(list.str().find("K1=0 0 0 0 0"), std::string::npos);
+  dir.Write("PLSAMPLE.DAT", vb::Replace(list.str(), "K1=0 0 0 0 0", "K1=-1 -1 -1 -1 -1"));
+  IniReload(gPriceFile);
+  gProjectFile = project;
+  EXPECT_EQ(RepricePositions(), (std::vector<std::string>{"ARX000", "ARX050"}));
+  IniReload(project);
+  EXPECT_EQ(IniGetValue("ARX000", "Preis", "?", 0, project), "");
+  EXPECT_EQ(IniGetValue("ARX000", "Prei1", "?", 0, project), "");
+}
+
+TEST_F(ArxPositionsTest, AStoreKeepsWhatAnotherProgramStoredMeanwhile) {
+  Project("GAEB");
+  ARX& w = Calculated();
+  // Another program (its own engine, as another process has) stores a
+  // position after this window read the project.
+  IniEngine other;
+  other.IniPutSection("FDXD005", "Version=V1.0\r\nPosition=02.001^N\r\nBEST=FDX-K90\r\nSORT=0", project);
+  other.gIniFlush(project);
+  Store(w, &TOPOSLIS::cmdNorm, "01.003");
+  other.IniPutSection("FDXD006", "Version=V1.0\r\nPosition=02.002^N\r\nBEST=FDX-K90\r\nSORT=2", project);
+  other.gIniFlush(project);
+  const std::string disk = Disk();
+  for (const char* s : {"[FDXD005]", "[ARX000]", "[FDXD006]"}) EXPECT_NE(disk.find(s), std::string::npos) << s;
+}
+
+TEST_F(ArxPositionsTest, DemoProjectIsPricedByTheSamplePriceList) {
+  std::filesystem::copy_file(SUITE_DATA_DIR "/DEMO.VYD", project, std::filesystem::copy_options::overwrite_existing);
+  const std::string before = Disk();
+  ui::Clipboard().SetText("*");
+  Main("-pu " + project);
+  EXPECT_EQ(ui::Clipboard().GetText(), "");
+  // The demo's stored prices are those the sample list gives: nothing moves.
+  EXPECT_EQ(Disk(), before);
+  ARX& w = Start();
+  std::vector<std::string> rows;
+  for (int r = 2; r < w.FGPosList.Rows(); ++r) rows.push_back(w.FGPosList.TextMatrix(r, 29));
+  EXPECT_EQ(rows, (std::vector<std::string>{"ARX000", "ARX001", "FDXD000", "ARX002"}));
+}
+
+TEST_F(ArxPositionsTest, UntouchedAlternativeTakesTheLastStoredNumber) {
+  Project("GAEB");
+  ARX& w = Calculated();
+  Store(w, &TOPOSLIS::cmdNorm, "01.003");
+  ASSERT_EQ(LastPosNr, "01.003");
+  Transfer(w, [](TOPOSLIS& s) {
+    EXPECT_EQ(s.txtPos.Text(), "01.004");  // the proposal
+    EXPECT_EQ(s.lblLast.Caption(), "(" + s.lblPos.Caption() + ": 01.003)");
+    ui::user::Click(s.cmdAltO);
+  });
+  EXPECT_EQ(IniGetValue("ARX001", "Position", "", 0, project), "01.003^a");
+}
+
+}  // namespace

@@ -1,0 +1,277 @@
+// The room input boxes of the main window: their key filter, the ranges
+// that depend on the room, the coupling of air changes, total flow,
+// cooling load and temperature difference, and what they pass on to the
+// outlet inputs.
+#include <algorithm>
+#include <cmath>
+
+#include "airoutlet/core/CalcState.h"
+#include "airoutlet/core/Einstellungen.h"
+#include "airoutlet/model/Formulas.h"
+#include "airoutlet/model/OutletOptions.h"
+#include "airoutlet/window/ARX.h"
+#include "foundation/DIVERS.h"
+#include "foundation/SPRACHEN.h"
+#include "platform/frontend.h"
+#include "platform/vbconvert.h"
+#include "platform/vbformat.h"
+#include "platform/vbstring.h"
+
+namespace {
+
+constexpr const char* kRoomDecimals = "02020202000001000000";
+
+int RoomDecimals(int i) { return static_cast<int>(vb::Val(vb::Mid(kRoomDecimals, 2 * i + 1, 2))); }
+
+std::string FillFirst(const std::string& text, const std::string& value) {
+  const int at = vb::InStr(text, "%d");
+  if (at == 0) return text;
+  return vb::Left(text, at - 1) + value + vb::Mid(text, at + 2);
+}
+
+std::string Range(const std::string& key, const std::string& lower, const std::string& upper) {
+  return vb::Replace(FillFirst(FillFirst(LngText(key), lower), upper), " .", " 0.");
+}
+
+std::string PointText(double v) { return vb::Replace(vb::CStr(v), ",", "."); }
+
+constexpr double kTempDiffMax = 12;
+
+}  // namespace
+
+double ARX::RaumEingabeMin(int i) {
+  const double V = Raumvolumen();
+  const double DA = CalcSettings.DA;
+  const double H = vb::Val(Text2[2].Text());
+  switch (i) {
+    case 0:
+    case 1:
+      return OutletOptions.ShapeFilter == 4 ? 3 : 2;
+    case 2:
+      return DA + 0.6 + (Text2[3].Enabled() ? 0.5 : 0);
+    case 3:
+      return std::max(0.5, H - 2.1 - DA);
+    case 4:
+    case 5:
+      return 1;
+    case 6: {
+      if (V == 0) return 0.5;
+      const double Q = vb::Val(Text2[8].Text());
+      return std::max(0.5, vb::Round(TempDiffFromLoad(Q, kTempDiffMax) / V, 1));
+    }
+    case 7:
+      return V;
+    default:
+      return 0;
+  }
+}
+
+double ARX::RaumEingabeMax(int i) {
+  const double V = Raumvolumen();
+  const double Vmax = V * 60;
+  const double DA = CalcSettings.DA;
+  switch (i) {
+    case 0:
+    case 1:
+      return 80;
+    case 2:
+      return Text2[3].Enabled() ? 20 : DA + 2.1;
+    case 3: {
+      const double H = Text2[2].Text().empty() ? RaumEingabeMax(2) : vb::Val(Text2[2].Text());
+      return std::max(0.0, H - 0.6 - DA);
+    }
+    case 4:
+    case 5:
+      return 20;
+    case 6:
+      return 60;
+    case 7:
+      return Vmax;
+    case 8:
+      return HeatLoad(kTempDiffMax, Vmax);
+    case 9:
+      return kTempDiffMax;
+    default:
+      return 0;
+  }
+}
+
+void ARX::Text2_GotFocus(int Index) {
+  if (Index == 0)
+    DrawPlan(6);
+  else if (Index == 1)
+    DrawPlan(7);
+  else if (optAb.Value())
+    Picture1.Cls();
+  ui::TextBox& box = Text2[Index];
+  StatusBar1.Panels(1).SetText(box.ToolTipText() + Range("lblRANGE", vb::CStr(RaumEingabeMin(Index)),
+                                                         vb::CStr(RaumEingabeMax(Index))));
+  box.SetSelStart(0);
+  box.SetSelLength(vb::Len(box.Text()));
+}
+
+void ARX::Text2_KeyPress(int Index, int& KeyAscii) {
+  ui::TextBox& box = Text2[Index];
+  const int d = RoomDecimals(Index);
+  if (box.SelStart() >= 2 && vb::Left(box.Text(), 1) == ".") {
+    const int start = box.SelStart(), length = box.SelLength();
+    box.SetText("0" + box.Text());
+    box.SetSelStart(start + 1);
+    box.SetSelLength(length);
+  }
+  const int k = KeyAscii;
+  if (k >= 0 && k <= 31) return;
+  if (k == ',' || k == '.') {
+    if (d == 0) {
+      KeyAscii = 0;
+      ui::Beep();
+      return;
+    }
+    KeyAscii = '.';
+    if (vb::InStr(box.Text(), ".") > 0) {
+      KeyAscii = 0;
+      return;
+    }
+    if (box.SelLength() > 0 && box.SelLength() == vb::Len(box.Text())) {
+      box.SetText("0.");
+      box.SetSelStart(2);
+      box.SetSelLength(0);
+      KeyAscii = 0;
+    }
+    return;
+  }
+  if (k >= '0' && k <= '9') {
+    const int point = vb::InStr(box.Text(), ".");
+    if (point > 0 && box.SelStart() >= point && box.SelLength() == 0 && vb::Len(box.Text()) - point >= d)
+      KeyAscii = 0;
+    return;
+  }
+  KeyAscii = 0;
+  ui::Beep();
+}
+
+void ARX::Text2_KeyDown(int Index, int& KeyCode, int Shift) {
+  (void)Shift;
+  if (KeyCode == ui::vbKeyReturn) {
+    KeyCode = 0;
+    return;
+  }
+  if (KeyCode == ui::vbKeyDown || KeyCode == ui::vbKeyUp) {
+    bool cancel = false;
+    Text2_Validate(Index, cancel);
+    if (cancel) return;
+    ui::SendKeys(KeyCode == ui::vbKeyDown ? "{TAB}" : "+{TAB}");
+    KeyCode = 0;
+  }
+}
+
+// The temperature difference that carries the cooling load with the total
+// flow, both taken as whole numbers.
+void ARX::RoomTempDiff() {
+  const double Q = vb::CLng(vb::Val(Text2[8].Text()));
+  const double Vt = vb::CLng(vb::Val(Text2[7].Text()));
+  // A flow that rounds to nothing carries no load: the box stays empty, as
+  // the other derived boxes do, rather than dividing by zero.
+  if (Vt == 0) {
+    Text2[9].SetText("");
+    return;
+  }
+  Text2[9].SetText(vb::Replace(vb::Format(TempDiffFromLoad(Q, Vt), "#0.0"), ",", "."));
+}
+
+void ARX::Text2_Change(int Index) {
+  LeereGrid1(FGErgebnis);
+  if (RaumDatenVorhanden()) chk1reihig.SetValue(ui::vbUnchecked);
+  ui::Control* active = ActiveControl();
+  bool activeIsRoomBox = false;
+  for (int i : Text2.Indexes()) activeIsRoomBox = activeIsRoomBox || active == &Text2[i];
+  const bool coupled =
+      (!Text2[6].Text().empty() || !Text2[7].Text().empty()) && activeIsRoomBox && RaumMasseVorhanden();
+  if (!coupled) {
+    if (Index == 0 || Index == 1 || Index == 2 || Index == 6) Text2[7].SetText("");
+    return;
+  }
+  if (active == &Text2[Index]) {
+    const double V = Raumvolumen();
+    switch (Index) {
+      case 0:
+      case 1:
+      case 2:
+      case 6: {
+        const double changes = vb::Val(Text2[6].Text());
+        if (changes == 0) {
+          Text2[7].SetText("");
+        } else {
+          Text2[7].SetText(PointText(changes * V));
+          if (!Text2[8].Text().empty()) RoomTempDiff();
+        }
+        break;
+      }
+      case 7: {
+        const double flow = vb::Val(Text2[7].Text());
+        if (flow == 0) {
+          Text2[6].SetText("");
+        } else {
+          Text2[6].SetText(PointText(std::nearbyint(flow / V * 10) / 10));
+          if (!Text2[8].Text().empty()) RoomTempDiff();
+        }
+        break;
+      }
+      case 8:
+        if (vb::Val(Text2[8].Text()) == 0)
+          Text2[9].SetText("");
+        else
+          RoomTempDiff();
+        break;
+      default:
+        break;
+    }
+  }
+  Text1[13].SetText(Text2[9].Text());
+}
+
+void ARX::Text2_LostFocus(int Index) {
+  StatusBar1.Panels(1).SetText("");
+  if (Index == 2 || Index == 3) {
+    double y = vb::Val(Text2[2].Text()) - CalcSettings.DA;
+    if (Combo1.ListIndex() == 1) y -= vb::Val(Text2[3].Text());
+    if (y > 0) Text1[5].SetText(PointText(y));
+  }
+  DrawPlan(0);
+  AdjustText2();
+}
+
+void ARX::Text2_Validate(int Index, bool& Cancel) {
+  ui::TextBox& box = Text2[Index];
+  if (box.Text().empty()) return;
+  if (Index == 3 && Text2[2].Text().empty())
+    Text2[2].SetText(
+        vb::Replace(vb::Format(CalcSettings.DA + vb::Val(box.Text()) + 1.0, "0.00"), ",", "."));
+  const double lower = RaumEingabeMin(Index), upper = RaumEingabeMax(Index);
+  const double v = vb::Val(box.Text());
+  if (v < lower - 0.001 || v > upper + 0.001) {
+    const std::string message = Range("txtRANGE", vb::Str(lower), vb::Str(upper));
+    SSTab2.SetTab(1);
+    ShowInfo(message);
+    box.SetSelStart(0);
+    box.SetSelLength(vb::Len(box.Text()));
+    Cancel = true;
+  }
+}
+
+void ARX::txtCeilHeight_GotFocus() {
+  StatusBar1.Panels(1).SetText(txtCeilHeight.ToolTipText() + Range("lblRANGE", "71", "500"));
+}
+
+void ARX::txtCeilHeight_LostFocus() { StatusBar1.Panels(1).SetText(""); }
+
+void ARX::WireRoomInputs() {
+  Text2.Change = [this](int Index) { Text2_Change(Index); };
+  Text2.GotFocus = [this](int Index) { Text2_GotFocus(Index); };
+  Text2.KeyDown = [this](int Index, int& KeyCode, int Shift) { Text2_KeyDown(Index, KeyCode, Shift); };
+  Text2.KeyPress = [this](int Index, int& KeyAscii) { Text2_KeyPress(Index, KeyAscii); };
+  Text2.LostFocus = [this](int Index) { Text2_LostFocus(Index); };
+  Text2.Validate = [this](int Index, bool& Cancel) { Text2_Validate(Index, Cancel); };
+  txtCeilHeight.GotFocus = [this] { txtCeilHeight_GotFocus(); };
+  txtCeilHeight.LostFocus = [this] { txtCeilHeight_LostFocus(); };
+}

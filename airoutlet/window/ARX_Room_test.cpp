@@ -1,0 +1,420 @@
+// The room page: the coupling of its boxes, their ranges and key filter,
+// and the calculation that lays outlets out in the room.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "airoutlet/core/Einstellungen.h"
+#include "airoutlet/core/RejectReasons.h"
+#include "airoutlet/model/TypeCatalogue.h"
+#include "airoutlet/window/ArxCalc.h"
+#include "airoutlet/window/arx_testutil.h"
+#include "platform/forms_input.h"
+#include "foundation/SPRACHEN.h"
+#include "platform/vbconvert.h"
+
+namespace {
+
+using namespace arxcalc;
+
+class RoomTest : public ArxTest {
+ protected:
+  void SetUp() override {
+    ArxTest::SetUp();
+    w = &Start();
+    CalcSettings.DA = 1.8;
+    ui::user::ClickTab(w->SSTab2, 1);
+  }
+  // Room dimensions written as a loaded position would, without coupling.
+  void Room(const char* L, const char* W, const char* H) {
+    w->Text2[0].SetText(L);
+    w->Text2[1].SetText(W);
+    w->Text2[2].SetText(H);
+  }
+  // The person replaces the text of room box i by typing.
+  void TypeInto(int i, const std::string& text) {
+    ui::TextBox& b = w->Text2[i];
+    ui::user::Focus(b);
+    b.SetSelStart(0);
+    b.SetSelLength(static_cast<int>(b.Text().size()));
+    ui::user::Type(b, text);
+  }
+  ARX* w = nullptr;
+};
+
+TEST_F(RoomTest, AirChangesFlowAndCoolingLoadFollowEachOther) {
+  Room("10", "5", "3");  // 150 m³
+  w->Text2[8].SetText("2000");
+  TypeInto(6, "4");
+  EXPECT_EQ(w->Text2[7].Text(), "600");
+  EXPECT_EQ(w->Text2[9].Text(), "9.9");  // 3 / 1.007 * 2000 / 600 = 9.93
+  EXPECT_EQ(w->Text1[13].Text(), "9.9");
+  TypeInto(7, "500");
+  EXPECT_EQ(w->Text2[6].Text(), "3.3");
+  EXPECT_EQ(w->Text2[9].Text(), "11.9");
+  TypeInto(8, "0");
+  EXPECT_EQ(w->Text2[9].Text(), "");
+  EXPECT_EQ(w->Text1[13].Text(), "");
+  TypeInto(7, "0");
+  EXPECT_EQ(w->Text2[6].Text(), "");
+}
+
+TEST_F(RoomTest, ChangingTheRoomRecomputesTheFlowOrEmptiesIt) {
+  Room("10", "5", "3");
+  TypeInto(6, "4");
+  TypeInto(0, "20");
+  EXPECT_EQ(w->Text2[7].Text(), "1200");
+  // Without the height there is no volume: the flow is emptied.
+  ui::user::Focus(w->Text2[2]);
+  w->Text2[2].SetText("");
+  EXPECT_EQ(w->Text2[7].Text(), "");
+  TypeInto(6, "5");
+  EXPECT_EQ(w->Text2[7].Text(), "");
+}
+
+TEST_F(RoomTest, CoolingLoadWithAFlowThatRoundsToNothingLeavesTheDifferenceEmpty) {
+  Room("10", "5", "3");
+  w->Text2[9].SetText("8");
+  w->Text2[7].SetText("0.4");  // rounds to 0
+  TypeInto(8, "500");
+  EXPECT_EQ(w->Text2[9].Text(), "");
+  EXPECT_EQ(w->Text1[13].Text(), "");
+}
+
+TEST_F(RoomTest, RangesDependOnTheRoomAndTheSettings) {
+  Room("10", "5", "3");
+  w->Text2[3].SetEnabled(false);
+  EXPECT_DOUBLE_EQ(w->RaumEingabeMin(2), 2.4);
+  EXPECT_DOUBLE_EQ(w->RaumEingabeMax(2), 3.9);
+  w->Text2[3].SetEnabled(true);
+  EXPECT_DOUBLE_EQ(w->RaumEingabeMin(2), 2.9);
+  EXPECT_DOUBLE_EQ(w->RaumEingabeMax(2), 20);
+  EXPECT_DOUBLE_EQ(w->RaumEingabeMin(3), 0.5);           // 3 - 2.1 - 1.8 raised
+  EXPECT_NEAR(w->RaumEingabeMax(3), 0.6, 1e-12);         // 3 - 0.6 - 1.8
+  EXPECT_DOUBLE_EQ(w->RaumEingabeMin(7), 150);
+  EXPECT_DOUBLE_EQ(w->RaumEingabeMax(7), 9000);
+  EXPECT_NEAR(w->RaumEingabeMax(8), 12 * 9000 * 1.007 / 3, 1e-6);
+  EXPECT_DOUBLE_EQ(w->RaumEingabeMin(6), 0.5);
+  w->Text2[8].SetText("6000");  // 6000 W at 12 K: 1489.6 m³/h, / 150 = 9.93
+  EXPECT_DOUBLE_EQ(w->RaumEingabeMin(6), 9.9);
+  EXPECT_DOUBLE_EQ(w->RaumEingabeMin(0), 2);
+  OutletOptions.ShapeFilter = 4;
+  EXPECT_DOUBLE_EQ(w->RaumEingabeMin(0), 3);
+  EXPECT_DOUBLE_EQ(w->RaumEingabeMin(1), 3);
+  // Without a room the air changes start at 0.5.
+  Room("", "", "");
+  EXPECT_DOUBLE_EQ(w->RaumEingabeMin(6), 0.5);
+}
+
+TEST_F(RoomTest, OutOfRangeIsRefusedEveryTime) {
+  w->Text2[3].SetEnabled(false);
+  struct Case {
+    const char* text;
+    bool refused;
+  } cases[] = {{"3.90", false}, {"3.9009", false}, {"3.91", true}, {"2.39", true}, {"2.4", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      w->Text2[2].SetText(c.text);
+      if (c.refused) ui::TestFrontEnd().ExpectMsgBox("Zulässig sind  2.4 bis  3.9.");
+      bool cancel = false;
+      w->Text2_Validate(2, cancel);
+      EXPECT_EQ(cancel, c.refused);
+    }
+  }
+  EXPECT_EQ(w->SSTab2.Tab(), 1);
+  // An empty box is not checked.
+  w->Text2[2].SetText("");
+  bool cancel = false;
+  w->Text2_Validate(2, cancel);
+  EXPECT_FALSE(cancel);
+}
+
+TEST_F(RoomTest, SuspensionHeightWithoutRoomHeightFillsTheHeight) {
+  w->Text2[3].SetEnabled(true);
+  w->Text2[3].SetText("0.5");
+  bool cancel = false;
+  w->Text2_Validate(3, cancel);
+  EXPECT_EQ(w->Text2[2].Text(), "3.30");
+  EXPECT_FALSE(cancel);
+}
+
+TEST_F(RoomTest, LeavingTheHeightSetsTheDistanceToTheOccupiedZone) {
+  struct Case {
+    int installation;
+    const char* H;
+    const char* suspension;
+    const char* Ym;
+  } cases[] = {{0, "3.0", "", "1.2"}, {1, "3.0", "0.5", "0.7"}, {0, "1.5", "", "keep"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.H);
+    w->Combo1.SetListIndex(c.installation);
+    w->Text1[5].SetText("keep");
+    w->Text2[2].SetText(c.H);
+    w->Text2[3].SetText(c.suspension);
+    w->Text2_LostFocus(2);
+    EXPECT_EQ(w->Text1[5].Text(), c.Ym);
+  }
+}
+
+TEST_F(RoomTest, KeyFilterByFieldDecimals) {
+  struct Case {
+    int field;
+    const char* text;
+    int selStart, selLength;
+    char key;
+    const char* result;
+    int beeps;
+  } cases[] = {
+      {0, "12", 2, 0, '.', "12.", 0},
+      {0, "12", 2, 0, ',', "12.", 0},     // the comma becomes a point
+      {0, "1.5", 3, 0, '.', "1.5", 0},    // a second point is dropped
+      {0, "12", 0, 2, '.', "0.", 0},      // all selected: "0."
+      {0, "1.25", 4, 0, '7', "1.25", 0},  // two decimals already
+      {0, "1.25", 0, 0, '7', "71.25", 0}, // in front of the point
+      {9, "12", 2, 0, '.', "12", 1},      // no decimals in field 9
+      {6, "2.5", 3, 0, '1', "2.5", 0},    // one decimal in field 6
+      {0, "12", 2, 0, 'x', "12", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " " + c.key + " in " + std::to_string(c.field));
+    ui::TextBox& b = w->Text2[c.field];
+    b.SetText(c.text);
+    ui::user::Focus(b);
+    b.SetSelStart(c.selStart);
+    b.SetSelLength(c.selLength);
+    const int before = ui::TestFrontEnd().Beeps();
+    ui::user::Type(b, std::string(1, c.key));
+    EXPECT_EQ(b.Text(), c.result);
+    EXPECT_EQ(ui::TestFrontEnd().Beeps() - before, c.beeps);
+  }
+}
+
+TEST_F(RoomTest, FocusShowsTheRangeInTheStatusBar) {
+  Room("10", "5", "3");
+  ui::user::Focus(w->Text2[7]);
+  EXPECT_NE(w->StatusBar1.Panels(1).Text().find("[150 bis 9000]"), std::string::npos);
+  ui::user::ClickTab(w->SSTab2, 0);
+  ASSERT_TRUE(ui::user::Focus(w->txtCeilHeight));
+  EXPECT_NE(w->StatusBar1.Panels(1).Text().find("[71 bis 500]"), std::string::npos);
+  ui::user::ClickTab(w->SSTab2, 1);
+  ui::user::Focus(w->Text2[0]);
+  EXPECT_EQ(w->StatusBar1.Panels(1).Text().find("[71"), std::string::npos);
+}
+
+TEST_F(RoomTest, ArrowKeysMoveInTabOrderUnlessTheValueIsRefused) {
+  Room("10", "5", "3");
+  ASSERT_TRUE(ui::user::Focus(w->Text2[0]));
+  ui::user::PressKey(w->Text2[0], ui::vbKeyDown);
+  ui::DoEvents();
+  EXPECT_EQ(w->ActiveControl(), &w->Text2[1]);
+  ui::user::PressKey(w->Text2[1], ui::vbKeyUp);
+  ui::DoEvents();
+  EXPECT_EQ(w->ActiveControl(), &w->Text2[0]);
+  // Cooling load comes before air changes in the tab order.
+  w->Text2[8].SetText("");
+  ASSERT_TRUE(ui::user::Focus(w->Text2[8]));
+  ui::user::PressKey(w->Text2[8], ui::vbKeyDown);
+  ui::DoEvents();
+  EXPECT_EQ(w->ActiveControl(), &w->Text2[6]);
+  // A refused value keeps the focus.
+  ASSERT_TRUE(ui::user::Focus(w->Text2[0]));
+  w->Text2[0].SetText("90");
+  ui::TestFrontEnd().ExpectMsgBox("Zulässig sind  2 bis  80.");
+  ui::user::PressKey(w->Text2[0], ui::vbKeyDown);
+  ui::DoEvents();
+  EXPECT_EQ(w->ActiveControl(), &w->Text2[0]);
+  // Enter is swallowed.
+  int key = ui::vbKeyReturn;
+  w->Text2_KeyDown(0, key, 0);
+  EXPECT_EQ(key, 0);
+}
+
+TEST_F(RoomTest, ShippedLanguageFileHasTheTextsOfTheRoomAndColours) {
+  SetLanguage("de", SUITE_DATA_DIR "/ARX_DIM.LNG");
+  for (const char* k : {"ErrNoGVS", "infRALcol", "txtKastStd", "txtKastSch", "txtKastRAL", "lblRANGE", "txtRANGE",
+                        "lblNumL", "lblNumW", "tltCeilHeight"})
+    EXPECT_NE(LngTextOrEmpty(k), "") << k;
+  for (int i = 0; i <= 9; ++i) EXPECT_NE(LngTextOrEmpty("tltRaum" + std::to_string(i)), "") << i;
+}
+
+// ---- The calculation with a room ------------------------------------------------
+
+class RoomCalcTest : public RoomTest {
+ protected:
+  static void SelectOnly(ui::ListBox& l, const std::vector<std::string>& texts) {
+    for (int i = 0; i < l.ListCount(); ++i) {
+      bool want = false;
+      for (const std::string& t : texts) want = want || l.List(i) == t;
+      l.SetSelected(i, want);
+    }
+  }
+  // XBQ0 (id 7) K1 400 in a room 10 m x 5 m x 3 m with the given flow.
+  void Request(const char* flow, std::vector<std::pair<int, std::string>> boxes = {}) {
+    FillTypeList(*w);
+    SelectOnly(w->List1, {TypeCode(7)});
+    SelectOnly(w->List2, {"K1"});
+    SelectOnly(w->List3, {"400"});
+    Room("10", "5", "3");
+    w->Text2[7].SetText(flow);
+    ui::user::ClickTab(w->SSTab2, 2);
+    w->Text1[5].SetText("1.2");
+    for (auto& [i, text] : boxes) w->Text1[i].SetText(text);
+    ui::user::Click(w->cmdCALC);
+  }
+  static double Cell(ui::FlexGrid& g, int r, int c) { return vb::Val(g.TextMatrix(r, c)); }
+};
+
+TEST_F(RoomCalcTest, ResultRowsCarryTheirLayouts) {
+  Request("600");
+  ui::FlexGrid& g = w->FGErgebnis;
+  ASSERT_GT(g.Rows(), 2);
+  std::set<std::pair<int, int>> counts;
+  for (int r = 2; r < g.Rows(); ++r) {
+    SCOPED_TRACE(r);
+    const int NA = static_cast<int>(Cell(g, r, rcNA)), NB = static_cast<int>(Cell(g, r, rcNB));
+    counts.insert({NA, NB});
+    EXPECT_EQ(g.TextMatrix(r, rcTyp), "7");
+    EXPECT_NEAR(Cell(g, r, rcVol), 600.0 / (NA * NB), 0.51);
+    // Free wall distances centre the outlets, at least 1 m from the wall.
+    if (NA > 1) {
+      EXPECT_NEAR((NA - 1) * Cell(g, r, rcA) + 2 * Cell(g, r, rcWB), 10, 0.02 * NA);
+    }
+    if (NB > 1) {
+      EXPECT_NEAR((NB - 1) * Cell(g, r, rcB) + 2 * Cell(g, r, rcWA), 5, 0.02 * NB);
+    }
+    EXPECT_GE(Cell(g, r, rcWA), 1.0 - 0.005);
+    EXPECT_GE(Cell(g, r, rcWB), 1.0 - 0.005);
+  }
+  EXPECT_GT(counts.size(), 1u);  // more than one layout passes
+}
+
+TEST_F(RoomCalcTest, GivenCountsAreTheOnlyLayout) {
+  w->Text2[4].SetText("3");
+  w->Text2[5].SetText("1");
+  Request("600");
+  ui::FlexGrid& g = w->FGErgebnis;
+  ASSERT_GT(g.Rows(), 2);
+  for (int r = 2; r < g.Rows(); ++r) {
+    EXPECT_EQ(g.TextMatrix(r, rcNA), "3");
+    EXPECT_EQ(g.TextMatrix(r, rcNB), "1");
+    EXPECT_NEAR(Cell(g, r, rcA), 10.0 / 3, 0.01);
+    EXPECT_NEAR(Cell(g, r, rcWA), 2.5, 0.01);
+    EXPECT_NEAR(Cell(g, r, rcVol), 200, 0.5);
+  }
+}
+
+TEST_F(RoomCalcTest, TooFewGivenOutletsTellTheReason) {
+  w->Text2[4].SetText("1");
+  w->Text2[5].SetText("1");
+  // 3000 m³/h cannot pass one outlet of this size.
+  ui::TestFrontEnd().ExpectMsgBox("ErrStart\r\nErrCalc3\r\n\r\nErrEnde");
+  Request("3000");
+  EXPECT_EQ(w->FGErgebnis.Rows(), 2);
+}
+
+TEST_F(RoomCalcTest, TooLittleFlowStopsBeforeAnyCandidate) {
+  ui::TestFrontEnd().ExpectMsgBox("ErrNoGVS");
+  Request("9.9");
+  EXPECT_EQ(w->SSTab2.Tab(), 1);
+  ui::DoEvents();
+  EXPECT_EQ(w->ActiveControl(), &w->Text2[6]);
+  EXPECT_EQ(w->FGErgebnis.Rows(), 2);
+}
+
+TEST_F(RoomCalcTest, WallDistanceLargerThanHalfTheRoomIsCut) {
+  // The boxes refuse such values; a loaded position can still bring them.
+  RoomData = {6, 5, 3, 0, 0, 0, 0, 5, 0, 0};
+  OutletInputs[4] = 3.5;
+  OutletInputs[3] = 2.5;
+  ui::TestFrontEnd().ExpectMsgBox("ErrNoGVS");  // the flow of 5 m³/h stops the run after the cut
+  StartCalcWithRoom(*w);
+  EXPECT_EQ(OutletInputs[4], 3);
+  EXPECT_EQ(w->Text1[4].Text(), " 3");
+  EXPECT_EQ(OutletInputs[3], 2.5);
+  EXPECT_EQ(w->Text1[3].Text(), "");
+}
+
+TEST_F(RoomCalcTest, TenCubicMetresPerHourAreEnough) {
+  Room("10", "5", "3");
+  RoomData = {10, 5, 3, 0, 0, 0, 0, 10, 0, 0};
+  OutletInputs = {};
+  OutletInputs[5] = 1.2;
+  FillTypeList(*w);
+  SelectOnly(w->List1, {});
+  ui::TestFrontEnd().ExpectMsgBox("ErrNoTyp");  // it gets as far as the type list
+  StartCalcWithRoom(*w);
+}
+
+TEST_F(RoomCalcTest, GridSnappingPutsSpacingsOnWholeGridFields) {
+  w->Combo2.SetList(1, "600 mm");
+  w->Combo2.SetListIndex(1);
+  w->chkraster.SetValue(ui::vbChecked);
+  Request("600");
+  ui::FlexGrid& g = w->FGErgebnis;
+  ASSERT_GT(g.Rows(), 2);
+  for (int r = 2; r < g.Rows(); ++r) {
+    SCOPED_TRACE(r);
+    if (Cell(g, r, rcNA) > 1) {
+      const double fields = Cell(g, r, rcA) / 0.6;
+      EXPECT_NEAR(fields, std::round(fields), 1e-6);
+    }
+    if (Cell(g, r, rcNB) > 1) {
+      const double fields = Cell(g, r, rcB) / 0.6;
+      EXPECT_NEAR(fields, std::round(fields), 1e-6);
+    }
+    EXPECT_GT(Cell(g, r, rcWA), 0.3);  // half a grid field at least
+    EXPECT_GT(Cell(g, r, rcWB), 0.3);
+  }
+}
+
+TEST_F(RoomCalcTest, NoNeckUnderTheCeilingHeightIsAReason) {
+  FillTypeList(*w);
+  SelectOnly(w->List1, {TypeCode(7)});
+  SelectOnly(w->List2, {"K1"});
+  UpdateStutzenCombo(*w);
+  ASSERT_EQ(w->cmbStutzen.ItemData(2), 3);
+  w->cmbStutzen.SetListIndex(2);
+  w->txtCeilHeight.SetText("100");  // lower than every box of the type
+  ui::TestFrontEnd().ExpectMsgBox("ErrStart\r\nErrCalc17\r\n\r\nErrEnde");
+  Request("600");
+  EXPECT_EQ(w->FGErgebnis.Rows(), 2);
+}
+
+TEST_F(RoomCalcTest, SmallFloorLeavesNoCountBetweenTheLimits) {
+  // 4 m² allow one outlet (0.8 rounds to 1); 3000 m³/h need more.
+  FillTypeList(*w);
+  SelectOnly(w->List1, {TypeCode(7)});
+  SelectOnly(w->List2, {"K1"});
+  SelectOnly(w->List3, {"400"});
+  Room("2", "2", "3");
+  w->Text2[7].SetText("3000");
+  ui::user::ClickTab(w->SSTab2, 2);
+  w->Text1[5].SetText("1.2");
+  ui::TestFrontEnd().ExpectMsgBox("ErrStart\r\nErrCalc12\r\n\r\nErrEnde");
+  ui::user::Click(w->cmdCALC);
+  EXPECT_EQ(w->FGErgebnis.Rows(), 2);
+}
+
+TEST_F(RoomCalcTest, ExtractAirLaysOutOneRow) {
+  w->optAb.SetValue(true);
+  Request("600");
+  ui::FlexGrid& g = w->FGErgebnis;
+  for (int r = 2; r < g.Rows(); ++r) EXPECT_EQ(g.TextMatrix(r, rcNA), "1");
+  for (int flag : {0, 1, 4, 5, 7, 8, 13}) EXPECT_EQ(RejectReasons[static_cast<size_t>(flag)], 0) << flag;
+}
+
+TEST_F(RoomCalcTest, NoTypeSelectedIsReported) {
+  FillTypeList(*w);
+  SelectOnly(w->List1, {});
+  Room("10", "5", "3");
+  w->Text2[7].SetText("600");
+  ui::user::ClickTab(w->SSTab2, 2);
+  w->Text1[5].SetText("1.2");
+  ui::TestFrontEnd().ExpectMsgBox("ErrNoTyp");
+  ui::user::Click(w->cmdCALC);
+  EXPECT_EQ(w->SSTab2.Tab(), 0);
+}
+
+}  // namespace
