@@ -276,14 +276,7 @@ void ErgebnisInsGrid(ARX& w, int NA, int NB) {
                          : kBlack);
 
   // 16. The widest text of every column, kept in the hidden row 1.
-  for (int c = 0; c < g.Cols(); ++c) {
-    const double width = w.TextWidth(g.TextMatrix(r, c));
-    if (width > g.Cell(1, c).backColor) {
-      g.SetRow(1);
-      g.SetCol(c);
-      g.SetCellBackColor(static_cast<std::int32_t>(std::lround(width)));
-    }
-  }
+  StoreRowWidths(w, g, r);
   // 17.
   g.SetRow(r);
 }
@@ -368,15 +361,7 @@ void StartCalcWithoutRoom(ARX& w) {
   }
   g.SetRedraw(true);
   // 5.
-  if (!anyType) {
-    ShowInfo("ErrNoTyp");
-    w.SSTab2.SetTab(0);
-    w.List1.SetFocus();
-  } else if (total == 0) {
-    ShowInfo("ErrNoVar");
-    w.SSTab2.SetTab(0);
-    w.List2.SetFocus();
-  }
+  ReportEmptyRequest(w, anyType, total);
 }
 
 int CheckVariantsSizes(ARX& w) {
@@ -846,6 +831,29 @@ void cmdCALC_Click(ARX& w) {
   w.DrawPlan(0);
   gLoadingPosition = false;
   w.cmdCALC.SetEnabled(true);
+}
+
+void StoreRowWidths(ARX& w, ui::FlexGrid& g, int r) {
+  for (int c = 0; c < g.Cols(); ++c) {
+    const double width = w.TextWidth(g.TextMatrix(r, c));
+    if (width > g.Cell(1, c).backColor) {
+      g.SetRow(1);
+      g.SetCol(c);
+      g.SetCellBackColor(static_cast<std::int32_t>(std::lround(width)));
+    }
+  }
+}
+
+void ReportEmptyRequest(ARX& w, bool anyType, int passes) {
+  if (!anyType) {
+    ShowInfo("ErrNoTyp");
+    w.SSTab2.SetTab(0);
+    w.List1.SetFocus();
+  } else if (passes == 0) {
+    ShowInfo("ErrNoVar");
+    w.SSTab2.SetTab(0);
+    w.List2.SetFocus();
+  }
 }
 
 }  // namespace arxcalc

@@ -263,14 +263,7 @@ void ZeileFett(ARX& w) {
   }
   const bool bold = w.FontBold();
   w.SetFontBold(true);
-  for (int c = 0; c < g.Cols(); ++c) {
-    const double width = w.TextWidth(g.TextMatrix(r, c));
-    if (width > g.Cell(1, c).backColor) {
-      g.SetRow(1);
-      g.SetCol(c);
-      g.SetCellBackColor(static_cast<std::int32_t>(std::lround(width)));
-    }
-  }
+  StoreRowWidths(w, g, r);
   w.SetFontBold(bold);
   FitGridColumns(g);
   g.SetRow(r);

@@ -284,15 +284,7 @@ void StartCalcWithRoom(ARX& w) {
   }
   g.SetRedraw(true);
   // 7.
-  if (!anyType) {
-    ShowInfo("ErrNoTyp");
-    w.SSTab2.SetTab(0);
-    w.List1.SetFocus();
-  } else if (sizePasses == 0) {
-    ShowInfo("ErrNoVar");
-    w.SSTab2.SetTab(0);
-    w.List2.SetFocus();
-  }
+  ReportEmptyRequest(w, anyType, sizePasses);
 }
 
 }  // namespace arxcalc

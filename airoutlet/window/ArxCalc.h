@@ -13,6 +13,13 @@
 
 namespace arxcalc {
 
+// ---- Shared by the calculations with and without room.
+// Keeps the widest text of every column of row r in the hidden row 1.
+void StoreRowWidths(ARX& w, ui::FlexGrid& g, int r);
+// After a run: sends the user back to the type or variant list when the
+// request chose no type, or no variant and size passed.
+void ReportEmptyRequest(ARX& w, bool anyType, int passes);
+
 // ---- Request and calculation without room.
 void cmdCALC_Click(ARX& w);
 void StartCalcWithoutRoom(ARX& w);
