@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 #include "platform/codec.h"
@@ -416,7 +417,7 @@ std::int32_t IniEngine::IniSlot(std::string_view file) {
   for (int step = 1; step <= kSlots && taken < 0; ++step) {
     const int i = (IniLastSlot + step) % kSlots;
     IniCacheSlot& s = IniCache[i];
-    if (s.Busy) continue;
+    if (s.Busy || s.Locked) continue;
     if (fallback < 0) fallback = i;
     if (s.FilePath.empty() || Flush(s)) taken = i;
   }
@@ -602,7 +603,9 @@ bool IniEngine::Flush(IniCacheSlot& s) {
 void IniEngine::WriteBack(IniCacheSlot& s) {
   if (s.FilePath.empty()) vb::Raise(vb::errBadFileName);
   fsys::FileSystem& fs = fsys::Current();
-  const auto lock = fs.Lock(s.FilePath, lockWait_);
+  // Under IniUnderLock this process holds the lock already; a second lock
+  // of the same file would wait for itself.
+  const auto lock = s.Locked ? nullptr : fs.Lock(s.FilePath, lockWait_);
   const fsys::FileId now = fs.Stat(s.FilePath);
   if (!(now == s.DiskId)) Refresh(s, now);
   if (s.AppendFrom > 0)
@@ -610,6 +613,33 @@ void IniEngine::WriteBack(IniCacheSlot& s) {
   else
     fsys::ReplaceFile(s.FilePath, Render(s, 1));
   s.DiskId = fs.Stat(s.FilePath);
+}
+
+bool IniEngine::IniUnderLock(std::string_view file, const std::function<bool()>& step) {
+  IniCacheSlot& s = IniCache[IniSlot(file)];
+  if (s.Locked) return step();
+  if (s.Busy) vb::Raise(vb::errPermissionDenied);
+  fsys::FileSystem& fs = fsys::Current();
+  std::unique_ptr<fsys::FileLock> lock;
+  try {
+    if (s.FilePath.empty()) vb::Raise(vb::errBadFileName);
+    lock = fs.Lock(s.FilePath, lockWait_);
+    const fsys::FileId now = fs.Stat(s.FilePath);
+    if (!(now == s.DiskId)) {
+      BusyMark busy(s);
+      Refresh(s, now);
+    }
+  } catch (const vb::Error& e) {
+    ShowError(e, s.FilePath, "Fehler (gIniFlush):");
+    return false;
+  }
+  struct Held {
+    IniCacheSlot& s;
+    explicit Held(IniCacheSlot& slot) : s(slot) { s.Locked = true; }
+    ~Held() { s.Locked = false; }
+  } held(s);
+  if (!step()) return false;
+  return Flush(s);
 }
 
 // Another program wrote the file since this entry read it: take its
@@ -631,6 +661,7 @@ void IniEngine::Refresh(IniCacheSlot& s, const fsys::FileId& now) {
   fresh.DiskId = now;
   for (const IniEdit& e : s.Edits) Apply(fresh, e);
   fresh.Busy = s.Busy;
+  fresh.Locked = s.Locked;
   s = std::move(fresh);
 }
 
@@ -673,6 +704,9 @@ std::string IniGetLines(std::string_view section, std::string_view key, std::str
 }
 void IniReload(std::string_view file) { TheIniEngine().IniReload(file); }
 void gIniFlush(std::string_view file) { TheIniEngine().gIniFlush(file); }
+bool IniUnderLock(std::string_view file, const std::function<bool()>& step) {
+  return TheIniEngine().IniUnderLock(file, step);
+}
 
 std::int32_t IniSlot(std::string_view file) { return TheIniEngine().IniSlot(file); }
 void IniRead(std::int32_t slot) { TheIniEngine().IniRead(slot); }

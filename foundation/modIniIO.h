@@ -20,6 +20,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -54,6 +55,10 @@ struct IniCacheSlot {
   std::int32_t AppendFrom = 0;
   // A read or flush of this entry is running.
   bool Busy = false;
+  // This process holds the file's lock for a step of IniUnderLock: a flush
+  // meanwhile writes without locking again, and the entry is not given to
+  // another file.
+  bool Locked = false;
 
   // Upper-cased section name -> the highest index of that name: the answer
   // of a search from n down, found without comparing the names one by one.
@@ -100,6 +105,15 @@ class IniEngine {
   // and the changes stay for the next flush. A flush of an entry that is
   // being read or flushed further down the call chain raises error 70.
   void gIniFlush(std::string_view file);
+  // Runs `step` (a check on the file, a choice made from its contents such
+  // as a free section number, and the changes they lead to) as one step
+  // against other programs: under the file's lock, on the contents as they
+  // are on disk (unwritten edits of this entry replayed on them), and
+  // flushes before the lock is released. False when the step declines
+  // (nothing is written; edits it made stay for the next flush), or when
+  // the lock could not be had or the write failed (reported in a box).
+  // Inside a step of the same file the step just runs.
+  bool IniUnderLock(std::string_view file, const std::function<bool()>& step);
 
   // Entry index of a file, loading it into the next entry in turn.
   std::int32_t IniSlot(std::string_view file);
@@ -144,6 +158,7 @@ std::string IniFindSectionByValue(std::int16_t n, std::string_view key, std::str
 std::string IniGetLines(std::string_view section, std::string_view key, std::string_view file);
 void IniReload(std::string_view file);
 void gIniFlush(std::string_view file);
+bool IniUnderLock(std::string_view file, const std::function<bool()>& step);
 
 std::int32_t IniSlot(std::string_view file);
 void IniRead(std::int32_t slot);

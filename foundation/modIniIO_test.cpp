@@ -617,6 +617,115 @@ TEST_F(Ini, AnotherProgramsLockIsWaitedForThenReported) {
   EXPECT_EQ(Bytes(file), old + "[LVX009]\r\nPosition=9^N\r\n");
 }
 
+// ---- One step under the lock -------------------------------------------------------------
+
+// Whether another program could take the file's lock now.
+bool LockIsFree(const std::string& file) {
+  try {
+    fsys::Posix().Lock(file, std::chrono::milliseconds(0));
+    return true;
+  } catch (const vb::Error&) {
+    return false;
+  }
+}
+
+TEST_F(Ini, StepUnderLockChoosesFromTheFileOnDiskAndWritesBeforeReleasing) {
+  const std::string file = Fixture("positions.vyd");
+  IniEngine other;
+  ASSERT_EQ(eng.IniNextFreeNumber("LVX", file), 4);
+  // Another program stores after this one read the file.
+  other.IniPutValue("LVX004", "Position", "5^N", file);
+  other.gIniFlush(file);
+  bool ran = false;
+  EXPECT_TRUE(eng.IniUnderLock(file, [&] {
+    ran = true;
+    EXPECT_FALSE(LockIsFree(file));
+    const std::int16_t n = eng.IniNextFreeNumber("LVX", file);
+    EXPECT_EQ(n, 5);
+    eng.IniPutSection("LVX00" + std::to_string(n), "Position=6^N", file);
+    eng.IniPutValue("ABOUT", "LastPos", "6", file);
+    return true;
+  }));
+  EXPECT_TRUE(ran);
+  EXPECT_TRUE(LockIsFree(file));
+  EXPECT_FALSE(SlotOf(file).Dirty);
+  IniEngine disk;
+  EXPECT_EQ(disk.IniGetValue("LVX004", "Position", "", 0, file), "5^N");
+  EXPECT_EQ(disk.IniGetValue("LVX005", "Position", "", 0, file), "6^N");
+  EXPECT_EQ(disk.IniGetValue("ABOUT", "LastPos", "", 0, file), "6");
+}
+
+TEST_F(Ini, StepUnderLockWritesTheSameBytesAsPutsAndAFlush) {
+  const std::string a = Fixture("positions.vyd");
+  const std::string b = Path("copy.vyd");
+  stdfs::copy_file(a, b);
+  IniEngine plain;
+  auto edits = [](IniEngine& e, const std::string& file) {
+    e.IniPutValue("ABOUT", "LastPos", "5", file);
+    e.IniPutSection("LVX004", "Position=5^N\r\nTYP=WG", file);
+    e.IniDeleteSection("LVX000T1", file);
+  };
+  edits(plain, a);
+  plain.gIniFlush(a);
+  EXPECT_TRUE(eng.IniUnderLock(b, [&] {
+    edits(eng, b);
+    return true;
+  }));
+  EXPECT_EQ(Bytes(b), Bytes(a));
+}
+
+TEST_F(Ini, DeclinedStepWritesNothingAndKeepsItsEdits) {
+  const std::string file = Fixture("positions.vyd");
+  const std::string old = Bytes(file);
+  EXPECT_FALSE(eng.IniUnderLock(file, [&] {
+    eng.IniPutValue("ABOUT", "LastPos", "9", file);
+    return false;
+  }));
+  EXPECT_EQ(Bytes(file), old);
+  EXPECT_TRUE(LockIsFree(file));
+  EXPECT_TRUE(SlotOf(file).Dirty);
+  eng.gIniFlush(file);
+  EXPECT_EQ(IniEngine().IniGetValue("ABOUT", "LastPos", "", 0, file), "9");
+}
+
+TEST_F(Ini, StepMayFlushNestAndUseOtherFilesWithoutLosingItsEntry) {
+  const std::string file = Fixture("positions.vyd");
+  EXPECT_TRUE(eng.IniUnderLock(file, [&] {
+    eng.IniPutValue("ABOUT", "LastPos", "5", file);
+    eng.gIniFlush(file);  // must not wait for its own lock (no box)
+    // More files than the cache has entries: the locked entry stays.
+    for (int i = 0; i <= IniEngine::kSlots; ++i)
+      eng.IniGetValue("A", "B", "", 0, Path(std::to_string(i) + ".ini"));
+    EXPECT_TRUE(eng.IniUnderLock(file, [&] {
+      eng.IniPutValue("LVX004", "Position", "5^N", file);
+      return true;
+    }));
+    EXPECT_FALSE(LockIsFree(file)) << "the inner step does not release the outer lock";
+    return true;
+  }));
+  IniEngine disk;
+  EXPECT_EQ(disk.IniGetValue("ABOUT", "LastPos", "", 0, file), "5");
+  EXPECT_EQ(disk.IniGetValue("LVX004", "Position", "", 0, file), "5^N");
+  EXPECT_TRUE(LockIsFree(file));
+}
+
+TEST_F(Ini, LockHeldByAnotherProgramIsReportedAndTheStepDoesNotRun) {
+  const std::string file = Fixture("positions.vyd");
+  auto held = fsys::Posix().Lock(file, std::chrono::milliseconds(0));
+  ui::TestFrontEnd().ExpectMsgBox("70:Permission denied\r\n" + file);
+  bool ran = false;
+  EXPECT_FALSE(eng.IniUnderLock(file, [&] { return ran = true; }));
+  EXPECT_FALSE(ran);
+}
+
+TEST_F(Ini, ErrorInAStepReleasesTheLock) {
+  const std::string file = Fixture("positions.vyd");
+  EXPECT_EQ(ErrorOf([&] { eng.IniUnderLock(file, []() -> bool { vb::Raise(vb::errBadFileName); }); }),
+            vb::errBadFileName);
+  EXPECT_TRUE(LockIsFree(file));
+  EXPECT_FALSE(SlotOf(file).Locked);
+}
+
 // ---- Re-entrance ------------------------------------------------------------------------
 
 TEST_F(Ini, ReadOrFlushOfABusyEntryFromWindowEventsFailsWith70) {

@@ -192,7 +192,7 @@ std::string IncPosNr() {
   return JoinWith(fields, '.');
 }
 
-bool TakePosNr() {
+bool TakePosNr(std::string* refusal) {
   ProgramWindows& w = Windows();
   const std::string t = w.StorePositionBox().Text();
   const bool silencer = CurrentProgram() == SuiteProgram::Silencer;
@@ -214,7 +214,10 @@ bool TakePosNr() {
     LoadPositionList();
     if (NextPosNr != t) {
       if (silencer) w.StorePositionBox().SetText(NextPosNr);
-      ShowInfo(std::string(kNumberChanged));
+      if (refusal)
+        *refusal = kNumberChanged;
+      else
+        ShowInfo(std::string(kNumberChanged));
       return false;
     }
   }

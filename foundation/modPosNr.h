@@ -22,8 +22,11 @@ std::string IncPosNr();
 
 // Takes the number typed in the store window for the position about to be
 // stored: true when it may be stored now, false (after telling the user)
-// when another program moved the numbering meanwhile.
-bool TakePosNr();
+// when another program moved the numbering meanwhile. With `refusal`
+// given, the message goes there instead of into a box: a caller that runs
+// this under the project file's lock shows it after releasing the lock,
+// so that no other program waits while the user reads it.
+bool TakePosNr(std::string* refusal = nullptr);
 
 // Fills the main window's position grid from the project file, orders it,
 // remembers the file's change time and refreshes the number proposal.

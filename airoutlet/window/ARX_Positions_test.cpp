@@ -3,8 +3,14 @@
 // re-pricing of stored positions, on fixture projects.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <thread>
 
 #include "airoutlet/core/PositionSection.h"
 #include "airoutlet/core/UpdatePrices.h"
@@ -16,6 +22,7 @@
 #include "foundation/DIVERS.h"
 #include "foundation/SPRACHEN.h"
 #include "platform/clipboard.h"
+#include "platform/fileio.h"
 #include "platform/forms_input.h"
 #include "platform/vbconvert.h"
 #include "platform/vbstring.h"
@@ -554,6 +561,103 @@ TEST_F(ArxPositionsTest, AStoreKeepsWhatAnotherProgramStoredMeanwhile) {
   other.gIniFlush(project);
   const std::string disk = Disk();
   for (const char* s : {"[FDXD005]", "[ARX000]", "[FDXD006]"}) EXPECT_NE(disk.find(s), std::string::npos) << s;
+}
+
+// The real file system, a little slow to take a lock: it widens the time
+// between a store's choice of its section and its write, where a second
+// program could choose the same section.
+class SlowToLock : public fsys::FileSystem {
+ public:
+  std::string ReadAll(const std::string& path) override { return fs().ReadAll(path); }
+  int Open(const std::string& path, fsys::OpenMode mode) override { return fs().Open(path, mode); }
+  void Write(int handle, std::string_view bytes) override { fs().Write(handle, bytes); }
+  void Sync(int handle) override { fs().Sync(handle); }
+  void Close(int handle) override { fs().Close(handle); }
+  void Rename(const std::string& from, const std::string& to) override { fs().Rename(from, to); }
+  void Remove(const std::string& path) override { fs().Remove(path); }
+  void SyncDir(const std::string& dir) override { fs().SyncDir(dir); }
+  fsys::FileId Stat(const std::string& path) override { return fs().Stat(path); }
+  std::unique_ptr<fsys::FileLock> Lock(const std::string& path, std::chrono::milliseconds wait) override {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return fs().Lock(path, wait);
+  }
+
+ private:
+  static fsys::FileSystem& fs() { return fsys::Posix(); }
+};
+
+TEST_F(ArxPositionsTest, TwoProgramsStoringAtTheSameTimeLoseNoPosition) {
+  Project("GAEB");
+  constexpr int kEach = 20;
+  // One program storing kEach positions named by its tag in the room name,
+  // as a person clicking the "E" button again and again (kind "E" asks no
+  // question when the other program took the same number meanwhile).
+  auto program = [&](const std::string& tag) -> pid_t {
+    const pid_t pid = ::fork();
+    if (pid != 0) return pid;
+    int code = 2;
+    try {
+      SlowToLock slow;
+      fsys::SetCurrent(&slow);
+      ARX& w = Calculated();
+      int stored = 0;
+      ui::Default<TOPOSLIS>().PositionChanged = [&](const std::string& c, const std::string&) {
+        if (c == "I") ++stored;
+      };
+      // A refused store (a box nobody scripted) is tried again.
+      for (int attempt = 0; stored < kEach && attempt < 5 * kEach; ++attempt) {
+        w.txtRaumName.SetText(tag + std::to_string(stored));
+        Transfer(w, [](TOPOSLIS& s) { ui::user::Click(s.cmdMay); });
+      }
+      code = stored == kEach ? 0 : 1;
+    } catch (...) {
+    }
+    ::_exit(code);
+  };
+  const pid_t a = program("A");
+  const pid_t b = program("B");
+  ASSERT_GT(a, 0);
+  ASSERT_GT(b, 0);
+  for (pid_t pid : {a, b}) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "a program could not store all its positions";
+  }
+
+  IniEngine disk;
+  std::set<std::string> sections, rooms;
+  int headers = 0;
+  std::string names = disk.IniGetSectionNames(project);
+  while (!names.empty()) {
+    const std::string name = SplitFirst(names, "\r\n");
+    if (name.compare(0, 3, "ARX") != 0) continue;
+    ++headers;
+    sections.insert(name);
+    rooms.insert(disk.IniGetValue(name, "RaumName", "", 0, project));
+  }
+  EXPECT_EQ(headers, 2 * kEach);
+  EXPECT_EQ(sections.size(), 2u * kEach) << "two positions share a section name";
+  std::set<std::string> expected;
+  for (int i = 0; i < kEach; ++i) expected.insert({"A" + std::to_string(i), "B" + std::to_string(i)});
+  EXPECT_EQ(rooms, expected);
+}
+
+// ---- The window's activation ---------------------------------------------------
+
+TEST_F(ArxPositionsTest, OpenStoreWindowTakesTheFocusBackUntilItIsClosed) {
+  Project("GAEB");
+  ARX& w = Calculated();
+  Transfer(w, [&](TOPOSLIS& s) {
+    ASSERT_EQ(ui::ActiveForm(), &s);
+    w.SetFocus();
+    EXPECT_EQ(ui::ActiveForm(), &s);
+    ui::user::Click(s.cmdCancel);
+  });
+  EXPECT_FALSE(ui::Default<TOPOSLIS>().Visible());
+  EXPECT_EQ(ui::ActiveForm(), &w);
+  w.SetFocus();
+  EXPECT_EQ(ui::ActiveForm(), &w);
 }
 
 TEST_F(ArxPositionsTest, DemoProjectIsPricedByTheSamplePriceList) {

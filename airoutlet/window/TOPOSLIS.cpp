@@ -112,6 +112,12 @@ void TOPOSLIS::Form_Activate() {
   lblLast.SetCaption("(" + lblPos.Caption() + ": " + LastPosNr + ")");
 }
 
+// While it is open the window takes the focus back, so that it stays in
+// front of the main window until it is closed.
+void TOPOSLIS::Form_Deactivate() {
+  if (Visible() && Enabled()) SetFocus();
+}
+
 void TOPOSLIS::EnableKindButtons() {
   // A quantity that the store would refuse keeps the buttons off, so that
   // no click looks like a store that did not happen.
@@ -174,82 +180,94 @@ void TOPOSLIS::PositionSpeichern(const std::string& kind, bool checkNumberTaken)
 
   const double quantity = StoredQuantity(txtANZ.Text());
   if (quantity <= 0 || (number.empty() && !FreeNumbering())) return Finish();
-  if (!TakePosNr()) return Finish();
+  // Taking the number, choosing the free section name and writing are one
+  // step under the project file's lock: another program storing at the
+  // same time then either sees this position or waits for it: its number
+  // check never looks at stale contents and it cannot choose the same
+  // section.
+  std::string section, change, refusal;
+  bool taken = false;
+  IniUnderLock(gProjectFile, [&] {
+    if (!TakePosNr(&refusal)) return false;
+    taken = true;
+    main.Timer1.SetEnabled(false);
+    try {
+      if (os::FileDateTime(gProjectFile) != gProjectFileTime) LoadPositionList();
+    } catch (const vb::Error&) {
+    }
 
-  main.Timer1.SetEnabled(false);
-  try {
-    if (os::FileDateTime(gProjectFile) != gProjectFileTime) LoadPositionList();
-  } catch (const vb::Error&) {
+    // The free order place: an update keeps its own, a replacement takes the
+    // replaced position's, a new position goes behind the others.
+    std::string sortValue;
+    if (!target.empty()) sortValue = IniGetValue(target, "SORT", "", 0, gProjectFile);
+    int row = target.empty() ? -1 : RowOfSection(list, target);
+    if (row < 0) {
+      list.SetRows(list.Rows() + 1);
+      row = list.Rows() - 1;
+    }
+    if (sortValue.empty() || !vb::IsNumeric(sortValue)) sortValue = std::to_string(row - list.FixedRows());
+    list.SetRow(row);
+
+    const int r = results.Row();
+    const bool supply = OutletOptions.Supply != 0;
+    list.SetTextMatrix(row, 0, number);
+    list.SetTextMatrix(row, 1, kind);
+    list.SetTextMatrix(row, 2, std::to_string(static_cast<long>(quantity)));
+    for (int c = rcTyp; c <= rcTemp; ++c) {
+      const int listColumn = c + 2;
+      list.SetTextMatrix(row, listColumn, !supply && SupplyOnlyColumn(listColumn) ? "" : results.TextMatrix(r, c));
+    }
+
+    // Prices: an empty price cell is a configuration without a price, which
+    // stays without one rather than becoming a negative number.
+    std::string total, unit;
+    const std::string priceCell = results.TextMatrix(r, rcPreis);
+    if (!vb::Trim(priceCell).empty()) {
+      const double price = StrToDbl(priceCell);
+      if (results.TextMatrix(r, rcNum).empty())
+        total = PositionPriceText(price * quantity, PriceDecimals());
+      else
+        total = FmtDec2(price);
+      unit = FmtDec2(vb::Val(total) / quantity);
+    }
+    list.SetTextMatrix(row, 26, unit);
+    list.SetTextMatrix(row, 27, total);
+
+    if (!target.empty() && target.compare(0, 3, kPositionPrefix) == 0) {
+      section = target;
+      change = "U";
+    } else {
+      if (!target.empty()) Delete_Position(target);
+      section = kPositionPrefix + vb::Format(IniNextFreeNumber(kPositionPrefix, gProjectFile), "000");
+      change = "I";
+    }
+    list.SetTextMatrix(row, kSortColumn, sortValue);
+    list.SetTextMatrix(row, kSectionColumn, section);
+
+    std::string bands;
+    try {
+      bands = BandTextOf(results, r);
+    } catch (const vb::Error&) {
+      // A row the model cannot set up again keeps its position without bands.
+    }
+    // The whole body at once, so that the keys stand in their fixed order
+    // and an update leaves no key of the old body behind.
+    std::string body = std::string("Version=") + kPositionVersion;
+    body += "\r\nPosition=" + list.TextMatrix(row, 0) + "^" + kind;
+    const auto& keys = PositionRowKeys();
+    for (size_t i = 0; i < keys.size(); ++i)
+      body += "\r\n" + keys[i] + "=" + list.TextMatrix(row, 2 + static_cast<int>(i));
+    body += "\r\nEingaben=" + gEingaben;
+    body += "\r\nRaumName=" + main.txtRaumName.Text();
+    body += "\r\nLWAex=" + bands;
+    IniPutSection(section, body, gProjectFile);
+    return true;
+  });
+  if (!taken) {
+    if (!refusal.empty()) ShowInfo(refusal);
+    return Finish();
   }
 
-  // The free order place: an update keeps its own, a replacement takes the
-  // replaced position's, a new position goes behind the others.
-  std::string sortValue;
-  if (!target.empty()) sortValue = IniGetValue(target, "SORT", "", 0, gProjectFile);
-  int row = target.empty() ? -1 : RowOfSection(list, target);
-  if (row < 0) {
-    list.SetRows(list.Rows() + 1);
-    row = list.Rows() - 1;
-  }
-  if (sortValue.empty() || !vb::IsNumeric(sortValue)) sortValue = std::to_string(row - list.FixedRows());
-  list.SetRow(row);
-
-  const int r = results.Row();
-  const bool supply = OutletOptions.Supply != 0;
-  list.SetTextMatrix(row, 0, number);
-  list.SetTextMatrix(row, 1, kind);
-  list.SetTextMatrix(row, 2, std::to_string(static_cast<long>(quantity)));
-  for (int c = rcTyp; c <= rcTemp; ++c) {
-    const int listColumn = c + 2;
-    list.SetTextMatrix(row, listColumn, !supply && SupplyOnlyColumn(listColumn) ? "" : results.TextMatrix(r, c));
-  }
-
-  // Prices: an empty price cell is a configuration without a price, which
-  // stays without one rather than becoming a negative number.
-  std::string total, unit;
-  const std::string priceCell = results.TextMatrix(r, rcPreis);
-  if (!vb::Trim(priceCell).empty()) {
-    const double price = StrToDbl(priceCell);
-    if (results.TextMatrix(r, rcNum).empty())
-      total = PositionPriceText(price * quantity, PriceDecimals());
-    else
-      total = FmtDec2(price);
-    unit = FmtDec2(vb::Val(total) / quantity);
-  }
-  list.SetTextMatrix(row, 26, unit);
-  list.SetTextMatrix(row, 27, total);
-
-  std::string section, change;
-  if (!target.empty() && target.compare(0, 3, kPositionPrefix) == 0) {
-    section = target;
-    change = "U";
-  } else {
-    if (!target.empty()) Delete_Position(target);
-    section = kPositionPrefix + vb::Format(IniNextFreeNumber(kPositionPrefix, gProjectFile), "000");
-    change = "I";
-  }
-  list.SetTextMatrix(row, kSortColumn, sortValue);
-  list.SetTextMatrix(row, kSectionColumn, section);
-
-  std::string bands;
-  try {
-    bands = BandTextOf(results, r);
-  } catch (const vb::Error&) {
-    // A row the model cannot set up again keeps its position without bands.
-  }
-  // The whole body at once, so that the keys stand in their fixed order
-  // and an update leaves no key of the old body behind.
-  std::string body = std::string("Version=") + kPositionVersion;
-  body += "\r\nPosition=" + list.TextMatrix(row, 0) + "^" + kind;
-  const auto& keys = PositionRowKeys();
-  for (size_t i = 0; i < keys.size(); ++i)
-    body += "\r\n" + keys[i] + "=" + list.TextMatrix(row, 2 + static_cast<int>(i));
-  body += "\r\nEingaben=" + gEingaben;
-  body += "\r\nRaumName=" + main.txtRaumName.Text();
-  body += "\r\nLWAex=" + bands;
-  IniPutSection(section, body, gProjectFile);
-
-  gIniFlush(gProjectFile);
   LoadPositionList();
   if (PositionChanged) PositionChanged(change, section);
   main.Timer1.SetEnabled(true);

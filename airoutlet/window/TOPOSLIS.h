@@ -14,6 +14,7 @@ class TOPOSLIS : public ui::Form {
   TOPOSLIS();
   void Form_Load() override;
   void Form_Activate() override;
+  void Form_Deactivate() override;
 
   void txtPos_Change();
   void txtANZ_Change();
