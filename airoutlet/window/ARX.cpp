@@ -9,6 +9,7 @@
 #include "airoutlet/model/PriceList.h"
 #include "airoutlet/model/TypeCatalogue.h"
 #include "airoutlet/model/TypeTexts.h"
+#include "airoutlet/window/ARX_Drawing.h"
 #include "airoutlet/window/ArxCalc.h"
 #include "airoutlet/window/BLIND.h"
 #include "airoutlet/window/ListFunctions.h"
@@ -214,6 +215,7 @@ void ARX::SetupIconColumns(ui::FlexGrid& grid, const int (&columns)[5], bool min
 
 void ARX::Form_Load() {
   LetztesEingabeFeld = 6;
+  ZEICHNEN::LoadStrokeFont();
 
   for (int i = 0; i < 188; ++i) {
     ShowRalColour(picRALfarbe.Surface(), i);
@@ -523,10 +525,5 @@ void ARX::SSTab2_Click(int PreviousTab) {
 void ARX::LeereGrid1(ui::FlexGrid& grid) { arxcalc::LeereGrid1(*this, grid); }
 
 void ARX::AdjustFGErgebnis() { arxcalc::AdjustFGErgebnis(*this); }
-
-void ARX::DrawPlan(int column) {
-  (void)column;
-  Picture1.Cls();
-}
 
 void ARX::FillFrontColourCombo() { arxcalc::FillFrontColourCombo(*this); }
