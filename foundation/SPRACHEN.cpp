@@ -21,13 +21,24 @@ bool UsesProfileFunctions() {
 // Marks a missing key: NUL never occurs in a language file's text.
 const std::string kMissing(1, '\0');
 
-std::string Lookup(const std::string& key) {
+LngLookupObserver& Observer() {
+  static LngLookupObserver observer;
+  return observer;
+}
+
+std::string LookupInFile(const std::string& key) {
   if (UsesProfileFunctions()) {
     // At most 127 characters; an empty or missing text counts as missing.
     std::string text = ui::GetPrivateProfileString(CurrentLanguage, key, "", 128, gLanguageFilePath);
     return text.empty() ? kMissing : text;
   }
   return IniGetValue(CurrentLanguage, key, kMissing, 0, gLanguageFilePath);
+}
+
+std::string Lookup(const std::string& key) {
+  std::string text = LookupInFile(key);
+  if (Observer()) Observer()(key, text != kMissing);
+  return text;
 }
 
 }  // namespace
@@ -45,6 +56,8 @@ void SetLanguage(const std::string& language, const std::string& languageFile) {
 }
 
 std::string GetLanguage() { return CurrentLanguage; }
+
+void SetLngLookupObserver(LngLookupObserver observer) { Observer() = std::move(observer); }
 
 std::string LngText(const std::string& key) {
   std::string text = Lookup(key);

@@ -3,6 +3,7 @@
 // texts that serve as keys; a key without a text shows the key itself, so
 // a missing translation still leaves a readable program.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 extern std::string CurrentLanguage;     // section looked up in the language file
@@ -10,6 +11,11 @@ extern std::string gLanguageFilePath;   // full path of the program's language f
 
 void SetLanguage(const std::string& language, const std::string& languageFile);
 std::string GetLanguage();
+
+// Sees every lookup with its key and whether the file had a text for it;
+// lets a test list the keys a program really asks for.
+using LngLookupObserver = std::function<void(const std::string& key, bool found)>;
+void SetLngLookupObserver(LngLookupObserver observer);
 
 // The text of the key; the key itself when file, section or key is missing.
 std::string LngText(const std::string& key);

@@ -12,6 +12,7 @@
 #include "airoutlet/window/ARX_Drawing.h"
 #include "airoutlet/window/ArxCalc.h"
 #include "airoutlet/window/BLIND.h"
+#include "airoutlet/window/EINSTELL.h"
 #include "airoutlet/window/ListFunctions.h"
 #include "airoutlet/window/TOPOSLIS.h"
 #include "foundation/DIVERS.h"
@@ -195,6 +196,12 @@ ARX::ARX()
   arxcalc::WireCalculation(*this);
   WireRoomInputs();
   WireColours();
+  cmdPrint.Click = [this] { cmdPrint_Click(); };
+  cmdpripos.Click = [this] { cmdpripos_Click(); };
+  WireOptions();
+  WireTabs();  // after WireColours: the timer's tick also polls the project file
+  WireMenus();
+  WireSplitter();
 }
 
 // ---- Life cycle -------------------------------------------------------------
@@ -461,6 +468,7 @@ void ARX::Form_Unload(int& Cancel) {
   HelpClose();
   if (frmSort* f = ui::LoadedDefault<frmSort>()) ui::Unload(*f);
   if (BLIND* f = ui::LoadedDefault<BLIND>()) ui::Unload(*f);
+  if (EINSTELL* f = ui::LoadedDefault<EINSTELL>()) ui::Unload(*f);
   if (TOPOSLIS* f = ui::LoadedDefault<TOPOSLIS>()) ui::Unload(*f);
   // Only the copy the start-up made is deleted: a help file whose path
   // merely contains the temporary folder's name is the installed one.
@@ -487,40 +495,6 @@ void ARX::FGPosList_KeyDown(int& KeyCode, int Shift) { FGErgebnis_KeyDown(KeyCod
 void ARX::mnuQUIT_Click() { ui::Unload(*this); }
 
 // ---- Handlers completed with their own parts of the window -------------------
-
-void ARX::optXeTypen_Click(int Index) {
-  OutletOptions.ShapeFilter = static_cast<std::int16_t>(Index + 1);
-  OutletOptions.RoundShape = OutletOptions.ShapeFilter == 1 ? -1 : 0;
-  if (OutletOptions.ShapeFilter != 4 && Combo2.ListCount() < 4) {
-    Combo2.AddItem(LngText("txt800"));
-    Combo2.SetItemData(Combo2.NewIndex(), 3);
-    Combo2.AddItem(LngText("txt825"));
-    Combo2.SetItemData(Combo2.NewIndex(), 4);
-  } else if (OutletOptions.ShapeFilter == 4 && Combo2.ListCount() > 2) {
-    if (Combo2.ListCount() > 4) Combo2.RemoveItem(4);
-    if (Combo2.ListCount() > 3) Combo2.RemoveItem(3);
-    if (Combo2.ListIndex() < 0) Combo2.SetListIndex(0);
-  }
-  if (OutletOptions.ShapeFilter == 1) Combo2.SetListIndex(0);
-  if (OutletOptions.ShapeFilter == 4) Combo1.SetListIndex(0);
-  Combo1.SetEnabled(OutletOptions.ShapeFilter != 4);
-  Combo2.SetEnabled(Combo1.ListIndex() == 0 && OutletOptions.ShapeFilter != 1);
-
-  FillTypeList();
-  DrawPlan(14);
-}
-
-void ARX::Combo1_Click() {
-  OutletOptions.CeilingInstall = Combo1.ListIndex() == 0 ? -1 : 0;
-  Combo2.SetEnabled(Combo1.ListIndex() == 0 && OutletOptions.ShapeFilter != 1);
-}
-
-void ARX::SSTab1_Click(int PreviousTab) { (void)PreviousTab; }
-
-void ARX::SSTab2_Click(int PreviousTab) {
-  (void)PreviousTab;
-  if (SSTab2.Tab() == 2) CheckColourInputs();
-}
 
 void ARX::LeereGrid1(ui::FlexGrid& grid) { arxcalc::LeereGrid1(*this, grid); }
 

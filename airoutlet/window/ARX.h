@@ -86,6 +86,57 @@ class ARX : public ui::Form {
   void FillFrontColourCombo();
   void mnuQUIT_Click();
 
+  // Menus, result sort and help; documents and web links; the splitter.
+  void mnuRelPg_Click();
+  void mnuDelIn_Click();
+  void mnuKatXA_Click();
+  void mnuKatXF_Click();
+  void mnuKatXB_Click();
+  void mnuKatXC_Click();
+  void mnuKatXE_Click();
+  void mnuKatXK_Click();
+  void mnuKatXGQ_Click();
+  void mnuHyList_Click(int Index);
+  void mnuSort_Click();
+  void mnuOptions_Click();
+  void mnuCSVExport_Click();
+  void mnuVTMT_Click();
+  void mnuCONT_Click();
+  void mnuINDEX_Click();
+  void mnuHFIND_Click();
+  void mnuUSEHLP_Click();
+  void mnuABOUT_Click();
+  void mnuwww_Click();
+  void mnuOnlDocs_Click();
+  // Opens a document of the KATALOG folder beside the program.
+  void ZeigeKatalog(std::string& name);
+  void Command4_KeyDown(int& KeyCode, int Shift);
+  void Command4_MouseDown(int Button, int Shift, double X, double Y);
+  void Command4_MouseMove(int Button, int Shift, double X, double Y);
+  void Command4_MouseUp(int Button, int Shift, double X, double Y);
+
+  // Options, resets, tabs, the project file poll and the new calculation.
+  void optZu_Click();
+  void optAb_Click();
+  void Check1_Click();
+  void Combo2_Click();
+  void chkLipDicht_Click();
+  void chk1reihig_Click();
+  void chkSymm_Click();
+  void chkActivateFilter_Click();
+  void cmbStutzen_Click();
+  void cmdRstPg1_Click();
+  void cmdRstPg2_Click();
+  void Command1_Click();
+  void cmdText_Click();
+  void Timer1_Timer();
+  void FGPosList_GotFocus();
+  void FGPosList_LostFocus();
+  void picKastRAL_GotFocus();
+  void picRALfarbe_GotFocus();
+  // Empties both input pages for a new request and shows the results page.
+  void NeueOptimierung();
+
   // The calculation: the request, result rows and the lists of candidates.
   void cmdCALC_Click();
   void ErgebnisInsGrid(int NA, int NB);
@@ -118,6 +169,9 @@ class ARX : public ui::Form {
 
   // Positions: store, list, load
   void Command3_Click();
+  // Printing: the selection sheet and the position list.
+  void cmdPrint_Click();
+  void cmdpripos_Click();
   void mnuToPos_Click();
   void FGPosList_Compare(int Row1, int Row2, int& Cmp);
   void FGPosList_SelChange();
@@ -183,10 +237,11 @@ class ARX : public ui::Form {
   ui::Frame Frame1{this, "Frame1", {.container = &SSTab2, .page = 0, .left = 120, .top = 3600, .width = 2520, .height = 600, .caption = "lblRichtung"}};
   ui::OptionButton optZu{this, "optZu", {.container = &Frame1, .left = 120, .top = 240, .width = 1100, .height = 255, .caption = "lblZuluft"}};
   ui::OptionButton optAb{this, "optAb", {.container = &Frame1, .left = 1300, .top = 240, .width = 1100, .height = 255, .caption = "lblAbluft"}};
-  ui::Frame Frame2{this, "Frame2", {.container = &SSTab2, .page = 0, .left = 2760, .top = 3600, .width = 2520, .height = 600, .caption = "lblDrossel"}};
-  ui::CheckBox Check1{this, "Check1", {.container = &Frame2, .left = 120, .top = 240, .width = 780, .height = 255, .caption = "lblMit"}};
-  ui::OptionButton rdoOpen{this, "rdoOpen", {.container = &Frame2, .left = 940, .top = 240, .width = 720, .height = 255, .caption = "lblAuf"}};
-  ui::OptionButton rdoClose{this, "rdoClose", {.container = &Frame2, .left = 1700, .top = 240, .width = 740, .height = 255, .caption = "lblZu"}};
+  // The damper check box sits beside its frame: the frame is disabled while it is clear.
+  ui::CheckBox Check1{this, "Check1", {.container = &SSTab2, .page = 0, .left = 2760, .top = 3840, .width = 780, .height = 255, .caption = "lblMit"}};
+  ui::Frame Frame2{this, "Frame2", {.container = &SSTab2, .page = 0, .left = 3600, .top = 3600, .width = 1680, .height = 600, .caption = "lblDrossel"}};
+  ui::OptionButton rdoOpen{this, "rdoOpen", {.container = &Frame2, .left = 90, .top = 240, .width = 720, .height = 255, .caption = "lblAuf"}};
+  ui::OptionButton rdoClose{this, "rdoClose", {.container = &Frame2, .left = 840, .top = 240, .width = 780, .height = 255, .caption = "lblZu"}};
   ui::Label lblUseage{this, "lblUseage", {.container = &SSTab2, .page = 0, .left = 120, .top = 4350, .width = 1200, .height = 255, .caption = "lblUseage"}};
   ui::ComboBox Combo1{this, "Combo1", {.container = &SSTab2, .page = 0, .left = 1380, .top = 4320, .width = 1620, .height = 315, .toolTipText = "tltCombo1"}};
   ui::ComboBox Combo2{this, "Combo2", {.container = &SSTab2, .page = 0, .left = 3060, .top = 4320, .width = 1260, .height = 315, .toolTipText = "tltCombo2"}};
@@ -268,6 +323,8 @@ class ARX : public ui::Form {
   void RoomTempDiff();
   void WireRoomInputs();
   void WireColours();
+  void WireOptions();
+  void WireTabs();
   // What the keyboard search of a RAL combo keeps between key presses.
   struct RalKeySearch {
     float lastTime = 0;
@@ -278,4 +335,10 @@ class ARX : public ui::Form {
   void RalKeyPress(ui::ImageCombo& combo, RalKeySearch& search, int KeyAscii);
   RalKeySearch frontSearch_, boxSearch_;
   bool resizing_ = false;
+  // Opens the web address that the language file holds under the key.
+  void OpenWebLink(std::string& key);
+  void WireMenus();
+  void WireSplitter();
+  // True while a drag step of the splitter is laid out.
+  bool splitterBusy_ = false;
 };

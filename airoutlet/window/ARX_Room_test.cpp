@@ -32,6 +32,12 @@ class RoomTest : public ArxTest {
     w->Text2[1].SetText(W);
     w->Text2[2].SetText(H);
   }
+  // The dimensions entered by the person: leaving the height box enables
+  // the total flow and the cooling load.
+  void EnteredRoom(const char* L, const char* W, const char* H) {
+    Room(L, W, H);
+    w->Text2_LostFocus(2);
+  }
   // The person replaces the text of room box i by typing.
   void TypeInto(int i, const std::string& text) {
     ui::TextBox& b = w->Text2[i];
@@ -44,7 +50,7 @@ class RoomTest : public ArxTest {
 };
 
 TEST_F(RoomTest, AirChangesFlowAndCoolingLoadFollowEachOther) {
-  Room("10", "5", "3");  // 150 m³
+  EnteredRoom("10", "5", "3");  // 150 m³
   w->Text2[8].SetText("2000");
   TypeInto(6, "4");
   EXPECT_EQ(w->Text2[7].Text(), "600");
@@ -74,7 +80,7 @@ TEST_F(RoomTest, ChangingTheRoomRecomputesTheFlowOrEmptiesIt) {
 }
 
 TEST_F(RoomTest, CoolingLoadWithAFlowThatRoundsToNothingLeavesTheDifferenceEmpty) {
-  Room("10", "5", "3");
+  EnteredRoom("10", "5", "3");
   w->Text2[9].SetText("8");
   w->Text2[7].SetText("0.4");  // rounds to 0
   TypeInto(8, "500");
@@ -173,7 +179,7 @@ TEST_F(RoomTest, KeyFilterByFieldDecimals) {
       {0, "12", 0, 2, '.', "0.", 0},      // all selected: "0."
       {0, "1.25", 4, 0, '7', "1.25", 0},  // two decimals already
       {0, "1.25", 0, 0, '7', "71.25", 0}, // in front of the point
-      {9, "12", 2, 0, '.', "12", 1},      // no decimals in field 9
+      {4, "12", 2, 0, '.', "12", 1},      // no decimals in field 4
       {6, "2.5", 3, 0, '1', "2.5", 0},    // one decimal in field 6
       {0, "12", 2, 0, 'x', "12", 1},
   };
@@ -192,10 +198,13 @@ TEST_F(RoomTest, KeyFilterByFieldDecimals) {
 }
 
 TEST_F(RoomTest, FocusShowsTheRangeInTheStatusBar) {
-  Room("10", "5", "3");
+  EnteredRoom("10", "5", "3");
   ui::user::Focus(w->Text2[7]);
   EXPECT_NE(w->StatusBar1.Panels(1).Text().find("[150 bis 9000]"), std::string::npos);
   ui::user::ClickTab(w->SSTab2, 0);
+  // The ceiling height box is there only for the necks chosen by box height.
+  ASSERT_GT(w->cmbStutzen.ListCount(), 2);
+  w->cmbStutzen.SetListIndex(2);
   ASSERT_TRUE(ui::user::Focus(w->txtCeilHeight));
   EXPECT_NE(w->StatusBar1.Panels(1).Text().find("[71 bis 500]"), std::string::npos);
   ui::user::ClickTab(w->SSTab2, 1);

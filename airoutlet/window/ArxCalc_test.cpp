@@ -301,18 +301,19 @@ TEST_F(ArxCalcTest, InputsStringOfTheExampleRequest) {
   ARX& w = Open();
   w.optXeTypen[2].SetValue(true);
   OutletOptions.ShapeFilter = 3;
-  FillTypeList(w);
-  SelectOnly(w.List1, {w.List1.List(0)});
-  for (int i = 0; i < w.List3.ListCount(); ++i) w.List3.SetSelected(i, i == 1 || i == 2);
+  // The grid first: choosing it refills the type list.
   w.Combo2.SetListIndex(2);
   w.chkraster.SetValue(ui::vbChecked);
+  FillTypeList(w);
+  for (int i = 0; i < w.List1.ListCount(); ++i) w.List1.SetSelected(i, true);
+  for (int i = 0; i < w.List3.ListCount(); ++i) w.List3.SetSelected(i, i == 1 || i == 2);
   const std::vector<std::string> f = vb::Split(BuildInputsString(w), ",");
   ASSERT_EQ(f.size(), 36u);
   EXPECT_EQ(f[0], "3");
   EXPECT_EQ(f[2], "-2");
   EXPECT_EQ(f[3], "~FARBFRO~");
   EXPECT_EQ(f[4], "ZU");
-  EXPECT_EQ(f[7], "1");
+  EXPECT_EQ(f[7], "3");  // both types of the shape
   EXPECT_EQ(f[9], "6");
 }
 

@@ -1,0 +1,344 @@
+// The printed selection sheet: one portrait page with the project, the
+// request, the selected result row, the product pictures, the price and,
+// for supply air in a room of known size, the plan of the room.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "airoutlet/core/CalcState.h"
+#include "airoutlet/model/OutletOptions.h"
+#include "airoutlet/model/PriceList.h"
+#include "airoutlet/model/TypeSetup.h"
+#include "airoutlet/model/TypeTexts.h"
+#include "airoutlet/window/ARX.h"
+#include "airoutlet/window/ARX_Drawing.h"
+#include "airoutlet/window/ARX_Print.h"
+#include "foundation/ProgramContext.h"
+#include "foundation/SPRACHEN.h"
+#include "foundation/modDruck.h"
+#include "foundation/modIniIO.h"
+#include "platform/frontend.h"
+#include "platform/os.h"
+#include "platform/picture.h"
+#include "platform/printer.h"
+#include "platform/vbconvert.h"
+#include "platform/vbdate.h"
+#include "platform/vberror.h"
+#include "platform/vbformat.h"
+#include "platform/vbstring.h"
+
+namespace arxprint {
+
+namespace {
+
+JobObserver& Observer() {
+  static JobObserver observer;
+  return observer;
+}
+
+bool IsSeparator(const std::string& c) { return c == "\\" || c == "/"; }
+
+// Position (from 1) of the last folder separator at or before `end`; 0
+// when there is none. Linux paths separate their folders with "/", the
+// project's own paths with "\": both count.
+int LastSeparator(const std::string& s, int end) {
+  for (int i = std::min(end, vb::Len(s)); i >= 1; --i)
+    if (IsSeparator(vb::Mid(s, i, 1))) return i;
+  return 0;
+}
+
+}  // namespace
+
+std::string ErrorText(const std::exception& e) {
+  if (const auto* v = dynamic_cast<const vb::Error*>(&e)) return v->Description();
+  return e.what();
+}
+
+void SetJobObserverForTesting(JobObserver observer) { Observer() = std::move(observer); }
+
+void EndJob(gfx::Printer& printer) {
+  if (Observer()) {
+    std::vector<gfx::PrintedPage> pages = printer.Pages();
+    pages.push_back(printer.CurrentPage());
+    Observer()(pages);
+  }
+  printer.EndDoc();
+}
+
+std::vector<std::string> SheetPathPieces(std::string s, int lineWidth) {
+  std::vector<std::string> pieces;
+  while (!s.empty()) {
+    const int length = vb::Len(s);
+    int p = LastSeparator(s, length);
+    while (p > lineWidth - 12) p = p > 1 ? LastSeparator(s, p - 1) : 0;
+    if (p < lineWidth / 2.0) p = lineWidth - 12;
+    if (p > length) p = length;
+    if (p < 1) p = length;  // a line too narrow for the rule takes the rest
+    pieces.push_back(vb::Left(s, p));
+    s = vb::Mid(s, p + 1);
+  }
+  return pieces;
+}
+
+}  // namespace arxprint
+
+namespace {
+
+constexpr const char* kSheetIndent = "      ";
+
+// s right-aligned in n characters; a longer s keeps its last n.
+std::string R(int n, const std::string& s) { return vb::Right(vb::Space(n) + s, n); }
+
+std::string About(const std::string& key) { return IniGetValue("ABOUT", key, "", 0, gProjectFile); }
+
+// A number as the classic print statement writes it: the sign place (a
+// blank when not negative), the number with the user's decimal mark and a
+// blank behind it.
+std::string PrintedNumber(double x) { return (x < 0 ? "" : " ") + vb::CStr(x) + " "; }
+
+// The picture box of the sheet: 55 x 55 of the nominal 210 x 300 page.
+void PaintTypePicture(gfx::Printer& printer, const std::string& file, double left, double top) {
+  const double W = printer.ScaleWidth(), H = printer.ScaleHeight();
+  const std::vector<std::string> found = os::Dir(file);
+  if (file.empty() || found.empty() || vb::Right(found.front(), 3) != "JPG") return;
+  // The window that is never shown would hold the picture; a local holder
+  // serves the same purpose.
+  const gfx::Picture picture = gfx::LoadPicture(file);
+  const std::int32_t maxW = vb::IntDiv(vb::CLng(W * 55), 210);
+  const std::int32_t maxH = vb::IntDiv(vb::CLng(H * 55), 300);
+  // The classic picture reports its size in whole HIMETRIC units.
+  const double pw = vb::CLng(picture.Width()), ph = vb::CLng(picture.Height());
+  double width, height;
+  if (pw / maxW < ph / maxH) {
+    width = vb::IntDiv(pw * maxH, ph);
+    height = maxH;
+  } else {
+    width = maxW;
+    height = vb::IntDiv(ph * maxW, pw);
+  }
+  printer.PaintPicture(picture, left, top, width, height);
+}
+
+void PrintRoomPlan(ARX& w, gfx::Printer& printer);
+
+}  // namespace
+
+void ARX::cmdPrint_Click() {
+  if (FGErgebnis.Row() < 2) {
+    Command3_Click();
+    return;
+  }
+  cmdPrint.SetEnabled(false);
+  SetMousePointer(11);
+  SelectSavedPrinter();
+  gfx::Printer& printer = gfx::CurrentPrinter();
+
+  auto ignoring = [](auto&& step) {
+    try {
+      step();
+    } catch (const std::exception&) {
+    }
+  };
+  ignoring([&] { printer.SetFontName("Courier New"); });
+  ignoring([&] { printer.SetFontSize(10); });
+  ignoring([&] { printer.SetFontBold(false); });
+  ignoring([&] { printer.SetFontItalic(false); });
+  ignoring([&] { printer.SetFontStrikethru(false); });
+  ignoring([&] { printer.SetFontUnderline(false); });
+  ignoring([&] { printer.SetScaleMode(gfx::vbTwips); });
+  ignoring([&] { printer.SetOrientation(gfx::vbPRORPortrait); });
+  int lineWidth = 0;
+  ignoring([&] { lineWidth = vb::CInt(printer.ScaleWidth() / printer.TextWidth("W") - 1 - 6); });
+
+  const int row = FGErgebnis.Row();
+  auto cell = [&](int col) { return FGErgebnis.TextMatrix(row, col); };
+  const double W = printer.ScaleWidth(), H = printer.ScaleHeight();
+
+  // Pictures first: a missing or unreadable picture is left out.
+  for (int kind = 0; kind <= 1; ++kind) {
+    ignoring([&] {
+      const std::string file =
+          TypeImageFile(static_cast<std::int16_t>(vb::CLng(vb::CDbl(cell(rcTyp)))),
+                        vb::CInt(vb::CDbl(cell(rcVar))), OutletOptions.GridSize, OutletOptions.RoundShape,
+                        static_cast<std::int16_t>(kind));
+      PaintTypePicture(printer, file, W * 15 / 21, H * (kind == 0 ? 5 : 11) / 30);
+    });
+  }
+
+  try {
+    const bool supply = OutletOptions.Supply != 0;
+    const std::string in = kSheetIndent;
+    auto line = [&](const std::string& text = "") { printer.Print(text); };
+    auto padded = [](const std::string& key, int width) { return LngTextPadded(key, width); };
+
+    printer.SetCurrentX(0);
+    printer.SetCurrentY(72);
+    line();
+    const std::string date = vb::FormatDate(vb::Date(), "DD/MMMM YYYY");
+    line(vb::Space(std::max(0, lineWidth - vb::Len(date))) + date);
+    if (!About("PRO-NR").empty() || !About("PRO-NAME").empty())
+      line(in + R(11, LngText("PrProje")) + R(20, About("PRO-NR")) + " " + About("PRO-NAME"));
+    if (!About("LV-NR").empty() || !About("LV-NAME").empty())
+      line(in + R(11, LngText("PrLV")) + R(20, About("LV-NR")) + " " + About("LV-NAME"));
+    std::string customer = IniGetLines("ABOUT", "KUNDE", gProjectFile);
+    if (!customer.empty() || !About("KUNDE-NR").empty()) {
+      line(in + R(11, LngText("PrKU")) + R(20, About("KUNDE-NR")) + " " + SplitFirst(customer, "\r\n"));
+      while (!customer.empty()) line(in + vb::Space(32) + SplitFirst(customer, "\r\n"));
+    }
+    if (!About("TELFAX").empty()) line(in + R(11, LngText("PrTEL")) + " " + About("TELFAX"));
+    if (!About("CLERC").empty()) line(in + LngText("PrBear") + " " + About("CLERC"));
+    line();
+    if (gLoadingPosition) {
+      const std::string position = IniGetValue(gPositionSection, "Position", "", 0, gProjectFile);
+      if (!position.empty()) {
+        std::string rest = position;
+        line(in + vb::Left(LngText("shoPOS") + vb::Space(20), 20) + ": " + SplitFirst(rest, "^"));
+      }
+    }
+    if (!txtRaumName.Text().empty()) line(in + R(8, LngText("PrRaum")) + " " + txtRaumName.Text());
+    line();
+    line(in + LngText("PrSolut") + LngText(supply ? "PrZu" : "PrAb") + ":");
+    line(in + padded(vb::Replace(lblUseage.Caption(), "&", ""), 20) + ": " + Combo1.Text());
+    if (RaumDatenVorhanden() && supply) {
+      line(in + padded("PrRaum1", 20) + ": " + Text2[0].Text() + " m");
+      line(in + padded("PrRaum2", 20) + ": " + Text2[1].Text() + " m");
+      line(in + padded("PrRaum3", 20) + ": " + Text2[2].Text() + " m");
+      line(in + padded("PrNumLW", 20) + ": " + Text2[6].Text() + "/h");
+      line(in + padded("PrGesVS", 20) + ": " + Text2[7].Text() + " m³/h");
+      line(in + padded("PrGesKL", 20) + ": " + PrintedNumber(vb::Val(Text2[8].Text())) + " W");
+      line();
+    }
+    line(in + padded("Prprodu", 15) + ": " + cell(rcBest));
+    if (OutletOptions.FrontColourKind != 0) {
+      line(in + padded("PrColFP", 15) + ": " +
+           FrontOptionText(PriceColumn(OutletOptions.FrontColourKind, OutletOptions.Supply, TypeSelection.TypeId)));
+      if (imgCmbRAL.Visible())
+        line(in + vb::Space(17) + std::to_string(OutletOptions.FrontRal) + " " + imgCmbRAL.Text());
+    }
+    if (OutletOptions.BoxColourKind != 0) {
+      line(in + padded("PrColKA", 15) + ": " + cboKasFarb.List(OutletOptions.BoxColourKind));
+      if (imgcmbKastRal.Visible())
+        line(in + vb::Space(17) + std::to_string(OutletOptions.BoxRal) + " " + imgcmbKastRal.Text());
+    }
+    const double count = vb::Val(cell(rcNum));
+    if (count > 0) {
+      printer.PrintSameLine(in + padded("sorNum", 15) + ": " + cell(rcNum));
+      if (RaumDatenVorhanden() && count > 1 && supply)
+        printer.PrintSameLine(" (" + cell(rcNA) + "*" + cell(rcNB) + ")");
+      line();
+    }
+    line();
+    if (supply) {
+      if (vb::Val(cell(rcNA)) > 1) line(in + padded("sorA", 20) + ": " + cell(rcA) + " m");
+      if (vb::Val(cell(rcNB)) > 1) line(in + padded("sorB", 20) + ": " + cell(rcB) + " m");
+      line(in + padded("sorWA", 20) + ": " + cell(rcWA) + " m");
+      line(in + padded("sorWB", 20) + ": " + cell(rcWB) + " m");
+      line(in + padded("sorYm", 20) + ": " + cell(rcYm) + " m");
+      if (vb::Val(Text1[13].Text()) > 0) line(in + padded("sorTemp", 20) + ": -" + Text1[13].Text() + " K");
+      line();
+    }
+    line(in + padded("sorVol", 30) + ": " + cell(rcVol) + " m³/h");
+    if (supply) {
+      if (count != 1) line(in + padded("sorVAB", 30) + ": " + cell(rcVAB) + " m/s");
+      line(in + padded("sorVWA", 30) + ": " + cell(rcVWA) + " m/s");
+      line(in + padded("sorVWB", 30) + ": " + cell(rcVWB) + " m/s");
+    }
+    line();
+    if (OutletOptions.Damper != 0)
+      line(in + padded("PrDross", 20) + ": " + LngText(OutletOptions.DamperClosed != 0 ? "lblClose" : "lblOpen"));
+    line(in + padded("sordPt", 20) + ": " + cell(rcdPt) + " Pa");
+    line(in + padded("txtLW", 20) + ": " + cell(rcLwa) + " dB(A) (" + LngText("txtLwa") + ")");
+    line(in + padded("sorNr", 20) + ": " + cell(rcNR));
+    line();
+    while (printer.CurrentY() < H * 155 / 300) line();
+    if (gLoadingPosition) {
+      std::string text = IniGetSection(gPositionSection + "T1", gProjectFile);
+      text = vb::Mid(vb::Replace(text, "\r\n|", "\r\n"), 2);
+      while (!text.empty()) line(in + WrapLine(static_cast<std::int16_t>(lineWidth - 6), text));
+      line();
+    }
+    line(in + LngText("PrPrLiN") + " " + PriceTitle() + ": " + cell(rcPreis) + " " + PriceUnit());
+    line(in + PriceModeText());
+    if (gLoadingPosition) {
+      line();
+      for (const std::string& piece : arxprint::SheetPathPieces(gProjectFile, lineWidth)) line(in + piece);
+    }
+    line();
+
+    if (RaumMasseVorhanden() && optZu.Value()) PrintRoomPlan(*this, printer);
+
+    printer.SetFontSize(8);
+    printer.SetCurrentY(H - printer.TextHeight(arxprint::kSheetFooter));
+    printer.SetCurrentX(0);
+    printer.PrintSameLine(arxprint::kSheetFooter);
+    const std::string see = LngText("txtSeeAH");
+    printer.SetCurrentX(W - printer.TextWidth(see));
+    printer.PrintSameLine(see);
+    arxprint::EndJob(printer);
+  } catch (const std::exception& e) {
+    ui::MsgBox(vb::Replace(LngText("txtPrErr"), "\\n", "\r\n") + "\"" + arxprint::ErrorText(e) + "\"",
+               ui::vbExclamation, LngText("lblWARN"));
+    try {
+      printer.KillDoc();
+    } catch (const std::exception&) {
+      // No job to drop: the message has been shown.
+    }
+  }
+  cmdPrint.SetEnabled(true);
+  SetMousePointer(1);
+}
+
+namespace {
+
+// The plan of the room under the text: the room outline, the outlets of the
+// selected row at their places and the room and layout dimensions.
+void PrintRoomPlan(ARX& w, gfx::Printer& printer) {
+  using namespace ZEICHNEN;
+  ui::FlexGrid& FGErgebnis = w.FGErgebnis;
+  const std::int32_t half = vb::IntDiv(vb::CLng(printer.ScaleHeight()), 2);
+  if (printer.CurrentY() < half) printer.SetCurrentY(half);
+
+  const double L = vb::Val(w.Text2[0].Text());
+  const double Wd = vb::Val(w.Text2[1].Text());
+  const double u = (Wd < L ? L : Wd) / 100;
+  const std::vector<PlanPoint> outline{{0, 0}, {L, 0}, {L, Wd}, {0, Wd}, {0, 0}};
+  SetupDrawing(printer, outline);
+  DrawThickPolygon(printer, outline);
+
+  const int row = FGErgebnis.Row();
+  if (row < FGErgebnis.FixedRows() || FGErgebnis.TextMatrix(row, rcNum).empty()) return;
+  auto cell = [&](int col) { return vb::Val(FGErgebnis.TextMatrix(row, col)); };
+  const double WA = cell(rcWA), WB = cell(rcWB), A = cell(rcA), B = cell(rcB);
+  const int NA = vb::CInt(cell(rcNA)), NB = vb::CInt(cell(rcNB));
+  const int n = vb::CInt(cell(rcNum));
+  std::vector<PlanOutlet> outlets(static_cast<size_t>(std::max(0, n)),
+                                  PlanOutlet{vb::CInt(cell(rcTyp)), vb::CInt(cell(rcVar)), vb::CInt(cell(rcSiz)), WB, WA});
+  int k = 0;
+  for (int i = 0; i <= NA - 1; ++i)
+    for (int j = 0; j <= NB - 1; ++j) {
+      // More places than outlets: the row does not describe its layout.
+      if (k >= n) vb::Raise(vb::errSubscript);
+      outlets[static_cast<size_t>(k)].X += i * A;
+      outlets[static_cast<size_t>(k)].Y += j * B;
+      ++k;
+    }
+  DrawOutletSymbol(printer, outlets, OutletOptions.GridSize, OutletOptions.RoundShape != 0);
+
+  DrawDimension(printer, {0, -3 * u, L, -3 * u, "Ra = " + vb::CStr(L)}, 0.9 * u);
+  DrawDimension(printer, {-3 * u, Wd, -3 * u, 0, "Rb = " + vb::CStr(Wd)}, 0.9 * u);
+  DrawDimension(printer, {u, WA, u, 0, "WA"}, 0.85 * u);
+  DrawDashedLine(printer, WB, WA, 0, WA);
+  DrawDimension(printer, {0, u, WB, u, "WB"}, 0.85 * u);
+  DrawDashedLine(printer, WB, WA, WB, 0);
+  if (NB > 1) {
+    DrawDimension(printer, {u, WA + B, u, WA, "B"}, 0.85 * u);
+    DrawDashedLine(printer, WB, WA + B, 0, WA + B);
+  }
+  if (NA > 1) {
+    DrawDimension(printer, {WB, u, WB + A, u, "A"}, 0.85 * u);
+    DrawDashedLine(printer, WB + A, WA, WB + A, 0);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,269 @@
+#include "airoutlet/window/EINSTELL.h"
+
+#include <algorithm>
+
+#include "airoutlet/core/Einstellungen.h"
+#include "foundation/ProgramContext.h"
+#include "foundation/REGISTRY.h"
+#include "foundation/SPRACHEN.h"
+#include "platform/frontend.h"
+#include "platform/vbconvert.h"
+#include "platform/vbstring.h"
+
+namespace {
+
+constexpr int kSettings = 13;
+constexpr int kResultColumns = 24;
+
+// Replaces the first "%d" of text by value.
+std::string FillFirst(const std::string& text, const std::string& value) {
+  const int at = vb::InStr(text, "%d");
+  if (at == 0) return text;
+  return vb::Left(text, at - 1) + value + vb::Mid(text, at + 2);
+}
+
+std::int16_t I16(int i) { return static_cast<std::int16_t>(i); }
+
+}  // namespace
+
+EINSTELL::EINSTELL()
+    : Form("EINSTELL", {.width = 6420, .height = 5220, .caption = "lblsettings",
+                        .borderStyle = ui::vbFixedDialog}) {
+  SSTab1.SetTabs(3);
+  SSTab1.SetTabCaption(0, "txtSetpg1");
+  SSTab1.SetTabCaption(1, "txtSetpg2");
+  SSTab1.SetTabCaption(2, "txtSetpg3");
+
+  // Element 0 of both arrays is the template; the load hides it.
+  Label1.Add(0, {.container = &SSTab1, .page = 0, .left = 240, .top = 540, .width = 3900, .height = 255});
+  Text1.Add(0, {.container = &SSTab1, .page = 0, .left = 4260, .top = 510, .width = 600, .height = 285});
+  for (int i = 1; i <= 7; ++i) {
+    const double top = 540.0 + 420 * (i - 1);
+    Label1.Add(i, {.container = &SSTab1, .page = 0, .left = 240, .top = top + 30, .width = 3900, .height = 255});
+    Text1.Add(i, {.container = &SSTab1, .page = 0, .left = 4260, .top = top, .width = 600, .height = 285});
+  }
+  // The two outlet groups share their label keys; the load gives the
+  // swirl group its texts, the diffuser group keeps its design keys.
+  const char* diffuserKeys[3] = {"lblSetM2", "lblSetN2", "lblSetXQ"};
+  for (int i = 8; i <= 13; ++i) {
+    ui::Frame* frame = i <= 10 ? &fraDraller : &fraDiffusor;
+    const int row = (i - 8) % 3;
+    const double top = 300.0 + 360 * row;
+    Label1.Add(i, {.container = frame, .left = 120, .top = top + 30, .width = 3780, .height = 255,
+                   .caption = i <= 10 ? std::string() : std::string(diffuserKeys[i - 11])});
+    Text1.Add(i, {.container = frame, .left = 4020, .top = top, .width = 600, .height = 285});
+    lblUnit.Add(i, {.container = frame, .left = 4740, .top = top + 30, .width = 600, .height = 255,
+                    .caption = row == 2 ? ":1" : "m²"});
+  }
+  for (int i = 1; i <= kSettings; ++i) Text1[i].SetAlignment(ui::vbRightJustify);
+  // Tab order: the boxes in setting order, then the list and the buttons.
+  int tab = 0;
+  for (int i = 1; i <= kSettings; ++i) Text1[i].SetTabIndex(tab++);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&List1, &cmdAllF, &cmdSwapMark, &Command1, &Command2, &cmdReset})
+    c->SetTabIndex(tab++);
+
+  List1.SetStyle(ui::vbListBoxCheckbox);
+  Command1.SetDefault(true);
+  Command2.SetCancel(true);
+
+  Text1.GotFocus = [this](int Index) { Text1_GotFocus(Index); };
+  Text1.KeyDown = [this](int Index, int& KeyCode, int Shift) { Text1_KeyDown(Index, KeyCode, Shift); };
+  Text1.KeyPress = [this](int Index, int& KeyAscii) { Text1_KeyPress(Index, KeyAscii); };
+  Text1.Validate = [this](int Index, bool& Cancel) { Text1_Validate(Index, Cancel); };
+  List1.ItemCheck = [this](int Item) { List1_ItemCheck(Item); };
+  cmdAllF.Click = [this] { cmdAllF_Click(); };
+  cmdSwapMark.Click = [this] { cmdSwapMark_Click(); };
+  cmdReset.Click = [this] { cmdReset_Click(); };
+  Command1.Click = [this] { Command1_Click(); };
+  Command2.Click = [this] { Command2_Click(); };
+}
+
+void EINSTELL::Form_Load() {
+  Label1[0].SetVisible(false);
+  Text1[0].SetVisible(false);
+  for (int i = 1; i <= 10; ++i) {
+    Label1[i].SetCaption(LngText(EinstellungLabelKey(I16(i))));
+    Label1[i].SetVisible(true);
+  }
+  for (int i = 1; i <= AnzahlEinstellungen(); ++i) {
+    ui::TextBox& box = Text1[i];
+    box.SetHelpContextID(i + 299);
+    const int length = EinstellungStellen(I16(i));
+    box.SetMaxLength(length);
+    box.SetWidth((length * 8 + 9) * 15.0);
+    const std::string range = FillFirst(FillFirst(LngText("lblRANGE"), vb::CStr(EinstellungMin(I16(i)))),
+                                        vb::CStr(EinstellungMax(I16(i))));
+    box.SetToolTipText(LngText(EinstellungTooltipKey(I16(i))) + range);
+    box.SetVisible(true);
+  }
+
+  for (int k = 1; k <= kResultColumns; ++k) {
+    if (!SpalteSchaltbar(k)) continue;
+    const size_t c = static_cast<size_t>(k);
+    if (c >= SortSettings.SortCaption.size() || SortSettings.SortCaption[c].empty()) continue;
+    List1.AddItem(SortSettings.SortCaption[c]);
+    List1.SetItemData(List1.NewIndex(), k);
+    if (SpalteEingeblendet(k)) List1.SetSelected(List1.NewIndex(), true);
+  }
+
+  // The column list and its buttons take the height of the first page's
+  // boxes; the tab, the buttons below it and the window follow.
+  const double bottom = Text1[7].Top() + Text1[7].Height();
+  const double buttonHeight = cmdAllF.Height();
+  cmdAllF.SetTop(bottom - buttonHeight);
+  cmdSwapMark.SetTop(bottom - buttonHeight);
+  List1.SetHeight(std::max(buttonHeight, bottom - buttonHeight - 60 - List1.Top()));
+  const double pageBottom = std::max(bottom, fraDiffusor.Top() + fraDiffusor.Height());
+  SSTab1.SetHeight(pageBottom + 240);
+  const double buttonsTop = SSTab1.Top() + SSTab1.Height() + 120;
+  for (ui::CommandButton* b : {&cmdReset, &Command2, &Command1}) b->SetTop(buttonsTop);
+  SetScaleHeight(buttonsTop + Command1.Height() + 120);
+
+  TranslateForm(*this);
+  ZeigeEinstellungen();
+  SetCaption(vb::Replace(Caption(), "%s", GetUser()));
+}
+
+void EINSTELL::ZeigeEinstellungen() {
+  for (int i = 1; i <= kSettings; ++i) {
+    std::string text = vb::Replace(vb::CStr(GetEinstellung(I16(i))), ",", ".");
+    if (vb::Left(text, 1) == ".") text = "0" + text;
+    Text1[i].SetText(text);
+  }
+}
+
+void EINSTELL::ZeigeSpalten() {
+  for (int n = 0; n < List1.ListCount(); ++n) List1.SetSelected(n, SpalteEingeblendet(List1.ItemData(n)));
+}
+
+void EINSTELL::Form_Deactivate() { Hide(); }
+
+void EINSTELL::Text1_GotFocus(int Index) {
+  ui::TextBox& box = Text1[Index];
+  box.SetSelStart(0);
+  box.SetSelLength(vb::Len(box.Text()));
+}
+
+void EINSTELL::Text1_KeyPress(int Index, int& KeyAscii) {
+  ui::TextBox& box = Text1[Index];
+  const int d = EinstellungDezimalen(I16(Index));
+  if (vb::Left(box.Text(), 1) == ".") {
+    const int start = box.SelStart(), length = box.SelLength();
+    box.SetText("0" + box.Text());
+    box.SetSelStart(start + 1);
+    box.SetSelLength(length);
+  }
+  const int k = KeyAscii;
+  if ((k >= '0' && k <= '9') || (k >= 0 && k <= 31)) return;
+  if (k == ',' || k == '.') {
+    if (d == 0) {
+      KeyAscii = 0;
+      ui::Beep();
+      return;
+    }
+    KeyAscii = '.';
+    if (vb::InStr(box.Text(), ".") > 0) {
+      KeyAscii = 0;
+      return;
+    }
+    if (box.SelLength() > 0 && box.SelLength() == vb::Len(box.Text())) {
+      box.SetText("0.");
+      box.SetSelStart(2);
+      box.SetSelLength(0);
+      KeyAscii = 0;
+    }
+    return;
+  }
+  KeyAscii = 0;
+  ui::Beep();
+}
+
+void EINSTELL::FocusBox(int i) {
+  // A box on another page is reached by showing its page first.
+  SSTab1.SetTab(PageOfBox(i));
+  Text1[i].SetFocus();
+}
+
+void EINSTELL::Text1_KeyDown(int Index, int& KeyCode, int Shift) {
+  (void)Shift;
+  if (KeyCode != ui::vbKeyDown && KeyCode != ui::vbKeyUp) return;
+  bool cancel = false;
+  Text1_Validate(Index, cancel);
+  if (cancel) return;
+  if (KeyCode == ui::vbKeyDown) {
+    int next = Index + 1;
+    while (next <= kSettings && !Text1[next].Enabled()) ++next;
+    if (next > kSettings)
+      Command1.SetFocus();
+    else
+      FocusBox(next);
+  } else {
+    int previous = Index - 1;
+    while (previous >= 1 && !Text1[previous].Enabled()) --previous;
+    if (previous < 1)
+      Command2.SetFocus();
+    else
+      FocusBox(previous);
+  }
+  KeyCode = 0;
+}
+
+void EINSTELL::Text1_Validate(int Index, bool& Cancel) {
+  ui::TextBox& box = Text1[Index];
+  // A focus move that events run while the range message is up must not
+  // leave the box either, nor show the message again.
+  if (checking_) {
+    Cancel = true;
+    return;
+  }
+  if (box.Text().empty()) return;
+  const double v = vb::Val(box.Text());
+  const double lower = EinstellungMin(I16(Index)), upper = EinstellungMax(I16(Index));
+  if (v >= lower && v <= upper) return;
+  const std::string message =
+      vb::Replace(FillFirst(FillFirst(LngText("txtRANGE"), vb::Str(lower)), vb::Str(upper)), " .", " 0.");
+  checking_ = true;
+  ui::MsgBox(message, ui::vbInformation, LngText("lblInfo"));
+  ui::DoEvents();
+  // The dialog hides when it loses the activation; the box shows again.
+  if (!Visible()) SetVisible(true);
+  ui::DoEvents();
+  checking_ = false;
+  box.SetSelStart(0);
+  box.SetSelLength(vb::Len(box.Text()));
+  Cancel = true;
+}
+
+void EINSTELL::List1_ItemCheck(int Item) {
+  const std::int32_t column = List1.ItemData(Item);
+  if (List1.Selected(Item))
+    SpalteEinblenden(column);
+  else
+    SpalteAusblenden(column);
+}
+
+void EINSTELL::cmdAllF_Click() {
+  for (int n = 0; n < List1.ListCount(); ++n) List1.SetSelected(n, true);
+}
+
+void EINSTELL::cmdSwapMark_Click() {
+  for (int n = 0; n < List1.ListCount(); ++n) List1.SetSelected(n, !List1.Selected(n));
+}
+
+void EINSTELL::cmdReset_Click() {
+  EinstellungenReset();
+  ZeigeEinstellungen();
+}
+
+void EINSTELL::Command1_Click() {
+  Hide();
+  // A box out of its limits (or empty, read as 0) leaves its setting as it
+  // was: the check of each value is the store's own.
+  for (int i = 1; i <= kSettings; ++i) SetEinstellung(I16(i), vb::Val(Text1[i].Text()));
+  EinstellungenSpeichern();
+}
+
+void EINSTELL::Command2_Click() {
+  EinstellungenLaden();
+  Hide();
+}

@@ -1,0 +1,168 @@
+#include "airoutlet/window/clsInterOp.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "airoutlet/core/Start.h"
+#include "airoutlet/window/ARX.h"
+#include "airoutlet/window/TOPOSLIS.h"
+#include "foundation/ProgramContext.h"
+#include "platform/forms.h"
+#include "platform/frontend.h"
+#include "platform/vbconvert.h"
+
+namespace {
+
+constexpr int kSectionColumn = 29;
+
+// Every live instance hears the store window, as each client holding the
+// class would.
+std::vector<clsInterOp*>& Instances() {
+  static std::vector<clsInterOp*> instances;
+  return instances;
+}
+
+// The store window the relay was hooked to (its handle: an unloaded
+// window is made anew with another handle and no hook).
+std::int32_t g_storeWindow = 0;
+
+// The main window, made on first use when the program's start did not
+// make it.
+ARX& MainWindow() { return ui::Default<ARX>(); }
+
+}  // namespace
+
+clsInterOp::clsInterOp() {
+  Instances().push_back(this);
+  AttachStoreWindow();
+}
+
+clsInterOp::~clsInterOp() {
+  auto& all = Instances();
+  all.erase(std::remove(all.begin(), all.end(), this), all.end());
+  if (!all.empty()) return;
+  if (TOPOSLIS* s = ui::LoadedDefault<TOPOSLIS>()) s->PositionChanged = nullptr;
+  g_storeWindow = 0;
+  // The last client went: the program ends, with every window closed.
+  std::vector<ui::Form*> forms = ui::Forms();
+  for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
+    if (std::find(ui::Forms().begin(), ui::Forms().end(), *it) == ui::Forms().end()) continue;
+    ui::Unload(**it);
+  }
+}
+
+void clsInterOp::AttachStoreWindow() {
+  TOPOSLIS& store = ui::Default<TOPOSLIS>();
+  if (store.hWnd() == g_storeWindow && store.PositionChanged) return;
+  g_storeWindow = store.hWnd();
+  store.PositionChanged = [](const std::string& change, const std::string& section) {
+    // A handler may release an instance: relay to a copy of the list.
+    const std::vector<clsInterOp*> targets = Instances();
+    for (clsInterOp* c : targets) {
+      if (std::find(Instances().begin(), Instances().end(), c) == Instances().end()) continue;
+      std::string position = change + " " + section;
+      if (c->PositionSaved) c->PositionSaved(position);
+    }
+  };
+}
+
+void clsInterOp::SetInputValue(ui::TextBox& box, double value, double divisor, double min, double max) {
+  if (value == 0) {
+    box.SetText("");
+    return;
+  }
+  std::string marker;
+  if (value < 0) {
+    marker = "=";
+    value = -value;
+  }
+  double x = value / divisor;
+  if (min > 0 && x < min) x = min;
+  if (max >= 1 && x > max) x = max;
+  box.SetText(vb::Str(x) + marker);
+}
+
+void clsInterOp::OpenFile(const std::string& FileName) {
+  AttachStoreWindow();
+  gProjectFile = FileName;
+  StartProgram();
+}
+
+void clsInterOp::StartOptimization() {
+  AttachStoreWindow();
+  MainWindow().cmdCALC_Click();
+}
+
+void clsInterOp::LoadPosition(const std::string& Position) {
+  AttachStoreWindow();
+  ARX& w = MainWindow();
+  ui::FlexGrid& list = w.FGPosList;
+  for (int r = list.FixedRows(); r < list.Rows(); ++r) {
+    if (list.TextMatrix(r, kSectionColumn) != Position) continue;
+    list.SetRow(r);
+    ui::DoEvents();
+    // The events may have closed the window or changed the list.
+    if (ARX* still = ui::LoadedDefault<ARX>()) still->FGPosList_DblClick();
+    return;
+  }
+}
+
+std::int32_t clsInterOp::NewOptimization(std::int32_t VOL, std::int32_t dP, std::int32_t LWA,
+                                         const std::string& PosNr, std::int32_t rB, std::int32_t rH,
+                                         std::int32_t rL, std::int32_t flags, std::int32_t H1,
+                                         std::int32_t lType) {
+  AttachStoreWindow();
+  ARX& w = MainWindow();
+  w.NeueOptimierung();
+  if (lType < 0 || lType > 3) {
+    lastError_ = "Ungültiger Wert für lType übergeben (nur 0 bis 3 erlaubt)!";
+    return -1;
+  }
+  // Chosen as a click would: the type list follows the shape even when the
+  // option was chosen already.
+  if (w.optXeTypen[lType].Value())
+    w.optXeTypen_Click(lType);
+  else
+    w.optXeTypen[lType].SetValue(true);
+
+  SetInputValue(w.Text1[10], dP, 10, 1, 300);
+  SetInputValue(w.Text1[11], LWA, 10, 20, 80);
+  // 64-bit magnitudes: the most negative 32-bit value has no positive twin.
+  SetInputValue(w.Text2[1], std::fabs(static_cast<double>(rB)), 100, 4, 80);
+  SetInputValue(w.Text2[0], std::fabs(static_cast<double>(rL)), 100, 4, 80);
+
+  double h = std::fabs(static_cast<double>(rH));
+  if (h >= 1 && h <= 239) h = 240;
+  if (h > 390) h = 390;
+  SetInputValue(w.Text2[2], h, 100, 2, 4);
+
+  if (VOL >= 0) {
+    if (w.RaumDatenVorhanden())
+      SetInputValue(w.Text2[7], VOL, 1, 10, 25000);
+    else
+      SetInputValue(w.Text1[6], VOL, 1, 25, 2500);
+  } else if (VOL < -5) {
+    const double changes = -static_cast<double>(VOL);
+    SetInputValue(w.Text2[6], changes, 10, 0, 60);
+    if (w.RaumDatenVorhanden()) w.Text2[7].SetText(vb::Str(changes / 10 * w.Raumvolumen()));
+  }
+
+  if (H1 > 0) {
+    // The third entry is there only when the variants offer a box height;
+    // without it the ceiling height is still taken.
+    if (w.cmbStutzen.ListCount() > 2) w.cmbStutzen.SetListIndex(2);
+    SetInputValue(w.txtCeilHeight, H1, 1, 71, 500);
+  }
+  if (flags & 1) w.optAb.SetValue(true);
+  w.fraXeTypen.SetEnabled(false);
+  w.Text1[15].SetText(PosNr);
+  return 0;
+}
+
+std::string clsInterOp::GetLastError() const { return lastError_; }
+
+std::int32_t clsInterOp::GetHwnd() {
+  AttachStoreWindow();
+  return MainWindow().hWnd();
+}

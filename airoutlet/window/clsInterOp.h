@@ -1,0 +1,58 @@
+#pragma once
+// The automation class of ARX_DIM: an outside program opens a project,
+// fills the main window with a request, runs the calculation, loads a
+// stored position and hears when a position was stored or deleted. The
+// class works the main window through its controls and public members as
+// a person would and has no calculation of its own. How an outside
+// program reaches it is the host's business, not the class's.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace ui {
+class TextBox;
+}
+
+class clsInterOp {
+ public:
+  // Attaches to the store window (created when needed), so that its
+  // changes reach PositionSaved.
+  clsInterOp();
+  // Releasing the last instance ends the program: every window is closed.
+  ~clsInterOp();
+  clsInterOp(const clsInterOp&) = delete;
+  clsInterOp& operator=(const clsInterOp&) = delete;
+
+  // Opens the main window on the project (the file is not tested for
+  // existence).
+  void OpenFile(const std::string& FileName);
+  // The calculate command of the main window.
+  void StartOptimization();
+  // Loads the position whose section name (exact case) a row of the
+  // position list shows; nothing happens when no row shows it.
+  void LoadPosition(const std::string& Position);
+  // Prepares a new request: dP and LWA in tenths, rB, rH and rL in
+  // centimetres, H1 in millimetres, VOL in m³/h or, below -5, minus the air
+  // change rate in tenths; bit 0 of flags chooses extract air; lType is the
+  // shape option 0 to 3. 0 done, -1 refused (see GetLastError).
+  std::int32_t NewOptimization(std::int32_t VOL, std::int32_t dP, std::int32_t LWA, const std::string& PosNr,
+                               std::int32_t rB, std::int32_t rH, std::int32_t rL, std::int32_t flags,
+                               std::int32_t H1, std::int32_t lType);
+  // The text of the last error; empty until the first, never cleared.
+  std::string GetLastError() const;
+  // The window handle of the main window.
+  std::int32_t GetHwnd();
+
+  // "I", "U" or "D", a blank and the section name, for every position the
+  // store window inserted, updated or deleted.
+  std::function<void(std::string& Position)> PositionSaved;
+
+ private:
+  // Writes value / divisor, held to [min, max], into the box; 0 empties it,
+  // a negative value is written positive and marked with a trailing "=".
+  static void SetInputValue(ui::TextBox& box, double value, double divisor, double min, double max);
+  // Hooks the store window's event to the live instances (again after the
+  // window was unloaded and made anew).
+  static void AttachStoreWindow();
+  std::string lastError_;
+};
