@@ -22,6 +22,9 @@ void OnCloseRequest(int) { g_closeRequested = 1; }
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A re-pricing run is fully headless: it must work (and end) even when
+  // a display is set but cannot be opened.
+  if (IsRepricingRun(CommandLineOf(argc, argv))) ::setenv("VTM_FRONTEND", "headless", 1);
   const bool visual = ui::StartFrontEnd(argc, argv);
   // A close request from another program (the launcher closing a project)
   // closes the main window as its close box would.

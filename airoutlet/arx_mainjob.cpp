@@ -312,8 +312,6 @@ int RunJob(const std::string& wantedFolder, const std::string& snapshot, int& ar
   Say("9. Re-pricing run: ARX_DIM -pu " + project);
   const std::vector<std::string> pricesBefore = Prices(project);
   ui::Clipboard().SetText("*");
-  // The run shows no window: it needs no display, whatever $DISPLAY says.
-  ::setenv("VTM_FRONTEND", "headless", 1);
   const int pid = os::StartProgram(os::AppPath() + "/ARX_DIM", {"-pu", project}, true);
   if (pid == 0) throw JobFailed("ARX_DIM could not be started");
   const int rc = os::WaitForExit(pid, 120000);

@@ -70,6 +70,8 @@ std::string CommandLineOf(int argc, char** argv) {
   return vb::LTrim(line);
 }
 
+bool IsRepricingRun(const std::string& arguments) { return vb::Left(arguments, 4) == "-pu "; }
+
 void Main(const std::string& arguments, bool startedAsServer) {
   if (startedAsServer) return;
   gProjectFile.clear();

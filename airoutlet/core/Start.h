@@ -29,3 +29,6 @@ void UpdatePrices();
 // The command line of a process: the arguments joined by blanks, without
 // leading blanks, as Command$ shows them.
 std::string CommandLineOf(int argc, char** argv);
+// True for a re-pricing run (" -pu "): it has no window, so it never
+// needs the display.
+bool IsRepricingRun(const std::string& arguments);
