@@ -14,8 +14,15 @@
 #include "airoutlet/window/ArxCalc.h"
 #include "airoutlet/window/TOPOSLIS.h"
 #include "airoutlet/window/arx_testutil.h"
+#include "airoutlet/window/EINSTELL.h"
 #include "foundation/SPRACHEN.h"
+#include "foundation/frmCSVEx.h"
+#include "foundation/frmSort.h"
+#include "foundation/frmText.h"
 #include "platform/forms_input.h"
+#include "platform/os.h"
+#include "platform/printer.h"
+#include "platform/timers.h"
 
 namespace {
 
@@ -28,8 +35,9 @@ std::string ReadAll(const fs::path& p) {
   return ss.str();
 }
 
-// The keys of the [de] section of the shipped file.
-std::set<std::string> ShippedKeys() {
+// The keys (or, with values = true, the texts) of the [de] section of the
+// shipped file.
+std::set<std::string> ShippedKeys(bool values = false) {
   std::set<std::string> keys;
   std::istringstream in(ReadAll(SUITE_DATA_DIR "/ARX_DIM.LNG"));
   std::string line;
@@ -41,7 +49,7 @@ std::set<std::string> ShippedKeys() {
       continue;
     }
     const size_t eq = line.find('=');
-    if (inGerman && eq != std::string::npos && eq > 0) keys.insert(line.substr(0, eq));
+    if (inGerman && eq != std::string::npos && eq > 0) keys.insert(values ? line.substr(eq + 1) : line.substr(0, eq));
   }
   return keys;
 }
@@ -102,12 +110,18 @@ class LanguageKeysSession : public ArxTest {
   void SetUp() override {
     ArxTest::SetUp();
     fs::copy_file(SUITE_DATA_DIR "/ARX_DIM.LNG", dir / "ARX_DIM.LNG", fs::copy_options::overwrite_existing);
-    SetLngLookupObserver([this](const std::string& key, bool found) {
-      if (!found && LooksLikeKey(key) && !MayBeMissing(key)) missing_.emplace(key, "looked up");
+    gfx::SetQueuesForTesting({}, "");
+    gfx::SetPdfFolder(dir.Mkdir("pdf"));
+    os::SetShellOpenForTesting([](const std::string&) { return os::kShellOk; });
+    // A window translated again looks up its texts: those are no keys.
+    SetLngLookupObserver([this, texts = ShippedKeys(true)](const std::string& key, bool found) {
+      if (!found && LooksLikeKey(key) && !MayBeMissing(key) && !texts.count(key)) missing_.emplace(key, "looked up");
     });
   }
   void TearDown() override {
     SetLngLookupObserver({});
+    os::SetShellOpenForTesting({});
+    gfx::SetPdfFolder("");
     ArxTest::TearDown();
   }
   static void SelectOnly(ui::ListBox& l, const std::string& text) {
@@ -137,7 +151,52 @@ TEST_F(LanguageKeysSession, EveryKeyLookedUpDuringASessionHasAText) {
     ui::user::Click(s.cmdNorm);
   });
   w.Command3_Click();
+  // The sheet of the stored row, then the list and its export.
+  w.FGErgebnis.SetRow(2);
+  ui::user::Click(w.cmdPrint);
   ui::user::ClickTab(w.SSTab1, 1);
+  ui::user::Click(w.cmdpripos);
+  w.FGPosList.SetRow(w.FGPosList.FixedRows());
+  ui::user::Click(w.cmdText);
+  ui::user::Click(ui::Default<frmText>().cmdCancel);
+  ui::TestFrontEnd().ExpectSaveDialog(dir / "EXPORT.CSV");
+  ui::TestFrontEnd().ExpectModal("frmCSVEx", [](ui::Form& f) {
+    ui::user::Click(static_cast<frmCSVEx&>(f).cmdOK);
+  });
+  w.mnuCSVExport_Click();
   ui::user::ClickTab(w.SSTab1, 0);
+  // Settings, sort order, octave levels, links, help and about.
+  ui::TestFrontEnd().ExpectModal("EINSTELL", [](ui::Form& f) {
+    auto& d = static_cast<EINSTELL&>(f);
+    ui::user::ClickTab(d.SSTab1, 1);
+    ui::user::ClickTab(d.SSTab1, 0);
+    ui::user::Click(d.Command1);
+  });
+  w.mnuOptions_Click();
+  ui::PostEvent([] { ui::user::Click(ui::LoadedDefault<frmSort>()->Command1); });
+  w.mnuSort.Click();
+  w.FGErgebnis.SetRow(2);
+  ui::TestFrontEnd().ExpectMsgBox("63 [Hz]");
+  w.mnuRelPg_Click();
+  w.mnuwww_Click();
+  w.mnuOnlDocs_Click();
+  w.mnuABOUT_Click();
+  // A request with a room, its sheet with the plan, and extract air.
+  ui::user::ClickTab(w.SSTab2, 1);
+  w.Text2[0].SetText("10");
+  w.Text2[1].SetText("5");
+  w.Text2[2].SetText("3");
+  w.Text2_LostFocus(2);
+  ui::user::Focus(w.Text2[6]);
+  ui::user::Type(w.Text2[6], "4");
+  ui::user::ClickTab(w.SSTab2, 2);
+  ui::user::Click(w.cmdCALC);
+  ASSERT_GE(w.FGErgebnis.Rows(), 3);
+  w.FGErgebnis.SetRow(2);
+  ui::user::Click(w.cmdPrint);
+  ui::user::ClickTab(w.SSTab2, 0);
+  ui::user::Click(w.optAb);
+  ui::user::ClickTab(w.SSTab2, 2);
+  ui::user::Click(w.cmdCALC);
   EXPECT_TRUE(missing_.empty()) << "keys without a text in data/ARX_DIM.LNG:" << Listed(missing_);
 }
