@@ -7,6 +7,7 @@
 
 #include "airoutlet/core/CalcState.h"
 #include "airoutlet/core/Einstellungen.h"
+#include "airoutlet/window/ListFunctions.h"
 #include "airoutlet/model/Formulas.h"
 #include "airoutlet/model/OutletOptions.h"
 #include "airoutlet/window/ARX.h"
@@ -122,22 +123,7 @@ void ARX::Text2_KeyPress(int Index, int& KeyAscii) {
   const int k = KeyAscii;
   if (k >= 0 && k <= 31) return;
   if (k == ',' || k == '.') {
-    if (d == 0) {
-      KeyAscii = 0;
-      ui::Beep();
-      return;
-    }
-    KeyAscii = '.';
-    if (vb::InStr(box.Text(), ".") > 0) {
-      KeyAscii = 0;
-      return;
-    }
-    if (box.SelLength() > 0 && box.SelLength() == vb::Len(box.Text())) {
-      box.SetText("0.");
-      box.SetSelStart(2);
-      box.SetSelLength(0);
-      KeyAscii = 0;
-    }
+    DecimalPointKey(box, d, KeyAscii);
     return;
   }
   if (k >= '0' && k <= '9') {

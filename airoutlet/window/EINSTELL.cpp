@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "airoutlet/core/Einstellungen.h"
+#include "airoutlet/window/ListFunctions.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/REGISTRY.h"
 #include "foundation/SPRACHEN.h"
@@ -156,22 +157,7 @@ void EINSTELL::Text1_KeyPress(int Index, int& KeyAscii) {
   const int k = KeyAscii;
   if ((k >= '0' && k <= '9') || (k >= 0 && k <= 31)) return;
   if (k == ',' || k == '.') {
-    if (d == 0) {
-      KeyAscii = 0;
-      ui::Beep();
-      return;
-    }
-    KeyAscii = '.';
-    if (vb::InStr(box.Text(), ".") > 0) {
-      KeyAscii = 0;
-      return;
-    }
-    if (box.SelLength() > 0 && box.SelLength() == vb::Len(box.Text())) {
-      box.SetText("0.");
-      box.SetSelStart(2);
-      box.SetSelLength(0);
-      KeyAscii = 0;
-    }
+    DecimalPointKey(box, d, KeyAscii);
     return;
   }
   KeyAscii = 0;
