@@ -10,6 +10,7 @@
 #include "airoutlet/model/TypeCatalogue.h"
 #include "airoutlet/model/TypeTexts.h"
 #include "airoutlet/window/ARX_Drawing.h"
+#include "airoutlet/window/ARX_Icons.h"
 #include "airoutlet/window/ArxCalc.h"
 #include "airoutlet/window/BLIND.h"
 #include "airoutlet/window/EINSTELL.h"
@@ -45,17 +46,13 @@ constexpr const char* kMetrics = "Control Panel\\Desktop\\WindowMetrics";
 constexpr double kMinWidth = 9300;
 
 constexpr std::int32_t Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
-// Small pictures of our own for the grid headers and the shape options.
-gfx::Picture Artwork(std::int32_t colour) { return gfx::SolidPicture(14, 14, colour); }
 
 }  // namespace
 
 BLIND::BLIND() : Form("BLIND", {.width = 3000, .height = 1500, .caption = "BLIND"}) {
-  const std::int32_t colours[5] = {Rgb(0, 0, 160), Rgb(0, 128, 0), Rgb(160, 0, 0), Rgb(128, 0, 128),
-                                   Rgb(0, 128, 128)};
   for (int i = 0; i < 5; ++i) {
-    ui::PictureBox& p = picIcon.Add(i, {.left = 120.0 + 480 * i, .top = 120, .width = 300, .height = 300});
-    p.SetPicture(Artwork(colours[i]));
+    ui::PictureBox& p = picIcon.Add(i, {.left = 120.0 + 480 * i, .top = 120, .width = 300, .height = 210});
+    p.SetPicture(arxicons::HeaderIcon(i));
   }
 }
 
@@ -82,12 +79,10 @@ ARX::ARX()
 
   const char* shapeTips[4] = {"tltRdRd", "tltQuRd", "tltQuQu", "tltQuAnem"};
   const char* shapeCaptions[4] = {"lblRdRd", "lblQuRd", "lblQuQu", "lblQuAnem"};
-  const std::int32_t shapeColours[4] = {Rgb(200, 200, 200), Rgb(180, 200, 220), Rgb(200, 220, 180),
-                                        Rgb(220, 200, 180)};
   for (int i = 0; i < 4; ++i) {
     optXeTypen.Add(i, {.container = &fraXeTypen, .left = 120.0 + 1250 * i, .top = 240, .width = 1200,
                        .height = 330, .caption = shapeCaptions[i], .toolTipText = shapeTips[i]});
-    imgLstXeTyp.Add(i + 1, std::string("XE") + std::to_string(i), Artwork(shapeColours[i]));
+    imgLstXeTyp.Add(i + 1, std::string("XE") + std::to_string(i), arxicons::ShapeIcon(i));
   }
   optXeTypen.Click = [this](int Index) { optXeTypen_Click(Index); };
 
