@@ -93,11 +93,11 @@ ARX::ARX()
   optBlack.SetValue(true);
 
   Combo1.SetStyle(ui::vbComboDropdownList);
-  Combo1.AddItem("txtDecke");
-  Combo1.AddItem("txtFrei");
+  Combo1.AddItem("txtceil");
+  Combo1.AddItem("txtfree");
   Combo1.Click = [this] { Combo1_Click(); };
   Combo2.SetStyle(ui::vbComboDropdownList);
-  for (const char* g : {"txt0", "txt600", "txt625", "txt800", "txt825"}) Combo2.AddItem(g);
+  for (const char* g : {"txtkein", "txt600", "txt625", "txt800", "txt825"}) Combo2.AddItem(g);
   Combo2.SetItemData(3, 3);
   Combo2.SetItemData(4, 4);
   cboSoFarb.SetStyle(ui::vbComboDropdownList);

@@ -135,6 +135,7 @@ TEST_F(Menus, HygieneEntryOpensTheDocumentOfItsTag) {
   ARX& w = Start();
   ASSERT_GE(w.mnuHyList.Count(), 2);
   ASSERT_EQ(w.mnuHyList[1].Tag(), "HyR_XA_2024.pdf");
+  EXPECT_FALSE(w.mnuHygiene.Visible());  // built at load, but never shown
   w.mnuHyList[1].Click();  // the hidden menu cannot be clicked by a person
   EXPECT_EQ(opened, std::vector<std::string>{Real("KATALOG/HyR_XA_2024.pdf")});
 }

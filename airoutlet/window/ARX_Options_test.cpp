@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 #include "airoutlet/core/CalcState.h"
 #include "airoutlet/model/OrderCode.h"
@@ -56,6 +57,36 @@ class OptionsTest : public ArxTest {
   }
   ARX* w = nullptr;
 };
+
+// ---- Captions -----------------------------------------------------------------
+
+// The fixture's language file has none of these texts, so each control
+// shows the key it was designed with.
+TEST_F(OptionsTest, OptionControlsCarryTheirLanguageKeys) {
+  // Shown caption, designed key, control.
+  const std::vector<std::tuple<std::string, std::string, std::string>> captions = {
+      {w->optZu.Caption(), "lblZu", "optZu"},
+      {w->optAb.Caption(), "lblAb", "optAb"},
+      {w->Check1.Caption(), "lblDroKla", "Check1"},
+      {w->rdoOpen.Caption(), "lblOpen", "rdoOpen"},
+      {w->rdoClose.Caption(), "lblClose", "rdoClose"},
+      {w->chkraster.Caption(), "lblfordist", "chkraster"},
+      {w->chkLipDicht.Caption(), "chkLipDicht", "chkLipDicht"},
+      {w->chk1reihig.Caption(), "lbl1reihig", "chk1reihig"},
+      {w->chkSymm.Caption(), "lblSymm", "chkSymm"},
+      {w->chkActivateFilter.Caption(), "chkActFlt", "chkActivateFilter"},
+      {w->cmdRstPg1.Caption(), "lblRst", "cmdRstPg1"},
+      {w->cmdRstPg2.Caption(), "lblRst", "cmdRstPg2"},
+      {w->Command1.Caption(), "lbldelI", "Command1"},
+      {w->cmdText.Caption(), "lblTxt2", "cmdText"},
+  };
+  for (const auto& [shown, key, control] : captions) EXPECT_EQ(shown, key) << control;
+  ASSERT_EQ(w->Combo1.ListCount(), 2);
+  EXPECT_EQ(w->Combo1.List(0), "txtceil");
+  EXPECT_EQ(w->Combo1.List(1), "txtfree");
+  ASSERT_GT(w->Combo2.ListCount(), 0);
+  EXPECT_EQ(w->Combo2.List(0), "txtkein");
+}
 
 // ---- Air direction ------------------------------------------------------------
 

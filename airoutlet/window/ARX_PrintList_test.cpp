@@ -104,6 +104,7 @@ TEST_F(ListTest, PrintsHeaderCaptionsPositionsSumAndClosingLines) {
 
   // Columns 12 to 16 with two decimals when not 0; "1,5" reads as 1.
   for (const char* t : {"1.50", "1.00", "1.25", "1.80"}) EXPECT_NE(FindText(page, t), nullptr) << t;
+  EXPECT_EQ(FindText(page, "0.00"), nullptr);  // a 0 (WA, V3) stays as it stands
   const gfx::DrawOp* overrun = nullptr;
   for (const gfx::DrawOp* op : Texts(page))
     if (op->text == "125") overrun = op;
@@ -162,6 +163,23 @@ TEST_F(ListTest, ColumnCaptionsOfTheIconColumnsAreWrittenWithSymbolsAndSubscript
   EXPECT_NEAR(kind->dy1, b->dy1, 1);
   // The caption line comes once, before the first position.
   EXPECT_LT(header->dy1, NumberCells(page).front()->dy1);
+}
+
+TEST_F(ListTest, ButtonIsDisabledAndTheHourglassShownWhileTheListIsPrinted) {
+  ARX& w = List(Positions());
+  bool enabled = true;
+  int pointer = 0;
+  arxprint::SetJobObserverForTesting([&](const std::vector<gfx::PrintedPage>& pages) {
+    enabled = w.cmdpripos.Enabled();
+    pointer = w.MousePointer();
+    jobs.push_back(pages);
+  });
+  ui::user::Click(w.cmdpripos);
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_FALSE(enabled);
+  EXPECT_EQ(pointer, 11);
+  EXPECT_TRUE(w.cmdpripos.Enabled());
+  EXPECT_EQ(w.MousePointer(), 1);
 }
 
 TEST_F(ListTest, EmptyListPrintsNothing) {

@@ -158,8 +158,10 @@ void ARX::cmdPrint_Click() {
   // Pictures first: a missing or unreadable picture is left out.
   for (int kind = 0; kind <= 1; ++kind) {
     ignoring([&] {
+      // A number beyond the range of type ids overflows: no picture, rather
+      // than the picture of another type.
       const std::string file =
-          TypeImageFile(static_cast<std::int16_t>(vb::CLng(vb::CDbl(cell(rcTyp)))),
+          TypeImageFile(vb::CInt(vb::CLng(vb::CDbl(cell(rcTyp)))),
                         vb::CInt(vb::CDbl(cell(rcVar))), OutletOptions.GridSize, OutletOptions.RoundShape,
                         static_cast<std::int16_t>(kind));
       PaintTypePicture(printer, file, W * 15 / 21, H * (kind == 0 ? 5 : 11) / 30);

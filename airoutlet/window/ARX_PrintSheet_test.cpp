@@ -2,6 +2,8 @@
 // at their places, the product pictures, the room plan, and print errors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <functional>
 
@@ -122,6 +124,23 @@ TEST_F(SheetTest, SupplySheetPrintsProjectRequestAndResultLines) {
   EXPECT_DOUBLE_EQ(see->dy1, footer->dy1);
 
   EXPECT_EQ(Pdfs().size(), 1u);
+  EXPECT_TRUE(w.cmdPrint.Enabled());
+  EXPECT_EQ(w.MousePointer(), 1);
+}
+
+TEST_F(SheetTest, ButtonIsDisabledAndTheHourglassShownWhileTheSheetIsPrinted) {
+  ARX& w = Sheet();
+  bool enabled = true;
+  int pointer = 0;
+  arxprint::SetJobObserverForTesting([&](const std::vector<gfx::PrintedPage>& pages) {
+    enabled = w.cmdPrint.Enabled();
+    pointer = w.MousePointer();
+    jobs.push_back(pages);
+  });
+  ui::user::Click(w.cmdPrint);
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_FALSE(enabled);
+  EXPECT_EQ(pointer, 11);
   EXPECT_TRUE(w.cmdPrint.Enabled());
   EXPECT_EQ(w.MousePointer(), 1);
 }
@@ -294,6 +313,16 @@ TEST_F(SheetTest, ProductPictureIsPaintedIntoItsBox) {
   EXPECT_LE(maxW, vb::IntDiv(vb::CLng(H * 55), 300));
 }
 
+TEST_F(SheetTest, TypeNumberBeyondTheTypeRangeGetsNoPictureOfAnotherType) {
+  std::filesystem::create_directories(dir / "IMAGES");
+  std::filesystem::copy_file(SUITE_DATA_DIR "/IMAGES/XBQ0.JPG", dir / "IMAGES/XBQ0.JPG");
+  ARX& w = Sheet(kProject, 2, 3, [](ARX& w) { w.Text2[2].SetText(""); });  // no plan
+  w.FGErgebnis.SetTextMatrix(2, rcTyp, "65543");                            // 7 + 65536
+  ui::user::Click(w.cmdPrint);
+  for (const gfx::DrawOp& op : OnlyPage().ops) EXPECT_NE(op.kind, gfx::DrawOp::Kind::Picture);
+  EXPECT_NE(FindText(OnlyPage(), "Produkt"), nullptr);
+}
+
 TEST_F(SheetTest, WidePictureKeepsItsAspectAndLowerCaseNamesAreLeftOut) {
   std::filesystem::create_directories(dir / "IMAGES");
   gfx::SavePicturePng(gfx::SolidPicture(200, 100, 0x808080), dir / "IMAGES/XBQ0_K1.JPG");
@@ -371,6 +400,39 @@ TEST_F(SheetTest, PlanOfATwoByThreeLayoutWithAllDimensions) {
   ASSERT_NE(mode, nullptr);
   EXPECT_GT(f.DeviceTop, mode->dy2);
   EXPECT_GT(f.DeviceTop, vb::IntDiv(vb::CLng(p.ScaleHeight()), 2));
+}
+
+// The coordinates of the lines a dimension of the plan is drawn with, in
+// the frame of the plan last set up.
+std::vector<std::array<double, 4>> DimensionStrokes(const gfx::Printer& p, const ZEICHNEN::DimensionLine& d,
+                                                    double h) {
+  gfx::Surface scratch;
+  scratch.SetDeviceSize(p.DeviceWidth(), p.DeviceHeight());
+  ZEICHNEN::DrawDimension(scratch, d, h);
+  std::vector<std::array<double, 4>> lines;
+  for (const gfx::DrawOp& op : scratch.Ops())
+    if (op.kind == gfx::DrawOp::Kind::Line) lines.push_back({op.x1, op.y1, op.x2, op.y2});
+  return lines;
+}
+
+bool Contains(const std::vector<std::array<double, 4>>& all, const std::vector<std::array<double, 4>>& part) {
+  return !part.empty() && std::search(all.begin(), all.end(), part.begin(), part.end()) != all.end();
+}
+
+TEST_F(SheetTest, RoomDimensionsAreLabelledWithTheSidesInTheirShortestForm) {
+  std::filesystem::copy_file(SUITE_DATA_DIR "/STD.VGF", dir / "STD.VGF");  // labels get their strokes
+  ARX& w = Sheet(kProject, 2, 3, [](ARX& w) { w.Text2[0].SetText("7.5"); });
+  ui::user::Click(w.cmdPrint);
+  const gfx::Printer& p = gfx::CurrentPrinter();
+  const PlanOps plan = Plan(OnlyPage());
+  const double u = 0.075;  // a hundredth of the longer side
+  // With the user's decimal mark and no sign place.
+  EXPECT_TRUE(Contains(plan.solid, DimensionStrokes(p, {0, -3 * u, 7.5, -3 * u, "Ra = 7,5"}, 0.9 * u)));
+  EXPECT_TRUE(Contains(plan.solid, DimensionStrokes(p, {-3 * u, 6, -3 * u, 0, "Rb = 6"}, 0.9 * u)));
+  EXPECT_TRUE(Contains(plan.solid, DimensionStrokes(p, {u, 1, u, 0, "WA"}, 0.85 * u)));
+  EXPECT_TRUE(Contains(plan.solid, DimensionStrokes(p, {1.5, u, 4.5, u, "A"}, 0.85 * u)));
+  for (const char* wrong : {"Ra =  7,5", "Ra = 7.5", "Ra = 7,50"})
+    EXPECT_FALSE(Contains(plan.solid, DimensionStrokes(p, {0, -3 * u, 7.5, -3 * u, wrong}, 0.9 * u))) << wrong;
 }
 
 TEST_F(SheetTest, PlanOfOneOutletHasNoSpacingDimensions) {

@@ -111,6 +111,24 @@ TEST_F(Splitter, DragFollowsTheGrabPointWithinItsLimits) {
   }
 }
 
+TEST_F(Splitter, OnAVerySmallTabTheLowerLimitWinsOverTheUpperOne) {
+  ui::CommandButton& s = w->Command4;
+  // 1800 twips above the bottom lies above 450: that limit is the one kept.
+  w->SSTab1.SetHeight(w->Picture1.Top() + 1800 + 10);
+  ui::user::MouseDown(s, ui::vbLeftButton, 0, 10, 40);
+  ui::user::MouseMove(s, ui::vbLeftButton, 0, 10, 40 - 100000);
+  EXPECT_DOUBLE_EQ(s.Top(), w->Picture1.Top() + 10);
+  EXPECT_DOUBLE_EQ(w->Picture1.Height(), 10);
+  ExpectJoined();
+
+  // A tab too small to leave the drawing box any height: the splitter
+  // stays where it is rather than give the box a negative height.
+  const Geometry before = Now();
+  w->SSTab1.SetHeight(w->Picture1.Top() + 1800 - 200);
+  ui::user::MouseMove(s, ui::vbLeftButton, 0, 10, 40 + 600);
+  EXPECT_EQ(Now(), before);
+}
+
 TEST_F(Splitter, MovesWithoutTheLeftButtonOrBeforeAPressChangeNothing) {
   ui::CommandButton& s = w->Command4;
   const Geometry before = Now();

@@ -51,7 +51,7 @@ class TabsTest : public ArxTest {
 
 TEST_F(TabsTest, FourthShapeDropsTheLargeGridsAndSwitchingBackAddsThemOnce) {
   std::vector<std::string> full;
-  for (const char* key : {"txt0", "txt600", "txt625", "txt800", "txt825"}) full.push_back(LngText(key));
+  for (const char* key : {"txtkein", "txt600", "txt625", "txt800", "txt825"}) full.push_back(LngText(key));
   ASSERT_EQ(Grids(), full);
   w->Combo2.SetListIndex(4);  // 825 mm, which the fourth shape does not have
   w->Combo1.SetListIndex(1);  // free-hanging

@@ -4,6 +4,7 @@
 // while a session runs through the windows (keys built at run time).
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -35,7 +36,12 @@ std::string ReadAll(const fs::path& p) {
   return ss.str();
 }
 
-// The keys (or, with values = true, the texts) of the [de] section of the
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// The keys, in lower case (or, with values = true, the texts) of the [de] section of the
 // shipped file.
 std::set<std::string> ShippedKeys(bool values = false) {
   std::set<std::string> keys;
@@ -49,7 +55,8 @@ std::set<std::string> ShippedKeys(bool values = false) {
       continue;
     }
     const size_t eq = line.find('=');
-    if (inGerman && eq != std::string::npos && eq > 0) keys.insert(values ? line.substr(eq + 1) : line.substr(0, eq));
+    // Keys ignore case, as the program reads them.
+    if (inGerman && eq != std::string::npos && eq > 0) keys.insert(values ? line.substr(eq + 1) : Lower(line.substr(0, eq)));
   }
   return keys;
 }
@@ -98,7 +105,7 @@ TEST(LanguageKeys, EveryKeyWrittenInTheSourcesHasAText) {
     const std::string text = ReadAll(p);
     for (std::sregex_iterator it(text.begin(), text.end(), uses), end; it != end; ++it) {
       const std::string key = (*it)[1];
-      if (LooksLikeKey(key) && !shipped.count(key)) missing.emplace(key, name);
+      if (LooksLikeKey(key) && !shipped.count(Lower(key))) missing.emplace(key, name);
     }
   }
   ASSERT_GT(files, 10u);
