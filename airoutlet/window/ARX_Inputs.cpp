@@ -77,13 +77,7 @@ void ARX::Text1_LostFocus(int Index) {
 void ARX::Text1_KeyPress(int Index, int& KeyAscii) {
   ui::TextBox& box = Text1[Index];
   const int d = FieldDecimals(Index);
-  if (vb::Left(box.Text(), 1) == ".") {
-    // Keep the caret where the person sees it.
-    const int start = box.SelStart(), length = box.SelLength();
-    box.SetText("0" + box.Text());
-    box.SetSelStart(start + 1);
-    box.SetSelLength(length);
-  }
+  PrefixLeadingPoint(box);
   const int k = KeyAscii;
   if (k >= 0 && k <= 31) return;
   if (k >= '0' && k <= '9') {

@@ -114,12 +114,7 @@ void ARX::Text2_GotFocus(int Index) {
 void ARX::Text2_KeyPress(int Index, int& KeyAscii) {
   ui::TextBox& box = Text2[Index];
   const int d = RoomDecimals(Index);
-  if (box.SelStart() >= 2 && vb::Left(box.Text(), 1) == ".") {
-    const int start = box.SelStart(), length = box.SelLength();
-    box.SetText("0" + box.Text());
-    box.SetSelStart(start + 1);
-    box.SetSelLength(length);
-  }
+  if (box.SelStart() >= 2) PrefixLeadingPoint(box);
   const int k = KeyAscii;
   if (k >= 0 && k <= 31) return;
   if (k == ',' || k == '.') {

@@ -148,12 +148,7 @@ void EINSTELL::Text1_GotFocus(int Index) {
 void EINSTELL::Text1_KeyPress(int Index, int& KeyAscii) {
   ui::TextBox& box = Text1[Index];
   const int d = EinstellungDezimalen(I16(Index));
-  if (vb::Left(box.Text(), 1) == ".") {
-    const int start = box.SelStart(), length = box.SelLength();
-    box.SetText("0" + box.Text());
-    box.SetSelStart(start + 1);
-    box.SetSelLength(length);
-  }
+  PrefixLeadingPoint(box);
   const int k = KeyAscii;
   if ((k >= '0' && k <= '9') || (k >= 0 && k <= 31)) return;
   if (k == ',' || k == '.') {

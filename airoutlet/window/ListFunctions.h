@@ -10,6 +10,9 @@ bool IsListItemSelected(const std::string& text, const ui::ListBox& list);
 // The leading number of the text (point as decimal mark) as "#0.00" with a
 // point: "12.346" -> "12.35", "1,5" -> "1.00".
 std::string FmtStrDec2(const std::string& text);
+// A text that starts with "." gets its "0" in front, the caret and the
+// selection staying where the person sees them.
+void PrefixLeadingPoint(ui::TextBox& box);
 // A "," or "." typed into a number box with `decimals` places: it goes in
 // as the point, at most once, and over a wholly selected text it gives
 // "0."; a box without places refuses it with a beep. Other keys are left
