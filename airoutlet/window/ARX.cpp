@@ -201,13 +201,13 @@ ARX::ARX()
 
 // ---- Life cycle -------------------------------------------------------------
 
-void ARX::SetupIconColumns(ui::FlexGrid& grid, const int (&columns)[5], bool minusOne) {
+void ARX::SetupIconColumns(ui::FlexGrid& grid, const int (&columns)[5], const bool (&minusOne)[5]) {
   BLIND& blind = ui::Default<BLIND>();
   grid.SetRow(0);
   for (int n = 0; n < 5; ++n) {
     const int c = columns[n];
     const int length = vb::Len(grid.TextMatrix(0, c));
-    const int blanks = std::max(0, 2 * length - (minusOne ? 1 : 0));
+    const int blanks = std::max(0, 2 * length - (minusOne[n] ? 1 : 0));
     grid.SetTextMatrix(0, c, vb::Space(blanks));
     grid.SetCol(c);
     grid.SetCellPictureAlignment(4);
@@ -292,26 +292,14 @@ void ARX::Form_Load() {
 
     for (int c = 0; c < FGErgebnis.Cols(); ++c) FGErgebnis.SetTextMatrix(1, c, FGErgebnis.TextMatrix(0, c));
     for (int c : {6, 7, 1, 2, 3, 4}) FGErgebnis.SetColWidth(c, 0);
-    SetupIconColumns(FGErgebnis, {19, 23, 20, 17, 18}, true);
+    SetupIconColumns(FGErgebnis, {19, 23, 20, 17, 18}, {true, true, true, true, true});
     FGErgebnis.SetCol(0);
     FGErgebnis.SetRow(1);
 
     for (int c = 0; c < FGPosList.Cols(); ++c) FGPosList.SetTextMatrix(1, c, FGPosList.TextMatrix(0, c));
     for (int c : {8, 9, 3, 4, 5, 6}) FGPosList.SetColWidth(c, 0);
-    {
-      BLIND& blind = ui::Default<BLIND>();
-      const int columns[5] = {21, 25, 22, 19, 20};
-      FGPosList.SetRow(0);
-      for (int n = 0; n < 5; ++n) {
-        const int c = columns[n];
-        const int length = vb::Len(FGPosList.TextMatrix(0, c));
-        const bool minusOne = c != 19 && c != 20;
-        FGPosList.SetTextMatrix(0, c, vb::Space(std::max(0, 2 * length - (minusOne ? 1 : 0))));
-        FGPosList.SetCol(c);
-        FGPosList.SetCellPictureAlignment(4);
-        FGPosList.SetCellPicture(blind.picIcon[n].Picture());
-      }
-    }
+    // The two velocity columns keep the full twice-the-caption blanks.
+    SetupIconColumns(FGPosList, {21, 25, 22, 19, 20}, {true, true, true, false, false});
     FGPosList.SetRow(1);
 
     std::string prefixes = LngText("txtHyFiles");

@@ -309,7 +309,9 @@ class ARX : public ui::Form {
   // Lower and upper limit of outlet field i as the focus and the range
   // check use them (fields 3 and 4 limited by the room).
   void FieldLimits(int i, double& lower, double& upper);
-  void SetupIconColumns(ui::FlexGrid& grid, const int (&columns)[5], bool minusOne);
+  // Header icons n = 0 to 4 of BLIND into row 0 of the columns; the
+  // caption gives way to blanks, twice its length (less one where marked).
+  void SetupIconColumns(ui::FlexGrid& grid, const int (&columns)[5], const bool (&minusOne)[5]);
   void StartCalcWithoutRoom();
   void StartCalcWithRoom();
   void CalcWithRoom();
