@@ -92,6 +92,10 @@ int MsgBox(const std::string& prompt, int style, const std::string& title) {
   return Current().MsgBox(prompt, style, title);
 }
 
+int MsgBoxOwned(std::int32_t ownerHwnd, const std::string& prompt, int style, const std::string& title) {
+  return Current().MsgBoxOwned(ownerHwnd, prompt, style, title);
+}
+
 void DoEvents() {
   if (g_doEvents) g_doEvents();
 }

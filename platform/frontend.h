@@ -4,6 +4,7 @@
 // button and reports it on standard error (a run without a display); the
 // visual front end shows real windows: message and input boxes, the
 // common dialogs, modal loops of forms and popup menus.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -88,6 +89,14 @@ class FrontEnd {
  public:
   virtual ~FrontEnd() = default;
   virtual int MsgBox(const std::string& prompt, int style, const std::string& title) = 0;
+  // A message box owned by the window with this handle: modal to that
+  // window, also when it is a dialog and not the active window. A front
+  // end without owned boxes shows it as MsgBox does.
+  virtual int MsgBoxOwned(std::int32_t ownerHwnd, const std::string& prompt, int style,
+                          const std::string& title) {
+    (void)ownerHwnd;
+    return MsgBox(prompt, style, title);
+  }
   virtual InputBoxAnswer InputBox(const std::string& prompt, const std::string& title,
                                   const std::string& defaultText);
   virtual FileDialogAnswer FileDialog(const FileDialogRequest& request);
@@ -118,6 +127,9 @@ void SetCurrent(FrontEnd* fe);
 
 // Shows a message box through the current front end.
 int MsgBox(const std::string& prompt, int style = vbOKOnly, const std::string& title = "");
+// Shows a message box owned by a window (FrontEnd::MsgBoxOwned).
+int MsgBoxOwned(std::int32_t ownerHwnd, const std::string& prompt, int style = vbOKOnly,
+                const std::string& title = "");
 
 // Processes pending window events: posted events and due timers. The
 // forms model installs the processing; until then it does nothing.

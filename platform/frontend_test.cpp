@@ -41,4 +41,24 @@ TEST(FrontEnd, UnexpectedAndMissingBoxesAreProblems) {
   EXPECT_EQ(waiting.Problems().size(), 1u);
 }
 
+// An owned box is scripted like any other; the script sees its owner. A
+// front end that has no owned boxes of its own shows it as a plain box.
+TEST(FrontEnd, OwnedBoxesCarryTheirOwner) {
+  ui::TestFrontEnd().ExpectMsgBox("owned", ui::vbOK);
+  EXPECT_EQ(ui::MsgBoxOwned(4711, "an owned box", ui::vbOKOnly | ui::vbInformation, "T"), ui::vbOK);
+  ASSERT_EQ(ui::TestFrontEnd().Shown().size(), 1u);
+  EXPECT_EQ(ui::TestFrontEnd().Shown()[0].owner, 4711);
+  EXPECT_EQ(ui::TestFrontEnd().Shown()[0].style, ui::vbOKOnly | ui::vbInformation);
+
+  struct PlainBoxes : ui::FrontEnd {
+    int MsgBox(const std::string& prompt, int style, const std::string& title) override {
+      seen = prompt + "|" + title;
+      return style == ui::vbYesNo ? ui::vbNo : ui::vbOK;
+    }
+    std::string seen;
+  } plain;
+  EXPECT_EQ(plain.MsgBoxOwned(1, "p", ui::vbYesNo, "t"), ui::vbNo);
+  EXPECT_EQ(plain.seen, "p|t");
+}
+
 }  // namespace

@@ -54,6 +54,13 @@ int ScriptedFrontEnd::MsgBox(const std::string& prompt, int style, const std::st
   return e.answer;
 }
 
+int ScriptedFrontEnd::MsgBoxOwned(std::int32_t ownerHwnd, const std::string& prompt, int style,
+                                  const std::string& title) {
+  const int answer = MsgBox(prompt, style, title);
+  shown_.back().owner = ownerHwnd;
+  return answer;
+}
+
 InputBoxAnswer ScriptedFrontEnd::InputBox(const std::string& prompt, const std::string& title,
                                           const std::string& defaultText) {
   if (inputs_.empty()) {

@@ -5,6 +5,7 @@
 // without a person would answer it, so the code under test can go on), and
 // an expectation that never came is a failure too. Each kind keeps its own
 // queue, answered in order.
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -19,6 +20,8 @@ struct ShownBox {
   std::string prompt;
   int style = 0;
   std::string title;
+  // The window that owns the box (MsgBoxOwned); 0: the active window.
+  std::int32_t owner = 0;
 };
 
 class ScriptedFrontEnd : public FrontEnd {
@@ -46,6 +49,8 @@ class ScriptedFrontEnd : public FrontEnd {
   void ExpectPopupMenu(std::string menuName, std::string itemName, int itemIndex = -1);
 
   int MsgBox(const std::string& prompt, int style, const std::string& title) override;
+  int MsgBoxOwned(std::int32_t ownerHwnd, const std::string& prompt, int style,
+                  const std::string& title) override;
   InputBoxAnswer InputBox(const std::string& prompt, const std::string& title,
                           const std::string& defaultText) override;
   FileDialogAnswer FileDialog(const FileDialogRequest& request) override;
