@@ -27,5 +27,6 @@ std::string LastPosNr;
 std::string NextPosNr;
 std::string PosNrIncrement;
 std::string gPriceFormat;
+std::string gPriceFile;
 std::string gHelpFile;
 SortSettingsRecord SortSettings;

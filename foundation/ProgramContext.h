@@ -43,6 +43,7 @@ extern std::string LastPosNr;      // last position number used
 extern std::string NextPosNr;      // number proposed for the next position
 extern std::string PosNrIncrement; // increment of position numbers ([ABOUT] INCPOS)
 extern std::string gPriceFormat;   // display format of prices
+extern std::string gPriceFile;     // full path of the price list in use; empty: none set
 extern std::string gHelpFile;      // the program's help file, set by its start-up
 
 // The per-program constants of the position list.

@@ -13,7 +13,6 @@
 #include "platform/os.h"
 #include "platform/vbruntime.h"
 
-std::string gPriceFile;
 
 namespace {
 

@@ -1,0 +1,115 @@
+#include "louvre/LvxShared.h"
+
+#include <iostream>
+#include <vector>
+
+#include "foundation/ProgramContext.h"
+#include "foundation/SPRACHEN.h"
+#include "foundation/modIniIO.h"
+#include "platform/clipboard.h"
+#include "platform/controls.h"
+#include "platform/os.h"
+#include "platform/vbconvert.h"
+#include "platform/vbdate.h"
+#include "platform/vbformat.h"
+#include "platform/vberror.h"
+#include "platform/vbstring.h"
+
+namespace lvx {
+
+namespace {
+
+std::string GlobalValue(const std::string& key, const std::string& def) {
+  return IniGetValue("GLOBAL", key, def, 0, gPriceFile);
+}
+
+int DatePart(const std::string& text) {
+  if (!vb::IsNumeric(text)) vb::Raise(vb::errTypeMismatch);
+  return vb::CInt(vb::CDbl(text));
+}
+
+}  // namespace
+
+void Main(const std::string& arguments, bool startedAsServer, const ProgramEntry& program) {
+  if (startedAsServer) return;
+  gProjectFile.clear();
+  if (!arguments.empty()) {
+    const std::string head = vb::Left(arguments, 4);
+    const std::string path = vb::Mid(arguments, 5);
+    if (head == "-vy " && os::FileExists(path)) gProjectFile = path;
+    if (head == "-pu ") {
+      if (os::FileExists(path)) {
+        gProjectFile = path;
+        // The launcher waits until the marker goes: a run that fails must
+        // still end with the marker cleared below, or it waits for ever.
+        try {
+          if (program.SetPriceFile)
+            program.SetPriceFile(os::AppPath() + "\\" + IniGetValue("ABOUT", "PRFILE", "", 0, gProjectFile));
+          if (program.UpdatePrices) program.UpdatePrices();
+        } catch (const vb::Error& e) {
+          std::cerr << os::ExeName() << ": re-pricing of " << path << " failed: " << e.what() << "\n";
+        }
+      }
+      gProjectFile.clear();
+    }
+  }
+  if (!gProjectFile.empty()) {
+    if (program.StartProgram) program.StartProgram();
+    return;
+  }
+  if (ui::Clipboard().GetText() == "*") ui::Clipboard().Clear();
+}
+
+void SetField(ui::TextBox& box, std::int32_t& value, std::int32_t divisor, std::int32_t lower,
+              std::int32_t upper) {
+  if (value == 0) {
+    box.SetText("");
+    return;
+  }
+  const bool fixed = value < 0;
+  if (fixed) value = -value;
+  value = vb::CLng(vb::Div(value, divisor));
+  if (value < lower && lower > 0) value = lower;
+  if (value > upper && upper > 0) value = upper;
+  box.SetText(vb::Replace(vb::CStr(value), ",", ".") + (fixed ? "=" : ""));
+}
+
+std::string PriceModeText() {
+  const std::string oldSurcharge = GlobalValue("ALTER_TZ", "");
+  const std::string newSurcharge = GlobalValue("NEUER_TZ", "");
+  const std::string from = GlobalValue("TZ_DATUM", "");
+  double date = 0;  // unset: day zero of the date scale
+  if (vb::Len(from) == 10)
+    date = vb::DateSerial(DatePart(vb::Mid(from, 1, 4)), DatePart(vb::Mid(from, 6, 2)),
+                          DatePart(vb::Mid(from, 9, 2)));
+  std::string mode;
+  if (newSurcharge.empty())
+    mode = GlobalValue("MODUS", "NETTO");
+  else
+    mode = oldSurcharge.empty() ? "NETTOTZ1" : "NETTOTZ2";
+  std::string text = IniGetValue(GetLanguage(), mode, "?Preismodus?", 0, os::AppPath() + "\\VTM_DIM.LNG");
+  // "%nb" and "%db" first, before "%n" and "%d" could take their start.
+  text = vb::Replace(text, "%nb", oldSurcharge);
+  text = vb::Replace(text, "%db", vb::FormatDate(date - 1, "Short Date"));
+  text = vb::Replace(text, "%n", newSurcharge);
+  text = vb::Replace(text, "%d", vb::FormatDate(date, "Short Date"));
+  return text;
+}
+
+std::int32_t NthNumber(std::int16_t n, const std::string& text) {
+  std::string fields = vb::Replace(text, "\t", " ");
+  for (;;) {
+    const int before = vb::Len(fields);
+    fields = vb::Replace(fields, "  ", " ");
+    if (vb::Len(fields) == before) break;
+  }
+  // Field 0 starts at the first character, so a leading blank makes it
+  // an empty field, and so does a trailing one the last field.
+  const std::vector<std::string> parts = vb::Split(fields, " ");
+  if (parts.empty()) return 0;
+  const std::size_t index = n < 0 ? 0 : static_cast<std::size_t>(n);
+  const std::string& field = index < parts.size() ? parts[index] : parts.back();
+  return vb::CLng(vb::Val(field));
+}
+
+}  // namespace lvx

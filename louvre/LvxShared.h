@@ -1,0 +1,50 @@
+#pragma once
+// The parts of the weather louvre program that the other dimensioning
+// programs link in the same form: the program entry, the field setter of
+// the automation class, and two helpers of the price module.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace ui {
+class TextBox;
+}
+
+namespace lvx {
+
+// What a program hands to Main: its start routine (opens the main window
+// on gProjectFile), its price-file setter and its batch re-pricing run.
+struct ProgramEntry {
+  std::function<void()> StartProgram;
+  std::function<void(const std::string& path)> SetPriceFile;
+  std::function<void()> UpdatePrices;
+};
+
+// The program's entry. `arguments` is the command line behind the program
+// name. A start as automation server returns at once. "-vy " and an
+// existing project file opens the program on it; "-pu " and an existing
+// project file re-prices the program's positions with the project's price
+// list, without a window. Without a project to open, the clipboard is
+// cleared when it holds exactly "*" (the end of the launcher's re-pricing
+// hand-shake) and the program ends.
+void Main(const std::string& arguments, bool startedAsServer, const ProgramEntry& program);
+
+// Writes a number into an input box: 0 empties the box; a negative value
+// is a fixed dimension, shown with "=" behind the number. The value is
+// divided by `divisor` (halves to even), then held to `lower` and `upper`
+// where these are above 0; `value` keeps the number shown.
+void SetField(ui::TextBox& box, std::int32_t& value, std::int32_t divisor, std::int32_t lower,
+              std::int32_t upper);
+
+// The price-mode line of the price list in use (gPriceFile): the net or
+// surcharge text of the suite language file VTM_DIM.LNG for the list's
+// mode, with the surcharges and their dates filled in. A ten-character
+// TZ_DATUM whose parts are no numbers raises error 13.
+std::string PriceModeText();
+
+// The number at the start of the n-th field (from 0) of a text whose
+// fields are separated by blanks or tabs (runs count as one); the last
+// field for an n beyond it; 0 for an empty text.
+std::int32_t NthNumber(std::int16_t n, const std::string& text);
+
+}  // namespace lvx

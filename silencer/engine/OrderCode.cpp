@@ -1,0 +1,87 @@
+#include "silencer/engine/OrderCode.h"
+
+#include "foundation/ProgramContext.h"
+#include "foundation/modIniIO.h"
+#include "platform/vbconvert.h"
+#include "platform/vbstring.h"
+#include "silencer/engine/ProgramState.h"
+
+namespace snx {
+
+namespace {
+
+std::int32_t Number(const std::string& text) { return vb::CLng(vb::Val(text)); }
+
+std::int32_t CutNumber(std::string& code) { return Number(SplitFirst(code, "-")); }
+
+// The profile of the code's last part: "S", the profile number and the
+// split mark behind it ("N", "Ü" or nothing); 33 for anything else.
+std::int32_t ProfileOf(const std::string& part) {
+  for (const char* mark : {"", "N", "Ü"}) {
+    for (std::int32_t profile : {20, 30, 40}) {
+      if (part == "S" + std::to_string(profile) + mark) return profile;
+    }
+  }
+  return 33;
+}
+
+}  // namespace
+
+std::string BuildOrderCode(const OrderCodeParts& p) {
+  const std::string series = p.type + std::to_string(Number(p.thickness));
+  const auto& o = SilencerOptions;
+  const std::string perforated = o.PerforatedSheet ? "L" : "";
+  if (!o.SeriesQLM)
+    return series + "-" + std::to_string(p.height) + "-" + std::to_string(p.length) + "-" + perforated;
+  std::string classes;
+  if (o.SealClass3) classes += "C";
+  if (o.PressureClass2) classes += "2";
+  std::string profile;
+  if (o.ProfileNumber != 33) {
+    profile = "S" + std::to_string(o.ProfileNumber);
+    if (p.splitInWidth) profile += "N";
+    else if (p.stackedInHeight) profile += "Ü";
+  }
+  return series + "-" + std::to_string(p.count) + "-" + std::to_string(p.width) + "-" +
+         std::to_string(p.height) + "-" + std::to_string(p.length) + "-" + perforated + "-" + classes +
+         "-" + profile;
+}
+
+void DecodeOrderCode(const std::string& section, std::int32_t& kd, std::int32_t& height,
+                     std::int32_t& length, std::int16_t& perforatedSheet, std::int16_t& seriesQLM,
+                     std::int16_t& uCaps, std::int32_t& count, std::int32_t& width,
+                     std::int16_t& sealClass3, std::int16_t& pressureClass2,
+                     std::int32_t& profileNumber) {
+  std::string code = IniGetValue(section, "BEST", "", 0, gProjectFile);
+  sealClass3 = 0;
+  pressureClass2 = 0;
+  profileNumber = 33;
+  if (vb::Left(code, 3) == "QLM") {
+    seriesQLM = -1;
+    kd = Number(vb::Mid(code, 4));
+    SplitFirst(code, "-");
+    count = CutNumber(code);
+    width = CutNumber(code);
+    height = CutNumber(code);
+    length = CutNumber(code);
+    perforatedSheet = vb::CBoolInt(SplitFirst(code, "-") == "L");
+    // "C", "2" and "C2" as the builder writes them; "III", "B" and "Dr2"
+    // as older positions hold them.
+    const std::string classes = SplitFirst(code, "-");
+    if (classes == "III" || classes == "B" || classes == "C" || classes == "C2") sealClass3 = -1;
+    if (classes == "Dr2" || classes == "2" || classes == "C2") pressureClass2 = -1;
+    profileNumber = ProfileOf(SplitFirst(code, "-"));
+    uCaps = 0;
+  } else {
+    seriesQLM = 0;
+    kd = Number(vb::Mid(code, 3));
+    SplitFirst(code, "-");
+    height = CutNumber(code);
+    length = CutNumber(code);
+    perforatedSheet = vb::CBoolInt(vb::InStr(code, "L") > 0);
+    uCaps = vb::CBoolInt(vb::InStr(code, "U") > 0);
+    count = Number(IniGetValue(section, "KA", "1", 0, gProjectFile));
+  }
+}
+
+}  // namespace snx

@@ -1,0 +1,46 @@
+#pragma once
+// The order code of a silencer position (key BEST), parts separated by
+// "-". Other programs read it (the tender text tool splits it into the
+// parameters of its templates), so its layout is a file format:
+//
+//   series QLM: series and thickness, splitter count, width, height,
+//     length, "L" with perforated sheet, "C" for seal class 3 then "2" for
+//     pressure class 2, and for a profile other than 33 mm "S", the
+//     profile and "N" (split in width) or "Ü" (stacked in height):
+//     QLM100-4-1200-1500-2000-L-C2-S40N, QLM100-4-1200-1500-2000---
+//   series QN: series and thickness, height, length, "L" with perforated
+//     sheet: QN200-900-1500-L (the splitter count is the section's KA).
+#include <cstdint>
+#include <string>
+
+namespace snx {
+
+// What the code is made of: the type and thickness cells of the position
+// row ("QLM", "100" with any mark behind the number), the row's counts and
+// dimensions, and the split state the position store computed. The
+// options come from SilencerOptions (SeriesQLM, PerforatedSheet,
+// SealClass3, PressureClass2, ProfileNumber).
+struct OrderCodeParts {
+  std::string type;
+  std::string thickness;
+  std::int32_t count = 0;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  std::int32_t length = 0;
+  bool splitInWidth = false;
+  bool stackedInHeight = false;
+};
+std::string BuildOrderCode(const OrderCodeParts& parts);
+
+// Reads key BEST of the section of gProjectFile back into the values of a
+// configuration. Besides what the builder writes it accepts the older
+// option forms "III" and "B" (seal class 3) and "Dr2" (pressure class 2).
+// The width is left as it was for a QN code; the splitter count of a QN
+// code is the section's key KA (1 when missing).
+void DecodeOrderCode(const std::string& section, std::int32_t& kd, std::int32_t& height,
+                     std::int32_t& length, std::int16_t& perforatedSheet, std::int16_t& seriesQLM,
+                     std::int16_t& uCaps, std::int32_t& count, std::int32_t& width,
+                     std::int16_t& sealClass3, std::int16_t& pressureClass2,
+                     std::int32_t& profileNumber);
+
+}  // namespace snx

@@ -1,0 +1,56 @@
+#pragma once
+// The price list of the silencer program: the project's PL*.DAT file
+// (gPriceFile), read through the cached INI engine on every call.
+//
+// Sections: "QLM" + thickness + "QPZ" (series QLM) with the length list L,
+// the height list H, one row per length and height ("1000_600") holding
+// the prices for 1, 2, 3, ... splitters, and the surcharges LochBl, BigS,
+// Dicht3, Druck2 and "Prof" + profile number; "QN" + thickness (series
+// QN) with L, H, one row per length holding the price of one splitter for
+// each height, LochBl and UKapp (one U-cap); "V10" with the counter-frame
+// widths B, heights H and one row per height. A surcharge is an amount in
+// stored price units, or a percentage of the base price when it ends in
+// "%". Stored prices are whole numbers that FAKTOR divides.
+#include <cstdint>
+#include <string>
+
+#include "foundation/ProgramContext.h"  // gPriceFile, gPriceFormat
+
+namespace snx {
+
+// Takes the price list at `path` and sets gPriceFormat to "#,###."
+// followed by PriceDecimals zeros.
+void SetPriceFile(const std::string& path);
+
+// [GLOBAL] TITEL, "?" when missing.
+std::string PriceTitle();
+// [GLOBAL] EINHEIT, "##" when missing.
+std::string PriceUnit();
+// [GLOBAL] FAKTOR (decimal comma or point, default 1); 0 is taken as 1.
+double PriceFactor();
+// [GLOBAL] DECIMALS, default 2.
+std::int16_t PriceDecimals();
+// The price shown for a stored price: (p + 0.01) / PriceFactor, taken to
+// PriceDecimals places (halves to even).
+double ConvertPrice(std::int32_t stored);
+
+// The height list H of the series' section; empty when missing.
+std::string PriceListHeights(std::int32_t thickness, bool seriesQLM);
+
+// The list price of a configuration in stored price units, or -1 when it
+// has no price (a base price of a module or part missing or not above 0).
+// A QLM silencer too wide for one housing (or with the width split
+// forced) is priced as two silencers; one longer than 1500 mm as two
+// lengths; a QLM silencer higher than one housing as two stacked modules
+// and a QN column as its modules.
+std::int32_t ConfigurationPrice(std::int32_t kd, std::int32_t height, std::int32_t length,
+                                bool perforatedSheet, bool seriesQLM, std::int32_t count,
+                                std::int32_t width, bool sealClass3, bool pressureClass2,
+                                std::int32_t profileNumber, bool forcedWidthSplit);
+
+// Price of one U-cap of the thickness, -1 when missing.
+std::int32_t UCapPrice(std::int32_t thickness);
+// Counter-frame price of the next listed width and height, -1 when missing.
+std::int32_t FramePrice(std::int32_t width, std::int32_t height);
+
+}  // namespace snx
