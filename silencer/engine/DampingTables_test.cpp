@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/os.h"
+#include "silencer/engine/SharedHelpers.h"
 #include "silencer/engine/damping_reference.h"
 #include "testsupport/testutil.h"
 
@@ -153,6 +154,10 @@ TEST_F(DampingTables, OctaveCorrectionCarriesTheOffset) {
   EXPECT_DOUBLE_EQ(snx::OctaveSpectrumCorr(0), 3.8 + 0.16);
   EXPECT_DOUBLE_EQ(snx::OctaveSpectrumCorr(7), -17.8 + 0.16);
   EXPECT_EQ(testsupport::ErrorOf([] { snx::OctaveSpectrumCorr(8); }), 9);
+  // Spread over the octaves, an A-weighted level keeps its A-weighted total.
+  double energy = 0;
+  for (std::int16_t b = 0; b < 8; ++b) energy += std::pow(10.0, (snx::OctaveSpectrumCorr(b) + AWeighting(b)) / 10);
+  EXPECT_NEAR(10 * std::log10(energy), 0, 0.01);
 }
 
 class CatalogFiles : public ::testing::Test {

@@ -14,6 +14,20 @@ bool IsInList(const std::string& text, const ui::ComboBox& list);
 // The number with two decimals ("#0.00"), always with a point as decimal
 // mark, as files and printed lists write it.
 std::string FmtDec2(double value);
+// The same with one decimal ("#0.0"); halves go away from zero (-0.25
+// gives "-0.3").
+std::string FmtDec1(double value);
+
+// An information box with the language text of `key` ("\n" a line
+// break) under the title of "lblInfo", owned by the window `ownerWindow`,
+// so that it stays modal to that window also when it is a dialog. Texts
+// reach the box as the system's code page holds them.
+void ShowInfoOwner(std::int32_t ownerWindow, const std::string& key);
+
+// The names of the keys of a section of a cached INI file, in file order,
+// each followed by NUL; lines without "=" or beginning with it name no
+// key. "" when the section is missing or holds no key.
+std::string IniGetKeyNames(const std::string& section, const std::string& file);
 
 // The A-weighting correction in dB of octave band 0 to 7 (63 Hz to 8 kHz);
 // any other band raises error 9. The removal of one key of a cached INI

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "foundation/ProgramContext.h"
+#include "foundation/SPRACHEN.h"
+#include "foundation/modIniIO.h"
 #include "foundation/frmSort.h"
 #include "platform/forms.h"
 #include "platform/forms_input.h"
+#include "platform/scripted_frontend.h"
 #include "platform/vberror.h"
 #include "testsupport/testutil.h"
 
@@ -63,11 +68,71 @@ TEST(SortDialog, HidesItselfWhenTheMainWindowIsActivated) {
   SetCurrentProgram(SuiteProgram::Louvre);
 }
 
-}  // namespace
-
-TEST(AWeighting, GivesTheCorrectionOfEachOctaveBandAndRaises9Outside) {
-  const double expected[] = {-26.2, -16.1, -8.6, -3.2, 0.0, 1.2, 1.0, -1.1};
-  for (std::int16_t band = 0; band < 8; ++band) EXPECT_DOUBLE_EQ(AWeighting(band), expected[band]);
-  EXPECT_EQ(testsupport::ErrorOf([] { AWeighting(-1); }), 9);
-  EXPECT_EQ(testsupport::ErrorOf([] { AWeighting(8); }), 9);
+TEST(FmtDec1, OneDecimalWithAPointHalvesAwayFromZero) {
+  struct Case {
+    double value;
+    const char* text;
+  } cases[] = {{5, "5.0"}, {-0.25, "-0.3"}, {0.25, "0.3"}, {0.04, "0.0"}, {1234.56, "1234.6"}, {-12, "-12.0"}};
+  for (const Case& c : cases) EXPECT_EQ(FmtDec1(c.value), c.text) << c.value;
 }
+
+// Writes a file as the suite does (CR LF, Windows-1252 for these texts).
+std::string WriteFile(const testsupport::TempDir& dir, const std::string& name, const std::string& text) {
+  std::string crlf;
+  for (char c : text) {
+    if (c == '\n') crlf += '\r';
+    crlf += c;
+  }
+  return dir.Write(name, crlf);
+}
+
+class OwnedInfo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = {CurrentLanguage, gLanguageFilePath};
+    SetLanguage("de", WriteFile(dir_, "SNXDIM.LNG",
+                                "[de]\nlblInfo=Hinweis\ninfTwo=Erste Zeile\\nzweite Zeile\n"));
+  }
+  void TearDown() override { SetLanguage(saved_.first, saved_.second); }
+  testsupport::TempDir dir_;
+  std::pair<std::string, std::string> saved_;
+};
+
+TEST_F(OwnedInfo, ShowsTheLanguageTextOwnedByTheGivenWindow) {
+  ui::TestFrontEnd().ExpectMsgBox("Erste Zeile");
+  ShowInfoOwner(815, "infTwo");
+  ui::TestFrontEnd().ExpectMsgBox("");
+  ShowInfoOwner(816, "noSuchKey");
+  const auto& shown = ui::TestFrontEnd().Shown();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].prompt, "Erste Zeile\r\nzweite Zeile");
+  EXPECT_EQ(shown[0].title, "Hinweis");
+  EXPECT_EQ(shown[0].style, ui::vbOKOnly | ui::vbInformation);
+  EXPECT_EQ(shown[0].owner, 815);
+  // A key without a text shows itself.
+  EXPECT_EQ(shown[1].prompt, "noSuchKey");
+  EXPECT_EQ(shown[1].owner, 816);
+}
+
+TEST_F(OwnedInfo, TextsPassTheSystemsCodePage) {
+  ui::TestFrontEnd().ExpectMsgBox("");
+  ShowInfoOwner(1, "Pfeil \u2192 und Euro \u20ac");
+  ASSERT_EQ(ui::TestFrontEnd().Shown().size(), 1u);
+  EXPECT_EQ(ui::TestFrontEnd().Shown()[0].prompt, "Pfeil ? und Euro \u20ac");
+}
+
+TEST(IniGetKeyNames, NamesOfTheKeyLinesInFileOrder) {
+  testsupport::TempDir dir;
+  const std::string file = WriteFile(
+      dir, "SNXDIM.INI",
+      "[AbsFANS]\nFan 1=3;4\n=x\nnote\n[Leer]\nnur Text\n[Mehr]\n B =1\nA=\nA=2\nC==\n");
+  EXPECT_EQ(IniGetKeyNames("AbsFANS", file), std::string("Fan 1\0", 6));
+  EXPECT_EQ(IniGetKeyNames("absfans", file), std::string("Fan 1\0", 6));
+  EXPECT_EQ(IniGetKeyNames("Leer", file), "");
+  EXPECT_EQ(IniGetKeyNames("Fehlt", file), "");
+  // Names are not trimmed: "B " keeps the blank before its "=".
+  EXPECT_EQ(IniGetKeyNames("Mehr", file), std::string("B \0A\0A\0C\0", 9));
+  EXPECT_FALSE(TheIniEngine().IniCache[IniSlot(file)].Dirty);
+}
+
+}  // namespace

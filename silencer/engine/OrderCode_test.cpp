@@ -1,0 +1,206 @@
+#include "silencer/engine/OrderCode.h"
+
+#include "silencer/engine/engine_testutil.h"
+
+namespace {
+
+using snx::SilencerOptions;
+
+// What a decode gives; the start values show what it leaves alone.
+struct Decoded {
+  std::int32_t kd = -5, height = -5, length = -5, count = -5, width = -5, profile = -5;
+  std::int16_t perforated = 5, qlm = 5, uCaps = 5, seal = 5, pressure = 5;
+};
+
+class OrderCode : public enginetest::EngineTest {
+ protected:
+  Decoded Decode(const std::string& section) {
+    Decoded d;
+    snx::DecodeOrderCode(section, d.kd, d.height, d.length, d.perforated, d.qlm, d.uCaps, d.count, d.width,
+                         d.seal, d.pressure, d.profile);
+    return d;
+  }
+  static snx::OrderCodeParts Qlm100() {
+    snx::OrderCodeParts p;
+    p.type = "QLM";
+    p.thickness = "100";
+    p.count = 4;
+    p.width = 1200;
+    p.height = 1500;
+    p.length = 2000;
+    return p;
+  }
+};
+
+TEST_F(OrderCode, BuiltForBothSeries) {
+  SilencerOptions.SeriesQLM = -1;
+  EXPECT_EQ(snx::BuildOrderCode(Qlm100()), "QLM100-4-1200-1500-2000---");
+
+  SilencerOptions.PerforatedSheet = -1;
+  SilencerOptions.SealClass3 = -1;
+  SilencerOptions.PressureClass2 = -1;
+  SilencerOptions.ProfileNumber = 40;
+  snx::OrderCodeParts split = Qlm100();
+  split.splitInWidth = true;
+  split.stackedInHeight = true;  // the width split's mark wins
+  EXPECT_EQ(snx::BuildOrderCode(split), "QLM100-4-1200-1500-2000-L-C2-S40N");
+
+  SilencerOptions = {};
+  SilencerOptions.SeriesQLM = -1;
+  SilencerOptions.SealClass3 = -1;
+  SilencerOptions.ProfileNumber = 30;
+  snx::OrderCodeParts stacked = Qlm100();
+  stacked.thickness = "100 L";  // a mark behind the thickness is dropped
+  stacked.stackedInHeight = true;
+  EXPECT_EQ(snx::BuildOrderCode(stacked), "QLM100-4-1200-1500-2000--C-S30Ü");
+
+  SilencerOptions = {};
+  SilencerOptions.PerforatedSheet = -1;
+  snx::OrderCodeParts qn;
+  qn.type = "QN";
+  qn.thickness = "200";
+  qn.count = 7;
+  qn.width = 2150;
+  qn.height = 900;
+  qn.length = 1500;
+  EXPECT_EQ(snx::BuildOrderCode(qn), "QN200-900-1500-L");
+  SilencerOptions.PerforatedSheet = 0;
+  EXPECT_EQ(snx::BuildOrderCode(qn), "QN200-900-1500-");
+}
+
+TEST_F(OrderCode, QlmCodesDecodeToTheirConfiguration) {
+  UseProject(
+      "[SNXD000]\nBEST=QLM200-6-2000-1500-1000-L--S20\n[SNXD001]\nBEST=QLM100-4-1200-1500-2000---\n"
+      "[SNXD002]\nBEST=QLM100-4-1200-1500-2000-L-C2-S40N\n");
+  Decoded d = Decode("SNXD000");
+  EXPECT_EQ(d.qlm, -1);
+  EXPECT_EQ(d.kd, 200);
+  EXPECT_EQ(d.count, 6);
+  EXPECT_EQ(d.width, 2000);
+  EXPECT_EQ(d.height, 1500);
+  EXPECT_EQ(d.length, 1000);
+  EXPECT_EQ(d.perforated, -1);
+  EXPECT_EQ(d.seal, 0);
+  EXPECT_EQ(d.pressure, 0);
+  EXPECT_EQ(d.profile, 20);
+  EXPECT_EQ(d.uCaps, 0);
+
+  d = Decode("SNXD001");
+  EXPECT_EQ(d.kd, 100);
+  EXPECT_EQ(d.length, 2000);
+  EXPECT_EQ(d.perforated, 0);
+  EXPECT_EQ(d.seal, 0);
+  EXPECT_EQ(d.pressure, 0);
+  EXPECT_EQ(d.profile, 33);
+
+  d = Decode("SNXD002");
+  EXPECT_EQ(d.perforated, -1);
+  EXPECT_EQ(d.seal, -1);
+  EXPECT_EQ(d.pressure, -1);
+  EXPECT_EQ(d.profile, 40);
+}
+
+TEST_F(OrderCode, OptionPartsInTheBuildersAndTheOlderForms) {
+  struct Case {
+    const char* classes;
+    const char* profilePart;
+    std::int16_t seal, pressure;
+    std::int32_t profile;
+  } cases[] = {
+      {"C", "S30", -1, 0, 30},    {"2", "", 0, -1, 33},       {"C2", "S40N", -1, -1, 40},
+      {"", "S20Ü", 0, 0, 20},     {"", "S40Ü", 0, 0, 40},     {"C", "S30N", -1, 0, 30},
+      {"III", "S20", -1, 0, 20},  {"B", "S40", -1, 0, 40},    {"Dr2", "", 0, -1, 33},
+      {"c", "s40", 0, 0, 33},     {"X", "S25", 0, 0, 33},     {"", "S40X", 0, 0, 33},
+  };
+  std::string project;
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    project += "[SNXD" + std::to_string(100 + i) + "]\nBEST=QLM100-2-400-600-1000--" + cases[i].classes + "-" +
+               cases[i].profilePart + "\n";
+  UseProject(project);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    const Decoded d = Decode("SNXD" + std::to_string(100 + i));
+    EXPECT_EQ(d.seal, c.seal) << c.classes << " " << c.profilePart;
+    EXPECT_EQ(d.pressure, c.pressure) << c.classes << " " << c.profilePart;
+    EXPECT_EQ(d.profile, c.profile) << c.classes << " " << c.profilePart;
+    EXPECT_EQ(d.count, 2);
+    EXPECT_EQ(d.length, 1000);
+  }
+}
+
+TEST_F(OrderCode, WhatTheBuilderWritesDecodesBack) {
+  struct Options {
+    std::int16_t perforated, seal, pressure;
+    std::int32_t profile;
+    bool splitWidth, stacked;
+  } options[] = {{0, 0, 0, 33, false, false}, {-1, -1, 0, 30, true, false}, {0, 0, -1, 33, false, true},
+                 {-1, 0, 0, 20, false, true},  {0, 0, 0, 40, true, true},    {-1, -1, -1, 40, false, false}};
+  std::string project;
+  for (std::size_t i = 0; i < std::size(options); ++i) {
+    const Options& o = options[i];
+    SilencerOptions = {};
+    SilencerOptions.SeriesQLM = -1;
+    SilencerOptions.PerforatedSheet = o.perforated;
+    SilencerOptions.SealClass3 = o.seal;
+    SilencerOptions.PressureClass2 = o.pressure;
+    SilencerOptions.ProfileNumber = o.profile;
+    snx::OrderCodeParts p = Qlm100();
+    p.splitInWidth = o.splitWidth;
+    p.stackedInHeight = o.stacked;
+    project += "[SNXD" + std::to_string(200 + i) + "]\nBEST=" + snx::BuildOrderCode(p) + "\n";
+  }
+  UseProject(project);
+  for (std::size_t i = 0; i < std::size(options); ++i) {
+    const Options& o = options[i];
+    const Decoded d = Decode("SNXD" + std::to_string(200 + i));
+    EXPECT_EQ(d.perforated, o.perforated) << i;
+    EXPECT_EQ(d.seal, o.seal) << i;
+    EXPECT_EQ(d.pressure, o.pressure) << i;
+    EXPECT_EQ(d.profile, o.profile) << i;
+    EXPECT_EQ(d.count, 4);
+    EXPECT_EQ(d.width, 1200);
+    EXPECT_EQ(d.height, 1500);
+  }
+}
+
+TEST_F(OrderCode, QnCodesTakeTheirCountFromTheSectionAndKeepTheWidth) {
+  UseProject(
+      "[SNXD000]\nBEST=QN200-900-1500-L\nKA=7\n[SNXD001]\nBEST=QN100-1800-2750-\n"
+      "[SNXD002]\nBEST=QN100-600-500-LU\nKA=3\n");
+  Decoded d = Decode("SNXD000");
+  EXPECT_EQ(d.qlm, 0);
+  EXPECT_EQ(d.kd, 200);
+  EXPECT_EQ(d.height, 900);
+  EXPECT_EQ(d.length, 1500);
+  EXPECT_EQ(d.perforated, -1);
+  EXPECT_EQ(d.uCaps, 0);
+  EXPECT_EQ(d.count, 7);
+  EXPECT_EQ(d.width, -5);
+  EXPECT_EQ(d.seal, 0);
+  EXPECT_EQ(d.pressure, 0);
+  EXPECT_EQ(d.profile, 33);
+
+  d = Decode("SNXD001");
+  EXPECT_EQ(d.kd, 100);
+  EXPECT_EQ(d.height, 1800);
+  EXPECT_EQ(d.length, 2750);
+  EXPECT_EQ(d.perforated, 0);
+  EXPECT_EQ(d.count, 1);
+
+  d = Decode("SNXD002");
+  EXPECT_EQ(d.perforated, -1);
+  EXPECT_EQ(d.uCaps, -1);
+  EXPECT_EQ(d.count, 3);
+}
+
+TEST_F(OrderCode, AMissingCodeDecodesAsAnEmptyQnCode) {
+  UseProject("[SNXD000]\nKA=2\n");
+  const Decoded d = Decode("SNXD000");
+  EXPECT_EQ(d.qlm, 0);
+  EXPECT_EQ(d.kd, 0);
+  EXPECT_EQ(d.height, 0);
+  EXPECT_EQ(d.count, 2);
+  EXPECT_EQ(d.profile, 33);
+}
+
+}  // namespace
