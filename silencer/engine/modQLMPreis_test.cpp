@@ -1,5 +1,8 @@
 #include "silencer/engine/modQLMPreis.h"
 
+#include "foundation/SPRACHEN.h"
+#include "louvre/LvxShared.h"
+#include "platform/os.h"
 #include "silencer/engine/engine_testutil.h"
 
 namespace {
@@ -10,8 +13,8 @@ using snx::ConfigurationPrice;
 // percentages, unless a test writes its own list.
 constexpr const char* kList =
     "[GLOBAL]\nTITEL=Testliste\nEINHEIT=EUR\nFAKTOR=100\nDECIMALS=2\n"
-    "[QLM100QPZ]\nL=500 1000 1500\nH=300 600 1000 1500 1800\n"
-    "1000_600=500 995 1400 1800\n1500_600=700 1500 2100 2600\n1000_1800=900 1700 2400 3000\n"
+    "[QLM100QPZ]\nL=500 1000 1250 1500\nH=300 600 1000 1500 1800\n"
+    "1000_600=500 995 1400 1800\n1250_600=600 1200 1700 2200\n1500_600=700 1500 2100 2600\n1000_1800=900 1700 2400 3000\n"
     "1000_1000=600 1100 1600 2000\n"
     "Prof33=0\nProf40=7\nBigS=30\nDicht3=5%\nDruck2=40\nLochBl=10%\n"
     "[QN100]\nL=500 1000 1500\nH=300 450 600 900 1200 1500 1800\n"
@@ -78,13 +81,17 @@ TEST_F(PriceList, WideQlmSilencersArePricedAsTwo) {
   // A forced split with an odd count: 1 and 2 splitters.
   const std::int32_t forced = ConfigurationPrice(100, 600, 1000, false, true, 3, 800, false, false, 33, true);
   EXPECT_EQ(forced, 500 + 30 + 995 + 30);
+  // The first part's width is rounded (400.5 to the even 400): only the
+  // second part, 401 mm wide, has gaps wider than its splitters.
+  EXPECT_EQ(ConfigurationPrice(100, 600, 1000, false, true, 4, 811, false, false, 33, true), 995 + 995 + 30);
   // One splitter is never split.
   EXPECT_EQ(ConfigurationPrice(100, 600, 1000, false, true, 1, 300, false, false, 33, true), 500 + 30);
 }
 
 TEST_F(PriceList, LongSilencersArePricedInTwoLengths) {
-  // 2750 mm: 1250 + 1500 mm, the 1250 taking the 1500 row.
-  EXPECT_EQ(Qlm(600, 2750, 2, 400), 1500 + 1500);
+  // 2750 mm: 1250 + 1500 mm; 1750 mm: 750 + 1000 mm.
+  EXPECT_EQ(Qlm(600, 2750, 2, 400), 1200 + 1500);
+  EXPECT_EQ(Qlm(600, 3000, 2, 400), 1500 + 1500);
   EXPECT_EQ(Qlm(600, 1750, 2, 400), 995 + 995);
   // QN: the parts with one splitter each, the sum times the count once;
   // the amount surcharges of each part are multiplied with it.
@@ -162,6 +169,20 @@ TEST_F(PriceList, UCapsAndCounterFrames) {
   EXPECT_EQ(snx::FramePrice(9000, 400), 13);
   UsePriceList("[GLOBAL]\n");
   EXPECT_EQ(snx::FramePrice(500, 500), -1);
+}
+
+// The price-mode line of the prints reads the list this program's setter took.
+TEST_F(PriceList, ThePriceModeLineReadsTheListInUse) {
+  os::SetAppForTesting(dir_.path(), "SNXDIM");
+  dir_.Write("VTM_DIM.LNG", "[de]\r\nNETTO=Nettopreise\r\nBRUTTO=Bruttopreise\r\n");
+  const std::string savedLanguage = CurrentLanguage;
+  CurrentLanguage = "de";
+  snx::SetPriceFile(WriteIni("PL", ".DAT", "[GLOBAL]\nMODUS=BRUTTO\n"));
+  EXPECT_EQ(lvx::PriceModeText(), "Bruttopreise");
+  snx::SetPriceFile(WriteIni("PL", ".DAT", "[GLOBAL]\nFAKTOR=100\n"));
+  EXPECT_EQ(lvx::PriceModeText(), "Nettopreise");
+  CurrentLanguage = savedLanguage;
+  os::SetAppForTesting("", "");
 }
 
 TEST_F(PriceList, HeightListOfEitherSeries) {
