@@ -1,7 +1,6 @@
 #include "louvre/LvxShared.h"
 
 #include <iostream>
-#include <vector>
 
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
@@ -103,13 +102,19 @@ std::int32_t NthNumber(std::int16_t n, const std::string& text) {
     fields = vb::Replace(fields, "  ", " ");
     if (vb::Len(fields) == before) break;
   }
-  // Field 0 starts at the first character, so a leading blank makes it
-  // an empty field, and so does a trailing one the last field.
-  const std::vector<std::string> parts = vb::Split(fields, " ");
-  if (parts.empty()) return 0;
-  const std::size_t index = n < 0 ? 0 : static_cast<std::size_t>(n);
-  const std::string& field = index < parts.size() ? parts[index] : parts.back();
-  return vb::CLng(vb::Val(field));
+  // Field n runs from the blank before it to the blank behind it; field 0
+  // starts at the first character, so a leading blank belongs to it.
+  int start = 1;
+  int end = 1;
+  for (int i = 0; i <= n; ++i) {
+    start = end;
+    end = vb::InStr(end + 1, fields, " ");
+    if (end == 0) {
+      end = vb::Len(fields);
+      break;
+    }
+  }
+  return vb::CLng(vb::Val(vb::Mid(fields, start, end - start + 1)));
 }
 
 }  // namespace lvx

@@ -43,8 +43,9 @@ void SetField(ui::TextBox& box, std::int32_t& value, std::int32_t divisor, std::
 std::string PriceModeText();
 
 // The number at the start of the n-th field (from 0) of a text whose
-// fields are separated by blanks or tabs (runs count as one); the last
-// field for an n beyond it; 0 for an empty text.
+// fields are separated by blanks or tabs (runs count as one, a leading
+// blank belongs to field 0); the last field for an n beyond it; 0 for an
+// empty text. A number beyond 32 bits raises error 6.
 std::int32_t NthNumber(std::int16_t n, const std::string& text);
 
 }  // namespace lvx

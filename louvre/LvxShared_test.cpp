@@ -142,11 +142,12 @@ TEST(NthNumber, FieldsSeparatedByRunsOfBlanksAndTabs) {
     std::int32_t value;
   } cases[] = {
       {1, "10\t20  30", 20}, {5, "10\t20  30", 30}, {0, "10\t20  30", 10}, {2, "10 \t 20 30", 30},
-      {0, "", 0},            {3, "", 0},            {0, " 5 6", 0},        {1, " 5 6", 5},
-      {0, "7.6 x", 8},       {0, "2.5", 2},         {1, "1 12abc", 12},    {4, "1 2 ", 0},
-      {1, "-1 -7", -7},
+      {0, "", 0},            {3, "", 0},            {0, " 5 6", 5},        {1, " 5 6", 6},
+      {2, " 100 200 -1", -1}, {0, "7.6 x", 8},      {0, "2.5", 2},         {1, "1 12abc", 12},
+      {4, "1 2 ", 0},        {1, "-1 -7", -7},      {0, "abc 5", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(lvx::NthNumber(c.n, c.text), c.value) << c.n << " of \"" << c.text << "\"";
+  EXPECT_EQ(ErrorOf([] { lvx::NthNumber(0, "99999999999"); }), 6);
 }
 
 class PriceMode : public ::testing::Test {

@@ -58,13 +58,6 @@ double LeadingNumber(std::string_view text, bool signed_) {
   return value;
 }
 
-// One part of TZ_DATUM as the classic conversion of a text to a number:
-// a text that is not a number is a type mismatch.
-int DatePart(const std::string& text) {
-  if (!vb::IsNumeric(text)) vb::Raise(vb::errTypeMismatch);
-  return vb::CInt(vb::CDbl(text));
-}
-
 // The running sum of ConfigurationPrice.
 struct PriceSum {
   std::int32_t total = 0;
@@ -262,51 +255,6 @@ double PriceFactor() {
 }
 
 std::int16_t PriceDecimals() { return vb::CInt(vb::Val(PriceValue(kGlobal, "DECIMALS", "2"))); }
-
-std::string PriceModeText() {
-  const std::string oldSurcharge = PriceValue(kGlobal, "ALTER_TZ");
-  const std::string newSurcharge = PriceValue(kGlobal, "NEUER_TZ");
-  const std::string from = PriceValue(kGlobal, "TZ_DATUM");
-  double date = 0;  // day zero of the date scale when no date is given
-  if (vb::Len(from) == 10) {
-    date = vb::DateSerial(DatePart(vb::Mid(from, 1, 4)), DatePart(vb::Mid(from, 6, 2)),
-                          DatePart(vb::Mid(from, 9, 2)));
-  }
-  std::string mode;
-  if (newSurcharge.empty()) {
-    mode = PriceValue(kGlobal, "MODUS", "NETTO");
-  } else {
-    mode = oldSurcharge.empty() ? "NETTOTZ1" : "NETTOTZ2";
-  }
-  std::string text = IniGetValue(GetLanguage(), mode, "?Preismodus?", 0,
-                                 os::AppPath() + "\\VTM_DIM.LNG");
-  // "%nb" and "%db" go first, before "%n" and "%d" could take their start.
-  text = vb::Replace(text, "%nb", oldSurcharge);
-  text = vb::Replace(text, "%db", vb::FormatDate(date - 1, "Short Date"));
-  text = vb::Replace(text, "%n", newSurcharge);
-  text = vb::Replace(text, "%d", vb::FormatDate(date, "Short Date"));
-  return text;
-}
-
-std::int32_t NthNumber(std::int16_t n, const std::string& line) {
-  std::string text = vb::Replace(line, "\t", " ");
-  for (;;) {
-    const int before = vb::Len(text);
-    text = vb::Replace(text, "  ", " ");
-    if (vb::Len(text) == before) break;
-  }
-  int start = 1;
-  int end = 1;
-  for (int i = 0; i <= n; ++i) {
-    start = end;
-    end = vb::InStr(end + 1, text, " ");
-    if (end == 0) {
-      end = vb::Len(text);
-      break;
-    }
-  }
-  return vb::CLng(LeadingNumber(vb::Mid(text, start, end - start + 1), true));
-}
 
 std::int32_t ConfigurationPrice(std::int32_t typeId, std::int16_t variantIndex,
                                 std::int16_t sizeIndex, std::int16_t neckNumber,

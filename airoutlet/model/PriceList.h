@@ -10,11 +10,11 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/ProgramContext.h"  // gPriceFormat
+#include "foundation/ProgramContext.h"  // gPriceFile, gPriceFormat
+#include "louvre/LvxShared.h"
 
-// Full path of the price list in use; empty until SetPriceFile runs, and
-// every read of an empty path gives its default.
-extern std::string gPriceFile;
+// gPriceFile (ProgramContext.h), the price list in use, is empty until
+// SetPriceFile runs, and every read of an empty path gives its default.
 
 // Takes the price list named by the open project and sets gPriceFormat to
 // "#,###." followed by PriceDecimals zeros (none for a negative value).
@@ -28,14 +28,10 @@ std::string PriceUnit();
 double PriceFactor();
 // [GLOBAL] DECIMALS, default 2.
 std::int16_t PriceDecimals();
-// The text of the price mode from the suite's language file VTM_DIM.LNG,
-// with the surcharge placeholders %nb, %db, %n and %d filled in. A
-// 10-character TZ_DATUM whose parts are not numbers raises error 13.
-std::string PriceModeText();
-
-// The n-th number of a list of numbers separated by blanks or tabs,
-// counted from 0; the last one for an n beyond it.
-std::int32_t NthNumber(std::int16_t n, const std::string& line);
+// The price-mode line and the field reader are the louvre program's, which
+// every dimensioning program links.
+using lvx::NthNumber;
+using lvx::PriceModeText;
 
 // The summed stored values of a configuration with its options, or -1
 // when it has no price: a needed price is missing or negative, the price
