@@ -261,19 +261,23 @@ double PressureDrop(std::int32_t& v) {
   }
 }
 
-std::int32_t FlowForPressureDrop(double& target) {
+std::int32_t FlowSearch(double target, const std::function<double(std::int32_t&)>& level) {
   std::int32_t lo = 0;
   std::int32_t hi = DamperTypeData.MaxFlow;
   for (int step = 0; step < 18; ++step) {
     std::int32_t mid = vb::CLng(vb::AddLng(lo, hi) / 2.0);
     if (gFlowSearchObserver) gFlowSearchObserver(mid);
-    if (PressureDrop(mid) <= target) {
+    if (level(mid) <= target) {
       lo = mid;
     } else {
       hi = mid;
     }
   }
   return vb::AddLng(lo, hi) / 2;
+}
+
+std::int32_t FlowForPressureDrop(double& target) {
+  return FlowSearch(target, [](std::int32_t& mid) { return PressureDrop(mid); });
 }
 
 std::int32_t MaxPressureAtFlow(std::int32_t& v) {

@@ -25,6 +25,10 @@ double DamperZeta();
 
 // Pa at the volume flow.
 double PressureDrop(std::int32_t& v);
+// The bisection of the flow searches: 18 halvings of 0 to MaxFlow, each
+// midpoint rounded half to even; lo moves up while the level at the
+// midpoint is within the target. The result is (lo + hi) \ 2.
+std::int32_t FlowSearch(double target, const std::function<double(std::int32_t&)>& level);
 // The volume flow whose pressure difference is the target: 18 halvings of
 // 0 to MaxFlow, no early stop and no check that the target is reachable.
 std::int32_t FlowForPressureDrop(double& target);

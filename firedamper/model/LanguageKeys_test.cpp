@@ -6,6 +6,7 @@
 #include <string>
 
 #include "firedamper/model/Actuators.h"
+#include "firedamper/model/Vocabulary.h"
 #include "firedamper/model/fdmodel_testutil.h"
 
 namespace {
@@ -61,6 +62,53 @@ TEST_F(LanguageKeysTest, EveryActuatorAndEndSwitchHasItsTexts) {
   EXPECT_TRUE(asked.count("shoEnds15"));
   EXPECT_TRUE(asked.count("txtmot01F"));
   EXPECT_TRUE(asked.count("shomotK83"));
+}
+
+TEST_F(LanguageKeysTest, EveryInstallationWordHasItsText) {
+  std::set<std::string> missing;
+  SetLngLookupObserver([&](const std::string& key, bool found) {
+    if (!found) missing.insert(key);
+  });
+  for (std::int32_t type : {0, 21}) {
+    DamperTypeData.TypeIndex = type;
+    for (std::int32_t v = 0; v < 48; ++v) InstallVariantText(v);
+  }
+  for (std::int32_t s = 0; s < 16; ++s) InstallSituationText(s);
+  for (std::int32_t w = 0; w < 39; ++w) {
+    WallTypeText(w);
+    EXPECT_NE(WallTypeToolTip(w), "") << w;
+  }
+  for (std::int32_t situation : {0, 8}) {
+    DamperSelection.Einbau = situation;
+    for (std::int32_t c = 0; c < 9; ++c) ConnectionCodeText(c);
+  }
+  for (std::int32_t a = 0; a < 12; ++a) ConnectionPartText(a);
+  for (std::int32_t side = 1; side <= 3; ++side) {
+    DamperSelection.ActuatorSide = side;
+    for (std::int32_t v = 0; v < 48; ++v) {
+      DamperSelection.EBvar = v;
+      FramePartText();
+    }
+    for (std::int32_t r = 0; r <= 4; ++r) {
+      DamperSelection.RevOpen = r;
+      BEREVText();
+    }
+  }
+  for (std::int32_t a = 0; a <= 4; ++a) {
+    DamperSelection.Ausf = a;
+    BEText();
+  }
+  AFText();
+  for (std::int16_t n = 1; n <= 4; ++n) {
+    OperatingInstructionText(n);
+    OperatingInstructionPdf(n);
+  }
+  SetLngLookupObserver(nullptr);
+  EXPECT_TRUE(missing.empty()) << [&] {
+    std::string s;
+    for (const auto& k : missing) s += k + " ";
+    return s;
+  }();
 }
 
 }  // namespace

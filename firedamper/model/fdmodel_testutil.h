@@ -16,6 +16,11 @@ namespace fdtest {
 
 using testsupport::ErrorOf;
 
+class TempDir : public testsupport::TempDir {
+ public:
+  TempDir() : testsupport::TempDir("fdmodel") {}
+};
+
 class ModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
