@@ -1,0 +1,11 @@
+#pragma once
+// The approval numbers of the product range: configuration data of the
+// range, here a table of invented numbers that no authority issued.
+#include <cstdint>
+#include <string>
+
+// The approval number of the type ("" for a type without approval
+// document), with "-" and "." as written on the certificate.
+std::string ApprovalNumber(std::int32_t type);
+// The stem of the approval document: the number with "_" for "-" and ".".
+std::string ApprovalDocumentStem(std::int32_t type);

@@ -1,0 +1,4 @@
+#include "firedamper/model/DamperState.h"
+
+DamperTypeDataRecord DamperTypeData;
+DamperSelectionRecord DamperSelection;
