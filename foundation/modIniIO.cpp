@@ -394,11 +394,27 @@ void DeleteSectionIn(IniCacheSlot& s, std::string_view section) {
   s.Edits.push_back({IniEdit::Kind::DeleteSection, std::string(section), {}, {}});
 }
 
+void DeleteKeyIn(IniCacheSlot& s, std::string_view section, std::string_view key) {
+  if (key.empty()) return;
+  const std::int32_t k = FindSectionIn(s, section);
+  if (k <= 0) return;
+  std::string& body = s.SectionBodies[k];
+  size_t eq = 0;
+  const size_t line = FindKeyLine(body, key, eq);
+  if (line == npos) return;  // no change, and nothing to replay later
+  const size_t end = body.find(kNul, eq);
+  body.erase(line, end == npos ? npos : end - line + 1);
+  s.Dirty = true;
+  s.AppendFrom = 0;
+  s.Edits.push_back({IniEdit::Kind::DeleteKey, std::string(section), std::string(key), {}});
+}
+
 void Apply(IniCacheSlot& s, const IniEdit& e) {
   switch (e.kind) {
     case IniEdit::Kind::PutValue: PutValueIn(s, e.section, e.key, e.value); break;
     case IniEdit::Kind::PutSection: PutSectionIn(s, e.section, e.value); break;
     case IniEdit::Kind::DeleteSection: DeleteSectionIn(s, e.section); break;
+    case IniEdit::Kind::DeleteKey: DeleteKeyIn(s, e.section, e.key); break;
   }
 }
 
@@ -514,6 +530,11 @@ void IniEngine::IniPutSection(std::string_view section, std::string_view text,
 
 void IniEngine::IniDeleteSection(std::string_view section, std::string_view file) {
   DeleteSectionIn(IniCache[IniSlot(file)], section);
+}
+
+void IniEngine::IniDeleteKey(std::string_view section, std::string_view key,
+                             std::string_view file) {
+  DeleteKeyIn(IniCache[IniSlot(file)], section, key);
 }
 
 std::string IniEngine::IniGetSectionNames(std::string_view file) {
@@ -688,6 +709,9 @@ void IniPutSection(std::string_view section, std::string_view text, std::string_
 }
 void IniDeleteSection(std::string_view section, std::string_view file) {
   TheIniEngine().IniDeleteSection(section, file);
+}
+void IniDeleteKey(std::string_view section, std::string_view key, std::string_view file) {
+  TheIniEngine().IniDeleteKey(section, key, file);
 }
 std::string IniGetSectionNames(std::string_view file) {
   return TheIniEngine().IniGetSectionNames(file);

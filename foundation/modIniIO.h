@@ -31,10 +31,10 @@
 // One change made to a cached file since it was read or last written; a
 // flush replays them when another program changed the file meanwhile.
 struct IniEdit {
-  enum class Kind { PutValue, PutSection, DeleteSection };
+  enum class Kind { PutValue, PutSection, DeleteSection, DeleteKey };
   Kind kind = Kind::PutValue;
   std::string section;
-  std::string key;    // PutValue only
+  std::string key;    // PutValue and DeleteKey only
   std::string value;  // the value, or the section's text
 };
 
@@ -87,6 +87,10 @@ class IniEngine {
   // Replaces the lines of the section with exactly this name (adding it).
   void IniPutSection(std::string_view section, std::string_view text, std::string_view file);
   void IniDeleteSection(std::string_view section, std::string_view file);
+  // Removes the first line of the section that begins with key= (case
+  // ignored); nothing happens when the key is empty or the section or the
+  // key is missing. The next flush rewrites the whole file.
+  void IniDeleteKey(std::string_view section, std::string_view key, std::string_view file);
   // Names of sections 1 to n, each followed by CR LF.
   std::string IniGetSectionNames(std::string_view file);
   // First n (0..999) whose prefix + three digits is no section name (found
@@ -151,6 +155,7 @@ void IniPutValue(std::string_view section, std::string_view key, std::string_vie
 std::string IniGetSection(std::string_view section, std::string_view file);
 void IniPutSection(std::string_view section, std::string_view text, std::string_view file);
 void IniDeleteSection(std::string_view section, std::string_view file);
+void IniDeleteKey(std::string_view section, std::string_view key, std::string_view file);
 std::string IniGetSectionNames(std::string_view file);
 std::int16_t IniNextFreeNumber(std::string_view prefix, std::string_view file);
 std::string IniFindSectionByValue(std::int16_t n, std::string_view key, std::string_view value,

@@ -602,6 +602,50 @@ TEST_F(Ini, DeletionsAndSectionReplacementsAreReplayed) {
             "[LVX002]\r\nAnzahl=3\r\nPosition=4^N\r\nTYP=KL\r\n");
 }
 
+TEST_F(Ini, DeleteKeyRemovesTheWholeKeyLineOnlyAndRewritesAtTheFlush) {
+  const std::string file = Path("fans.ini");
+  Write(file, "[FANS]\r\nFan 1=3;4\r\n=x\r\nnote\r\nFan 12=7\r\n[NEXT]\r\nFan 1=9\r\n");
+  struct Case {
+    const char* section;
+    const char* key;
+  } unchanged[] = {{"FANS", "Fan"},   // only the start of a key name
+                   {"FANS", "3;4"},   // text inside a value
+                   {"FANS", ""},      // no key at all
+                   {"MISSING", "Fan 1"}};
+  for (const Case& c : unchanged) {
+    eng.IniDeleteKey(c.section, c.key, file);
+    EXPECT_FALSE(SlotOf(file).Dirty) << c.section << " / " << c.key;
+    EXPECT_TRUE(SlotOf(file).Edits.empty());
+  }
+  eng.IniDeleteKey("fans", "FAN 1", file);
+  EXPECT_TRUE(SlotOf(file).Dirty);
+  EXPECT_EQ(SlotOf(file).AppendFrom, 0);
+  EXPECT_EQ(Bytes(file), "[FANS]\r\nFan 1=3;4\r\n=x\r\nnote\r\nFan 12=7\r\n[NEXT]\r\nFan 1=9\r\n")
+      << "nothing reaches the disk before the flush";
+  EXPECT_EQ(eng.IniGetValue("FANS", "Fan 1", "none", 0, file), "none");
+  EXPECT_EQ(eng.IniGetValue("NEXT", "Fan 1", "", 0, file), "9") << "other sections keep the key";
+  eng.gIniFlush(file);
+  EXPECT_EQ(Bytes(file), "[FANS]\r\n=x\r\nnote\r\nFan 12=7\r\n[NEXT]\r\nFan 1=9\r\n");
+  // The last line of a section can go too; the section stays as an empty one.
+  eng.IniDeleteKey("NEXT", "fan 1", file);
+  eng.gIniFlush(file);
+  EXPECT_EQ(Bytes(file), "[FANS]\r\n=x\r\nnote\r\nFan 12=7\r\n[NEXT]\r\n");
+  EXPECT_EQ(IniEngine().IniGetSection("NEXT", file), eng.IniGetSection("NEXT", file))
+      << "the emptied section reads as one read from disk";
+}
+
+TEST_F(Ini, DeletedKeysAreReplayedOnAnotherProgramsChanges) {
+  const std::string file = Fixture("positions.vyd");
+  IniEngine a, b;
+  a.IniDeleteKey("LVX002", "TYP", file);
+  b.IniPutValue("LVX002", "Anzahl", "3", file);
+  b.gIniFlush(file);
+  a.gIniFlush(file);
+  EXPECT_EQ(IniEngine().IniGetValue("LVX002", "TYP", "gone", 0, file), "gone");
+  EXPECT_EQ(IniEngine().IniGetValue("LVX002", "Anzahl", "", 0, file), "3");
+  EXPECT_EQ(IniEngine().IniGetValue("LVX002", "Position", "", 0, file), "4^N");
+}
+
 TEST_F(Ini, AnotherProgramsLockIsWaitedForThenReported) {
   const std::string file = Fixture("positions.vyd");
   const std::string old = Bytes(file);

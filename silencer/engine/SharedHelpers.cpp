@@ -1,5 +1,6 @@
 #include "silencer/engine/SharedHelpers.h"
 
+#include "foundation/PARALIST.h"
 #include "platform/vbformat.h"
 #include "platform/vbstring.h"
 
@@ -18,3 +19,7 @@ bool IsInList(const std::string& text, const ui::ListBox& list) { return AnyItem
 bool IsInList(const std::string& text, const ui::ComboBox& list) { return AnyItemEquals(text, list); }
 
 std::string FmtDec2(double value) { return vb::Replace(vb::Format(value, "#0.00"), ",", "."); }
+
+double AWeighting(std::int16_t band) {
+  return ParaDbl(band, {-26.2, -16.1, -8.6, -3.2, 0.0, 1.2, 1.0, -1.1});
+}

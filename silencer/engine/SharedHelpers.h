@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers of the silencer program that the other dimensioning
 // programs link as well.
+#include <cstdint>
 #include <string>
 
 #include "platform/controls.h"
@@ -13,3 +14,9 @@ bool IsInList(const std::string& text, const ui::ComboBox& list);
 // The number with two decimals ("#0.00"), always with a point as decimal
 // mark, as files and printed lists write it.
 std::string FmtDec2(double value);
+
+// The A-weighting correction in dB of octave band 0 to 7 (63 Hz to 8 kHz);
+// any other band raises error 9. The removal of one key of a cached INI
+// file, which the programs link with these helpers, is the engine's own
+// IniDeleteKey (foundation/modIniIO.h), so concurrent writers replay it.
+double AWeighting(std::int16_t band);

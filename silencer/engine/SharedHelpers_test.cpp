@@ -6,6 +6,8 @@
 #include "foundation/frmSort.h"
 #include "platform/forms.h"
 #include "platform/forms_input.h"
+#include "platform/vberror.h"
+#include "testsupport/testutil.h"
 
 namespace {
 
@@ -62,3 +64,10 @@ TEST(SortDialog, HidesItselfWhenTheMainWindowIsActivated) {
 }
 
 }  // namespace
+
+TEST(AWeighting, GivesTheCorrectionOfEachOctaveBandAndRaises9Outside) {
+  const double expected[] = {-26.2, -16.1, -8.6, -3.2, 0.0, 1.2, 1.0, -1.1};
+  for (std::int16_t band = 0; band < 8; ++band) EXPECT_DOUBLE_EQ(AWeighting(band), expected[band]);
+  EXPECT_EQ(testsupport::ErrorOf([] { AWeighting(-1); }), 9);
+  EXPECT_EQ(testsupport::ErrorOf([] { AWeighting(8); }), 9);
+}
