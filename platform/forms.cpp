@@ -673,10 +673,16 @@ void Form::SetFocus() {
 }
 
 bool Unload(Form& f, int unloadMode) {
+  if (auto* mdi = dynamic_cast<MDIForm*>(&f); mdi && f.IsLoaded())
+    return detail::UnloadMDIForm(*mdi, unloadMode);
+  return detail::UnloadForm(f, unloadMode, true);
+}
+
+bool detail::UnloadForm(Form& f, int unloadMode, bool askQueryUnload) {
   if (!f.IsLoaded()) return true;
   detail::EventScope scope;
   int cancel = 0;
-  f.Form_QueryUnload(cancel, unloadMode);
+  if (askQueryUnload) f.Form_QueryUnload(cancel, unloadMode);
   if (cancel) return false;
   cancel = 0;
   f.Form_Unload(cancel);

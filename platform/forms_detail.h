@@ -11,6 +11,13 @@ namespace ui::detail {
 bool MoveFocus(std::int32_t targetHwnd);
 // Moves activation between the program's forms.
 void RequestActivation(Form* f);
+// The Unload statement; without `askQueryUnload` the caller has asked
+// QueryUnload already.
+bool UnloadForm(Form& f, int unloadMode, bool askQueryUnload);
+// Unloads an MDI window with its children: QueryUnload of the MDI window,
+// then of every child (vbFormMDIForm), then the children's Unload, then the
+// MDI window's own; any of them may cancel the whole.
+bool UnloadMDIForm(MDIForm& mdi, int unloadMode);
 // Drops every queued event (a fresh run).
 void ClearEventQueue();
 

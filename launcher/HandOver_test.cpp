@@ -1,0 +1,181 @@
+// One launcher per user: a later start hands its paths to the running one,
+// which brings its window forward and opens them once no modal window of
+// it is open; the later start reads and writes no file.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "launcher/VYQTD.h"
+#include "launcher/launcher_testutil.h"
+#include "platform/os_testutil.h"
+#include "platform/timers.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class HandOverTest : public LauncherTest {
+ protected:
+  std::string Project(const std::string& rel) {
+    return dir.Write(rel, "[GLOBAL]\r\n[ABOUT]\r\nPREISLI=Musterpreise\r\nPRFILE=PLSAMPLE.DAT\r\nVersion=V1.1\r\n");
+  }
+  // Lets the running launcher's timers run until `done` or 5 seconds.
+  template <class F>
+  bool RunUntil(F done) {
+    for (int i = 0; i < 500; ++i) {
+      ui::RunFor(300);
+      if (done()) return true;
+      ::usleep(10000);
+    }
+    return false;
+  }
+  std::vector<std::string> Captions() {
+    std::vector<std::string> v;
+    for (VYQTD* w : ui::LoadedDefault<MDIForm1>()->ProjectWindows()) v.push_back(w->Caption());
+    return v;
+  }
+};
+
+TEST_F(HandOverTest, HandedOverPathsOpenInOrderAndBringTheWindowForward) {
+  PriceList("PLSAMPLE.DAT", "2025.01", "Musterpreise");
+  MDIForm1& first = Start();
+  first.SetWindowState(ui::vbMinimized);
+  const std::string a = Project("My Projects/a ~(2024).VYD");
+  const std::string b = Project("b.VYD");
+
+  // The later start runs in a thread of its own here: its load finds the
+  // channel taken, sends, and unloads again.
+  std::thread second([&] { EXPECT_TRUE(os::SendToRunningInstance("VTM_DIM", {a, b})); });
+  ASSERT_TRUE(RunUntil([&] { return Captions().size() == 3; }));
+  second.join();
+  EXPECT_EQ(Captions()[1], a);
+  EXPECT_EQ(Captions()[2], b);
+  EXPECT_EQ(first.WindowState(), ui::vbNormal);
+  EXPECT_EQ(first.RecentFiles()[0], b);
+  EXPECT_EQ(first.RecentFiles()[1], a);
+}
+
+TEST_F(HandOverTest, TheLoadOfALaterStartSendsItsTokensAndUnloadsAtOnce) {
+  // The first launcher: only its channel, in a folder of its own.
+  auto running = os::InstanceChannel::Open("VTM_DIM");
+  ASSERT_NE(running, nullptr);
+  const std::string cwd = os::CurrentDir();
+  ASSERT_EQ(::chdir(dir.path().c_str()), 0);
+  std::vector<std::vector<std::string>> got;
+  std::thread receiver([&] {
+    for (int i = 0; i < 500 && got.empty(); ++i) {
+      got = running->Receive();
+      ::usleep(10000);
+    }
+  });
+  gLauncherCommandLine = "\"/x/My Projects/a ~(2024).VYD\" b.VYD";
+  MDIForm1& later = ui::Default<MDIForm1>();
+  receiver.join();
+  ASSERT_EQ(::chdir(cwd.c_str()), 0);
+  EXPECT_EQ(ui::LoadedDefault<MDIForm1>(), nullptr);
+  EXPECT_TRUE(later.HandedOver());
+  ASSERT_EQ(got.size(), 1u);
+  // A relative path is made absolute: the running launcher works elsewhere.
+  EXPECT_EQ(got[0], (std::vector<std::string>{"/x/My Projects/a ~(2024).VYD", dir.path() + "/b.VYD"}));
+  // It read and wrote nothing: no settings folder, no project folder.
+  EXPECT_FALSE(fs::exists(common + "/Veltram"));
+  EXPECT_TRUE(fs::is_empty(docs));
+}
+
+TEST_F(HandOverTest, HandedOverPathsWaitWhileAModalWindowIsOpen) {
+  PriceList("PLSAMPLE.DAT", "2025.01", "Musterpreise");
+  MDIForm1& first = Start();
+  const std::string a = Project("a.VYD");
+  bool sent = false;
+  ui::TestFrontEnd().ExpectModal("frmLegal", [&](ui::Form& legal) {
+    std::thread second([&] { sent = os::SendToRunningInstance("VTM_DIM", {a}); });
+    for (int i = 0; i < 200 && !sent; ++i) {
+      ui::RunFor(300);
+      ::usleep(10000);
+    }
+    second.join();
+    ui::RunFor(1000);
+    EXPECT_TRUE(Captions().empty() || Captions().back() != a) << "opened behind the dialog";
+    ui::user::Click(static_cast<frmLegal&>(legal).cmdOK);
+  });
+  ui::user::Click(first.mnuLEGAL);
+  EXPECT_TRUE(sent);
+  ASSERT_TRUE(RunUntil([&] { return !Captions().empty() && Captions().back() == a; }));
+}
+
+// ---- Two processes ---------------------------------------------------------------
+
+class TwoLaunchers : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home = tmp.Mkdir("home");
+    config = tmp.Mkdir("config");
+    runtime = tmp.Mkdir("run");
+    ::chmod(runtime.c_str(), 0700);
+    env.Set("HOME", home);
+    env.Set("XDG_CONFIG_HOME", config);
+    env.Set("XDG_RUNTIME_DIR", runtime);
+    env.Set("VTM_FRONTEND", "headless");
+    env.Set("USERNAME", "Muster");
+    env.Unset("DISPLAY");
+    env.Unset("WAYLAND_DISPLAY");
+    os::SetInstanceChannelFolderForTesting("");
+  }
+  void TearDown() override {
+    if (first > 0 && os::ProcessRunning(first)) {
+      ::kill(first, SIGKILL);
+      os::WaitForExit(first, 5000);
+    }
+  }
+  template <class F>
+  static bool WaitUntil(F done, int ms = 20000) {
+    for (int waited = 0; waited < ms; waited += 50) {
+      if (done()) return true;
+      ::usleep(50000);
+    }
+    return false;
+  }
+  std::string Recent(int i) {
+    const std::string working = config + "/Veltram/VTM_DIM.INI";
+    IniReload(working);
+    return IniGetValue("Muster", "FILE" + std::to_string(i), "", 0, working);
+  }
+
+  testsupport::TempDir tmp{"twolaunchers"};
+  ostest::EnvGuard env;
+  std::string home, config, runtime;
+  int first = 0;
+};
+
+TEST_F(TwoLaunchers, ASecondProcessHandsItsPathsToTheRunningOneWhichOpensThem) {
+  first = os::StartProgram(VTM_DIM_PATH, {}, false);
+  ASSERT_GT(first, 0);
+  ASSERT_TRUE(WaitUntil([&] { return fs::exists(runtime + "/VTM_DIM.sock"); }));
+  // The running launcher has opened its first-start project.
+  ASSERT_TRUE(WaitUntil([&] { return !Recent(0).empty(); }));
+
+  const std::string project = "[GLOBAL]\r\n[ABOUT]\r\nPREISLI=x\r\nPRFILE=PLSAMPLE.DAT\r\nVersion=V1.1\r\n";
+  const std::string a = tmp.Write("work/My Projects ~(2024)/a b.VYD", project);
+  tmp.Write("work/b.VYD", project);
+  const std::string cwd = os::CurrentDir();
+  ASSERT_EQ(::chdir((tmp / "work").c_str()), 0);
+  const int second = os::StartProgram(VTM_DIM_PATH, {a, "b.VYD"}, false);
+  ASSERT_EQ(::chdir(cwd.c_str()), 0);
+  ASSERT_GT(second, 0);
+  EXPECT_EQ(os::WaitForExit(second, 20000), 0);
+  ASSERT_TRUE(WaitUntil([&] { return Recent(0) == tmp / "work/b.VYD"; })) << Recent(0);
+  EXPECT_EQ(Recent(1), a);
+  EXPECT_TRUE(os::ProcessRunning(first));
+
+  // A close request ends the running launcher as closing its window does.
+  os::RequestClose(first);
+  EXPECT_EQ(os::WaitForExit(first, 20000), 0);
+  EXPECT_FALSE(fs::exists(runtime + "/VTM_DIM.sock"));
+}
+
+}  // namespace

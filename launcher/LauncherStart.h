@@ -1,0 +1,40 @@
+#pragma once
+// Pieces of the launcher's start that stand on their own: the command
+// line's tokens, the default price list, program files as they lie on
+// disk, and the folders of a path created level by level.
+#include <string>
+#include <vector>
+
+// The paths of a command line: a token that begins with a double quote
+// runs to the next double quote (to the end when there is none), any other
+// to the next blank; tokens are trimmed, a pair of enclosing quotes is
+// removed, and empty tokens are skipped.
+std::vector<std::string> SplitCommandTokens(const std::string& commandLine);
+
+// The command line of a process as the classic Command$ shows it: the
+// arguments joined by blanks, each one that holds a blank in double quotes.
+std::string LauncherCommandLineOf(int argc, char** argv);
+
+// The launcher's default price list: the first PL*.DAT of the program
+// folder, replaced in folder order by any later one that is not in the
+// future (its JAHR, year + month / 100, not beyond `now`) when it is newer
+// or the choice so far lies in a later year than the current one. Empty
+// when the folder holds no price list.
+struct DefaultPriceList {
+  std::string file;   // file name, no folder
+  std::string title;  // its [GLOBAL] TITEL ("?" when missing)
+};
+DefaultPriceList ChooseDefaultPriceList(const std::string& programFolder, double now);
+// Year + month / 100 of a date serial (March 2026 gives 2026.03).
+double YearAndMonth(double dateSerial);
+
+// A program file as it lies on disk: a path ending in ".EXE" that names no
+// file names the executable without the extension, as the suite's
+// programs are installed here.
+std::string ProgramFileOnDisk(const std::string& path);
+
+// Creates the folders of `path` level by level: each level that is missing
+// is created; a level that cannot be created makes the following ones fail
+// too (silently). Only a path that starts with a drive ("X:\") or with "/"
+// is handled; any other (a network path) is left alone.
+void CreateFolderLevels(const std::string& path);

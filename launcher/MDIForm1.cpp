@@ -1,0 +1,327 @@
+// The launcher's main window: design, start-up, first activation and the
+// window events. The File menu and the recent projects are in
+// MDIForm1_Projects.cpp, the other menus in MDIForm1_Menus.cpp.
+#include "launcher/MDIForm1.h"
+
+#include "foundation/REGISTRY.h"
+#include "foundation/SPRACHEN.h"
+#include "foundation/modDruck.h"
+#include "foundation/modIniIO.h"
+#include "launcher/LauncherStart.h"
+#include "launcher/VYQTD.h"
+#include "launcher/frmLegal.h"
+#include "launcher/frmPrDat.h"
+#include "platform/codec.h"
+#include "platform/fileio.h"
+#include "platform/os.h"
+#include "platform/timers.h"
+#include "platform/vbdate.h"
+#include "platform/vberror.h"
+#include "platform/vbstring.h"
+#include "platform/version.h"
+#include "silencer/engine/SharedHelpers.h"
+
+std::string gLauncherCommandLine;
+
+namespace {
+
+constexpr const char* kShellFolders = "Software\\Microsoft\\Windows\\Currentversion\\Explorer\\Shell Folders";
+// How often the channel of later starts is looked at.
+constexpr int kChannelPollMs = 250;
+
+// A step of the start-up that fails is skipped; the start goes on.
+template <class F>
+void Try(F&& step) {
+  try {
+    step();
+  } catch (const vb::Error&) {
+  }
+}
+
+std::string ProgramFolder() { return os::AppPath(); }
+
+bool EndsWithSeparator(const std::string& path) {
+  const std::string last = vb::Right(path, 1);
+  return last == "\\" || last == "/";
+}
+
+// An absolute path of this system (the running launcher may work in
+// another folder than the start that hands the path over).
+std::string Absolute(const std::string& token) {
+  if (vb::Left(token, 1) == "/" || vb::Mid(token, 2, 2) == ":\\") return token;
+  return os::CurrentDir() + "/" + token;
+}
+
+}  // namespace
+
+MDIForm1::MDIForm1() : MDIForm("MDIForm1", {.width = 12000, .height = 9000}) {
+  mnuNew.SetShortcut("Ctrl+N");
+  mnuOpen.SetShortcut("Ctrl+O");
+  mnuClose.SetShortcut("Ctrl+F4");
+  mnuQuit.SetShortcut("Ctrl+Q");
+  mnuWindow.SetWindowList(true);
+  mnuPrList.Add(0, {.container = &mnuPrinter});
+  mnuHistory.Add(0, {.container = &mnuFile, .caption = "&1", .visible = false}).PlaceAfter(mnuSep1);
+  for (int i = 0; i <= 9; ++i)
+    mnuGROUP.Add(i, {.container = &mnuKatalog, .caption = "GROUP" + std::to_string((i + 1) % 10)});
+  ui::ControlArray<ui::Menu>* groups[] = {&mnuKat1, &mnuKat2, &mnuKat3, &mnuKat4, &mnuKat5,
+                                          &mnuKat6, &mnuKat7, &mnuKat8, &mnuKat9, &mnuKat0};
+  for (int i = 0; i <= 9; ++i) groups[i]->Add(0, {.container = &mnuGROUP[i]});
+  mnulanglist.Add(0, {.container = &mnuLanggs, .caption = "Sprache"});
+
+  Picture1.SetAlign(ui::vbAlignTop);
+  const int panelStyles[] = {ui::sbrCaps, ui::sbrNum, ui::sbrIns, ui::sbrDate, ui::sbrTime};
+  for (int i = 0; i < 5; ++i) StatusBar1.AddPanel(i + 1).SetStyle(panelStyles[i]);
+
+  mnuNew.Click = [this] { mnuNew_Click(); };
+  mnuOpen.Click = [this] { mnuOpen_Click(); };
+  mnuClose.Click = [this] { mnuClose_Click(); };
+  mnuQuit.Click = [this] { mnuQuit_Click(); };
+  mnuHistory.Click = [this](int Index) { mnuHistory_Click(Index); };
+  mnuPrList.Click = [this](int Index) { mnuPrList_Click(Index); };
+  mnulanglist.Click = [this](int Index) { mnulanglist_Click(Index); };
+  mnuLEGAL.Click = [this] { mnuLEGAL_Click(); };
+  mnuDivide.Click = [this] { mnuDivide_Click(); };
+  mnuArUn.Click = [this] { mnuArUn_Click(); };
+  mnuArNe.Click = [this] { mnuArNe_Click(); };
+  tmrInstance.Tick = [this] {
+    if (!channel_) return;
+    for (std::vector<std::string>& message : channel_->Receive()) {
+      raisePending_ = true;
+      for (std::string& path : message) handedOverPaths_.push_back(std::move(path));
+    }
+    OpenHandedOverPaths();
+  };
+}
+
+MDIForm1::~MDIForm1() = default;
+
+std::vector<VYQTD*> MDIForm1::ProjectWindows() const {
+  std::vector<VYQTD*> v;
+  for (const auto& w : projectWindows_)
+    if (w->IsLoaded()) v.push_back(w.get());
+  return v;
+}
+
+// ---- Start-up ---------------------------------------------------------------------
+
+void MDIForm1::Form_Load() {
+  const std::string exe = os::ExeName();
+  LngFile = ProgramFolder() + "\\" + exe + ".LNG";
+  IniFile = ProgramFolder() + "\\" + exe + ".INI";
+  if (HandOver()) {
+    handedOver_ = true;
+    ui::Unload(*this);
+    return;
+  }
+  Try([&] { CleanUpSetup(); });
+  Try([&] { SwapUpdateProgram(); });
+  Try([&] { PrepareSettingsFolder(); });
+  Try([&] {
+    const std::string user = GetUser();
+    const std::string global = IniGetValue("GLOBAL", "LANGUAGE", "de", 0, IniFile);
+    SetLanguage(IniGetValue(user, "LANGUAGE", global, 0, IniFile), LngFile);
+  });
+  Try([&] { TranslateFormMenu(hWnd()); });
+  Try([&] {
+    const DefaultPriceList choice = ChooseDefaultPriceList(ProgramFolder(), YearAndMonth(vb::Now()));
+    DefaultPriceFile = choice.file;
+    DefaultPriceTitle = choice.title;
+  });
+  Try([&] { BuildLanguageMenu(); });
+  Try([&] { ReadHistory(); });
+  Try([&] { PrepareProjectFolder(); });
+  Try([&] {
+    // The first start of the user: a project to begin with.
+    if (mnuSep1.Visible()) return;
+    const std::string q = projectFolder_ + LngText("txtProjekt1");
+    if (!os::PathMatches(q)) NewProjectFile(q);
+    if (os::PathMatches(q)) OpenProject(q);
+  });
+  Try([&] { BuildCatalogueMenus(); });
+  Try([&] {
+    TextPath = IniGetValue("GLOBAL", "TextPath_" + GetLanguage(), "", 0, IniFile);
+    if (vb::Left(TextPath, 2) == ".\\") TextPath = ProgramFolder() + vb::Mid(TextPath, 2);
+    mnuTexts.SetEnabled(!TextPath.empty());
+  });
+  ListenForLaterStarts();
+}
+
+bool MDIForm1::HandOver() {
+  channel_ = os::InstanceChannel::Open(os::ExeName());
+  if (channel_) return false;
+  // Another launcher of this user runs: it gets the paths as data and
+  // opens them as its Open command would; this start ends untouched.
+  std::vector<std::string> paths;
+  for (const std::string& token : SplitCommandTokens(gLauncherCommandLine)) paths.push_back(Absolute(token));
+  if (!os::SendToRunningInstance(os::ExeName(), paths))
+    std::fprintf(stderr, "%s: the running launcher did not take the paths\n", os::ExeName().c_str());
+  return true;
+}
+
+void MDIForm1::ListenForLaterStarts() {
+  if (channel_ && channel_->Active()) tmrInstance.SetInterval(kChannelPollMs);
+}
+
+void MDIForm1::OpenHandedOverPaths() {
+  if (!raisePending_ && handedOverPaths_.empty()) return;
+  // A modal window of ours waits for the person: the paths wait for it.
+  for (ui::Form* f : ui::Forms())
+    if (f->IsModal()) return;
+  if (raisePending_) {
+    raisePending_ = false;
+    if (WindowState() == ui::vbMinimized) SetWindowState(ui::vbNormal);
+    if (Visible()) {
+      ZOrder(ui::vbBringToFront);
+      ui::ActivateForm(*this);
+    }
+  }
+  std::vector<std::string> paths;
+  paths.swap(handedOverPaths_);
+  for (const std::string& path : paths) OpenProject(path);
+}
+
+void MDIForm1::CleanUpSetup() {
+  const std::string s = IniGetValue("GLOBAL", "SETUP", "", 0, IniFile);
+  if (s.empty()) return;
+  if (os::FileExists(s)) Try([&] { os::Kill(s); });
+  // The key goes once the file is gone; it reaches the disk when the cache
+  // writes the master copy back.
+  if (!os::FileExists(s)) IniDeleteKey("GLOBAL", "SETUP", IniFile);
+}
+
+void MDIForm1::SwapUpdateProgram() {
+  const std::string base = ProgramFolder() + "\\VTMONLUPD";
+  if (!os::FileExists(base + ".NEX")) return;
+  if (os::FileExists(base + ".OLD")) Try([&] { os::Kill(base + ".OLD"); });
+  // The program file is the executable without ".EXE" here, unless it
+  // carries the extension on disk.
+  const std::string exe = os::FileExists(base + ".EXE") ? base + ".EXE" : base;
+  if (os::FileExists(exe)) Try([&] { fsys::Current().Rename(os::MapPath(exe), os::MapPath(base + ".OLD")); });
+  Try([&] { fsys::Current().Rename(os::MapPath(base + ".NEX"), os::MapPath(exe)); });
+}
+
+void MDIForm1::PrepareSettingsFolder() {
+  const std::string master = IniFile;
+  const std::string exe = os::ExeName();
+  std::string d = IniGetValue("GLOBAL", "INIPATH", "", 0, master);
+  if (!d.empty()) {
+    if (vb::Left(d, 1) == ".") d = ProgramFolder() + vb::Mid(d, 2);
+  } else {
+    d = RegGetString(HKEY_LOCAL_MACHINE, kShellFolders, "Common AppData") + "\\Veltram";
+    const std::string working = d + "\\" + exe + ".INI";
+    const bool emptyWorkingCopy = os::FileExists(working) && os::FileLen(working) == 0;
+    if (!os::PathMatches(d + "\\*.INI") || emptyWorkingCopy) {
+      // The settings root may itself be missing on a fresh system.
+      CreateFolderLevels(d);
+      for (const std::string& name : os::Dir(ProgramFolder(), "*.INI")) {
+        const std::string target = d + "\\" + name;
+        Try([&] {
+          if (!os::FileExists(target) || os::FileLen(target) == 0)
+            os::CopyFile(ProgramFolder() + "\\" + name, target);
+        });
+      }
+      IniReload(working);
+    } else if (os::FileExists(master) &&
+               (!os::FileExists(working) || os::FileTimeNs(master) > os::FileTimeNs(working))) {
+      for (const char* section : {"GLOBAL", "ProgParts"})
+        IniPutSection(section, IniGetSection(section, master), working);
+      gIniFlush(working);
+    }
+  }
+  if (!EndsWithSeparator(d)) d += "\\";
+  settingsFolder_ = d;
+  IniFile = d + exe + ".INI";
+}
+
+void MDIForm1::BuildLanguageMenu() {
+  std::string names = IniGetSectionNames(LngFile);
+  while (!names.empty()) {
+    const std::string s = SplitFirst(names, "\r\n");
+    const int index = mnulanglist.UBound() + 1;
+    mnulanglist.Load(index);
+    ui::Menu& item = mnulanglist[index - 1];
+    const std::string caption = IniGetValue(s, "langName", "", 0, LngFile);
+    item.SetCaption(caption);
+    item.SetVisible(!caption.empty());
+    item.SetEnabled(!caption.empty());
+  }
+  mnulanglist[mnulanglist.UBound()].SetVisible(false);
+}
+
+void MDIForm1::PrepareProjectFolder() {
+  std::string p = RegGetString(HKEY_CURRENT_USER, kShellFolders, "Personal");
+  if (!EndsWithSeparator(p)) p += "\\";
+  p += LngText("MySelection");
+  std::string f = ExpandEnvStr(IniGetValue("GLOBAL", "ProjectPath", p, 0, IniFile));
+  if (!EndsWithSeparator(f)) f += "\\";
+  projectFolder_ = f;
+  CommonDialog1.SetInitDir(f);
+  if (!os::FolderExists(f)) CreateDirs(f);
+  if (vb::Len(p) <= 3 || vb::Left(f, vb::Len(p)) != p) return;
+  if (os::PathMatches(f + "desktop.ini")) return;
+  // The shell shows the default project folder with our icon and tip. (The
+  // hidden and system attributes of the classic shell have no counterpart
+  // here.)
+  if (!os::PathMatches(f + "vy2.ico"))
+    Try([&] { os::CopyFile(ProgramFolder() + "\\vy2.ico", f + "vy2.ico"); });
+  const std::string text = "[.ShellClassInfo]\r\nInfoTip=" + LngText("MySelDesc") +
+                           "\r\nIconFile=vy2.ico\r\nIconIndex = 0\r\n";
+  fsys::ReplaceFile(f + "desktop.ini", codec::Utf8ToCp1252(text));
+}
+
+// ---- First activation and the window events -----------------------------------------
+
+void MDIForm1::Form_Activate() {
+  if (!Caption().empty()) return;
+  std::string product = os::AppVersionInfo().String("ProductName");
+  SetCaption(product.empty() ? os::ExeName() : product);
+  SelectSavedPrinter(IniFile);
+  BuildPrinterMenu();
+  for (const std::string& token : SplitCommandTokens(gLauncherCommandLine)) OpenProject(token);
+  if (IniGetValue(GetUser(), "ShowLegal", "TRUE", 0, IniFile) != "FALSE") {
+    // Shown once this activation is complete: a window shown modally while
+    // activation is still moving to the main window would not become the
+    // active one.
+    ui::PostEvent([this] {
+      if (IsLoaded()) ui::Default<frmLegal>().Show(ui::vbModal, this);
+    });
+  }
+  const bool suiteLauncher = os::ExeName() == "VTM_DIM";
+  mnuupd.SetVisible(suiteLauncher);
+  mnuPrinter.SetEnabled(suiteLauncher);
+  mnuLanggs.SetVisible(true);
+}
+
+void MDIForm1::Form_Click() {
+  frmPrDat& dialog = ui::Default<frmPrDat>();
+  if (dialog.Visible()) dialog.SetFocus();
+}
+
+void MDIForm1::Form_Resize() {
+  // Asking the dialog creates it (hidden): from the first resize on it
+  // counts among the launcher's windows.
+  frmPrDat& dialog = ui::Default<frmPrDat>();
+  if (dialog.Visible() && WindowState() == ui::vbNormal && LastWindowState == ui::vbMinimized)
+    dialog.SetFocus();
+  LastWindowState = WindowState();
+}
+
+void MDIForm1::Form_Unload(int&) {
+  tmrInstance.SetInterval(0);
+  channel_.reset();
+  // A start that handed over its paths writes nothing.
+  if (handedOver_) return;
+  if (frmPrDat* dialog = ui::LoadedDefault<frmPrDat>()) ui::Unload(*dialog);
+  WriteHistory();
+}
+
+void MDIForm1::Form_OLEDragDrop(const std::vector<std::string>& Files) {
+  for (const std::string& f : Files) OpenProject(f);
+}
+
+void MDIForm1::InfoBox(const std::string& text) {
+  ui::MsgBox(LngTextML(text), ui::vbInformation, LngText("lblInfo"));
+}
+
+void MDIForm1::CreateDirs(const std::string& path) { CreateFolderLevels(path); }

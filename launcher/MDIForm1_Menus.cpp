@@ -1,0 +1,59 @@
+// The printer, language, window and legal notice menus of the launcher's
+// main window, and its catalogue menu.
+#include "foundation/REGISTRY.h"
+#include "foundation/SPRACHEN.h"
+#include "foundation/modIniIO.h"
+#include "launcher/MDIForm1.h"
+#include "launcher/frmLegal.h"
+#include "platform/frontend.h"
+#include "platform/printer.h"
+#include "platform/vbstring.h"
+
+void MDIForm1::BuildPrinterMenu() {
+  int i = 0;
+  const std::string current = gfx::CurrentPrinter().DeviceName();
+  for (gfx::Printer* p : gfx::Printers()) {
+    if (i > 0) mnuPrList.Load(i);
+    mnuPrList[i].SetCaption(p->DeviceName());
+    mnuPrList[i].SetChecked(p->DeviceName() == current);
+    mnuPrList[i].SetVisible(true);
+    ++i;
+  }
+  mnuPrinter.SetVisible(i > 0);
+  mnuSep0.SetVisible(i > 0);
+}
+
+void MDIForm1::mnuPrList_Click(int Index) {
+  for (ui::Menu* item : mnuPrList.Elements()) item->SetChecked(false);
+  mnuPrList[Index].SetChecked(true);
+  IniPutValue(GetComputer(), "PrinterName", mnuPrList[Index].Caption(), IniFile);
+  gIniFlush(IniFile);
+}
+
+void MDIForm1::mnulanglist_Click(int Index) {
+  std::string names = IniGetSectionNames(LngFile);
+  std::string s;
+  for (int i = 0; i <= Index && !names.empty(); ++i) s = SplitFirst(names, "\r\n");
+  IniReload(IniFile);
+  IniPutValue(GetUser(), "LANGUAGE", s, IniFile);
+  gIniFlush(IniFile);
+  SetLanguage(s, LngFile);
+  ui::MsgBox(vb::Replace(LngText("hlpLng"), "\\n", "\r\n"), ui::vbInformation, LngText("txtInfo"));
+}
+
+void MDIForm1::mnuLEGAL_Click() { ui::Default<frmLegal>().Show(ui::vbModal, this); }
+
+void MDIForm1::mnuDivide_Click() { Arrange(ui::vbCascade); }
+void MDIForm1::mnuArUn_Click() { Arrange(ui::vbTileHorizontal); }
+void MDIForm1::mnuArNe_Click() { Arrange(ui::vbTileVertical); }
+
+void MDIForm1::BuildCatalogueMenus() {
+  // No catalogue entries are loaded yet: every group holds only its empty
+  // design item, so each group is hidden and shows that item inside.
+  ui::ControlArray<ui::Menu>* entries[] = {&mnuKat1, &mnuKat2, &mnuKat3, &mnuKat4, &mnuKat5,
+                                           &mnuKat6, &mnuKat7, &mnuKat8, &mnuKat9};
+  mnuKatalog.SetEnabled(false);
+  for (int g = 1; g <= 9; ++g) mnuGROUP[g - 1].SetVisible(entries[g - 1]->Count() > 1);
+  for (int g = 1; g <= 9; ++g) (*entries[g - 1])[0].SetVisible(entries[g - 1]->Count() == 1);
+  mnuKatalog.SetEnabled(true);
+}

@@ -1,0 +1,39 @@
+// VTM_DIM: the launcher of the suite, holding the projects.
+#include <csignal>
+
+#include "foundation/ProgramContext.h"
+#include "launcher/LauncherStart.h"
+#include "launcher/MDIForm1.h"
+#include "platform/forms.h"
+#include "platform/frontend.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_closeRequested = 0;
+
+void OnCloseRequest(int) { g_closeRequested = 1; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ui::StartFrontEnd(argc, argv);
+  // A close request from outside (the session, another program) closes the
+  // main window as its close box would, projects first.
+  std::signal(SIGTERM, OnCloseRequest);
+  std::signal(SIGINT, OnCloseRequest);
+  SetCurrentProgram(SuiteProgram::Launcher);
+  gLauncherCommandLine = LauncherCommandLineOf(argc, argv);
+  ui::Default<MDIForm1>();
+  // A start that handed its paths to the running launcher ends here.
+  MDIForm1* window = ui::LoadedDefault<MDIForm1>();
+  if (!window) return 0;
+  window->Show();
+  ui::RunLoop([] {
+    if (g_closeRequested) {
+      g_closeRequested = 0;
+      if (MDIForm1* w = ui::LoadedDefault<MDIForm1>()) ui::Unload(*w, ui::vbAppTaskManager);
+    }
+    return ui::LoadedDefault<MDIForm1>() != nullptr;
+  });
+  return 0;
+}

@@ -1,0 +1,5 @@
+#include "launcher/frmPrDat.h"
+
+frmPrDat::frmPrDat()
+    : Form("frmPrDat", {.width = 7800, .height = 6600, .caption = "lblPrjdat",
+                        .borderStyle = ui::vbFixedDialog}) {}

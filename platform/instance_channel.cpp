@@ -1,0 +1,260 @@
+#include "platform/instance_channel.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+namespace os {
+
+namespace {
+
+std::string g_testFolder;
+
+// Largest message a later start may send: its command line.
+constexpr size_t kMaxMessage = 1 << 20;
+// How long the listener waits for a connected peer to finish sending.
+constexpr int kReceiveWaitMs = 2000;
+constexpr char kAck = '\x06';
+// First byte of every message: a probe that connects and sends nothing
+// (a start finding out whether we run) is no message.
+constexpr char kHello = '\x01';
+
+struct Fd {
+  int fd = -1;
+  explicit Fd(int f = -1) : fd(f) {}
+  ~Fd() {
+    if (fd >= 0) ::close(fd);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int release() {
+    int f = fd;
+    fd = -1;
+    return f;
+  }
+};
+
+// A folder that belongs to us and that nobody else may enter.
+bool PrivateFolder(const std::string& folder) {
+  struct stat st;
+  if (::lstat(folder.c_str(), &st) != 0) return false;
+  return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
+}
+
+std::string Folder(const std::string& name) {
+  if (!g_testFolder.empty()) return g_testFolder;
+  if (const char* run = std::getenv("XDG_RUNTIME_DIR"); run && run[0] == '/') {
+    struct stat st;
+    if (::stat(run, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid()) return run;
+  }
+  // No runtime folder: a private folder of our own in /tmp. One that
+  // exists but is not ours, or open to others, is never used.
+  std::string folder = "/tmp/" + name + "-" + std::to_string(::getuid());
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return "";
+  return PrivateFolder(folder) ? folder : "";
+}
+
+bool FillAddress(const std::string& path, sockaddr_un& addr) {
+  std::memset(&addr, 0, sizeof addr);
+  addr.sun_family = AF_UNIX;
+  if (path.empty() || path.size() >= sizeof addr.sun_path) return false;
+  std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+  return true;
+}
+
+bool PeerIsOurUser(int fd) {
+  ucred cred{};
+  socklen_t len = sizeof cred;
+  if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0) return false;
+  return cred.uid == ::getuid();
+}
+
+// A connected socket to the listener at `path`, or -1 (nobody listens).
+int Connect(const std::string& path) {
+  sockaddr_un addr;
+  if (!FillAddress(path, addr)) return -1;
+  Fd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  if (fd.fd < 0) return -1;
+  if (::connect(fd.fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) return -1;
+  return fd.release();
+}
+
+bool WaitFor(int fd, short events, int timeoutMs) {
+  pollfd p{fd, events, 0};
+  for (;;) {
+    int r = ::poll(&p, 1, timeoutMs);
+    if (r < 0 && errno == EINTR) continue;
+    return r > 0;
+  }
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Holds the lock file beside the socket while a start decides its role.
+class RoleLock {
+ public:
+  explicit RoleLock(const std::string& socketPath)
+      : fd_(::open((socketPath + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600)) {
+    if (fd_.fd >= 0) {
+      while (::flock(fd_.fd, LOCK_EX) != 0 && errno == EINTR) {
+      }
+    }
+  }
+  ~RoleLock() {
+    if (fd_.fd >= 0) ::flock(fd_.fd, LOCK_UN);
+  }
+
+ private:
+  Fd fd_;
+};
+
+// Reads one message from a connected peer: NUL-ended texts up to the end
+// of the stream. False when it is incomplete, too long or too slow.
+bool ReadMessage(int fd, std::vector<std::string>& texts) {
+  std::string bytes;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kReceiveWaitMs);
+  char buf[4096];
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          deadline - std::chrono::steady_clock::now())
+                          .count();
+    if (left <= 0 || !WaitFor(fd, POLLIN, static_cast<int>(left))) return false;
+    ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    bytes.append(buf, static_cast<size_t>(n));
+    if (bytes.size() > kMaxMessage) return false;
+  }
+  if (bytes.empty() || bytes[0] != kHello) return false;
+  if (bytes.size() > 1 && bytes.back() != '\0') return false;
+  size_t start = 1;
+  while (start < bytes.size()) {
+    size_t end = bytes.find('\0', start);
+    texts.push_back(bytes.substr(start, end - start));
+    start = end + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+void SetInstanceChannelFolderForTesting(const std::string& folder) { g_testFolder = folder; }
+
+std::string InstanceChannelPath(const std::string& name) {
+  const std::string folder = Folder(name);
+  if (folder.empty()) return "";
+  return folder + "/" + name + ".sock";
+}
+
+InstanceChannel::InstanceChannel(int fd, std::string path, unsigned long long inode)
+    : fd_(fd), path_(std::move(path)), inode_(inode) {}
+
+InstanceChannel::~InstanceChannel() {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  // Remove the socket only when it is still ours (a later first instance
+  // may have replaced one we could not answer on).
+  struct stat st;
+  if (::lstat(path_.c_str(), &st) == 0 && S_ISSOCK(st.st_mode) &&
+      static_cast<unsigned long long>(st.st_ino) == inode_)
+    ::unlink(path_.c_str());
+}
+
+std::unique_ptr<InstanceChannel> InstanceChannel::Open(const std::string& name) {
+  const std::string path = InstanceChannelPath(name);
+  auto inactive = [] { return std::unique_ptr<InstanceChannel>(new InstanceChannel(-1, "", 0)); };
+  sockaddr_un addr;
+  if (!FillAddress(path, addr)) {
+    std::fprintf(stderr, "%s: no private folder for the instance channel; running alone\n",
+                 name.c_str());
+    return inactive();
+  }
+  RoleLock lock(path);
+  {
+    Fd probe(Connect(path));
+    if (probe.fd >= 0) {
+      if (PeerIsOurUser(probe.fd)) return nullptr;
+      std::fprintf(stderr, "%s: %s is held by another user; running alone\n", name.c_str(),
+                   path.c_str());
+      return inactive();
+    }
+  }
+  // Nobody answers: a socket still there was left by a program that ended
+  // without removing it.
+  struct stat st;
+  if (::lstat(path.c_str(), &st) == 0) {
+    if (!S_ISSOCK(st.st_mode) || st.st_uid != ::getuid()) return inactive();
+    ::unlink(path.c_str());
+  }
+  Fd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+  if (fd.fd < 0) return inactive();
+  const mode_t old = ::umask(0177);
+  const int bound = ::bind(fd.fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+  ::umask(old);
+  if (bound != 0) return inactive();
+  ::chmod(path.c_str(), 0600);
+  if (::listen(fd.fd, 16) != 0 || ::lstat(path.c_str(), &st) != 0) {
+    ::unlink(path.c_str());
+    return inactive();
+  }
+  return std::unique_ptr<InstanceChannel>(
+      new InstanceChannel(fd.release(), path, static_cast<unsigned long long>(st.st_ino)));
+}
+
+std::vector<std::vector<std::string>> InstanceChannel::Receive() {
+  std::vector<std::vector<std::string>> messages;
+  if (fd_ < 0) return messages;
+  for (;;) {
+    Fd peer(::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC));
+    if (peer.fd < 0) {
+      if (errno == EINTR) continue;
+      break;  // EAGAIN: nobody else is waiting
+    }
+    // Only the user's own programs may hand us anything.
+    if (!PeerIsOurUser(peer.fd)) continue;
+    std::vector<std::string> texts;
+    if (!ReadMessage(peer.fd, texts)) continue;
+    WriteAll(peer.fd, std::string(1, kAck));
+    messages.push_back(std::move(texts));
+  }
+  return messages;
+}
+
+bool SendToRunningInstance(const std::string& name, const std::vector<std::string>& texts,
+                           int timeoutMs) {
+  const std::string path = InstanceChannelPath(name);
+  Fd fd(Connect(path));
+  if (fd.fd < 0 || !PeerIsOurUser(fd.fd)) return false;
+  std::string bytes(1, kHello);
+  for (const std::string& t : texts) {
+    if (t.find('\0') != std::string::npos) return false;
+    bytes += t;
+    bytes += '\0';
+  }
+  if (!WriteAll(fd.fd, bytes)) return false;
+  ::shutdown(fd.fd, SHUT_WR);
+  if (!WaitFor(fd.fd, POLLIN, timeoutMs)) return false;
+  char ack = 0;
+  return ::recv(fd.fd, &ack, 1, 0) == 1 && ack == kAck;
+}
+
+}  // namespace os

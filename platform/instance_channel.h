@@ -1,0 +1,58 @@
+#pragma once
+// One running instance of a program per user, and a channel to it.
+//
+// The first start of a program listens on a Unix domain socket of the
+// user: "<name>.sock" in $XDG_RUNTIME_DIR, or, when that is unset, in a
+// folder only the user may enter (/tmp/<name>-<uid>). The socket is
+// readable and writable by its owner only, and the listener accepts only
+// peers of its own user (SO_PEERCRED). A later start of the same program
+// finds it listening and hands it texts (the paths of its command line)
+// as data: NUL-ended texts, then the end of the stream; the listener
+// answers with one byte once it has them all. A socket left behind by a
+// program that crashed answers nobody: the next start removes it and
+// listens itself. Checking and binding run under a lock file beside the
+// socket, so two starts at the same moment never both become the first.
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace os {
+
+class InstanceChannel {
+ public:
+  // Becomes the first instance of `name`: returns the listening channel,
+  // or nullptr when another instance of the user already listens. When no
+  // socket can be made (no usable folder) the program still runs alone: the
+  // channel returned is inactive and receives nothing.
+  static std::unique_ptr<InstanceChannel> Open(const std::string& name);
+  ~InstanceChannel();
+  InstanceChannel(const InstanceChannel&) = delete;
+  InstanceChannel& operator=(const InstanceChannel&) = delete;
+
+  // The messages that arrived since the last call, each the list of texts
+  // one later start sent, in arrival order. Never waits for a connection;
+  // a peer that has connected gets a short time to finish sending.
+  std::vector<std::vector<std::string>> Receive();
+  bool Active() const { return fd_ >= 0; }
+  const std::string& Path() const { return path_; }
+
+ private:
+  InstanceChannel(int fd, std::string path, unsigned long long inode);
+  int fd_ = -1;
+  std::string path_;
+  unsigned long long inode_ = 0;
+};
+
+// Hands `texts` to the running instance of `name`; true once it has
+// confirmed them. False when none listens, the peer is another user, or it
+// did not answer within `timeoutMs`.
+bool SendToRunningInstance(const std::string& name, const std::vector<std::string>& texts,
+                           int timeoutMs = 5000);
+
+// The socket path of `name` ("" when there is no usable folder).
+std::string InstanceChannelPath(const std::string& name);
+
+// Keeps the sockets in `folder` instead (tests); "" restores the rule above.
+void SetInstanceChannelFolderForTesting(const std::string& folder);
+
+}  // namespace os
