@@ -79,11 +79,12 @@ TEST(ArxAutomation, AClientWorksTheProgramFromRequestToStoredPosition) {
 
   arx->callMethod("OpenFile").onInterface(kIface).withArguments(project);
   // The 6 m x 5 m x 3 m office of the main job: four air changes, at most
-  // 50 Pa and 35 dB(A), supply air, shape option 1.
+  // 50 Pa and 35 dB(A), supply air, shape option 1, under a number that no
+  // position of the demo project holds.
   std::int32_t done = -1;
   arx->callMethod("NewOptimization")
       .onInterface(kIface)
-      .withArguments(std::int32_t{-40}, std::int32_t{500}, std::int32_t{350}, std::string(""), std::int32_t{500},
+      .withArguments(std::int32_t{-40}, std::int32_t{500}, std::int32_t{350}, std::string("02.001"), std::int32_t{500},
                      std::int32_t{300}, std::int32_t{600}, std::int32_t{0}, std::int32_t{0}, std::int32_t{1})
       .storeResultsTo(done);
   EXPECT_EQ(done, 0);
@@ -108,6 +109,7 @@ TEST(ArxAutomation, AClientWorksTheProgramFromRequestToStoredPosition) {
   const std::string section = saved[0].substr(2);
   EXPECT_NE(KeyOf(project, section, "BEST"), "") << section << " is not in the project file";
   EXPECT_EQ(KeyOf(project, section, "Version"), "V1.1");
+  EXPECT_EQ(KeyOf(project, section, "Position"), "02.001^N");
 
   arx->callMethod("Release").onInterface(kLife);
   EXPECT_TRUE(client.WaitEnded(kName, pid)) << "ARX_DIM still runs after the release";
@@ -139,11 +141,11 @@ TEST(ArxAutomation, FailuresAreAnsweredAndTheServerGoesOn) {
   EXPECT_EQ(ErrorOf([&] { arx->callMethod("LoadPosition").onInterface(kIface); }),
             "org.freedesktop.DBus.Error.InvalidArgs");
 
-  // A member of a released instance fails with number and text; the other
-  // instance keeps the program and is served.
+  // A released instance is gone from the bus; the other one keeps the
+  // program and is served.
   second->callMethod("Release").onInterface(kLife);
-  EXPECT_EQ(ErrorOf([&] { second->callMethod("GetHwnd").onInterface(kIface); }, &message), "de.veltram.Error");
-  EXPECT_EQ(message.rfind("91: ", 0), 0u) << message;
+  EXPECT_EQ(ErrorOf([&] { second->callMethod("GetHwnd").onInterface(kIface); }),
+            "org.freedesktop.DBus.Error.UnknownObject");
   std::int32_t hwnd = 0;
   arx->callMethod("GetHwnd").onInterface(kIface).storeResultsTo(hwnd);
   EXPECT_NE(hwnd, 0);

@@ -4,6 +4,7 @@
 #include <systemd/sd-bus.h>
 
 #include <algorithm>
+#include <deque>
 #include <iostream>
 #include <map>
 #include <sdbus-c++/sdbus-c++.h>
@@ -174,6 +175,9 @@ class Server::Impl : public ui::FrontEnd {
   void ProcessEvents() override {
     Dispatch();
     inner_->ProcessEvents();
+    // A person's input comes when the windows have done what they had to
+    // (a window just shown runs its activation first).
+    if (!ui::EventsPending()) DeliverInput();
   }
 
   void RunModal(ui::Form& form) override {
@@ -186,7 +190,7 @@ class Server::Impl : public ui::FrontEnd {
     };
     while (open() && Alive()) {
       ui::ProcessEvents();
-      if (open() && !ui::EventsPending()) Wait(50);
+      if (open() && !ui::EventsPending() && input_.empty()) Wait(50);
     }
     if (ui::Form* f = ui::FormFromHwnd(hwnd); f && open()) inner_->RunModal(*f);
   }
@@ -196,7 +200,7 @@ class Server::Impl : public ui::FrontEnd {
     while (running()) {
       ui::ProcessEvents();
       if (!running()) break;
-      if (ui::EventsPending()) continue;
+      if (ui::EventsPending() || !input_.empty()) continue;
       std::int64_t wait = 50;
       if (const auto due = ui::NextTimerDue())
         wait = std::min<std::int64_t>(wait, std::max<std::int64_t>(0, *due - ui::TickCount()));
@@ -226,6 +230,20 @@ class Server::Impl : public ui::FrontEnd {
     }
     --dispatching_;
     graveyard_.clear();
+  }
+
+  // One click of a client, when nothing else is pending.
+  void DeliverInput() {
+    if (input_.empty() || dispatching_ || broken_) return;
+    const std::int32_t handle = input_.front();
+    input_.pop_front();
+    ui::Control* ctl = ui::ControlFromHwnd(handle);
+    if (!ctl) return;
+    try {
+      ui::user::Click(*ctl);
+    } catch (const std::exception& e) {
+      std::cerr << d_.program << ": click on " << ctl->Name() << ": " << e.what() << "\n";
+    }
   }
 
   // Waits up to `ms` for the bus (or less when it has a time-out due).
@@ -388,16 +406,9 @@ class Server::Impl : public ui::FrontEnd {
       std::int32_t handle = 0;
       c >> handle;
       if (!ui::ControlFromHwnd(handle)) throw sdbus::Error(kErrorName, "5: no control has the handle");
-      // As a person's click: it arrives through the message loop.
-      ui::PostEvent([this, handle] {
-        ui::Control* ctl = ui::ControlFromHwnd(handle);
-        if (!ctl) return;
-        try {
-          ui::user::Click(*ctl);
-        } catch (const std::exception& e) {
-          std::cerr << d_.program << ": click on " << ctl->Name() << ": " << e.what() << "\n";
-        }
-      });
+      // As a person's click: it arrives through the message loop, after
+      // what the windows have pending.
+      input_.push_back(handle);
       c.createReply().send();
     });
     window_->finishRegistration();
@@ -413,6 +424,7 @@ class Server::Impl : public ui::FrontEnd {
   std::unique_ptr<sdbus::IObject> window_;
   std::map<int, Instance> instances_;
   std::vector<std::unique_ptr<sdbus::IObject>> graveyard_;
+  std::deque<std::int32_t> input_;  // clicks of clients, in order
   int next_ = 1;
   bool everHad_ = false;
   bool broken_ = false;

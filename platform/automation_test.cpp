@@ -12,6 +12,8 @@
 
 #include "testsupport/testutil.h"
 
+namespace testutil = testsupport;
+
 namespace {
 
 using automation::Type;

@@ -41,8 +41,10 @@ TEST_F(ProbeTest, EveryTypeGoesThereAndBack) {
   p->callMethod("Scale").onInterface(kIface).withArguments(1.5, -4.0).storeResultsTo(scaled);
   EXPECT_DOUBLE_EQ(scaled, -6.0);
   std::string echo;
-  p->callMethod("Echo").onInterface(kIface).withArguments(std::string("größe"), true).storeResultsTo(echo);
-  EXPECT_EQ(echo, "GRÖSSE" == echo ? echo : "GRÖßE");
+  p->callMethod("Echo").onInterface(kIface).withArguments(std::string("Zuluft äöü"), true).storeResultsTo(echo);
+  EXPECT_EQ(echo, "ZULUFT ÄÖÜ");
+  p->callMethod("Echo").onInterface(kIface).withArguments(std::string("Zuluft äöü"), false).storeResultsTo(echo);
+  EXPECT_EQ(echo, "Zuluft äöü");
   bool empty = false;
   p->callMethod("IsEmpty").onInterface(kIface).withArguments(std::string()).storeResultsTo(empty);
   EXPECT_TRUE(empty);
