@@ -1,7 +1,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test run bench clean
+.PHONY: deps configure build test run bench clean install-automation
 
 deps:
 	@tools/install-deps
@@ -22,6 +22,13 @@ run: build
 bench: build
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@bench/run-all $(BUILD)
+
+# Lets outside programs start the suite's programs over the session bus:
+# each program that serves an automation class writes its service file
+# into $(XDG_DATA_HOME)/dbus-1/services (default ~/.local/share/...).
+AUTOMATION_PROGRAMS ?= ARX_DIM
+install-automation: build
+	@for p in $(AUTOMATION_PROGRAMS); do $(BUILD)/bin/$$p --register || exit 1; done
 
 clean:
 	rm -rf $(BUILD)

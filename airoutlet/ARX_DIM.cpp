@@ -9,6 +9,8 @@
 #include "airoutlet/window/ARX.h"
 #include "airoutlet/window/ArxProgram.h"
 #include "airoutlet/window/WindowText.h"
+#include "airoutlet/window/clsInterOp.h"
+#include "platform/automation_bus.h"
 #include "platform/forms.h"
 #include "platform/frontend.h"
 #include "platform/vberror.h"
@@ -22,6 +24,17 @@ void OnCloseRequest(int) { g_closeRequested = 1; }
 }  // namespace
 
 int main(int argc, char** argv) {
+  // --register: the bus learns how to start us for an outside program.
+  if (automation::IsRegisterRequest(argc, argv)) {
+    try {
+      std::cout << "registered: " << automation::Register(clsInterOpDescription()) << "\n";
+      return 0;
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "ARX_DIM: cannot register: %s\n", e.what());
+      return 1;
+    }
+  }
+  const bool server = automation::IsAutomationStart(argc, argv);
   // A re-pricing run is fully headless: it must work (and end) even when
   // a display is set but cannot be opened.
   if (IsRepricingRun(CommandLineOf(argc, argv))) ::setenv("VTM_FRONTEND", "headless", 1);
@@ -31,6 +44,18 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, OnCloseRequest);
   std::signal(SIGINT, OnCloseRequest);
   InstallAirOutletProgram();
+  if (server) {
+    // Started by the bus for a client: the start-up returns at once and
+    // the process lives for the class until its last instance goes.
+    try {
+      return automation::RunServer(
+          clsInterOpDescription(), visual, [] { Main("", /*startedAsServer=*/true); },
+          [] { return g_closeRequested != 0; });
+    } catch (const vb::Error& e) {
+      std::fprintf(stderr, "ARX_DIM: %s\n", e.what());
+      return 1;
+    }
+  }
   try {
     Main(CommandLineOf(argc, argv));
   } catch (const vb::Error& e) {

@@ -166,3 +166,29 @@ std::int32_t clsInterOp::GetHwnd() {
   AttachStoreWindow();
   return MainWindow().hWnd();
 }
+
+std::int32_t clsInterOp::GetResultCount() {
+  AttachStoreWindow();
+  const ui::FlexGrid& g = MainWindow().FGErgebnis;
+  return std::max(0, g.Rows() - g.FixedRows());
+}
+
+automation::ClassDescription clsInterOpDescription() {
+  using automation::Type;
+  automation::ClassBuilder<clsInterOp> b("ARX_DIM", "clsInterOp");
+  b.Creates([](const automation::EventSink& events) {
+     auto c = std::make_shared<clsInterOp>();
+     c->PositionSaved = [events](std::string& position) { events.Raise("PositionSaved", {position}); };
+     return c;
+   })
+      .Method("OpenFile", &clsInterOp::OpenFile, {"FileName"})
+      .Method("StartOptimization", &clsInterOp::StartOptimization, {})
+      .Method("LoadPosition", &clsInterOp::LoadPosition, {"Position"})
+      .Method("NewOptimization", &clsInterOp::NewOptimization,
+              {"VOL", "dP", "LWA", "PosNr", "rB", "rH", "rL", "flags", "H1", "lType"})
+      .Method("GetLastError", &clsInterOp::GetLastError, {})
+      .Method("GetHwnd", &clsInterOp::GetHwnd, {})
+      .ReadOnlyProperty("ResultCount", &clsInterOp::GetResultCount)
+      .Event("PositionSaved", {{"Position", Type::String}});
+  return b.Build();
+}

@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/automation.h"
+
 namespace ui {
 class TextBox;
 }
@@ -42,6 +44,9 @@ class clsInterOp {
   std::string GetLastError() const;
   // The window handle of the main window.
   std::int32_t GetHwnd();
+  // The number of result rows the main window shows (0 before a
+  // calculation): what a client reads after StartOptimization.
+  std::int32_t GetResultCount();
 
   // "I", "U" or "D", a blank and the section name, for every position the
   // store window inserted, updated or deleted.
@@ -56,3 +61,7 @@ class clsInterOp {
   static void AttachStoreWindow();
   std::string lastError_;
 };
+
+// The class as outside programs see it (automation.h): its members in
+// the order above, the property ResultCount and the event PositionSaved.
+automation::ClassDescription clsInterOpDescription();

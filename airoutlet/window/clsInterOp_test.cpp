@@ -210,6 +210,44 @@ TEST_F(InterOpTest, GetHwndBeforeOpenFileMakesAMainWindowWithoutAProject) {
   EXPECT_EQ(app.GetHwnd(), hwnd);  // the same window again
 }
 
+TEST_F(InterOpTest, ResultCountIsTheNumberOfResultRowsShown) {
+  clsInterOp app;
+  app.OpenFile(project);
+  EXPECT_EQ(app.GetResultCount(), 0);
+  ARX& w = ui::Default<ARX>();
+  Office(app, w.Text1[15].Text());
+  EXPECT_EQ(app.GetResultCount(), w.FGErgebnis.Rows() - w.FGErgebnis.FixedRows());
+  EXPECT_GT(app.GetResultCount(), 0);
+}
+
+TEST_F(InterOpTest, TheDescriptionOffersTheMembersInTheirOrderWithTheirTypes) {
+  const automation::ClassDescription d = clsInterOpDescription();
+  EXPECT_EQ(automation::ClassInterface(d), "de.veltram.ARX_DIM.clsInterOp");
+  std::vector<std::string> names, signatures;
+  for (const auto& m : d.methods) {
+    names.push_back(m.name);
+    signatures.push_back(automation::Signature(m.in) + "->" + (m.out ? automation::Signature(m.out->type) : ""));
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"OpenFile", "StartOptimization", "LoadPosition", "NewOptimization",
+                                             "GetLastError", "GetHwnd"}));
+  EXPECT_EQ(signatures, (std::vector<std::string>{"s->", "->", "s->", "iiisiiiiii->i", "->s", "->i"}));
+  ASSERT_EQ(d.events.size(), 1u);
+  EXPECT_EQ(d.events[0].name, "PositionSaved");
+  EXPECT_EQ(automation::Signature(d.events[0].params), "s");
+  // An instance made through the description relays the store window's
+  // event through the sink it was given.
+  std::vector<std::string> raised;
+  auto object = d.create(automation::EventSink(
+      [&](const std::string& event, const automation::Args& args) {
+        raised.push_back(event + " " + std::get<std::string>(args.at(0)));
+      }));
+  auto* app = static_cast<clsInterOp*>(object.get());
+  app->OpenFile(project);
+  ui::Default<TOPOSLIS>().Delete_Position("ARX001");
+  gIniFlush(project);
+  EXPECT_EQ(raised, std::vector<std::string>{"PositionSaved D ARX001"});
+}
+
 TEST_F(InterOpTest, StoringTheCalculatedRowRaisesPositionSavedWithItsSection) {
   DemoProject();
   clsInterOp app;

@@ -1,0 +1,168 @@
+// ARX_DIM as an automation server, driven from outside over a private
+// session bus (platform/automation/session): the bus starts the program
+// through its registered service file; the test is the outside program.
+// It works the class as the main job does, stores the best row through the
+// windows as a person would (the server lets its client click, see
+// VTM_AUTOMATION_WINDOW_INPUT) and hears the event.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/automation/client_testutil.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using automation_test::BusClient;
+using automation_test::ErrorOf;
+
+const std::string kName = "de.veltram.ARX_DIM";
+const std::string kIface = "de.veltram.ARX_DIM.clsInterOp";
+const std::string kLife = "de.veltram.Automation";
+
+std::string Create(BusClient& c) {
+  sdbus::ObjectPath path;
+  c.Proxy(kName, "/clsInterOp")->callMethod("Create").onInterface(kLife).storeResultsTo(path);
+  return path;
+}
+
+// A copy of the demo project in the session's own folder.
+std::string DemoCopy(const std::string& name) {
+  const char* folder = std::getenv("AUTOMATION_TEST_FOLDER");
+  const std::string dir = folder ? folder : fs::temp_directory_path().string();
+  const std::string project = dir + "/" + name;
+  fs::copy_file(std::string(ARX_BIN_DIR) + "/DEMO.VYD", project, fs::copy_options::overwrite_existing);
+  return project;
+}
+
+// The keys of one section of an INI-syntax file ("" when it is missing).
+std::string KeyOf(const std::string& file, const std::string& section, const std::string& key) {
+  std::ifstream in(file, std::ios::binary);
+  std::string line, current;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line.front() == '[') current = line.substr(1, line.find(']') - 1);
+    if (current == section && line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
+  }
+  return "";
+}
+
+std::int32_t Handle(BusClient& c, const std::string& form, const std::string& control) {
+  std::int32_t h = 0;
+  c.Proxy(kName, "/window")
+      ->callMethod("FindControl")
+      .onInterface("de.veltram.Window")
+      .withArguments(form, control, std::int32_t{-1})
+      .storeResultsTo(h);
+  return h;
+}
+
+void Click(BusClient& c, std::int32_t handle) {
+  c.Proxy(kName, "/window")->callMethod("Click").onInterface("de.veltram.Window").withArguments(handle);
+}
+
+TEST(ArxAutomation, AClientWorksTheProgramFromRequestToStoredPosition) {
+  BusClient client;
+  const std::string project = DemoCopy("DEMO.VYD");
+  ASSERT_FALSE(client.HasOwner(kName)) << "the program must be started by the bus, not be running already";
+  auto arx = client.Proxy(kName, Create(client));
+  const std::uint32_t pid = client.OwnerPid(kName);
+  ASSERT_NE(pid, 0u);
+  std::vector<std::string> saved;
+  arx->uponSignal("PositionSaved").onInterface(kIface).call([&](const std::string& p) { saved.push_back(p); });
+  arx->finishRegistration();
+
+  arx->callMethod("OpenFile").onInterface(kIface).withArguments(project);
+  // The 6 m x 5 m x 3 m office of the main job: four air changes, at most
+  // 50 Pa and 35 dB(A), supply air, shape option 1, under a number that no
+  // position of the demo project holds.
+  std::int32_t done = -1;
+  arx->callMethod("NewOptimization")
+      .onInterface(kIface)
+      .withArguments(std::int32_t{-40}, std::int32_t{500}, std::int32_t{350}, std::string("02.001"), std::int32_t{500},
+                     std::int32_t{300}, std::int32_t{600}, std::int32_t{0}, std::int32_t{0}, std::int32_t{1})
+      .storeResultsTo(done);
+  EXPECT_EQ(done, 0);
+  arx->callMethod("StartOptimization").onInterface(kIface);
+  const auto results = arx->getProperty("ResultCount").onInterface(kIface).get<std::int32_t>();
+  EXPECT_GT(results, 0);
+  std::int32_t hwnd = 0;
+  arx->callMethod("GetHwnd").onInterface(kIface).storeResultsTo(hwnd);
+  EXPECT_NE(hwnd, 0);
+
+  // The person's part: the to-position button, then the first kind button
+  // of the store window that it opens.
+  const std::int32_t toPosition = Handle(client, "ARX", "Command3");
+  const std::int32_t kindN = Handle(client, "TOPOSLIS", "cmdNorm");
+  ASSERT_NE(toPosition, 0);
+  ASSERT_NE(kindN, 0);
+  Click(client, toPosition);
+  Click(client, kindN);
+  ASSERT_TRUE(client.WaitFor([&] { return !saved.empty(); })) << "no PositionSaved";
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(saved[0].rfind("I ARX", 0), 0u) << saved[0];
+  const std::string section = saved[0].substr(2);
+  EXPECT_NE(KeyOf(project, section, "BEST"), "") << section << " is not in the project file";
+  EXPECT_EQ(KeyOf(project, section, "Version"), "V1.1");
+  EXPECT_EQ(KeyOf(project, section, "Position"), "02.001^N");
+
+  arx->callMethod("Release").onInterface(kLife);
+  EXPECT_TRUE(client.WaitEnded(kName, pid)) << "ARX_DIM still runs after the release";
+}
+
+TEST(ArxAutomation, FailuresAreAnsweredAndTheServerGoesOn) {
+  BusClient client;
+  auto arx = client.Proxy(kName, Create(client));
+  auto second = client.Proxy(kName, Create(client));
+  const std::uint32_t pid = client.OwnerPid(kName);
+
+  // The class's own refusal: -1 and the text for GetLastError.
+  std::int32_t done = 0;
+  arx->callMethod("NewOptimization")
+      .onInterface(kIface)
+      .withArguments(std::int32_t{100}, std::int32_t{0}, std::int32_t{0}, std::string("1"), std::int32_t{0},
+                     std::int32_t{0}, std::int32_t{0}, std::int32_t{0}, std::int32_t{0}, std::int32_t{4})
+      .storeResultsTo(done);
+  EXPECT_EQ(done, -1);
+  std::string last;
+  arx->callMethod("GetLastError").onInterface(kIface).storeResultsTo(last);
+  EXPECT_EQ(last, "Ungültiger Wert für lType übergeben (nur 0 bis 3 erlaubt)!");
+
+  // Arguments of the wrong type are refused before the class sees them.
+  std::string message;
+  EXPECT_EQ(ErrorOf([&] { arx->callMethod("OpenFile").onInterface(kIface).withArguments(std::int32_t{5}); }, &message),
+            "org.freedesktop.DBus.Error.InvalidArgs");
+  EXPECT_NE(message, "");
+  EXPECT_EQ(ErrorOf([&] { arx->callMethod("LoadPosition").onInterface(kIface); }),
+            "org.freedesktop.DBus.Error.InvalidArgs");
+
+  // A released instance is gone from the bus; the other one keeps the
+  // program and is served.
+  second->callMethod("Release").onInterface(kLife);
+  EXPECT_EQ(ErrorOf([&] { second->callMethod("GetHwnd").onInterface(kIface); }),
+            "org.freedesktop.DBus.Error.UnknownObject");
+  std::int32_t hwnd = 0;
+  arx->callMethod("GetHwnd").onInterface(kIface).storeResultsTo(hwnd);
+  EXPECT_NE(hwnd, 0);
+  EXPECT_EQ(client.OwnerPid(kName), pid);
+
+  arx->callMethod("Release").onInterface(kLife);
+  EXPECT_TRUE(client.WaitEnded(kName, pid));
+}
+
+TEST(ArxAutomation, AClientThatDiesWithoutReleaseDoesNotLeaveTheProgramRunning) {
+  BusClient client;
+  automation_test::DyingClient dying(kName, "/clsInterOp");
+  ASSERT_TRUE(dying.Created());
+  const std::uint32_t pid = client.OwnerPid(kName);
+  ASSERT_NE(pid, 0u);
+  dying.Die();
+  EXPECT_TRUE(client.WaitEnded(kName, pid)) << "ARX_DIM still runs after its client died";
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+#pragma once
+// A client of the session bus for the tests of automation servers: its own
+// connection (no thread of its own: signals arrive while the test waits),
+// proxies on it, and the questions a test asks the bus about a server.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <poll.h>
+#include <sdbus-c++/sdbus-c++.h>
+#include <string>
+#include <thread>
+
+namespace automation_test {
+
+class BusClient {
+ public:
+  BusClient() : conn_(sdbus::createSessionBusConnection()) {
+    bus_ = sdbus::createProxy(*conn_, "org.freedesktop.DBus", "/org/freedesktop/DBus");
+    bus_->finishRegistration();
+  }
+
+  sdbus::IConnection& Connection() { return *conn_; }
+  std::string UniqueName() const { return conn_->getUniqueName(); }
+
+  std::unique_ptr<sdbus::IProxy> Proxy(const std::string& name, const std::string& path) {
+    return sdbus::createProxy(*conn_, name, path);
+  }
+
+  // Serves the connection (signals) until `done` says so or `ms` passed.
+  bool WaitFor(const std::function<bool()>& done, int ms = 10000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() >= end) return false;
+      while (conn_->processPendingRequest()) {
+        if (done()) return true;
+      }
+      const auto pd = conn_->getEventLoopPollData();
+      pollfd p{pd.fd, pd.events, 0};
+      ::poll(&p, 1, 20);
+    }
+    return true;
+  }
+
+  bool HasOwner(const std::string& name) {
+    bool has = false;
+    bus_->callMethod("NameHasOwner").onInterface("org.freedesktop.DBus").withArguments(name).storeResultsTo(has);
+    return has;
+  }
+
+  // The process that owns the name (0 when none).
+  std::uint32_t OwnerPid(const std::string& name) {
+    std::uint32_t pid = 0;
+    try {
+      bus_->callMethod("GetConnectionUnixProcessID")
+          .onInterface("org.freedesktop.DBus")
+          .withArguments(name)
+          .storeResultsTo(pid);
+    } catch (const sdbus::Error&) {
+      return 0;
+    }
+    return pid;
+  }
+
+  // Waits until nobody owns the name and the process `pid` has ended
+  // (gone, or a zombie its parent has not collected yet).
+  bool WaitEnded(const std::string& name, std::uint32_t pid, int ms = 15000) {
+    return WaitFor([&] { return !HasOwner(name) && !ProcessRuns(pid); }, ms);
+  }
+
+  static bool ProcessRuns(std::uint32_t pid) {
+    if (pid == 0) return false;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return false;
+    const auto close = line.rfind(')');
+    return close == std::string::npos || close + 2 >= line.size() || (line[close + 2] != 'Z' && line[close + 2] != 'X');
+  }
+
+ private:
+  std::unique_ptr<sdbus::IConnection> conn_;
+  std::unique_ptr<sdbus::IProxy> bus_;
+};
+
+// The name of the error a call raised ("" when it did not fail).
+inline std::string ErrorOf(const std::function<void()>& call, std::string* message = nullptr) {
+  try {
+    call();
+  } catch (const sdbus::Error& e) {
+    if (message) *message = e.getMessage();
+    return e.getName();
+  }
+  return "";
+}
+
+// A client in a process of its own that creates an instance of `path`'s
+// class on `name` and then dies without releasing it, when told to.
+class DyingClient {
+ public:
+  DyingClient(const std::string& name, const std::string& path) {
+    int toChild[2], toParent[2];
+    if (::pipe(toChild) != 0 || ::pipe(toParent) != 0) throw std::runtime_error("pipe");
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(toChild[1]);
+      ::close(toParent[0]);
+      char ok = 'n';
+      try {
+        auto conn = sdbus::createSessionBusConnection();
+        auto factory = sdbus::createProxy(*conn, name, path);
+        sdbus::ObjectPath instance;
+        factory->callMethod("Create").onInterface("de.veltram.Automation").storeResultsTo(instance);
+        ok = 'y';
+        (void)!::write(toParent[1], &ok, 1);
+        char c;
+        (void)!::read(toChild[0], &c, 1);
+      } catch (...) {
+        (void)!::write(toParent[1], &ok, 1);
+      }
+      ::_exit(0);  // no Release: the connection just goes
+    }
+    ::close(toChild[0]);
+    ::close(toParent[1]);
+    toChild_ = toChild[1];
+    fromChild_ = toParent[0];
+    char c = 'n';
+    created_ = ::read(fromChild_, &c, 1) == 1 && c == 'y';
+  }
+  ~DyingClient() {
+    Die();
+    ::close(fromChild_);
+  }
+  bool Created() const { return created_; }
+  void Die() {
+    if (pid_ <= 0) return;
+    ::close(toChild_);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int toChild_ = -1, fromChild_ = -1;
+  bool created_ = false;
+};
+
+}  // namespace automation_test

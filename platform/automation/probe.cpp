@@ -1,0 +1,73 @@
+// automation_probe: a small automation server with a class that uses every
+// automation type, a property with get and set, a read-only one, an event
+// and a method that raises a runtime error. The bridge's tests drive it
+// over the session bus.
+#include <cstdint>
+#include <string>
+
+#include "platform/automation.h"
+#include "platform/automation_bus.h"
+#include "platform/frontend.h"
+#include "platform/vberror.h"
+#include "platform/vbstring.h"
+
+namespace {
+
+class clsProbe {
+ public:
+  std::function<void(const std::string&)> Pinged;
+
+  std::int32_t Add(std::int32_t a, std::int32_t b) {
+    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
+    if (sum > INT32_MAX || sum < INT32_MIN) vb::Raise(vb::errOverflow);
+    return static_cast<std::int32_t>(sum);
+  }
+  double Scale(double x, double by) { return x * by; }
+  std::string Echo(const std::string& text, bool upper) { return upper ? vb::UCase(text) : text; }
+  bool IsEmpty(const std::string& text) { return text.empty(); }
+  void Fail(std::int32_t number) { vb::Raise(number); }
+  void Ping(const std::string& text) {
+    if (Pinged) Pinged(text);
+  }
+  std::int32_t GetWidth() const { return width_; }
+  void SetWidth(std::int32_t w) {
+    if (w < 0) vb::Raise(vb::errInvalidProperty);
+    width_ = w;
+  }
+  std::string GetCaption() const { return "probe " + std::to_string(width_); }
+
+ private:
+  std::int32_t width_ = 10;
+};
+
+automation::ClassDescription Describe() {
+  using automation::Type;
+  automation::ClassBuilder<clsProbe> b("AUTOPROBE", "clsProbe");
+  b.Creates([](const automation::EventSink& events) {
+     auto p = std::make_shared<clsProbe>();
+     p->Pinged = [events](const std::string& text) { events.Raise("Pinged", {text}); };
+     return p;
+   })
+      .Method("Add", &clsProbe::Add, {"a", "b"})
+      .Method("Scale", &clsProbe::Scale, {"x", "by"})
+      .Method("Echo", &clsProbe::Echo, {"text", "upper"})
+      .Method("IsEmpty", &clsProbe::IsEmpty, {"text"})
+      .Method("Fail", &clsProbe::Fail, {"number"})
+      .Method("Ping", &clsProbe::Ping, {"text"})
+      .Property("Width", &clsProbe::GetWidth, &clsProbe::SetWidth)
+      .ReadOnlyProperty("Caption", &clsProbe::GetCaption)
+      .Event("Pinged", {{"text", Type::String}});
+  return b.Build();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const automation::ClassDescription d = Describe();
+  if (automation::IsRegisterRequest(argc, argv)) {
+    automation::Register(d);
+    return 0;
+  }
+  if (!automation::IsAutomationStart(argc, argv)) return 2;
+  return automation::RunServer(d, ui::StartFrontEnd(argc, argv), nullptr, nullptr);
+}

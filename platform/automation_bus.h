@@ -1,0 +1,71 @@
+#pragma once
+// The automation server on the user's D-Bus session bus: serves one
+// described class (automation.h) under the program's well-known name.
+//
+//   /clsInterOp     de.veltram.Automation  Create() -> o: a new instance
+//   /clsInterOp/N   de.veltram.ARX_DIM.clsInterOp: the class's methods,
+//                   properties and events (signals, sent to the instance's
+//                   client only)
+//                   de.veltram.Automation  Release(): ends the instance
+//
+// Only the client that created an instance may use it; a client that
+// leaves the bus releases its instances. Calls are served inside the
+// program's own message loop, between window events, one after another
+// (never while another call runs): the server installs itself in front
+// of the program's front end. A method that raises a runtime error
+// answers with the error de.veltram.Error, "number: text".
+//
+// With VTM_AUTOMATION_WINDOW_INPUT=1 in its environment the server also
+// lets its clients work the windows as a person would (a test harness
+// drives the program's windows from outside, as a person at the screen
+// would), on /window, interface de.veltram.Window:
+//   FindControl(s form, s control, i index) -> i handle (0: none)
+//   Click(i handle): a click on the control, run from the message loop
+// Without a visual front end a modal window then waits for such input
+// instead of closing at once. Off by default: a client can otherwise
+// reach only what the class itself does.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/automation.h"
+
+namespace automation {
+
+class Server {
+ public:
+  // Connects to the session bus and takes the program's name. `visual`:
+  // the program runs a visual front end (its loop serves the bus through
+  // the front end's event processing). Throws std::runtime_error with the
+  // reason when there is no usable session bus or the name is taken.
+  Server(ClassDescription description, bool visual);
+  ~Server();
+  Server(const Server&) = delete;
+  Server& operator=(const Server&) = delete;
+
+  // True while the process lives for the class: an instance is held, or
+  // none was ever made and the start is less than `idleMs` ago (a start
+  // whose client never came ends by itself). False after the bus went.
+  bool Alive() const;
+  // Instances held now.
+  int Instances() const;
+  // Releases every instance (the program ends).
+  void ReleaseAll();
+
+  // How long a start without any instance waits for its first client.
+  static constexpr int kIdleMs = 30000;
+
+  class Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+// The program's part of an automation start: serves the class until the
+// last instance is released (or the close request `stop` says so), running
+// the program's message loop. `prepare` runs once the name is taken (the
+// program's start-up, which returns at once). Returns the exit code.
+int RunServer(const ClassDescription& description, bool visual, const std::function<void()>& prepare,
+              const std::function<bool()>& stop);
+
+}  // namespace automation
