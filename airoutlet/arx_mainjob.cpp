@@ -185,7 +185,6 @@ int RunJob(const std::string& wantedFolder, const std::string& snapshot, int& ar
   ::chmod(runtime.c_str(), 0700);
   ::setenv("XDG_CONFIG_HOME", settings.c_str(), 1);
   ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-  fs::create_directories(settings + "/Veltram");
 
   ui::FrontEnd* drawing = nullptr;
   if (!snapshot.empty()) {

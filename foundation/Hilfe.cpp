@@ -1,16 +1,36 @@
 #include "foundation/Hilfe.h"
 
+#include "foundation/DIVERS.h"
 #include "foundation/ProgramContext.h"
+#include "foundation/SPRACHEN.h"
 #include "platform/help.h"
+#include "platform/os.h"
 #include "platform/vbruntime.h"
 
 namespace {
 
 bool IsWinHelpFile() { return vb::UCase(vb::Right(gHelpFile, 3)) == "HLP"; }
 
+constexpr int kWinHelpContextPopup = 8;
+
 }  // namespace
 
+bool HelpFilePresent() {
+  if (!gHelpFile.empty() && os::FileExists(gHelpFile)) return true;
+  ShowInfo(vb::Replace(LngText("ErrFnF"), "%s", os::MapPath(gHelpFile)));
+  return false;
+}
+
+void HelpTopic(int helpId) {
+  if (!HelpFilePresent()) return;
+  if (IsWinHelpFile())
+    ui::WinHelp(gHelpFile, kWinHelpContextPopup, std::to_string(helpId));
+  else
+    ui::HtmlHelp(gHelpFile, ui::HH_HELP_CONTEXT);
+}
+
 void HelpIndex() {
+  if (!HelpFilePresent()) return;
   if (IsWinHelpFile())
     ui::WinHelp(gHelpFile, ui::HELP_KEY, "");
   else
@@ -18,6 +38,7 @@ void HelpIndex() {
 }
 
 void HelpContents() {
+  if (!HelpFilePresent()) return;
   if (IsWinHelpFile())
     ui::WinHelp(gHelpFile, ui::HELP_CONTENTS, "");
   else

@@ -18,6 +18,14 @@ std::int32_t ScrollBarSize() {
 
 }  // namespace
 
+void StoreColumnWidth(ui::FlexGrid& grid, int col, double width) {
+  grid.SetCellBackColorAt(1, col, vb::CLng(width));
+}
+
+void WidenColumnWidth(ui::FlexGrid& grid, int col, double width) {
+  if (width > grid.Cell(1, col).backColor) StoreColumnWidth(grid, col, width);
+}
+
 void FitGridColumns(ui::FlexGrid& grid) {
   const bool olderVersion = CurrentProgram() == SuiteProgram::AirOutlet;
   const int col = grid.Col(), row = grid.Row();

@@ -60,6 +60,7 @@ void frmCSVEx::Form_Activate() {
   dlgSave.SetFileName(ProposedFileName());
   dlgSave.SetFlags(ui::cdlOFNOverwritePrompt | ui::cdlOFNPathMustExist | ui::cdlOFNNoReadOnlyReturn);
   dlgSave.SetCancelError(true);
+  dlgSave.SetDialogTitle(Caption());  // the export's own title, not the toolkit's "Save as"
   try {
     dlgSave.ShowSave();
   } catch (const vb::Error&) {

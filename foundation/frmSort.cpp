@@ -104,6 +104,7 @@ void frmSort::Form_Load() {
 }
 
 void frmSort::Form_Activate() {
+  Cancelled = false;
   for (int i = 0; i < kLevels; ++i) {
     const int at = ListPositionOf(SortSettings.SortKey[i]);
     Combo1[i].SetListIndex(at < Combo1[i].ListCount() ? at : -1);
@@ -129,4 +130,7 @@ void frmSort::Command1_Click() {
   Hide();
 }
 
-void frmSort::Command2_Click() { Hide(); }
+void frmSort::Command2_Click() {
+  Cancelled = true;
+  Hide();
+}

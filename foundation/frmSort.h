@@ -26,6 +26,10 @@ class frmSort : public ui::Form {
   void Command1_Click();
   void Command2_Click();
 
+  // True when the last showing ended with Cancel: the caller leaves the
+  // results as they are.
+  bool Cancelled = false;
+
   // One frame per level with its column list and direction; only level 1
   // is designed, levels 2 and 3 are created when the dialog loads.
   ui::ControlArray<ui::Frame> Frame1{this, "Frame1"};

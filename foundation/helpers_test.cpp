@@ -107,19 +107,33 @@ TEST(Help, TheFileNameChoosesTheViewer) {
     calls.push_back(kind + ":" + std::to_string(cmd));
     return true;
   });
-  gHelpFile = "/opt/suite/ARXde.hlp";
+  testsupport::TempDir dir{"help"};
+  gHelpFile = dir.Write("ARXde.hlp", "help");
   HelpIndex();
   HelpContents();
   HelpClose();
-  gHelpFile = "/opt/suite/ARXde.CHM";
+  gHelpFile = dir.Write("ARXde.CHM", "help");
   HelpIndex();
   HelpContents();
   HelpClose();
-  ui::SetHelpHookForTesting(nullptr);
-  gHelpFile.clear();
   const std::vector<std::string> expected = {"WinHelp:257", "WinHelp:3",  "WinHelp:2",
                                              "HtmlHelp:2",  "HtmlHelp:1", "HtmlHelp:18"};
   EXPECT_EQ(calls, expected);
+
+  // No help file installed: the user is told which file is missing, as
+  // for any missing document, and no viewer is started.
+  calls.clear();
+  SetLanguage("de", dir.Write("HELP.LNG", "[de]\r\nErrFnF=Fehlt: %s\r\nlblInfo=Hinweis\r\n"));
+  gHelpFile = dir.path() + "\\ARXen.CHM";
+  for (auto call : {&HelpIndex, &HelpContents}) {
+    ui::TestFrontEnd().ExpectMsgBox(dir.path() + "/ARXen.CHM");
+    call();
+  }
+  ui::TestFrontEnd().ExpectMsgBox("ARXen.CHM");
+  HelpTopic(101);
+  EXPECT_TRUE(calls.empty());
+  ui::SetHelpHookForTesting(nullptr);
+  gHelpFile.clear();
 }
 
 }  // namespace

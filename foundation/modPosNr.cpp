@@ -132,11 +132,12 @@ void RefreshProposal(ProgramWindows& w) {
   }
 }
 
-// Sets a cell's colours through the current cell, as the grid offers it.
+// Sets the colours of a cell of the current row without moving the current
+// cell: a list whose selection handler selects whole rows would put every
+// colour into column 0.
 void SetCellColours(ui::FlexGrid& g, int col, std::int32_t back, std::int32_t fore) {
-  g.SetCol(col);
-  if (back) g.SetCellBackColor(back);
-  if (fore) g.SetCellForeColor(fore);
+  if (back) g.SetCellBackColorAt(g.Row(), col, back);
+  if (fore) g.SetCellForeColorAt(g.Row(), col, fore);
 }
 
 }  // namespace
@@ -294,13 +295,7 @@ void LoadPositionList() {
     if (vb::InStr("NAaE", kind) > 2) g.SetTextMatrix(r, layout.totalPriceColumn, "");
 
     // Width store: row 1 keeps the widest text of each column.
-    g.SetRow(1);
-    for (int c = 0; c < g.Cols(); ++c) {
-      const double width = w.TextWidth(g.TextMatrix(r, c));
-      g.SetCol(c);
-      if (width > g.CellBackColor()) g.SetCellBackColor(vb::CLng(width));
-    }
-    g.SetRow(r);
+    for (int c = 0; c < g.Cols(); ++c) WidenColumnWidth(g, c, w.TextWidth(g.TextMatrix(r, c)));
   }
 
   g.SetRow(g.Rows() - 1);

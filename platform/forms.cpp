@@ -667,6 +667,23 @@ void Form::SetVisible(bool v) {
 
 Form* Form::Owner() const { return FormFromHwnd(ownerHwnd_); }
 
+Form* Form::ModalOwner() const {
+  if (Form* o = Owner(); o && o != this) return o;
+  Form* before = FormFromHwnd(returnToHwnd_);
+  return before != this ? before : nullptr;
+}
+
+int Form::StartUpPosition() const {
+  if (startUpPosition_ >= 0) return startUpPosition_;
+  if (borderStyle_ == vbFixedDialog || Owner() || (IsModal() && ModalOwner())) return vbStartUpOwner;
+  return left_ == 0 && top_ == 0 ? vbStartUpWindowsDefault : vbStartUpManual;
+}
+
+void Form::SetStartUpPosition(int v) {
+  if (v < vbStartUpManual || v > vbStartUpWindowsDefault) vb::Raise(vb::errInvalidProperty);
+  startUpPosition_ = v;
+}
+
 void Form::SetFocus() {
   if (!loaded_ || !visible_ || !enabled_) vb::Raise(vb::errInvalidCall);
   FormsModel::Get().RequestActivation(this);

@@ -72,6 +72,12 @@ inline constexpr int vbBSNone = 0;
 inline constexpr int vbFixedSingle = 1;
 inline constexpr int vbSizable = 2;
 inline constexpr int vbFixedDialog = 3;
+
+// Where a window first appears (the form's StartUpPosition).
+inline constexpr int vbStartUpManual = 0;           // at Left/Top
+inline constexpr int vbStartUpOwner = 1;            // centred over its owner
+inline constexpr int vbStartUpScreen = 2;           // centred on the screen
+inline constexpr int vbStartUpWindowsDefault = 3;   // where the desktop puts it
 inline constexpr int vbFixedToolWindow = 4;
 inline constexpr int vbSizableToolWindow = 5;
 
@@ -618,6 +624,15 @@ class Form {
   void SetVisible(bool v);
   bool IsModal() const { return modalDepth_ > 0; }
   Form* Owner() const;
+  // The window a modal show belongs to: the owner it was given, else the
+  // form that was active when it was shown (nullptr when none).
+  Form* ModalOwner() const;
+  // Where the window first appears. A form that sets none gets the classic
+  // default: a dialog (a fixed dialog border, or shown with an owner or
+  // modally over another form) centred over its owner, any other form at
+  // its Left/Top, or where the desktop puts it when both are 0.
+  int StartUpPosition() const;
+  void SetStartUpPosition(int v);
   // Activates the form (error 5 when it is hidden or disabled).
   void SetFocus();
   bool IsDefaultInstance() const { return isDefault_; }
@@ -645,6 +660,7 @@ class Form {
   // What's This help mode: the next click on a control asks for its topic.
   void WhatsThisMode() { whatsThisMode_ = true; }
   bool InWhatsThisMode() const { return whatsThisMode_; }
+  void EndWhatsThisMode() { whatsThisMode_ = false; }
 
   // ---- Geometry. Position and outer size in twips; the inner size in the
   // form's scale units.
@@ -745,6 +761,7 @@ class Form {
   int modalDepth_ = 0;
   std::int32_t ownerHwnd_ = 0;
   std::int32_t returnToHwnd_ = 0;
+  int startUpPosition_ = -1;  // -1: none set
   std::string caption_;
   gfx::Picture icon_;
   std::string tag_;

@@ -9,6 +9,7 @@
 #include "platform/controls_utf8.h"
 #include "platform/forms_detail.h"
 #include "platform/grid.h"
+#include "platform/help.h"
 #include "platform/menu.h"
 #include "platform/timers.h"
 
@@ -212,12 +213,7 @@ void KeyAction(Control& c, int keyCode, int shift) {
     return;
   }
   if (auto* g = dynamic_cast<FlexGrid*>(&c)) {
-    int r = g->Row(), col = g->Col();
-    if (keyCode == vbKeyDown) r = std::min(g->Rows() - 1, r + 1);
-    if (keyCode == vbKeyUp) r = std::max(g->FixedRows(), r - 1);
-    if (keyCode == vbKeyRight) col = std::min(g->Cols() - 1, col + 1);
-    if (keyCode == vbKeyLeft) col = std::max(g->FixedCols(), col - 1);
-    if (r != g->Row() || col != g->Col()) g->MoveTo(r, col);
+    g->NavigationKey(keyCode, shift);
     return;
   }
   if (keyCode == vbKeySpace) {
@@ -245,10 +241,25 @@ void Click(Control& c) {
   Pump();
   if (auto* m = dynamic_cast<Menu*>(&c)) return ClickMenu(*m);
   RequireUsable(c);
+  if (WhatsThisClick(c)) return;
   if (c.IsFocusKind() && !Focus(c)) return;  // Validate kept the focus elsewhere
   const double x = c.Width() / 2, y = c.Height() / 2;
   MouseEvent(c, 0, vbLeftButton, 0, x, y);
   MouseEvent(c, 2, vbLeftButton, 0, x, y);
+  ClickAction(c);
+}
+
+bool WhatsThisClick(Control& c) {
+  Form& f = c.Parent();
+  if (!f.InWhatsThisMode()) return false;
+  f.EndWhatsThisMode();
+  WhatsThisHelp(c.WhatsThisHelpID());
+  return true;
+}
+
+void ClickAfterMouse(Control& c) {
+  Pump();
+  RequireUsable(c);
   ClickAction(c);
 }
 

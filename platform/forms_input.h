@@ -29,6 +29,14 @@ namespace user {
 // a menu item's Click (after its parents' Click), a label's or frame's Click.
 void Click(Control& c);
 void DblClick(Control& c);
+// The click itself, after the person's MouseDown and MouseUp went to the
+// control at their real place (a front end that sends the mouse as it
+// comes): a button's Click, a check box toggles, an option is chosen.
+void ClickAfterMouse(Control& c);
+// A click while the control's window is in What's This mode: the mode
+// ends and the control's help topic is asked for (ui::WhatsThisHelp); the
+// control hears nothing. False when the window is not in that mode.
+bool WhatsThisClick(Control& c);
 // Mouse events at a point in the control's units.
 void MouseDown(Control& c, int button, int shift, double x, double y);
 void MouseMove(Control& c, int button, int shift, double x, double y);

@@ -126,22 +126,30 @@ void FlexGrid::SetCols(int n) {
 
 void FlexGrid::SetFixedRows(int n) {
   if (n < 0 || n > Rows()) vb::Raise(vb::errInvalidProperty);
+  const int old = fixedRows_;
   fixedRows_ = n;
   if (Rows() > n) {
     row_ = std::max(row_, n);
     rowSel_ = std::max(rowSel_, n);
   }
+  // Unscrolled, the first row below the fixed ones stays the top row when
+  // their number changes; a scrolled grid keeps its top row where it can.
+  if (topRow_ == old) topRow_ = n;
   topRow_ = std::min(std::max(topRow_, n), std::max(n, Rows() - 1));
   Touched();
 }
 
 void FlexGrid::SetFixedCols(int n) {
   if (n < 0 || n > Cols()) vb::Raise(vb::errInvalidProperty);
+  const int old = fixedCols_;
   fixedCols_ = n;
   if (Cols() > n) {
     col_ = std::max(col_, n);
     colSel_ = std::max(colSel_, n);
   }
+  // As for the rows: without fixed columns an unscrolled grid shows
+  // column 0 first.
+  if (leftCol_ == old) leftCol_ = n;
   leftCol_ = std::min(std::max(leftCol_, n), std::max(n, Cols() - 1));
   Touched();
 }
@@ -375,6 +383,18 @@ void FlexGrid::Clear() {
 
 void FlexGrid::SetCellBackColor(std::int32_t v) {
   ForTargets([&](GridCell& c) { c.backColor = v; });
+}
+void FlexGrid::SetCellBackColorAt(int r, int c, std::int32_t v) {
+  GridCell& cell = CellAt(r, c);
+  if (cell.backColor == v) return;
+  cell.backColor = v;
+  Touched();
+}
+void FlexGrid::SetCellForeColorAt(int r, int c, std::int32_t v) {
+  GridCell& cell = CellAt(r, c);
+  if (cell.foreColor == v) return;
+  cell.foreColor = v;
+  Touched();
 }
 void FlexGrid::SetCellForeColor(std::int32_t v) {
   ForTargets([&](GridCell& c) { c.foreColor = v; });
@@ -640,6 +660,66 @@ bool FlexGrid::RowIsVisible(int r) const {
   if (RowHeight(r) <= 0) return false;
   if (r < fixedRows_) return true;
   return r >= topRow_ && RowPos(r) < InnerHeight();
+}
+
+int FlexGrid::LastTopRow() const {
+  if (Rows() <= fixedRows_) return fixedRows_;
+  const double tpu = TwipsPerUnit();
+  double room = InnerHeight();
+  for (int i = 0; i < fixedRows_; ++i) room -= RowHeight(i) * tpu;
+  int top = Rows() - 1;
+  double used = RowHeight(top) * tpu;
+  while (top - 1 >= fixedRows_ && used + RowHeight(top - 1) * tpu <= room) used += RowHeight(--top) * tpu;
+  return top;
+}
+
+bool FlexGrid::NavigationKey(int keyCode, int shift) {
+  const bool ctrl = (shift & vbCtrlMask) != 0;
+  const int firstRow = std::min(fixedRows_, Rows() - 1), firstCol = std::min(fixedCols_, Cols() - 1);
+  if (Rows() == 0 || Cols() == 0) return false;
+  int r = row_, c = col_;
+  // Whole rows that fit below the fixed rows: one page.
+  auto page = [&] {
+    const double tpu = TwipsPerUnit();
+    double room = InnerHeight();
+    for (int i = 0; i < fixedRows_; ++i) room -= RowHeight(i) * tpu;
+    int n = 0;
+    for (int i = topRow_; i < Rows() && room >= RowHeight(i) * tpu; ++i, ++n) room -= RowHeight(i) * tpu;
+    return std::max(1, n);
+  };
+  int top = topRow_;
+  switch (keyCode) {
+    case vbKeyDown: r = std::min(Rows() - 1, r + 1); break;
+    case vbKeyUp: r = std::max(firstRow, r - 1); break;
+    case vbKeyRight: c = std::min(Cols() - 1, c + 1); break;
+    case vbKeyLeft: c = std::max(firstCol, c - 1); break;
+    case vbKeyPageDown: {
+      const int n = page();
+      r = std::min(Rows() - 1, r + n);
+      top = std::min(std::max(LastTopRow(), firstRow), top + n);
+      break;
+    }
+    case vbKeyPageUp: {
+      const int n = page();
+      r = std::max(firstRow, r - n);
+      top = std::max(firstRow, top - n);
+      break;
+    }
+    case vbKeyHome:
+      c = firstCol;
+      if (ctrl) r = firstRow;
+      break;
+    case vbKeyEnd:
+      c = Cols() - 1;
+      if (ctrl) r = Rows() - 1;
+      break;
+    default: return false;
+  }
+  if (top != topRow_ && top >= 0 && top < Rows()) SetTopRow(top);
+  if (r != row_ || c != col_) MoveTo(r, c);
+  // The handlers may have moved the current cell again: that one shows.
+  ScrollIntoView(row_, col_);
+  return true;
 }
 
 void FlexGrid::ScrollIntoView(int r, int c) {

@@ -202,6 +202,11 @@ class FlexGrid : public Control, public FlexGridEvents {
 
   // Any cell's attributes (for front ends and tests).
   const GridCell& Cell(int r, int c) const { return CellAt(r, c); }
+  // One cell's colour, set without moving the current cell or the
+  // selection (so no grid event runs): for values a program keeps in a
+  // hidden row.
+  void SetCellBackColorAt(int r, int c, std::int32_t v);
+  void SetCellForeColorAt(int r, int c, std::int32_t v);
   gfx::Font CellFont(int r, int c) const;
   // The colours a cell shows: its own, else the grid's (fixed or normal).
   std::int32_t ShownBackColor(int r, int c) const;
@@ -230,6 +235,14 @@ class FlexGrid : public Control, public FlexGridEvents {
   // Whether any part of a column (row) is in view.
   bool ColIsVisible(int c) const;
   bool RowIsVisible(int r) const;
+  // The lowest top row that still fills the view: scrolling further would
+  // only show empty space below the last row.
+  int LastTopRow() const;
+  // A person's navigation key on the grid, as the classic grid takes it:
+  // the arrows move the current cell, PageUp/PageDown a page of rows,
+  // Home/End to the first/last column (with Ctrl to the first/last cell);
+  // the current cell is then scrolled into view. False for other keys.
+  bool NavigationKey(int keyCode, int shift);
   // Moves a row (with its cells) to another place; the rows between close up.
   void SetRowPosition(int r, int newPosition);
   void SetColPosition(int c, int newPosition);

@@ -270,6 +270,45 @@ TEST(FlexGridTest, ScrollingKeepsTopRowAndLeftColInRangeAndBringsTheCellIntoView
   EXPECT_EQ(g.TextMatrix(2, 0), "1");
 }
 
+TEST(FlexGridTest, FirstVisibleColumnAndRowFollowTheFixedOnesDown) {
+  GridForm f;
+  ui::FlexGrid& g = f.FG;
+  g.SetCols(30);
+  g.SetRows(40);
+  EXPECT_EQ(g.LeftCol(), 1);
+  g.SetFixedCols(0);
+  EXPECT_EQ(g.LeftCol(), 0) << "without fixed columns column 0 shows first";
+  g.SetFixedRows(0);
+  EXPECT_EQ(g.TopRow(), 0);
+  g.SetFixedRows(2);
+  EXPECT_EQ(g.TopRow(), 2);
+  // A scrolled grid keeps its place.
+  g.SetLeftCol(7);
+  g.SetFixedCols(1);
+  EXPECT_EQ(g.LeftCol(), 7);
+  g.SetFixedCols(0);
+  EXPECT_EQ(g.LeftCol(), 7);
+}
+
+TEST(FlexGridTest, ColourSetAtACellMovesNothingAndRaisesNoEvent) {
+  GridForm f;
+  ui::FlexGrid& g = f.FG;
+  Fill(g, {{"a", "b", "c"}}, 3);
+  g.SetRow(2);
+  g.SetCol(2);
+  int events = 0;
+  g.SelChange = [&] { ++events; };
+  g.RowColChange = [&] { ++events; };
+  g.SetCellBackColorAt(1, 0, 1234);
+  g.SetCellForeColorAt(2, 1, 0x808080);
+  EXPECT_EQ(events, 0);
+  EXPECT_EQ(g.Row(), 2);
+  EXPECT_EQ(g.Col(), 2);
+  EXPECT_EQ(g.Cell(1, 0).backColor, 1234);
+  EXPECT_EQ(g.Cell(2, 1).foreColor, 0x808080);
+  EXPECT_EQ(g.Cell(2, 2).foreColor, 0);
+}
+
 TEST(FlexGridTest, CellsWithTheSameTextMergeWhereMergingIsAllowed) {
   GridForm f;
   ui::FlexGrid& g = f.FG;

@@ -16,6 +16,19 @@ bool Open(const std::string& file) { return os::ShellOpen(file) > 32; }
 
 void SetHelpHookForTesting(HelpHook hook) { Hook() = std::move(hook); }
 
+namespace {
+WhatsThisHandler& WhatsThis() {
+  static WhatsThisHandler handler;
+  return handler;
+}
+}  // namespace
+
+void SetWhatsThisHandler(WhatsThisHandler handler) { WhatsThis() = std::move(handler); }
+
+void WhatsThisHelp(int helpId) {
+  if (WhatsThis()) WhatsThis()(helpId);
+}
+
 bool WinHelp(const std::string& file, int command, const std::string&) {
   if (Hook()) return Hook()("WinHelp", file, command);
   if (command == HELP_QUIT) return true;

@@ -17,8 +17,18 @@ inline constexpr int HH_DISPLAY_TOC = 1;
 inline constexpr int HH_DISPLAY_INDEX = 2;
 inline constexpr int HH_CLOSE_ALL = 18;
 
+// HTML Help: the topic of a context id.
+inline constexpr int HH_HELP_CONTEXT = 15;
+
 bool WinHelp(const std::string& file, int command, const std::string& keyword);
 bool HtmlHelp(const std::string& file, int command);
+
+// What's This help: a click on a control while its window is in What's
+// This mode ends the mode and goes here (with the control's help id)
+// instead of to the control. Without a handler the click is only eaten.
+using WhatsThisHandler = std::function<void(int helpId)>;
+void SetWhatsThisHandler(WhatsThisHandler handler);
+void WhatsThisHelp(int helpId);
 
 // Tests watch the calls: kind is "WinHelp" or "HtmlHelp".
 using HelpHook = std::function<bool(const std::string& kind, const std::string& file, int command)>;

@@ -412,6 +412,16 @@ void MakeDir(std::string_view path) {
   }
 }
 
+void MakeDirs(std::string_view path) {
+  const std::string mapped = StripTrailingSlashes(MapPath(path));
+  if (mapped.empty()) vb::Raise(vb::errPathNotFound);
+  if (FolderExists(mapped)) return;
+  const size_t cut = mapped.find_last_of('/');
+  if (cut != std::string::npos && cut > 0) MakeDirs(mapped.substr(0, cut));
+  if (FolderExists(mapped)) return;
+  MakeDir(mapped);
+}
+
 void CopyFile(std::string_view from, std::string_view to) {
   std::string src = MapPath(from);
   if (!FileExists(src)) vb::Raise(vb::errFileNotFound);

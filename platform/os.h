@@ -78,6 +78,10 @@ std::int64_t FileLen(std::string_view path);
 // Creates one folder level. Raises vb::Error 75 when the path exists
 // already, 76 when its parent is missing, 70 when access is denied.
 void MakeDir(std::string_view path);
+// Makes a folder with every missing folder above it, as an installation
+// does; nothing when it is there. Errors as MakeDir (a file in the way:
+// 75).
+void MakeDirs(std::string_view path);
 // Copies a file (replacing the target safely through the file interface).
 // Raises vb::Error 53 when the source is missing.
 void CopyFile(std::string_view from, std::string_view to);

@@ -193,6 +193,18 @@ TEST(MakeDir, CreatesOneLevelWithClassicErrors) {
   EXPECT_EQ(ErrorOf([&] { os::MakeDir(dir / "None/Sub"); }), vb::errPathNotFound);
 }
 
+TEST(MakeDir, MakeDirsCreatesTheMissingFoldersAboveAndLeavesAnExistingOne) {
+  TempDir dir;
+  dir.Mkdir("Config");
+  os::MakeDirs(dir.path() + "/config\\Veltram\\Sub\\");
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "Config/Veltram/Sub"));
+  dir.Write("Config/Veltram/Sub/keep.ini", "x");
+  os::MakeDirs(dir / "Config/Veltram");  // there already: nothing happens
+  EXPECT_TRUE(std::filesystem::exists(dir / "Config/Veltram/Sub/keep.ini"));
+  dir.Write("plain", "");
+  EXPECT_EQ(ErrorOf([&] { os::MakeDirs(dir / "plain/Sub"); }), vb::errPathFileAccess);
+}
+
 TEST(CopyAndKill, CopyKeepsTheBytesAndKillDeletes) {
   TempDir dir;
   const std::string bytes = "[GLOBAL]\r\nTITEL=Pr\xE4ise \x80\r\n";

@@ -259,6 +259,7 @@ void Printer::Cls() { vb::Raise(438, "Object doesn't support this property or me
 
 void Printer::ResetJob() {
   pages_.clear();
+  jobName_.clear();
   ClearOps();
   jobStarted_ = false;
   pageTouched_ = false;
@@ -275,8 +276,8 @@ std::string Printer::EndDoc() {
   if (pageTouched_ || pages.empty()) pages.push_back(CurrentPage());
   const int copies = copies_;
   const int duplex = duplex_;
+  const std::string title = JobTitle() + (jobName_.empty() ? "" : "-" + jobName_);
   ResetJob();
-  const std::string title = JobTitle();
   const std::string pdf = RenderPdf(pages, title);
   if (IsPdfPrinter()) {
     const std::string folder = PdfFolder();

@@ -86,6 +86,11 @@ class Printer : public Surface {
   // Ends the page and starts the next one; the current point goes to the
   // top left corner.
   void NewPage();
+  // What the job holds (a word such as "Auswahlblatt"): the PDF file is
+  // named after the program, this name and the time, so that a user tells
+  // the files apart. EndDoc and KillDoc forget it.
+  void SetJobName(const std::string& name) { jobName_ = name; }
+  const std::string& JobName() const { return jobName_; }
   // Ends the job and prints it. The PDF printer writes the PDF into the
   // PDF folder and returns its path (also told on standard error); a queue
   // gets it through lp and "" is returned. Nothing printed: nothing
@@ -121,6 +126,7 @@ class Printer : public Surface {
   bool pageTouched_ = false;
   double pageWidth_ = 0, pageHeight_ = 0;  // paper of the page being drawn
   std::vector<PrintedPage> pages_;
+  std::string jobName_;
 };
 
 // The installed printers in the order the system lists them: the built-in

@@ -4,12 +4,14 @@
 
 #include "airoutlet/core/Einstellungen.h"
 #include "airoutlet/model/PriceList.h"
+#include "foundation/Hilfe.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/REGISTRY.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
 #include "foundation/modRAL_Farben.h"
 #include "platform/clipboard.h"
+#include "platform/help.h"
 #include "platform/os.h"
 #include "platform/vbdate.h"
 #include "platform/vberror.h"
@@ -35,18 +37,32 @@ std::string SettingsFolder() {
     folder = IniGetValue("GLOBAL", "INIPATH", common + "\\Veltram\\", 0, ProgramFile("VTM_DIM.INI"));
   }
   if (vb::Right(folder, 1) == "\\") folder = vb::Left(folder, vb::Len(folder) - 1);
-  return folder;
+  // The installation makes the settings folder; here the program makes it
+  // for a user who has none yet, so the first settings written are kept.
+  // A folder that cannot be made shows when the settings are written.
+  try {
+    os::MakeDirs(folder);
+  } catch (const vb::Error&) {
+  }
+  // One file-system path from here on: the registry's folder has "/", the
+  // default's tail "\".
+  return os::MapPath(folder);
 }
 
 void PrepareHelpFile(const std::string& language) {
   std::string systemDrive = vb::UCase(os::GetEnv("SYSTEMDRIVE"));
   if (systemDrive.empty()) systemDrive = "C:";
-  const std::string help = ProgramFile("ARXDIM" + language + ".CHM");
+  std::string help = ProgramFile("ARXDIM" + language + ".CHM");
+  // The desktop has no viewer for compiled help: the program's own HTML
+  // help of the language stands in when no compiled help is installed.
+  const std::string html = ProgramFile("ARXDIM" + language + ".htm");
+  if (!os::FileExists(help) && os::FileExists(html)) help = html;
+  const std::string name = vb::Mid(help, vb::InStrRev(help, "\\") + 1);
   gHelpFile = help;
   gHelpTempCopy.clear();
   if (vb::Left(help, 1) != vb::Left(systemDrive, 1) && os::FileExists(help)) {
     const long seconds = static_cast<long>(std::floor(vb::Timer()));
-    const std::string copy = os::GetEnv("TEMP") + "\\" + std::to_string(seconds) + "ARXDIM" + language + ".CHM";
+    const std::string copy = os::GetEnv("TEMP") + "\\" + std::to_string(seconds) + name;
     // A copy that fails leaves the installed help file in use.
     try {
       os::CopyFile(help, copy);
@@ -104,13 +120,14 @@ void Main(const std::string& arguments, bool startedAsServer) {
 
 void StartProgram() {
   const std::string folder = SettingsFolder();
-  gProgramIni = folder + "\\" + os::ExeName() + ".INI";
+  gProgramIni = folder + "/" + os::ExeName() + ".INI";
 
-  const std::string suiteIni = folder + "\\VTM_DIM.INI";
+  const std::string suiteIni = folder + "/VTM_DIM.INI";
   const std::string suiteLanguage = IniGetValue("GLOBAL", "LANGUAGE", "de", 0, suiteIni);
   const std::string language = IniGetValue(GetUser(), "LANGUAGE", suiteLanguage, 0, suiteIni);
 
   PrepareHelpFile(language);
+  ui::SetWhatsThisHandler(HelpTopic);
   EinstellungenLaden();
   SetPriceFile();
   SetLanguage(language, ProgramFile("ARX_DIM.LNG"));

@@ -285,11 +285,7 @@ void LeereGrid1(ARX& w, ui::FlexGrid& grid) {
   std::optional<GridWriting> writing(std::in_place);
   grid.SetRows(2);
   grid.SetRowHeight(1, 0);
-  for (int c = 0; c < grid.Cols(); ++c) {
-    grid.SetRow(1);
-    grid.SetCol(c);
-    grid.SetCellBackColor(static_cast<std::int32_t>(std::lround(w.TextWidth(grid.TextMatrix(0, c)))));
-  }
+  for (int c = 0; c < grid.Cols(); ++c) StoreColumnWidth(grid, c, w.TextWidth(grid.TextMatrix(0, c)));
   grid.SetRow(1);
   grid.SetCol(0);
   grid.SetColSel(grid.Cols() - 1);
@@ -834,14 +830,7 @@ void cmdCALC_Click(ARX& w) {
 }
 
 void StoreRowWidths(ARX& w, ui::FlexGrid& g, int r) {
-  for (int c = 0; c < g.Cols(); ++c) {
-    const double width = w.TextWidth(g.TextMatrix(r, c));
-    if (width > g.Cell(1, c).backColor) {
-      g.SetRow(1);
-      g.SetCol(c);
-      g.SetCellBackColor(static_cast<std::int32_t>(std::lround(width)));
-    }
-  }
+  for (int c = 0; c < g.Cols(); ++c) WidenColumnWidth(g, c, w.TextWidth(g.TextMatrix(r, c)));
 }
 
 void ReportEmptyRequest(ARX& w, bool anyType, int passes) {

@@ -37,6 +37,7 @@ std::int16_t CellInt(const ui::FlexGrid& g, int r, int c) { return vb::CInt(vb::
 }  // namespace
 
 void HelpSearch() {
+  if (!HelpFilePresent()) return;
   if (IsWinHelpFile())
     ui::WinHelp(gHelpFile, kWinHelpFinder, "");
   else
@@ -44,6 +45,7 @@ void HelpSearch() {
 }
 
 void HelpOnHelp() {
+  if (!HelpFilePresent()) return;
   if (IsWinHelpFile()) ui::WinHelp(gHelpFile, kWinHelpOnHelp, "");
 }
 
@@ -141,6 +143,9 @@ void ARX::mnuSort_Click() {
     const frmSort* shown = ui::LoadedDefault<frmSort>();
     return shown && shown->Visible();
   });
+  // Cancel changes nothing, not even the order of rows that were never
+  // sorted by the levels shown.
+  if (sort.Cancelled) return;
   SortResultGrid();
 }
 

@@ -188,17 +188,17 @@ TEST_F(Menus, SameColumnOnTwoLevelsKeepsTheColourOfTheFirst) {
   EXPECT_EQ(g.Row(), 2);
 }
 
-TEST_F(Menus, CancelledOrLeftSortDialogStillReSortsByTheOldOrder) {
+TEST_F(Menus, CancelledSortDialogChangesNothingALeftOneSortsByTheOldOrder) {
   ARX& w = Start();
   ui::FlexGrid& g = w.FGErgebnis;
   SortSettings.SortKey = {15, 15, 15};
   SortSettings.SortDir = {1, 1, 1};
   AddResult(g, {{5, "XB-1"}, {15, "300"}});
   AddResult(g, {{5, "XB-2"}, {15, "100"}});
-  // Cancel leaves the levels as they were.
+  // Cancel leaves the levels and the rows as they were.
   ui::PostEvent([] { ui::user::Click(ui::LoadedDefault<frmSort>()->Command2); });
   w.mnuSort_Click();
-  EXPECT_EQ(Column(g, 15), (std::vector<std::string>{"100", "300"}));
+  EXPECT_EQ(Column(g, 15), (std::vector<std::string>{"300", "100"}));
   EXPECT_EQ(SortSettings.SortKey[0], 15);
 
   // A click into the main window closes the dialog too.
@@ -207,6 +207,7 @@ TEST_F(Menus, CancelledOrLeftSortDialogStillReSortsByTheOldOrder) {
   w.mnuSort_Click();
   EXPECT_FALSE(ui::LoadedDefault<frmSort>()->Visible());
   EXPECT_EQ(Column(g, 15), (std::vector<std::string>{"50", "100", "300"}));
+  EXPECT_FALSE(ui::LoadedDefault<frmSort>()->Cancelled);
 }
 
 TEST_F(Menus, SortWithoutResultsLeavesTheHeaderRowCurrent) {
@@ -277,15 +278,13 @@ TEST_F(Menus, CsvExportWritesThePositionList) {
 
 TEST_F(Menus, HelpEntriesCallTheViewerOfTheHelpFile) {
   ARX& w = Start();
+  const std::string chm = dir.Write("hilfe/ARXDIMde.CHM", "help"), hlp = dir.Write("hilfe/ARXDIM.hlp", "help");
   struct Case {
     std::string file;
     std::vector<std::string> calls;
   } cases[] = {
-      {"/hilfe/ARXDIMde.CHM",
-       {"HtmlHelp /hilfe/ARXDIMde.CHM 1", "HtmlHelp /hilfe/ARXDIMde.CHM 2", "HtmlHelp /hilfe/ARXDIMde.CHM 3"}},
-      {"/hilfe/ARXDIM.hlp",
-       {"WinHelp /hilfe/ARXDIM.hlp 3", "WinHelp /hilfe/ARXDIM.hlp 257", "WinHelp /hilfe/ARXDIM.hlp 11",
-        "WinHelp /hilfe/ARXDIM.hlp 4"}},
+      {chm, {"HtmlHelp " + chm + " 1", "HtmlHelp " + chm + " 2", "HtmlHelp " + chm + " 3"}},
+      {hlp, {"WinHelp " + hlp + " 3", "WinHelp " + hlp + " 257", "WinHelp " + hlp + " 11", "WinHelp " + hlp + " 4"}},
   };
   for (const Case& c : cases) {
     gHelpFile = c.file;
@@ -303,6 +302,15 @@ TEST_F(Menus, WhatsThisAndAboutBox) {
   ARX& w = Start();
   ui::user::Click(w.mnuVTMT);
   EXPECT_TRUE(w.InWhatsThisMode());
+  // The next click asks for the help of the control, which hears nothing.
+  gHelpFile = dir.Write("ARXDIMde.htm", "<html></html>");
+  helpCalls.clear();
+  ui::user::ClickTab(w.SSTab2, 2);
+  ui::user::Click(w.mnuVTMT);
+  ui::user::Click(w.Text1[6]);
+  EXPECT_FALSE(w.InWhatsThisMode());
+  EXPECT_EQ(helpCalls, std::vector<std::string>{"HtmlHelp " + gHelpFile + " 15"});
+  ui::user::Click(w.mnuVTMT);
   ui::user::Click(w.mnuABOUT);  // not modal: no script needed
   frmAbout* about = ui::LoadedDefault<frmAbout>();
   ASSERT_NE(about, nullptr);

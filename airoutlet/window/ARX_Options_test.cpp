@@ -118,6 +118,18 @@ TEST_F(OptionsTest, ExtractAirEmptiesResultsAndOutletCountsAndNarrowsTheFronts) 
   EXPECT_EQ(w->cboSoFarb.ListCount(), 5);
 }
 
+TEST_F(OptionsTest, ExtractAirHidesOnlyTheSupplyColumnsOfTheResults) {
+  ui::user::Click(w->optAb);
+  const ui::FlexGrid& g = w->FGErgebnis;
+  for (int c : {rcNum, rcBest, rcNA, rcNB, rcH1, rcStut, rcVol, rcdPt, rcLwa, rcNR, rcPreis})
+    EXPECT_GT(g.ColWidth(c), 0) << "column " << c << " shows for extract air";
+  for (int c : {rcTyp, rcVar, rcSiz, rcStutNR, rcA, rcB, rcWA, rcWB, rcVWA, rcVWB, rcTemp})
+    EXPECT_EQ(g.ColWidth(c), 0) << "column " << c;
+  ui::user::Click(w->optZu);
+  for (int c : {rcBest, rcNA, rcNB, rcH1, rcStut, rcA, rcWA, rcTemp}) EXPECT_GT(g.ColWidth(c), 0) << "supply " << c;
+  for (int c : {rcTyp, rcVar, rcSiz, rcStutNR}) EXPECT_EQ(g.ColWidth(c), 0) << "supply " << c;
+}
+
 // ---- Damper -------------------------------------------------------------------
 
 TEST_F(OptionsTest, DamperCheckBoxUnlocksItsPositionAndCanBeClearedAgain) {

@@ -322,6 +322,24 @@ TEST_F(ArxPositionsTest, GaebOrderOfNumbersAndKinds) {
                                              "01.001A", "01.001a", "01.001E"}));
 }
 
+// The list selects whole rows (its selection handler moves the current
+// column back to 0): the width store and the grey of other programs' rows
+// must still reach every column, and the first column must show.
+TEST_F(ArxPositionsTest, PositionListColumnsFitTheirTextsAndTheFirstColumnShows) {
+  Project("GAEB",
+          "[FDXD001]\r\nPosition=01.0001^N\r\nAnzahl=12\r\nBEST=FDX-500-Brandschutzklappe\r\nSORT=0\r\n");
+  ARX& w = Start();
+  const ui::FlexGrid& g = w.FGPosList;
+  ASSERT_EQ(g.Rows(), 3);
+  EXPECT_EQ(g.LeftCol(), 0);  // "Pos." is in view
+  for (int c = 0; c < g.Cols(); ++c) {
+    if (g.ColWidth(c) <= 0) continue;
+    for (int r : {0, 2})
+      EXPECT_GE(g.ColWidth(c), vb::CLng(w.TextWidth(g.TextMatrix(r, c))) + 90) << "column " << c << " row " << r;
+    EXPECT_EQ(g.Cell(2, c).backColor, 0x808080) << "the other program's row is grey in column " << c;
+  }
+}
+
 TEST_F(ArxPositionsTest, EqualNumberAndKindGoByTheSectionName) {
   Project("GAEB",
           "[FDXD001]\r\nPosition=2^N\r\nBEST=F\r\n[ARX004]\r\nVersion=V1.1\r\nPosition=2^N\r\nBEST=X\r\n");

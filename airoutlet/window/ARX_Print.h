@@ -8,6 +8,8 @@
 
 #include "platform/printer.h"
 
+class ARX;
+
 namespace arxprint {
 
 // The fixed notice at the foot of every selection sheet.
@@ -27,7 +29,9 @@ std::string ErrorText(const std::exception& e);
 // job right before it is ended and sent to the printer.
 using JobObserver = std::function<void(const std::vector<gfx::PrintedPage>&)>;
 void SetJobObserverForTesting(JobObserver observer);
-// Ends the job on the printer, after the observer has seen its pages.
-void EndJob(gfx::Printer& printer);
+// Ends the job on the printer, after the observer has seen its pages; the
+// job's name goes into the PDF file's name. A PDF printer's file is named
+// in the main window's status line.
+void EndJob(ARX& w, gfx::Printer& printer, const std::string& jobName);
 
 }  // namespace arxprint

@@ -94,7 +94,7 @@ class PositionListPrint {
     }
     Closing();
     Footer();
-    arxprint::EndJob(p_);
+    arxprint::EndJob(w_, p_, "Positionsliste");
   }
 
  private:

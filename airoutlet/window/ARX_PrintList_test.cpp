@@ -182,6 +182,18 @@ TEST_F(ListTest, ButtonIsDisabledAndTheHourglassShownWhileTheListIsPrinted) {
   EXPECT_EQ(w.MousePointer(), 1);
 }
 
+// The user learns where the PDF went, and the list's file is told apart
+// from a selection sheet's by its name.
+TEST_F(ListTest, ThePdfOfTheListIsNamedAsAListAndShownInTheStatusLine) {
+  std::ofstream(dir / "ARX_DIM.LNG", std::ios::binary | std::ios::app) << "txtPDFOrt=PDF: %s\r\n";
+  ARX& w = List(Positions());
+  ui::user::Click(w.cmdpripos);
+  const std::vector<std::string> files = Pdfs();
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_NE(files[0].find("ARX_DIM-Positionsliste-"), std::string::npos) << files[0];
+  EXPECT_EQ(w.StatusBar1.Panels(1).Text(), "PDF: " + files[0]);
+}
+
 TEST_F(ListTest, EmptyListPrintsNothing) {
   ARX& w = List("");
   ASSERT_EQ(w.FGPosList.Rows(), w.FGPosList.FixedRows());

@@ -57,13 +57,16 @@ std::string ErrorText(const std::exception& e) {
 
 void SetJobObserverForTesting(JobObserver observer) { Observer() = std::move(observer); }
 
-void EndJob(gfx::Printer& printer) {
+void EndJob(ARX& w, gfx::Printer& printer, const std::string& jobName) {
   if (Observer()) {
     std::vector<gfx::PrintedPage> pages = printer.Pages();
     pages.push_back(printer.CurrentPage());
     Observer()(pages);
   }
-  printer.EndDoc();
+  printer.SetJobName(jobName);
+  const std::string pdf = printer.EndDoc();
+  // A queue prints on paper; a PDF lies in a folder the user must find.
+  if (!pdf.empty()) w.StatusBar1.Panels(1).SetText(vb::Replace(LngText("txtPDFOrt"), "%s", pdf));
 }
 
 std::vector<std::string> SheetPathPieces(std::string s, int lineWidth) {
@@ -277,7 +280,7 @@ void ARX::cmdPrint_Click() {
     const std::string see = LngText("txtSeeAH");
     printer.SetCurrentX(W - printer.TextWidth(see));
     printer.PrintSameLine(see);
-    arxprint::EndJob(printer);
+    arxprint::EndJob(*this, printer, "Auswahlblatt");
   } catch (const std::exception& e) {
     ui::MsgBox(vb::Replace(LngText("txtPrErr"), "\\n", "\r\n") + "\"" + arxprint::ErrorText(e) + "\"",
                ui::vbExclamation, LngText("lblWARN"));

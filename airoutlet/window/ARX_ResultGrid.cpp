@@ -308,7 +308,14 @@ void AdjustFGErgebnis(ARX& w) {
   GridWriting writing;
   g.SetRedraw(false);
   g.SetRow(0);
-  for (int c = g.FixedCols() + 2; c <= rcTemp; ++c) g.SetColWidth(c, SpalteSichtbar(c) ? width : 0);
+  // The outlet counts, the height and the neck (hidden by the load) show
+  // for both air directions; the values from the spacings on depend on
+  // the direction. The columns before them keep the window's widths: the
+  // order code shows, the internal ones stay hidden. (This grid has no
+  // fixed columns, so counting from them would hide the order code, the
+  // counts, the height and the neck of extract air.)
+  for (int c = rcNA; c < rcA; ++c) g.SetColWidth(c, SpalteSichtbar(c) ? 90 : 0);
+  for (int c = rcA; c <= rcTemp; ++c) g.SetColWidth(c, SpalteSichtbar(c) ? width : 0);
   for (int c : {rcVol, rcdPt, rcLwa, rcNR}) g.SetColWidth(c, SpalteSichtbar(c) ? 90 : 0);
   for (int c : {rcTemp, rcVWA, rcVWB}) {
     g.SetCol(c);

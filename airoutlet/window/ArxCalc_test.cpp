@@ -365,12 +365,14 @@ TEST_F(ResultGridTest, CaptionClickReversesOrPromotesAColumn) {
   Levels(rcBest, rcLwa, rcPreis);
   auto x = [&g](int col) { return g.ColPos(col) + 10; };
   ASSERT_TRUE(g.ColIsVisible(rcBest));
-  ASSERT_TRUE(g.ColIsVisible(rcVol));
   const double xBest = x(rcBest);
   FGErgebnis_MouseDown(w, 1, 0, xBest, 10);
   EXPECT_EQ(SortSettings.SortKey[0], rcBest);
   EXPECT_EQ(SortSettings.SortDir[0], -1);
   EXPECT_EQ(g.TextMatrix(2, rcBest), "B");
+  // Scrolled so that the flow's caption is in view (column 0 shows too).
+  g.SetLeftCol(rcBest);
+  ASSERT_TRUE(g.ColIsVisible(rcVol));
   FGErgebnis_MouseDown(w, 1, 0, x(rcVol), 10);
   EXPECT_EQ(SortSettings.SortKey[0], rcVol);
   EXPECT_EQ(SortSettings.SortDir[0], 1);

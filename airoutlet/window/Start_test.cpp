@@ -15,7 +15,7 @@ TEST_F(ArxTest, OpenSwitchWithAnExistingProjectShowsTheMainWindow) {
   ARX& w = Start();
   EXPECT_TRUE(w.Visible());
   EXPECT_EQ(gProjectFile, project);
-  EXPECT_EQ(gProgramIni, settings + "\\ARX_DIM.INI");
+  EXPECT_EQ(gProgramIni, settings + "/ARX_DIM.INI");
   EXPECT_EQ(GetLanguage(), "de");
   EXPECT_EQ(gLanguageFilePath, dir.path() + "\\ARX_DIM.LNG");
   EXPECT_DOUBLE_EQ(CalcSettings.V1, 0.15);  // the user's settings were loaded
@@ -62,7 +62,7 @@ TEST_F(ArxTest, MarkerFileInTheCurrentFolderPutsTheSettingsIntoTheProgramFolder)
   ASSERT_EQ(::chdir(dir.path().c_str()), 0);
   Start();
   ASSERT_EQ(::chdir(before.c_str()), 0);
-  EXPECT_EQ(gProgramIni, dir.path() + "\\ARX_DIM.INI");
+  EXPECT_EQ(gProgramIni, dir.path() + "/ARX_DIM.INI");
 }
 
 TEST_F(ArxTest, IniPathWithAndWithoutFinalBackslashGiveTheSameSettingsFile) {
@@ -71,9 +71,35 @@ TEST_F(ArxTest, IniPathWithAndWithoutFinalBackslashGiveTheSameSettingsFile) {
     IniReload(dir.path() + "\\VTM_DIM.INI");
     gProjectFile = project;
     StartProgram();
-    EXPECT_EQ(gProgramIni, settings + "\\ARX_DIM.INI") << value;
+    EXPECT_EQ(gProgramIni, settings + "/ARX_DIM.INI") << value;
     ui::Unload(*ui::LoadedDefault<ARX>());
   }
+}
+
+// A user who never ran the suite has no settings folder: the start makes
+// it, reads its missing files without a word, and the settings are kept.
+TEST_F(ArxTest, AFreshUserGetsTheSettingsFolderAndKeepsTheSettings) {
+  dir.Write("VTM_DIM.INI", "[GLOBAL]\r\n");  // no INIPATH: the default folder
+  IniReload(dir.path() + "/VTM_DIM.INI");
+  const char* old = std::getenv("XDG_CONFIG_HOME");
+  const std::string saved = old ? old : "";
+  const std::string config = dir.path() + "/home/.config";
+  ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  struct Restore {
+    std::string value;
+    ~Restore() { value.empty() ? ::unsetenv("XDG_CONFIG_HOME") : ::setenv("XDG_CONFIG_HOME", value.c_str(), 1); }
+  } restore{saved};
+
+  Start();  // the scripted front end fails the test on any box
+  EXPECT_EQ(gProgramIni, config + "/Veltram/ARX_DIM.INI");
+  EXPECT_TRUE(std::filesystem::is_directory(config + "/Veltram"));
+  CalcSettings.V1 = 0.35;
+  EinstellungenSpeichern();
+  gIniFlush(gProgramIni);
+  CalcSettings = {};
+  IniReload(gProgramIni);
+  EinstellungenLaden();
+  EXPECT_DOUBLE_EQ(CalcSettings.V1, 0.35);
 }
 
 TEST_F(ArxTest, TheUsersLanguageOverridesTheSuiteLanguage) {

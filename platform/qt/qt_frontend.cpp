@@ -9,6 +9,8 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QInputDialog>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -16,6 +18,8 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QTimer>
+#include <QTranslator>
+#include <QWindow>
 #include <cstdlib>
 #include <iostream>
 
@@ -68,6 +72,15 @@ QtFrontEnd* Create(int& argc, char** argv) {
     if (!QApplication::instance()) return nullptr;
   }
   QApplication::setQuitOnLastWindowClosed(false);
+  // The suite speaks German: so do Qt's own dialogs (file dialog, buttons).
+  static QTranslator* german = [] {
+    auto* t = new QTranslator;
+    if (t->load(QLocale(QLocale::German, QLocale::Germany), "qtbase", "_",
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+      QApplication::installTranslator(t);
+    return t;
+  }();
+  (void)german;
   g_instance = new QtFrontEnd;
   return g_instance;
 }
@@ -151,6 +164,24 @@ FormWindow* QtFrontEnd::EnsureWindow(Form& form) {
 
 QWidget* QtFrontEnd::WindowOf(const Form& form) { return Window(form.hWnd()); }
 
+void QtFrontEnd::ShowWindow(FormWindow& w, Form& form) {
+  // Modality is a property of a hidden window: set before the one show.
+  // Hiding and showing a shown window again races with the window manager
+  // under X11 (the window may never be mapped again).
+  if (form.IsModal() && !w.isVisible()) w.setWindowModality(Qt::ApplicationModal);
+  // A dialog belongs to its owner: the window manager keeps it above it.
+  Form* owner = form.IsModal() || form.Owner() ? form.ModalOwner() : nullptr;
+  if (FormWindow* ow = owner ? Window(owner->hWnd()) : nullptr; ow && ow != &w) {
+    w.winId();
+    ow->winId();
+    if (w.windowHandle() && ow->windowHandle()) w.windowHandle()->setTransientParent(ow->windowHandle());
+  }
+  w.PlaceOnFirstShow();
+  w.show();
+  w.raise();
+  w.activateWindow();
+}
+
 QWidget* QtFrontEnd::WidgetOf(const Control& control) {
   FormWindow* w = Window(control.Parent().hWnd());
   return w ? w->WidgetOf(control.hWnd()) : nullptr;
@@ -177,7 +208,7 @@ void QtFrontEnd::Sync() {
     if (!w) continue;
     w->Sync();
     if (f->Visible() && !w->isVisible()) {
-      w->show();
+      ShowWindow(*w, *f);
       CheckSnapshotRequest(*f);
     } else if (!f->Visible() && w->isVisible()) {
       w->hide();
@@ -307,15 +338,20 @@ void QtFrontEnd::QuitFinishedLoops() {
 void QtFrontEnd::RunModal(Form& form) {
   const std::int32_t hwnd = form.hWnd();
   Sync();
+  // The window is made and shown here, modal from its first show.
   FormWindow* w = Window(hwnd);
   if (!w && form.IsLoaded() && form.Visible()) w = EnsureWindow(form);
   if (!w) return;
-  if (w->windowModality() != Qt::ApplicationModal) {
-    const bool shown = w->isVisible();
-    if (shown) w->hide();
-    w->setWindowModality(Qt::ApplicationModal);
+  if (w->isVisible() && w->windowModality() != Qt::ApplicationModal) {
+    // Shown before it became modal (an event loop ran while it loaded):
+    // only a hidden window takes the modality.
+    w->hide();
   }
-  if (!w->isVisible() && form.Visible()) w->show();
+  if (!w->isVisible() && form.Visible()) {
+    ShowWindow(*w, form);
+    CheckSnapshotRequest(form);
+  }
+  Sync();
   QEventLoop loop;
   modalLoops_.push_back({hwnd, &loop});
   auto finished = [hwnd] {
@@ -380,6 +416,12 @@ int QtFrontEnd::MsgBox(const std::string& prompt, int style, const std::string& 
     if (buttons[i].answer == def) box.setDefaultButton(made[i]);
     if (buttons[i].answer == vbCancel || (buttons.size() == 1)) box.setEscapeButton(made[i]);
   }
+  // In front and active once shown: a window manager that keeps the focus
+  // with the owner draws the box's title as inactive otherwise.
+  QTimer::singleShot(0, &box, [&box] {
+    box.raise();
+    box.activateWindow();
+  });
   box.exec();
   for (size_t i = 0; i < buttons.size(); ++i)
     if (box.clickedButton() == made[i]) return buttons[i].answer;

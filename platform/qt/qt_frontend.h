@@ -79,6 +79,9 @@ class QtFrontEnd : public FrontEnd {
  private:
   FormWindow* Window(std::int32_t formHwnd);
   FormWindow* EnsureWindow(Form& form);
+  // Shows a form's window for the first time or again: modal and tied to
+  // its owner when the form is shown modally, placed, in front.
+  void ShowWindow(FormWindow& w, Form& form);
   void Pump();
   void SyncClipboard();
   void QuitFinishedLoops();

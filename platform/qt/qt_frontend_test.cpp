@@ -18,16 +18,26 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabBar>
+#include <QScreen>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "platform/forms_input.h"
+#include "platform/qt/qt_widgets.h"
+#include "platform/qt/qt_window.h"
 #include "platform/qt/showcase.h"
 #include "platform/scripted_frontend.h"
+#include "platform/vberror.h"
+#include "testsupport/testutil.h"
 
 namespace ui::qt {
 namespace {
+
+using testsupport::ErrorOf;
 
 // One QApplication for the test program, on Qt's offscreen platform.
 QtFrontEnd& Fe() {
@@ -409,6 +419,216 @@ TEST_F(QtFrontEndTest, StartChoosesTheFrontEndFromTheEnvironment) {
   unsetenv("VTM_FRONTEND");
   unsetenv("DISPLAY");
   SetCurrent(&Fe());
+}
+
+// ---- Windows as a person meets them on a desktop ----------------------------------
+
+// Counts the times a window is shown.
+class ShowCounter : public QObject {
+ public:
+  int shows = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Show) ++shows;
+    return false;
+  }
+};
+
+TEST_F(QtFrontEndTest, AModalDialogShowsOnceInFrontAndBelongsToTheActiveWindow) {
+  frmShowcase& owner = Shown();
+  Fe().Sync();
+  auto& ask = Default<frmAsk>();
+  ShowCounter counter;
+  for (int round = 0; round < 2; ++round) {  // the first showing and a later one
+    bool checked = false;
+    QTimer::singleShot(50, [&] {
+      QWidget* w = Fe().WindowOf(ask);
+      ASSERT_NE(w, nullptr);
+      if (round == 0) w->installEventFilter(&counter);
+      EXPECT_TRUE(w->isVisible());
+      EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
+      EXPECT_EQ(QApplication::activeModalWidget(), w);
+      ASSERT_NE(w->windowHandle(), nullptr);
+      EXPECT_EQ(w->windowHandle()->transientParent(), Fe().WindowOf(owner)->windowHandle());
+      checked = true;
+      ClickWidget(Fe().WidgetOf(ask.cmdClose));
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] { ask.Hide(); });
+    guard.start(5000);
+    ask.Show(vbModal);
+    EXPECT_TRUE(checked);
+    EXPECT_FALSE(Fe().WindowOf(ask)->isVisible());
+  }
+  // Installed during the first showing: the second showing is one show.
+  EXPECT_EQ(counter.shows, 1) << "a modal window is shown once, never hidden and shown again";
+}
+
+TEST_F(QtFrontEndTest, WindowsOpenWithTheirFrameInsideTheScreenAndDialogsOverTheirOwner) {
+  frmShowcase& owner = Default<frmShowcase>();
+  owner.Move(0, 0);
+  owner.Show();
+  Fe().Sync();
+  QWidget* main = Fe().WindowOf(owner);
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(main->frameGeometry().topLeft())) << "the title bar is on the screen";
+  EXPECT_EQ(owner.StartUpPosition(), vbStartUpWindowsDefault);
+
+  // A form placed by its code keeps its place.
+  owner.Move(1500, 1200);
+  Fe().Sync();
+  QApplication::processEvents();
+  EXPECT_EQ(main->frameGeometry().topLeft(), QPoint(100, 80));
+
+  // A dialog without a position of its own: centred over the active window.
+  auto& ask = Default<frmAsk>();
+  QPoint dialogCentre, ownerCentre;
+  QTimer::singleShot(50, [&] {
+    dialogCentre = Fe().WindowOf(ask)->frameGeometry().center();
+    ownerCentre = main->frameGeometry().center();
+    ask.Hide();
+  });
+  ask.Show(vbModal);
+  EXPECT_LE((dialogCentre - ownerCentre).manhattanLength(), 2) << dialogCentre.x() << "," << dialogCentre.y();
+
+  // Centred on the screen, or at its own place.
+  ask.SetStartUpPosition(vbStartUpManual);
+  EXPECT_EQ(ask.StartUpPosition(), vbStartUpManual);
+  EXPECT_EQ(ErrorOf([&] { ask.SetStartUpPosition(4); }), vb::errInvalidProperty);
+}
+
+// A form whose button works as a splitter: it follows the mouse while the
+// left button is held.
+class frmSplit : public Form {
+ public:
+  frmSplit() : Form("frmSplit", {.width = 6000, .height = 4500, .caption = "Teiler"}) {
+    cmdSplit.MouseDown = [this](int b, int, double, double y) {
+      log.push_back("down " + std::to_string(b));
+      grab = y;
+    };
+    cmdSplit.MouseMove = [this](int b, int, double, double y) {
+      if (b != vbLeftButton) return;
+      log.push_back("move");
+      cmdSplit.SetTop(cmdSplit.Top() + y - grab);
+    };
+    cmdSplit.MouseUp = [this](int b, int, double, double) { log.push_back("up " + std::to_string(b)); };
+    cmdSplit.Click = [this] { log.push_back("click"); };
+  }
+  std::vector<std::string> log;
+  double grab = 0;
+  CommandButton cmdSplit{this, "cmdSplit", {.left = 0, .top = 1500, .width = 6000, .height = 90}};
+};
+
+TEST_F(QtFrontEndTest, AButtonDraggedOnItsFirstPressFollowsTheMouse) {
+  auto& f = Default<frmSplit>();
+  f.Show();
+  Fe().Sync();
+  QWidget* w = Fe().WidgetOf(f.cmdSplit);
+  ASSERT_NE(w, nullptr);
+  const QPoint at(100, 3);
+  Press(w, at);
+  {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at + QPoint(0, 40)), w->mapToGlobal(QPointF(at + QPoint(0, 40))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+  }
+  EXPECT_EQ(f.cmdSplit.Top(), 1500 + 40 * 15) << "the first drag moves the splitter";
+  Press(w, at, Qt::LeftButton, QEvent::MouseButtonRelease);
+  EXPECT_EQ(f.log, (std::vector<std::string>{"down 1", "move", "up 1", "click"}));
+  Fe().Sync();
+  EXPECT_EQ(w->geometry().top(), 100 + 40);
+}
+
+TEST_F(QtFrontEndTest, GridKeysKeepTheCurrentRowInViewAndTheWheelStopsAtTheLastRow) {
+  frmShowcase& f = Shown();
+  FlexGrid& g = f.grdPos;
+  g.SetRows(40);
+  for (int r = 5; r < 40; ++r) g.SetTextMatrix(r, 0, std::to_string(r));
+  g.SetRow(1);
+  g.SetCol(1);
+  Fe().Sync();
+  auto* view = Fe().WidgetOf(g);
+  ASSERT_NE(view, nullptr);
+  auto* grid = static_cast<GridView*>(view);
+  // A click on a cell gives the grid the focus, as a person does it.
+  Press(view, QPoint(1 + 40 + 10, 1 + 16 + 8));
+  ASSERT_EQ(f.ActiveControl(), &g);
+  ASSERT_EQ(g.Row(), 1);
+  auto inView = [&](int r) {
+    int row = -1, col = -1;
+    const QRect area = grid->CellArea();
+    for (int y = area.top(); y <= area.bottom(); y += 4)
+      if (grid->CellAt(QPoint(area.left() + 50, y), row, col) && row == r) return true;
+    return false;
+  };
+  f.log.clear();
+  for (int i = 0; i < 12; ++i) Key(view, Qt::Key_Down);
+  EXPECT_EQ(g.Row(), 13);
+  EXPECT_TRUE(inView(13)) << "top row " << g.TopRow();
+  Key(view, Qt::Key_PageDown);
+  EXPECT_GT(g.Row(), 13);
+  EXPECT_TRUE(inView(g.Row()));
+  Key(view, Qt::Key_End, {}, Qt::ControlModifier);
+  EXPECT_EQ(g.Row(), 39);
+  EXPECT_EQ(g.Col(), 3);
+  EXPECT_TRUE(inView(39));
+  Key(view, Qt::Key_Home, {}, Qt::ControlModifier);
+  EXPECT_EQ(g.Row(), 1);
+  EXPECT_EQ(g.Col(), 1);
+  EXPECT_TRUE(inView(1));
+  Key(view, Qt::Key_PageDown);
+  Key(view, Qt::Key_PageUp);
+  EXPECT_EQ(g.Row(), 1);
+
+  // The wheel scrolls until the last row shows, not further.
+  for (int i = 0; i < 30; ++i) {
+    QWheelEvent wheel(QPointF(50, 30), view->mapToGlobal(QPointF(50, 30)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view, &wheel);
+  }
+  EXPECT_EQ(g.TopRow(), g.LastTopRow());
+  EXPECT_TRUE(inView(39));
+  EXPECT_GT(g.TopRow(), g.FixedRows());
+}
+
+TEST_F(QtFrontEndTest, AGridWithoutFixedColumnsShowsItsFirstColumn) {
+  frmShowcase& f = Shown();
+  FlexGrid& g = f.grdPos;
+  g.SetFixedCols(0);
+  Fe().Sync();
+  auto* grid = static_cast<GridView*>(Fe().WidgetOf(g));
+  int row = -1, col = -1;
+  ASSERT_TRUE(grid->CellAt(QPoint(3, 3), row, col));
+  EXPECT_EQ(col, 0) << "the first column is the leftmost one on screen";
+  Press(grid, QPoint(1 + 10, 1 + 3 * 16 + 8));
+  EXPECT_EQ(g.Col(), 0);
+}
+
+// Captions in the symbol faces show their signs; the list's current line
+// is marked; Qt's own dialogs speak German.
+class frmOrder : public Form {
+ public:
+  frmOrder() : Form("frmOrder", {.width = 4000, .height = 3000, .caption = "Spalten"}) {}
+  ListBox lstColumns{this, "lstColumns", {.left = 120, .top = 120, .width = 2400, .height = 1500}};
+  CommandButton cmdUp{this, "cmdUp", {.left = 2640, .top = 120, .width = 375, .height = 375, .caption = "5",
+                                      .font = gfx::Font{.name = "Marlett", .size = 10}}};
+};
+
+TEST_F(QtFrontEndTest, SymbolCaptionsCheckListLinesAndGermanStandardDialogs) {
+  auto& f = Default<frmOrder>();
+  f.lstColumns.SetStyle(vbListBoxCheckbox);
+  for (const char* t : {"Pos.", "Anz.", "Typ"}) f.lstColumns.AddItem(t);
+  f.lstColumns.SetListIndex(1);
+  f.Show();
+  Fe().Sync();
+  EXPECT_EQ(WidgetAs<QPushButton>(f.cmdUp)->text(), QString::fromUtf8("▲"));
+  auto* list = WidgetAs<QListWidget>(f.lstColumns);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->item(1)->background().color(), ToQColor(vbHighlight));
+  EXPECT_NE(list->item(0)->background().color(), ToQColor(vbHighlight));
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As"), "Speichern unter");
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ QColor ToQColor(std::int32_t classic) {
   return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
 }
 
+QString Shown(const gfx::Font& font, const std::string& utf8) { return Q(gfx::detail::DisplayText(font, utf8)); }
+
 QFont ToQFont(const gfx::Font& font) {
   QFont f(Q(gfx::detail::StandInFamily(font.name)));
   f.setPointSizeF(font.size > 0 ? font.size : 8.25);
@@ -295,7 +297,7 @@ void GridView::SyncFromModel() {
   if (!g) return;
   ++syncing_;
   Layout();
-  vbar_->setRange(g->FixedRows(), std::max(g->FixedRows(), g->Rows() - 1));
+  vbar_->setRange(g->FixedRows(), std::max({g->FixedRows(), g->LastTopRow(), g->TopRow()}));
   vbar_->setValue(g->TopRow());
   vbar_->setPageStep(5);
   hbar_->setRange(g->FixedCols(), std::max(g->FixedCols(), g->Cols() - 1));
@@ -310,7 +312,8 @@ void GridView::wheelEvent(QWheelEvent* event) {
   fe_.Act([&] {
     FlexGrid* g = Grid();
     if (!g || g->Rows() <= g->FixedRows()) return;
-    const int top = std::clamp(g->TopRow() - 3 * steps, g->FixedRows(), g->Rows() - 1);
+    // The wheel stops when the last row is in view, as the scroll bar does.
+    const int top = std::clamp(g->TopRow() - 3 * steps, g->FixedRows(), std::max(g->FixedRows(), g->LastTopRow()));
     g->SetTopRow(top);
   });
   event->accept();

@@ -17,11 +17,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTabBar>
 #include <QTextBlock>
 #include <QUrl>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/controls.h"
@@ -33,6 +35,7 @@
 #include "platform/menu.h"
 #include "platform/qt/qt_frontend.h"
 #include "platform/qt/qt_widgets.h"
+#include "platform/render_fonts.h"
 
 namespace ui::qt {
 namespace {
@@ -104,6 +107,17 @@ bool HasWidget(ControlKind k) {
 bool IsContainerKind(ControlKind k) {
   return k == ControlKind::Frame || k == ControlKind::PictureBox || k == ControlKind::SSTab ||
          k == ControlKind::TabStrip;
+}
+
+// Puts a window's frame (title bar included) at a point of the desktop. A
+// plain move of a shown window places its inner area there, and under X11
+// the title bar of a window at 0, 0 then lies above the screen.
+void MoveFrameTo(QWidget* w, QPoint at) {
+  w->winId();  // the native window, so that its frame can be placed
+  if (QWindow* native = w->windowHandle())
+    native->setFramePosition(at);
+  else
+    w->move(at);
 }
 
 }  // namespace
@@ -217,8 +231,44 @@ void FormWindow::ApplyFormGeometry() {
   } else {
     setFixedSize(w, menuPx + innerH);
   }
-  move(static_cast<int>(f->Left() / tpp), static_cast<int>(f->Top() / tpp));
+  // Code that moves a shown form moves its frame; the first place is left
+  // to PlaceOnFirstShow.
+  if (placed_ && (f->Left() != placedLeft_ || f->Top() != placedTop_)) {
+    placedLeft_ = f->Left();
+    placedTop_ = f->Top();
+    MoveFrameTo(this, QPoint(static_cast<int>(f->Left() / tpp), static_cast<int>(f->Top() / tpp)));
+  }
   --syncing_;
+}
+
+void FormWindow::PlaceOnFirstShow() {
+  Form* f = Model();
+  if (!f || placed_) return;
+  placed_ = true;
+  placedLeft_ = f->Left();
+  placedTop_ = f->Top();
+  const double tpp = fe_.TwipsPerPixel();
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect desk = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  // The frame's size is the window's own until the window manager framed it.
+  const QSize size = frameGeometry().size().expandedTo(this->size());
+  QPoint at;
+  switch (f->StartUpPosition()) {
+    case vbStartUpWindowsDefault: return;  // the window manager places it
+    case vbStartUpManual: at = QPoint(static_cast<int>(f->Left() / tpp), static_cast<int>(f->Top() / tpp)); break;
+    case vbStartUpOwner: {
+      Form* owner = f->ModalOwner();
+      QWidget* ow = owner ? fe_.WindowOf(*owner) : nullptr;
+      const QRect over = ow && ow->isVisible() ? ow->frameGeometry() : desk;
+      at = over.center() - QPoint(size.width() / 2, size.height() / 2);
+      break;
+    }
+    default: at = desk.center() - QPoint(size.width() / 2, size.height() / 2); break;
+  }
+  // Inside the screen, title bar first.
+  at.setX(std::max(desk.left(), std::min(at.x(), desk.right() + 1 - size.width())));
+  at.setY(std::max(desk.top(), std::min(at.y(), desk.bottom() + 1 - size.height())));
+  MoveFrameTo(this, at);
 }
 
 void FormWindow::resizeEvent(QResizeEvent*) {
@@ -552,15 +602,22 @@ void FormWindow::UpdateControl(Control& c, Entry& e, std::string_view p) {
   if (all || p == "ForeColor" || p == "BackColor") {
     QPalette pal = w->palette();
     const QColor fore = ToQColor(c.ForeColor()), back = ToQColor(c.BackColor());
-    pal.setColor(QPalette::WindowText, fore);
-    pal.setColor(QPalette::Text, fore);
-    pal.setColor(QPalette::ButtonText, fore);
+    const QPalette standard = QApplication::palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+      pal.setColor(QPalette::Active, role, fore);
+      pal.setColor(QPalette::Inactive, role, fore);
+      pal.setColor(QPalette::Disabled, role, standard.color(QPalette::Disabled, role));
+    }
     switch (c.Kind()) {
       case ControlKind::TextBox:
       case ControlKind::ListBox:
       case ControlKind::ComboBox:
       case ControlKind::ImageCombo:
-        pal.setColor(QPalette::Base, back);
+        // A disabled box looks disabled (the style's grey), whatever its
+        // own back colour: it must not look editable.
+        pal.setColor(QPalette::Active, QPalette::Base, back);
+        pal.setColor(QPalette::Inactive, QPalette::Base, back);
+        pal.setColor(QPalette::Disabled, QPalette::Base, QApplication::palette().color(QPalette::Disabled, QPalette::Window));
         break;
       case ControlKind::CommandButton:
         if (static_cast<CommandButton&>(c).Style() == 1) pal.setColor(QPalette::Button, back);
@@ -598,7 +655,7 @@ void FormWindow::UpdateControl(Control& c, Entry& e, std::string_view p) {
     case ControlKind::Label: {
       auto& l = static_cast<Label&>(c);
       auto* q = static_cast<QLabel*>(w);
-      q->setText(l.UseMnemonic() ? WithoutMnemonic(l.Caption()) : Q(l.Caption()));
+      q->setText(l.UseMnemonic() ? WithoutMnemonic(gfx::detail::DisplayText(l.Font(), l.Caption())) : Shown(l.Font(), l.Caption()));
       q->setAlignment(HAlign(l.Alignment()) | Qt::AlignTop);
       q->setWordWrap(l.WordWrap() || !l.AutoSize());
       q->setAutoFillBackground(l.BackStyle() == 1);
@@ -608,7 +665,7 @@ void FormWindow::UpdateControl(Control& c, Entry& e, std::string_view p) {
     case ControlKind::CommandButton: {
       auto& b = static_cast<CommandButton&>(c);
       auto* q = static_cast<QPushButton*>(w);
-      q->setText(Q(b.Caption()));
+      q->setText(Shown(b.Font(), b.Caption()));
       q->setDefault(b.Default());
       const QImage pic = ToQImage(b.Picture());
       q->setIcon(b.Style() == 1 && !pic.isNull() ? QIcon(QPixmap::fromImage(pic)) : QIcon());
@@ -619,7 +676,7 @@ void FormWindow::UpdateControl(Control& c, Entry& e, std::string_view p) {
     case ControlKind::CheckBox: {
       auto& k = static_cast<CheckBox&>(c);
       auto* q = static_cast<QCheckBox*>(w);
-      q->setText(Q(k.Caption()));
+      q->setText(Shown(k.Font(), k.Caption()));
       q->setCheckState(k.Value() == vbChecked ? Qt::Checked : k.Value() == vbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
       q->setLayoutDirection(k.Alignment() == vbRightJustify ? Qt::RightToLeft : Qt::LeftToRight);
       break;
@@ -627,7 +684,7 @@ void FormWindow::UpdateControl(Control& c, Entry& e, std::string_view p) {
     case ControlKind::OptionButton: {
       auto& o = static_cast<OptionButton&>(c);
       auto* q = static_cast<QRadioButton*>(w);
-      q->setText(Q(o.Caption()));
+      q->setText(Shown(o.Font(), o.Caption()));
       q->setChecked(o.Value());
       q->setLayoutDirection(o.Alignment() == vbRightJustify ? Qt::RightToLeft : Qt::LeftToRight);
       break;
@@ -675,7 +732,9 @@ void FormWindow::UpdateControl(Control& c, Entry& e, std::string_view p) {
       const QColor hi = ToQColor(vbHighlight), hiText = ToQColor(vbHighlightText);
       for (int i = 0; i < q->count(); ++i) {
         QListWidgetItem* it = q->item(i);
-        const bool marked = multi ? lb.Selected(i) : (!checks && i == lb.ListIndex());
+        // A check box list ticks the selected entries and highlights the
+        // current one, as any single-selection list does.
+        const bool marked = multi ? lb.Selected(i) : i == lb.ListIndex();
         if (checks) it->setCheckState(lb.Selected(i) ? Qt::Checked : Qt::Unchecked);
         it->setBackground(marked ? QBrush(hi) : QBrush());
         it->setForeground(marked ? QBrush(hiText) : QBrush());
@@ -691,7 +750,7 @@ void FormWindow::UpdateControl(Control& c, Entry& e, std::string_view p) {
     case ControlKind::Frame: {
       auto& fr = static_cast<Frame&>(c);
       auto* q = static_cast<QGroupBox*>(w);
-      q->setTitle(Q(fr.Caption()));
+      q->setTitle(Shown(fr.Font(), fr.Caption()));
       q->setFlat(fr.BorderStyle() == 0);
       q->setAutoFillBackground(true);
       break;
@@ -971,6 +1030,13 @@ bool FormWindow::HandleMouse(Control& c, QWidget* w, QEvent* event) {
         if (Form* m = Model(); m && m->Visible() && m->Enabled()) user::Activate(*m);
       });
     if (!model()) return true;
+    if (Form* f = Model(); f && f->InWhatsThisMode()) {
+      // The click asks for the control's help topic and goes no further.
+      fe_.Act([&] {
+        if (Control* m = model()) user::WhatsThisClick(*m);
+      });
+      return true;
+    }
     if (c.DragMode() == 1 && button == vbLeftButton) {
       fe_.Act([&] {
         if (Control* m = model()) m->Drag(vbBeginDrag);
@@ -1036,10 +1102,9 @@ bool FormWindow::HandleMouse(Control& c, QWidget* w, QEvent* event) {
     case QEvent::MouseButtonPress:
       pressedHwnd_ = id;
       pendingDbl_ = false;
-      if (button != vbLeftButton || (clickKind && kind != ControlKind::CommandButton && kind != ControlKind::CheckBox &&
-                                     kind != ControlKind::OptionButton)) {
-        // The mouse goes to the model at its real place; a left click on a
-        // button, check or option box goes as one click on release.
+      if (button != vbLeftButton || clickKind) {
+        // The mouse goes to the model at its real place as it comes: a
+        // button that works as a splitter follows the first drag.
         fe_.Act([&] {
           Control* m = model();
           if (!m) return;
@@ -1065,10 +1130,15 @@ bool FormWindow::HandleMouse(Control& c, QWidget* w, QEvent* event) {
       const bool dbl = pendingDbl_;
       pendingDbl_ = false;
       if (kind == ControlKind::CommandButton || kind == ControlKind::CheckBox || kind == ControlKind::OptionButton) {
-        if (inside && wasPressed)
-          fe_.Act([&] {
-            if (Control* m = model()) dbl ? user::DblClick(*m) : user::Click(*m);
-          });
+        // MouseUp where the button was let go, then the click when it was
+        // let go over the control it was pressed on.
+        fe_.Act([&] {
+          Control* m = model();
+          if (!m || !wasPressed) return;
+          user::MouseUp(*m, button, shift, x, y);
+          if (!inside || !(m = model())) return;
+          dbl ? user::DblClick(*m) : user::ClickAfterMouse(*m);
+        });
         return true;
       }
       if (clickKind) {

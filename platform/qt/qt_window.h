@@ -25,6 +25,9 @@ QColor ToQColor(std::int32_t classicColour);
 QFont ToQFont(const gfx::Font& font);
 QImage ToQImage(const gfx::Picture& picture);
 QString Q(const std::string& utf8);
+// A caption as its font shows it: the symbol faces (Marlett, Symbol) put
+// their signs on letters and digits ("5" is an arrow up in Marlett).
+QString Shown(const gfx::Font& font, const std::string& utf8);
 std::string S(const QString& text);
 // The classic key code and shift state of a Qt key event (0: none).
 int KeyCodeOf(int qtKey);
@@ -49,6 +52,10 @@ class FormWindow : public QWidget {
   // the drawings of picture boxes and the model's focus.
   void Sync();
   void ApplyFormGeometry();
+  // Before the window shows for the first time: its frame goes where the
+  // form's StartUpPosition says (over its owner, on the screen, at
+  // Left/Top, or left to the window manager).
+  void PlaceOnFirstShow();
   void RebuildMenus();
   bool syncing() const { return syncing_ > 0; }
 
@@ -96,6 +103,8 @@ class FormWindow : public QWidget {
   std::int32_t pressedHwnd_ = 0;
   bool pendingDbl_ = false;
   bool menusDirty_ = true;
+  bool placed_ = false;
+  double placedLeft_ = 0, placedTop_ = 0;  // the model's Left/Top when placed
 };
 
 }  // namespace ui::qt
