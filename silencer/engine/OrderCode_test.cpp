@@ -1,5 +1,7 @@
 #include "silencer/engine/OrderCode.h"
 
+#include <ostream>
+
 #include "silencer/engine/engine_testutil.h"
 
 namespace {
@@ -10,7 +12,14 @@ using snx::SilencerOptions;
 struct Decoded {
   std::int32_t kd = -5, height = -5, length = -5, count = -5, width = -5, profile = -5;
   std::int16_t perforated = 5, qlm = 5, uCaps = 5, seal = 5, pressure = 5;
+  bool operator==(const Decoded&) const = default;
 };
+
+void PrintTo(const Decoded& d, std::ostream* os) {
+  *os << "KD " << d.kd << " H " << d.height << " L " << d.length << " n " << d.count << " B " << d.width
+      << " profile " << d.profile << " perforated " << d.perforated << " QLM " << d.qlm << " U-caps "
+      << d.uCaps << " seal " << d.seal << " pressure " << d.pressure;
+}
 
 class OrderCode : public enginetest::EngineTest {
  protected:
@@ -72,32 +81,15 @@ TEST_F(OrderCode, QlmCodesDecodeToTheirConfiguration) {
   UseProject(
       "[SNXD000]\nBEST=QLM200-6-2000-1500-1000-L--S20\n[SNXD001]\nBEST=QLM100-4-1200-1500-2000---\n"
       "[SNXD002]\nBEST=QLM100-4-1200-1500-2000-L-C2-S40N\n");
-  Decoded d = Decode("SNXD000");
-  EXPECT_EQ(d.qlm, -1);
-  EXPECT_EQ(d.kd, 200);
-  EXPECT_EQ(d.count, 6);
-  EXPECT_EQ(d.width, 2000);
-  EXPECT_EQ(d.height, 1500);
-  EXPECT_EQ(d.length, 1000);
-  EXPECT_EQ(d.perforated, -1);
-  EXPECT_EQ(d.seal, 0);
-  EXPECT_EQ(d.pressure, 0);
-  EXPECT_EQ(d.profile, 20);
-  EXPECT_EQ(d.uCaps, 0);
-
-  d = Decode("SNXD001");
-  EXPECT_EQ(d.kd, 100);
-  EXPECT_EQ(d.length, 2000);
-  EXPECT_EQ(d.perforated, 0);
-  EXPECT_EQ(d.seal, 0);
-  EXPECT_EQ(d.pressure, 0);
-  EXPECT_EQ(d.profile, 33);
-
-  d = Decode("SNXD002");
-  EXPECT_EQ(d.perforated, -1);
-  EXPECT_EQ(d.seal, -1);
-  EXPECT_EQ(d.pressure, -1);
-  EXPECT_EQ(d.profile, 40);
+  EXPECT_EQ(Decode("SNXD000"), (Decoded{.kd = 200, .height = 1500, .length = 1000, .count = 6, .width = 2000,
+                                         .profile = 20, .perforated = -1, .qlm = -1, .uCaps = 0, .seal = 0,
+                                         .pressure = 0}));
+  EXPECT_EQ(Decode("SNXD001"), (Decoded{.kd = 100, .height = 1500, .length = 2000, .count = 4, .width = 1200,
+                                         .profile = 33, .perforated = 0, .qlm = -1, .uCaps = 0, .seal = 0,
+                                         .pressure = 0}));
+  EXPECT_EQ(Decode("SNXD002"), (Decoded{.kd = 100, .height = 1500, .length = 2000, .count = 4, .width = 1200,
+                                         .profile = 40, .perforated = -1, .qlm = -1, .uCaps = 0, .seal = -1,
+                                         .pressure = -1}));
 }
 
 TEST_F(OrderCode, OptionPartsInTheBuildersAndTheOlderForms) {
@@ -167,40 +159,23 @@ TEST_F(OrderCode, QnCodesTakeTheirCountFromTheSectionAndKeepTheWidth) {
   UseProject(
       "[SNXD000]\nBEST=QN200-900-1500-L\nKA=7\n[SNXD001]\nBEST=QN100-1800-2750-\n"
       "[SNXD002]\nBEST=QN100-600-500-LU\nKA=3\n");
-  Decoded d = Decode("SNXD000");
-  EXPECT_EQ(d.qlm, 0);
-  EXPECT_EQ(d.kd, 200);
-  EXPECT_EQ(d.height, 900);
-  EXPECT_EQ(d.length, 1500);
-  EXPECT_EQ(d.perforated, -1);
-  EXPECT_EQ(d.uCaps, 0);
-  EXPECT_EQ(d.count, 7);
-  EXPECT_EQ(d.width, -5);
-  EXPECT_EQ(d.seal, 0);
-  EXPECT_EQ(d.pressure, 0);
-  EXPECT_EQ(d.profile, 33);
-
-  d = Decode("SNXD001");
-  EXPECT_EQ(d.kd, 100);
-  EXPECT_EQ(d.height, 1800);
-  EXPECT_EQ(d.length, 2750);
-  EXPECT_EQ(d.perforated, 0);
-  EXPECT_EQ(d.count, 1);
-
-  d = Decode("SNXD002");
-  EXPECT_EQ(d.perforated, -1);
-  EXPECT_EQ(d.uCaps, -1);
-  EXPECT_EQ(d.count, 3);
+  // The width stays as it was before the call (-5).
+  EXPECT_EQ(Decode("SNXD000"), (Decoded{.kd = 200, .height = 900, .length = 1500, .count = 7, .width = -5,
+                                         .profile = 33, .perforated = -1, .qlm = 0, .uCaps = 0, .seal = 0,
+                                         .pressure = 0}));
+  EXPECT_EQ(Decode("SNXD001"), (Decoded{.kd = 100, .height = 1800, .length = 2750, .count = 1, .width = -5,
+                                         .profile = 33, .perforated = 0, .qlm = 0, .uCaps = 0, .seal = 0,
+                                         .pressure = 0}));
+  EXPECT_EQ(Decode("SNXD002"), (Decoded{.kd = 100, .height = 600, .length = 500, .count = 3, .width = -5,
+                                         .profile = 33, .perforated = -1, .qlm = 0, .uCaps = -1, .seal = 0,
+                                         .pressure = 0}));
 }
 
 TEST_F(OrderCode, AMissingCodeDecodesAsAnEmptyQnCode) {
   UseProject("[SNXD000]\nKA=2\n");
-  const Decoded d = Decode("SNXD000");
-  EXPECT_EQ(d.qlm, 0);
-  EXPECT_EQ(d.kd, 0);
-  EXPECT_EQ(d.height, 0);
-  EXPECT_EQ(d.count, 2);
-  EXPECT_EQ(d.profile, 33);
+  EXPECT_EQ(Decode("SNXD000"), (Decoded{.kd = 0, .height = 0, .length = 0, .count = 2, .width = -5,
+                                         .profile = 33, .perforated = 0, .qlm = 0, .uCaps = 0, .seal = 0,
+                                         .pressure = 0}));
 }
 
 }  // namespace
