@@ -88,37 +88,18 @@ double CoefficientType13() {
 }
 
 double CoefficientType15() {
-  const auto& d = DamperTypeData;
-  int column;
-  if (Connected(0) || !Installed()) {
-    column = 0;
-  } else if (!Connected(1)) {
-    column = 1;
-  } else {
-    column = DamperSelection.AirDirection == 0 ? 2 : 3;
-  }
+  const int column = Type15Case();
   for (const auto& row : fdtables::kType15)
-    if (row.diameter == d.B) return row.c[static_cast<std::size_t>(column)];
+    if (row.diameter == DamperTypeData.B) return row.c[static_cast<std::size_t>(column)];
   return 0;
 }
 
 double CoefficientType16And31() {
-  const auto& d = DamperTypeData;
-  const std::int32_t xe = DamperSelection.XeTyp;
-  const std::int32_t air = DamperSelection.AirDirection;
-  if (air != 0 && air != 1) return 0;
   std::int32_t key;
-  if (xe == 0) {
-    key = d.L;
-  } else if (xe == 1 || xe == 2) {
-    key = d.B / 100;
-  } else if (xe >= 3 && xe <= 6) {
-    key = d.WidthIndex;
-  } else {
-    return 0;
-  }
+  if (!CeilingTableKey(key)) return 0;
   for (const auto& row : fdtables::kType16And31)
-    if (row.xeTyp == xe && row.key == key) return air == 0 ? row.supply : row.extract;
+    if (row.xeTyp == DamperSelection.XeTyp && row.key == key)
+      return DamperSelection.AirDirection == 0 ? row.supply : row.extract;
   return 0;
 }
 
@@ -151,6 +132,29 @@ double ActuatorHoldingPressure() {
 }
 
 }  // namespace
+
+int Type15Case() {
+  if (Connected(0) || !Installed()) return 0;
+  if (!Connected(1)) return 1;
+  return DamperSelection.AirDirection == 0 ? 2 : 3;
+}
+
+bool CeilingTableKey(std::int32_t& key) {
+  const auto& d = DamperTypeData;
+  const std::int32_t xe = DamperSelection.XeTyp;
+  const std::int32_t air = DamperSelection.AirDirection;
+  if (air != 0 && air != 1) return false;
+  if (xe == 0) {
+    key = d.L;
+  } else if (xe == 1 || xe == 2) {
+    key = d.B / 100;
+  } else if (xe >= 3 && xe <= 6) {
+    key = d.WidthIndex;
+  } else {
+    return false;
+  }
+  return true;
+}
 
 void SetFlowSearchObserver(FlowSearchObserver observer) { gFlowSearchObserver = std::move(observer); }
 

@@ -32,6 +32,15 @@ std::int32_t FlowSearch(double target, const std::function<double(std::int32_t&)
 // The volume flow whose pressure difference is the target: 18 halvings of
 // 0 to MaxFlow, no early stop and no check that the target is reachable.
 std::int32_t FlowForPressureDrop(double& target);
+// The coefficient column of type 15: 0 a connection on side 0 or not
+// installed, 1 open on both sides, 2 and 3 a connection on side 1 only
+// with supply and extract air. Pressure and sound tables share it.
+int Type15Case();
+// The size key of the ceiling types 16 and 31 for their coefficient
+// tables: the length for outlet family 0, B \ 100 for families 1 and 2,
+// the width index for 3 to 6; false for other families and for air
+// directions other than 0 and 1.
+bool CeilingTableKey(std::int32_t& key);
 // Sees every midpoint of the flow searches; lets a test follow a search.
 using FlowSearchObserver = std::function<void(std::int32_t midpoint)>;
 void SetFlowSearchObserver(FlowSearchObserver observer);

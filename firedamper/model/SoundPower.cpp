@@ -113,38 +113,18 @@ double LevelType13(double v) {
 }
 
 double LevelType15(double v) {
-  const auto& d = DamperTypeData;
-  int column;
-  if (Connected(0) || !Installed()) {
-    column = 0;
-  } else if (!Connected(1)) {
-    column = 1;
-  } else {
-    column = DamperSelection.AirDirection == 0 ? 2 : 3;
-  }
+  const int column = Type15Case();
   for (const auto& row : fdsound::kType15)
-    if (row.diameter == d.B) return PairLevel(row.c[static_cast<std::size_t>(column)], v);
+    if (row.diameter == DamperTypeData.B) return PairLevel(row.c[static_cast<std::size_t>(column)], v);
   return 0;
 }
 
 double LevelType16And31(double v) {
-  const auto& d = DamperTypeData;
-  const std::int32_t xe = DamperSelection.XeTyp;
-  const std::int32_t air = DamperSelection.AirDirection;
-  if (air != 0 && air != 1) return 0;
   std::int32_t key;
-  if (xe == 0) {
-    key = d.L;
-  } else if (xe == 1 || xe == 2) {
-    key = d.B / 100;
-  } else if (xe >= 3 && xe <= 6) {
-    key = d.WidthIndex;
-  } else {
-    return 0;
-  }
+  if (!CeilingTableKey(key)) return 0;
   for (const auto& row : fdsound::kType16And31) {
-    if (row.xeTyp != xe || row.key != key) continue;
-    const auto& cell = air == 0 ? row.supply : row.extract;
+    if (row.xeTyp != DamperSelection.XeTyp || row.key != key) continue;
+    const auto& cell = DamperSelection.AirDirection == 0 ? row.supply : row.extract;
     return cell.a * Log10(v) - cell.b + cell.correction;
   }
   return 0;
