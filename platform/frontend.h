@@ -128,8 +128,8 @@ void SetDoEventsHandler(std::function<void()> handler);
 
 // ---- Choosing the front end at program start ---------------------------------
 
-// A visual front end library registers how it is made (platform/ itself
-// knows none). The factory may fail and return nullptr (no display to
+// How a visual front end is made: a program may register its own; else it
+// comes from the module "qt" (platform/qt/start/). The factory may fail and return nullptr (no display to
 // connect to); the front end it returns lives to the end of the program.
 using VisualFrontEndFactory = FrontEnd* (*)(int& argc, char** argv);
 void RegisterVisualFrontEnd(VisualFrontEndFactory make);
