@@ -111,3 +111,27 @@ __attribute__((used)) const char app_version_block[] =
 " @ONLY)
   target_sources(${target} PRIVATE "${_file}")
 endfunction()
+
+# suite_module(<target> NAME <name> SOURCES <files>... [DEPS <libs>...] [HIDDEN])
+#
+# A module opened on demand (platform/module.h): the shared object
+# libvtm_<name>.so beside the executables. It links only the libraries it
+# stands on (DEPS); what it uses of the platform it finds in the program
+# that opens it, which carries the whole platform library and exports its
+# symbols (platform/CMakeLists.txt). HIDDEN keeps every symbol but the
+# entry inside the module. Every program that links platform gets the
+# modules built with it.
+set(SUITE_MODULE_DIR ${CMAKE_BINARY_DIR}/bin)
+function(suite_module target)
+  cmake_parse_arguments(ARG "HIDDEN" "NAME" "SOURCES;DEPS" ${ARGN})
+  add_library(${target} SHARED ${ARG_SOURCES})
+  target_include_directories(${target} PRIVATE $<TARGET_PROPERTY:platform,INTERFACE_INCLUDE_DIRECTORIES>)
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS})
+  set_target_properties(${target} PROPERTIES
+    OUTPUT_NAME vtm_${ARG_NAME}
+    LIBRARY_OUTPUT_DIRECTORY ${SUITE_MODULE_DIR})
+  if(ARG_HIDDEN)
+    set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  endif()
+  add_dependencies(platform ${target})
+endfunction()

@@ -6,6 +6,7 @@
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/menu.h"
+#include "platform/module.h"
 #include "platform/timers.h"
 
 namespace ui {
@@ -110,12 +111,18 @@ bool StartFrontEnd(int& argc, char** argv) {
   bool visual = !EnvOr("DISPLAY").empty() || !EnvOr("WAYLAND_DISPLAY").empty();
   if (forced == "headless") visual = false;
   if (forced == "qt") visual = true;
-  if (visual && !g_visualFactory) {
-    if (forced == "qt") std::cerr << "no visual front end in this program: running headless\n";
-    visual = false;
+  VisualFrontEndFactory make = g_visualFactory;
+  if (visual && !make) {
+    std::string error;
+    if (auto* module = static_cast<const VisualFrontEndModule*>(
+            os::OpenModule("qt", VisualFrontEndModule::kVersion, &error)))
+      make = module->make;
+    else if (forced == "qt")
+      std::cerr << "no visual front end (" << error << "): running headless\n";
+    if (!make) visual = false;
   }
   if (visual) {
-    if (FrontEnd* fe = g_visualFactory(argc, argv)) {
+    if (FrontEnd* fe = make(argc, argv)) {
       SetCurrent(fe);
       return true;
     }

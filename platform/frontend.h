@@ -140,16 +140,22 @@ void SetDoEventsHandler(std::function<void()> handler);
 
 // ---- Choosing the front end at program start ---------------------------------
 
-// A visual front end library registers how it is made (platform/ itself
-// knows none). The factory may fail and return nullptr (no display to
+// How a visual front end is made: a program may register its own; else it
+// comes from the module "qt" (platform/qt/start/). The factory may fail and return nullptr (no display to
 // connect to); the front end it returns lives to the end of the program.
 using VisualFrontEndFactory = FrontEnd* (*)(int& argc, char** argv);
 void RegisterVisualFrontEnd(VisualFrontEndFactory make);
+// The interface of the visual front end module "qt" (platform/module.h).
+struct VisualFrontEndModule {
+  static constexpr int kVersion = 1;
+  VisualFrontEndFactory make;
+};
 // Called once by every program's main: installs the visual front end when
-// one is linked in and a display is there ($DISPLAY or $WAYLAND_DISPLAY),
-// the headless one otherwise. VTM_FRONTEND=headless or VTM_FRONTEND=qt
-// forces the choice (qt also without a display, for Qt's offscreen
-// platform). Returns true when the visual front end runs.
+// a display is there ($DISPLAY or $WAYLAND_DISPLAY), the headless one
+// otherwise. The visual front end is the registered one, else the module
+// "qt", opened only now: a headless run never maps Qt. VTM_FRONTEND=headless
+// or VTM_FRONTEND=qt forces the choice (qt also without a display, for
+// Qt's offscreen platform). Returns true when the visual front end runs.
 bool StartFrontEnd(int& argc, char** argv);
 // The program's event loop through the front end in use (FrontEnd::RunLoop).
 void RunLoop(const std::function<bool()>& running);
