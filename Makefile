@@ -1,7 +1,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test run bench clean
+.PHONY: deps configure build test run bench fuzz clean
 
 deps:
 	@tools/install-deps
@@ -22,6 +22,11 @@ run: build
 bench: build
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@bench/run-all $(BUILD)
+
+# The fuzz targets in a clang build of their own (build-fuzz), each run for
+# FUZZ_SECONDS (default 300) at once; findings go to build-fuzz/findings.
+fuzz: deps
+	@fuzz/run-all
 
 clean:
 	rm -rf $(BUILD)
