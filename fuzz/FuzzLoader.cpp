@@ -44,7 +44,10 @@ int FuzzPositionLoader(const std::uint8_t* data, std::size_t size) {
   fuzzing::QuietScope quiet;
   const std::string folder = ProgramFolder();
   os::SetAppForTesting(folder, "ARX_DIM");
-  const std::vector<std::string> lines = fuzzing::Lines(data, size);
+  // A value holds no line end: a CR in it would start another line of the
+  // file (the harness's text, not the stored position, would change).
+  std::vector<std::string> lines = fuzzing::Lines(data, size);
+  for (std::string& l : lines) std::erase(l, '\r');
   std::string project =
       "[ABOUT]\r\nVersion=V1.1\r\nPRFILE=PLSAMPLE.DAT\r\nSortTyp=GAEB\r\nINCPOS=0.001\r\nLastPos=01.001\r\n[ARX000]\r\n";
   for (std::size_t i = 0; i < std::size(kKeys) && i < lines.size(); ++i)
