@@ -1,7 +1,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test run bench clean install-automation
+.PHONY: deps configure build test run bench fuzz clean install-automation
 
 deps:
 	@tools/install-deps
@@ -29,6 +29,11 @@ bench: build
 AUTOMATION_PROGRAMS ?= ARX_DIM
 install-automation: build
 	@for p in $(AUTOMATION_PROGRAMS); do $(BUILD)/bin/$$p --register || exit 1; done
+
+# The fuzz targets in a clang build of their own (build-fuzz), each run for
+# FUZZ_SECONDS (default 300) at once; findings go to build-fuzz/findings.
+fuzz: deps
+	@fuzz/run-all
 
 clean:
 	rm -rf $(BUILD)

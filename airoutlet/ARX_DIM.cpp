@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
     }
   }
   try {
-    Main(CommandLineOf(argc, argv));
+    const int code = Main(CommandLineOf(argc, argv));
+    if (!ui::LoadedDefault<ARX>()) return code;
   } catch (const vb::Error& e) {
     std::fprintf(stderr, "ARX_DIM: %s\n", e.what());
     return 1;

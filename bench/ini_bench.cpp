@@ -109,6 +109,8 @@ int main(int argc, char** argv) {
   }
   std::printf("file=%s sections=%d keys=%zu bytes=%zu checksum=%zu\n", (folder + "/bench.vyd").c_str(),
               kSections, keys.size(), original.size(), checksum / kRuns);
-  std::printf("ours load_read_ms=%.3f put_flush_ms=%.3f\n", bestRead, bestWrite);
+  const double mb = static_cast<double>(original.size()) / 1e6;
+  std::printf("ours load_read_ms=%.3f put_flush_ms=%.3f load_read_ms_per_mb=%.3f put_flush_ms_per_mb=%.3f\n",
+              bestRead, bestWrite, bestRead / mb, bestWrite / mb);
   return 0;
 }

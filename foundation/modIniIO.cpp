@@ -95,41 +95,51 @@ size_t AsciiRun(const char* p, size_t n) {
   return i;
 }
 
-// The file's bytes (Windows-1252) as UTF-8. Latin-1 letters, the umlauts
-// among them, are converted here; the codec maps the rest of 0x80..0x9F.
-std::string FromCp1252(std::string_view bytes) {
-  const char* p = bytes.data();
-  const size_t n = bytes.size();
-  size_t high = 0, i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t v;
-    std::memcpy(&v, p + i, 8);
-    high += static_cast<size_t>(__builtin_popcountll(v & 0x8080808080808080ULL));
-  }
-  for (; i < n; ++i) high += static_cast<unsigned char>(p[i]) >> 7;
-  std::string out;
-  out.resize(n + 2 * high);  // a byte above ASCII gives two or three in UTF-8
-  char* o = out.data();
+// Appends Windows-1252 bytes as UTF-8. Latin-1 letters, the umlauts among
+// them, are converted here; the codec maps the rest of 0x80..0x9F.
+void AppendFromCp1252(std::string& out, const char* p, size_t n) {
   size_t pos = 0;
   while (pos < n) {
     const size_t plain = AsciiRun(p + pos, n - pos);
-    std::memcpy(o, p + pos, plain);
-    o += plain;
+    out.append(p + pos, plain);
     pos += plain;
     while (pos < n && static_cast<unsigned char>(p[pos]) >= 0x80) {
       const unsigned char c = static_cast<unsigned char>(p[pos++]);
       if (c >= 0xA0) {
-        *o++ = static_cast<char>(0xC0 | (c >> 6));
-        *o++ = static_cast<char>(0x80 | (c & 0x3F));
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
       } else {
-        const std::string u = codec::Cp1252ToUtf8(std::string_view(p + pos - 1, 1));
-        std::memcpy(o, u.data(), u.size());
-        o += u.size();
+        out.append(codec::Cp1252ToUtf8(std::string_view(p + pos - 1, 1)));
       }
     }
   }
-  out.resize(static_cast<size_t>(o - out.data()));
-  return out;
+}
+
+// The first CR or LF in [p, p + n), n when there is none; `high` tells
+// whether a byte above ASCII comes before it. Eight bytes at a time.
+size_t LineEnd(const char* p, size_t n, bool& high) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+  constexpr std::uint64_t kCr = kOnes * '\r';
+  constexpr std::uint64_t kLf = kOnes * '\n';
+  std::uint64_t seenHigh = 0;
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t v;
+    std::memcpy(&v, p + i, 8);
+    const std::uint64_t cr = v ^ kCr, lf = v ^ kLf;
+    // A zero byte in cr or lf is a line end (the classic zero-byte test);
+    // the bytes of that word are looked at one by one below.
+    if (((cr - kOnes) & ~cr & kHigh) | ((lf - kOnes) & ~lf & kHigh)) break;
+    seenHigh |= v;
+  }
+  for (; i < n; ++i) {
+    const char c = p[i];
+    if (c == '\r' || c == '\n') break;
+    seenHigh |= static_cast<unsigned char>(c);
+  }
+  high = (seenHigh & kHigh) != 0;
+  return i;
 }
 
 // Appends UTF-8 text as Windows-1252, each NUL (a line end in a body) as
@@ -221,39 +231,73 @@ void Empty(IniCacheSlot& s) {
   s.Dirty = false;
   s.AppendFrom = 1;
   s.DiskId = fsys::FileId{};
+  s.OpenLastLine = false;
   s.Edits.clear();
 }
 
-// Splits the file's text into the entry: lines end at CR or CR LF (a lone
-// LF is part of its line); a line beginning with "[" opens a section.
-void Parse(IniCacheSlot& s, std::string_view text) {
+// Splits the file's bytes (Windows-1252) into the entry in one pass: each
+// line is decoded straight into its section's body, so there is neither a
+// decoded copy of the whole file nor one per line, and the section index
+// grows as the headers come. Lines end at CR LF, CR or LF (a file edited or
+// checked out on Linux has LF alone); a line beginning with "[" opens a
+// section.
+void Parse(IniCacheSlot& s, std::string_view bytes) {
+  const char* p = bytes.data();
+  const size_t n = bytes.size();
   std::string* body = &s.SectionBodies[0];
-  size_t pos = 0;
-  while (pos < text.size()) {
-    size_t cr = text.find('\r', pos);
-    std::string_view line = text.substr(pos, cr == npos ? npos : cr - pos);
-    if (cr == npos) {
-      pos = text.size();
-    } else {
-      pos = cr + 1;
-      if (pos < text.size() && text[pos] == '\n') ++pos;
+  // Room for the body up to the next header line, so that a section's
+  // lines are appended without growing the body again and again.
+  auto reserveSection = [&](size_t from) {
+    size_t at = from;
+    for (;;) {
+      const void* hit = std::memchr(p + at, '[', n - at);
+      if (!hit) {
+        at = n;
+        break;
+      }
+      at = static_cast<size_t>(static_cast<const char*>(hit) - p);
+      if (p[at - 1] == '\r' || p[at - 1] == '\n') break;
+      ++at;
     }
-    if (!line.empty() && line[0] == '[') {
+    body->reserve(at - from + (at - from) / 16 + 2);
+  };
+  if (n > 0 && p[0] != '[') reserveSection(0);
+  size_t pos = 0;
+  while (pos < n) {
+    bool high = false;
+    const size_t len = LineEnd(p + pos, n - pos, high);
+    const char* line = p + pos;
+    pos += len;
+    if (pos < n) {
+      if (p[pos] == '\r' && pos + 1 < n && p[pos + 1] == '\n') ++pos;
+      ++pos;
+    }
+    if (len > 0 && line[0] == '[') {
       body->push_back(kNul);
-      const size_t close = line.find(']');
-      s.SectionNames.emplace_back(line.substr(1, close == npos ? npos : close - 1));
+      const void* close = std::memchr(line, ']', len);
+      const size_t nameLen = close ? static_cast<size_t>(static_cast<const char*>(close) - line) - 1 : len - 1;
+      std::string& name = s.SectionNames.emplace_back();
+      if (high)
+        AppendFromCp1252(name, line + 1, nameLen);
+      else
+        name.assign(line + 1, nameLen);
       s.SectionBodies.emplace_back();
-      s.SectionIndex[Upper(s.SectionNames.back())] =
-          static_cast<std::int32_t>(s.SectionNames.size() - 1);
+      s.SectionIndex[Upper(name)] = static_cast<std::int32_t>(s.SectionNames.size() - 1);
       body = &s.SectionBodies.back();
+      reserveSection(pos);
       continue;
     }
-    const size_t first = line.find_first_not_of(' ');
-    if (first != npos) body->append(line.substr(first));
+    size_t first = 0;
+    while (first < len && line[first] == ' ') ++first;
+    if (high)
+      AppendFromCp1252(*body, line + first, len - first);
+    else
+      body->append(line + first, len - first);
     body->push_back(kNul);
   }
   body->push_back(kNul);
   s.AppendFrom = static_cast<std::int32_t>(s.SectionNames.size());
+  s.OpenLastLine = n > 0 && p[n - 1] != '\r' && p[n - 1] != '\n';
 }
 
 // The bytes a flush writes for sections from..n.
@@ -458,7 +502,7 @@ void IniEngine::IniRead(std::int32_t slot) {
       // makes the next flush read again rather than miss the change.
       const fsys::FileId id = fs.Stat(s.FilePath);
       const std::string bytes = fs.ReadAll(s.FilePath);
-      Parse(s, FromCp1252(bytes));
+      Parse(s, bytes);
       s.DiskId = id;
       return;
     } catch (const vb::Error& e) {
@@ -602,7 +646,9 @@ void IniEngine::IniReload(std::string_view file) {
 
 // ---- Writing back ----------------------------------------------------------
 
-void IniEngine::gIniFlush(std::string_view file) { Flush(IniCache[IniSlot(file)]); }
+bool IniEngine::gIniFlush(std::string_view file) { return Flush(IniCache[IniSlot(file)]); }
+
+bool IniEngine::IniFileRead(std::string_view file) { return IniCache[IniSlot(file)].DiskId.exists; }
 
 bool IniEngine::Flush(IniCacheSlot& s) {
   if (s.Busy) vb::Raise(vb::errPermissionDenied);
@@ -629,10 +675,19 @@ void IniEngine::WriteBack(IniCacheSlot& s) {
   const auto lock = s.Locked ? nullptr : fs.Lock(s.FilePath, lockWait_);
   const fsys::FileId now = fs.Stat(s.FilePath);
   if (!(now == s.DiskId)) Refresh(s, now);
-  if (s.AppendFrom > 0)
-    fsys::AppendToFile(s.FilePath, Render(s, static_cast<size_t>(s.AppendFrom)));
-  else
+  // Under the lock no other writer of this file is at work: temporaries of
+  // it are left over from a writer that was killed.
+  fsys::RemoveStaleTemporaries(s.FilePath);
+  if (s.AppendFrom > 0) {
+    std::string bytes = Render(s, static_cast<size_t>(s.AppendFrom));
+    // A last line without its line end would take the new header in.
+    if (s.OpenLastLine && !bytes.empty()) bytes.insert(0, kCrLf);
+    fsys::AppendToFile(s.FilePath, bytes);
+    if (!bytes.empty()) s.OpenLastLine = false;
+  } else {
     fsys::ReplaceFile(s.FilePath, Render(s, 1));
+    s.OpenLastLine = false;
+  }
   s.DiskId = fs.Stat(s.FilePath);
 }
 
@@ -678,7 +733,7 @@ void IniEngine::Refresh(IniCacheSlot& s, const fsys::FileId& now) {
   IniCacheSlot fresh;
   fresh.FilePath = s.FilePath;
   Empty(fresh);
-  Parse(fresh, FromCp1252(bytes));
+  Parse(fresh, bytes);
   fresh.DiskId = now;
   for (const IniEdit& e : s.Edits) Apply(fresh, e);
   fresh.Busy = s.Busy;
@@ -727,7 +782,8 @@ std::string IniGetLines(std::string_view section, std::string_view key, std::str
   return TheIniEngine().IniGetLines(section, key, file);
 }
 void IniReload(std::string_view file) { TheIniEngine().IniReload(file); }
-void gIniFlush(std::string_view file) { TheIniEngine().gIniFlush(file); }
+bool gIniFlush(std::string_view file) { return TheIniEngine().gIniFlush(file); }
+bool IniFileRead(std::string_view file) { return TheIniEngine().IniFileRead(file); }
 bool IniUnderLock(std::string_view file, const std::function<bool()>& step) {
   return TheIniEngine().IniUnderLock(file, step);
 }

@@ -8,8 +8,8 @@
 // Syntax as this engine has it: a key counts only at the start of a line
 // and directly followed by "="; values are not trimmed; no comments; blank
 // lines and the order of sections survive a rewrite. Texts are UTF-8 in
-// memory and Windows-1252 on disk; lines end at CR or CR LF when read and
-// are written with CR LF.
+// memory and Windows-1252 on disk; lines end at CR LF, CR or LF when read
+// and are written with CR LF.
 //
 // Several programs share one project file. A flush takes an advisory lock
 // beside the file; when the file changed on disk since this entry read it,
@@ -69,6 +69,8 @@ struct IniCacheSlot {
   fsys::FileId DiskId;
   // The edits since the last read or flush, in order.
   std::vector<IniEdit> Edits;
+  // The file's last line has no line end: an append starts a new line.
+  bool OpenLastLine = false;
 };
 
 class IniEngine {
@@ -108,7 +110,11 @@ class IniEngine {
   // Writes the file back if it has changes. A failure is reported in a box
   // and the changes stay for the next flush. A flush of an entry that is
   // being read or flushed further down the call chain raises error 70.
-  void gIniFlush(std::string_view file);
+  // True when nothing is left unwritten.
+  bool gIniFlush(std::string_view file);
+  // Whether the entry of the file holds what it read from an existing
+  // file (false for a missing file and for one that could not be read).
+  bool IniFileRead(std::string_view file);
   // Runs `step` (a check on the file, a choice made from its contents such
   // as a free section number, and the changes they lead to) as one step
   // against other programs: under the file's lock, on the contents as they
@@ -162,7 +168,8 @@ std::string IniFindSectionByValue(std::int16_t n, std::string_view key, std::str
                                   std::string_view file);
 std::string IniGetLines(std::string_view section, std::string_view key, std::string_view file);
 void IniReload(std::string_view file);
-void gIniFlush(std::string_view file);
+bool gIniFlush(std::string_view file);
+bool IniFileRead(std::string_view file);
 bool IniUnderLock(std::string_view file, const std::function<bool()>& step);
 
 std::int32_t IniSlot(std::string_view file);

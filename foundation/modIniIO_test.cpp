@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <cctype>
 #include <functional>
+#include <map>
+#include <random>
 
 #include "platform/faultyfs.h"
 #include "platform/frontend.h"
@@ -110,14 +113,148 @@ TEST_F(Ini, MissingFileIsEmptyWithoutABox) {
   EXPECT_EQ(s.SectionNames.size(), 1u);
 }
 
-TEST_F(Ini, LineEndsAreCrOrCrLfAndALoneLfBelongsToTheLine) {
+TEST_F(Ini, LineEndsAreCrLfCrOrLf) {
   const std::string file = Fixture("mixed_eol.ini");  // "[A]\rx=1\r\ny=2\nz\r[B]\r\nw=3"
   EXPECT_EQ(eng.IniGetValue("A", "x", "", 0, file), "1");
-  EXPECT_EQ(eng.IniGetValue("A", "y", "", 0, file), "2\nz");
+  EXPECT_EQ(eng.IniGetValue("A", "y", "", 0, file), "2");
+  EXPECT_EQ(eng.IniGetValue("A", "z", "?", 0, file), "?");
   EXPECT_EQ(eng.IniGetValue("B", "w", "", 0, file), "3");
   eng.IniPutValue("B", "w", "4", file);
   eng.gIniFlush(file);
-  EXPECT_EQ(Bytes(file), "[A]\r\nx=1\r\ny=2\nz\r\n[B]\r\nw=4\r\n");
+  EXPECT_EQ(Bytes(file), "[A]\r\nx=1\r\ny=2\r\nz\r\n[B]\r\nw=4\r\n");
+}
+
+// A project checked out or edited on Linux has LF line ends: it is read
+// line by line, and the next store keeps everything in it.
+TEST_F(Ini, FileWithLfLineEndsKeepsItsContentsOnTheNextStore) {
+  const std::string file = Path("lf.vyd");
+  Write(file, "[ABOUT]\nLastPos=01.002\nINCPOS=0.001\n\n[ARX000]\nBEST=XA\nPreis=1.00\n");
+  EXPECT_EQ(eng.IniGetValue("ABOUT", "INCPOS", "", 0, file), "0.001");
+  EXPECT_EQ(eng.IniGetSectionNames(file), "ABOUT\r\nARX000\r\n");
+  eng.IniPutValue("ABOUT", "LastPos", "01.003", file);
+  eng.IniPutSection("ARX001", "BEST=XB", file);
+  ASSERT_TRUE(eng.gIniFlush(file));
+  EXPECT_EQ(Bytes(file),
+            "[ABOUT]\r\nLastPos=01.003\r\nINCPOS=0.001\r\n\r\n[ARX000]\r\nBEST=XA\r\nPreis=1.00\r\n"
+            "[ARX001]\r\nBEST=XB\r\n");
+}
+
+// Sections appended to a file whose last line has no line end start on a
+// line of their own, and the last line stays as it was.
+TEST_F(Ini, AppendToAFileWithoutAFinalLineEndStartsANewLine) {
+  const std::vector<std::string> lastLines = {"w=3", "", "\r", "\n"};
+  for (size_t i = 0; i < lastLines.size(); ++i) {
+    const std::string file = Path("open" + std::to_string(i) + ".ini");
+    const std::string old = "[A]\r\nx=1\r\n" + lastLines[i];
+    const bool open = lastLines[i] == "w=3";
+    Write(file, old);
+    IniEngine e;
+    e.IniPutValue("NEW", "k", "v", file);
+    ASSERT_TRUE(e.gIniFlush(file));
+    EXPECT_EQ(Bytes(file), old + (open ? "\r\n" : "") + "[NEW]\r\nk=v\r\n") << i;
+    IniEngine again;
+    EXPECT_EQ(again.IniGetValue("NEW", "k", "", 0, file), "v") << i;
+    if (open) {
+      EXPECT_EQ(again.IniGetValue("A", "w", "", 0, file), "3");
+    }
+    // A second append follows the line end the first one wrote.
+    e.IniPutValue("NEW2", "k", "w", file);
+    ASSERT_TRUE(e.gIniFlush(file));
+    EXPECT_EQ(Bytes(file), old + (open ? "\r\n" : "") + "[NEW]\r\nk=v\r\n[NEW2]\r\nk=w\r\n") << i;
+  }
+}
+
+// What the engine writes, it reads back the same: generated files of
+// sections, keys and values (every character a file line can hold) are
+// written through puts, section replacements and flushes, rewritten and
+// appended, and a fresh engine reads every value back.
+TEST_F(Ini, WhatIsWrittenReadsBackTheSame) {
+  std::mt19937 rng(20261215);
+  auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  // Whole characters: plain ones, "=" and brackets inside a value, a tab,
+  // and letters of two and three bytes in UTF-8.
+  const std::vector<std::string> valueChars = {"a", "Z", "0", "9", " ", "=", "[", "]", ";", "~", ".",
+                                               ",", "-", "^", "*", "\t", "\xC3\xA4", "\xC3\x9F", "\xE2\x82\xAC"};
+  auto key = [&](int maxLen) {
+    std::string t;
+    for (int i = 0, n = 1 + pick(maxLen); i < n; ++i) t += "abcdefXYZ0123_"[pick(14)];
+    return t;
+  };
+  auto value = [&](int maxLen) {
+    std::string t;
+    for (int i = 0, n = pick(maxLen + 1); i < n; ++i) t += valueChars[static_cast<size_t>(pick(19))];
+    return t;
+  };
+  auto upper = [](std::string t) {
+    for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return t;
+  };
+  using Contents = std::map<std::string, std::map<std::string, std::string>>;
+  auto readsBack = [&](const Contents& expected, const std::string& file, const std::string& what) {
+    IniEngine reader;
+    for (const auto& [section, keys] : expected)
+      for (const auto& [k, v] : keys)
+        EXPECT_EQ(reader.IniGetValue(section, k, "<missing>", 0, file), v) << what << " [" << section << "] " << k;
+  };
+  for (int round = 0; round < 30; ++round) {
+    const std::string file = Path("rt" + std::to_string(round) + ".ini");
+    // Start from a file on disk with one of the three line ends, or none.
+    const char* eol = round % 3 == 0 ? "\r\n" : round % 3 == 1 ? "\n" : "\r";
+    Contents expected;
+    if (round % 2) {
+      Write(file, std::string("[Start]") + eol + "s=1" + eol + "t=2");
+      expected["START"]["S"] = "1";
+      expected["START"]["T"] = "2";
+    }
+    IniEngine writer;
+    for (int step = 0; step < 30; ++step) {
+      const std::string section = "S" + key(4);
+      const std::string k = key(6);
+      const std::string v = value(12);
+      if (pick(6) == 0) {
+        writer.IniPutSection(section, k + "=" + v, file);
+        expected[upper(section)].clear();
+      } else {
+        writer.IniPutValue(section, k, v, file);
+      }
+      expected[upper(section)][upper(k)] = v;
+      if (pick(5) == 0) {
+        ASSERT_TRUE(writer.gIniFlush(file));
+      }
+    }
+    ASSERT_TRUE(writer.gIniFlush(file));
+    readsBack(expected, file, "round " + std::to_string(round));
+    // Rewritten by another engine, it still reads the same.
+    IniEngine rewriter;
+    rewriter.IniPutValue("Start", "s", "1", file);
+    expected["START"]["S"] = "1";
+    ASSERT_TRUE(rewriter.gIniFlush(file));
+    readsBack(expected, file, "rewritten, round " + std::to_string(round));
+  }
+}
+
+// A rewrite that was killed left its temporary file behind; the next
+// writer under the lock removes it (and only temporaries of this file).
+TEST_F(Ini, TemporariesOfAKilledRewriteAreRemovedByTheNextWriter) {
+  const std::string file = Fixture("project.vyd");
+  {
+    fsys::FaultyFs faulty;
+    fsys::ScopedFileSystem use(faulty);
+    eng.IniPutValue("GLOBAL", "Lastpos", "4", file);
+    faulty.CrashAt(Step::Write, 1);
+    ui::TestFrontEnd().ExpectMsgBox("57:");
+    eng.gIniFlush(file);
+  }
+  // Two writers killed before, one of another file.
+  Write(Path(".project.vyd.999999.tmp"), std::string(1000, 'x'));
+  Write(Path(".other.vyd.999999.tmp"), "y");
+  int temporaries = 0;
+  for (const std::string& n : Names()) temporaries += fsys::IsTemporaryOf(n, "project.vyd");
+  EXPECT_EQ(temporaries, 2);
+  IniEngine next;
+  next.IniPutValue("ABOUT", "LastPos", "6", file);
+  ASSERT_TRUE(next.gIniFlush(file));
+  EXPECT_EQ(Names(), (std::vector<std::string>{".other.vyd.999999.tmp", "project.vyd", "project.vyd.lck"}));
 }
 
 TEST_F(Ini, BodiesHoldLinesWithNulsAndAnEndMark) {
@@ -652,7 +789,7 @@ TEST_F(Ini, AnotherProgramsLockIsWaitedForThenReported) {
   eng.IniPutValue("LVX009", "Position", "9^N", file);  // an append takes the lock too
   {
     auto held = fsys::Posix().Lock(file, std::chrono::milliseconds(0));
-    ui::TestFrontEnd().ExpectMsgBox("70:Permission denied\r\n" + file);
+    ui::TestFrontEnd().ExpectMsgBox("70:Permission denied: another program is using the file\r\n" + file);
     eng.gIniFlush(file);
     EXPECT_EQ(Bytes(file), old);
     EXPECT_TRUE(SlotOf(file).Dirty);
@@ -756,7 +893,7 @@ TEST_F(Ini, StepMayFlushNestAndUseOtherFilesWithoutLosingItsEntry) {
 TEST_F(Ini, LockHeldByAnotherProgramIsReportedAndTheStepDoesNotRun) {
   const std::string file = Fixture("positions.vyd");
   auto held = fsys::Posix().Lock(file, std::chrono::milliseconds(0));
-  ui::TestFrontEnd().ExpectMsgBox("70:Permission denied\r\n" + file);
+  ui::TestFrontEnd().ExpectMsgBox("70:Permission denied: another program is using the file\r\n" + file);
   bool ran = false;
   EXPECT_FALSE(eng.IniUnderLock(file, [&] { return ran = true; }));
   EXPECT_FALSE(ran);

@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::int32_t kGreyRow = 0x808080;      // rows of other programs
 constexpr std::int32_t kHasTextColour = 0xFF0000;  // blue: the position has a free text
-constexpr std::string_view kNumberChanged = "Positionsnummer veraendert, bitte erneut versuchen!";
+constexpr std::string_view kNumberChanged = kPosNrChangedKey;
 
 std::vector<std::string> SplitAt(const std::string& text, char separator) {
   std::vector<std::string> parts;

@@ -27,6 +27,9 @@ std::string IncPosNr();
 // this under the project file's lock shows it after releasing the lock,
 // so that no other program waits while the user reads it.
 bool TakePosNr(std::string* refusal = nullptr);
+// The key of TakePosNr's refusal ("the numbering moved, try again"), for
+// a store that finds the same under the lock.
+inline constexpr const char* kPosNrChangedKey = "Positionsnummer veraendert, bitte erneut versuchen!";
 
 // Fills the main window's position grid from the project file, orders it,
 // remembers the file's change time and refreshes the number proposal.

@@ -137,4 +137,14 @@ std::unique_ptr<FileLock> FaultyFs::Lock(const std::string& path,
   return inner_.Lock(path, wait);
 }
 
+void FaultyFs::KeepAttributes(int handle, const std::string& original) {
+  if (crashed_) vb::Raise(vb::errDeviceIO);
+  inner_.KeepAttributes(handle, original);
+}
+
+std::vector<std::string> FaultyFs::List(const std::string& dir) {
+  if (crashed_) vb::Raise(vb::errDeviceIO);
+  return inner_.List(dir);
+}
+
 }  // namespace fsys

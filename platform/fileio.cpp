@@ -2,13 +2,17 @@
 // and append to a file that every writer of the suite uses.
 #include "platform/fileio.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <thread>
 #include <unordered_map>
 
 #include "platform/os.h"
@@ -62,6 +66,62 @@ std::int64_t Ns(const struct timespec& t) {
   return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
+constexpr const char* kInUse = "Permission denied: another program is using the file";
+
+void NoOp(int) {}
+
+// Waits for the flock in a blocking call, so that the kernel hands the lock
+// to a waiter as soon as it is released (polling with a non-blocking try
+// loses to a holder that takes the lock again at once). A timer aimed at
+// this thread interrupts the wait when `wait` has passed; it fires again
+// every few milliseconds after that, so a signal that arrives just before
+// the call cannot leave it blocked. Returns 0, EWOULDBLOCK on time-out, or
+// the error of the call.
+int BlockingLock(int fd, std::chrono::milliseconds wait) {
+  struct sigaction quiet{}, old{};
+  quiet.sa_handler = NoOp;
+  sigemptyset(&quiet.sa_mask);
+  quiet.sa_flags = 0;  // no SA_RESTART: the signal ends the wait
+  if (::sigaction(SIGALRM, &quiet, &old) != 0) return errno;
+  sigset_t alarm, saved;
+  sigemptyset(&alarm);
+  sigaddset(&alarm, SIGALRM);
+  ::pthread_sigmask(SIG_UNBLOCK, &alarm, &saved);
+
+  struct sigevent ev{};
+  ev.sigev_notify = SIGEV_THREAD_ID;
+  ev.sigev_signo = SIGALRM;
+  ev._sigev_un._tid = static_cast<pid_t>(::syscall(SYS_gettid));
+  timer_t timer;
+  int result = 0;
+  if (::timer_create(CLOCK_MONOTONIC, &ev, &timer) != 0) {
+    result = errno;
+  } else {
+    const auto ms = wait.count();
+    struct itimerspec when{};
+    when.it_value.tv_sec = static_cast<time_t>(ms / 1000);
+    when.it_value.tv_nsec = static_cast<long>(ms % 1000) * 1000000L;
+    when.it_interval.tv_nsec = 5 * 1000000L;
+    const auto until = std::chrono::steady_clock::now() + wait;
+    ::timer_settime(timer, 0, &when, nullptr);
+    for (;;) {
+      if (::flock(fd, LOCK_EX) == 0) break;
+      if (errno != EINTR) {
+        result = errno;
+        break;
+      }
+      if (std::chrono::steady_clock::now() >= until) {
+        result = EWOULDBLOCK;
+        break;
+      }
+    }
+    ::timer_delete(timer);
+  }
+  ::pthread_sigmask(SIG_SETMASK, &saved, nullptr);
+  ::sigaction(SIGALRM, &old, nullptr);
+  return result;
+}
+
 class PosixLock : public FileLock {
  public:
   explicit PosixLock(int fd) : fd_(fd) {}
@@ -77,12 +137,15 @@ class PosixFileSystem : public FileSystem {
     const std::string p = os::MapPath(path);
     const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) Fail(errno, p);
+    // Straight into the string, in as few reads as the file's size allows;
+    // a file that grows meanwhile is read to its end.
     std::string bytes;
     struct stat st;
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
-    char buf[65536];
+    size_t have = 0;
+    bytes.resize(::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 65536);
     for (;;) {
-      const ssize_t got = ::read(fd, buf, sizeof buf);
+      if (have == bytes.size()) bytes.resize(2 * bytes.size());
+      const ssize_t got = ::read(fd, bytes.data() + have, bytes.size() - have);
       if (got < 0) {
         if (errno == EINTR) continue;
         const int err = errno;
@@ -90,9 +153,10 @@ class PosixFileSystem : public FileSystem {
         Fail(err, p);
       }
       if (got == 0) break;
-      bytes.append(buf, static_cast<size_t>(got));
+      have += static_cast<size_t>(got);
     }
     ::close(fd);
+    bytes.resize(have);
     return bytes;
   }
 
@@ -175,16 +239,25 @@ class PosixFileSystem : public FileSystem {
     if (fd < 0) Fail(errno, p);
     // flock belongs to the open file description: a second description of
     // the same file, even in this process, waits like another program.
-    const auto until = std::chrono::steady_clock::now() + wait;
-    for (;;) {
-      if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return std::make_unique<PosixLock>(fd);
-      const int err = errno;
-      if (err == EINTR) continue;
-      if (err != EWOULDBLOCK || std::chrono::steady_clock::now() >= until) {
-        ::close(fd);
-        Fail(err, p);
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return std::make_unique<PosixLock>(fd);
+    int err = errno;
+    if (err == EWOULDBLOCK && wait.count() > 0) err = BlockingLock(fd, wait);
+    if (err == 0) return std::make_unique<PosixLock>(fd);
+    ::close(fd);
+    if (err == EWOULDBLOCK) vb::Raise(vb::errPermissionDenied, kInUse);
+    Fail(err, p);
+  }
+
+  void KeepAttributes(int handle, const std::string& original) override {
+    struct stat st;
+    if (::stat(os::MapPath(original).c_str(), &st) != 0) return;
+    // Our own new file: its mode can always be set; its group only to a
+    // group we belong to, which is as far as the system lets us go.
+    if (::fchmod(handle, st.st_mode & 07777) != 0) Fail(errno, PathOf(handle));
+    struct stat mine;
+    if (::fstat(handle, &mine) == 0 && mine.st_gid != st.st_gid) {
+      if (::fchown(handle, static_cast<uid_t>(-1), st.st_gid) == 0)
+        ::fchmod(handle, st.st_mode & 07777);  // a change of group may clear set-id bits
     }
   }
 
@@ -210,6 +283,52 @@ std::string TemporaryBeside(const std::string& path) {
 
 }  // namespace
 
+void FileSystem::KeepAttributes(int, const std::string&) {}
+
+std::vector<std::string> FileSystem::List(const std::string& dir) {
+  std::vector<std::string> names;
+  const std::string p = os::MapPath(dir);
+  DIR* d = ::opendir(p.empty() ? "." : p.c_str());
+  if (!d) Fail(errno, p + "/");
+  while (const struct dirent* e = ::readdir(d)) {
+    const std::string name = e->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  ::closedir(d);
+  return names;
+}
+
+bool IsTemporaryOf(const std::string& entry, const std::string& name) {
+  const std::string head = "." + name + ".";
+  constexpr std::string_view tail = ".tmp";
+  if (entry.size() <= head.size() + tail.size() || entry.compare(0, head.size(), head) != 0 ||
+      entry.compare(entry.size() - tail.size(), tail.size(), tail) != 0)
+    return false;
+  for (size_t i = head.size(); i < entry.size() - tail.size(); ++i)
+    if (entry[i] < '0' || entry[i] > '9') return false;
+  return true;
+}
+
+void RemoveStaleTemporaries(const std::string& path) {
+  FileSystem& fs = Current();
+  const std::string target = os::MapPath(path);
+  const size_t cut = target.rfind('/');
+  const std::string folder = FolderOf(target);
+  const std::string name = cut == std::string::npos ? target : target.substr(cut + 1);
+  try {
+    for (const std::string& entry : fs.List(folder)) {
+      if (!IsTemporaryOf(entry, name)) continue;
+      try {
+        fs.Remove(folder + "/" + entry);
+      } catch (const vb::Error&) {
+        // Someone else's file we may not remove: it stays, as it was.
+      }
+    }
+  } catch (const vb::Error&) {
+    // A folder we cannot list has nothing we could remove either.
+  }
+}
+
 FileSystem& Posix() {
   static PosixFileSystem posix;
   return posix;
@@ -229,6 +348,7 @@ void ReplaceFile(const std::string& path, std::string_view bytes) {
   bool renamed = false;
   try {
     handle = fs.Open(temp, OpenMode::CreateNew);
+    fs.KeepAttributes(handle, target);
     fs.Write(handle, bytes);
     fs.Sync(handle);
     const int h = handle;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fsys {
 
@@ -59,9 +60,19 @@ class FileSystem {
 
   // Exclusive advisory lock on the sidecar file path + ".lck" (a stable
   // file: a rename replaces the locked file's inode, so the file itself is
-  // never locked). Waits up to `wait`, then throws vb::Error(70).
+  // never locked). Waits up to `wait` in a blocking call, so that waiting
+  // programs are served as the lock frees, then throws vb::Error(70)
+  // saying that another program is using the file.
   virtual std::unique_ptr<FileLock> Lock(const std::string& path,
                                          std::chrono::milliseconds wait) = 0;
+
+  // Gives a file being written (a replacement) the permission bits and,
+  // where the system allows it, the group of the file it replaces, so
+  // that a file shared by a group stays writable for it. Nothing when
+  // `original` does not exist.
+  virtual void KeepAttributes(int handle, const std::string& original);
+  // The names of the entries of a folder (not "." and ".."), unsorted.
+  virtual std::vector<std::string> List(const std::string& dir);
 };
 
 // The real file system (POSIX).
@@ -79,6 +90,15 @@ void SetCurrent(FileSystem* fs);
 // still reported). An existing file that we may not write is refused
 // (opened for appending first), as it would be when written in place.
 void ReplaceFile(const std::string& path, std::string_view bytes);
+
+// Temporary files of a replacement are named "." + file name + "." + the
+// writer's process id + ".tmp" beside the file. A writer that holds the
+// file's lock knows that no other writer of the file is at work, so any
+// such file is left over from a writer that died: this removes them (best
+// effort, through the current file system).
+void RemoveStaleTemporaries(const std::string& path);
+// Whether a folder entry is a temporary file of a replacement of `name`.
+bool IsTemporaryOf(const std::string& entry, const std::string& name);
 
 // Appends bytes to a file (creating it), syncs and closes it.
 void AppendToFile(const std::string& path, std::string_view bytes);

@@ -8,7 +8,10 @@
 #include <cstdlib>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <thread>
+#include <vector>
 
 #include "platform/vberror.h"
 #include "testsupport/testutil.h"
@@ -130,6 +133,89 @@ TEST(Lock, MissingFolderIsError76) {
   ScratchDir dir;
   EXPECT_EQ(ErrorOf([&] { fsys::Posix().Lock(dir / "no/P.VYD", std::chrono::milliseconds(0)); }),
             76);
+}
+
+// A replacement keeps the permission bits of the file it replaces, so a
+// project shared by a group stays writable for the group.
+TEST(ReplaceFile, KeepsTheModeOfTheReplacedFile) {
+  ScratchDir dir;
+  const mode_t savedMask = ::umask(022);
+  for (mode_t mode : {0664, 0600, 0640, 0666}) {
+    const std::string path = dir / ("M" + std::to_string(mode) + ".VYD");
+    fsys::ReplaceFile(path, "old");
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    fsys::ReplaceFile(path, "new");
+    struct stat st;
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode;
+  }
+  // A new file gets the usual mode.
+  const std::string fresh = dir / "NEW.VYD";
+  fsys::ReplaceFile(fresh, "x");
+  struct stat st;
+  ASSERT_EQ(::stat(fresh.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0644u);
+  ::umask(savedMask);
+}
+
+TEST(ReplaceFile, KeepsTheGroupOfTheReplacedFileWhereAllowed) {
+  ScratchDir dir;
+  const std::string path = dir / "G.VYD";
+  fsys::ReplaceFile(path, "old");
+  const gid_t other = ::getegid() + 1;
+  if (::chown(path.c_str(), static_cast<uid_t>(-1), other) != 0)
+    GTEST_SKIP() << "this user cannot give a file another group";
+  fsys::ReplaceFile(path, "new");
+  struct stat st;
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_gid, other);
+}
+
+TEST(Lock, TimeOutSaysThatAnotherProgramUsesTheFile) {
+  ScratchDir dir;
+  const std::string path = dir / "P.VYD";
+  auto held = fsys::Posix().Lock(path, std::chrono::milliseconds(0));
+  try {
+    fsys::Posix().Lock(path, std::chrono::milliseconds(20));
+    ADD_FAILURE() << "the lock was had twice";
+  } catch (const vb::Error& e) {
+    EXPECT_EQ(e.Number(), 70);
+    EXPECT_NE(e.Description().find("another program"), std::string::npos) << e.Description();
+  }
+}
+
+// The waiter sleeps in the kernel and is served when the holder lets go,
+// however long it waits; a signal of its own while it waits does not end
+// the wait early.
+TEST(Lock, WaiterGetsTheLockWhenItIsReleased) {
+  ScratchDir dir;
+  const std::string path = dir / "P.VYD";
+  auto held = fsys::Posix().Lock(path, std::chrono::milliseconds(0));
+  std::thread release([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    held.reset();
+  });
+  const auto start = std::chrono::steady_clock::now();
+  auto mine = fsys::Posix().Lock(path, std::chrono::milliseconds(5000));
+  EXPECT_TRUE(mine);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+  release.join();
+}
+
+TEST(StaleTemporaries, OnlyTheFilesOwnTemporariesAreRecognisedAndRemoved) {
+  ScratchDir dir;
+  const std::string path = dir / "P.VYD";
+  for (const char* name : {".P.VYD.123.tmp", ".P.VYD.9.tmp", ".P.VYD.x1.tmp", ".P.VYD..tmp", ".Q.VYD.12.tmp",
+                           "P.VYD.12.tmp", ".P.VYD.12.tmp.keep", "P.VYD"})
+    std::ofstream(dir / name) << "x";
+  EXPECT_TRUE(fsys::IsTemporaryOf(".P.VYD.123.tmp", "P.VYD"));
+  EXPECT_FALSE(fsys::IsTemporaryOf(".P.VYD.x1.tmp", "P.VYD"));
+  fsys::RemoveStaleTemporaries(path);
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(dir.path())) left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{".P.VYD..tmp", ".P.VYD.12.tmp.keep", ".P.VYD.x1.tmp", ".Q.VYD.12.tmp",
+                                            "P.VYD", "P.VYD.12.tmp"}));
 }
 
 }  // namespace

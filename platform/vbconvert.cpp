@@ -1,5 +1,6 @@
 #include "platform/vbconvert.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -157,17 +158,26 @@ double ParseCanonical(const std::string& text) {
   const auto res = std::from_chars(text.data(), text.data() + text.size(), value);
   if (res.ec == std::errc::result_out_of_range) {
     // Decide between overflow and underflow by the power of ten.
+    // The exponent is read saturated: a text of any length of digits
+    // cannot run a machine integer over.
     const size_t e = text.find('e');
-    long exponent = 0;
-    if (e != std::string::npos) exponent = std::strtol(text.c_str() + e + 1, nullptr, 10);
+    long long exponent = 0;
+    if (e != std::string::npos) {
+      size_t i = e + 1;
+      const bool negative = i < text.size() && text[i] == '-';
+      if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+      for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        exponent = std::min(exponent * 10 + (text[i] - '0'), 1000000000LL);
+      if (negative) exponent = -exponent;
+    }
     const std::string mantissa = text.substr(0, e);
     const size_t firstDigit = mantissa.find_first_of("123456789");
     const size_t point = mantissa.find('.');
-    const long intDigits = static_cast<long>(point == std::string::npos ? mantissa.size() : point);
-    if (firstDigit != std::string::npos && static_cast<long>(firstDigit) < intDigits) {
-      exponent += intDigits - static_cast<long>(firstDigit);
-    }
-    if (exponent > 0) Raise(errOverflow);
+    const size_t intDigits = point == std::string::npos ? mantissa.size() : point;
+    // The power of ten of the first significant digit decides.
+    if (firstDigit == std::string::npos) return 0.0;
+    const long long power = exponent + static_cast<long long>(intDigits) - static_cast<long long>(firstDigit);
+    if (power > 0) Raise(errOverflow);
     return 0.0;
   }
   return value;

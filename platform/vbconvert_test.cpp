@@ -268,4 +268,15 @@ TEST(Hex, TextOfWholeNumbers) {
   EXPECT_EQ(vb::Sgn(3), 1);
 }
 
+// Exponents of any length: the overflow is the classic error 6, never a
+// wrapped machine integer deciding the other way.
+TEST(Val, ExponentsOfAnyLengthOverflowOrVanish) {
+  for (const char* big : {"9e9223372036854775807", "1e99999999999999999999999", "1d400", "-1e400",
+                          "0.00001e9223372036854775807"})
+    EXPECT_EQ(ErrorOf([&] { vb::Val(big); }), vb::errOverflow) << big;
+  for (const char* tiny : {"1e-9223372036854775808", "1e-99999999999999999999999", "0e99999999999999999999"})
+    EXPECT_EQ(vb::Val(tiny), 0.0) << tiny;
+  EXPECT_EQ(ErrorOf([] { vb::CDbl("1E99999999999999999999"); }), vb::errOverflow);
+}
+
 }  // namespace

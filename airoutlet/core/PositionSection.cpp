@@ -1,6 +1,7 @@
 #include "airoutlet/core/PositionSection.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "platform/vbconvert.h"
 #include "platform/vbformat.h"
@@ -61,22 +62,23 @@ std::string InputsField(const std::string& inputs, int n) {
 
 int GridSizeOfInputs(const std::string& inputs) {
   static constexpr int kGrids[] = {0, 600, 625, 800, 825};
-  const double index = std::fabs(vb::Val(InputsField(inputs, 3)));
-  const int i = static_cast<int>(index);
-  return i >= 0 && i < 5 ? kGrids[i] : 0;
+  // The list index is an Integer: a stored text beyond its range is an
+  // overflow, not an index.
+  const int i = vb::CInt(std::fabs(vb::Val(InputsField(inputs, 3))));
+  return i < 5 ? kGrids[i] : 0;
 }
 
 int FrontColourKindOfInputs(const std::string& inputs, const std::string& version, int fallback) {
   if (version == "V1.0") {
     const std::string code = InputsField(inputs, 5);
     if (code.empty()) return fallback;
-    const int c = static_cast<int>(vb::Val(code));
+    const std::int32_t c = vb::CLng(vb::Val(code));
     return c == 0 ? 1 : c == 1 ? 3 : c == 2 ? 6 : c;
   }
   const std::string field = InputsField(inputs, 4);
   if (field.empty() || field[0] == '~') return fallback;
   const size_t star = field.find('*');
-  const int kind = static_cast<int>(vb::Val(field.substr(0, star)));
+  const std::int32_t kind = vb::CLng(vb::Val(field.substr(0, star)));
   if (star == std::string::npos && (kind == 2 || kind == 4)) return kind - 1;
   return kind;
 }

@@ -32,9 +32,12 @@ bool IsOwnPositionName(const std::string& section);
 std::string InputsField(const std::string& inputs, int n);
 
 // The grid size that an inputs string chose (its field 3, the list index
-// of the grid list, "-" for snapping): 0, 600, 625, 800 or 825.
+// of the grid list, "-" for snapping): 0, 600, 625, 800 or 825 (0 for an
+// index the list does not have). A field beyond the Integer range raises
+// error 6.
 int GridSizeOfInputs(const std::string& inputs);
 
 // The front colour kind that an inputs string of the given format version
-// chose; `fallback` when the string holds none.
+// chose; `fallback` when the string holds none. A kind beyond the Long
+// range raises error 6.
 int FrontColourKindOfInputs(const std::string& inputs, const std::string& version, int fallback);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/vberror.h"
+
 namespace {
 
 TEST(PositionSectionTest, PricesRoundHalfToEvenWithADecimalPoint) {
@@ -53,6 +55,28 @@ TEST(PositionSectionTest, InputsFieldsAndTheChoicesReadFromThem) {
   EXPECT_EQ(FrontColourKindOfInputs("", "V1.1", 9), 9);
   EXPECT_EQ(FrontColourKindOfInputs("0,0,0,0,2,ZU,", "V1.0", 9), 6);
   EXPECT_EQ(FrontColourKindOfInputs("0,0,0,0,0,ZU,", "V1.0", 9), 1);
+}
+
+// Stored text beyond the range of the whole number it stands for is an
+// overflow (error 6), never a wrapped or undefined number.
+TEST(PositionSectionTest, ChoicesBeyondTheirRangeRaiseOverflow) {
+  auto number = [](auto f) {
+    try {
+      f();
+    } catch (const vb::Error& e) {
+      return e.Number();
+    }
+    return 0;
+  };
+  for (const char* grid : {"3000000000", "3d36", "-1e300", "32768"})
+    EXPECT_EQ(number([&] { GridSizeOfInputs(std::string(",,") + grid + ","); }), vb::errOverflow) << grid;
+  EXPECT_EQ(number([] { GridSizeOfInputs(",,1e400,"); }), vb::errOverflow);
+  EXPECT_EQ(GridSizeOfInputs(",,-32767,"), 0);
+  for (const char* front : {"3000000000*1", "1e300", "-2147483649"})
+    EXPECT_EQ(number([&] { FrontColourKindOfInputs(std::string("1,0,0,") + front + ",ZU,", "V1.1", 1); }),
+              vb::errOverflow)
+        << front;
+  EXPECT_EQ(number([] { FrontColourKindOfInputs("0,0,0,0,5e9,ZU,", "V1.0", 1); }), vb::errOverflow);
 }
 
 }  // namespace

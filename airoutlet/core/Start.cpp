@@ -1,8 +1,11 @@
 #include "airoutlet/core/Start.h"
 
 #include <cmath>
+#include <exception>
+#include <iostream>
 
 #include "airoutlet/core/Einstellungen.h"
+#include "airoutlet/core/UpdatePrices.h"
 #include "airoutlet/model/PriceList.h"
 #include "foundation/Hilfe.h"
 #include "foundation/ProgramContext.h"
@@ -88,34 +91,41 @@ std::string CommandLineOf(int argc, char** argv) {
 
 bool IsRepricingRun(const std::string& arguments) { return vb::Left(arguments, 4) == "-pu "; }
 
-void Main(const std::string& arguments, bool startedAsServer) {
-  if (startedAsServer) return;
+int Main(const std::string& arguments, bool startedAsServer) {
+  if (startedAsServer) return 0;
   gProjectFile.clear();
+  int exitCode = 0;
   if (!arguments.empty()) {
     const std::string head = vb::Left(arguments, 4);
     const std::string path = vb::Mid(arguments, 5);
     if (head == "-vy ") {
       if (os::FileExists(path)) gProjectFile = path;
     } else if (head == "-pu ") {
-      if (os::FileExists(path)) {
-        gProjectFile = path;
-        SetLanguage("de", ProgramFile(os::ExeName() + ".LNG"));
-        SetPriceFile();
-        // The launcher waits for the marker to go: whatever the run meets,
-        // it must end with the marker cleared below.
-        try {
-          UpdatePrices();
-        } catch (const vb::Error&) {
+      // The launcher waits for the marker to go: whatever the run meets,
+      // it must end with the marker cleared below.
+      try {
+        if (os::FileExists(path)) {
+          gProjectFile = path;
+          SetLanguage("de", ProgramFile(os::ExeName() + ".LNG"));
+          SetPriceFile();
+          exitCode = RunRepricing();
+        } else {
+          std::cerr << "ARX_DIM -pu: " << path << ": project file not found\n";
+          exitCode = kRepricingFailed;
         }
+      } catch (const std::exception& e) {
+        std::cerr << "ARX_DIM -pu: " << path << ": " << e.what() << "\n";
+        exitCode = kRepricingFailed;
       }
       gProjectFile.clear();
     }
   }
   if (gProjectFile.empty()) {
     if (ui::Clipboard().GetText() == "*") ui::Clipboard().Clear();
-    return;
+    return exitCode;
   }
   StartProgram();
+  return 0;
 }
 
 void StartProgram() {

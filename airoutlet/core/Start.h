@@ -14,8 +14,10 @@ extern std::string gAppTitle;
 
 // The process entry: `arguments` is the command line behind the program
 // name, as the classic Command$ gives it. A start as automation server
-// returns at once.
-void Main(const std::string& arguments, bool startedAsServer = false);
+// returns at once. The result is the exit code of a run without a window:
+// for a re-pricing run that of RunRepricing (UpdatePrices.h), so that
+// scripts and the launcher can tell a run that failed; 0 otherwise.
+int Main(const std::string& arguments, bool startedAsServer = false);
 // Prepares the process for gProjectFile and opens the main window.
 void StartProgram();
 

@@ -5,6 +5,22 @@
 
 // Re-prices every position of this program in gProjectFile with the price
 // list in use and flushes the file once. Returns the sections it could not
-// price: an order code that does not decode (its prices stay as they are)
-// or a configuration without a price (its price keys are left empty).
-std::vector<std::string> RepricePositions();
+// price soundly: an order code, inputs string or quantity that does not
+// decode, a quantity that is not above zero, or a total the price format
+// cannot hold keep their prices as they are; a configuration without a
+// price gets empty price keys. `problems`, when given, receives one line
+// per such section saying why.
+std::vector<std::string> RepricePositions(std::vector<std::string>* problems = nullptr);
+
+// How a re-pricing run ended, as the process's exit code tells it.
+enum RepricingExit : int {
+  kRepricingDone = 0,         // every position priced and the file written
+  kRepricingFailed = 1,       // nothing could be done: no project, no price list, no write
+  kRepricingIncomplete = 2,   // written, but some positions kept their prices
+};
+
+// The whole run on gProjectFile with the price list SetPriceFile chose:
+// checks that both files are there and readable (changing nothing when
+// not), re-prices, writes, and prints one line per problem on standard
+// error.
+RepricingExit RunRepricing();

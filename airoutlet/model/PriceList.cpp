@@ -238,8 +238,18 @@ class Pricing {
 
 }  // namespace
 
+bool IsPlainFileName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
+}
+
 void SetPriceFile() {
-  gPriceFile = os::AppPath() + "\\" + IniGetValue("ABOUT", "PRFILE", "", 0, gProjectFile);
+  // The suite installs its lists in the program folder and a project names
+  // one by its file name; a path of any other kind (a folder, "..") would
+  // read a file from anywhere, so it counts as no list at all.
+  const std::string name = IniGetValue("ABOUT", "PRFILE", "", 0, gProjectFile);
+  // (Without PRFILE the path is the program folder itself, which the INI
+  // engine reports as unreadable.)
+  gPriceFile = name.empty() || IsPlainFileName(name) ? os::AppPath() + "\\" + name : std::string();
   const std::int16_t decimals = PriceDecimals();
   gPriceFormat = "#,###." + std::string(decimals > 0 ? decimals : 0, '0');
 }

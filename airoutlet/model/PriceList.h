@@ -16,9 +16,15 @@
 // gPriceFile (ProgramContext.h), the price list in use, is empty until
 // SetPriceFile runs, and every read of an empty path gives its default.
 
-// Takes the price list named by the open project and sets gPriceFormat to
-// "#,###." followed by PriceDecimals zeros (none for a negative value).
+// Takes the price list named by the open project ([ABOUT] PRFILE, a file
+// name in the program folder) and sets gPriceFormat to "#,###." followed
+// by PriceDecimals zeros (none for a negative value). A PRFILE that is not
+// a plain file name (a folder in it, "..") leaves gPriceFile empty: no
+// list, every read gives its default. Without PRFILE the path is the
+// program folder, which reads as an unreadable file.
 void SetPriceFile();
+// Whether a text is a file name without any folder part.
+bool IsPlainFileName(const std::string& name);
 
 // [GLOBAL] TITEL, "?" when missing.
 std::string PriceTitle();

@@ -185,6 +185,23 @@ TEST_F(PriceListTest, MissingPriceListHasNoPrices) {
   EXPECT_EQ(Price(15, 4, 0), -1);
 }
 
+// The project names its list by a file name in the program folder; a path
+// that leads anywhere else is no list, even when a file is there.
+TEST_F(PriceListTest, PriceListNamedWithAFolderIsNoList) {
+  const fs::path elsewhere = fs::path(dir_.path()) / "elsewhere";
+  fs::create_directories(elsewhere);
+  WriteFile(elsewhere / "PL.DAT", "[GLOBAL]\nTITEL=foreign\n");
+  WriteFile(fs::path(dir_.path()) / "PL.DAT", "[GLOBAL]\nTITEL=own\n");
+  for (const char* name : {"../elsewhere/PL.DAT", "elsewhere/PL.DAT", "elsewhere\\PL.DAT", "..",
+                           "/etc/passwd", "."}) {
+    UseProject(std::string("[ABOUT]\nPRFILE=") + name + "\n");
+    EXPECT_EQ(gPriceFile, "") << name;
+    EXPECT_EQ(PriceTitle(), "?") << name;
+  }
+  UseProject("[ABOUT]\nPRFILE=PL.DAT\n");
+  EXPECT_EQ(PriceTitle(), "own");
+}
+
 TEST_F(PriceListTest, PriceModeTexts) {
   WriteModeTexts();
   struct Case {

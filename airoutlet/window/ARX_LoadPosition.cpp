@@ -1,7 +1,10 @@
 // Loading a stored position back into the main window: the inputs string
 // restores types, sizes, options and inputs, the calculation runs again and
 // the stored result row is selected.
+#include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "airoutlet/core/CalcState.h"
 #include "airoutlet/core/Einstellungen.h"
@@ -26,17 +29,112 @@ std::string Value(const std::string& section, const std::string& key) {
   return IniGetValue(section, key, "", 0, gProjectFile);
 }
 
-std::int16_t Whole(const std::string& text) {
-  try {
-    return vb::CInt(vb::Val(text));
-  } catch (const vb::Error&) {
-    return 0;
-  }
+// A whole number of a stored text, as the classic Integer: a text beyond
+// its range is an overflow (error 6), which makes the position unreadable.
+std::int16_t Whole(const std::string& text) { return vb::CInt(vb::Val(text)); }
+
+// A list selection mask: a whole number of up to 53 bits (the writer sums
+// it as a double); anything else is no mask.
+double Mask(const std::string& text) {
+  const double m = vb::Val(text);
+  if (!(m >= 0 && m < 9007199254740992.0)) vb::Raise(vb::errOverflow);
+  return std::floor(m);
 }
 
-bool BitSet(double mask, int i) {
-  const double bit = static_cast<double>(1LL << i);
-  return static_cast<long long>(mask / bit) % 2 != 0;
+bool BitSet(double mask, int i) { return std::fmod(std::floor(mask / std::ldexp(1.0, i)), 2.0) != 0; }
+
+// Everything a stored position's inputs string sets in the window, read
+// and checked before anything changes: a string that does not decode
+// leaves the window as it was.
+struct StoredInputs {
+  int option = 3;  // optXeTypen index
+  int installation = 0;
+  int gridIndex = 0;
+  bool gridSnapping = false;
+  std::int32_t frontKind = 1;
+  bool white = false;
+  bool supply = false;
+  int damper = 0, lipSeal = 0;
+  int frontRal = 1000, boxKind = 0, boxRal = 1000;
+  bool oldLayout = false;  // V1.0: RAL 1000, box kind 0 and neck choice 1
+  bool damperOpen = false;
+  std::int16_t typeId = 0;
+  bool oldProduct = false;
+  double typeMask = 0, variantMask = 0, sizeMask = 0;
+  bool hasNeck = false;
+  int neckChoice = 0;
+  std::string neckValue;
+  std::vector<std::string> room, outlet;
+  std::int32_t flags = 0;
+};
+
+StoredInputs DecodeStoredInputs(std::string inputs, bool v11, const std::string& typ) {
+  StoredInputs d;
+  auto field = [&inputs] { return SplitFirst(inputs, ","); };
+  // 1. Shape option; a V1.0 string reads on with its fields 2 and 3.
+  if (v11) {
+    d.option = Whole(field()) - 1;
+  } else {
+    const std::string flag = field();
+    const std::string installation = field();
+    const std::string grid = field();
+    const std::string shape = field();
+    d.option = vb::Val(flag) != 0 ? Whole(shape) : 3;
+    inputs = installation + "," + grid + "," + inputs;
+  }
+  // 2. Installation and grid.
+  d.installation = Whole(field());
+  const double grid = vb::Val(field());
+  d.gridIndex = vb::CInt(std::fabs(grid));
+  d.gridSnapping = grid < 0;  // "-0" is no snapping
+  // 3. Front colour and blades.
+  std::string front = field();
+  if (vb::InStr(front, "*") > 0) {
+    d.frontKind = vb::CLng(vb::Val(SplitFirst(front, "*")));
+    d.white = vb::Val(front) == 1;
+  } else {
+    const std::int32_t code = vb::CLng(vb::Val(front));
+    if (v11) {
+      d.frontKind = code;
+      if (code == 2 || code == 4) {
+        d.frontKind = code - 1;
+        d.white = true;
+      }
+    } else {
+      d.frontKind = code == 0 ? 1 : code == 1 ? 3 : code == 2 ? 6 : code;
+    }
+  }
+  // 4. Air direction.
+  d.supply = field() == "ZU";
+  // 5. Options; the rest of the field is the neck choice of step 10.
+  std::string options = field();
+  d.damper = Whole(SplitFirst(options, "*"));
+  d.lipSeal = Whole(SplitFirst(options, "*"));
+  d.oldLayout = !v11;
+  if (v11) {
+    d.frontRal = vb::CLng(vb::Val(SplitFirst(options, "*")));
+    d.boxKind = vb::CLng(vb::Val(SplitFirst(options, "*")));
+    d.boxRal = vb::CLng(vb::Val(SplitFirst(options, "*")));
+  }
+  // 6. Damper position. 7. Types, 8. variants, 9. sizes.
+  d.damperOpen = field() == "OP";
+  d.typeId = Whole(typ);
+  d.oldProduct = IsOldTypeId(d.typeId) != 0;
+  if (d.oldProduct) d.typeId = ConvertOldTypeId(d.typeId);
+  d.typeMask = Mask(field());
+  d.variantMask = Mask(field());
+  d.sizeMask = Mask(field());
+  // 10. Neck choice.
+  d.hasNeck = !options.empty();
+  if (d.hasNeck) {
+    d.neckChoice = Whole(SplitFirst(options, "*"));
+    d.neckValue = SplitFirst(options, "*");
+  }
+  // 11. Room boxes, 12. outlet boxes, 13. flags.
+  for (int i = 0; i < (v11 ? 10 : 8); ++i) d.room.push_back(field());
+  for (int i = 1; i <= 14; ++i) d.outlet.push_back(field());
+  d.flags = vb::CLng(vb::Val(field()));
+  return d;
 }
 
 double Less(const std::string& text) { return vb::Val(vb::Replace(text, "<", "")); }
@@ -86,175 +184,153 @@ void ARX::FGPosList_DblClick() {
     ShowInfo("txtOldPos");
     return;
   }
-  const int versionNumber = static_cast<int>(vb::Val(vb::Mid(vb::Replace(version, ".", ""), 2)));
-  const bool v11 = versionNumber >= 11;
-
-  gPositionSection.clear();
-  std::string inputs = Value(section, "Eingaben");
-  gEingaben = inputs;
-  txtRaumName.SetText(Value(section, "RaumName"));
-  Text1[14].SetText(Value(section, "Anzahl"));
-  const std::string position = Value(section, "Position");
-  Text1[15].SetText(position.substr(0, position.find('^')));
-
-  auto field = [&inputs] { return SplitFirst(inputs, ","); };
-
-  // 1. Shape option; a V1.0 string reads on with its fields 2 and 3.
-  if (v11) {
-    const int option = Whole(field()) - 1;
-    if (option >= 0 && optXeTypen.Exists(option)) optXeTypen[option].SetValue(true);
-  } else {
-    const std::string flag = field();
-    const std::string installation = field();
-    const std::string grid = field();
-    const std::string shape = field();
-    const int option = vb::Val(flag) != 0 ? Whole(shape) : 3;
-    if (optXeTypen.Exists(option)) optXeTypen[option].SetValue(true);
-    inputs = installation + "," + grid + "," + inputs;
+  // So is the inputs string: one that does not decode (a number beyond its
+  // range, a mask that is none) is reported and changes nothing.
+  const std::string inputs = Value(section, "Eingaben");
+  StoredInputs in;
+  try {
+    const int versionNumber = vb::CInt(vb::Val(vb::Mid(vb::Replace(version, ".", ""), 2)));
+    in = DecodeStoredInputs(inputs, versionNumber >= 11, Value(section, "TYP"));
+  } catch (const vb::Error&) {
+    ShowInfo("txtPosCorrupt");
+    return;
   }
-  // 2. Installation and grid.
-  const int installation = Whole(field());
-  if (installation >= 0 && installation < Combo1.ListCount()) Combo1.SetListIndex(installation);
-  const double grid = vb::Val(field());
-  const int gridIndex = static_cast<int>(grid < 0 ? -grid : grid);
-  if (gridIndex < Combo2.ListCount()) Combo2.SetListIndex(gridIndex);
-  chkraster.SetValue(grid < 0 ? ui::vbChecked : ui::vbUnchecked);
-  // 3. Front colour and blades.
-  std::string front = field();
-  if (vb::InStr(front, "*") > 0) {
-    OutletOptions.FrontColourKind = Whole(SplitFirst(front, "*"));
-    if (vb::Val(front) == 1)
+
+  auto restore = [&] {
+    gPositionSection.clear();
+    gEingaben = inputs;
+    txtRaumName.SetText(Value(section, "RaumName"));
+    Text1[14].SetText(Value(section, "Anzahl"));
+    const std::string position = Value(section, "Position");
+    Text1[15].SetText(position.substr(0, position.find('^')));
+
+    // 1. Shape option.
+    if (in.option >= 0 && optXeTypen.Exists(in.option)) optXeTypen[in.option].SetValue(true);
+    // 2. Installation and grid.
+    if (in.installation >= 0 && in.installation < Combo1.ListCount()) Combo1.SetListIndex(in.installation);
+    if (in.gridIndex < Combo2.ListCount()) Combo2.SetListIndex(in.gridIndex);
+    chkraster.SetValue(in.gridSnapping ? ui::vbChecked : ui::vbUnchecked);
+    // 3. Front colour and blades.
+    OutletOptions.FrontColourKind = in.frontKind;
+    if (in.white)
       optWhite.SetValue(true);
     else
       optBlack.SetValue(true);
-  } else {
-    optBlack.SetValue(true);
-    const int code = Whole(front);
-    if (v11) {
-      OutletOptions.FrontColourKind = code;
-      if (code == 2 || code == 4) {
-        OutletOptions.FrontColourKind = code - 1;
-        optWhite.SetValue(true);
-      }
-    } else {
-      OutletOptions.FrontColourKind = code == 0 ? 1 : code == 1 ? 3 : code == 2 ? 6 : code;
-    }
-  }
-  bool found = false;
-  SetValue(OutletOptions.FrontColourKind, cboSoFarb, found);
-  // 4. Air direction.
-  if (field() == "ZU")
-    optZu.SetValue(true);
-  else
-    optAb.SetValue(true);
-  // 5. Options.
-  std::string options = field();
-  Check1.SetValue(Whole(SplitFirst(options, "*")) != 0 ? ui::vbChecked : ui::vbUnchecked);
-  chkLipDicht.SetValue(Whole(SplitFirst(options, "*")) != 0 ? ui::vbChecked : ui::vbUnchecked);
-  if (v11) {
-    SetImgValue(Whole(SplitFirst(options, "*")), imgCmbRAL, found);
-    SetValue(Whole(SplitFirst(options, "*")), cboKasFarb, found);
-    SetImgValue(Whole(SplitFirst(options, "*")), imgcmbKastRal, found);
-  } else {
-    SetImgValue(1000, imgCmbRAL, found);
-    SetValue(0, cboKasFarb, found);
-    SetImgValue(1000, imgcmbKastRal, found);
-    SetValue(1, cmbStutzen, found);
-  }
-  // 6. Damper position; the type list again.
-  if (field() == "OP")
-    rdoOpen.SetValue(true);
-  else
-    rdoClose.SetValue(true);
-  ui::DoEvents();
-  arxcalc::FillTypeList(*this);
-  ui::DoEvents();
-  // 7. Types.
-  std::int16_t typeId = Whole(Value(section, "TYP"));
-  const bool oldProduct = IsOldTypeId(typeId) != 0;
-  if (oldProduct) typeId = ConvertOldTypeId(typeId);
-  const double typeMask = vb::Val(field());
-  bool any = false;
-  for (int i = 0; i < List1.ListCount(); ++i) {
-    const bool select = List1.ItemData(i) == typeId || BitSet(typeMask, i);
-    List1.SetSelected(i, select);
-    any = any || select;
+    bool found = false;
+    SetValue(OutletOptions.FrontColourKind, cboSoFarb, found);
+    // 4. Air direction.
+    if (in.supply)
+      optZu.SetValue(true);
+    else
+      optAb.SetValue(true);
+    // 5. Options.
+    Check1.SetValue(in.damper != 0 ? ui::vbChecked : ui::vbUnchecked);
+    chkLipDicht.SetValue(in.lipSeal != 0 ? ui::vbChecked : ui::vbUnchecked);
+    SetImgValue(in.frontRal, imgCmbRAL, found);
+    SetValue(in.boxKind, cboKasFarb, found);
+    SetImgValue(in.boxRal, imgcmbKastRal, found);
+    if (in.oldLayout) SetValue(1, cmbStutzen, found);
+    // 6. Damper position; the type list again.
+    if (in.damperOpen)
+      rdoOpen.SetValue(true);
+    else
+      rdoClose.SetValue(true);
     ui::DoEvents();
-  }
-  if (!any)
-    for (int i = 0; i < List1.ListCount(); ++i) List1.SetSelected(i, true);
-  // 8. Variants, 9. sizes and necks.
-  arxcalc::FillVariantList(*this);
-  const double variantMask = vb::Val(field());
-  for (int i = 0; i < List2.ListCount(); ++i) List2.SetSelected(i, BitSet(variantMask, i));
-  const double sizeMask = vb::Val(field());
-  for (int i = 0; i < List3.ListCount(); ++i) List3.SetSelected(i, BitSet(sizeMask, i));
-  UpdateStutzenCombo();
-  // 10. Neck choice.
-  if (!options.empty()) {
-    SetValue(Whole(SplitFirst(options, "*")), cmbStutzen, found);
-    const std::string neckValue = SplitFirst(options, "*");
-    const int choice = cmbStutzen.ListIndex() >= 0 ? cmbStutzen.ItemData(cmbStutzen.ListIndex()) : 0;
-    if (choice == 2) cmbStutzenDN.SetText(neckValue);
-    if (choice == 3) txtCeilHeight.SetText(neckValue);
-  }
-  // 11. Room boxes, 12. outlet boxes.
-  chk1reihig.SetValue(ui::vbChecked);
-  const int roomBoxes = v11 ? 10 : 8;
-  for (int i = 0; i < roomBoxes; ++i) Text2[i].SetText(field());
-  for (int i = roomBoxes; i < 10; ++i) Text2[i].SetText("");
-  for (int i = 1; i <= 14; ++i) Text1[i].SetText(field());
-  // 13. Flags.
-  const long flags = static_cast<long>(vb::Val(field()));
-  chkSymm.SetValue((flags & 1) ? ui::vbUnchecked : ui::vbChecked);
-  if (!chk1reihig.Visible()) chkActivateFilter.SetValue((flags & 4) ? ui::vbChecked : ui::vbUnchecked);
-  if (!(flags & 2)) {
-    chk1reihig.SetValue(ui::vbUnchecked);
-    LeereGrid1(FGErgebnis);
-    AdjustFGErgebnis();
-    AdjustText1();
-    CheckColourInputs();
-    DrawPlan(14);
-  }
-  chk1reihig.SetVisible(true);
-  // 14. A box below its lowest value disables its partner.
-  if (!Text1[1].Text().empty() && vb::Val(Text1[1].Text()) < InputMin[1]) Text1[2].SetEnabled(false);
-  if (!Text1[2].Text().empty() && vb::Val(Text1[2].Text()) < InputMin[2]) Text1[1].SetEnabled(false);
-  // 15.
-  gPositionSection = section;
-  SSTab2_Click(SSTab2.Tab());
-
-  if (oldProduct) {
-    std::string text = vb::Replace(LngText("txtOldProduct"), "%o", list.TextMatrix(row, 3));
-    ui::MsgBox(vb::Replace(text, "%n", TypeCode(typeId)), ui::vbInformation, LngText("lblInfo"));
-  }
-  const bool changed = RaumDatenVorhanden() && SettingsChanged(*this, list, row);
-  if (changed) ShowInfo("txtChgSet");
-
-  gLoadingPosition = true;
-  gPositionLoaded = true;
-  cmdCALC_Click();
-  gLoadingPosition = true;
-  gPositionLoaded = true;
-
-  int taken = -1;
-  if (!changed) {
-    const bool supply = OutletOptions.Supply != 0;
-    const bool measured = RaumMasseVorhanden();
-    for (int r = 2; r < FGErgebnis.Rows(); ++r) {
-      auto res = [&](int c) { return FGErgebnis.TextMatrix(r, c); };
-      auto pos = [&](int c) { return list.TextMatrix(row, c); };
-      bool match = true;
-      if (supply)
-        match = res(rcA) == pos(12) && res(rcB) == pos(13) && res(rcWA) == pos(14) && res(rcWB) == pos(15);
-      if (measured) match = match && res(rcNum) == pos(2);
-      match = match && res(rcVol) == pos(17) && TypeCode(Whole(res(rcTyp))) == pos(3) && res(rcVar) == pos(4) &&
-              res(rcSiz) == pos(5) && res(rcStut) == pos(11);
-      if (!match) continue;
-      if (taken < 0 || vb::Len(res(rcBest)) > vb::Len(FGErgebnis.TextMatrix(taken, rcBest))) taken = r;
+    arxcalc::FillTypeList(*this);
+    ui::DoEvents();
+    // 7. Types.
+    bool any = false;
+    for (int i = 0; i < List1.ListCount(); ++i) {
+      const bool select = List1.ItemData(i) == in.typeId || BitSet(in.typeMask, i);
+      List1.SetSelected(i, select);
+      any = any || select;
+      ui::DoEvents();
     }
+    if (!any)
+      for (int i = 0; i < List1.ListCount(); ++i) List1.SetSelected(i, true);
+    // 8. Variants, 9. sizes and necks.
+    arxcalc::FillVariantList(*this);
+    for (int i = 0; i < List2.ListCount(); ++i) List2.SetSelected(i, BitSet(in.variantMask, i));
+    for (int i = 0; i < List3.ListCount(); ++i) List3.SetSelected(i, BitSet(in.sizeMask, i));
+    UpdateStutzenCombo();
+    // 10. Neck choice; a nominal size the list does not offer is dropped.
+    if (in.hasNeck) {
+      SetValue(in.neckChoice, cmbStutzen, found);
+      const int choice = cmbStutzen.ListIndex() >= 0 ? cmbStutzen.ItemData(cmbStutzen.ListIndex()) : 0;
+      if (choice == 2) {
+        bool offered = cmbStutzenDN.Style() != ui::vbComboDropdownList;
+        for (int i = 0; i < cmbStutzenDN.ListCount() && !offered; ++i)
+          offered = cmbStutzenDN.List(i) == in.neckValue;
+        if (offered) cmbStutzenDN.SetText(in.neckValue);
+      }
+      if (choice == 3) txtCeilHeight.SetText(in.neckValue);
+    }
+    // 11. Room boxes, 12. outlet boxes.
+    chk1reihig.SetValue(ui::vbChecked);
+    for (size_t i = 0; i < 10; ++i) Text2[static_cast<int>(i)].SetText(i < in.room.size() ? in.room[i] : "");
+    for (int i = 1; i <= 14; ++i) Text1[i].SetText(in.outlet[static_cast<size_t>(i - 1)]);
+    // 13. Flags.
+    const std::int32_t flags = in.flags;
+    chkSymm.SetValue((flags & 1) ? ui::vbUnchecked : ui::vbChecked);
+    if (!chk1reihig.Visible()) chkActivateFilter.SetValue((flags & 4) ? ui::vbChecked : ui::vbUnchecked);
+    if (!(flags & 2)) {
+      chk1reihig.SetValue(ui::vbUnchecked);
+      LeereGrid1(FGErgebnis);
+      AdjustFGErgebnis();
+      AdjustText1();
+      CheckColourInputs();
+      DrawPlan(14);
+    }
+    chk1reihig.SetVisible(true);
+    // 14. A box below its lowest value disables its partner.
+    if (!Text1[1].Text().empty() && vb::Val(Text1[1].Text()) < InputMin[1]) Text1[2].SetEnabled(false);
+    if (!Text1[2].Text().empty() && vb::Val(Text1[2].Text()) < InputMin[2]) Text1[1].SetEnabled(false);
+    // 15.
+    gPositionSection = section;
+    SSTab2_Click(SSTab2.Tab());
+
+    if (in.oldProduct) {
+      std::string text = vb::Replace(LngText("txtOldProduct"), "%o", list.TextMatrix(row, 3));
+      ui::MsgBox(vb::Replace(text, "%n", TypeCode(in.typeId)), ui::vbInformation, LngText("lblInfo"));
+    }
+    const bool changed = RaumDatenVorhanden() && SettingsChanged(*this, list, row);
+    if (changed) ShowInfo("txtChgSet");
+
+    gLoadingPosition = true;
+    gPositionLoaded = true;
+    cmdCALC_Click();
+    gLoadingPosition = true;
+    gPositionLoaded = true;
+
+    int taken = -1;
+    if (!changed) {
+      const bool supply = OutletOptions.Supply != 0;
+      const bool measured = RaumMasseVorhanden();
+      for (int r = 2; r < FGErgebnis.Rows(); ++r) {
+        auto res = [&](int c) { return FGErgebnis.TextMatrix(r, c); };
+        auto pos = [&](int c) { return list.TextMatrix(row, c); };
+        bool match = true;
+        if (supply)
+          match = res(rcA) == pos(12) && res(rcB) == pos(13) && res(rcWA) == pos(14) && res(rcWB) == pos(15);
+        if (measured) match = match && res(rcNum) == pos(2);
+        match = match && res(rcVol) == pos(17) && TypeCode(Whole(res(rcTyp))) == pos(3) && res(rcVar) == pos(4) &&
+                res(rcSiz) == pos(5) && res(rcStut) == pos(11);
+        if (!match) continue;
+        if (taken < 0 || vb::Len(res(rcBest)) > vb::Len(FGErgebnis.TextMatrix(taken, rcBest))) taken = r;
+      }
+    }
+    if (taken < 0) taken = FGErgebnis.Rows() >= 3 ? 2 : 1;
+    FGErgebnis.SetRow(taken);
+    FGErgebnis_SelChange();
+  };
+  try {
+    restore();
+  } catch (const vb::Error&) {
+    // A value the window or the calculation refuses after all: the
+    // position is not loaded, so a store after this makes a new position.
+    gPositionSection.clear();
+    gPositionLoaded = false;
+    gLoadingPosition = false;
+    ShowInfo("txtPosCorrupt");
   }
-  if (taken < 0) taken = FGErgebnis.Rows() >= 3 ? 2 : 1;
-  FGErgebnis.SetRow(taken);
-  FGErgebnis_SelChange();
 }

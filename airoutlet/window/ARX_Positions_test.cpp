@@ -22,6 +22,7 @@
 #include "foundation/DIVERS.h"
 #include "foundation/SPRACHEN.h"
 #include "platform/clipboard.h"
+#include "platform/faultyfs.h"
 #include "platform/fileio.h"
 #include "platform/forms_input.h"
 #include "platform/vbconvert.h"
@@ -32,6 +33,30 @@ namespace {
 
 const char* kAbout =
     "[ABOUT]\r\nVersion=V1.1\r\nPRFILE=PLSAMPLE.DAT\r\nSortTyp=%s\r\nINCPOS=0.001\r\nLastPos=01.002\r\n";
+
+// A stored position of the demo project (type 7); each line of `changes`
+// replaces the line of its key or is added.
+std::string DemoPositionText(const std::string& name, const std::string& changes = "") {
+  std::string body =
+      "Version=V1.1\r\nPosition=01.001^N\r\nAnzahl=4\r\nTyp=7\r\nStut=5\r\nBEST=XBQ0-400-400-ST-K1-200-L-VK-\r\n"
+      "Prei1=1.11\r\nPreis=4.44\r\n"
+      "Eingaben=2,0,0,1*0,ZU,0*00*1000*0*1000*1**,CL,2,1,2,,,,,,,,,,,,,1,1,2,300,0.15,,,,,,,,1,\r\n";
+  size_t pos = 0;
+  while (pos < changes.size()) {
+    const size_t end = changes.find("\r\n", pos);
+    const std::string line = changes.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+    const std::string key = line.substr(0, line.find('=') + 1);
+    const size_t at = body.find("\r\n" + key);
+    if (at != std::string::npos)
+      body.replace(at + 2, body.find("\r\n", at + 2) - at - 2, line);
+    else if (body.compare(0, key.size(), key) == 0)
+      body.replace(0, body.find("\r\n"), line);
+    else
+      body += line + "\r\n";
+    pos = end == std::string::npos ? changes.size() : end + 2;
+  }
+  return "[" + name + "]\r\n" + body;
+}
 
 class ArxPositionsTest : public ArxTest {
  protected:
@@ -295,7 +320,7 @@ TEST_F(ArxPositionsTest, ShippedLanguageFileHasTheTextsOfThePositions) {
   for (const char* k : {"lbl2Pos", "lblNorm", "tltNorm", "lblBeauf", "tltBeauf", "lblAlt", "tltAlt", "lblMay",
                         "tltMay", "lblCancel", "lblPos", "shoNum", "ErrPosUsed", "lblinfo", "txtNoLine",
                         "lblsuredp", "txtSortKo", "txtNotHere", "txtNewVer", "txtOldPos", "txtOldProduct",
-                        "txtChgSet"})
+                        "txtChgSet", "txtPosCorrupt", "txtProjectFull"})
     EXPECT_NE(LngTextOrEmpty(k), "") << k;
   EXPECT_NE(LngText("lblsuredp").find("%s"), std::string::npos);
 }
@@ -466,6 +491,47 @@ TEST_F(ArxPositionsTest, RefusedVersionChangesNothing) {
     EXPECT_EQ(gEingaben, "current");
     EXPECT_EQ(w.Text1[14].Text(), "1");
     EXPECT_EQ(gPositionSection, "");
+  }
+}
+
+// A stored position whose inputs string does not decode (a number beyond
+// the range it stands for, a list mask that is none) is reported as one
+// that cannot be loaded, and the window keeps everything it had.
+TEST_F(ArxPositionsTest, CorruptStoredPositionIsReportedAndChangesNothing) {
+  const char* const corrupt[] = {
+      "2,0,1e400", "2,0,3000000000", "2,0,0,1*0,ZU,0*0*1000*0*1000*1**,CL,1e300,1,2,",
+      "2,0,0,1*0,ZU,0*0*1000*0*1000*1**,CL,2,-1,2,", "70000,0,0,", "2,0,0,3000000000*1,ZU,",
+      "2,0,0,1*0,ZU,0*0*9e99*0*1000*1**,CL,2,1,2,", "2,0,0,1*0,ZU,0*0*1000*0*1000*1**,CL,2,1,2,,,,,,,,,,,,,,,,,,,,,,,,,1e20,",
+  };
+  std::string sections;
+  int n = 0;
+  for (const char* e : corrupt) {
+    char name[8];
+    std::snprintf(name, sizeof name, "ARX%03d", n++);
+    sections += DemoPositionText(name, std::string("Eingaben=") + e + "\r\nPosition=09.00" + std::to_string(n) + "^N");
+  }
+  sections += DemoPositionText("ARX099", "Typ=3000000000\r\nPosition=09.099^N");
+  sections += DemoPositionText("ARX098", "Version=V1.05e400\r\nPosition=09.098^N");
+  Project("GAEB", sections);
+  ARX& w = Start();
+  w.Text1[14].SetText("1");
+  w.Text1[6].SetText("250");
+  w.Combo2.SetListIndex(1);
+  gEingaben = "current";
+  const std::string number = w.Text1[15].Text();
+  ASSERT_EQ(w.FGPosList.Rows(), 2 + 10);
+  for (int r = 2; r < w.FGPosList.Rows(); ++r) {
+    const std::string section = w.FGPosList.TextMatrix(r, 29);
+    ui::TestFrontEnd().ExpectMsgBox("txtPosCorrupt");
+    w.FGPosList.SetRow(r);
+    w.FGPosList_DblClick();
+    EXPECT_EQ(gEingaben, "current") << section;
+    EXPECT_EQ(w.Text1[14].Text(), "1") << section;
+    EXPECT_EQ(w.Text1[6].Text(), "250") << section;
+    EXPECT_EQ(w.Text1[15].Text(), number) << section;
+    EXPECT_EQ(w.Combo2.ListIndex(), 1) << section;
+    EXPECT_EQ(gPositionSection, "") << section;
+    EXPECT_FALSE(gPositionLoaded) << section;
   }
 }
 
@@ -703,6 +769,155 @@ TEST_F(ArxPositionsTest, UntouchedAlternativeTakesTheLastStoredNumber) {
     ui::user::Click(s.cmdAltO);
   });
   EXPECT_EQ(IniGetValue("ARX001", "Position", "", 0, project), "01.003^a");
+}
+
+// ---- Stores that must not happen ------------------------------------------
+
+// With 000 to 999 taken there is no section name left: the store is refused
+// with a message instead of replacing the position stored last.
+TEST_F(ArxPositionsTest, StoreIntoAProjectWithoutAFreeSectionNameIsRefused) {
+  std::string sections;
+  for (int i = 0; i < 1000; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "ARX%03d", i);
+    sections += std::string("[") + name + "]\r\nVersion=V1.1\r\nPosition=02." + (name + 3) + "^N\r\nBEST=X\r\n";
+  }
+  Project("GAEB", sections);
+  ARX& w = Calculated();
+  const std::string before = Disk();
+  auto& events = Events();
+  ui::TestFrontEnd().ExpectMsgBox("txtProjectFull");
+  Store(w, &TOPOSLIS::cmdMay, "01.003");
+  EXPECT_EQ(Disk(), before);
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(LastPosNr, "01.002") << "the number was not taken";
+  gIniFlush(project);
+  EXPECT_EQ(Disk(), before) << "no change is left in the cache for a later flush";
+}
+
+// Another program stored a position under the typed number after this
+// window read the project: the check runs again on the file as it is
+// under the lock, and the store is refused as when the numbering moved.
+TEST_F(ArxPositionsTest, NumberTakenByAnotherProgramMeanwhileIsNotStoredTwice) {
+  Project("GAEB");
+  ARX& w = Calculated();
+  IniEngine other;
+  other.IniPutSection("FDXD000", "Version=V1.0\r\nPosition=01.005^N\r\nAnzahl=1\r\nBEST=FDX-K90\r\nSORT=0",
+                      project);
+  ASSERT_TRUE(other.gIniFlush(project));
+  const std::string before = Disk();
+  auto& events = Events();
+  ui::TestFrontEnd().ExpectMsgBox("Positionsnummer veraendert");
+  Store(w, &TOPOSLIS::cmdNorm, "01.005");
+  EXPECT_EQ(Disk(), before);
+  EXPECT_TRUE(events.empty());
+  // The list shows the other program's position now; storing again asks.
+  bool listed = false;
+  for (int r = 2; r < w.FGPosList.Rows(); ++r) listed = listed || w.FGPosList.TextMatrix(r, 29) == "FDXD000";
+  EXPECT_TRUE(listed);
+  ui::TestFrontEnd().ExpectMsgBox("ErrPosUsed", ui::vbCancel);
+  Transfer(w, [](TOPOSLIS& s) {
+    s.txtPos.SetText("01.005");
+    ui::user::Click(s.cmdNorm);
+    ui::user::Click(s.cmdCancel);
+  });
+  EXPECT_EQ(Disk(), before);
+}
+
+// ---- Re-pricing runs on bad input -------------------------------------------
+
+TEST_F(ArxPositionsTest, RepricingSkipsAndReportsWhatItCannotPriceSoundlyAndPricesTheRest) {
+  struct Bad {
+    const char* section;
+    const char* change;
+  };
+  const Bad bad[] = {
+      {"ARX001", "Eingaben=,,3000000000"},  // a grid index beyond 32 bits
+      {"ARX002", "Eingaben=,,3d36"},
+      {"ARX003", "Eingaben=2,0,0,5e9*1,ZU,"},  // a front colour beyond a Long
+      {"ARX004", "Anzahl=-5"},
+      {"ARX005", "Anzahl=1e300"},               // a total beyond the price format
+      {"ARX006", "Anzahl=Stück"},
+      {"ARX007", "Anzahl=1e400"},
+      {"ARX008", "Typ=99"},
+      {"ARX009", "BEST=XBQ0-400"},              // a cut order code
+      {"ARX010", "Typ=3000000000"},
+      {"ARX011", "Stut=1e10"},
+  };
+  std::string sections = DemoPositionText("ARX000");
+  for (const Bad& b : bad) sections += DemoPositionText(b.section, b.change);
+  Project("GAEB", sections);
+  ui::Clipboard().SetText("*");
+  testing::internal::CaptureStderr();
+  const int code = Main("-pu " + project);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, kRepricingIncomplete);
+  EXPECT_EQ(ui::Clipboard().GetText(), "") << "the launcher waits for the marker to go";
+  IniEngine disk;
+  // The sound position gets the sample list's prices (those of the demo).
+  EXPECT_EQ(disk.IniGetValue("ARX000", "Prei1", "", 0, project), "211.00");
+  EXPECT_EQ(disk.IniGetValue("ARX000", "Preis", "", 0, project), "844.00");
+  for (const Bad& b : bad) {
+    EXPECT_EQ(disk.IniGetValue(b.section, "Prei1", "", 0, project), "1.11") << b.change;
+    EXPECT_EQ(disk.IniGetValue(b.section, "Preis", "", 0, project), "4.44") << b.change;
+    EXPECT_NE(err.find(std::string("ARX_DIM -pu: ") + b.section + ": "), std::string::npos) << b.change;
+  }
+  EXPECT_EQ(err.find("ARX000"), std::string::npos) << err;
+}
+
+TEST_F(ArxPositionsTest, RepricingWithoutItsPriceListChangesNothingAndSaysSo) {
+  dir.Write("sub/PL.DAT", "[GLOBAL]\r\nFAKTOR=100\r\n");
+  dir.Mkdir("PLDIR.DAT");  // there, but no file to read
+  // The sample list itself, reached through a path: still no list.
+  const std::string roundabout = "../" + std::filesystem::path(dir.path()).filename().string() + "/PLSAMPLE.DAT";
+  for (const std::string& list : {std::string("PLNONE.DAT"), std::string("sub/PL.DAT"), roundabout,
+                                 std::string("PLDIR.DAT"), std::string()}) {
+    Project("GAEB", DemoPositionText("ARX000"));
+    dir.Write("PROJEKT.VYD", vb::Replace(Disk(), "PRFILE=PLSAMPLE.DAT", "PRFILE=" + list));
+    const std::string before = Disk();
+    ui::Clipboard().SetText("*");
+    // A list that is there but cannot be read is reported by the engine too.
+    if (list == "PLDIR.DAT" || list.empty())
+      ui::TestFrontEnd().ExpectMsgBox("");
+    IniReload(project);  // as a new process reads it
+    testing::internal::CaptureStderr();
+    const int code = Main("-pu " + project);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, kRepricingFailed) << list;
+    EXPECT_EQ(Disk(), before) << list;
+    EXPECT_EQ(ui::Clipboard().GetText(), "") << list;
+    EXPECT_NE(err.find("price list \"" + list + "\""), std::string::npos) << list << ": " << err;
+  }
+}
+
+TEST_F(ArxPositionsTest, RepricingRunThatCannotDoItsJobEndsWithAnErrorCode) {
+  // No project.
+  ui::Clipboard().SetText("*");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Main("-pu " + dir / "NONE.VYD"), kRepricingFailed);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("NONE.VYD: project file not found"), std::string::npos);
+  EXPECT_EQ(ui::Clipboard().GetText(), "");
+
+  // A project that cannot be written: nothing changes, and the run says so.
+  Project("GAEB", DemoPositionText("ARX000"));
+  const std::string before = Disk();
+  ui::Clipboard().SetText("*");
+  {
+    fsys::FaultyFs faulty;
+    fsys::ScopedFileSystem use(faulty);
+    // The project's replacement fails (the clipboard's own comes after it).
+    faulty.FailAt(fsys::Step::Rename, 1, vb::errPermissionDenied);
+    ui::TestFrontEnd().ExpectMsgBox("70:");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Main("-pu " + project), kRepricingFailed);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot be written"), std::string::npos);
+    EXPECT_EQ(ui::Clipboard().GetText(), "");
+  }
+  EXPECT_EQ(Disk(), before);
+
+  // A run that prices everything.
+  IniReload(project);
+  EXPECT_EQ(Main("-pu " + project), kRepricingDone);
 }
 
 }  // namespace

@@ -188,6 +188,23 @@ void TOPOSLIS::PositionSpeichern(const std::string& kind, bool checkNumberTaken)
   std::string section, change, refusal;
   bool taken = false;
   IniUnderLock(gProjectFile, [&] {
+    // The number check of step 2 looked at the cached file; under the lock
+    // the file is as it is on disk. A position that another program stored
+    // under the number meanwhile (or took away) changes what the user was
+    // asked about: nothing is stored, as when the numbering moved.
+    if (GaebNumbering() && checkNumberTaken &&
+        IniFindSectionByValue(1, "Position", number + "^" + kind, gProjectFile) != target) {
+      LoadPositionList();
+      refusal = kPosNrChangedKey;
+      return false;
+    }
+    // A new section needs a free number below 1000; with all taken a store
+    // would replace the position stored last.
+    const bool newSection = target.empty() || target.compare(0, 3, kPositionPrefix) != 0;
+    if (newSection && IniNextFreeNumber(kPositionPrefix, gProjectFile) >= 1000) {
+      refusal = "txtProjectFull";
+      return false;
+    }
     if (!TakePosNr(&refusal)) return false;
     taken = true;
     main.Timer1.SetEnabled(false);

@@ -1,0 +1,14 @@
+#pragma once
+// The bodies of the fuzz targets: each takes one input and works it
+// through a part of the suite that reads stored text (the INI engine, the
+// re-pricing of a position, the position loader). They return 0; a fault
+// is a crash, a sanitizer report, an escaping exception or a broken
+// invariant (std::abort). libFuzzer drives them in `make fuzz`; the
+// regression test runs the inputs kept under fuzz/regressions/ through the
+// same bodies in the normal build.
+#include <cstddef>
+#include <cstdint>
+
+int FuzzIniEngine(const std::uint8_t* data, std::size_t size);
+int FuzzRepricing(const std::uint8_t* data, std::size_t size);
+int FuzzPositionLoader(const std::uint8_t* data, std::size_t size);
