@@ -8,6 +8,7 @@
 #include "firedamper/model/Actuators.h"
 #include "firedamper/model/DamperState.h"
 #include "firedamper/model/PressureTables.h"
+#include "firedamper/model/ValveSetting.h"
 #include "platform/vbarith.h"
 #include "platform/vbconvert.h"
 #include "platform/vberror.h"
@@ -105,15 +106,8 @@ double CoefficientType16And31() {
 
 template <typename Table>
 double CoefficientByValveSetting(const Table& table, std::int32_t firstSetting) {
-  const auto& d = DamperTypeData;
-  const std::int32_t column = DamperSelection.VStell - firstSetting;
-  const bool supply = DamperSelection.AirDirection == 0;
-  for (const auto& row : table) {
-    if (row.diameter != d.B || row.supply != supply) continue;
-    if (column < 0 || column >= static_cast<std::int32_t>(row.c.size())) return 0;
-    return row.c[static_cast<std::size_t>(column)];
-  }
-  return 0;
+  const auto* cell = ValveSettingCell(table, firstSetting);
+  return cell ? *cell : 0;
 }
 
 // The torque factor of the modular actuators.

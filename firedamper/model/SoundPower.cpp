@@ -6,6 +6,7 @@
 #include "firedamper/model/DamperState.h"
 #include "firedamper/model/FlowPressure.h"
 #include "firedamper/model/SoundTables.h"
+#include "firedamper/model/ValveSetting.h"
 #include "platform/vbarith.h"
 #include "platform/vbconvert.h"
 #include "silencer/engine/SharedHelpers.h"
@@ -132,15 +133,8 @@ double LevelType16And31(double v) {
 
 template <typename Table>
 double LevelByValveSetting(const Table& table, std::int32_t firstSetting, double v) {
-  const auto& d = DamperTypeData;
-  const std::int32_t column = DamperSelection.VStell - firstSetting;
-  const bool supply = DamperSelection.AirDirection == 0;
-  for (const auto& row : table) {
-    if (row.diameter != d.B || row.supply != supply) continue;
-    if (column < 0 || column >= static_cast<std::int32_t>(row.c.size())) return 0;
-    return PairLevel(row.c[static_cast<std::size_t>(column)], v);
-  }
-  return 0;
+  const auto* cell = ValveSettingCell(table, firstSetting);
+  return cell ? PairLevel(*cell, v) : 0;
 }
 
 }  // namespace
