@@ -25,6 +25,7 @@
 // instead of closing at once. Off by default: a client can otherwise
 // reach only what the class itself does.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -59,6 +60,14 @@ class Server {
 
  private:
   std::unique_ptr<Impl> impl_;
+};
+
+// The server lives in the module "bus" (platform/bus/), opened only for an
+// automation start, so that other runs never map the bus libraries.
+struct BusModule {
+  static constexpr int kVersion = 1;
+  int (*serve)(const ClassDescription& description, bool visual,
+               const std::function<void()>& prepare, const std::function<bool()>& stop);
 };
 
 // The program's part of an automation start: serves the class until the

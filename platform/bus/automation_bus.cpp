@@ -13,6 +13,7 @@
 #include "platform/forms.h"
 #include "platform/forms_input.h"
 #include "platform/frontend.h"
+#include "platform/module.h"
 #include "platform/os.h"
 #include "platform/timers.h"
 #include "platform/vberror.h"
@@ -439,8 +440,10 @@ bool Server::Alive() const { return impl_->Alive(); }
 int Server::Instances() const { return impl_->Count(); }
 void Server::ReleaseAll() { impl_->ReleaseAll(); }
 
-int RunServer(const ClassDescription& description, bool visual, const std::function<void()>& prepare,
-              const std::function<bool()>& stop) {
+namespace {
+
+int ServeOnBus(const ClassDescription& description, bool visual, const std::function<void()>& prepare,
+               const std::function<bool()>& stop) {
   std::unique_ptr<Server> server;
   try {
     server = std::make_unique<Server>(description, visual);
@@ -454,4 +457,12 @@ int RunServer(const ClassDescription& description, bool visual, const std::funct
   return 0;
 }
 
+const BusModule kBusModule{&ServeOnBus};
+
+}  // namespace
+
 }  // namespace automation
+
+VTM_MODULE_ENTRY(bus) {
+  return version == automation::BusModule::kVersion ? &automation::kBusModule : nullptr;
+}
