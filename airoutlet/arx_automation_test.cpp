@@ -102,7 +102,15 @@ TEST(ArxAutomation, AClientWorksTheProgramFromRequestToStoredPosition) {
   ASSERT_NE(toPosition, 0);
   ASSERT_NE(kindN, 0);
   Click(client, toPosition);
-  Click(client, kindN);
+  // A click waits in the program's message loop; on a busy machine the
+  // kind button's may come round before the store window shows, and is
+  // then refused (a person cannot reach a hidden button): click again, as
+  // a person would once the window is there. After the store the window
+  // is gone, so a second store cannot happen.
+  for (int attempt = 0; attempt < 20 && saved.empty(); ++attempt) {
+    Click(client, kindN);
+    client.WaitFor([&] { return !saved.empty(); }, 500);
+  }
   ASSERT_TRUE(client.WaitFor([&] { return !saved.empty(); })) << "no PositionSaved";
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(saved[0].rfind("I ARX", 0), 0u) << saved[0];

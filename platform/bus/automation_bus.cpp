@@ -258,7 +258,10 @@ class Server::Impl : public ui::FrontEnd {
 
   Instance& Owned(int n, const std::string& sender) {
     auto it = instances_.find(n);
-    if (it == instances_.end()) throw sdbus::Error(kErrorName, "91: the instance was released");
+    // Until its bus object goes (after the call that released it), a
+    // released instance answers as one that is gone from the bus.
+    if (it == instances_.end())
+      throw sdbus::Error("org.freedesktop.DBus.Error.UnknownObject", "the instance was released");
     if (it->second.owner != sender)
       throw sdbus::Error(kAccessDenied, "the instance belongs to the client that created it");
     return it->second;
@@ -270,6 +273,8 @@ class Server::Impl : public ui::FrontEnd {
   }
 
   void Create(sdbus::MethodCall& call) {
+    // Sent before the name was given up, served while the process goes.
+    if (ending_) throw sdbus::Error("de.veltram.Error", "0: " + d_.program + " is ending; call Create again");
     const std::string owner = call.getSender();
     const int n = next_++;
     const std::string path = InstancePath(d_, n);
@@ -371,6 +376,18 @@ class Server::Impl : public ui::FrontEnd {
     // The bus object may be serving this very call: it goes after it.
     graveyard_.push_back(std::move(gone.bus));
     gone.object.reset();  // the class's own end (the last one may close the program)
+    // The process ends with its last instance: give the name up at once, so
+    // that a client's next Create (even one sent the moment this Release
+    // was answered) starts a new server instead of reaching this one while
+    // it goes.
+    if (instances_.empty() && !ending_) {
+      ending_ = true;
+      try {
+        conn_->releaseName(BusName(d_));
+      } catch (const sdbus::Error&) {
+        // the bus went already
+      }
+    }
   }
 
   void NameOwnerChanged(sdbus::Message& m) {
@@ -429,6 +446,8 @@ class Server::Impl : public ui::FrontEnd {
   int next_ = 1;
   bool everHad_ = false;
   bool broken_ = false;
+  // The last instance was released: the name is given up, no Create more.
+  bool ending_ = false;
   int dispatching_ = 0;
   std::int64_t started_ = 0;
 };
