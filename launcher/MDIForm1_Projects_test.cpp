@@ -3,6 +3,8 @@
 // dropped files and the recent projects.
 #include <gtest/gtest.h>
 
+#include "platform/os_testutil.h"
+
 #include <filesystem>
 
 #include "launcher/VYQTD.h"
@@ -14,10 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using ostest::ReadBytes;
 
 class ProjectsTest : public LauncherTest {
  protected:
@@ -61,7 +60,7 @@ TEST_F(ProjectsTest, ANewProjectIsTheTemplateByteForByteAndOpensItsWindow) {
   EXPECT_EQ(asked.filter, "Auslegungsprojekt (*.VYD)|*.VYD");
   EXPECT_EQ(asked.flags, 0x88004);
   EXPECT_EQ(asked.initDir, w.ProjectFolder());
-  EXPECT_EQ(Bytes(path),
+  EXPECT_EQ(ReadBytes(path),
             "[GLOBAL]\r\ncreated=15.09.2025 10:30:00 Muster\r\n\r\n[ABOUT]\r\nPREISLI=Musterpreise\r\n"
             "PRFILE=PLSAMPLE.DAT\r\nLASTPOS=01.000\r\nINCPOS=1\r\nSortTyp=GAEB\r\n");
   EXPECT_EQ(Captions(), (std::vector<std::string>{path}));
@@ -70,12 +69,12 @@ TEST_F(ProjectsTest, ANewProjectIsTheTemplateByteForByteAndOpensItsWindow) {
   EXPECT_TRUE(w.mnuClose.Enabled());
 
   // The same name again: only the message; the file stays as it is.
-  const std::string before = Bytes(path);
+  const std::string before = ReadBytes(path);
   ui::TestFrontEnd().ExpectSaveDialog(path);
   ui::TestFrontEnd().ExpectMsgBox("Datei " + path + " schon vorhanden!");
   ui::user::Click(w.mnuNew);
   EXPECT_EQ(ui::TestFrontEnd().Shown().back().title, "Hinweis");
-  EXPECT_EQ(Bytes(path), before);
+  EXPECT_EQ(ReadBytes(path), before);
   EXPECT_EQ(w.ProjectWindows().size(), 1u);
   // Cancelled: nothing.
   ui::TestFrontEnd().ExpectSaveDialog(std::nullopt);
@@ -102,16 +101,16 @@ TEST_F(ProjectsTest, OpeningRaisesOldFilesToV11AndLeavesNewerOnesAlone) {
   for (const auto& c : cases) {
     const std::string path =
         Project("p" + std::to_string(n++) + ".VYD", "PREISLI=Musterpreise\r\nPRFILE=PLSAMPLE.DAT\r\n" + c.about);
-    const std::string before = Bytes(path);
+    const std::string before = ReadBytes(path);
     if (c.newerMessage) ui::TestFrontEnd().ExpectMsgBox("neueren Programmversion");
     Open(path);
     EXPECT_EQ(Read("ABOUT", "Version", path), c.version) << c.about;
     EXPECT_EQ(Read("ABOUT", "SortTyp", path), c.sortTyp) << c.about;
     if (c.about == "Version=V1.1\r\n") {
-      EXPECT_EQ(Bytes(path), before);
+      EXPECT_EQ(ReadBytes(path), before);
     }
     if (c.newerMessage) {
-      EXPECT_EQ(Bytes(path), before) << c.about;
+      EXPECT_EQ(ReadBytes(path), before) << c.about;
       EXPECT_EQ(ui::TestFrontEnd().Shown().back().title, "Information");
     }
     // The window opens in every case.
@@ -137,13 +136,13 @@ TEST_F(ProjectsTest, AMissingOrOutdatedPriceListGivesWayToTheDefaultOne) {
   int n = 0;
   for (const auto& c : cases) {
     const std::string path = Project("q" + std::to_string(n++) + ".VYD", c.about + "Version=V1.1\r\n");
-    const std::string before = Bytes(path);
+    const std::string before = ReadBytes(path);
     Open(path);
     if (c.replaced) {
       EXPECT_EQ(Read("ABOUT", "PREISLI", path), "Musterpreise") << c.about;
       EXPECT_EQ(Read("ABOUT", "PRFILE", path), "PLSAMPLE.DAT") << c.about;
     } else {
-      EXPECT_EQ(Bytes(path), before) << c.about;
+      EXPECT_EQ(ReadBytes(path), before) << c.about;
     }
   }
   // No program to re-price its positions: the clipboard was not touched.

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/os_testutil.h"
+
 #include <filesystem>
 
 #include "launcher/VYQTD.h"
@@ -17,10 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using ostest::ReadBytes;
 
 void SetMtime(const std::string& path, int secondsAgo) {
   fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::seconds(secondsAgo));
@@ -99,10 +98,10 @@ TEST_F(LauncherTest, TheDefaultProjectFolderGetsItsShellFilesAndTheFirstProject)
   const std::string folder = docs + "/Eigene Auslegungen";
   EXPECT_EQ(w.ProjectFolder(), docs + "\\Eigene Auslegungen\\");
   EXPECT_EQ(w.CommonDialog1.InitDir(), w.ProjectFolder());
-  EXPECT_EQ(Bytes(folder + "/desktop.ini"),
+  EXPECT_EQ(ReadBytes(folder + "/desktop.ini"),
             "[.ShellClassInfo]\r\nInfoTip=Ihre Projekte der L\xFC" "ftungsauslegung\r\n"
             "IconFile=vy2.ico\r\nIconIndex = 0\r\n");
-  EXPECT_EQ(Bytes(folder + "/vy2.ico"), "ICON");
+  EXPECT_EQ(ReadBytes(folder + "/vy2.ico"), "ICON");
   // The first start of the user: the project exists and its window is open.
   const std::string first = w.ProjectFolder() + "Projekt1.VYD";
   EXPECT_TRUE(fs::exists(folder + "/Projekt1.VYD"));
@@ -152,8 +151,8 @@ TEST_F(LauncherTest, TheNewUpdateProgramTakesThePlaceOfTheOld) {
     dir.Write("prog/VTMONLUPD.OLD", "older");
     dir.Write("prog/VTMONLUPD.NEX", "newest", true);
     Start();
-    EXPECT_EQ(Bytes(prog + "/" + exe), "newest") << exe;
-    EXPECT_EQ(Bytes(prog + "/VTMONLUPD.OLD"), "current") << exe;
+    EXPECT_EQ(ReadBytes(prog + "/" + exe), "newest") << exe;
+    EXPECT_EQ(ReadBytes(prog + "/VTMONLUPD.OLD"), "current") << exe;
     EXPECT_FALSE(fs::exists(prog + "/VTMONLUPD.NEX"));
     Quit();
     fs::remove(prog + "/" + exe);

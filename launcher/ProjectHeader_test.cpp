@@ -4,21 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/os_testutil.h"
+
 #include "foundation/modIniIO.h"
 #include "testsupport/testutil.h"
 
 namespace {
 
-std::string Bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using ostest::ReadBytes;
 
 TEST(ProjectTemplate, HoldsTheNineLinesInTheSuitesCodePage) {
   testsupport::TempDir dir;
   const std::string path = dir / "neu.VYD";
   WriteProjectTemplate(path, "15.09.2025 10:30:00 Muster", "Preisliste Ä", "PLA.DAT");
-  EXPECT_EQ(Bytes(path),
+  EXPECT_EQ(ReadBytes(path),
             "[GLOBAL]\r\ncreated=15.09.2025 10:30:00 Muster\r\n\r\n[ABOUT]\r\nPREISLI=Preisliste \xC4\r\n"
             "PRFILE=PLA.DAT\r\nLASTPOS=01.000\r\nINCPOS=1\r\nSortTyp=GAEB\r\n");
   // A file never opened is version V1.0 and has no project data; the
@@ -29,7 +28,7 @@ TEST(ProjectTemplate, HoldsTheNineLinesInTheSuitesCodePage) {
   EXPECT_EQ(IniGetValue("ABOUT", "LastPos", "", 0, path), "01.000");
   // An existing file is replaced.
   WriteProjectTemplate(path, "x", "", "");
-  EXPECT_EQ(Bytes(path).substr(0, 20), "[GLOBAL]\r\ncreated=x\r");
+  EXPECT_EQ(ReadBytes(path).substr(0, 20), "[GLOBAL]\r\ncreated=x\r");
 }
 
 class NumberedLines : public ::testing::Test {
@@ -50,7 +49,7 @@ TEST_F(NumberedLines, AnEmptyLineIsATildeAndTheTextReadsBackWhole) {
   EXPECT_EQ(Value("KUNDE3"), "<missing>");
   EXPECT_EQ(IniGetLines("ABOUT", "KUNDE", path), "A\r\n\r\nB");
   // Nothing reached the disk yet; the flush writes what the reader reads.
-  EXPECT_EQ(Bytes(path), "[ABOUT]\r\nPRO-NR=7\r\n");
+  EXPECT_EQ(ReadBytes(path), "[ABOUT]\r\nPRO-NR=7\r\n");
   gIniFlush(path);
   IniReload(path);
   EXPECT_EQ(IniGetLines("ABOUT", "KUNDE", path), "A\r\n\r\nB");
