@@ -25,11 +25,7 @@ const std::string kName = "de.veltram.ARX_DIM";
 const std::string kIface = "de.veltram.ARX_DIM.clsInterOp";
 const std::string kLife = "de.veltram.Automation";
 
-std::string Create(BusClient& c) {
-  sdbus::ObjectPath path;
-  c.Proxy(kName, "/clsInterOp")->callMethod("Create").onInterface(kLife).storeResultsTo(path);
-  return path;
-}
+std::string Create(BusClient& c) { return automation_test::CreateInstance(c, kName, "/clsInterOp"); }
 
 // A copy of the demo project in the session's own folder.
 std::string DemoCopy(const std::string& name) {

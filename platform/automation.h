@@ -89,24 +89,20 @@ void Validate(const ClassDescription& d);
 // ---- Describing a C++ class with its member functions ---------------------------
 
 namespace detail {
+// The automation type of a C++ type: int32, double, string and bool only.
 template <class T>
-struct TypeOf;
-template <>
-struct TypeOf<std::int32_t> {
-  static constexpr Type value = Type::Long;
-};
-template <>
-struct TypeOf<double> {
-  static constexpr Type value = Type::Double;
-};
-template <>
-struct TypeOf<std::string> {
-  static constexpr Type value = Type::String;
-};
-template <>
-struct TypeOf<bool> {
-  static constexpr Type value = Type::Boolean;
-};
+constexpr Type TypeOfValue() {
+  if constexpr (std::is_same_v<T, std::int32_t>)
+    return Type::Long;
+  else if constexpr (std::is_same_v<T, double>)
+    return Type::Double;
+  else if constexpr (std::is_same_v<T, std::string>)
+    return Type::String;
+  else {
+    static_assert(std::is_same_v<T, bool>, "an automation value is a Long, Double, String or Boolean");
+    return Type::Boolean;
+  }
+}
 template <class T>
 using Plain = std::remove_cvref_t<T>;
 
@@ -181,7 +177,7 @@ class ClassBuilder {
  private:
   template <class V, class G>
   ClassBuilder& AddProperty(std::string name, G get, std::function<void(void*, const Value&)> set) {
-    PropertyInfo p{std::move(name), detail::TypeOf<V>::value, nullptr, std::move(set)};
+    PropertyInfo p{std::move(name), detail::TypeOfValue<V>(), nullptr, std::move(set)};
     p.get = [get](void* o) -> Value { return Value{V((static_cast<T*>(o)->*get)())}; };
     d_.properties.push_back(std::move(p));
     return *this;
@@ -195,9 +191,9 @@ class ClassBuilder {
                                   std::to_string(argNames.size()) + " names");
     MethodInfo m;
     m.name = std::move(name);
-    const Type types[] = {detail::TypeOf<detail::Plain<A>>::value..., Type::Long};
+    const Type types[] = {detail::TypeOfValue<detail::Plain<A>>()..., Type::Long};
     for (size_t i = 0; i < sizeof...(A); ++i) m.in.push_back({argNames[i], types[i]});
-    if constexpr (!std::is_void_v<R>) m.out = Param{std::move(resultName), detail::TypeOf<detail::Plain<R>>::value};
+    if constexpr (!std::is_void_v<R>) m.out = Param{std::move(resultName), detail::TypeOfValue<detail::Plain<R>>()};
     m.call = [f](void* o, const Args& args) -> Value {
       if (args.size() != sizeof...(A)) throw std::invalid_argument("wrong number of arguments");
       return Invoke(f, *static_cast<T*>(o), args, std::index_sequence_for<A...>{}, static_cast<R*>(nullptr),

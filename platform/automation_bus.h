@@ -15,14 +15,14 @@
 // of the program's front end. A method that raises a runtime error
 // answers with the error de.veltram.Error, "number: text".
 //
-// With VTM_AUTOMATION_WINDOW_INPUT=1 in its environment the server also
+// With VTM_AUTOMATION_WINDOW_INPUT=1 in its environment and no visual
+// front end the server also
 // lets its clients work the windows as a person would (a test harness
 // drives the program's windows from outside, as a person at the screen
 // would), on /window, interface de.veltram.Window:
 //   FindControl(s form, s control, i index) -> i handle (0: none)
 //   Click(i handle): a click on the control, run from the message loop
-// Without a visual front end a modal window then waits for such input
-// instead of closing at once. Off by default: a client can otherwise
+// A modal window then waits for such input instead of closing at once. Off by default: a client can otherwise
 // reach only what the class itself does.
 #include <cstdint>
 #include <functional>

@@ -86,6 +86,14 @@ class BusClient {
   std::unique_ptr<sdbus::IProxy> bus_;
 };
 
+// Creates an instance of the class whose factory object is `path` on the
+// program `name`; returns the instance's object path.
+inline std::string CreateInstance(BusClient& c, const std::string& name, const std::string& path) {
+  sdbus::ObjectPath instance;
+  c.Proxy(name, path)->callMethod("Create").onInterface("de.veltram.Automation").storeResultsTo(instance);
+  return instance;
+}
+
 // The name of the error a call raised ("" when it did not fail).
 inline std::string ErrorOf(const std::function<void()>& call, std::string* message = nullptr) {
   try {

@@ -18,12 +18,7 @@ const std::string kFactory = "/clsProbe";
 const std::string kIface = "de.veltram.AUTOPROBE.clsProbe";
 const std::string kLife = "de.veltram.Automation";
 
-std::string Create(BusClient& c) {
-  auto factory = c.Proxy(kName, kFactory);
-  sdbus::ObjectPath path;
-  factory->callMethod("Create").onInterface(kLife).storeResultsTo(path);
-  return path;
-}
+std::string Create(BusClient& c) { return automation_test::CreateInstance(c, kName, kFactory); }
 
 void Release(sdbus::IProxy& instance) { instance.callMethod("Release").onInterface(kLife); }
 

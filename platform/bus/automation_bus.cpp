@@ -124,7 +124,8 @@ class Server::Impl : public ui::FrontEnd {
       factory_->registerMethod(kLifeInterface, "Create", "", {}, "o", {"instance"},
                                [this](sdbus::MethodCall call) { Create(call); });
       factory_->finishRegistration();
-      if (windowInput_) RegisterWindowInput();
+      // A person at the screen works a visual front end's windows.
+      if (windowInput_ && !visual_) RegisterWindowInput();
       conn_->requestName(BusName(d_));
     } catch (const sdbus::Error& e) {
       throw std::runtime_error("the session bus cannot serve " + BusName(d_) + ": " + e.getName() + ": " +
@@ -176,9 +177,6 @@ class Server::Impl : public ui::FrontEnd {
   void ProcessEvents() override {
     Dispatch();
     inner_->ProcessEvents();
-    // A person's input comes when the windows have done what they had to
-    // (a window just shown runs its activation first).
-    if (!ui::EventsPending()) DeliverInput();
   }
 
   void RunModal(ui::Form& form) override {
@@ -191,7 +189,8 @@ class Server::Impl : public ui::FrontEnd {
     };
     while (open() && Alive()) {
       ui::ProcessEvents();
-      if (open() && !ui::EventsPending() && input_.empty()) Wait(50);
+      if (!open()) break;
+      if (!ui::EventsPending() && !DeliverInput()) Wait(50);
     }
     if (ui::Form* f = ui::FormFromHwnd(hwnd); f && open()) inner_->RunModal(*f);
   }
@@ -201,7 +200,7 @@ class Server::Impl : public ui::FrontEnd {
     while (running()) {
       ui::ProcessEvents();
       if (!running()) break;
-      if (ui::EventsPending() || !input_.empty()) continue;
+      if (ui::EventsPending() || DeliverInput()) continue;
       std::int64_t wait = 50;
       if (const auto due = ui::NextTimerDue())
         wait = std::min<std::int64_t>(wait, std::max<std::int64_t>(0, *due - ui::TickCount()));
@@ -233,18 +232,22 @@ class Server::Impl : public ui::FrontEnd {
     graveyard_.clear();
   }
 
-  // One click of a client, when nothing else is pending.
-  void DeliverInput() {
-    if (input_.empty() || dispatching_ || broken_) return;
+  // One click of a client, given by the program's loops when nothing else
+  // is pending (a window just shown runs its activation first). Never from
+  // the processing a person's action starts with: the click it holds comes
+  // first. True when a click was given.
+  bool DeliverInput() {
+    if (input_.empty() || dispatching_ || broken_) return false;
     const std::int32_t handle = input_.front();
     input_.pop_front();
     ui::Control* ctl = ui::ControlFromHwnd(handle);
-    if (!ctl) return;
+    if (!ctl) return true;
     try {
       ui::user::Click(*ctl);
     } catch (const std::exception& e) {
       std::cerr << d_.program << ": click on " << ctl->Name() << ": " << e.what() << "\n";
     }
+    return true;
   }
 
   // Waits up to `ms` for the bus (or less when it has a time-out due).
