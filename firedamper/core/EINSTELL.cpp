@@ -30,14 +30,14 @@ void MakeLabelField(ui::TextBox& field) {
 }  // namespace
 
 EINSTELL::EINSTELL()
-    : Form("EINSTELL", {.clientWidth = 336 * 15, .clientHeight = 341 * 15, .caption = "lblsettings",
+    : Form("EINSTELL", {.clientWidth = 456, .clientHeight = 341, .caption = "lblsettings",
                         .scaleMode = ui::vbPixels, .borderStyle = ui::vbFixedDialog}) {
   for (const char* key : kTabKeys) TabStrip1.AddTab(0, "", key);
 
-  MakeLabelField(Label1.Add(0, {.left = 20, .top = 44, .width = 196, .height = 21}));
-  Text1.Add(0, {.left = 222, .top = 44, .width = 40, .height = 21}).SetAlignment(ui::vbRightJustify);
+  MakeLabelField(Label1.Add(0, {.left = 20, .top = 44, .width = 300, .height = 21}));
+  Text1.Add(0, {.left = 326, .top = 44, .width = 40, .height = 21}).SetAlignment(ui::vbRightJustify);
   // The unit template stays out of sight: only its copies show a unit.
-  MakeLabelField(Label2.Add(0, {.left = 268, .top = 44, .width = 52, .height = 21, .visible = false}));
+  MakeLabelField(Label2.Add(0, {.left = 372, .top = 44, .width = 60, .height = 21, .visible = false}));
 
   Command1.SetDefault(true);
   // Esc cancels, and cancelling needs no valid field first.

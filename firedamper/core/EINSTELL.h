@@ -40,13 +40,13 @@ class EINSTELL : public ui::Form {
 
   // The design is in pixels. Element 0 of each array is the template of
   // the rows the load adds below it.
-  ui::TabStrip TabStrip1{this, "TabStrip1", {.left = 8, .top = 8, .width = 320, .height = 290}};
+  ui::TabStrip TabStrip1{this, "TabStrip1", {.left = 8, .top = 8, .width = 440, .height = 290}};
   ui::ControlArray<ui::TextBox> Label1{this, "Label1"};  // the setting's name
   ui::ControlArray<ui::TextBox> Text1{this, "Text1"};    // its value
   ui::ControlArray<ui::TextBox> Label2{this, "Label2"};  // its unit
   ui::CommandButton cmdReset{this, "cmdReset", {.left = 8, .top = 308, .width = 112, .height = 25, .caption = "lblReset"}};
-  ui::CommandButton Command2{this, "Command2", {.left = 150, .top = 308, .width = 86, .height = 25, .caption = "lblcancel"}};
-  ui::CommandButton Command1{this, "Command1", {.left = 242, .top = 308, .width = 86, .height = 25, .caption = "lblOK"}};
+  ui::CommandButton Command2{this, "Command2", {.left = 264, .top = 308, .width = 86, .height = 25, .caption = "lblcancel"}};
+  ui::CommandButton Command1{this, "Command1", {.left = 362, .top = 308, .width = 86, .height = 25, .caption = "lblOK"}};
 
  private:
   // The index of the value field that has the focus, 0 when none has.
