@@ -2,6 +2,7 @@
 
 #include "foundation/SPRACHEN.h"
 #include "platform/frontend.h"
+#include "platform/vbconvert.h"
 #include "platform/vbstring.h"
 
 void PrefixLeadingPoint(ui::TextBox& box) {
@@ -47,4 +48,40 @@ std::string FillRange(const std::string& text, const std::string& lower, const s
 
 std::string RangeMessage(const std::string& key, const std::string& lower, const std::string& upper) {
   return vb::Replace(FillRange(LngText(key), lower, upper), " .", " 0.");
+}
+
+void SelectWholeText(ui::TextBox& box) {
+  box.SetSelStart(0);
+  box.SetSelLength(vb::Len(box.Text()));
+}
+
+void SettingsFieldKeyPress(ui::TextBox& box, int decimals, int& KeyAscii) {
+  PrefixLeadingPoint(box);
+  const int k = KeyAscii;
+  if ((k >= '0' && k <= '9') || (k >= 0 && k < 32)) return;
+  if (k == ',' || k == '.') {
+    DecimalPointKey(box, decimals, KeyAscii);
+    return;
+  }
+  KeyAscii = 0;
+  ui::Beep();
+}
+
+void ValidateSettingsField(ui::Form& dialog, ui::TextBox& box, double lower, double upper, bool& checking,
+                           bool& Cancel) {
+  if (checking) {
+    Cancel = true;
+    return;
+  }
+  if (box.Text().empty()) return;
+  const double v = vb::Val(box.Text());
+  if (v >= lower && v <= upper) return;
+  checking = true;
+  ui::MsgBox(RangeMessage("txtRANGE", vb::Str(lower), vb::Str(upper)), ui::vbInformation, LngText("lblInfo"));
+  ui::DoEvents();
+  if (!dialog.Visible()) dialog.SetVisible(true);
+  ui::DoEvents();
+  checking = false;
+  SelectWholeText(box);
+  Cancel = true;
 }
