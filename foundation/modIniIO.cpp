@@ -317,7 +317,30 @@ std::uint32_t KeyHash(std::string_view key, bool& plain) {
   std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ n;
   std::uint64_t marks = 0;
   bool ascii = true;
-  for (; i + 8 <= n; i += 8) {
+  if (n >= 1 && n < 8) {
+    // All bytes in one word without a byte-wise loop: two overlapping
+    // loads of four (from four bytes on) or three single bytes cover them
+    // all, and with the length they tell the key.
+    std::uint64_t w;
+    if (n >= 4) {
+      std::uint32_t lo, hi;
+      std::memcpy(&lo, p, 4);
+      std::memcpy(&hi, p + n - 4, 4);
+      w = lo | (static_cast<std::uint64_t>(hi) << 32);
+    } else {
+      w = static_cast<unsigned char>(p[0]) | (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8) |
+          (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n - 1])) << 16) | (kOnes << 24);
+    }
+    if (!(w & kHigh)) {
+      plain = !ZeroBytes(w) && !ZeroBytes(w ^ kEq);
+      h = (h ^ AsciiUpper8(w)) * 0xFF51AFD7ED558CCDULL;
+      h ^= h >> 33;
+      return static_cast<std::uint32_t>(h ^ (h >> 29));
+    }
+    ascii = false;
+    i = n;
+  }
+  for (; ascii && i + 8 <= n; i += 8) {
     const std::uint64_t w = Load8(p + i);
     marks |= ZeroBytes(w) | ZeroBytes(w ^ kEq);
     if (w & kHigh) {
@@ -426,28 +449,43 @@ size_t FindNulOr(const char* p, size_t from, size_t n, char other) {
   return i;
 }
 
+// The high bit of every zero byte of x, exactly.
+inline std::uint64_t EachZeroByte(std::uint64_t x) {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+  return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+
 void BuildKeys(IniKeyIndex& ix, std::string_view body) {
-  // The lines that hold a "=", found in one pass: where each starts and
-  // where its key ends.
+  // The lines that hold a "=", found in one pass over the NULs and "="s:
+  // where each starts and where its key ends.
   std::vector<std::pair<std::uint32_t, std::uint32_t>> keys;
   keys.reserve(body.size() / 16 + 1);
   const char* p = body.data();
   const size_t n = body.size();
-  size_t pos = 0;
-  while (pos < n) {
-    const size_t at = FindNulOr(p, pos, n, '=');
-    size_t nul = at;
-    if (at < n && p[at] == '=') {
-      keys.emplace_back(static_cast<std::uint32_t>(pos), static_cast<std::uint32_t>(at));
-      nul = FindNulOr(p, at + 1, n, kNul);
+  size_t line = 0;
+  bool keyed = false;
+  auto mark = [&](size_t at) {
+    if (p[at] == kNul) {
+      line = at + 1;
+      keyed = false;
+    } else if (!keyed) {
+      keys.emplace_back(static_cast<std::uint32_t>(line), static_cast<std::uint32_t>(at));
+      keyed = true;
     }
-    pos = nul + 1;
+  };
+  constexpr std::uint64_t kEq = kOnes * '=';
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const std::uint64_t v = Load8(p + i);
+    for (std::uint64_t m = EachZeroByte(v) | EachZeroByte(v ^ kEq); m; m &= m - 1) mark(i + FirstMarked(m));
   }
+  for (; i < n; ++i)
+    if (p[i] == kNul || p[i] == '=') mark(i);
   size_t size = 8;
   while (size < 2 * keys.size()) size *= 2;
   ix.table.assign(size, 0);
   ix.used = 0;
-  for (const auto& [line, eq] : keys) AddKey(ix, body, body.substr(line, eq - line), line);
+  for (const auto& [start, eq] : keys) AddKey(ix, body, body.substr(start, eq - start), start);
   ix.built = true;
 }
 
