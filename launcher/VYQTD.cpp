@@ -17,10 +17,10 @@
 namespace {
 
 // One button: the 64 x 64 pixel picture of four icons above a caption of
-// two lines.
+// up to three lines.
 constexpr double kButtonWidth = 1800;
-constexpr double kButtonHeight = 1560;
-constexpr double kPictureSize = 72 * 15;
+constexpr double kButtonHeight = 1740;
+constexpr double kPictureSize = 64 * 15;
 
 int TaskOf(const ui::CommandButton& b) { return b.Tag().empty() ? 0 : vb::CInt(vb::Val(b.Tag())); }
 

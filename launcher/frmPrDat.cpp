@@ -76,10 +76,10 @@ frmPrDat::frmPrDat()
     : Form("frmPrDat", {.clientWidth = 8760, .clientHeight = 7560, .caption = "lblPrjdat",
                         .borderStyle = ui::vbFixedDialog}) {
   for (int i = 0; i < 6; ++i) {
-    lblDigit.Add(i, {.left = 120 + i * 240.0, .top = 3990, .width = 150, .height = 195});
+    lblDigit.Add(i, {.left = 120 + i * 330.0, .top = 4110, .width = 210, .height = 240});
     lblDigit[i].SetBorderStyle(1);
     lblDigit[i].SetAlignment(ui::vbCenter);
-    if (i < 5) lblDot.Add(i, {.left = 270 + i * 240.0, .top = 3990, .width = 90, .height = 195});
+    if (i < 5) lblDot.Add(i, {.left = 330 + i * 330.0, .top = 4110, .width = 120, .height = 240});
   }
   Text1.SetMaxLength(18);
   Text2.SetMaxLength(50);
