@@ -1,13 +1,13 @@
 #include "firedamper/model/AccessoryCatalogue.h"
 
 #include <array>
-#include <initializer_list>
 #include <string_view>
 
 #include "firedamper/model/ApprovalNumbers.h"
 #include "firedamper/model/DamperState.h"
 #include "firedamper/model/DamperTypes.h"
 #include "firedamper/model/InstallRules.h"
+#include "firedamper/model/ValueSets.h"
 #include "foundation/SPRACHEN.h"
 #include "platform/vbconvert.h"
 #include "platform/vberror.h"
@@ -124,11 +124,7 @@ const Kind& KindOf(std::int32_t k) {
   return kKinds[static_cast<std::size_t>(k)];
 }
 
-bool In(std::int32_t x, std::initializer_list<std::int32_t> values) {
-  for (auto v : values)
-    if (x == v) return true;
-  return false;
-}
+using fdrules::In;
 
 std::string Num(std::int32_t n) { return std::to_string(n); }
 

@@ -1,9 +1,8 @@
 #include "firedamper/model/InstallSound.h"
 
-#include <cmath>
-
 #include "firedamper/model/DamperState.h"
 #include "firedamper/model/FlowPressure.h"
+#include "foundation/MATH.h"
 #include "foundation/SPRACHEN.h"
 #include "platform/vbarith.h"
 #include "platform/vbconvert.h"
@@ -47,8 +46,6 @@ constexpr SoundDataSet kQB92Duct = {
     {{-19.1582, -7.0192, -5.0209, 1.2477, 3.4912, 13.5965, 27.4306, 20.5253}},
     {{26.5478, 11.1709, 7.565, -3.718, -10.6292, -25.8469, -44.8718, -46.1674}},
 };
-
-double Log10(double x) { return vb::Log(x) / std::log(10.0); }
 
 }  // namespace
 

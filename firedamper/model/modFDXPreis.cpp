@@ -1,7 +1,6 @@
 #include "firedamper/model/modFDXPreis.h"
 
 #include <array>
-#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "firedamper/model/DamperTypes.h"
 #include "firedamper/model/InstallRules.h"
 #include "firedamper/model/SizeSeries.h"
+#include "firedamper/model/ValueSets.h"
 #include "firedamper/model/Vocabulary.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/modIniIO.h"
@@ -25,11 +25,7 @@ PriceListInfoRecord PriceListInfo;
 
 namespace {
 
-bool In(std::int32_t x, std::initializer_list<std::int32_t> values) {
-  for (auto v : values)
-    if (x == v) return true;
-  return false;
-}
+using fdrules::In;
 
 std::string Value(const std::string& section, const std::string& key, const std::string& def) {
   return IniGetValue(section, key, def, 0, PriceListInfo.PriceFile);
