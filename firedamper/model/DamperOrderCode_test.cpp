@@ -143,4 +143,54 @@ TEST_F(DamperOrderCodeTest, CeilingTypesTakeTheirSizeFromTheIndices) {
   EXPECT_EQ(BuildOrderKey(), "QAU30-" + size + "-0-0--");
 }
 
+TEST_F(DamperOrderCodeTest, OptionsAndInstallationParts) {
+  struct Case {
+    std::int32_t type;
+    const char* actuator;
+    std::int32_t ebvar, side, profile, airDirection;
+    std::int16_t koGeh, koLot, esr, lipSeal;
+    std::string key;
+  };
+  const std::string k01 = ActuatorShowText("K01");
+  const Case cases[] = {
+      {4, "72", 0, 0, 0, 0, -1, 0, -1, 0, "-400-300-500-" + ActuatorShowText("72") + "-KoG-ESR"},
+      {4, "72", 0, 0, 0, 0, 0, 0, 0, 0, "-400-300-500-" + ActuatorShowText("72") + "--"},
+      {25, "K01", 37, 3, 60, 0, 0, 0, 0, -1, "QB92-400-ER6U60-" + BEText() + "-LD-70-" + k01 + "-" + Ends(0)},
+      {25, "K01", 29, 0, 0, 0, 0, -1, 0, 0, "QB92-400-RR100-" + BEText() + "--KoL-" + k01 + "-" + Ends(0)},
+      {25, "K01", 0, 0, 0, 0, 0, 0, 0, 0, "QB92-400--" + BEText() + "--70-" + k01 + "-" + Ends(0)},
+      {26, "MOT", 39, 0, 0, 1, 0, 0, 0, 0, "QAKUE-400-300-500-ER7-LR2-" + ActuatorShowText("MOT")},
+      {26, "MAN", 0, 0, 0, 0, 0, 0, 0, 0, "QAKUE-400-300-500--LR1-" + ActuatorShowText("MAN")},
+      {24, "K01", 43, 0, 0, 0, 0, 0, 0, 0, "QA92-400-300-500-ER8-" + BEText() + "-70-" + k01 + "-" + Ends(0) + "-" + BEREVText()},
+      {24, "K01", 0, 0, 0, 0, 0, 0, 0, 0, "QA92-400-300-500--" + BEText() + "-70-" + k01 + "-" + Ends(0) + "-" + BEREVText()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.type << " variant " << c.ebvar);
+    DamperSelection = {};
+    Damper(c.type, 400, 300, 500, c.actuator);
+    DamperSelection.EBvar = c.ebvar;
+    DamperSelection.ActuatorSide = c.side;
+    DamperSelection.ProfSt = c.profile;
+    DamperSelection.AirDirection = c.airDirection;
+    DamperSelection.KoGeh = c.koGeh;
+    DamperSelection.KoLot = c.koLot;
+    DamperSelection.ESR = c.esr;
+    DamperSelection.LipSeal = c.lipSeal;
+    EXPECT_EQ(BuildOrderKey(), c.key);
+  }
+}
+
+TEST_F(DamperOrderCodeTest, Type31WithItsOutletAndRelease) {
+  DamperTypeData.TypeIndex = 31;
+  DamperTypeData.WidthIndex = 0;
+  DamperTypeData.ActuatorCode = "UM2";
+  DamperSelection.XeTyp = 3;
+  SizeFromIndex();
+  const std::string size = std::to_string(DamperTypeData.B) + "-" + std::to_string(DamperTypeData.H);
+  DamperSelection.EndSwitch = 1;
+  EXPECT_EQ(BuildOrderKey(), "QAU31-" + size + "-1-M2-70-" + Ends(1));
+  DamperSelection.KoLot = -1;
+  DamperSelection.EndSwitch = 0;
+  EXPECT_EQ(BuildOrderKey(), "QAU31-" + size + "-1-M2-KoL-");
+}
+
 }  // namespace

@@ -211,4 +211,25 @@ TEST_F(SamplePriceListTest, AChosenEndSwitchWithoutPriceLeavesTheDamperWithoutPr
   }
 }
 
+TEST_F(SamplePriceListTest, CeilingTypesFindTheirOutletColumn) {
+  // The outlet rows of the sample list rise by 2500 a column.
+  struct Case {
+    std::int32_t type, family, width, air, price;
+  };
+  const Case cases[] = {
+      {16, 0, 0, 0, 42000}, {16, 0, 3, 0, 47000}, {16, 1, 0, 0, 59000}, {16, 1, 0, 1, 61500},
+      {16, 2, 3, 1, 57500}, {16, 3, 2, 1, 61000}, {16, 4, 3, 1, 62000}, {16, 4, 5, 0, 54500},
+      {31, 0, 2, 0, 57000}, {31, 3, 1, 0, 67500}, {31, 4, 5, 0, 71500}, {31, 4, 5, 1, 61500},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.type << " family " << c.family << " width " << c.width << " air " << c.air);
+    DamperTypeData.TypeIndex = c.type;
+    DamperTypeData.WidthIndex = c.width;
+    DamperTypeData.ActuatorCode = c.type == 31 ? "UTM" : "01";
+    DamperSelection.XeTyp = c.family;
+    DamperSelection.AirDirection = c.air;
+    EXPECT_EQ(DamperPrice(), c.price);
+  }
+}
+
 }  // namespace
