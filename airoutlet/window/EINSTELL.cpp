@@ -16,13 +16,6 @@ namespace {
 constexpr int kSettings = 13;
 constexpr int kResultColumns = 24;
 
-// Replaces the first "%d" of text by value.
-std::string FillFirst(const std::string& text, const std::string& value) {
-  const int at = vb::InStr(text, "%d");
-  if (at == 0) return text;
-  return vb::Left(text, at - 1) + value + vb::Mid(text, at + 2);
-}
-
 std::int16_t I16(int i) { return static_cast<std::int16_t>(i); }
 
 }  // namespace
@@ -92,8 +85,7 @@ void EINSTELL::Form_Load() {
     const int length = EinstellungStellen(I16(i));
     box.SetMaxLength(length);
     box.SetWidth((length * 8 + 9) * 15.0);
-    const std::string range = FillFirst(FillFirst(LngText("lblRANGE"), vb::CStr(EinstellungMin(I16(i)))),
-                                        vb::CStr(EinstellungMax(I16(i))));
+    const std::string range = FillRange(LngText("lblRANGE"), vb::CStr(EinstellungMin(I16(i))), vb::CStr(EinstellungMax(I16(i))));
     box.SetToolTipText(LngText(EinstellungTooltipKey(I16(i))) + range);
     box.SetVisible(true);
   }
@@ -202,7 +194,7 @@ void EINSTELL::Text1_Validate(int Index, bool& Cancel) {
   const double lower = EinstellungMin(I16(Index)), upper = EinstellungMax(I16(Index));
   if (v >= lower && v <= upper) return;
   const std::string message =
-      vb::Replace(FillFirst(FillFirst(LngText("txtRANGE"), vb::Str(lower)), vb::Str(upper)), " .", " 0.");
+      RangeMessage("txtRANGE", vb::Str(lower), vb::Str(upper));
   checking_ = true;
   ui::MsgBox(message, ui::vbInformation, LngText("lblInfo"));
   ui::DoEvents();

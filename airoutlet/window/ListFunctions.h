@@ -3,6 +3,7 @@
 // text is selected, and a number text with two decimals and a point.
 #include <string>
 
+#include "foundation/NumberBox.h"
 #include "platform/controls.h"
 
 // True when at least one item of that exact text (case counts) is selected.
@@ -10,11 +11,3 @@ bool IsListItemSelected(const std::string& text, const ui::ListBox& list);
 // The leading number of the text (point as decimal mark) as "#0.00" with a
 // point: "12.346" -> "12.35", "1,5" -> "1.00".
 std::string FmtStrDec2(const std::string& text);
-// A text that starts with "." gets its "0" in front, the caret and the
-// selection staying where the person sees them.
-void PrefixLeadingPoint(ui::TextBox& box);
-// A "," or "." typed into a number box with `decimals` places: it goes in
-// as the point, at most once, and over a wholly selected text it gives
-// "0."; a box without places refuses it with a beep. Other keys are left
-// to the caller.
-void DecimalPointKey(ui::TextBox& box, int decimals, int& KeyAscii);

@@ -1,0 +1,50 @@
+#include "foundation/NumberBox.h"
+
+#include "foundation/SPRACHEN.h"
+#include "platform/frontend.h"
+#include "platform/vbstring.h"
+
+void PrefixLeadingPoint(ui::TextBox& box) {
+  if (vb::Left(box.Text(), 1) != ".") return;
+  const int start = box.SelStart(), length = box.SelLength();
+  box.SetText("0" + box.Text());
+  box.SetSelStart(start + 1);
+  box.SetSelLength(length);
+}
+
+void DecimalPointKey(ui::TextBox& box, int decimals, int& KeyAscii) {
+  if (decimals == 0) {
+    KeyAscii = 0;
+    ui::Beep();
+    return;
+  }
+  KeyAscii = '.';
+  if (vb::InStr(box.Text(), ".") > 0) {
+    KeyAscii = 0;
+    return;
+  }
+  if (box.SelLength() > 0 && box.SelLength() == vb::Len(box.Text())) {
+    box.SetText("0.");
+    box.SetSelStart(2);
+    box.SetSelLength(0);
+    KeyAscii = 0;
+  }
+}
+
+namespace {
+
+std::string FillFirst(const std::string& text, const std::string& value) {
+  const int at = vb::InStr(text, "%d");
+  if (at == 0) return text;
+  return vb::Left(text, at - 1) + value + vb::Mid(text, at + 2);
+}
+
+}  // namespace
+
+std::string FillRange(const std::string& text, const std::string& lower, const std::string& upper) {
+  return FillFirst(FillFirst(text, lower), upper);
+}
+
+std::string RangeMessage(const std::string& key, const std::string& lower, const std::string& upper) {
+  return vb::Replace(FillRange(LngText(key), lower, upper), " .", " 0.");
+}
