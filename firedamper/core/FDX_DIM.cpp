@@ -18,6 +18,7 @@
 #include "foundation/ProgramContext.h"
 #include "foundation/ProgramStart.h"
 #include "foundation/REGISTRY.h"
+#include "foundation/NumberBox.h"
 #include "foundation/ResizeFG.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/frmSort.h"
@@ -445,10 +446,7 @@ void FDX_DIM::Text1_Validate(int Index, bool& Cancel) {
   const double lo = State.InputMin[static_cast<size_t>(Index)];
   const double hi = State.InputMax[static_cast<size_t>(Index)];
   if (v < lo || v > hi) {
-    std::string text = LngText("txtRANGE");
-    text = vb::Replace(text, "%d", vb::CStr(lo), 1, 1);
-    text = vb::Replace(text, "%d", vb::CStr(hi), 1, 1);
-    ShowInfo(text);
+    ShowInfo(RangeMessage("txtRANGE", vb::Str(lo), vb::Str(hi)));
     t.SetSelStart(0);
     t.SetSelLength(vb::Len(t.Text()));
     Cancel = true;

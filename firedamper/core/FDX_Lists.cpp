@@ -175,12 +175,13 @@ void FDX_DIM::ShowSelectionSummary() {
   if (type == 25) {
     t += ", " + cmbAusf.Text();
     const std::int32_t v = s.EBvar;
+    std::int32_t k71 = 71, k72 = 72, k73 = 73;
     if (v == 29 || v == 33)
-      t += ", " + LngText(AccessoryKeyText(71));
+      t += ", " + LngText(AccessoryKey(k71));
     else if (v == 30 || v == 34)
-      t += " " + LngText(AccessoryKeyText(72));
+      t += " " + LngText(AccessoryKey(k72));
     else if (v == 31)
-      t += " " + LngText(AccessoryKeyText(73));
+      t += " " + LngText(AccessoryKey(k73));
     else if (v == 38)
       t += ", " + LngText("ABTeil_VE");
   }

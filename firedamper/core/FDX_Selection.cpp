@@ -183,8 +183,15 @@ void FDX_DIM::cmbTypen_Click() {
   cmbEnds.SetVisible(t != 30);
   chkKoGeh.SetVisible(t != 30);
   // 15.
+  // The small box shows the whole picture, scaled to fit.
   Picture2.Cls();
-  Picture2.SetPicture(LoadTypePictureOrEmpty(TypeImagePath(t)));
+  const gfx::Picture picture = LoadTypePictureOrEmpty(TypeImagePath(t));
+  if (!picture.Empty()) {
+    const double scale = std::min(Picture2.ScaleWidth() / picture.PixelWidth(),
+                                  Picture2.ScaleHeight() / picture.PixelHeight());
+    const double pw = picture.PixelWidth() * scale, ph = picture.PixelHeight() * scale;
+    Picture2.Surface().PaintPicture(picture, (Picture2.ScaleWidth() - pw) / 2, (Picture2.ScaleHeight() - ph) / 2, pw, ph);
+  }
   // 16.
   if (cmbMotLag.ListCount() > 0) cmbMotLag.SetListIndex(0);
   FillActuatorList();

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "firedamper/core/FDX_DIM.h"
+#include "firedamper/core/EINSTELL.h"
 #include "firedamper/core/FdxStart.h"
+#include "firedamper/core/SETTINGS.h"
+#include "firedamper/model/modFDXPreis.h"
 #include "firedamper/model/DamperState.h"
 #include "firedamper/model/DamperTypes.h"
 #include "foundation/DIVERS.h"
@@ -22,26 +25,7 @@ std::string CurrentEinga2;
 std::int16_t PositionLoaded = 0;
 std::int16_t EditingStoredPosition = 0;
 
-std::int16_t LimitGroupOfType() {
-  switch (DamperTypeData.TypeIndex) {
-    case 5: case 6: case 25: case 29: return 1;
-    case 13: case 14: case 15: return 4;
-    case 16: case 17: case 31: return 5;
-    case 18: case 19: return 6;
-    case 21: return 2;
-    case 30: return 3;
-    default: return 0;
-  }
-}
-
-std::string TypeText(std::int32_t type) {
-  const std::string name = TypeDisplayName(type);
-  const std::string key = "typ" + name;
-  const std::string text = LngText(key);
-  return text == key ? name : text;
-}
-
-std::string AccessoryKeyText(std::int32_t k) { return "lblZub" + std::to_string(k); }
+std::int16_t LimitGroupOfType() { return fdx::TypeGroup(); }
 
 gfx::Picture LoadTypePictureOrEmpty(const std::string& path) {
   try {
@@ -63,13 +47,14 @@ void ShowStoreWindow() {
   ShowInfo("txtReCALC");
 }
 
-void ShowLimitSettings() {}
+void ShowLimitSettings() { ui::Default<fdx::EINSTELL>().Show(ui::vbModal); }
 
-void SaveUserLimits() {}
+void SaveUserLimits() { fdx::EinstellungenSpeichern(); }
 
-void LoadUserLimits() {}
+void LoadUserLimits() { fdx::EinstellungenLaden(); }
 
 void UnloadOtherWindows() {
+  if (fdx::EINSTELL* f = ui::LoadedDefault<fdx::EINSTELL>()) ui::Unload(*f);
   if (frmLGND* f = ui::LoadedDefault<frmLGND>()) ui::Unload(*f);
 }
 
@@ -88,7 +73,7 @@ class FdxWindows : public ProgramWindows {
   ui::Form& StoreWindow() override { vb::Raise(91); }
   ui::TextBox& StorePositionBox() override { vb::Raise(91); }
   ui::TextBox& StoreQuantityBox() override { vb::Raise(91); }
-  std::string PriceUnit() override { return PriceUnitText(); }
+  std::string PriceUnit() override { return fdx::PriceUnit(); }
 };
 
 }  // namespace

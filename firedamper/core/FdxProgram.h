@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "firedamper/model/AccessoryCatalogue.h"
 #include "platform/picture.h"
 #include "platform/vberror.h"
 
@@ -31,11 +32,6 @@ void SetListValue(std::array<T, N>& a, int index, const V& value) {
 
 // The limit group of the current type (its slot in the user's limits).
 std::int16_t LimitGroupOfType();
-// The language text naming a damper type: "typ" + its shown name, or the
-// shown name when the language file has no text for it.
-std::string TypeText(std::int32_t type);
-// The language key of accessory kind k.
-std::string AccessoryKeyText(std::int32_t k);
 // The picture file, or an empty picture when it is missing or unreadable.
 gfx::Picture LoadTypePictureOrEmpty(const std::string& path);
 

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "firedamper/core/FdxProgram.h"
+#include "firedamper/model/modFDXPreis.h"
 #include "foundation/REGISTRY.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/frmSort.h"
@@ -18,7 +19,6 @@
 namespace {
 
 std::function<void()> g_openMainWindow;
-std::string g_priceUnit = "##";
 
 std::string ProgramFile(const std::string& name) { return os::AppPath() + "\\" + name; }
 
@@ -32,13 +32,6 @@ std::string DefaultPriceListName() {
 }  // namespace
 
 void SetMainWindowOpener(std::function<void()> open) { g_openMainWindow = std::move(open); }
-
-void UsePriceList(const std::string& path) {
-  gPriceFile = path;
-  g_priceUnit = IniGetValue("GLOBAL", "EINHEIT", "##", 0, path);
-}
-
-std::string PriceUnitText() { return g_priceUnit; }
 
 int UpdatePrices() {
   // The re-pricing of stored positions comes with the accessories; until
@@ -64,7 +57,7 @@ int Main(const std::string& arguments, bool startedAsServer) {
         if (os::FileExists(path)) {
           gProjectFile = path;
           SetLanguage("de", ProgramFile(os::ExeName() + ".LNG"));
-          UsePriceList(ProgramFile(IniGetValue("ABOUT", "PRFILE", "", 0, gProjectFile)));
+          fdx::SetPriceFile(ProgramFile(IniGetValue("ABOUT", "PRFILE", "", 0, gProjectFile)));
           exitCode = UpdatePrices();
         }
       } catch (const std::exception& e) {
@@ -95,7 +88,7 @@ bool StartProgram() {
     const std::string language = IniGetValue(GetUser(), "LANGUAGE", suiteLanguage, 0, suiteIni);
 
     PrepareHelpFile("FDXDIM", language);
-    UsePriceList(ProgramFile(IniGetValue("ABOUT", "PRFILE", DefaultPriceListName(), 0, gProjectFile)));
+    fdx::SetPriceFile(ProgramFile(IniGetValue("ABOUT", "PRFILE", DefaultPriceListName(), 0, gProjectFile)));
     SetLanguage(language, ProgramFile(os::ExeName() + ".LNG"));
     InitSortSettings(kSortTokens, 13, SortCaptionKey::SorThenToken);
     LoadUserLimits();

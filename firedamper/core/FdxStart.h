@@ -26,8 +26,3 @@ void SetMainWindowOpener(std::function<void()> open);
 // The batch re-pricing of this program's positions in gProjectFile; the
 // exit code of the run.
 int UpdatePrices();
-
-// The price list in use (its [GLOBAL] currency text is read when it is
-// set) and the currency text, "##" when the list has none.
-void UsePriceList(const std::string& path);
-std::string PriceUnitText();
