@@ -39,7 +39,6 @@ constexpr const char* kPositionFormat =
     "<shoPos|^shoPArt|^shoAnz|^shoTyp|^ShoBm|^shoHm|^shoLm|^shodP|^shoLw|>shov0|>shova|>shoVol|>shoAD|"
     ">shokg|>shoPreis|>shoGesPr|<xxx|<xxx";
 constexpr const char* kInputTips = "VSdPV0VALWkgBmHmLmPaAnPO";
-constexpr const char* kMetrics = "Control Panel\\Desktop\\WindowMetrics";
 constexpr double kMinWidth = 6300;
 constexpr std::int32_t kGrey = 170 + 256 * 170 + 65536 * 170;
 
@@ -347,21 +346,7 @@ void FDX_DIM::Form_Resize() {
     resizing_ = false;
     return;
   }
-  const double minHeight = 6315 - RegGetLong(HKEY_CURRENT_USER, kMetrics, "MenuHeight", -270) -
-                           RegGetLong(HKEY_CURRENT_USER, kMetrics, "CaptionHeight", -240) -
-                           2.0 * RegGetLong(HKEY_CURRENT_USER, kMetrics, "BorderWidth", -15);
-  if (WindowState() == ui::vbNormal) {
-    if (Height() < minHeight) {
-      if (Width() < kMinWidth)
-        Move(Left(), Top(), kMinWidth, minHeight);
-      else
-        SetHeight(minHeight);
-      ui::DoEvents();
-    } else if (Width() < kMinWidth) {
-      SetWidth(kMinWidth);
-      ui::DoEvents();
-    }
-  }
+  KeepMinimumWindowSize(*this, kMinWidth, 6315);
 
   lblStatus.SetTop(ScaleHeight() - lblStatus.Height());
   lblStatus.SetWidth(ScaleWidth());
@@ -399,25 +384,8 @@ void FDX_DIM::Form_Resize() {
     FGPoslist.SetRedraw(true);
   }
 
-  h = cmdToPos.Top() - FGErgebnis.Top() - 15;
-  w = SSTab2.Width() - 120;
-  if (h > 0 && w > 0) {
-    FGErgebnis.SetRedraw(false);
-    FGErgebnis.SetWidth(w);
-    if (rowHeight > 0) {
-      if (FGErgebnis.ScrollBars() & ui::flexScrollBarHorizontal) {
-        const double scroll = RegGetLong(HKEY_CURRENT_USER, "Control Panel\\desktop\\WindowMetrics", "ScrollWidth", -240);
-        h -= std::fmod(h + scroll, rowHeight);
-      } else {
-        h -= std::fmod(h, rowHeight);
-      }
-    }
-    if (h > 0) FGErgebnis.SetHeight(h);
-    FGErgebnis.SetCol(FGErgebnis.FixedCols() + 1);
-    FGErgebnis.SetColSel(FGErgebnis.Cols() - 1);
-    FitGridColumns(FGErgebnis);
-    FGErgebnis.SetRedraw(true);
-  }
+  FitResultGridSize(FGErgebnis, cmdToPos.Top() - FGErgebnis.Top() - 15, SSTab2.Width() - 120, rowHeight,
+                    FGErgebnis.FixedCols() + 1);
   FitProductPicture();
   resizing_ = false;
 }
@@ -677,35 +645,26 @@ void FDX_DIM::FGErgebnis_Compare(int Row1, int Row2, int& Cmp) {
 
 void FDX_DIM::mnuSort_Click() { SortResultGrid(); }
 
-void FDX_DIM::FGSizes_EnterCell() {
+// The header cells of the current cell's column and row, bold or not; the
+// current cell stays where it is.
+void FDX_DIM::MarkSizeHeaders(bool bold) {
   if (!FGSizes.Redraw()) return;
   const int r = FGSizes.Row();
   const int c = FGSizes.Col();
   FGSizes.SetRedraw(false);
   FGSizes.MoveTo(0, c);
-  FGSizes.SetCellFontBold(true);
+  FGSizes.SetCellFontBold(bold);
   if (FGSizes.FixedCols() > 0) {
     FGSizes.MoveTo(r, 0);
-    FGSizes.SetCellFontBold(true);
+    FGSizes.SetCellFontBold(bold);
   }
   FGSizes.MoveTo(r, c);
   FGSizes.SetRedraw(true);
 }
 
-void FDX_DIM::FGSizes_LeaveCell() {
-  if (!FGSizes.Redraw()) return;
-  const int r = FGSizes.Row();
-  const int c = FGSizes.Col();
-  FGSizes.SetRedraw(false);
-  FGSizes.MoveTo(0, c);
-  FGSizes.SetCellFontBold(false);
-  if (FGSizes.FixedCols() > 0) {
-    FGSizes.MoveTo(r, 0);
-    FGSizes.SetCellFontBold(false);
-  }
-  FGSizes.MoveTo(r, c);
-  FGSizes.SetRedraw(true);
-}
+void FDX_DIM::FGSizes_EnterCell() { MarkSizeHeaders(true); }
+
+void FDX_DIM::FGSizes_LeaveCell() { MarkSizeHeaders(false); }
 
 void FDX_DIM::FGSizes_SelChange() {
   if (!FGSizes.Redraw()) return;

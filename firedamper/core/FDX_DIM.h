@@ -276,6 +276,7 @@ class FDX_DIM : public ui::Form {
   // length / 10 in whole numbers, at least `minimumTicks`.
   void ShowTip(const std::string& text, double width, double left, double top, int minimumTicks);
   void InputChange() { Text1_Change(0); }
+  void MarkSizeHeaders(bool bold);
   void WireSelection();
   bool resizing_ = false;
   // The result row selected before a sort, by its size texts.
