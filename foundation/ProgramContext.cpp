@@ -29,4 +29,6 @@ std::string PosNrIncrement;
 std::string gPriceFormat;
 std::string gPriceFile;
 std::string gHelpFile;
+std::string gHelpTempCopy;
+std::string gAppTitle;
 SortSettingsRecord SortSettings;

@@ -45,6 +45,10 @@ extern std::string PosNrIncrement; // increment of position numbers ([ABOUT] INC
 extern std::string gPriceFormat;   // display format of prices
 extern std::string gPriceFile;     // full path of the price list in use; empty: none set
 extern std::string gHelpFile;      // the program's help file, set by its start-up
+extern std::string gHelpTempCopy;  // the temporary copy of it the start-up made; empty: none
+// The application title (the classic App.Title): the program name until
+// the main window's load puts the project path into it.
+extern std::string gAppTitle;
 
 // The per-program constants of the position list.
 struct PositionListLayout {

@@ -109,3 +109,41 @@ void FitGridColumns(ui::FlexGrid& grid) {
   grid.Refresh();
   grid.SetVisible(true);
 }
+
+void KeepMinimumWindowSize(ui::Form& form, double minWidth, double baseHeight) {
+  constexpr const char* kMetrics = "Control Panel\\Desktop\\WindowMetrics";
+  const double minHeight = baseHeight - RegGetLong(HKEY_CURRENT_USER, kMetrics, "MenuHeight", -270) -
+                           RegGetLong(HKEY_CURRENT_USER, kMetrics, "CaptionHeight", -240) -
+                           2.0 * RegGetLong(HKEY_CURRENT_USER, kMetrics, "BorderWidth", -15);
+  if (form.WindowState() != ui::vbNormal) return;
+  if (form.Height() < minHeight) {
+    if (form.Width() < minWidth)
+      form.Move(form.Left(), form.Top(), minWidth, minHeight);
+    else
+      form.SetHeight(minHeight);
+    ui::DoEvents();
+  } else if (form.Width() < minWidth) {
+    form.SetWidth(minWidth);
+    ui::DoEvents();
+  }
+}
+
+void FitResultGridSize(ui::FlexGrid& grid, double h, double w, double rowHeight, int firstCol) {
+  if (h <= 0 || w <= 0) return;
+  grid.SetRedraw(false);
+  grid.SetWidth(w);
+  if (rowHeight > 0) {
+    if (grid.ScrollBars() & ui::flexScrollBarHorizontal) {
+      const double scroll =
+          RegGetLong(HKEY_CURRENT_USER, "Control Panel\\desktop\\WindowMetrics", "ScrollWidth", -240);
+      h -= vb::Mod(h + scroll, rowHeight);
+    } else {
+      h -= vb::Mod(h, rowHeight);
+    }
+  }
+  if (h > 0) grid.SetHeight(h);
+  grid.SetCol(firstCol);
+  grid.SetColSel(grid.Cols() - 1);
+  FitGridColumns(grid);
+  grid.SetRedraw(true);
+}

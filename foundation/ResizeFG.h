@@ -15,3 +15,18 @@ void FitGridColumns(ui::FlexGrid& grid);
 void StoreColumnWidth(ui::FlexGrid& grid, int col, double width);
 // Keeps the larger of the stored and the given width.
 void WidenColumnWidth(ui::FlexGrid& grid, int col, double width);
+
+namespace ui {
+class Form;
+}
+
+// The resize handlers' minimum size of a main window in its normal state:
+// at least `minWidth` wide and `baseHeight` plus the menu, caption and
+// two borders of the window metrics high (classic defaults when they
+// cannot be read). A window it changes lets pending messages run.
+void KeepMinimumWindowSize(ui::Form& form, double minWidth, double baseHeight);
+// Gives a result grid the width `w` and the height `h` less what does not
+// make a whole row of `rowHeight` (with a horizontal scroll bar, counted
+// with the bar's width), selects from column `firstCol` to the last and
+// fits its columns; nothing happens unless both are positive.
+void FitResultGridSize(ui::FlexGrid& grid, double h, double w, double rowHeight, int firstCol);

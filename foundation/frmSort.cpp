@@ -25,7 +25,7 @@ bool ClosesOnDeactivate() {
 
 }  // namespace
 
-void InitSortSettings(const std::string& columnTokens, std::int16_t startKey) {
+void InitSortSettings(const std::string& columnTokens, std::int16_t startKey, SortCaptionKey keyForm) {
   std::vector<std::string> tokens;
   for (const std::string& t : vb::Split(columnTokens, " "))
     if (!t.empty()) tokens.push_back(t);
@@ -35,7 +35,7 @@ void InitSortSettings(const std::string& columnTokens, std::int16_t startKey) {
   SortSettings.SortColumnOfListIndex.assign(n, 0);
   std::int16_t next = 0;
   for (size_t j = 0; j < n; ++j) {
-    const std::string key = tokens[j] + "sor";
+    const std::string key = keyForm == SortCaptionKey::TokenThenSor ? tokens[j] + "sor" : "sor" + tokens[j];
     const std::string caption = LngText(key);
     // No text (the key comes back), or an empty one: the column is not
     // offered, so the offered columns keep the list positions 0, 1, 2 ...

@@ -10,11 +10,18 @@
 #include "platform/controls.h"
 #include "platform/forms.h"
 
+// How a program forms the caption key of a sortable column from its token.
+enum class SortCaptionKey {
+  TokenThenSor,  // token + "sor" ("Typsor")
+  SorThenToken,  // "sor" + token ("sorTyp")
+};
+
 // Fills SortSettings at the program's start: one column per blank-separated
-// token; a column is offered with the language text of token + "sor" as
+// token; a column is offered with the language text of its caption key as
 // its caption, or not at all when the language file has no text for it.
 // Every level starts ascending on `startKey`, marked in its level colour.
-void InitSortSettings(const std::string& columnTokens, std::int16_t startKey);
+void InitSortSettings(const std::string& columnTokens, std::int16_t startKey,
+                      SortCaptionKey keyForm = SortCaptionKey::TokenThenSor);
 
 class frmSort : public ui::Form {
  public:

@@ -161,3 +161,17 @@ TEST_F(SortDialog, ClosesOnLosingActivationOnlyWhereTheProgramSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+// The caption key's form is the program's: this language file names its
+// columns token + "sor", so the other form finds none of them.
+TEST_F(SortDialog, TheKeyFormDecidesWhichTextsNameTheColumns) {
+  InitSortSettings("Typ Bm", 0, SortCaptionKey::SorThenToken);
+  EXPECT_EQ(SortSettings.SortCaption, (std::vector<std::string>{"", ""}));
+  InitSortSettings("Typ Bm", 0, SortCaptionKey::TokenThenSor);
+  EXPECT_EQ(SortSettings.SortCaption, (std::vector<std::string>{"Typ", "Breite"}));
+  EXPECT_EQ(SortSettings.SortColumnOfListIndex[1], 1);
+}
+
+}  // namespace

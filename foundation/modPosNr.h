@@ -11,6 +11,10 @@
 #include <cstdint>
 #include <string>
 
+namespace ui {
+class FlexGrid;
+}
+
 // 0: the typed number can be used; 1: it names a group (ends with "." or
 // is the group of an existing position); -1: it is empty or lies below an
 // existing position. Free numbering checks only for an empty number.
@@ -34,3 +38,10 @@ inline constexpr const char* kPosNrChangedKey = "Positionsnummer veraendert, bit
 // Fills the main window's position grid from the project file, orders it,
 // remembers the file's change time and refreshes the number proposal.
 void LoadPositionList();
+
+// The GAEB order of two rows of a position grid (the grid's custom sort):
+// the numbers of column 0 field by field, a shorter numeric field padded
+// on the left (9 before 10), a 0 or a text on the right; then the kind of
+// column 1 in the order N, A, a, E; last the section name in
+// `sectionColumn`. -1 or 1; rows never compare equal.
+int GaebPositionCompare(const ui::FlexGrid& grid, int row1, int row2, int sectionColumn);

@@ -64,7 +64,6 @@ void InstallCommon(const std::string& projectFile, const std::string& programIni
 }
 
 // The place of a kind letter in "NAaE" (0 for any other letter).
-int KindRank(const std::string& kind) { return vb::InStr("NAaE", kind); }
 
 }  // namespace
 
@@ -143,39 +142,7 @@ void MainWindow::FGPoslist_SelChange() {
 }
 
 void MainWindow::FGPoslist_Compare(int Row1, int Row2, int& Cmp) {
-  std::string a = FGPoslist.TextMatrix(Row1, 0);
-  std::string b = FGPoslist.TextMatrix(Row2, 0);
-  for (;;) {
-    if (a.empty()) {
-      if (!b.empty()) {
-        Cmp = -1;
-        return;
-      }
-      const int ka = KindRank(FGPoslist.TextMatrix(Row1, 1));
-      const int kb = KindRank(FGPoslist.TextMatrix(Row2, 1));
-      if (ka != kb) {
-        Cmp = ka < kb ? -1 : 1;
-        return;
-      }
-      Cmp = vb::StrComp(FGPoslist.TextMatrix(Row1, sectionColumn_), FGPoslist.TextMatrix(Row2, sectionColumn_)) < 0
-                ? -1
-                : 1;
-      return;
-    }
-    std::string fa = SplitFirst(a, ".");
-    std::string fb = SplitFirst(b, ".");
-    const int la = vb::Len(fa), lb = vb::Len(fb);
-    if (la != lb) {
-      std::string& shorter = la < lb ? fa : fb;
-      const std::string pad = vb::Space(std::abs(la - lb));
-      shorter = vb::Val(shorter) > 0 ? pad + shorter : shorter + pad;
-    }
-    const int c = vb::StrComp(fa, fb);
-    if (c != 0) {
-      Cmp = c < 0 ? -1 : 1;
-      return;
-    }
-  }
+  Cmp = GaebPositionCompare(FGPoslist, Row1, Row2, sectionColumn_);
 }
 
 void MainWindow::Timer1_Timer() {

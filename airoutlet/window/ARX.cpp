@@ -42,7 +42,6 @@ constexpr const char* kPositionFormat =
     "^shoStu|^shoA|^shoB|^shoWA|^shoWB|^shoYm|^shoVol|^shoVAB|^shoVWA|^shoVWB|^shodPt|^shoLwa|"
     "^shoNR|^shoInd|^shoTemp|>shoPrei1|>shoPreis|<xxx|<xxx";
 
-constexpr const char* kMetrics = "Control Panel\\Desktop\\WindowMetrics";
 constexpr double kMinWidth = 9300;
 
 constexpr std::int32_t Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
@@ -373,21 +372,7 @@ void ARX::Form_Resize() {
     resizing_ = false;
     return;
   }
-  const double minHeight = 8085 - RegGetLong(HKEY_CURRENT_USER, kMetrics, "MenuHeight", -270) -
-                           RegGetLong(HKEY_CURRENT_USER, kMetrics, "CaptionHeight", -240) -
-                           2.0 * RegGetLong(HKEY_CURRENT_USER, kMetrics, "BorderWidth", -15);
-  if (WindowState() != ui::vbMaximized) {
-    if (Height() < minHeight) {
-      if (Width() < kMinWidth)
-        Move(Left(), Top(), kMinWidth, minHeight);
-      else
-        SetHeight(minHeight);
-      ui::DoEvents();
-    } else if (Width() < kMinWidth) {
-      SetWidth(kMinWidth);
-      ui::DoEvents();
-    }
-  }
+  KeepMinimumWindowSize(*this, kMinWidth, 8085);
 
   StatusBar1.SetTop(0);
   StatusBar1.Refresh();
@@ -423,26 +408,7 @@ void ARX::Form_Resize() {
     FGPosList.SetRedraw(true);
   }
 
-  h = Command3.Top() - FGErgebnis.Top() - 15;
-  w = SSTab1.Width() - 120;
-  if (h > 0 && w > 0) {
-    FGErgebnis.SetRedraw(false);
-    FGErgebnis.SetWidth(w);
-    if (rowHeight > 0) {
-      if (FGErgebnis.ScrollBars() & ui::flexScrollBarHorizontal) {
-        const double scroll = RegGetLong(HKEY_CURRENT_USER, "Control Panel\\desktop\\WindowMetrics",
-                                         "ScrollWidth", -240);
-        h -= vb::Mod(h + scroll, rowHeight);
-      } else {
-        h -= vb::Mod(h, rowHeight);
-      }
-    }
-    if (h > 0) FGErgebnis.SetHeight(h);
-    FGErgebnis.SetCol(0);
-    FGErgebnis.SetColSel(FGErgebnis.Cols() - 1);
-    FitGridColumns(FGErgebnis);
-    FGErgebnis.SetRedraw(true);
-  }
+  FitResultGridSize(FGErgebnis, Command3.Top() - FGErgebnis.Top() - 15, SSTab1.Width() - 120, rowHeight, 0);
   resizing_ = false;
 }
 
@@ -453,16 +419,8 @@ void ARX::Form_Unload(int& Cancel) {
   if (BLIND* f = ui::LoadedDefault<BLIND>()) ui::Unload(*f);
   if (EINSTELL* f = ui::LoadedDefault<EINSTELL>()) ui::Unload(*f);
   if (TOPOSLIS* f = ui::LoadedDefault<TOPOSLIS>()) ui::Unload(*f);
-  // Only the copy the start-up made is deleted: a help file whose path
-  // merely contains the temporary folder's name is the installed one.
-  if (!gHelpTempCopy.empty()) {
-    try {
-      os::Kill(gHelpTempCopy);
-    } catch (const vb::Error&) {
-    }
-    if (gHelpFile == gHelpTempCopy) gHelpFile.clear();
-    gHelpTempCopy.clear();
-  }
+  // Only the copy the start-up made is deleted, never the installed file.
+  DeleteHelpTempCopy();
 }
 
 void ARX::FGErgebnis_KeyDown(int& KeyCode, int Shift) {

@@ -32,6 +32,7 @@ class ArxWindows : public ProgramWindows {
 
 void InstallAirOutletProgram() {
   static ArxWindows windows;
+  gAppTitle = "ARX_DIM";
   PositionListLayout layout;
   layout.sectionPrefix = "ARX";
   layout.ownVersion = PositionListLayout::OwnVersion::UpToV11;

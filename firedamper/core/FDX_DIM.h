@@ -1,0 +1,284 @@
+#pragma once
+// The main window of the fire damper program: on the left the input pages
+// (type and options, installation, dimensioning), on the right the size
+// matrix, the result grid and the position list.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "firedamper/core/RequestState.h"
+#include "platform/controls.h"
+#include "platform/controls_common.h"
+#include "platform/controls_picture.h"
+#include "platform/forms.h"
+#include "platform/grid.h"
+#include "platform/menu.h"
+#include "platform/timers.h"
+
+class FDX_DIM : public ui::Form {
+ public:
+  FDX_DIM();
+
+  void Form_Load() override;
+  void Form_Resize() override;
+  void Form_Unload(int& Cancel) override;
+
+  // ---- Request state held by the window.
+  DamperRequestState State;
+  // Timer ticks left until the tool-tip box hides; -1: none pending.
+  std::int32_t TipCountdown = -1;
+  // Group codes of the first three entries of the type group list.
+  std::array<std::int32_t, 3> GroupCodes{};
+
+  // ---- Type and option selection.
+  void cmbGruppe_Click();
+  void cmbTypen_Click();
+  void cmbXeTyp_Click();
+  void cmbVStell_Click();
+  void cmbDarst_Click();
+  void chkEilli_Click();
+  void BuildSizeMatrix();
+  void RefreshSizeMatrix(int w0, int h0);
+  void cmbTypen_GotFocus();
+  void cmbWandArt_GotFocus();
+  // The full-text tip of a combo whose entry does not fit into it.
+  void ShowFullTextTip(ui::ComboBox& combo);
+  void HideTip();
+
+  // ---- Selection lists and the status summary.
+  void FillSituationList();
+  void FillTypeList();
+  void FillActuatorList();
+  void FillEndSwitchList();
+  void FillExecutionList();
+  void ShowSelectionSummary();
+  // Gives a combo's opened list room for n entries.
+  void SetDropDownHeight(ui::ComboBox& combo, int n);
+
+  // ---- Installation, wall and connection selection.
+  void cmbEinbau_Click();
+  void FillWallTypeList();
+  void cmbWandArt_Click();
+  void cmbWaDiQA90_Click();
+  void FillInstallVariantList();
+  void cmbEBvar_Click();
+  void FillConnectionLists(int firstSide);
+  void FillAnbauList(int side);
+  void cmbAnsch_Click(int Index);
+  void cmbAnbau_Click(int Index);
+  void cmbLuRi_Click();
+  void cmbMotLag_Click();
+  void cmbProfSt_Click();
+  void UpdateAccessoryButton();
+
+  // ---- Actuator, execution and option boxes.
+  void cmbAntriebe_Click();
+  void cmbEnds_Click();
+  void cmbAusf_Click();
+  void SetupRevisionOpening();
+  void cmbRevOpen_Click();
+  void chkQG32_Click();
+  void chk90VW_Click();
+  void chkKoLot_Click();
+  void chkKoGeh_Click();
+  void chkESR_Click();
+  void chkMot2_Click();
+  void chkLippD_Click();
+  void chkQE92BigMot_Click();
+  void chkBefARX_Click();
+  void cmbMotZub_Click();
+  void cmbSchuSiWi_Click();
+
+  // ---- Inputs, pages, grids and timer.
+  void Text1_Validate(int Index, bool& Cancel);
+  void Text1_Change(int Index);
+  void Timer1_Timer();
+  void FGPoslist_SelChange();
+  void FGPoslist_DblClick();
+  void FGPoslist_Compare(int Row1, int Row2, int& Cmp);
+  void NeueOptimierung();
+  void cmdRstPg1_Click();
+  void cmdRstPg2_Click();
+  void FGErgebnis_SelChange();
+  void FGErgebnis_MouseDown(int Button, int Shift, double X, double Y);
+  void FGErgebnis_Compare(int Row1, int Row2, int& Cmp);
+  void mnuSort_Click();
+  void FGSizes_EnterCell();
+  void FGSizes_LeaveCell();
+  void FGSizes_SelChange();
+  void SSTab1_Click(int PreviousTab);
+  void optKx0_Click(int Index);
+  void optRAdir_Click(int Index);
+  void txtWaDi_Change();
+  void txtWaDi_LostFocus();
+  void cmdToPos_Click();
+  void mnuDelIn_Click();
+  void mnuOptions_Click();
+  void mnuQuit_Click();
+  void mnuKat_Click(int Index);
+  void mnuBetr_Click(int Index);
+  // Opens a document of the KATALOG folder beside the program.
+  void ZeigeKatalog(const std::string& name);
+
+  // ---- What other parts of the window complete.
+  void cmdCALC_Click();
+  void LeereGrid(ui::FlexGrid& grid);
+  void SpaltenWahl();
+  void FitProductPicture();
+  void ResetInputs();
+  void SetInputLimits();
+  bool RestoreEingaben();
+  void SortResultGrid();
+  std::string ExplainSelectedSize();
+
+  // ---- Menus.
+  ui::Menu mnuFile{this, "mnuFile", {.caption = "mnuFile"}};
+  ui::Menu mnuQuit{this, "mnuQuit", {.container = &mnuFile, .caption = "mnuQuit"}};
+  ui::Menu mnuBear{this, "mnuBear", {.caption = "mnuBear"}};
+  ui::Menu mnuToPos{this, "mnuToPos", {.container = &mnuBear, .caption = "mnuPossa"}};
+  ui::Menu mnuRelPg{this, "mnuRelPg", {.container = &mnuBear, .caption = "mnuRelPg"}};
+  ui::Menu mnuDelIn{this, "mnuDelIn", {.container = &mnuBear, .caption = "mnuDelIn"}};
+  ui::Menu mnuExtra{this, "mnuExtra", {.caption = "mnuExtra"}};
+  ui::Menu mnuKatalog{this, "mnuKatalog", {.container = &mnuExtra, .caption = "mnuKatalog"}};
+  ui::ControlArray<ui::Menu> mnuKat{this, "mnuKat"};
+  ui::Menu mnuZulassung{this, "mnuZulassung", {.container = &mnuExtra, .caption = "mnuZulassung", .visible = false}};
+  ui::ControlArray<ui::Menu> mnuZul{this, "mnuZul"};
+  ui::Menu mnuEGZert{this, "mnuEGZert", {.container = &mnuExtra, .caption = "mnuEGZert", .visible = false}};
+  ui::ControlArray<ui::Menu> mnuEGZ{this, "mnuEGZ"};
+  ui::Menu mnuCPR{this, "mnuCPR", {.container = &mnuExtra, .caption = "mnuCPR", .visible = false}};
+  ui::ControlArray<ui::Menu> mnuCPRList{this, "mnuCPRList"};
+  ui::Menu mnuBetrAnl{this, "mnuBetrAnl", {.container = &mnuExtra, .caption = "mnuBetrAnl", .visible = false}};
+  ui::ControlArray<ui::Menu> mnuBetr{this, "mnuBetr"};
+  ui::Menu mnuHygiene{this, "mnuHygiene", {.container = &mnuExtra, .caption = "mnuHygiene", .visible = false}};
+  ui::ControlArray<ui::Menu> mnuHyList{this, "mnuHyList"};
+  ui::Menu mnuExtraSep{this, "mnuExtraSep", {.container = &mnuExtra, .caption = "-"}};
+  ui::Menu mnuWallHelp{this, "mnuWallHelp", {.container = &mnuExtra, .caption = "mnuWallHelp", .visible = false}};
+  ui::Menu mnuCSVExport{this, "mnuCSVExport", {.container = &mnuExtra, .caption = "mnuCSVExport"}};
+  ui::Menu mnuOptions{this, "mnuOptions", {.container = &mnuExtra, .caption = "mnuOptions"}};
+  ui::Menu mnuSort{this, "mnuSort", {.container = &mnuExtra, .caption = "mnuSort"}};
+  ui::Menu mnuLGND{this, "mnuLGND", {.caption = "mnuLGND"}};
+  ui::Menu mnuHelp{this, "mnuHelp", {.caption = "mnuHelp"}};
+  ui::Menu mnuVTMT{this, "mnuVTMT", {.container = &mnuHelp, .caption = "mnuVTMT"}};
+  ui::Menu mnuHelpSep1{this, "mnuHelpSep1", {.container = &mnuHelp, .caption = "-"}};
+  ui::Menu mnuwww{this, "mnuwww", {.container = &mnuHelp, .caption = "mnuwww"}};
+  ui::Menu mnuOnlDocs{this, "mnuOnlDocs", {.container = &mnuHelp, .caption = "mnuOnlDocs"}};
+  ui::Menu mnuHelpSep2{this, "mnuHelpSep2", {.container = &mnuHelp, .caption = "-"}};
+  ui::Menu mnuInhalt{this, "mnuInhalt", {.container = &mnuHelp, .caption = "mnuInhalt"}};
+  ui::Menu mnuIndex{this, "mnuIndex", {.container = &mnuHelp, .caption = "mnuIndex"}};
+  ui::Menu mnuLEGAL{this, "mnuLEGAL", {.container = &mnuHelp, .caption = "mnuLEGAL", .visible = false}};
+  ui::Menu mnuHelpSep3{this, "mnuHelpSep3", {.container = &mnuHelp, .caption = "-", .visible = false}};
+  ui::Menu mnuHelpSep4{this, "mnuHelpSep4", {.container = &mnuHelp, .caption = "-"}};
+  ui::Menu mnuAbout{this, "mnuAbout", {.container = &mnuHelp, .caption = "mnuAbout"}};
+
+  // ---- Input pages.
+  ui::SSTab SSTab1{this, "SSTab1", {.left = 60, .top = 60, .width = 4800, .height = 7500}};
+
+  // Page 0: type, situation, actuator and options.
+  ui::Label lblTypGru{this, "lblTypGru", {.container = &SSTab1, .page = 0, .left = 120, .top = 480, .width = 1500, .height = 255, .caption = "lblTypGru"}};
+  ui::ComboBox cmbGruppe{this, "cmbGruppe", {.container = &SSTab1, .page = 0, .left = 1680, .top = 450, .width = 3000, .height = 315}};
+  ui::Label lblEinBau{this, "lblEinBau", {.container = &SSTab1, .page = 0, .left = 120, .top = 870, .width = 1500, .height = 255, .caption = "lblEinBau"}};
+  ui::ComboBox cmbEinbau{this, "cmbEinbau", {.container = &SSTab1, .page = 0, .left = 1680, .top = 840, .width = 3000, .height = 315}};
+  ui::Label lblTypen{this, "lblTypen", {.container = &SSTab1, .page = 0, .left = 120, .top = 1260, .width = 1500, .height = 255, .caption = "lblTypen"}};
+  ui::ComboBox cmbTypen{this, "cmbTypen", {.container = &SSTab1, .page = 0, .left = 1680, .top = 1230, .width = 3000, .height = 315}};
+  ui::Label lblXeTyp{this, "lblXeTyp", {.container = &SSTab1, .page = 0, .left = 120, .top = 1650, .width = 1500, .height = 255, .caption = "lblXeTyp", .visible = false}};
+  ui::ComboBox cmbXeTyp{this, "cmbXeTyp", {.container = &SSTab1, .page = 0, .left = 1680, .top = 1620, .width = 3000, .height = 315, .toolTipText = "lblbuysep", .visible = false}};
+  ui::Label lblVStell{this, "lblVStell", {.container = &SSTab1, .page = 0, .left = 120, .top = 1650, .width = 1500, .height = 255, .caption = "lblVStell", .visible = false}};
+  ui::ComboBox cmbVStell{this, "cmbVStell", {.container = &SSTab1, .page = 0, .left = 1680, .top = 1620, .width = 3000, .height = 315, .visible = false}};
+  ui::Label lblWandArt{this, "lblWandArt", {.container = &SSTab1, .page = 0, .left = 120, .top = 2040, .width = 1500, .height = 255, .caption = "lblWandArt", .visible = false}};
+  ui::ComboBox cmbWandArt{this, "cmbWandArt", {.container = &SSTab1, .page = 0, .left = 1680, .top = 2010, .width = 3000, .height = 315, .visible = false}};
+  ui::Label lblDicke{this, "lblDicke", {.container = &SSTab1, .page = 0, .left = 120, .top = 2430, .width = 1500, .height = 255, .caption = "lblDicke", .visible = false}};
+  ui::TextBox txtWaDi{this, "txtWaDi", {.container = &SSTab1, .page = 0, .left = 1680, .top = 2400, .width = 600, .height = 285, .text = "100", .visible = false}};
+  ui::Label lblWaDimm{this, "lblWaDimm", {.container = &SSTab1, .page = 0, .left = 2340, .top = 2430, .width = 900, .height = 255, .caption = "mm", .visible = false}};
+  ui::Label lblFWK{this, "lblFWK", {.container = &SSTab1, .page = 0, .left = 120, .top = 2820, .width = 1500, .height = 255, .caption = "lblFWK", .visible = false}};
+  ui::Frame Frame2{this, "Frame2", {.container = &SSTab1, .page = 0, .left = 1680, .top = 2730, .width = 3000, .height = 480, .visible = false}};
+  ui::ControlArray<ui::OptionButton> optKx0{this, "optKx0"};
+  ui::Label lblWaDiQA90{this, "lblWaDiQA90", {.container = &SSTab1, .page = 0, .left = 120, .top = 2040, .width = 1500, .height = 255, .caption = "lblWaDiQA90", .visible = false}};
+  ui::ComboBox cmbWaDiQA90{this, "cmbWaDiQA90", {.container = &SSTab1, .page = 0, .left = 1680, .top = 2010, .width = 1500, .height = 315, .visible = false}};
+  ui::Label lblAntriebe{this, "lblAntriebe", {.container = &SSTab1, .page = 0, .left = 120, .top = 3300, .width = 1500, .height = 255, .caption = "lblAntriebe"}};
+  ui::ComboBox cmbAntriebe{this, "cmbAntriebe", {.container = &SSTab1, .page = 0, .left = 1680, .top = 3270, .width = 3000, .height = 315}};
+  ui::Label lblEnds{this, "lblEnds", {.container = &SSTab1, .page = 0, .left = 120, .top = 3690, .width = 1500, .height = 255, .caption = "lblEnds"}};
+  ui::ComboBox cmbEnds{this, "cmbEnds", {.container = &SSTab1, .page = 0, .left = 1680, .top = 3660, .width = 3000, .height = 315}};
+  ui::Label lblMotZub{this, "lblMotZub", {.container = &SSTab1, .page = 0, .left = 120, .top = 3690, .width = 1500, .height = 255, .caption = "lblMotZub", .visible = false}};
+  ui::ComboBox cmbMotZub{this, "cmbMotZub", {.container = &SSTab1, .page = 0, .left = 1680, .top = 3660, .width = 3000, .height = 315, .visible = false}};
+  ui::Label lblKblAusf{this, "lblKblAusf", {.container = &SSTab1, .page = 0, .left = 120, .top = 4080, .width = 1500, .height = 255, .caption = "lblKblAusf", .visible = false}};
+  ui::ComboBox cmbAusf{this, "cmbAusf", {.container = &SSTab1, .page = 0, .left = 1680, .top = 4050, .width = 3000, .height = 315, .visible = false}};
+  ui::Label lblSchuSiWi{this, "lblSchuSiWi", {.container = &SSTab1, .page = 0, .left = 120, .top = 4080, .width = 1500, .height = 255, .caption = "lblSchuSiWi", .visible = false}};
+  ui::ComboBox cmbSchuSiWi{this, "cmbSchuSiWi", {.container = &SSTab1, .page = 0, .left = 1680, .top = 4050, .width = 3000, .height = 315, .visible = false}};
+  ui::Label lblRevOpen{this, "lblRevOpen", {.container = &SSTab1, .page = 0, .left = 120, .top = 4470, .width = 1500, .height = 255, .caption = "lblRevOpen", .visible = false}};
+  ui::ComboBox cmbRevOpen{this, "cmbRevOpen", {.container = &SSTab1, .page = 0, .left = 1680, .top = 4440, .width = 3000, .height = 315, .visible = false}};
+  ui::CheckBox chkQG32{this, "chkQG32", {.container = &SSTab1, .page = 0, .left = 120, .top = 4470, .width = 4560, .height = 255, .caption = "chkQG32", .visible = false}};
+  ui::CheckBox chkKoGeh{this, "chkKoGeh", {.container = &SSTab1, .page = 0, .left = 120, .top = 4920, .width = 2250, .height = 255, .caption = "lblKoGeh"}};
+  ui::CheckBox chkKoLot{this, "chkKoLot", {.container = &SSTab1, .page = 0, .left = 2430, .top = 4920, .width = 2250, .height = 255, .caption = "lblKoLot"}};
+  ui::CheckBox chk90VW{this, "chk90VW", {.container = &SSTab1, .page = 0, .left = 120, .top = 5250, .width = 2250, .height = 255, .caption = "lbl90VW"}};
+  ui::CheckBox chkESR{this, "chkESR", {.container = &SSTab1, .page = 0, .left = 2430, .top = 5250, .width = 2250, .height = 255, .caption = "lblESR", .visible = false}};
+  ui::CheckBox chkMot2{this, "chkMot2", {.container = &SSTab1, .page = 0, .left = 120, .top = 5580, .width = 2250, .height = 255, .caption = "lblMot2", .visible = false}};
+  ui::CheckBox chkLippD{this, "chkLippD", {.container = &SSTab1, .page = 0, .left = 2430, .top = 5580, .width = 2250, .height = 255, .caption = "lblLippD", .visible = false}};
+  ui::CheckBox chkQE92BigMot{this, "chkQE92BigMot", {.container = &SSTab1, .page = 0, .left = 120, .top = 5910, .width = 4560, .height = 255, .caption = "lblQE92BigMot", .visible = false}};
+  ui::CheckBox chkBefARX{this, "chkBefARX", {.container = &SSTab1, .page = 0, .left = 120, .top = 5910, .width = 4560, .height = 255, .caption = "lblBefARX", .visible = false}};
+  ui::Frame fraRAdir{this, "fraRAdir", {.container = &SSTab1, .page = 0, .left = 120, .top = 6210, .width = 4560, .height = 540, .caption = "lblRAdir", .visible = false}};
+  ui::ControlArray<ui::OptionButton> optRAdir{this, "optRAdir"};
+  ui::PictureBox Picture2{this, "Picture2", {.container = &SSTab1, .page = 0, .left = 3480, .top = 6240, .width = 1200, .height = 720}};
+  ui::CommandButton cmdRstPg1{this, "cmdRstPg1", {.container = &SSTab1, .page = 0, .left = 120, .top = 6960, .width = 1500, .height = 375, .caption = "lblRst"}};
+  ui::CommandButton cmdGoOn1{this, "cmdGoOn1", {.container = &SSTab1, .page = 0, .left = 3180, .top = 6960, .width = 1500, .height = 375, .caption = "lblGoOn"}};
+
+  // Page 1: installation.
+  ui::Label lblEinBau2{this, "lblEinBau2", {.container = &SSTab1, .page = 1, .left = 120, .top = 480, .width = 1500, .height = 255, .caption = "lblEinBau"}};
+  ui::Label txtEinBau{this, "txtEinBau", {.container = &SSTab1, .page = 1, .left = 1680, .top = 480, .width = 3000, .height = 255}};
+  ui::Label lblEBvar{this, "lblEBvar", {.container = &SSTab1, .page = 1, .left = 120, .top = 870, .width = 1500, .height = 255, .caption = "lblEBvar"}};
+  ui::ComboBox cmbEBvar{this, "cmbEBvar", {.container = &SSTab1, .page = 1, .left = 1680, .top = 840, .width = 3000, .height = 315}};
+  ui::ControlArray<ui::Label> lblAnsch{this, "lblAnsch"};
+  ui::ControlArray<ui::ComboBox> cmbAnsch{this, "cmbAnsch"};
+  ui::ControlArray<ui::Label> lblAnbau{this, "lblAnbau"};
+  ui::ControlArray<ui::ComboBox> cmbAnbau{this, "cmbAnbau"};
+  ui::Label lblLuRi{this, "lblLuRi", {.container = &SSTab1, .page = 1, .left = 120, .top = 2820, .width = 1500, .height = 255, .caption = "lblLuRi", .visible = false}};
+  ui::ComboBox cmbLuRi{this, "cmbLuRi", {.container = &SSTab1, .page = 1, .left = 1680, .top = 2790, .width = 3000, .height = 315, .visible = false}};
+  ui::Label lblMotLag{this, "lblMotLag", {.container = &SSTab1, .page = 1, .left = 120, .top = 3210, .width = 1500, .height = 255, .caption = "lblMotLag", .visible = false}};
+  ui::ComboBox cmbMotLag{this, "cmbMotLag", {.container = &SSTab1, .page = 1, .left = 1680, .top = 3180, .width = 3000, .height = 315, .visible = false}};
+  ui::Label lblProfSt{this, "lblProfSt", {.container = &SSTab1, .page = 1, .left = 120, .top = 3600, .width = 1500, .height = 255, .caption = "lblProfSt", .visible = false}};
+  ui::ComboBox cmbProfSt{this, "cmbProfSt", {.container = &SSTab1, .page = 1, .left = 1680, .top = 3570, .width = 1500, .height = 315, .visible = false}};
+  ui::CommandButton cmdZubeh{this, "cmdZubeh", {.container = &SSTab1, .page = 1, .left = 120, .top = 4080, .width = 2250, .height = 375, .caption = "lblZubeh"}};
+  ui::CommandButton cmdAufdopp{this, "cmdAufdopp", {.container = &SSTab1, .page = 1, .left = 2430, .top = 4080, .width = 2250, .height = 375, .caption = "lblAufdopp", .visible = false}};
+  ui::CommandButton cmdGoOn2{this, "cmdGoOn2", {.container = &SSTab1, .page = 1, .left = 3180, .top = 6960, .width = 1500, .height = 375, .caption = "lblGoOn"}};
+
+  // Page 2: dimensioning.
+  ui::ControlArray<ui::Label> lbText1{this, "lbText1"};
+  ui::ControlArray<ui::TextBox> Text1{this, "Text1"};
+  ui::ControlArray<ui::Label> lblEinh{this, "lblEinh"};
+  ui::ControlArray<ui::Label> lblErg{this, "lblErg"};
+  ui::Label lblDarst{this, "lblDarst", {.container = &SSTab1, .page = 2, .left = 120, .top = 5910, .width = 1500, .height = 255, .caption = "lblDarst"}};
+  ui::ComboBox cmbDarst{this, "cmbDarst", {.container = &SSTab1, .page = 2, .left = 1680, .top = 5880, .width = 3000, .height = 315}};
+  ui::CheckBox chkEilli{this, "chkEilli", {.container = &SSTab1, .page = 2, .left = 120, .top = 6330, .width = 4560, .height = 255, .caption = "lblEilli"}};
+  ui::CommandButton cmdCALC{this, "cmdCALC", {.container = &SSTab1, .page = 2, .left = 120, .top = 6960, .width = 1500, .height = 375, .caption = "lblCalc"}};
+  ui::CommandButton cmdRstPg2{this, "cmdRstPg2", {.container = &SSTab1, .page = 2, .left = 1680, .top = 6960, .width = 1500, .height = 375, .caption = "lblRst"}};
+
+  // The tool-tip box, above all pages.
+  ui::TextBox txtTLT{this, "txtTLT", {.left = 120, .top = 600, .width = 3000, .height = 300, .visible = false}};
+
+  // ---- Result pages.
+  ui::SSTab SSTab2{this, "SSTab2", {.left = 4920, .top = 60, .width = 7000, .height = 7500}};
+  ui::PictureBox Picture1{this, "Picture1", {.container = &SSTab2, .page = 0, .left = 60, .top = 420, .width = 6880, .height = 2700}};
+  ui::FlexGrid FGSizes{this, "FGSizes", {.container = &SSTab2, .page = 0, .left = 60, .top = 420, .width = 6880, .height = 2700}};
+  ui::CommandButton cmdSplit{this, "cmdSplit", {.container = &SSTab2, .page = 0, .left = 60, .top = 3120, .width = 6880, .height = 90}};
+  ui::FlexGrid FGErgebnis{this, "FGErgebnis", {.container = &SSTab2, .page = 0, .left = 60, .top = 3210, .width = 6880, .height = 3700}};
+  ui::CommandButton cmdToPos{this, "cmdToPos", {.container = &SSTab2, .page = 0, .left = 60, .top = 6990, .width = 1500, .height = 375, .caption = "lblToPos"}};
+  ui::CommandButton cmdPrint{this, "cmdPrint", {.container = &SSTab2, .page = 0, .left = 1620, .top = 6990, .width = 1500, .height = 375, .caption = "lblPrint"}};
+  ui::FlexGrid FGPoslist{this, "FGPoslist", {.container = &SSTab2, .page = 1, .left = 60, .top = 420, .width = 6880, .height = 6480}};
+  ui::CommandButton cmdpripos{this, "cmdpripos", {.container = &SSTab2, .page = 1, .left = 60, .top = 6990, .width = 1500, .height = 375, .caption = "lblPrintPos"}};
+  ui::CommandButton cmddelpos{this, "cmddelpos", {.container = &SSTab2, .page = 1, .left = 1620, .top = 6990, .width = 1500, .height = 375, .caption = "lblDelPos"}};
+  ui::CommandButton cmdText{this, "cmdText", {.container = &SSTab2, .page = 1, .left = 3180, .top = 6990, .width = 1500, .height = 375, .caption = "lblTxt2"}};
+  ui::ControlArray<ui::PictureBox> Picture3{this, "Picture3"};
+
+  ui::Label lblStatus{this, "lblStatus", {.left = 0, .top = 7620, .width = 12000, .height = 285}};
+  ui::Timer Timer1{this, "Timer1"};
+
+ private:
+  // Shows txtTLT with `text` at (left, top); the countdown is the text's
+  // length / 10 in whole numbers, at least `minimumTicks`.
+  void ShowTip(const std::string& text, double width, double left, double top, int minimumTicks);
+  void InputChange() { Text1_Change(0); }
+  void MarkSizeHeaders(bool bold);
+  void WireSelection();
+  bool resizing_ = false;
+  // The result row selected before a sort, by its size texts.
+  std::array<std::string, 3> SelectedSize;
+};

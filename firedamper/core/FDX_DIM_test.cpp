@@ -1,0 +1,353 @@
+// The fire damper main window driven by its controls: what the load
+// chooses, and how each choice rebuilds the lists and boxes that depend on
+// it.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "firedamper/core/fdx_testutil.h"
+#include "firedamper/model/DamperTypes.h"
+#include "foundation/SPRACHEN.h"
+#include "platform/vbruntime.h"
+
+namespace {
+
+void Focus(ui::Control& c) {
+  c.SetFocus();
+  ui::DoEvents();
+}
+
+int IndexOfData(const ui::ComboBox& c, int data) {
+  for (int i = 0; i < c.ListCount(); ++i)
+    if (c.ItemData(i) == data) return i;
+  return -1;
+}
+
+TEST_F(FdxTest, TheLoadChoosesTheFirstGroupAndSituationAndType24) {
+  FDX_DIM& w = Start();
+  EXPECT_TRUE(w.Visible());
+  ASSERT_GE(w.cmbGruppe.ListIndex(), 0);
+  EXPECT_EQ(w.cmbGruppe.ItemData(w.cmbGruppe.ListIndex()), 0);
+  EXPECT_EQ(DamperSelection.TypeGroup, 0);
+  ASSERT_GE(w.cmbEinbau.ListIndex(), 0);
+  EXPECT_EQ(w.State.SituationByList[static_cast<size_t>(w.cmbEinbau.ListIndex())], 0);
+  EXPECT_EQ(DamperSelection.Einbau, 0);
+  EXPECT_EQ(DamperTypeData.TypeIndex, 24);
+  EXPECT_EQ(w.cmbTypen.ItemData(w.cmbTypen.ListIndex()), 24);
+  // Each level passed its choice on.
+  EXPECT_GE(w.cmbAntriebe.ListIndex(), 0);
+  EXPECT_FALSE(DamperTypeData.ActuatorCode.empty());
+  EXPECT_GE(w.cmbAusf.ListIndex(), 0);
+  EXPECT_TRUE(w.cmbAusf.Visible());
+  EXPECT_FALSE(w.txtTLT.Visible());
+  EXPECT_NE(w.lblStatus.Caption().find(LngText(TypeText(24))), std::string::npos);
+}
+
+TEST_F(FdxTest, RoundAndRectangularTypesSetTheWidthCaptionAndResultColumns) {
+  FDX_DIM& w = Start();
+  OfferType(w, 25);  // round
+  EXPECT_EQ(w.lbText1[6].Caption(), LngText("lblDm"));
+  EXPECT_EQ(w.FGErgebnis.ColWidth(3), 0);
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(0, 2), "ø");
+  OfferType(w, 24);  // rectangular
+  EXPECT_EQ(w.lbText1[6].Caption(), LngText("lblBm"));
+  EXPECT_GT(w.FGErgebnis.ColWidth(3), 0);
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(0, 3), "H");
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(0, 2), "B");
+}
+
+TEST_F(FdxTest, Type17OffersTheCoverKindWhichEnablesTheFixingBox) {
+  FDX_DIM& w = Start();
+  OfferType(w, 17);
+  ASSERT_EQ(w.cmbXeTyp.ListCount(), 8);
+  EXPECT_EQ(w.cmbXeTyp.ItemData(7), -1);
+  EXPECT_EQ(w.cmbXeTyp.List(7), LngText("lblDk"));
+  EXPECT_TRUE(w.cmbXeTyp.Visible());
+  EXPECT_TRUE(w.chkBefARX.Visible());
+  EXPECT_FALSE(w.chkBefARX.Enabled());
+  w.cmbXeTyp.SetListIndex(7);
+  EXPECT_EQ(DamperSelection.XeTyp, 7);
+  EXPECT_TRUE(w.chkBefARX.Enabled());
+  EXPECT_EQ(DamperTypeData.TypeIndex, 17);  // the type set-up ran again
+
+  OfferType(w, 24);
+  EXPECT_EQ(w.cmbXeTyp.ListCount(), 7);
+  EXPECT_FALSE(w.chkBefARX.Visible());
+}
+
+TEST_F(FdxTest, Types18And19OfferTheirAdjustmentPositions) {
+  FDX_DIM& w = Start();
+  const struct {
+    int type;
+    std::vector<int> positions;
+  } cases[] = {{18, {1, 2, 3, 4}}, {19, {0, 1, 2, 3, 4}}};
+  for (const auto& c : cases) {
+    if (c.type == 18)
+      ForceType(w, 18);  // no group offers it
+    else
+      OfferType(w, c.type);
+    ASSERT_TRUE(w.cmbVStell.Visible()) << c.type;
+    ASSERT_EQ(w.cmbVStell.ListCount(), static_cast<int>(c.positions.size())) << c.type;
+    for (int i = 0; i < w.cmbVStell.ListCount(); ++i)
+      EXPECT_EQ(vb::Val(w.cmbVStell.List(i)), c.positions[static_cast<size_t>(i)]) << c.type;
+    EXPECT_NE(w.cmbVStell.List(0).find(LngText("lblVmax")), std::string::npos);
+    EXPECT_NE(w.cmbVStell.List(w.cmbVStell.ListCount() - 1).find(LngText("lblVmin")), std::string::npos);
+    EXPECT_EQ(DamperSelection.VStell, c.positions.front()) << c.type;
+  }
+  OfferType(w, 24);
+  EXPECT_FALSE(w.cmbVStell.Visible());
+}
+
+TEST_F(FdxTest, SolderAndNinetyDegreeBoxesExcludeEachOther) {
+  FDX_DIM& w = Start();
+  ASSERT_TRUE(w.chk90VW.Enabled() && w.chkKoLot.Enabled()) << "type 24 offers both";
+  w.chk90VW.SetValue(ui::vbChecked);
+  EXPECT_EQ(DamperSelection.Opt90VW, -1);
+  w.chkKoLot.SetValue(ui::vbChecked);
+  EXPECT_EQ(w.chk90VW.Value(), ui::vbUnchecked);
+  EXPECT_EQ(DamperSelection.Opt90VW, 0);
+  EXPECT_EQ(DamperSelection.KoLot, -1);
+  w.chk90VW.SetValue(ui::vbChecked);
+  EXPECT_EQ(w.chkKoLot.Value(), ui::vbUnchecked);
+  EXPECT_EQ(DamperSelection.KoLot, 0);
+  EXPECT_EQ(DamperSelection.Opt90VW, -1);
+}
+
+TEST_F(FdxTest, TheExecutionTicksTheCasingBox) {
+  FDX_DIM& w = Start();
+  const struct {
+    int ausf;
+    int koGeh;
+  } cases[] = {{2, 1}, {1, 0}, {3, 1}, {0, 0}, {4, 1}};
+  for (const auto& c : cases) {
+    const int i = IndexOfData(w.cmbAusf, c.ausf);
+    if (i < 0) continue;  // not offered for this type
+    w.cmbAusf.SetListIndex(i);
+    EXPECT_EQ(DamperSelection.Ausf, c.ausf);
+    EXPECT_EQ(w.chkKoGeh.Value(), c.koGeh) << c.ausf;
+    EXPECT_EQ(DamperSelection.KoGeh, c.koGeh ? -1 : 0) << c.ausf;
+  }
+}
+
+TEST_F(FdxTest, ForType25OnlyExecution4TicksTheSleeveBox) {
+  FDX_DIM& w = Start();
+  OfferType(w, 25);
+  int tried = 0;
+  for (int ausf = 0; ausf <= 4; ++ausf) {
+    const int i = IndexOfData(w.cmbAusf, ausf);
+    if (i < 0) continue;
+    ++tried;
+    w.cmbAusf.SetListIndex(i);
+    EXPECT_EQ(w.chkKoLot.Value(), ausf == 4 ? 1 : 0) << ausf;
+  }
+  EXPECT_GE(tried, 2);
+}
+
+TEST_F(FdxTest, Type24InSituation1OffersAFifthOpeningThatSituation3Removes) {
+  FDX_DIM& w = Start();
+  ChooseSituation(w, 1);
+  ChooseType(w, 24);
+  ASSERT_EQ(w.cmbRevOpen.ListCount(), 5);
+  w.cmbRevOpen.SetListIndex(4);
+  EXPECT_EQ(DamperSelection.RevOpen, 4);
+  ChooseSituation(w, 3);
+  ChooseType(w, 24);
+  EXPECT_EQ(w.cmbRevOpen.ListCount(), 4);
+  EXPECT_EQ(DamperSelection.RevOpen, 0);
+  EXPECT_EQ(w.cmbRevOpen.ListIndex(), 0);
+}
+
+TEST_F(FdxTest, TheInspectionFittingOfType25SetsTheOpeningAndRebuildsTheLists) {
+  FDX_DIM& w = Start();
+  bool found = false;
+  for (int g : {0, 3, 2}) {
+    ChooseGroup(w, g);
+    for (int s : {1, 2, 7, 12, 13}) {
+      bool offered = false;
+      for (int i = 0; i < w.cmbEinbau.ListCount(); ++i) offered |= w.State.SituationByList[static_cast<size_t>(i)] == s;
+      if (!offered) continue;
+      ChooseSituation(w, s);
+      if (IndexOfData(w.cmbTypen, 25) < 0) continue;
+      ChooseType(w, 25);
+      found = true;
+      break;
+    }
+    if (found) break;
+  }
+  ASSERT_TRUE(found);
+  ASSERT_TRUE(w.chkQG32.Visible());
+  ASSERT_TRUE(w.chkQG32.Enabled());
+  // A rebuilt list starts without a choice, so its handler runs again.
+  int actuatorClicks = 0;
+  w.cmbAntriebe.Click = [&] {
+    ++actuatorClicks;
+    w.cmbAntriebe_Click();
+  };
+  w.chkQG32.SetValue(ui::vbChecked);
+  EXPECT_EQ(DamperSelection.RevOpen, 4);
+  EXPECT_EQ(actuatorClicks, 1);
+  EXPECT_GE(w.cmbAusf.ListIndex(), 0);
+  w.chkQG32.SetValue(ui::vbUnchecked);
+  EXPECT_EQ(DamperSelection.RevOpen, 0);
+  EXPECT_EQ(actuatorClicks, 2);
+}
+
+TEST_F(FdxTest, TheTypeTipStaysTwentyTicksTheOthersSixAndFocusLossHidesThem) {
+  FDX_DIM& w = Start();
+  Focus(w.cmbGruppe);
+  Focus(w.cmbTypen);
+  ASSERT_TRUE(w.txtTLT.Visible());
+  EXPECT_EQ(w.txtTLT.Text(), LngTextML("tlt" + TypeCode(24)));
+  EXPECT_GE(w.TipCountdown, 20);
+  EXPECT_DOUBLE_EQ(w.txtTLT.Top() + w.txtTLT.Height(), w.cmbTypen.Top() + w.SSTab1.Top());
+  const int typeTicks = w.TipCountdown;
+  for (int tick = 0; tick < typeTicks; ++tick) w.Timer1_Timer();
+  EXPECT_TRUE(w.txtTLT.Visible());
+  w.Timer1_Timer();
+  EXPECT_FALSE(w.txtTLT.Visible());
+  Focus(w.cmbGruppe);
+  Focus(w.cmbTypen);
+  ASSERT_TRUE(w.txtTLT.Visible());
+  Focus(w.cmbGruppe);  // focus loss of the type list
+  EXPECT_FALSE(w.txtTLT.Visible());
+
+  // A long entry that does not fit opens the full-text tip for six ticks.
+  w.cmbAntriebe.SetWidth(400);
+  Focus(w.cmbAntriebe);
+  ASSERT_TRUE(w.txtTLT.Visible());
+  EXPECT_EQ(w.txtTLT.Text(), w.cmbAntriebe.Text());
+  EXPECT_EQ(w.TipCountdown, std::max(vb::Len(w.cmbAntriebe.Text()) / 10, 6));
+  const int ticks = w.TipCountdown;
+  for (int tick = 0; tick <= ticks; ++tick) w.Timer1_Timer();
+  EXPECT_FALSE(w.txtTLT.Visible());
+
+  // A short entry that fits opens none.
+  w.cmbAntriebe.SetWidth(20000);
+  Focus(w.cmbGruppe);
+  Focus(w.cmbAntriebe);
+  EXPECT_FALSE(w.txtTLT.Visible());
+}
+
+TEST_F(FdxTest, TheSizeMatrixShowsWidthsAndHeightsOrPairedSizes) {
+  FDX_DIM& w = Start();
+  EXPECT_EQ(w.FGSizes.TextMatrix(0, 0), "H \\ B");
+  EXPECT_EQ(w.FGSizes.FixedCols(), 1);
+  EXPECT_GT(vb::Val(w.FGSizes.TextMatrix(0, 1)), 0);
+  EXPECT_GT(vb::Val(w.FGSizes.TextMatrix(1, 0)), 0);
+  ForceType(w, 16);
+  EXPECT_EQ(w.FGSizes.FixedCols(), 0);
+  EXPECT_EQ(w.FGSizes.Rows(), 2);
+  EXPECT_NE(w.FGSizes.TextMatrix(0, 0).find('/'), std::string::npos);
+}
+
+TEST_F(FdxTest, EveryListedTypeSetsUpWithoutAnError) {
+  FDX_DIM& w = Start();
+  std::set<int> seen;
+  for (int g : {0, 3, 2}) {
+    ChooseGroup(w, g);
+    for (int i = 0; i < w.cmbEinbau.ListCount(); ++i) {
+      w.cmbEinbau.SetListIndex(i);
+      for (int j = 0; j < w.cmbTypen.ListCount(); ++j) {
+        w.cmbTypen.SetListIndex(j);
+        seen.insert(DamperTypeData.TypeIndex);
+        EXPECT_GE(w.cmbAntriebe.ListCount(), 0);
+      }
+    }
+  }
+  EXPECT_EQ(seen, (std::set<int>{17, 19, 21, 24, 25, 26, 27, 30, 31}));
+}
+
+TEST_F(FdxTest, TheInstallationPageBuildsVariantsConnectionsAndAddOnParts) {
+  FDX_DIM& w = Start();
+  ChooseSituation(w, 1);
+  ChooseType(w, 24);
+  w.SSTab1.SetTab(1);
+  EXPECT_EQ(w.txtEinBau.Caption(), w.cmbEinbau.Text());
+  ASSERT_GT(w.cmbEBvar.ListCount(), 0);
+  EXPECT_EQ(DamperSelection.EBvar, w.State.VariantByList[static_cast<size_t>(w.cmbEBvar.ListIndex())]);
+  for (int side = 0; side < 2; ++side) {
+    if (w.cmbAnsch[side].ListCount() == 0) continue;
+    EXPECT_EQ(DamperSelection.AnschlussBySide[static_cast<size_t>(side)],
+              w.State.AnschlussByList[static_cast<size_t>(side)][static_cast<size_t>(w.cmbAnsch[side].ListIndex())]);
+    if (w.cmbAnbau[side].ListCount() > 0) {
+      EXPECT_GE(DamperSelection.AnbauBySide[static_cast<size_t>(side)], 0);
+    }
+  }
+}
+
+TEST_F(FdxTest, AnOutOfRangeInputIsRefusedWithTheRangeMessage) {
+  FDX_DIM& w = Start();
+  w.State.InputMin[1] = 1;
+  w.State.InputMax[1] = 300;
+  w.Text1[1].SetText("400");
+  ui::TestFrontEnd().ExpectMsgBox("300");
+  bool cancel = false;
+  w.Text1_Validate(1, cancel);
+  EXPECT_TRUE(cancel);
+  EXPECT_EQ(w.Text1[1].SelLength(), 3);
+  w.Text1[1].SetText("=");
+  w.Text1_Validate(1, cancel);
+  EXPECT_FALSE(cancel);
+  EXPECT_EQ(w.Text1[1].Text(), "");
+}
+
+TEST_F(FdxTest, AnInputChangeGreysTheResultsAndBoldsItsLabel) {
+  FDX_DIM& w = Start();
+  w.FGErgebnis.SetForeColor(0);
+  DamperSelection.InputsChanged = 0;
+  w.Text1[0].SetText("500");
+  EXPECT_EQ(w.FGErgebnis.ForeColor(), 170 + 256 * 170 + 65536 * 170);
+  EXPECT_TRUE(w.lblErg[0].FontBold());
+  EXPECT_EQ(DamperSelection.InputsChanged, -1);
+  w.Text1[0].SetText("");
+  EXPECT_FALSE(w.lblErg[0].FontBold());
+}
+
+TEST_F(FdxTest, AResultCaptionClickSortsByThatColumnAndASecondOneTurnsIt) {
+  FDX_DIM& w = Start();
+  w.FGErgebnis.SetRows(4);
+  w.FGErgebnis.SetTextMatrix(2, 6, "30");
+  w.FGErgebnis.SetTextMatrix(3, 6, "12");
+  w.FGErgebnis.SetColWidth(0, 0);
+  double x = 0;
+  for (int c = 0; c < 6; ++c) x += w.FGErgebnis.ColWidth(c);
+  x += w.FGErgebnis.ColWidth(6) / 2;
+  w.FGErgebnis.HitTest(x, 10);
+  w.FGErgebnis_MouseDown(1, 0, x, 10);
+  EXPECT_EQ(SortSettings.SortKey[0], 6);
+  EXPECT_EQ(SortSettings.SortKey[1], 3);
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 6), "12");
+  w.FGErgebnis.HitTest(x, 10);
+  w.FGErgebnis_MouseDown(1, 0, x, 10);
+  EXPECT_EQ(SortSettings.SortDir[0], -1);
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 6), "30");
+}
+
+TEST_F(FdxTest, TheType19HintShowsInGermanUnlessTheUserSwitchedItOff) {
+  FDX_DIM& w = Start();
+  int shown = 0;
+  for (int pass = 0; pass < 2; ++pass) {
+    if (pass == 1) {
+      dir.Write("settings/FDXDIM.INI", "[Muster]\r\nShowQDmet=FALSE\r\n");
+      IniReload(gProgramIni);
+    }
+    OfferType(w, 19);
+    const size_t before = ui::TestFrontEnd().Shown().size();
+    // Connection 1 on side 0, with a thin wall.
+    DamperSelection.WallThickness = 90;
+    for (int i = 0; i < w.cmbAnsch[0].ListCount(); ++i) {
+      if (w.State.AnschlussByList[0][static_cast<size_t>(i)] != 1) continue;
+      if (pass == 0) ui::TestFrontEnd().ExpectMsgBox(LngTextML("hlpQDmet").substr(0, 10));
+      w.cmbAnsch[0].SetListIndex(-1);
+      w.cmbAnsch[0].SetListIndex(i);
+      break;
+    }
+    if (pass == 0) shown = static_cast<int>(ui::TestFrontEnd().Shown().size() - before);
+    if (pass == 1) {
+      EXPECT_EQ(ui::TestFrontEnd().Shown().size(), before);
+    }
+  }
+  if (shown == 0) GTEST_SKIP() << "type 19 offers no connection 1 here";
+}
+
+}  // namespace

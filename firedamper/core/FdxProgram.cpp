@@ -1,0 +1,98 @@
+#include "firedamper/core/FdxProgram.h"
+
+#include <algorithm>
+
+#include "firedamper/core/FDX_DIM.h"
+#include "firedamper/core/EINSTELL.h"
+#include "firedamper/core/FdxStart.h"
+#include "firedamper/core/SETTINGS.h"
+#include "firedamper/model/modFDXPreis.h"
+#include "firedamper/model/DamperState.h"
+#include "firedamper/model/DamperTypes.h"
+#include "foundation/DIVERS.h"
+#include "foundation/ProgramContext.h"
+#include "foundation/REGISTRY.h"
+#include "foundation/SPRACHEN.h"
+#include "foundation/frmLGND.h"
+#include "foundation/modIniIO.h"
+#include "platform/frontend.h"
+#include "platform/os.h"
+#include "platform/vbstring.h"
+
+std::string CurrentSection;
+std::string CurrentEingaben;
+std::string CurrentEinga2;
+std::int16_t PositionLoaded = 0;
+std::int16_t EditingStoredPosition = 0;
+
+std::int16_t LimitGroupOfType() { return fdx::TypeGroup(); }
+
+gfx::Picture LoadTypePictureOrEmpty(const std::string& path) {
+  try {
+    if (!os::FileExists(path)) return {};
+    return gfx::LoadPicture(os::MapPath(path));
+  } catch (const vb::Error&) {
+    return {};
+  }
+}
+
+void ShowNotice(const std::string& captionKey, const std::string& textKey, const std::string& switchKey) {
+  if (vb::UCase(IniGetValue(GetUser(), switchKey, "TRUE", 0, gProgramIni)) == "FALSE") return;
+  ui::MsgBox(LngTextML(textKey), ui::vbInformation, LngText(captionKey));
+}
+
+void ShowStoreWindow() {
+  // Storing comes with the position store; until then the user is told
+  // that there is nothing current to store.
+  ShowInfo("txtReCALC");
+}
+
+void ShowLimitSettings() { ui::Default<fdx::EINSTELL>().Show(ui::vbModal); }
+
+void SaveUserLimits() { fdx::EinstellungenSpeichern(); }
+
+void LoadUserLimits() { fdx::EinstellungenLaden(); }
+
+void UnloadOtherWindows() {
+  if (fdx::EINSTELL* f = ui::LoadedDefault<fdx::EINSTELL>()) ui::Unload(*f);
+  if (frmLGND* f = ui::LoadedDefault<frmLGND>()) ui::Unload(*f);
+}
+
+namespace {
+
+class FdxWindows : public ProgramWindows {
+ public:
+  ui::Form& MainWindow() override { return ui::Default<FDX_DIM>(); }
+  ui::FlexGrid& PositionGrid() override { return ui::Default<FDX_DIM>().FGPoslist; }
+  ui::TextBox& PositionField() override { return ui::Default<FDX_DIM>().Text1[11]; }
+  void PositionGridSelChange() override { ui::Default<FDX_DIM>().FGPoslist_SelChange(); }
+  void LeereGrid(ui::FlexGrid& grid) override { ui::Default<FDX_DIM>().LeereGrid(grid); }
+  double TextWidth(std::string_view text) override { return ui::Default<FDX_DIM>().TextWidth(text); }
+  const gfx::Picture& ProgramIcon() override { return ui::Default<FDX_DIM>().Icon(); }
+  // The store window comes with the position store.
+  ui::Form& StoreWindow() override { vb::Raise(91); }
+  ui::TextBox& StorePositionBox() override { vb::Raise(91); }
+  ui::TextBox& StoreQuantityBox() override { vb::Raise(91); }
+  std::string PriceUnit() override { return fdx::PriceUnit(); }
+};
+
+}  // namespace
+
+void InstallFireDamperProgram() {
+  static FdxWindows windows;
+  PositionListLayout layout;
+  layout.sectionPrefix = "FDXD";
+  layout.ownVersion = PositionListLayout::OwnVersion::ExactlyV10;
+  layout.valueKeys = {"Typ", "Bm", "Hm", "Lm", "dP", "LW", "v0", "va", "Vol", "AD", "kg"};
+  layout.firstValueColumn = 3;
+  layout.unitPriceColumn = 14;
+  layout.totalPriceColumn = 15;
+  layout.sortColumn = 16;
+  layout.sectionColumn = 17;
+  layout.positionFieldIndex = 11;
+  layout.orderCodeColumn = 3;
+  SetProgramLayout(layout);
+  SetCurrentProgram(SuiteProgram::FireDamper);
+  SetProgramWindows(&windows);
+  SetMainWindowOpener([] { ui::Default<FDX_DIM>().SetFocus(); });
+}

@@ -1,0 +1,104 @@
+#include "firedamper/core/FdxStart.h"
+
+#include <exception>
+#include <iostream>
+
+#include "firedamper/core/FdxProgram.h"
+#include "firedamper/model/modFDXPreis.h"
+#include "foundation/REGISTRY.h"
+#include "foundation/SPRACHEN.h"
+#include "foundation/frmSort.h"
+#include "foundation/modIniIO.h"
+#include "platform/clipboard.h"
+#include "platform/frontend.h"
+#include "platform/help.h"
+#include "platform/os.h"
+#include "platform/vberror.h"
+#include "platform/vbstring.h"
+
+namespace {
+
+std::function<void()> g_openMainWindow;
+
+std::string ProgramFile(const std::string& name) { return os::AppPath() + "\\" + name; }
+
+// The last price list the folder listing yields, else the default name.
+std::string DefaultPriceListName() {
+  std::string name = "PL201100.DAT";
+  for (const std::string& f : os::Dir(os::MapPath(os::AppPath()), "PL*.DAT")) name = f;
+  return name;
+}
+
+}  // namespace
+
+void SetMainWindowOpener(std::function<void()> open) { g_openMainWindow = std::move(open); }
+
+int UpdatePrices() {
+  // The re-pricing of stored positions comes with the accessories; until
+  // then a re-pricing run says so and ends as failed, so that nobody takes
+  // the old prices for new ones.
+  std::cerr << "FDXDIM -pu: " << gProjectFile << ": re-pricing is not available in this version\n";
+  return 1;
+}
+
+int Main(const std::string& arguments, bool startedAsServer) {
+  if (startedAsServer) return 0;
+  gProjectFile.clear();
+  int exitCode = 0;
+  if (!arguments.empty()) {
+    const std::string head = vb::Left(arguments, 4);
+    const std::string path = vb::Mid(arguments, 5);
+    if (head == "-vy ") {
+      if (os::FileExists(path)) gProjectFile = path;
+    } else if (head == "-pu ") {
+      // The launcher waits for the marker to go: whatever the run meets,
+      // it ends with the marker cleared below.
+      try {
+        if (os::FileExists(path)) {
+          gProjectFile = path;
+          SetLanguage("de", ProgramFile(os::ExeName() + ".LNG"));
+          fdx::SetPriceFile(ProgramFile(IniGetValue("ABOUT", "PRFILE", "", 0, gProjectFile)));
+          exitCode = UpdatePrices();
+        }
+      } catch (const std::exception& e) {
+        std::cerr << "FDXDIM -pu: " << path << ": " << e.what() << "\n";
+        exitCode = 1;
+      }
+      gProjectFile.clear();
+    }
+  }
+  if (gProjectFile.empty()) {
+    if (ui::Clipboard().GetText() == "*") ui::Clipboard().Clear();
+    return exitCode;
+  }
+  return StartProgram() ? 0 : 1;
+}
+
+bool StartProgram() {
+  try {
+    for (int i = 0; i < 3; ++i) {
+      SortSettings.SortKey[static_cast<size_t>(i)] = 13;
+      SortSettings.SortDir[static_cast<size_t>(i)] = 1;
+    }
+    const std::string folder = FindSettingsFolder();
+    gProgramIni = folder + "/" + os::ExeName() + ".INI";
+
+    const std::string suiteIni = folder + "/VTM_DIM.INI";
+    const std::string suiteLanguage = IniGetValue("GLOBAL", "LANGUAGE", "de", 0, suiteIni);
+    const std::string language = IniGetValue(GetUser(), "LANGUAGE", suiteLanguage, 0, suiteIni);
+
+    PrepareHelpFile("FDXDIM", language);
+    fdx::SetPriceFile(ProgramFile(IniGetValue("ABOUT", "PRFILE", DefaultPriceListName(), 0, gProjectFile)));
+    SetLanguage(language, ProgramFile(os::ExeName() + ".LNG"));
+    InitSortSettings(kSortTokens, 13, SortCaptionKey::SorThenToken);
+    LoadUserLimits();
+    if (g_openMainWindow) g_openMainWindow();
+    return true;
+  } catch (const vb::Error& e) {
+    // A start that fails says why instead of ending without a word.
+    ui::MsgBox(std::to_string(e.Number()) + ": " + e.Description(), ui::vbCritical, "FDXDIM");
+  } catch (const std::exception& e) {
+    ui::MsgBox(e.what(), ui::vbCritical, "FDXDIM");
+  }
+  return false;
+}

@@ -1,0 +1,120 @@
+#pragma once
+// A program folder of FDXDIM in a fresh temporary folder: the program's
+// language file, the sample price list, the master settings file pointing
+// at a settings folder of its own, and the fixture project.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "firedamper/core/FDX_DIM.h"
+#include "firedamper/core/FdxProgram.h"
+#include "firedamper/core/FdxStart.h"
+#include "firedamper/model/DamperState.h"
+#include "foundation/ProgramContext.h"
+#include "foundation/REGISTRY.h"
+#include "foundation/SPRACHEN.h"
+#include "foundation/modIniIO.h"
+#include "platform/forms.h"
+#include "platform/os.h"
+#include "platform/scripted_frontend.h"
+#include "testsupport/testutil.h"
+
+class FdxTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    fs::copy_file(SUITE_DATA_DIR "/FDXDIM.LNG", dir / "FDXDIM.LNG");
+    fs::copy_file(SUITE_DATA_DIR "/PLSAMPLE.DAT", dir / "PLSAMPLE.DAT");
+    fs::copy_file(TESTDATA_DIR "/PROJEKT.VYD", dir / "PROJEKT.VYD");
+    settings = dir.Mkdir("settings");
+    temp = dir.Mkdir("temp");
+    dir.Write("VTM_DIM.INI", "[GLOBAL]\r\nINIPATH=" + settings + "\\\r\n");
+    project = dir / "PROJEKT.VYD";
+    os::SetAppForTesting(dir.path(), "FDXDIM");
+    os::SetIdentityForTesting("Muster", "PC1");
+    ResetUserNameCacheForTesting();
+    ::setenv("TEMP", temp.c_str(), 1);
+    ::setenv("SYSTEMDRIVE", "/", 1);
+    DamperTypeData = {};
+    DamperSelection = {};
+    InstallFireDamperProgram();
+  }
+  void TearDown() override {
+    SetLngLookupObserver(nullptr);
+    if (FDX_DIM* w = ui::LoadedDefault<FDX_DIM>()) ui::Unload(*w);
+    SetProgramWindows(nullptr);
+    SetMainWindowOpener({});
+    SetCurrentProgram(SuiteProgram::Louvre);
+    gProjectFile.clear();
+    gProgramIni.clear();
+    gHelpFile.clear();
+    gHelpTempCopy.clear();
+    LastPosNr.clear();
+    NextPosNr.clear();
+    os::SetAppForTesting("", "");
+    os::ResetIdentityForTesting();
+    ResetUserNameCacheForTesting();
+    ::unsetenv("TEMP");
+    ::unsetenv("SYSTEMDRIVE");
+  }
+  // Starts the program on the fixture project, as the launcher does.
+  FDX_DIM& Start() {
+    Main("-vy " + project);
+    FDX_DIM* w = ui::LoadedDefault<FDX_DIM>();
+    if (!w) throw std::runtime_error("no main window");
+    return *w;
+  }
+  // Chooses the list entry whose item data (or, without item data, value
+  // in the window's list array) is `type`.
+  static void ChooseType(FDX_DIM& w, int type) {
+    for (int i = 0; i < w.cmbTypen.ListCount(); ++i)
+      if (w.cmbTypen.ItemData(i) == type) {
+        w.cmbTypen.SetListIndex(i);
+        return;
+      }
+    throw std::runtime_error("type " + std::to_string(type) + " not offered");
+  }
+  static void ChooseSituation(FDX_DIM& w, int situation) {
+    for (int i = 0; i < w.cmbEinbau.ListCount(); ++i)
+      if (w.State.SituationByList[static_cast<size_t>(i)] == situation) {
+        w.cmbEinbau.SetListIndex(i);
+        return;
+      }
+    throw std::runtime_error("situation " + std::to_string(situation) + " not offered");
+  }
+  static void ChooseGroup(FDX_DIM& w, int group) {
+    for (int i = 0; i < w.cmbGruppe.ListCount(); ++i)
+      if (w.cmbGruppe.ItemData(i) == group) {
+        w.cmbGruppe.SetListIndex(i);
+        return;
+      }
+    throw std::runtime_error("group not offered");
+  }
+  // Puts a type into the type list that no group offers (the list can
+  // hold every type) and chooses it.
+  static void ForceType(FDX_DIM& w, int type) {
+    w.cmbTypen.AddItem("type " + std::to_string(type));
+    const int n = w.cmbTypen.NewIndex();
+    w.cmbTypen.SetItemData(n, type);
+    w.State.TypeByList[static_cast<size_t>(n)] = type;
+    w.cmbTypen.SetListIndex(n);
+  }
+  // Finds a situation (and group) in which `type` is offered and chooses it.
+  static void OfferType(FDX_DIM& w, int type) {
+    for (int g : {0, 3, 2}) {
+      ChooseGroup(w, g);
+      for (int i = 0; i < w.cmbEinbau.ListCount(); ++i) {
+        w.cmbEinbau.SetListIndex(i);
+        for (int j = 0; j < w.cmbTypen.ListCount(); ++j)
+          if (w.cmbTypen.ItemData(j) == type) {
+            w.cmbTypen.SetListIndex(j);
+            return;
+          }
+      }
+    }
+    throw std::runtime_error("type " + std::to_string(type) + " offered nowhere");
+  }
+
+  testsupport::TempDir dir{"fdxwin"};
+  std::string settings, temp, project;
+};

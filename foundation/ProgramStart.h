@@ -1,0 +1,29 @@
+#pragma once
+// Start-up steps every dimensioning program takes the same way: its command
+// line, the settings folder, the help file and its temporary copy.
+#include <string>
+
+// The command line of a process: the arguments joined by blanks, without
+// leading blanks, as the classic Command$ shows them.
+std::string CommandLineOf(int argc, char** argv);
+// True for a re-pricing run (" -pu "): it has no window, so it never
+// needs the display.
+bool IsRepricingRun(const std::string& arguments);
+
+// The settings folder without its final "\": the program folder when
+// "VTMDIM_CD.INI" lies in the current folder, else [GLOBAL] INIPATH of the
+// master VTM_DIM.INI in the program folder, by default the common
+// application data folder with "\Veltram\". The folder is made when it is
+// missing; the result is a file-system path.
+std::string FindSettingsFolder();
+
+// Sets gHelpFile to the program's help file `stem` + language + ".CHM" in
+// the program folder (the program's HTML help of the language when no
+// compiled help is installed). When the program folder lies on another
+// drive than the system drive and the file exists, it is copied to the
+// temporary folder under the seconds since midnight followed by its name,
+// and the copy is used (gHelpTempCopy). A copy that fails leaves the
+// installed file in use.
+void PrepareHelpFile(const std::string& stem, const std::string& language);
+// Deletes the copy PrepareHelpFile made, never the installed help file.
+void DeleteHelpTempCopy();
