@@ -66,8 +66,10 @@ constexpr double kCaptionLeft = 60, kCaptionWidth = 1800;
 constexpr double kFieldLeft = 1920, kFieldWidth = 720, kFieldHeight = 285;
 constexpr double kUnitLeft = 2700, kUnitWidth = 630;
 constexpr double kResultLeft = 3390, kResultWidth = 660;
-constexpr double kSideLeft = 4110, kSideWidth = 930;
-constexpr double kTabLeft = 5100;
+constexpr double kSideLeft = 4110, kSideWidth = 1140;
+constexpr double kTabLeft = 5310;
+// The two lists reach over the unit and result columns.
+constexpr double kListWidth = kResultLeft + kResultWidth - kFieldLeft;
 constexpr double kButtonHeight = 375;
 
 constexpr std::int32_t kInk = 0x602000;
@@ -106,8 +108,8 @@ void SNX_DIM::PlaceControls() {
   for (int r = 0; r < 22; ++r)
     lbltext1.Add(r, {.left = kCaptionLeft, .top = RowTop(r), .width = kCaptionWidth, .height = 255,
                      .caption = kRowCaptions[r]});
-  cmbTyp.Move(kFieldLeft, RowTop(0) - 30, kFieldWidth + 60 + kUnitWidth, 315);
-  cmbDick.Move(kFieldLeft, RowTop(1) - 30, kFieldWidth + 60 + kUnitWidth, 315);
+  cmbTyp.Move(kFieldLeft, RowTop(0) - 30, kListWidth, 315);
+  cmbDick.Move(kFieldLeft, RowTop(1) - 30, kListWidth, 315);
   for (ui::ComboBox* c : {&cmbTyp, &cmbDick}) {
     c->SetStyle(ui::vbComboDropdownList);
     c->SetTabIndex(c == &cmbTyp ? 0 : 1);
@@ -128,8 +130,8 @@ void SNX_DIM::PlaceControls() {
                                   .visible = i < 18});
     e.SetAlignment(ui::vbRightJustify);
   }
-  lblErg.Add(20, {.left = kResultLeft, .top = RowTop(0), .width = kResultWidth, .height = 255});
-  lblErg.Add(21, {.left = kResultLeft, .top = RowTop(1), .width = kResultWidth, .height = 255});
+  lblErg.Add(20, {.left = kSideLeft, .top = RowTop(0), .width = kResultWidth, .height = 255});
+  lblErg.Add(21, {.left = kSideLeft, .top = RowTop(1), .width = kResultWidth, .height = 255});
   // Frames drawn as empty boxes behind three groups of fields.
   const int frameFirst[3] = {0, 10, 15}, frameLast[3] = {7, 11, 17};
   for (int f = 0; f < 3; ++f) {
