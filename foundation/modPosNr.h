@@ -35,6 +35,13 @@ inline constexpr const char* kPosNrChangedKey = "Positionsnummer veraendert, bit
 // remembers the file's change time and refreshes the number proposal.
 void LoadPositionList();
 
+// One look of the main window's project file poll: when the project file's
+// change time differs from the one of the last list load, the file is
+// read again and the list reloaded. A file that cannot be read just now
+// (moved, being written) counts as unchanged and is looked at again on the
+// next call; nothing is compared before a list was loaded.
+void PollProjectFile();
+
 namespace ui {
 class FlexGrid;
 }

@@ -14,16 +14,6 @@ namespace {
 
 constexpr std::int32_t Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 
-std::string FillFirst(const std::string& text, const std::string& value) {
-  const int at = vb::InStr(text, "%d");
-  if (at == 0) return text;
-  return vb::Left(text, at - 1) + value + vb::Mid(text, at + 2);
-}
-
-std::string Range(const std::string& key, const std::string& lower, const std::string& upper) {
-  return vb::Replace(FillFirst(FillFirst(LngText(key), lower), upper), " .", " 0.");
-}
-
 // Box texts carry a point as decimal mark (the key filter makes sure).
 bool NumericBox(const std::string& t, double& v) {
   if (!vb::IsNumeric(vb::Replace(t, ".", ","))) return false;
@@ -63,7 +53,7 @@ void ARX::Text1_GotFocus(int Index) {
   if (Index == 15)
     StatusBar1.Panels(1).SetText(box.ToolTipText());
   else
-    StatusBar1.Panels(1).SetText(box.ToolTipText() + Range("lblRANGE", vb::CStr(lower), vb::CStr(upper)));
+    StatusBar1.Panels(1).SetText(box.ToolTipText() + RangeText("lblRANGE", vb::CStr(lower), vb::CStr(upper)));
   box.SetSelStart(0);
   box.SetSelLength(vb::Len(box.Text()));
 }
@@ -130,7 +120,7 @@ void ARX::Text1_Validate(int Index, bool& Cancel) {
   auto& state = InputState[static_cast<size_t>(Index)];
   if (v < lower || (v > upper && state != kOutOfRange)) {
     state = kOutOfRange;
-    const std::string message = Range("txtRANGE", vb::Str(lower), vb::Str(upper));
+    const std::string message = RangeText("txtRANGE", vb::Str(lower), vb::Str(upper));
     SSTab2.SetTab(2);
     ShowInfo(message);
     box.SetSelStart(0);

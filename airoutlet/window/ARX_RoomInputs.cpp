@@ -24,16 +24,6 @@ constexpr const char* kRoomDecimals = "02020202000001000000";
 
 int RoomDecimals(int i) { return static_cast<int>(vb::Val(vb::Mid(kRoomDecimals, 2 * i + 1, 2))); }
 
-std::string FillFirst(const std::string& text, const std::string& value) {
-  const int at = vb::InStr(text, "%d");
-  if (at == 0) return text;
-  return vb::Left(text, at - 1) + value + vb::Mid(text, at + 2);
-}
-
-std::string Range(const std::string& key, const std::string& lower, const std::string& upper) {
-  return vb::Replace(FillFirst(FillFirst(LngText(key), lower), upper), " .", " 0.");
-}
-
 std::string PointText(double v) { return vb::Replace(vb::CStr(v), ",", "."); }
 
 constexpr double kTempDiffMax = 12;
@@ -105,7 +95,7 @@ void ARX::Text2_GotFocus(int Index) {
   else if (optAb.Value())
     Picture1.Cls();
   ui::TextBox& box = Text2[Index];
-  StatusBar1.Panels(1).SetText(box.ToolTipText() + Range("lblRANGE", vb::CStr(RaumEingabeMin(Index)),
+  StatusBar1.Panels(1).SetText(box.ToolTipText() + RangeText("lblRANGE", vb::CStr(RaumEingabeMin(Index)),
                                                          vb::CStr(RaumEingabeMax(Index))));
   box.SetSelStart(0);
   box.SetSelLength(vb::Len(box.Text()));
@@ -231,7 +221,7 @@ void ARX::Text2_Validate(int Index, bool& Cancel) {
   const double lower = RaumEingabeMin(Index), upper = RaumEingabeMax(Index);
   const double v = vb::Val(box.Text());
   if (v < lower - 0.001 || v > upper + 0.001) {
-    const std::string message = Range("txtRANGE", vb::Str(lower), vb::Str(upper));
+    const std::string message = RangeText("txtRANGE", vb::Str(lower), vb::Str(upper));
     SSTab2.SetTab(1);
     ShowInfo(message);
     box.SetSelStart(0);
@@ -241,7 +231,7 @@ void ARX::Text2_Validate(int Index, bool& Cancel) {
 }
 
 void ARX::txtCeilHeight_GotFocus() {
-  StatusBar1.Panels(1).SetText(txtCeilHeight.ToolTipText() + Range("lblRANGE", "71", "500"));
+  StatusBar1.Panels(1).SetText(txtCeilHeight.ToolTipText() + RangeText("lblRANGE", "71", "500"));
 }
 
 void ARX::txtCeilHeight_LostFocus() { StatusBar1.Panels(1).SetText(""); }

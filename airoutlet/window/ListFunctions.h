@@ -1,8 +1,10 @@
 #pragma once
 // Small functions of the main window: whether a list entry of a given
-// text is selected, and a number text with two decimals and a point.
+// text is selected, and a number text with two decimals and a point (the
+// decimal point keys of the number boxes are shared, NumberKeys.h).
 #include <string>
 
+#include "foundation/NumberKeys.h"
 #include "platform/controls.h"
 
 // True when at least one item of that exact text (case counts) is selected.
@@ -10,11 +12,3 @@ bool IsListItemSelected(const std::string& text, const ui::ListBox& list);
 // The leading number of the text (point as decimal mark) as "#0.00" with a
 // point: "12.346" -> "12.35", "1,5" -> "1.00".
 std::string FmtStrDec2(const std::string& text);
-// A text that starts with "." gets its "0" in front, the caret and the
-// selection staying where the person sees them.
-void PrefixLeadingPoint(ui::TextBox& box);
-// A "," or "." typed into a number box with `decimals` places: it goes in
-// as the point, at most once, and over a wholly selected text it gives
-// "0."; a box without places refuses it with a beep. Other keys are left
-// to the caller.
-void DecimalPointKey(ui::TextBox& box, int decimals, int& KeyAscii);

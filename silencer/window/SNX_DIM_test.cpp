@@ -13,6 +13,7 @@
 #include "platform/timers.h"
 #include "platform/vbstring.h"
 #include "silencer/engine/InputsString.h"
+#include "silencer/window/TOPOSLIS.h"
 #include "silencer/window/snx_testutil.h"
 
 namespace {
@@ -460,6 +461,99 @@ TEST(InputsString, RequirementLine) {
   EXPECT_EQ(r.permittedLevel, "35");
   EXPECT_EQ(r.fanChoice, "Lüfter A, groß");
   EXPECT_FALSE(snx::ReadRequirementLine("", r));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SnxTest, OnlyTheStartsOwnHelpCopyIsDeletedWithTheWindow) {
+  const std::string help = dir.Write("SNXDIMde.CHM", "help");
+  // A program folder on another drive than the system's: the help is
+  // copied to the temporary folder and the copy is used.
+  ::setenv("SYSTEMDRIVE", "X:", 1);
+  snx::SNX_DIM& w = Start();
+  const std::string copy = gHelpFile;
+  EXPECT_EQ(copy.rfind(temp, 0), 0u) << copy;
+  EXPECT_TRUE(os::FileExists(copy));
+  ui::Unload(w);
+  EXPECT_FALSE(os::FileExists(copy));
+  EXPECT_TRUE(std::filesystem::exists(help));
+  // On the system drive with no TEMP at all the installed file is used,
+  // and it stays when the window goes.
+  ::setenv("SYSTEMDRIVE", "/", 1);
+  ::unsetenv("TEMP");
+  snx::SNX_DIM& again = Start();
+  EXPECT_EQ(os::MapPath(gHelpFile), help);
+  ui::Unload(again);
+  EXPECT_TRUE(std::filesystem::exists(help));
+}
+
+}  // namespace
+
+namespace {
+
+class Links : public SnxTest {
+ protected:
+  void SetUp() override {
+    SnxTest::SetUp();
+    os::SetShellOpenForTesting([this](const std::string& target) {
+      opened.push_back(target);
+      return os::kShellOk;
+    });
+  }
+  void TearDown() override {
+    os::SetShellOpenForTesting({});
+    SnxTest::TearDown();
+  }
+  std::vector<std::string> opened;
+  testsupport::TempDir outside{"snxoutside"};
+};
+
+TEST_F(Links, CatalogueDocumentsMustLieInTheProgramFolder) {
+  dir.Write("KATALOG/HB_QLM_2024_01.pdf", "%PDF");
+  const std::string secret = outside.Write("secret.pdf");
+  snx::SNX_DIM& w = Start();
+  w.ZeigeKatalog("HB_QLM_2024_01.pdf");
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], fs::canonical(dir / "KATALOG/HB_QLM_2024_01.pdf").string());
+  ui::TestFrontEnd().ExpectMsgBox("nicht gefunden");
+  w.ZeigeKatalog("..\\..\\" + fs::path(outside.path()).filename().string() + "\\secret.pdf");
+  EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(Links, OnlyWebAddressesOfTheLanguageFileAreOpened) {
+  // A language file that names a program for the online documents.
+  std::string text;
+  {
+    std::ifstream in(dir / "SNXDIM.LNG", std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const size_t at = text.find("urldocs=");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, text.find('\r', at) - at, "urldocs=/usr/bin/xterm");
+  dir.Write("SNXDIM.LNG", text);
+  snx::SNX_DIM& w = Start();
+  ui::user::Click(w.mnuwww);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], LngText("urlhttp"));
+  ui::TestFrontEnd().ExpectMsgBox("kein Programm");
+  ui::user::Click(w.mnuOnlDocs);
+  EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(SnxTest, StoringWithoutAChosenRowOpensNothingAndResetAsksFirst) {
+  snx::SNX_DIM& w = Start();
+  ui::TestFrontEnd().ExpectMsgBox("Ergebniszeile");
+  ui::user::Click(w.mnuPossa);
+  EXPECT_EQ(ui::LoadedDefault<snx::TOPOSLIS>(), nullptr);
+  w.Text1[8].SetText("5000");
+  ui::TestFrontEnd().ExpectMsgBox("Eingaben", ui::vbCancel);
+  ui::user::Click(w.cmdRst);
+  EXPECT_EQ(w.Text1[8].Text(), "5000");
+  ui::TestFrontEnd().ExpectMsgBox("Eingaben", ui::vbOK);
+  ui::user::Click(w.cmdRst);
+  EXPECT_EQ(w.Text1[8].Text(), "");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/DIVERS.h"
+#include "foundation/NumberKeys.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
@@ -32,16 +33,6 @@ bool TakesDecimals(int i) { return vb::Mid(kDecimalMask, 2 * i + 1, 2) != "00"; 
 
 // A number as the range texts show it: plain, with a point.
 std::string Plain(double v) { return vb::Replace(vb::CStr(v), ",", "."); }
-
-std::string FillFirst(const std::string& text, const std::string& value) {
-  const int at = vb::InStr(text, "%d");
-  if (at == 0) return text;
-  return vb::Left(text, at - 1) + value + vb::Mid(text, at + 2);
-}
-
-std::string RangeText(const std::string& key, double lower, double upper) {
-  return vb::Replace(FillFirst(FillFirst(LngText(key), Plain(lower)), Plain(upper)), " .", " 0.");
-}
 
 void HideResultLevels() {
   if (frmErgebnis* f = ui::LoadedDefault<frmErgebnis>()) f->Hide();
@@ -189,10 +180,8 @@ void SNX_DIM::Text1_GotFocus(int Index) {
   if (Index == kPositionField) {
     StatusBar1.Panels(1).SetText(box.ToolTipText());
   } else {
-    const std::string range =
-        vb::Replace(FillFirst(FillFirst(LngText("lblRANGE"), Plain(FieldMinimum[static_cast<size_t>(Index)])),
-                              Plain(FieldMaximum[static_cast<size_t>(Index)])),
-                    " .", " 0.");
+    const std::string range = RangeText("lblRANGE", Plain(FieldMinimum[static_cast<size_t>(Index)]),
+                                        Plain(FieldMaximum[static_cast<size_t>(Index)]));
     StatusBar1.Panels(1).SetText(box.ToolTipText() + " " + range);
   }
   box.SetSelStart(0);
@@ -203,11 +192,7 @@ void SNX_DIM::Text1_GotFocus(int Index) {
 
 void SNX_DIM::Text1_KeyPress(int Index, int& KeyAscii) {
   ui::TextBox& box = Text1[Index];
-  if (vb::Left(box.Text(), 1) == "." && box.SelStart() >= 1) {
-    const int caret = box.SelStart();
-    box.SetText("0" + box.Text());
-    box.SetSelStart(caret + 1);
-  }
+  if (box.SelStart() >= 1) PrefixLeadingPoint(box);
   const int k = KeyAscii;
   if ((k >= '0' && k <= '9') || (k >= 0 && k <= 31)) {
     if (k > 32 && vb::InStr(box.Text(), "=") > 0 && box.SelStart() == vb::Len(box.Text()) && box.SelStart() > 0)
@@ -231,24 +216,10 @@ void SNX_DIM::Text1_KeyPress(int Index, int& KeyAscii) {
     return;
   }
   if (k == ',' || k == '.') {
-    if (TakesDecimals(Index)) {
+    if (Index == kPositionField)
       KeyAscii = '.';
-      if (vb::InStr(box.Text(), ".") > 0) {
-        KeyAscii = 0;
-        return;
-      }
-      if (box.SelLength() > 0 && box.SelLength() == vb::Len(box.Text())) {
-        box.SetText("0.");
-        box.SetSelStart(2);
-        box.SetSelLength(0);
-        KeyAscii = 0;
-      }
-    } else if (Index == kPositionField) {
-      KeyAscii = '.';
-    } else {
-      KeyAscii = 0;
-      ui::Beep();
-    }
+    else
+      DecimalPointKey(box, TakesDecimals(Index) ? 1 : 0, KeyAscii);
     return;
   }
   if (Index == kPositionField) return;
@@ -297,7 +268,7 @@ void SNX_DIM::Text1_Validate(int Index, bool& Cancel) {
   const double lower = FieldMinimum[static_cast<size_t>(Index)];
   const double upper = FieldMaximum[static_cast<size_t>(Index)];
   if (v < lower || v > upper) {
-    ShowInfo(RangeText("txtRANGE", lower, upper));
+    ShowInfo(RangeText("txtRANGE", Plain(lower), Plain(upper)));
     if (box.CanFocusNow()) box.SetFocus();
     box.SetSelStart(0);
     box.SetSelLength(vb::Len(box.Text()));
@@ -315,23 +286,7 @@ void SNX_DIM::Text1_LostFocus(int Index) {
 
 void SNX_DIM::Timer1_Timer() {
   if (!Timer1.Enabled() || gProjectFile.empty()) return;
-  double now = 0;
-  try {
-    now = os::FileDateTime(gProjectFile);
-  } catch (const vb::Error&) {
-    return;  // moved or unreadable for now: counts as unchanged, the next tick tries again
-  }
-  if (gProjectFileTime == 0 || gProjectFileTime == now) return;
-  gProjectFileTime = 0;
-  try {
-    IniReload(gProjectFile);
-    LoadPositionList();
-  } catch (const vb::Error&) {
-    // Another program may be in the middle of its write; the next tick
-    // reads the file again.
-    gProjectFileTime = 0;
-  }
-  gProjectFileTime = gProjectFileTime == 0 ? 1 : now;
+  PollProjectFile();
 }
 
 void SNX_DIM::NeueOptimierung() {
