@@ -55,6 +55,7 @@ TEST(Formulas, WeightOfSplittersCapsAndHousing) {
 class FakeWindow : public SilencerMainWindow {
  public:
   std::string FieldText(int index) override { return texts[index]; }
+  void ErgebnisInsGrid() override {}
   void LeereGrid() override {}
   void SpaltenWahl() override {}
   void ZeileFett() override {}

@@ -12,6 +12,9 @@ class SilencerMainWindow {
   virtual ~SilencerMainWindow() = default;
   // The text of input field `index` (0 to 19) as typed.
   virtual std::string FieldText(int index) = 0;
+  // Completes the size in CandidateSize and adds it as a result row, or
+  // refuses it (leaving the reason in the window's calculation errors).
+  virtual void ErgebnisInsGrid() = 0;
   // Empties the result grid to its fixed rows.
   virtual void LeereGrid() = 0;
   // Shows the result columns of the column mask.

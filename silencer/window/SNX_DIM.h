@@ -35,6 +35,7 @@ class SNX_DIM : public ui::Form, public SilencerMainWindow {
 
   // ---- What the engine reaches through SilencerMainWindow.
   std::string FieldText(int index) override { return Text1[index].Text(); }
+  void ErgebnisInsGrid() override;
   void LeereGrid() override { LeereGrid(FGErgebnis); }
   void SpaltenWahl() override;
   void ZeileFett() override;
@@ -69,6 +70,8 @@ class SNX_DIM : public ui::Form, public SilencerMainWindow {
   std::int16_t CatalogueValues = 0;
 
   // ---- Result grid.
+  // Why no size fits: flag i stands for the key "ErrCalc" and i.
+  std::array<std::int16_t, 7> SilencerCalcErrors{};
   void LeereGrid(ui::FlexGrid& grid);
   void RefreshOctaveColumns();
   void RepriceResultRows();

@@ -16,6 +16,7 @@
 #include "platform/forms.h"
 #include "platform/os.h"
 #include "platform/scripted_frontend.h"
+#include "silencer/engine/CandidateSize.h"
 #include "silencer/engine/ProgramState.h"
 #include "silencer/engine/SNX_START.h"
 #include "silencer/engine/modQLMPreis.h"
@@ -42,6 +43,7 @@ class SnxTest : public ::testing::Test {
     ::setenv("TEMP", temp.c_str(), 1);
     ::setenv("SYSTEMDRIVE", "/", 1);
     snx::ResetProgramState();
+    snx::CandidateSize = {};
     snx::InstallSilencerProgram();
   }
   void TearDown() override {
