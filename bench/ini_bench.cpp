@@ -1,12 +1,14 @@
 // INI engine benchmark: a project file of 999 position sections of about 30
 // keys each, (a) loaded and every key of every section read, (b) two price
-// keys put into every section and the file flushed. Prints the best time of
-// several runs of each task; bench/run-all sets them against Python's
-// configparser doing the same on the same file.
+// keys put into every section and the file flushed (a durable write: the
+// file is synced, renamed over the old one and its folder synced). Prints
+// the median of several runs of each task; bench/run-all sets them against
+// Python's configparser doing the same on the same file.
 //
 //   ini_bench <work folder>          writes <work folder>/bench.vyd
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -20,7 +22,7 @@
 namespace {
 
 constexpr int kSections = 999;
-constexpr int kRuns = 7;
+constexpr int kRuns = 21;
 
 const char* const kFixedKeys[] = {"BEST", "Position", "Anzahl", "Preis", "SORT",
                                   "Version", "TYP", "STUT", "PART2"};
@@ -66,8 +68,23 @@ std::string ProjectFile(const std::vector<std::string>& sections,
   return codec::Utf8ToCp1252(text);
 }
 
-double Ms(std::chrono::steady_clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+double Best(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+// A moment as the wall clock and as the CPU time of this thread, in ms.
+struct Stamp {
+  double wall, cpu;
+};
+Stamp Now() {
+  struct timespec t;
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  const double cpu = static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+  const double wall =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  return {wall, cpu};
 }
 
 }  // namespace
@@ -85,32 +102,59 @@ int main(int argc, char** argv) {
   fsys::ReplaceFile(folder + "/bench.vyd", original);
   const std::string file = folder + "/ours.vyd";
 
-  double bestRead = 1e9, bestWrite = 1e9;
-  size_t checksum = 0;
+  // Wall-clock and CPU time of each step: on a shared machine the wall
+  // clock also counts the time the process waited for a processor.
+  struct Times {
+    std::vector<double> wall, cpu;
+    void Add(const Stamp& from, const Stamp& to) {
+      wall.push_back(to.wall - from.wall);
+      cpu.push_back(to.cpu - from.cpu);
+    }
+  };
+  Times loadRead, load, put, flush, reread;
+  size_t checksum = 0, again = 0;
   for (int run = 0; run < kRuns; ++run) {
     fsys::ReplaceFile(file, original);
     // A new engine per run: the file is not cached yet, as in a new program.
     auto engine = std::make_unique<IniEngine>();
 
-    auto t0 = std::chrono::steady_clock::now();
+    const Stamp t0 = Now();
+    engine->IniSlot(file);
+    const Stamp t1 = Now();
     for (const std::string& section : sections)
       for (const std::string& key : keys) checksum += engine->IniGetValue(section, key, "", 0, file).size();
-    auto t1 = std::chrono::steady_clock::now();
+    const Stamp t2 = Now();
     for (int s = 0; s < kSections; ++s) {
       const std::string price = std::to_string(200 + s) + ".75";
       engine->IniPutValue(sections[s], "Preis", price, file);
       engine->IniPutValue(sections[s], "PreisNetto", price, file);
     }
-    engine->gIniFlush(file);
-    auto t2 = std::chrono::steady_clock::now();
+    const Stamp t3 = Now();
+    if (!engine->gIniFlush(file)) return 1;
+    const Stamp t4 = Now();
+    for (const std::string& section : sections)
+      for (const std::string& key : keys) again += engine->IniGetValue(section, key, "", 0, file).size();
+    const Stamp t5 = Now();
 
-    bestRead = std::min(bestRead, Ms(t1 - t0));
-    bestWrite = std::min(bestWrite, Ms(t2 - t1));
+    load.Add(t0, t1);
+    loadRead.Add(t0, t2);
+    put.Add(t2, t3);
+    flush.Add(t2, t4);
+    reread.Add(t4, t5);
   }
-  std::printf("file=%s sections=%d keys=%zu bytes=%zu checksum=%zu\n", (folder + "/bench.vyd").c_str(),
-              kSections, keys.size(), original.size(), checksum / kRuns);
+  std::printf("file=%s sections=%d keys=%zu bytes=%zu checksum=%zu runs=%d\n", (folder + "/bench.vyd").c_str(),
+              kSections, keys.size(), original.size(), checksum / kRuns, kRuns);
   const double mb = static_cast<double>(original.size()) / 1e6;
+  // Medians: the machine may be shared; the best run is shown beside them.
   std::printf("ours load_read_ms=%.3f put_flush_ms=%.3f load_read_ms_per_mb=%.3f put_flush_ms_per_mb=%.3f\n",
-              bestRead, bestWrite, bestRead / mb, bestWrite / mb);
+              Median(loadRead.wall), Median(flush.wall), Median(loadRead.wall) / mb, Median(flush.wall) / mb);
+  std::printf("ours cpu load_read_cpu_ms=%.3f put_flush_cpu_ms=%.3f load_read_cpu_ms_per_mb=%.3f\n",
+              Median(loadRead.cpu), Median(flush.cpu), Median(loadRead.cpu) / mb);
+  std::printf("ours best load_read %.3f ms, put_flush %.3f ms; medians: the load alone %.3f ms (CPU %.3f),"
+              " the puts alone %.3f ms (the rest of put_flush is the durable write), every key read again"
+              " %.3f ms (CPU %.3f)\n",
+              Best(loadRead.wall), Best(flush.wall), Median(load.wall), Median(load.cpu), Median(put.wall),
+              Median(reread.wall), Median(reread.cpu));
+  if (again != checksum) return 1;
   return 0;
 }

@@ -4,18 +4,21 @@
     against pu_configparser.py doing the same job on a copy;
 (b) the start of `ARX_DIM -pu` on a project that does not exist against
     the start of /bin/true.
-Each is run several times; the median and the ratio are printed.
+The programs of a comparison run in turn, many times, so that a change of
+the machine's load meets both alike; the median and the best wall-clock
+time, the median CPU time (user + system, of the process alone) and the
+ratio of the medians are printed, with the load average before and after.
+The re-pricing result is checked: every position must carry the list
+price of its configuration, unit price and total for its quantity.
 
-    pu_bench.py <folder of ARX_DIM> <work folder>
+    pu_bench.py <folder of ARX_DIM> <work folder> [runs]
 """
 import os
 import shutil
 import statistics
-import subprocess
 import sys
 import time
 
-RUNS = 15
 POSITIONS = 999
 
 POSITION = (
@@ -28,29 +31,88 @@ POSITION = (
 )
 
 
+def quantity(n):
+    return 1 + n % 9
+
+
 def project_text():
     text = ("[ABOUT]\r\nVersion=V1.1\r\nPRO-NAME=Neubau Verwaltungsgeb\xe4ude\r\nPRFILE=PLSAMPLE.DAT\r\n"
             "SortTyp=GAEB\r\nINCPOS=0.001\r\nLastPos=01.998\r\n")
     for n in range(POSITIONS):
-        text += "[ARX%03d]\r\n" % n + POSITION % (n, 1 + n % 9, n, n)
+        text += "[ARX%03d]\r\n" % n + POSITION % (n, quantity(n), n, n)
     return text.encode("cp1252")
 
 
-def timed(argv, prepare=None, runs=RUNS):
-    times = []
-    for _ in range(runs):
-        if prepare:
-            prepare()
+def sections(path):
+    """Section name -> {key: value} of a file as the suite writes it."""
+    out, current = {}, None
+    with open(path, "rb") as f:
+        for line in f.read().decode("cp1252").split("\r\n"):
+            if line.startswith("["):
+                current = out.setdefault(line[1:line.index("]")], {})
+            elif current is not None and "=" in line:
+                key, value = line.split("=", 1)
+                current.setdefault(key, value)
+    return out
+
+
+def check_priced(path):
+    """Every position priced: one unit price (not the generated 1.00) and
+    the total of its quantity. Returns the unit price; exits otherwise."""
+    positions = {k: v for k, v in sections(path).items() if k.startswith("ARX")}
+    units = {v.get("Prei1") for v in positions.values()}
+    if len(positions) != POSITIONS or len(units) != 1 or "1.00" in units:
+        sys.exit("re-pricing result: %d positions, unit prices %s" % (len(positions), sorted(units)[:5]))
+    unit = float(units.pop())
+    wrong = [k for k, v in positions.items()
+             if v.get("Preis") != "%.2f" % (unit * quantity(int(k[3:])))]
+    if wrong:
+        sys.exit("re-pricing result: wrong totals in %d positions, first %s" % (len(wrong), wrong[0]))
+    return unit
+
+
+def run(argv, expect=0):
+    """Wall-clock ms and CPU ms (user + system) of one whole process."""
+    devnull = os.open(os.devnull, os.O_WRONLY)
+    try:
         t0 = time.perf_counter()
-        done = subprocess.run(argv, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        times.append((time.perf_counter() - t0) * 1000)
-        if argv[0] != "/bin/true" and done.returncode not in (0,) and "NONE" not in argv[-1]:
-            sys.exit("%s failed (%d): %s" % (" ".join(argv), done.returncode, done.stderr.decode()))
-    return statistics.median(times), min(times)
+        pid = os.posix_spawn(argv[0], argv, os.environ,
+                             file_actions=[(os.POSIX_SPAWN_DUP2, devnull, 1), (os.POSIX_SPAWN_DUP2, devnull, 2)])
+        _, status, usage = os.wait4(pid, 0)
+        wall = (time.perf_counter() - t0) * 1000
+    finally:
+        os.close(devnull)
+    code = os.waitstatus_to_exitcode(status)
+    if expect is not None and code != expect:
+        sys.exit("%s: exit code %d" % (" ".join(argv), code))
+    return wall, (usage.ru_utime + usage.ru_stime) * 1000
+
+
+def compare(jobs, runs):
+    """Runs the jobs (name, argv, prepare, exit code) in turn, `runs` times."""
+    times = {name: ([], []) for name, *_ in jobs}
+    for _ in range(runs):
+        for name, argv, prepare, expect in jobs:
+            if prepare:
+                prepare()
+            wall, cpu = run(argv, expect)
+            times[name][0].append(wall)
+            times[name][1].append(cpu)
+    return {name: (statistics.median(w), min(w), statistics.median(c)) for name, (w, c) in times.items()}
+
+
+def show(name, figures):
+    median, best, cpu = figures
+    print("%s: median %.2f ms (best %.2f ms), CPU median %.2f ms" % (name, median, best, cpu))
+
+
+def load():
+    return "load average %.1f %.1f %.1f" % os.getloadavg()
 
 
 def main():
     program_folder, work = sys.argv[1], sys.argv[2]
+    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 21
     arx = os.path.join(program_folder, "ARX_DIM")
     os.makedirs(work, exist_ok=True)
     source = os.path.join(work, "pu999.vyd")
@@ -58,26 +120,38 @@ def main():
         f.write(project_text())
     ours_file = os.path.join(work, "pu_ours.vyd")
     theirs_file = os.path.join(work, "pu_python.vyd")
-    env_note = "project %d positions, %.2f MB" % (POSITIONS, os.path.getsize(source) / 1e6)
     here = os.path.dirname(os.path.abspath(__file__))
 
-    ours, ours_min = timed([arx, "-pu", ours_file], lambda: shutil.copyfile(source, ours_file))
-    theirs, theirs_min = timed([sys.executable, os.path.join(here, "pu_configparser.py"), theirs_file],
-                               lambda: shutil.copyfile(source, theirs_file))
-    with open(ours_file, "rb") as f:
-        priced = f.read().count(b"Preis=844.00")
-    print("== re-pricing run, whole processes, median of %d (%s)" % (RUNS, env_note))
-    print("ours ARX_DIM -pu: median %.1f ms (best %.1f ms), %d positions priced 844.00" % (ours, ours_min, priced))
-    print("configparser script: median %.1f ms (best %.1f ms)" % (theirs, theirs_min))
-    print("ratio -pu 999 positions: %.1fx" % (theirs / ours))
+    # The result first: a run that prices nothing would be fast for nothing.
+    shutil.copyfile(source, ours_file)
+    run([arx, "-pu", ours_file])
+    unit = check_priced(ours_file)
+
+    print("== re-pricing run, whole processes in turn, %d runs each (project %d positions, %.2f MB; %s)"
+          % (runs, POSITIONS, os.path.getsize(source) / 1e6, load()))
+    figures = compare([
+        ("ours", [arx, "-pu", ours_file], lambda: shutil.copyfile(source, ours_file), 0),
+        ("configparser", [sys.executable, os.path.join(here, "pu_configparser.py"), theirs_file],
+         lambda: shutil.copyfile(source, theirs_file), 0),
+    ], runs)
+    check_priced(ours_file)
+    show("ours ARX_DIM -pu (%d positions priced, unit price %.2f)" % (POSITIONS, unit), figures["ours"])
+    show("configparser script", figures["configparser"])
+    print("ratio -pu 999 positions: %.1fx (CPU %.1fx); %s" % (
+        figures["configparser"][0] / figures["ours"][0], figures["configparser"][2] / figures["ours"][2], load()))
 
     missing = os.path.join(work, "NONE.vyd")
-    start, start_min = timed([arx, "-pu", missing], runs=31)
-    true, true_min = timed(["/bin/true"], runs=31)
-    print("== start of a -pu run on a missing project, median of 31")
-    print("ours ARX_DIM -pu NONE: median %.2f ms (best %.2f ms)" % (start, start_min))
-    print("/bin/true: median %.2f ms (best %.2f ms)" % (true, true_min))
-    print("difference: %.2f ms" % (start - true))
+    starts = 3 * runs
+    print("== start of a -pu run on a missing project, in turn with /bin/true, %d runs each (%s)" % (starts, load()))
+    figures = compare([
+        ("ours", [arx, "-pu", missing], None, 1),
+        ("true", ["/bin/true"], None, 0),
+    ], starts)
+    show("ours ARX_DIM -pu NONE", figures["ours"])
+    show("/bin/true", figures["true"])
+    print("difference: median %.2f ms, best %.2f ms, CPU median %.2f ms; %s" % (
+        figures["ours"][0] - figures["true"][0], figures["ours"][1] - figures["true"][1],
+        figures["ours"][2] - figures["true"][2], load()))
 
 
 if __name__ == "__main__":

@@ -21,17 +21,3 @@ double StrToDbl(const std::string& text) {
   t = vb::Replace(t, ",", ".");
   return vb::Val(t);
 }
-
-namespace {
-
-std::string FillFirst(const std::string& text, const std::string& value) {
-  const int at = vb::InStr(text, "%d");
-  if (at == 0) return text;
-  return vb::Left(text, at - 1) + value + vb::Mid(text, at + 2);
-}
-
-}  // namespace
-
-std::string RangeText(const std::string& key, const std::string& lower, const std::string& upper) {
-  return vb::Replace(FillFirst(FillFirst(LngText(key), lower), upper), " .", " 0.");
-}

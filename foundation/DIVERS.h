@@ -8,7 +8,3 @@ void ShowInfo(const std::string& key);
 // A number displayed in the German format: every "." (thousands mark)
 // removed, "," read as the decimal mark; 0 when the text has no number.
 double StrToDbl(const std::string& text);
-
-// The text of a range key ("lblRANGE", "txtRANGE") with its first "%d"
-// filled with `lower`, the next with `upper`, and every " ." made " 0.".
-std::string RangeText(const std::string& key, const std::string& lower, const std::string& upper);

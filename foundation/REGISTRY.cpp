@@ -108,6 +108,13 @@ std::string GetUser() {
   return UserNameCache;
 }
 
+std::string UserSectionOfUser() {
+  constexpr int kLength = 30;
+  const std::string user = GetUser();
+  if (vb::Len(user) >= kLength) return vb::Left(user, kLength);
+  return user + vb::Space(kLength - vb::Len(user));
+}
+
 std::string GetComputer() {
   std::string name = SystemName(os::ComputerName());
   return name.empty() ? "DEFAULT" : name;

@@ -40,6 +40,12 @@ std::int32_t RegGetLong(os::RegRoot root, std::string_view keyPath, std::string_
 // $USERNAME, else the login name, else "DEFAULT". Found once per run.
 std::string GetUser();
 
+// GetUser left-aligned in a text of 30 characters, cut or filled up with
+// blanks: the user's section of a program settings file as the programs
+// keep it (the settings engine matches section names without their
+// trailing blanks).
+std::string UserSectionOfUser();
+
 // The computer's name, never empty ("DEFAULT" when the system gives none).
 // Asked anew at every call.
 std::string GetComputer();

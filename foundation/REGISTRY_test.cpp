@@ -207,6 +207,21 @@ TEST_F(Identity, GetUserIsFoundOncePerRun) {
   EXPECT_EQ(GetUser(), "erster");
 }
 
+TEST_F(Identity, UserSectionIsTheNameInThirtyCharacters) {
+  struct Case {
+    std::string name, section;
+  } cases[] = {
+      {"Müller", "Müller" + std::string(24, ' ')},  // characters, not bytes
+      {std::string(30, 'a'), std::string(30, 'a')},
+      {std::string(29, 'a') + "ßx", std::string(29, 'a') + "ß"},
+  };
+  for (const Case& c : cases) {
+    env.Set("USERNAME", c.name);
+    ResetUserNameCacheForTesting();
+    EXPECT_EQ(UserSectionOfUser(), c.section) << c.name;
+  }
+}
+
 TEST_F(Identity, WithoutAnyTestOverrideTheLoginNameIsUsed) {
   env.Unset("USERNAME");
   std::string login = os::UserName();

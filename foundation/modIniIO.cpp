@@ -34,10 +34,29 @@ inline unsigned char AsciiUpper(unsigned char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c;
 }
 
+// Whether the n bytes at a and b are the same; for the short texts of
+// keys and names, without a call.
+inline bool SameBytes(const char* a, const char* b, size_t n) {
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a + i, 8);
+    std::memcpy(&y, b + i, 8);
+    if (x != y) return false;
+  }
+  for (; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 // When `text` holds `word` at `pos` without regard to case, the position
 // behind it; npos otherwise. Lookups run through here, so it allocates
 // nothing and takes the ASCII path byte by byte.
 size_t MatchNoCase(std::string_view text, size_t pos, std::string_view word) {
+  // Most keys are asked for as the file spells them.
+  if (pos <= text.size() && text.size() - pos >= word.size() &&
+      SameBytes(text.data() + pos, word.data(), word.size()))
+    return pos + word.size();
   size_t i = pos, j = 0;
   while (j < word.size()) {
     if (i >= text.size()) return npos;
@@ -81,111 +100,166 @@ std::string Upper(std::string_view s) {
   return out;
 }
 
-// Length of the leading ASCII part of [p, p + n), eight bytes at a time:
-// project files are mostly ASCII.
-size_t AsciiRun(const char* p, size_t n) {
-  constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-  size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t v;
-    std::memcpy(&v, p + i, 8);
-    if (v & kHigh) break;
-  }
-  while (i < n && static_cast<unsigned char>(p[i]) < 0x80) ++i;
-  return i;
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+
+// The high bit of each zero byte of x up to the first one (the classic
+// test: a borrow can mark bytes above the first zero byte, never below it,
+// so the lowest mark is exact).
+inline std::uint64_t ZeroBytes(std::uint64_t x) { return (x - kOnes) & ~x & kHigh; }
+
+// Index of the byte of the lowest mark of a non-zero mask.
+inline size_t FirstMarked(std::uint64_t m) { return static_cast<size_t>(__builtin_ctzll(m)) >> 3; }
+
+inline std::uint64_t Load8(const char* p) {
+  std::uint64_t v;
+  std::memcpy(&v, p, 8);
+  return v;
 }
 
-// Appends Windows-1252 bytes as UTF-8. Latin-1 letters, the umlauts among
-// them, are converted here; the codec maps the rest of 0x80..0x9F.
-void AppendFromCp1252(std::string& out, const char* p, size_t n) {
-  size_t pos = 0;
-  while (pos < n) {
-    const size_t plain = AsciiRun(p + pos, n - pos);
-    out.append(p + pos, plain);
-    pos += plain;
-    while (pos < n && static_cast<unsigned char>(p[pos]) >= 0x80) {
-      const unsigned char c = static_cast<unsigned char>(p[pos++]);
-      if (c >= 0xA0) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-      } else {
-        out.append(codec::Cp1252ToUtf8(std::string_view(p + pos - 1, 1)));
-      }
+// UTF-8 of each Windows-1252 byte above ASCII: up to three bytes.
+struct Cp1252Table {
+  char bytes[128][3];
+  unsigned char size[128];
+  Cp1252Table() {
+    for (int b = 0x80; b < 0x100; ++b) {
+      const char one = static_cast<char>(b);
+      const std::string u = codec::Cp1252ToUtf8(std::string_view(&one, 1));
+      size[b - 0x80] = static_cast<unsigned char>(std::min<size_t>(u.size(), 3));
+      std::memcpy(bytes[b - 0x80], u.data(), size[b - 0x80]);
     }
   }
+};
+const Cp1252Table& Cp1252() {
+  static const Cp1252Table table;
+  return table;
 }
 
-// The first CR or LF in [p, p + n), n when there is none; `high` tells
-// whether a byte above ASCII comes before it. Eight bytes at a time.
-size_t LineEnd(const char* p, size_t n, bool& high) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-  constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-  constexpr std::uint64_t kCr = kOnes * '\r';
-  constexpr std::uint64_t kLf = kOnes * '\n';
-  std::uint64_t seenHigh = 0;
-  size_t i = 0;
+// Number of bytes above ASCII in [p, p + n).
+size_t HighBytes(const char* p, size_t n) {
+  size_t count = 0, i = 0;
   for (; i + 8 <= n; i += 8) {
-    std::uint64_t v;
-    std::memcpy(&v, p + i, 8);
-    const std::uint64_t cr = v ^ kCr, lf = v ^ kLf;
-    // A zero byte in cr or lf is a line end (the classic zero-byte test);
-    // the bytes of that word are looked at one by one below.
-    if (((cr - kOnes) & ~cr & kHigh) | ((lf - kOnes) & ~lf & kHigh)) break;
-    seenHigh |= v;
+    // One in the low bit of each byte that was above ASCII, summed into the top byte.
+    count += static_cast<size_t>((((Load8(p + i) & kHigh) >> 7) * kOnes) >> 56);
   }
-  for (; i < n; ++i) {
-    const char c = p[i];
-    if (c == '\r' || c == '\n') break;
-    seenHigh |= static_cast<unsigned char>(c);
+  for (; i < n; ++i) count += static_cast<unsigned char>(p[i]) >> 7;
+  return count;
+}
+
+// Appends Windows-1252 bytes as UTF-8.
+void AppendFromCp1252(std::string& out, const char* p, size_t n) {
+  const Cp1252Table& t = Cp1252();
+  for (size_t i = 0; i < n; ++i) {
+    const unsigned char c = static_cast<unsigned char>(p[i]);
+    if (c < 0x80)
+      out.push_back(static_cast<char>(c));
+    else
+      out.append(t.bytes[c - 0x80], t.size[c - 0x80]);
   }
-  high = (seenHigh & kHigh) != 0;
-  return i;
+}
+
+// Appends the lines of [p, p + n) (Windows-1252) to a body: each with its
+// leading blanks removed, decoded to UTF-8 and followed by a NUL. Lines
+// end at CR LF, CR or LF; a last line without a line end counts too. The
+// body is sized once and written through a pointer, eight bytes at a time
+// where a stretch holds no line end and nothing above ASCII.
+void AppendLines(std::string& out, const char* p, size_t n) {
+  if (n == 0) return;
+  const Cp1252Table& t = Cp1252();
+  const size_t at = out.size();
+  // A line's bytes and its line end never give more than the line, two
+  // more bytes per byte above ASCII, and its NUL.
+  out.resize(at + n + 2 * HighBytes(p, n) + 1);
+  char* o = out.data() + at;
+  const char* q = p;
+  const char* const end = p + n;
+  constexpr std::uint64_t kCr = kOnes * '\r', kLf = kOnes * '\n';
+  while (q < end) {
+    while (q < end && *q == ' ') ++q;
+    for (;;) {
+      if (end - q >= 8) {
+        const std::uint64_t v = Load8(q);
+        const std::uint64_t m = (v & kHigh) | ZeroBytes(v ^ kCr) | ZeroBytes(v ^ kLf);
+        std::memcpy(o, &v, 8);  // the bytes up to the first mark are kept
+        if (m == 0) {
+          o += 8;
+          q += 8;
+          continue;
+        }
+        const size_t plain = FirstMarked(m);
+        o += plain;
+        q += plain;
+      } else if (q >= end) {
+        break;
+      }
+      const unsigned char c = static_cast<unsigned char>(*q);
+      if (c == '\r' || c == '\n') break;
+      if (c < 0x80) {
+        *o++ = static_cast<char>(c);
+      } else {
+        const unsigned char size = t.size[c - 0x80];
+        std::memcpy(o, t.bytes[c - 0x80], 3);  // room for three: see the size above
+        o += size;
+      }
+      ++q;
+    }
+    *o++ = kNul;
+    if (q < end) q += (*q == '\r' && q + 1 < end && q[1] == '\n') ? 2 : 1;
+  }
+  out.resize(static_cast<size_t>(o - out.data()));
 }
 
 // Appends UTF-8 text as Windows-1252, each NUL (a line end in a body) as
-// CR LF. Line by line: most lines are plain ASCII and are copied whole.
+// CR LF, through a pointer and eight bytes at a time where a stretch holds
+// neither a NUL nor anything above ASCII.
 void AppendForDisk(std::string& out, std::string_view utf8) {
   const char* p = utf8.data();
   const size_t n = utf8.size();
-  size_t w = out.size();
-  out.resize(w + n + n / 8 + 16);
+  const size_t at = out.size();
+  // A NUL gives two bytes, any other byte at most one.
+  out.resize(at + 2 * n + 8);
+  char* o = out.data() + at;
   size_t pos = 0;
   while (pos < n) {
-    const void* hit = std::memchr(p + pos, kNul, n - pos);
-    const size_t end = hit ? static_cast<size_t>(static_cast<const char*>(hit) - p) : n;
-    // The line and its CR LF never take more bytes than it has plus two.
-    if (out.size() < w + (end - pos) + 2) out.resize(2 * (w + (end - pos) + 2));
-    char* o = out.data() + w;
-    while (pos < end) {
-      const size_t ascii = AsciiRun(p + pos, end - pos);
-      std::memcpy(o, p + pos, ascii);
-      o += ascii;
-      pos += ascii;
-      if (pos >= end) break;
-      const unsigned char c = static_cast<unsigned char>(p[pos]);
-      if ((c == 0xC2 || c == 0xC3) && pos + 1 < end &&
-          (static_cast<unsigned char>(p[pos + 1]) & 0xC0) == 0x80 &&
-          (c == 0xC3 || static_cast<unsigned char>(p[pos + 1]) >= 0xA0)) {
-        // U+00A0..U+00FF: the same byte in Windows-1252.
-        *o++ = static_cast<char>(((c & 0x03) << 6) |
-                                 (static_cast<unsigned char>(p[pos + 1]) & 0x3F));
-        pos += 2;
-      } else {
-        const size_t from = pos;
-        codec::NextCodePoint(std::string_view(p, end), pos);
-        const std::string b = codec::Utf8ToCp1252(std::string_view(p + from, pos - from));
-        std::memcpy(o, b.data(), b.size());
-        o += b.size();
+    if (n - pos >= 8) {
+      const std::uint64_t v = Load8(p + pos);
+      const std::uint64_t m = (v & kHigh) | ZeroBytes(v);
+      std::memcpy(o, &v, 8);  // the bytes up to the first mark are kept
+      if (m == 0) {
+        o += 8;
+        pos += 8;
+        continue;
       }
+      const size_t plain = FirstMarked(m);
+      o += plain;
+      pos += plain;
     }
-    if (hit) {
+    const unsigned char c = static_cast<unsigned char>(p[pos]);
+    if (c == 0) {
       *o++ = '\r';
       *o++ = '\n';
       ++pos;
+    } else if (c < 0x80) {
+      *o++ = static_cast<char>(c);
+      ++pos;
+    } else if ((c == 0xC2 || c == 0xC3) && pos + 1 < n &&
+               (static_cast<unsigned char>(p[pos + 1]) & 0xC0) == 0x80 &&
+               (c == 0xC3 || static_cast<unsigned char>(p[pos + 1]) >= 0xA0)) {
+      // U+00A0..U+00FF: the same byte in Windows-1252.
+      *o++ = static_cast<char>(((c & 0x03) << 6) | (static_cast<unsigned char>(p[pos + 1]) & 0x3F));
+      pos += 2;
+    } else {
+      // Up to the next byte that starts a character: one character, which
+      // gives one byte ("?" when Windows-1252 has no place for it).
+      size_t from = pos;
+      codec::NextCodePoint(std::string_view(p, n), from);
+      const std::string b = codec::Utf8ToCp1252(std::string_view(p + pos, from - pos));
+      std::memcpy(o, b.data(), b.size());
+      o += b.size();
+      pos = from;
     }
-    w = static_cast<size_t>(o - out.data());
   }
-  out.resize(w);
+  out.resize(static_cast<size_t>(o - out.data()));
 }
 
 // Blanks only, as the classic Trim.
@@ -221,11 +295,247 @@ size_t FindKeyLine(std::string_view body, std::string_view key, size_t& behindKe
   return npos;
 }
 
+// ---- The key index of a section ------------------------------------------
+
+// Upper case of eight ASCII bytes at once: each byte from "a" to "z"
+// loses its 0x20. No byte carries into the next, as all are below 0x80.
+inline std::uint64_t AsciiUpper8(std::uint64_t w) {
+  const std::uint64_t fromA = w + kOnes * (0x80 - 'a');
+  const std::uint64_t beyondZ = w + kOnes * (0x80 - 'z' - 1);
+  return w ^ (((fromA & ~beyondZ) & kHigh) >> 2);
+}
+
+// Hash of a key as MatchNoCase compares it: every letter upper-cased, so
+// that two spellings that match have the same hash. A key of ASCII alone
+// (which matches only keys of ASCII alone) is hashed eight bytes at a time.
+// `plain` tells whether the key holds neither "=" nor a NUL.
+std::uint32_t KeyHash(std::string_view key, bool& plain) {
+  constexpr std::uint64_t kEq = kOnes * '=';
+  const char* p = key.data();
+  const size_t n = key.size();
+  size_t i = 0;
+  std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ n;
+  std::uint64_t marks = 0;
+  bool ascii = true;
+  if (n >= 1 && n < 8) {
+    // All bytes in one word without a byte-wise loop: two overlapping
+    // loads of four (from four bytes on) or three single bytes cover them
+    // all, and with the length they tell the key.
+    std::uint64_t w;
+    if (n >= 4) {
+      std::uint32_t lo, hi;
+      std::memcpy(&lo, p, 4);
+      std::memcpy(&hi, p + n - 4, 4);
+      w = lo | (static_cast<std::uint64_t>(hi) << 32);
+    } else {
+      w = static_cast<unsigned char>(p[0]) | (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8) |
+          (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n - 1])) << 16) | (kOnes << 24);
+    }
+    if (!(w & kHigh)) {
+      plain = !ZeroBytes(w) && !ZeroBytes(w ^ kEq);
+      h = (h ^ AsciiUpper8(w)) * 0xFF51AFD7ED558CCDULL;
+      h ^= h >> 33;
+      return static_cast<std::uint32_t>(h ^ (h >> 29));
+    }
+    ascii = false;
+    i = n;
+  }
+  for (; ascii && i + 8 <= n; i += 8) {
+    const std::uint64_t w = Load8(p + i);
+    marks |= ZeroBytes(w) | ZeroBytes(w ^ kEq);
+    if (w & kHigh) {
+      ascii = false;
+      break;
+    }
+    h = (h ^ AsciiUpper8(w)) * 0xFF51AFD7ED558CCDULL;
+  }
+  if (ascii && i < n) {
+    std::uint64_t w = 0;
+    for (size_t k = 0; i + k < n; ++k) {
+      const unsigned char c = static_cast<unsigned char>(p[i + k]);
+      if (c == 0 || c == '=') marks = 1;
+      w |= static_cast<std::uint64_t>(c) << (8 * k);
+    }
+    if (w & kHigh)
+      ascii = false;
+    else
+      h = (h ^ AsciiUpper8(w)) * 0xFF51AFD7ED558CCDULL;
+  }
+  if (ascii) {
+    plain = marks == 0;
+    h ^= h >> 33;
+    return static_cast<std::uint32_t>(h ^ (h >> 29));
+  }
+  plain = key.find('=') == npos && key.find(kNul) == npos;
+  std::uint32_t g = 2166136261u;
+  i = 0;
+  while (i < n) {
+    const unsigned char c = static_cast<unsigned char>(p[i]);
+    std::uint32_t v;
+    if (c < 0x80) {
+      v = AsciiUpper(c);
+      ++i;
+    } else {
+      v = static_cast<std::uint32_t>(UpperChar(codec::NextCodePoint(key, i)));
+    }
+    g = (g ^ v) * 16777619u;
+  }
+  return g;
+}
+
+// Bodies whose line starts fit the index's entries.
+constexpr size_t kMaxIndexedBody = 0x00FFFFF0u;
+
+// Keys the index answers: a key that holds "=" can match a line only in
+// part of its key, and one that holds a NUL would reach into the next line;
+// those (and the empty key), and bodies too long for the index's offsets,
+// are searched line by line.
+bool Indexable(std::string_view key, bool plain, std::string_view body) {
+  return plain && !key.empty() && body.size() < kMaxIndexedBody;
+}
+bool Indexable(std::string_view key, std::string_view body) {
+  bool plain = false;
+  KeyHash(key, plain);
+  return Indexable(key, plain, body);
+}
+
+// An entry: the top eight bits of the key's hash as a tag, and the line's
+// start + 1 in the low 24 bits (0 is a free place). Four bytes, so that the
+// table of a section of thirty keys fills four cache lines.
+constexpr std::uint32_t kLineBits = 0x00FFFFFFu;
+
+std::uint32_t KeyEntry(std::uint32_t hash, size_t line) {
+  return (hash & ~kLineBits) | static_cast<std::uint32_t>(line + 1);
+}
+size_t LineOf(std::uint32_t entry) { return static_cast<size_t>(entry & kLineBits) - 1; }
+bool SameTag(std::uint32_t entry, std::uint32_t hash) { return ((entry ^ hash) & ~kLineBits) == 0; }
+
+// Whether the line at `line` begins with `key` followed by "=".
+bool KeyAt(std::string_view body, size_t line, std::string_view key, size_t& behindKey) {
+  const size_t end = MatchNoCase(body, line, key);
+  if (end == npos || end >= body.size() || body[end] != '=') return false;
+  behindKey = end;
+  return true;
+}
+
+// Puts the line of a key into the table unless a line of the same key
+// (case ignored) is there already: the first one counts.
+void AddKey(IniKeyIndex& ix, std::string_view body, std::string_view key, size_t line) {
+  bool plain = false;
+  const std::uint32_t h = KeyHash(key, plain);
+  const size_t mask = ix.table.size() - 1;
+  for (size_t i = h & mask;; i = (i + 1) & mask) {
+    const std::uint32_t e = ix.table[i];
+    if (e == 0) {
+      ix.table[i] = KeyEntry(h, line);
+      ++ix.used;
+      return;
+    }
+    size_t behind = 0;
+    if (SameTag(e, h) && KeyAt(body, LineOf(e), key, behind)) return;
+  }
+}
+
+// Position of the first NUL or `other` in [from, n), n when there is none.
+size_t FindNulOr(const char* p, size_t from, size_t n, char other) {
+  const std::uint64_t pattern = kOnes * static_cast<unsigned char>(other);
+  size_t i = from;
+  for (; i + 8 <= n; i += 8) {
+    const std::uint64_t v = Load8(p + i);
+    const std::uint64_t m = ZeroBytes(v) | ZeroBytes(v ^ pattern);
+    if (m) return i + FirstMarked(m);
+  }
+  while (i < n && p[i] != kNul && p[i] != other) ++i;
+  return i;
+}
+
+// The high bit of every zero byte of x, exactly.
+inline std::uint64_t EachZeroByte(std::uint64_t x) {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+  return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+
+void BuildKeys(IniKeyIndex& ix, std::string_view body) {
+  // The lines that hold a "=", found in one pass over the NULs and "="s:
+  // where each starts and where its key ends.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> keys;
+  keys.reserve(body.size() / 16 + 1);
+  const char* p = body.data();
+  const size_t n = body.size();
+  size_t line = 0;
+  bool keyed = false;
+  auto mark = [&](size_t at) {
+    if (p[at] == kNul) {
+      line = at + 1;
+      keyed = false;
+    } else if (!keyed) {
+      keys.emplace_back(static_cast<std::uint32_t>(line), static_cast<std::uint32_t>(at));
+      keyed = true;
+    }
+  };
+  constexpr std::uint64_t kEq = kOnes * '=';
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const std::uint64_t v = Load8(p + i);
+    for (std::uint64_t m = EachZeroByte(v) | EachZeroByte(v ^ kEq); m; m &= m - 1) mark(i + FirstMarked(m));
+  }
+  for (; i < n; ++i)
+    if (p[i] == kNul || p[i] == '=') mark(i);
+  size_t size = 8;
+  while (size < 2 * keys.size()) size *= 2;
+  ix.table.assign(size, 0);
+  ix.used = 0;
+  for (const auto& [start, eq] : keys) AddKey(ix, body, body.substr(start, eq - start), start);
+  ix.built = true;
+}
+
+IniKeyIndex& KeysOf(IniCacheSlot& s, size_t k) {
+  if (s.SectionKeys.size() <= k) s.SectionKeys.resize(k + 1);
+  return s.SectionKeys[k];
+}
+
+// The section's lines are no longer where the index has them.
+void DropKeys(IniCacheSlot& s, size_t k) {
+  if (k < s.SectionKeys.size()) {
+    s.SectionKeys[k].built = false;
+    s.SectionKeys[k].table.clear();
+  }
+}
+
+// Start of the first line of section k that begins with key= (case
+// ignored), and in `behindKey` the position of that "="; npos when there
+// is none. As FindKeyLine, through the index where it can answer.
+size_t KeyLine(IniCacheSlot& s, size_t k, std::string_view key, size_t& behindKey) {
+  const std::string& body = s.SectionBodies[k];
+  bool plain = false;
+  const std::uint32_t h = KeyHash(key, plain);
+  if (!Indexable(key, plain, body)) return FindKeyLine(body, key, behindKey);
+  IniKeyIndex& ix = KeysOf(s, k);
+  if (!ix.built) BuildKeys(ix, body);
+  const size_t mask = ix.table.size() - 1;
+  for (size_t i = h & mask;; i = (i + 1) & mask) {
+    const std::uint32_t e = ix.table[i];
+    if (e == 0) return npos;
+    if (SameTag(e, h) && KeyAt(body, LineOf(e), key, behindKey)) return LineOf(e);
+  }
+}
+
+// The lines from `from` on moved by `delta` bytes.
+void ShiftKeys(IniKeyIndex& ix, size_t from, std::ptrdiff_t delta) {
+  if (delta == 0) return;
+  for (std::uint32_t& e : ix.table) {
+    if (e == 0) continue;
+    const size_t line = LineOf(e);
+    if (line >= from) e = (e & ~kLineBits) | static_cast<std::uint32_t>(line + delta + 1);
+  }
+}
+
 void Empty(IniCacheSlot& s) {
   s.SectionNames.assign(1, std::string());
   s.SectionBodies.assign(1, std::string());
   s.SectionIndex.clear();
   s.SectionIndex[std::string()] = 0;
+  s.SectionKeys.clear();
   s.LastSection.clear();
   s.LastSectionIndex = 0;
   s.Dirty = false;
@@ -235,65 +545,55 @@ void Empty(IniCacheSlot& s) {
   s.Edits.clear();
 }
 
-// Splits the file's bytes (Windows-1252) into the entry in one pass: each
-// line is decoded straight into its section's body, so there is neither a
-// decoded copy of the whole file nor one per line, and the section index
-// grows as the headers come. Lines end at CR LF, CR or LF (a file edited or
-// checked out on Linux has LF alone); a line beginning with "[" opens a
-// section.
+// Start of the first line at or after `from` (itself a line start) that
+// begins with "[", n when there is none.
+size_t NextHeader(const char* p, size_t n, size_t from) {
+  size_t at = from;
+  while (at < n) {
+    const void* hit = std::memchr(p + at, '[', n - at);
+    if (!hit) return n;
+    at = static_cast<size_t>(static_cast<const char*>(hit) - p);
+    if (at == from || p[at - 1] == '\r' || p[at - 1] == '\n') return at;
+    ++at;
+  }
+  return n;
+}
+
+// Splits the file's bytes (Windows-1252) into the entry in one pass: the
+// lines between two headers are decoded straight into their section's
+// body, so there is neither a decoded copy of the whole file nor one per
+// line, and the section index grows as the headers come. Lines end at
+// CR LF, CR or LF (a file edited or checked out on Linux has LF alone); a
+// line beginning with "[" opens a section.
 void Parse(IniCacheSlot& s, std::string_view bytes) {
   const char* p = bytes.data();
   const size_t n = bytes.size();
   std::string* body = &s.SectionBodies[0];
-  // Room for the body up to the next header line, so that a section's
-  // lines are appended without growing the body again and again.
-  auto reserveSection = [&](size_t from) {
-    size_t at = from;
-    for (;;) {
-      const void* hit = std::memchr(p + at, '[', n - at);
-      if (!hit) {
-        at = n;
-        break;
-      }
-      at = static_cast<size_t>(static_cast<const char*>(hit) - p);
-      if (p[at - 1] == '\r' || p[at - 1] == '\n') break;
-      ++at;
-    }
-    body->reserve(at - from + (at - from) / 16 + 2);
-  };
-  if (n > 0 && p[0] != '[') reserveSection(0);
+  std::string upper;
   size_t pos = 0;
-  while (pos < n) {
-    bool high = false;
-    const size_t len = LineEnd(p + pos, n - pos, high);
-    const char* line = p + pos;
-    pos += len;
-    if (pos < n) {
-      if (p[pos] == '\r' && pos + 1 < n && p[pos + 1] == '\n') ++pos;
-      ++pos;
-    }
-    if (len > 0 && line[0] == '[') {
-      body->push_back(kNul);
-      const void* close = std::memchr(line, ']', len);
-      const size_t nameLen = close ? static_cast<size_t>(static_cast<const char*>(close) - line) - 1 : len - 1;
-      std::string& name = s.SectionNames.emplace_back();
-      if (high)
-        AppendFromCp1252(name, line + 1, nameLen);
-      else
-        name.assign(line + 1, nameLen);
-      s.SectionBodies.emplace_back();
-      s.SectionIndex[Upper(name)] = static_cast<std::int32_t>(s.SectionNames.size() - 1);
-      body = &s.SectionBodies.back();
-      reserveSection(pos);
-      continue;
-    }
-    size_t first = 0;
-    while (first < len && line[first] == ' ') ++first;
-    if (high)
-      AppendFromCp1252(*body, line + first, len - first);
-    else
-      body->append(line + first, len - first);
+  for (;;) {
+    const size_t header = NextHeader(p, n, pos);
+    AppendLines(*body, p + pos, header - pos);
+    if (header >= n) break;
+    // The header line: the name runs to the first "]" or to the line end.
+    size_t lineEnd = header;
+    while (lineEnd < n && p[lineEnd] != '\r' && p[lineEnd] != '\n') ++lineEnd;
+    const char* line = p + header;
+    const size_t len = lineEnd - header;
+    const void* close = std::memchr(line, ']', len);
+    const size_t nameLen = close ? static_cast<size_t>(static_cast<const char*>(close) - line) - 1 : len - 1;
     body->push_back(kNul);
+    std::string& name = s.SectionNames.emplace_back();
+    if (HighBytes(line + 1, nameLen) > 0)
+      AppendFromCp1252(name, line + 1, nameLen);
+    else
+      name.assign(line + 1, nameLen);
+    s.SectionBodies.emplace_back();
+    UpperInto(upper, name);
+    s.SectionIndex.insert_or_assign(upper, static_cast<std::int32_t>(s.SectionNames.size() - 1));
+    body = &s.SectionBodies.back();
+    pos = lineEnd;
+    if (pos < n) pos += (p[pos] == '\r' && pos + 1 < n && p[pos + 1] == '\n') ? 2 : 1;
   }
   body->push_back(kNul);
   s.AppendFrom = static_cast<std::int32_t>(s.SectionNames.size());
@@ -347,6 +647,10 @@ class BusyMark {
 // replayed edit does exactly what the original did.
 
 std::int32_t FindSectionIn(IniCacheSlot& s, std::string_view section) {
+  // Asked for again as the memo holds it (upper case, no blanks around).
+  if (!s.LastSection.empty() && section.size() == s.LastSection.size() &&
+      SameBytes(section.data(), s.LastSection.data(), section.size()))
+    return s.LastSectionIndex;
   const std::string_view name = TrimBlanks(section);
   if (EqualNoCase(name, s.LastSection)) return s.LastSectionIndex;
   UpperInto(s.LastSection, name);
@@ -392,7 +696,10 @@ void PutValueIn(IniCacheSlot& s, std::string_view section, std::string_view key,
   std::string& body = s.SectionBodies[k];
   if (body.empty()) body.push_back(kNul);
   size_t eq = 0;
-  if (FindKeyLine(body, key, eq) == npos) {
+  // A value with a NUL in it brings lines of its own: the index is then
+  // made anew at the next lookup.
+  const bool plainValue = value.find(kNul) == npos;
+  if (KeyLine(s, static_cast<size_t>(k), key, eq) == npos) {
     std::string longer;
     longer.reserve(key.size() + value.size() + 2 + body.size());
     longer.append(key);
@@ -401,9 +708,22 @@ void PutValueIn(IniCacheSlot& s, std::string_view section, std::string_view key,
     longer.push_back(kNul);
     longer.append(body);
     body.swap(longer);
+    IniKeyIndex& ix = KeysOf(s, static_cast<size_t>(k));
+    if (ix.built && plainValue && Indexable(key, body) && 2 * (ix.used + 1) <= ix.table.size()) {
+      ShiftKeys(ix, 0, static_cast<std::ptrdiff_t>(key.size() + value.size() + 2));
+      AddKey(ix, body, key, 0);
+    } else {
+      DropKeys(s, static_cast<size_t>(k));
+    }
   } else {
-    const size_t end = body.find(kNul, eq);
-    body.replace(eq + 1, end - eq - 1, value);
+    const size_t end = std::min(body.find(kNul, eq), body.size());
+    const size_t old = end - eq - 1;
+    body.replace(eq + 1, old, value);
+    if (plainValue)
+      ShiftKeys(KeysOf(s, static_cast<size_t>(k)), eq + 1,
+                static_cast<std::ptrdiff_t>(value.size()) - static_cast<std::ptrdiff_t>(old));
+    else
+      DropKeys(s, static_cast<size_t>(k));
   }
   s.Dirty = true;
   s.Edits.push_back({IniEdit::Kind::PutValue, std::string(section), std::string(key),
@@ -413,6 +733,7 @@ void PutValueIn(IniCacheSlot& s, std::string_view section, std::string_view key,
 void PutSectionIn(IniCacheSlot& s, std::string_view section, std::string_view text) {
   const std::int32_t k = AddSectionIn(s, section);
   std::string& body = s.SectionBodies[k];
+  DropKeys(s, static_cast<size_t>(k));
   body.clear();
   body.reserve(text.size() + 2);
   size_t pos = 0;
@@ -433,6 +754,7 @@ void DeleteSectionIn(IniCacheSlot& s, std::string_view section) {
   const std::int32_t k = FindSectionIn(s, section);
   if (k <= 0) return;  // nothing to delete, and nothing to replay later
   s.SectionBodies[k].clear();
+  DropKeys(s, static_cast<size_t>(k));
   s.Dirty = true;
   s.AppendFrom = 0;
   s.Edits.push_back({IniEdit::Kind::DeleteSection, std::string(section), {}, {}});
@@ -444,10 +766,12 @@ void DeleteKeyIn(IniCacheSlot& s, std::string_view section, std::string_view key
   if (k <= 0) return;
   std::string& body = s.SectionBodies[k];
   size_t eq = 0;
-  const size_t line = FindKeyLine(body, key, eq);
+  const size_t line = KeyLine(s, static_cast<size_t>(k), key, eq);
   if (line == npos) return;  // no change, and nothing to replay later
   const size_t end = body.find(kNul, eq);
   body.erase(line, end == npos ? npos : end - line + 1);
+  // A later line of the same key comes to light.
+  DropKeys(s, static_cast<size_t>(k));
   s.Dirty = true;
   s.AppendFrom = 0;
   s.Edits.push_back({IniEdit::Kind::DeleteKey, std::string(section), std::string(key), {}});
@@ -537,12 +861,13 @@ std::string IniEngine::IniGetValue(std::string_view section, std::string_view ke
   if (k <= 0) return std::string(def);
   const std::string& body = s.SectionBodies[k];
   size_t eq = 0;
-  const size_t line = FindKeyLine(body, key, eq);
+  const size_t line = KeyLine(s, static_cast<size_t>(k), key, eq);
   if (line == npos) return std::string(def);
-  // The value starts behind the first "=" of the match (a key may hold one).
-  const size_t first = body.find('=', line);
-  const size_t end = body.find(kNul, first + 1);
-  return body.substr(first + 1, end == npos ? npos : end - first - 1);
+  // The value starts behind the first "=" of the match (a key may hold
+  // one; one that does not ends at it).
+  const size_t first = key.find('=') == npos ? eq : body.find('=', line);
+  const size_t end = FindNulOr(body.data(), first + 1, body.size(), kNul);
+  return std::string(body.data() + first + 1, end - first - 1);
 }
 
 void IniEngine::IniPutValue(std::string_view section, std::string_view key,

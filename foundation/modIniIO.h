@@ -38,6 +38,18 @@ struct IniEdit {
   std::string value;  // the value, or the section's text
 };
 
+// Where the keys of one section stand in its body, so that a lookup finds
+// its line without going through the section line by line: an open
+// addressing table, at most half full, of entries that hold a tag of the
+// upper-cased key's hash and the line's start (0 for a free place). Built
+// on the first lookup in the section and kept up to date by the engine's
+// own changes.
+struct IniKeyIndex {
+  bool built = false;
+  std::size_t used = 0;
+  std::vector<std::uint32_t> table;
+};
+
 struct IniCacheSlot {
   // The path exactly as the caller gave it; empty while the entry is free.
   std::string FilePath;
@@ -63,6 +75,10 @@ struct IniCacheSlot {
   // Upper-cased section name -> the highest index of that name: the answer
   // of a search from n down, found without comparing the names one by one.
   std::unordered_map<std::string, std::int32_t> SectionIndex{{std::string(), 0}};
+  // The key index of each section by its index (shorter than the lists
+  // while sections have not been looked into). The bodies change only
+  // through the engine, which keeps these in step.
+  std::vector<IniKeyIndex> SectionKeys;
 
   // Identity of the file on disk when this entry read or last wrote it
   // (exists == false when it was missing or could not be read).

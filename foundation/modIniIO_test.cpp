@@ -771,6 +771,80 @@ TEST_F(Ini, DeleteKeyRemovesTheWholeKeyLineOnlyAndRewritesAtTheFlush) {
       << "the emptied section reads as one read from disk";
 }
 
+// What a lookup must find, worked out line by line from the body as the
+// engine holds it: the first line that begins with the key, case ignored
+// (ASCII and the umlauts used below), directly followed by "=".
+std::string ScanBody(const std::string& body, const std::string& key, const std::string& def) {
+  auto upper = [](std::string t) {
+    std::string out;
+    for (size_t i = 0; i < t.size(); ++i) {
+      if (t.compare(i, 2, "\xC3\xA4") == 0) {
+        out += "\xC3\x84";  // ä
+        ++i;
+      } else if (t.compare(i, 2, "\xC3\xBC") == 0) {
+        out += "\xC3\x9C";  // ü
+        ++i;
+      } else {
+        out += static_cast<char>(std::toupper(static_cast<unsigned char>(t[i])));
+      }
+    }
+    return out;
+  };
+  const std::string wanted = upper(key) + "=";
+  size_t pos = 0;
+  while (pos < body.size()) {
+    const size_t nul = std::min(body.find('\0', pos), body.size());
+    const std::string line = body.substr(pos, nul - pos);
+    if (upper(line.substr(0, wanted.size())) == wanted) {
+      const size_t eq = line.find('=');
+      return line.substr(eq + 1);
+    }
+    pos = nul + 1;
+  }
+  return def;
+}
+
+TEST_F(Ini, KeyLookupsAgreeWithALineByLineSearchThroughEveryChange) {
+  const std::string file = Path("keys.ini");
+  // Keys that differ in case, that begin other keys, that hold "=" or a
+  // blank, umlauts in either case, duplicates, and a line without "=".
+  Write(file, "[S]\r\nPos=1\r\nposition=2\r\nPOS=dup\r\n\xE4" "b=3\r\nk e=4\r\na=b=c\r\nnote\r\n=empty\r\n"
+              "[T]\r\nPos=t\r\n");
+  const std::vector<std::string> keys = {"Pos", "pos", "Position", "POSITION", "\xC3\xA4" "b", "\xC3\x84" "B",
+                                         "k e", "k", "a", "a=b", "A=B", "note", "x", "\xC3\xBC", "P", "Posi"};
+  const std::vector<std::string> values = {"", "v", "12345678901234567890", "=", "\xC3\xBC" "ber", "~"};
+  std::mt19937 random(20);
+  auto pick = [&](const auto& list) { return list[random() % list.size()]; };
+  for (int step = 0; step < 3000; ++step) {
+    const std::string section = random() % 4 ? "S" : "T";
+    const std::string key = pick(keys);
+    switch (random() % 8) {
+      case 0:
+      case 1: eng.IniPutValue(section, key, pick(values), file); break;
+      case 2: eng.IniDeleteKey(section, key, file); break;
+      case 3:
+        if (random() % 20 == 0) eng.IniPutSection(section, "Pos=s\r\npos=t\r\nnew=1", file);
+        break;
+      default: break;
+    }
+    const IniCacheSlot& slot = SlotOf(file);
+    const std::int32_t k = eng.IniFindSection(section, eng.IniSlot(file));
+    ASSERT_GT(k, 0);
+    for (const std::string& asked : keys)
+      ASSERT_EQ(eng.IniGetValue(section, asked, "(none)", 0, file),
+                ScanBody(slot.SectionBodies[k], asked, "(none)"))
+          << "step " << step << ", key " << asked;
+  }
+  // What the changes left reads the same from disk in a new program.
+  eng.gIniFlush(file);
+  IniEngine fresh;
+  for (const char* section : {"S", "T"})
+    for (const std::string& asked : keys)
+      EXPECT_EQ(fresh.IniGetValue(section, asked, "(none)", 0, file),
+                eng.IniGetValue(section, asked, "(none)", 0, file))
+          << section << " / " << asked;
+}
+
 TEST_F(Ini, DeletedKeysAreReplayedOnAnotherProgramsChanges) {
   const std::string file = Fixture("positions.vyd");
   IniEngine a, b;

@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "launcher/VYQTD.h"
+#include "launcher/frmPrDat.h"
 #include "launcher/launcher_testutil.h"
 
 namespace {
@@ -31,6 +33,8 @@ TEST_F(LauncherTest, EveryKeyOfASessionHasAGermanText) {
   w.InfoBox("lblInfo");
   ui::TestFrontEnd().ExpectModal("frmLegal", [](ui::Form& f) { ui::user::Click(static_cast<frmLegal&>(f).cmdOK); });
   ui::user::Click(w.mnuLEGAL);
+  ui::TestFrontEnd().ExpectModal("frmPrDat", [](ui::Form& f) { ui::user::Click(static_cast<frmPrDat&>(f).Command2); });
+  ui::user::Click(w.ProjectWindows()[0]->Command1[0]);
   SetLngLookupObserver({});
   // The design caption of the language list's first item is a text of its
   // own, replaced when the list is built.

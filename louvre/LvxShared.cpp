@@ -96,25 +96,32 @@ std::string PriceModeText() {
 }
 
 std::int32_t NthNumber(std::int16_t n, const std::string& text) {
-  std::string fields = vb::Replace(text, "\t", " ");
-  for (;;) {
-    const int before = vb::Len(fields);
-    fields = vb::Replace(fields, "  ", " ");
-    if (vb::Len(fields) == before) break;
+  // Tabs count as blanks, and a run of blanks as one. The fields are cut at
+  // blanks, so bytes serve as well as characters here.
+  std::string fields;
+  fields.reserve(text.size());
+  for (char c : text) {
+    if (c == '\t') c = ' ';
+    if (c == ' ' && !fields.empty() && fields.back() == ' ') continue;
+    fields.push_back(c);
   }
   // Field n runs from the blank before it to the blank behind it; field 0
   // starts at the first character, so a leading blank belongs to it.
-  int start = 1;
-  int end = 1;
+  // Positions count from 1, as the classic InStr has them.
+  size_t start = 1;
+  size_t end = 1;
   for (int i = 0; i <= n; ++i) {
     start = end;
-    end = vb::InStr(end + 1, fields, " ");
-    if (end == 0) {
-      end = vb::Len(fields);
+    const size_t blank = end < fields.size() ? fields.find(' ', end) : std::string::npos;
+    if (blank == std::string::npos) {
+      end = fields.size();
       break;
     }
+    end = blank + 1;
   }
-  return vb::CLng(vb::Val(vb::Mid(fields, start, end - start + 1)));
+  const std::string_view field =
+      start - 1 < fields.size() ? std::string_view(fields).substr(start - 1, end + 1 - start) : std::string_view();
+  return vb::CLng(vb::Val(field));
 }
 
 }  // namespace lvx

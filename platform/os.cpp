@@ -243,6 +243,9 @@ std::string MapPath(std::string_view path) {
   if (path.empty()) return "";
   std::string s(path);
   std::replace(s.begin(), s.end(), '\\', '/');
+  // A path that exists as it is spelt maps to itself (each of its folders
+  // exists as spelt too): one call in place of one per component.
+  if (EntryExists(s)) return s;
 
   // Components between separators; empty ones (leading "/", "//", a
   // trailing "/") are kept so the result keeps the caller's shape.

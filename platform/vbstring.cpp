@@ -11,9 +11,18 @@ namespace {
 
 constexpr int errInvalidPattern = 93;
 
+// Whether a text is ASCII alone: then each character is one byte, and the
+// functions below count and cut bytes.
+bool Ascii(std::string_view s) {
+  for (unsigned char c : s)
+    if (c >= 0x80) return false;
+  return true;
+}
+
 // Byte offset of the character with 0-based index `chars`, or the size of
 // the text when it has fewer characters.
 size_t ByteOffset(std::string_view s, int chars) {
+  if (Ascii(s)) return std::min(s.size(), static_cast<size_t>(std::max(chars, 0)));
   size_t pos = 0;
   for (int i = 0; i < chars && pos < s.size(); ++i) codec::NextCodePoint(s, pos);
   return pos;
@@ -229,6 +238,7 @@ bool TokenMatches(const LikeToken& t, char32_t c) {
 }  // namespace
 
 int Len(std::string_view s) {
+  if (Ascii(s)) return static_cast<int>(s.size());
   int n = 0;
   size_t pos = 0;
   while (pos < s.size()) {
@@ -268,6 +278,12 @@ int InStr(std::string_view s, std::string_view find, Compare compare) {
 int InStr(int start, std::string_view s, std::string_view find, Compare compare) {
   if (start < 1) Raise(errInvalidCall);
   if (s.empty()) return 0;
+  if (compare == vbBinaryCompare && Ascii(s)) {
+    if (find.empty()) return static_cast<size_t>(start) <= s.size() ? start : 0;
+    if (static_cast<size_t>(start - 1) > s.size()) return 0;
+    const size_t at = s.find(find, static_cast<size_t>(start - 1));
+    return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
+  }
   const std::u32string hay = Folded(s, compare);
   if (find.empty()) return static_cast<size_t>(start) <= hay.size() ? start : 0;
   const size_t at = Search(hay, Folded(find, compare), static_cast<size_t>(start - 1));
@@ -294,6 +310,21 @@ std::string Replace(std::string_view s, std::string_view find, std::string_view 
   if (start < 1 || count < -1) Raise(errInvalidCall);
   const std::string_view rest = s.substr(ByteOffset(s, start - 1));
   if (find.empty() || count == 0) return std::string(rest);
+  if (compare == vbBinaryCompare && Ascii(rest)) {
+    std::string out;
+    size_t from = 0;
+    int done = 0;
+    while (count == -1 || done < count) {
+      const size_t at = rest.find(find, from);
+      if (at == std::string_view::npos) break;
+      out.append(rest.substr(from, at - from));
+      out.append(with);
+      from = at + find.size();
+      ++done;
+    }
+    out.append(rest.substr(from));
+    return out;
+  }
   const std::u32string hay = Folded(rest, compare);
   const std::u32string needle = Folded(find, compare);
   const std::vector<size_t> offsets = CharOffsets(rest);

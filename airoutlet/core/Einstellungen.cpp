@@ -47,12 +47,6 @@ bool Valid(std::int16_t i) { return i >= 1 && i <= kCount; }
 
 std::string Code(std::int16_t i) { return vb::Mid(kCodes, 2 * i - 1, 2); }
 
-std::string UserSection() {
-  std::string user = GetUser();
-  if (vb::Len(user) > 30) return vb::Left(user, 30);
-  return user + vb::Space(30 - vb::Len(user));
-}
-
 }  // namespace
 
 std::int16_t AnzahlEinstellungen() { return static_cast<std::int16_t>(vb::Len(kCodes) / 2); }
@@ -130,7 +124,7 @@ std::string LeseBenutzerWert(const std::string& section, const std::string& key,
 }
 
 void EinstellungenLaden() {
-  gUserSection = UserSection();
+  gUserSection = UserSectionOfUser();
   // The file's order of keys: the mask stands between LWmax and m2Dra.
   for (int i = 1; i <= 7; ++i)
     CalcSettings.*kSettings[i].field =
@@ -151,7 +145,7 @@ void EinstellungenSpeichern() {
 }
 
 void EinstellungenReset() {
-  gUserSection = UserSection();
+  gUserSection = UserSectionOfUser();
   for (int i = 1; i <= kCount; ++i) CalcSettings.*kSettings[i].field = kSettings[i].resetValue;
 }
 

@@ -27,6 +27,21 @@ const std::vector<std::string>& PositionRowKeys() {
 std::string PositionPriceText(double value, int decimals) {
   if (decimals < 0) decimals = 0;
   const double rounded = vb::Round(value, decimals);
+  // A re-pricing run writes thousands of these: a price that is a whole
+  // number of its smallest unit, of fifteen digits at most, is written from
+  // that number; the picture gives the same text for it.
+  static constexpr double kScale[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+  if (decimals <= 9 && !std::signbit(rounded)) {
+    const double scaled = rounded * kScale[decimals];
+    const double whole = std::floor(scaled + 0.5);
+    if (scaled < 1e15 && std::fabs(scaled - whole) < 1e-6) {
+      std::string text = std::to_string(static_cast<std::uint64_t>(whole));
+      const size_t places = static_cast<size_t>(decimals);
+      if (text.size() <= places) text.insert(0, places + 1 - text.size(), '0');
+      text.insert(text.size() - places, 1, '.');
+      return text;
+    }
+  }
   const std::string picture = "#0." + std::string(static_cast<size_t>(decimals), '0');
   return vb::Replace(vb::Format(rounded, picture), ",", ".");
 }

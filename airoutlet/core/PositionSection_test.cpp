@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/vberror.h"
+#include "platform/vbconvert.h"
+#include "platform/vbformat.h"
+#include "platform/vbstring.h"
 
 namespace {
 
@@ -17,6 +20,22 @@ TEST(PositionSectionTest, PricesRoundHalfToEvenWithADecimalPoint) {
                         Case{12344.5, 0, "12344."}, Case{1234567.891, 2, "1234567.89"}, Case{0, 2, "0.00"}}) {
     EXPECT_EQ(PositionPriceText(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
   }
+}
+
+TEST(PositionSectionTest, PricesAreTheTextOfThePicture) {
+  // Whatever way the text is made, it is what the picture "#0.00" (and so
+  // on) gives for the rounded value, the decimal comma made a point.
+  std::vector<double> values = {0, 0.004, 0.005, 0.01, 0.1, 0.995, 1, 9.99, 10, 99.995, 100.5,
+                                123456789.12, 999999999999.99, 1e13, 9.99e14, 1e15, 5e15, -0.0,
+                                -1.25, -1234.567, 1.0 / 3, 2.675, 1.005, 1e-7};
+  for (int i = 0; i < 2000; ++i) values.push_back((i * 7919 % 100003) / 100.0 * (1 + i % 13));
+  for (double v : values)
+    for (int decimals : {0, 1, 2, 3, 4}) {
+      const std::string picture = "#0." + std::string(static_cast<size_t>(decimals), '0');
+      EXPECT_EQ(PositionPriceText(v, decimals),
+                vb::Replace(vb::Format(vb::Round(v, decimals), picture), ",", "."))
+          << v << " " << decimals;
+    }
 }
 
 TEST(PositionSectionTest, BandLevelsBelowTwentyAreWrittenAsLessThan) {

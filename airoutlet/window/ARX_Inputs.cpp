@@ -53,7 +53,7 @@ void ARX::Text1_GotFocus(int Index) {
   if (Index == 15)
     StatusBar1.Panels(1).SetText(box.ToolTipText());
   else
-    StatusBar1.Panels(1).SetText(box.ToolTipText() + RangeText("lblRANGE", vb::CStr(lower), vb::CStr(upper)));
+    StatusBar1.Panels(1).SetText(box.ToolTipText() + RangeMessage("lblRANGE", vb::CStr(lower), vb::CStr(upper)));
   box.SetSelStart(0);
   box.SetSelLength(vb::Len(box.Text()));
 }
@@ -120,7 +120,7 @@ void ARX::Text1_Validate(int Index, bool& Cancel) {
   auto& state = InputState[static_cast<size_t>(Index)];
   if (v < lower || (v > upper && state != kOutOfRange)) {
     state = kOutOfRange;
-    const std::string message = RangeText("txtRANGE", vb::Str(lower), vb::Str(upper));
+    const std::string message = RangeMessage("txtRANGE", vb::Str(lower), vb::Str(upper));
     SSTab2.SetTab(2);
     ShowInfo(message);
     box.SetSelStart(0);

@@ -95,7 +95,7 @@ void ARX::Text2_GotFocus(int Index) {
   else if (optAb.Value())
     Picture1.Cls();
   ui::TextBox& box = Text2[Index];
-  StatusBar1.Panels(1).SetText(box.ToolTipText() + RangeText("lblRANGE", vb::CStr(RaumEingabeMin(Index)),
+  StatusBar1.Panels(1).SetText(box.ToolTipText() + RangeMessage("lblRANGE", vb::CStr(RaumEingabeMin(Index)),
                                                          vb::CStr(RaumEingabeMax(Index))));
   box.SetSelStart(0);
   box.SetSelLength(vb::Len(box.Text()));
@@ -221,7 +221,7 @@ void ARX::Text2_Validate(int Index, bool& Cancel) {
   const double lower = RaumEingabeMin(Index), upper = RaumEingabeMax(Index);
   const double v = vb::Val(box.Text());
   if (v < lower - 0.001 || v > upper + 0.001) {
-    const std::string message = RangeText("txtRANGE", vb::Str(lower), vb::Str(upper));
+    const std::string message = RangeMessage("txtRANGE", vb::Str(lower), vb::Str(upper));
     SSTab2.SetTab(1);
     ShowInfo(message);
     box.SetSelStart(0);
@@ -231,7 +231,7 @@ void ARX::Text2_Validate(int Index, bool& Cancel) {
 }
 
 void ARX::txtCeilHeight_GotFocus() {
-  StatusBar1.Panels(1).SetText(txtCeilHeight.ToolTipText() + RangeText("lblRANGE", "71", "500"));
+  StatusBar1.Panels(1).SetText(txtCeilHeight.ToolTipText() + RangeMessage("lblRANGE", "71", "500"));
 }
 
 void ARX::txtCeilHeight_LostFocus() { StatusBar1.Panels(1).SetText(""); }

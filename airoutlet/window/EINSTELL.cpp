@@ -7,7 +7,6 @@
 #include "foundation/ProgramContext.h"
 #include "foundation/REGISTRY.h"
 #include "foundation/SPRACHEN.h"
-#include "platform/frontend.h"
 #include "platform/vbconvert.h"
 #include "platform/vbstring.h"
 
@@ -15,13 +14,6 @@ namespace {
 
 constexpr int kSettings = 13;
 constexpr int kResultColumns = 24;
-
-// Replaces the first "%d" of text by value.
-std::string FillFirst(const std::string& text, const std::string& value) {
-  const int at = vb::InStr(text, "%d");
-  if (at == 0) return text;
-  return vb::Left(text, at - 1) + value + vb::Mid(text, at + 2);
-}
 
 std::int16_t I16(int i) { return static_cast<std::int16_t>(i); }
 
@@ -92,8 +84,7 @@ void EINSTELL::Form_Load() {
     const int length = EinstellungStellen(I16(i));
     box.SetMaxLength(length);
     box.SetWidth((length * 8 + 9) * 15.0);
-    const std::string range = FillFirst(FillFirst(LngText("lblRANGE"), vb::CStr(EinstellungMin(I16(i)))),
-                                        vb::CStr(EinstellungMax(I16(i))));
+    const std::string range = FillRange(LngText("lblRANGE"), vb::CStr(EinstellungMin(I16(i))), vb::CStr(EinstellungMax(I16(i))));
     box.SetToolTipText(LngText(EinstellungTooltipKey(I16(i))) + range);
     box.SetVisible(true);
   }
@@ -140,23 +131,11 @@ void EINSTELL::ZeigeSpalten() {
 void EINSTELL::Form_Deactivate() { Hide(); }
 
 void EINSTELL::Text1_GotFocus(int Index) {
-  ui::TextBox& box = Text1[Index];
-  box.SetSelStart(0);
-  box.SetSelLength(vb::Len(box.Text()));
+  SelectWholeText(Text1[Index]);
 }
 
 void EINSTELL::Text1_KeyPress(int Index, int& KeyAscii) {
-  ui::TextBox& box = Text1[Index];
-  const int d = EinstellungDezimalen(I16(Index));
-  PrefixLeadingPoint(box);
-  const int k = KeyAscii;
-  if ((k >= '0' && k <= '9') || (k >= 0 && k <= 31)) return;
-  if (k == ',' || k == '.') {
-    DecimalPointKey(box, d, KeyAscii);
-    return;
-  }
-  KeyAscii = 0;
-  ui::Beep();
+  SettingsFieldKeyPress(Text1[Index], EinstellungDezimalen(I16(Index)), KeyAscii);
 }
 
 void EINSTELL::FocusBox(int i) {
@@ -190,29 +169,8 @@ void EINSTELL::Text1_KeyDown(int Index, int& KeyCode, int Shift) {
 }
 
 void EINSTELL::Text1_Validate(int Index, bool& Cancel) {
-  ui::TextBox& box = Text1[Index];
-  // A focus move that events run while the range message is up must not
-  // leave the box either, nor show the message again.
-  if (checking_) {
-    Cancel = true;
-    return;
-  }
-  if (box.Text().empty()) return;
-  const double v = vb::Val(box.Text());
-  const double lower = EinstellungMin(I16(Index)), upper = EinstellungMax(I16(Index));
-  if (v >= lower && v <= upper) return;
-  const std::string message =
-      vb::Replace(FillFirst(FillFirst(LngText("txtRANGE"), vb::Str(lower)), vb::Str(upper)), " .", " 0.");
-  checking_ = true;
-  ui::MsgBox(message, ui::vbInformation, LngText("lblInfo"));
-  ui::DoEvents();
-  // The dialog hides when it loses the activation; the box shows again.
-  if (!Visible()) SetVisible(true);
-  ui::DoEvents();
-  checking_ = false;
-  box.SetSelStart(0);
-  box.SetSelLength(vb::Len(box.Text()));
-  Cancel = true;
+  ValidateSettingsField(*this, Text1[Index], EinstellungMin(I16(Index)), EinstellungMax(I16(Index)), checking_,
+                        Cancel);
 }
 
 void EINSTELL::List1_ItemCheck(int Item) {

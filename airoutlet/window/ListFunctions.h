@@ -1,10 +1,9 @@
 #pragma once
 // Small functions of the main window: whether a list entry of a given
-// text is selected, and a number text with two decimals and a point (the
-// decimal point keys of the number boxes are shared, NumberKeys.h).
+// text is selected, and a number text with two decimals and a point.
 #include <string>
 
-#include "foundation/NumberKeys.h"
+#include "foundation/NumberBox.h"
 #include "platform/controls.h"
 
 // True when at least one item of that exact text (case counts) is selected.

@@ -1,22 +1,18 @@
 #include "firedamper/model/InstallRules.h"
 
 #include <array>
-#include <initializer_list>
 
 #include "firedamper/model/AccessoryCatalogue.h"
 #include "firedamper/model/DamperState.h"
 #include "firedamper/model/DamperTypes.h"
 #include "firedamper/model/SizeSeries.h"
+#include "firedamper/model/ValueSets.h"
 #include "platform/vbarith.h"
 #include "platform/vberror.h"
 
 namespace {
 
-bool In(std::int32_t x, std::initializer_list<std::int32_t> values) {
-  for (auto v : values)
-    if (x == v) return true;
-  return false;
-}
+using fdrules::In;
 
 bool Between(std::int32_t x, std::int32_t from, std::int32_t to) { return x >= from && x <= to; }
 

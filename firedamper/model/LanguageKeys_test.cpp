@@ -5,7 +5,10 @@
 #include <set>
 #include <string>
 
+#include "firedamper/model/AccessoryCatalogue.h"
 #include "firedamper/model/Actuators.h"
+#include "firedamper/model/DamperTypes.h"
+#include "firedamper/model/InstallSound.h"
 #include "firedamper/model/Vocabulary.h"
 #include "firedamper/model/fdmodel_testutil.h"
 
@@ -109,6 +112,47 @@ TEST_F(LanguageKeysTest, EveryInstallationWordHasItsText) {
     for (const auto& k : missing) s += k + " ";
     return s;
   }();
+}
+
+TEST_F(LanguageKeysTest, EveryAccessoryTypeAndSoundDataSetHasItsText) {
+  std::set<std::string> missing;
+  SetLngLookupObserver([&](const std::string& key, bool found) {
+    if (!found) missing.insert(key);
+  });
+  for (std::int16_t koGeh : {0, -1}) {
+    DamperSelection.KoGeh = koGeh;
+    for (std::int32_t k = 0; k < 94; ++k) {
+      const std::string key = AccessoryKey(k);
+      LngText(key);
+      AccessoryUnit(k);
+    }
+  }
+  for (std::int16_t opt90 : {0, -1}) {
+    DamperSelection.Opt90VW = opt90;
+    for (std::int32_t t = 0; t < 32; ++t)
+      if (!TypeDisplayName(t).empty()) LngText("typ" + TypeDisplayName(t));
+  }
+  // Every data set of the types with installation sound.
+  SoundDataCoefficients c;
+  std::string text;
+  DamperSelection.Einbau = 1;
+  for (std::int32_t air : {0, 1})
+    for (std::int32_t grille : {0, 1})
+      for (std::int32_t c1 : {0, 1}) {
+        DamperSelection.AirDirection = air;
+        DamperSelection.AnbauBySide = {grille, 0};
+        DamperSelection.AnschlussBySide = {1, c1};
+        InstallVariantTexts(c, text);
+      }
+  SetLngLookupObserver(nullptr);
+  EXPECT_TRUE(missing.empty()) << [&] {
+    std::string s;
+    for (const auto& k : missing) s += k + " ";
+    return s;
+  }();
+  EXPECT_EQ(TypeText(6), "QB90 - WF");
+  DamperSelection.Opt90VW = -1;
+  EXPECT_EQ(TypeText(0), "QA90V(90°)");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScrollBar>
@@ -23,6 +24,32 @@
 #include "platform/surface.h"
 
 namespace ui::qt {
+
+void PictureButton::SetPicture(const QImage& picture) {
+  picture_ = picture;
+  update();
+}
+
+void PictureButton::paintEvent(QPaintEvent* event) {
+  if (picture_.isNull()) return QPushButton::paintEvent(event);
+  QPainter p(this);
+  QStyleOptionButton opt;
+  initStyleOption(&opt);
+  opt.text.clear();
+  opt.icon = QIcon();
+  style()->drawControl(QStyle::CE_PushButton, &opt, &p, this);
+  const QPixmap pixmap = QPixmap::fromImage(picture_);
+  const QPixmap shown = isEnabled() ? pixmap : QIcon(pixmap).pixmap(pixmap.size(), QIcon::Disabled);
+  const int shift = isDown() ? 1 : 0;
+  const QRect inner = rect().adjusted(3, 3, -3, -3).translated(shift, shift);
+  const int x = inner.left() + (inner.width() - shown.width()) / 2;
+  p.drawPixmap(x, inner.top(), shown);
+  const QRect textRect(inner.left(), inner.top() + shown.height() + 2, inner.width(),
+                       inner.height() - shown.height() - 2);
+  p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+  p.drawText(textRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text().trimmed());
+}
+
 
 // ---- Conversions -------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 // Widgets of the visual front end that Qt has no counterpart for: they
 // paint their control from the model (private to platform/qt).
 #include <QImage>
+#include <QPushButton>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -17,6 +18,23 @@ class FlexGrid;
 namespace ui::qt {
 
 class QtFrontEnd;
+
+// A command button in graphical style with a picture: the picture
+// centred at the top, the caption centred below it, wrapped at blanks and
+// line breaks, as the classic toolkit draws it (a plain push button puts
+// the picture beside a one-line caption). Without a picture it is a plain
+// push button.
+class PictureButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+  void SetPicture(const QImage& picture);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage picture_;
+};
 
 // Base of the painted widgets: knows its control by window handle.
 class ModelWidget : public QWidget {

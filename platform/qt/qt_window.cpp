@@ -390,7 +390,7 @@ void FormWindow::AddControl(Control& c) {
       w = l;
       break;
     }
-    case ControlKind::CommandButton: w = new QPushButton(client_); break;
+    case ControlKind::CommandButton: w = new PictureButton(client_); break;
     case ControlKind::CheckBox: {
       auto* k = new QCheckBox(client_);
       k->setTristate(true);
@@ -668,8 +668,7 @@ void FormWindow::UpdateControl(Control& c, Entry& e, std::string_view p) {
       q->setText(Shown(b.Font(), b.Caption()));
       q->setDefault(b.Default());
       const QImage pic = ToQImage(b.Picture());
-      q->setIcon(b.Style() == 1 && !pic.isNull() ? QIcon(QPixmap::fromImage(pic)) : QIcon());
-      if (!pic.isNull()) q->setIconSize(pic.size());
+      static_cast<PictureButton*>(q)->SetPicture(b.Style() == 1 ? pic : QImage());
       q->setAutoFillBackground(b.Style() == 1);
       break;
     }

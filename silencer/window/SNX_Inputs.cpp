@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "foundation/DIVERS.h"
-#include "foundation/NumberKeys.h"
+#include "foundation/NumberBox.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
@@ -180,7 +180,7 @@ void SNX_DIM::Text1_GotFocus(int Index) {
   if (Index == kPositionField) {
     StatusBar1.Panels(1).SetText(box.ToolTipText());
   } else {
-    const std::string range = RangeText("lblRANGE", Plain(FieldMinimum[static_cast<size_t>(Index)]),
+    const std::string range = RangeMessage("lblRANGE", Plain(FieldMinimum[static_cast<size_t>(Index)]),
                                         Plain(FieldMaximum[static_cast<size_t>(Index)]));
     StatusBar1.Panels(1).SetText(box.ToolTipText() + " " + range);
   }
@@ -268,7 +268,7 @@ void SNX_DIM::Text1_Validate(int Index, bool& Cancel) {
   const double lower = FieldMinimum[static_cast<size_t>(Index)];
   const double upper = FieldMaximum[static_cast<size_t>(Index)];
   if (v < lower || v > upper) {
-    ShowInfo(RangeText("txtRANGE", Plain(lower), Plain(upper)));
+    ShowInfo(RangeMessage("txtRANGE", Plain(lower), Plain(upper)));
     if (box.CanFocusNow()) box.SetFocus();
     box.SetSelStart(0);
     box.SetSelLength(vb::Len(box.Text()));

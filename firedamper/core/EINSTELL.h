@@ -1,0 +1,58 @@
+#pragma once
+// The limit settings dialog of the fire damper program: one tab per limit
+// group of damper types, eight value fields (the group's four limits and
+// the four tolerances common to all groups), OK, Cancel and a reset to the
+// factory values. It reaches the limits only through the SETTINGS module.
+//
+// A field hands its value to the limits when it loses the focus; OK hands
+// over all eight and writes the user's section of the settings file,
+// Cancel reloads the limits from that file. The dialog is loaded at its
+// first showing and afterwards only hidden, so it shows again as it was
+// left. The main window's options menu opens it modally:
+//   ui::Default<fdx::EINSTELL>().Show(ui::vbModal);
+#include "platform/controls.h"
+#include "platform/controls_common.h"
+#include "platform/forms.h"
+
+namespace fdx {
+
+class EINSTELL : public ui::Form {
+ public:
+  EINSTELL();
+
+  void Form_Load() override;
+  void Form_Deactivate() override;
+  void TabStrip1_Click();
+  void Text1_GotFocus(int Index);
+  void Text1_KeyDown(int Index, int& KeyCode, int Shift);
+  void Text1_KeyPress(int Index, int& KeyAscii);
+  void Text1_LostFocus(int Index);
+  void Text1_Validate(int Index, bool& Cancel);
+  void Command1_Click();
+  void Command2_Click();
+  void cmdReset_Click();
+
+  // Fills the eight fields from the limits of ShownTypeGroup.
+  void ShowValues();
+
+  // The limit group of the selected tab, 0 to 6.
+  int ShownTypeGroup = 0;
+
+  // The design is in pixels. Element 0 of each array is the template of
+  // the rows the load adds below it.
+  ui::TabStrip TabStrip1{this, "TabStrip1", {.left = 8, .top = 8, .width = 440, .height = 290}};
+  ui::ControlArray<ui::TextBox> Label1{this, "Label1"};  // the setting's name
+  ui::ControlArray<ui::TextBox> Text1{this, "Text1"};    // its value
+  ui::ControlArray<ui::TextBox> Label2{this, "Label2"};  // its unit
+  ui::CommandButton cmdReset{this, "cmdReset", {.left = 8, .top = 308, .width = 112, .height = 25, .caption = "lblReset"}};
+  ui::CommandButton Command2{this, "Command2", {.left = 264, .top = 308, .width = 86, .height = 25, .caption = "lblcancel"}};
+  ui::CommandButton Command1{this, "Command1", {.left = 362, .top = 308, .width = 86, .height = 25, .caption = "lblOK"}};
+
+ private:
+  // The index of the value field that has the focus, 0 when none has.
+  int ActiveValueField() const;
+  // True while the range message of a field is shown.
+  bool checking_ = false;
+};
+
+}  // namespace fdx

@@ -1,0 +1,562 @@
+#include "firedamper/model/modFDXPreis.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "firedamper/model/AccessoryCatalogue.h"
+#include "firedamper/model/Actuators.h"
+#include "firedamper/model/DamperState.h"
+#include "firedamper/model/DamperTypes.h"
+#include "firedamper/model/InstallRules.h"
+#include "firedamper/model/SizeSeries.h"
+#include "firedamper/model/ValueSets.h"
+#include "firedamper/model/Vocabulary.h"
+#include "foundation/ProgramContext.h"
+#include "foundation/modIniIO.h"
+#include "platform/vbarith.h"
+#include "platform/vbconvert.h"
+#include "platform/vberror.h"
+#include "platform/vbstring.h"
+
+namespace fdx {
+
+PriceListInfoRecord PriceListInfo;
+
+namespace {
+
+using fdrules::In;
+
+std::string Value(const std::string& section, const std::string& key, const std::string& def) {
+  return IniGetValue(section, key, def, 0, PriceListInfo.PriceFile);
+}
+
+std::string Num(std::int32_t n) { return std::to_string(n); }
+
+// The items of a size list, split at every single blank.
+std::vector<std::string> Items(const std::string& list) { return vb::Split(list, " "); }
+
+// The index of the first item that is at least d, or of the last item.
+std::int16_t ColumnOf(double d, const std::string& list) {
+  const auto items = Items(list);
+  std::int16_t col = 0;
+  while (static_cast<std::size_t>(col) + 1 < items.size() && vb::Val(items[static_cast<std::size_t>(col)]) < d) ++col;
+  return col;
+}
+
+// The text of the first item that is at least d, or of the last item.
+std::string RowOf(double d, const std::string& list) {
+  const auto items = Items(list);
+  if (items.empty()) return "";
+  return items[static_cast<std::size_t>(ColumnOf(d, list))];
+}
+
+std::int32_t Whole(double x) { return vb::CLng(x); }
+
+// The working values of one damper price.
+class DamperPricing {
+ public:
+  std::int32_t Price();
+
+ private:
+  // The surcharge step: a percentage of the base or an addition, Count
+  // times; a missing entry leaves the damper without price.
+  void Surcharge(const std::string& name) {
+    if (count_ < 1) return;
+    const std::string entry = Value(section_, name, "");
+    if (entry.empty()) {
+      base_ = -2;
+    } else if (vb::Right(entry, 1) == "%") {
+      percent_ = Whole(vb::Val(entry) * count_ + percent_);
+    } else {
+      extras_ = Whole(vb::Val(entry) * count_ + extras_);
+    }
+  }
+  // Column col_ of an entry of a section; a missing entry reads 0.
+  std::int32_t ColumnEntry(const std::string& section, const std::string& key) const {
+    return NthNumber(col_, Value(section, key, ""));
+  }
+  void PlusColumn(const std::string& section, const std::string& key) {
+    extras_ = vb::AddLng(extras_, ColumnEntry(section, key));
+  }
+  // A frame section's price at the damper's row plus its flat "ANBAU".
+  void AddFrame(const std::string& frame) {
+    PlusColumn(frame, row_);
+    extras_ = Whole(extras_ + vb::Val(Value(frame, "ANBAU", "0")));
+  }
+  void SectionAndColumns();
+  void RowName();
+  void AdditionsByType();
+  void CommonOptions();
+  // The default length and the length, in decimetres, as "L56".
+  std::string LengthKey() const {
+    return "L" + Num(LengthFromIndex(-1) / 100) + Num(DamperTypeData.L / 100);
+  }
+
+  std::string section_;
+  std::string columns_ = "B";
+  std::int16_t col_ = 0;
+  std::string row_;
+  std::int32_t base_ = 0;
+  std::int32_t percent_ = 100;
+  std::int32_t extras_ = 0;
+  std::int32_t count_ = 1;
+};
+
+void DamperPricing::SectionAndColumns() {
+  const auto& d = DamperTypeData;
+  const std::int32_t t = d.TypeIndex;
+  section_ = TypeCode(t);
+  if (DamperSelection.TypeGroup == 3 && t != 30)
+    section_ = vb::Left(section_, 4) + "mE" + vb::Right(section_, 2);
+  switch (t) {
+    case 5: case 6: case 15: case 17: case 25: columns_ = "D"; break;
+    case 11:  // priced from the section of type 12 with its own surcharges
+      section_ = vb::Left(section_, vb::Len(section_) - 2) + "RE";
+      break;
+    case 13: case 14:
+      section_ = TypeCode(13);
+      columns_ = "D";
+      break;
+    case 18:
+      section_ = "QD18";
+      columns_ = "D";
+      break;
+    case 19:
+      section_ = "QD90";
+      columns_ = "D";
+      break;
+    case 20: case 23: case 24: case 27:
+      section_ = TypeCode(20) + (d.L >= 400 ? "LA" : "KU") + VariantKey();
+      break;
+    default: break;
+  }
+  col_ = ColumnOf(d.B, Value(section_, columns_, "0"));
+}
+
+// The supply and extract columns of an outlet family whose size list has
+// a gap: w = 0, 1, 2, 3, 4, 5 or more gives 0, 1, 2, 2, 3, 3.
+std::int16_t Compressed(std::int32_t w) {
+  if (w > 2) --w;
+  if (w > 3) w = 3;
+  return static_cast<std::int16_t>(w);
+}
+
+void DamperPricing::RowName() {
+  const auto& d = DamperTypeData;
+  const auto& sel = DamperSelection;
+  const std::string heightRow = RowOf(d.H, Value(section_, "H", "0"));
+  const std::int32_t w = d.WidthIndex;
+  const bool extract = sel.AirDirection == 1;
+  switch (d.TypeIndex) {
+    case 5: case 6: case 17: case 19: row_ = "O"; break;
+    case 13: row_ = d.ActuatorCode == "K0" ? "O" : "St"; break;
+    case 14: row_ = "WF"; break;
+    case 15: row_ = "Pr"; break;
+    case 18: row_ = "S"; break;
+    case 25: row_ = vb::Mid(d.ActuatorCode, 2); break;
+    case 16:
+      row_ = vb::Mid("XAXBXCXKXFXFXF", 2 * sel.XeTyp + 1, 2);
+      switch (sel.XeTyp) {
+        case 0: col_ = static_cast<std::int16_t>(w > 0 ? w - 1 : w); break;
+        case 1: case 2: {
+          static constexpr std::array<std::int16_t, 4> kSupply = {6, 0, 1, 2};
+          static constexpr std::array<std::int16_t, 4> kExtract = {7, 3, 4, 5};
+          if (w < 0 || w > 3) vb::Raise(vb::errSubscript);
+          col_ = (sel.AirDirection == 0 ? kSupply : kExtract)[static_cast<std::size_t>(w)];
+          break;
+        }
+        case 3: case 5: case 6: col_ = static_cast<std::int16_t>(w + (extract ? 4 : 0)); break;
+        case 4: col_ = static_cast<std::int16_t>(Compressed(w) + (extract ? 4 : 0)); break;
+        default: break;
+      }
+      break;
+    case 31:
+      row_ = vb::Mid("XAB2B2XGB2B2B2", 2 * sel.XeTyp + 1, 2);
+      if (sel.XeTyp == 0) {
+        col_ = static_cast<std::int16_t>(w);
+      } else {
+        // The supply columns come after the extract ones.
+        const std::int16_t c = sel.XeTyp == 4 ? Compressed(w) : static_cast<std::int16_t>(w);
+        col_ = static_cast<std::int16_t>(c + (sel.AirDirection == 0 ? 4 : 0));
+      }
+      break;
+    default: row_ = heightRow; break;
+  }
+}
+
+void DamperPricing::AdditionsByType() {
+  const auto& d = DamperTypeData;
+  const auto& sel = DamperSelection;
+  switch (d.TypeIndex) {
+    case 4:
+      if (sel.ESR != 0) {
+        extras_ = ColumnEntry("QA90WFER", row_);
+        section_ = "QA90WF";
+      }
+      break;
+    case 7: case 8: case 9: Surcharge("L" + Num(d.L)); break;
+    case 11:
+      Surcharge("NoRe");
+      base_ = Whole(vb::Fix(static_cast<double>(base_) * percent_ / 100));
+      percent_ = 100;
+      Surcharge(LengthKey());
+      break;
+    case 12: Surcharge(LengthKey()); break;
+    case 13: case 14:
+      if (sel.EBvar == 14) extras_ = ColumnEntry(section_, "TrSet");
+      if (sel.EndSwitch > 0) Surcharge("EndS");
+      break;
+    case 15: {
+      const bool longSpigot = sel.AnschlussBySide[1] != 0 || sel.WallThickness >= 150;
+      extras_ = ColumnEntry(section_, longSpigot ? "LaSt" : "KuSt");
+      if (sel.AnschlussBySide[0] != 0) PlusColumn(section_, "RaSS");
+      if (sel.EndSwitch > 0) Surcharge("EndS");
+      const std::int32_t grilles = (sel.AnbauBySide[0] == 9 ? 1 : 0) + (sel.AnbauBySide[1] == 9 ? 1 : 0);
+      extras_ = vb::AddLng(extras_, vb::MulLng(grilles, ColumnEntry(section_, "AbdO")));
+      break;
+    }
+    case 16:
+      if (sel.EndSwitch > 0) Surcharge("EndS");
+      if (d.ActuatorCode == "AL") Surcharge("SchL");
+      break;
+    case 17:
+      if (sel.BefARX != 0) Surcharge("Trav");
+      if (d.ActuatorCode == "AL") Surcharge("SchL");
+      if (d.ActuatorCode == "GU") Surcharge("GU24");
+      break;
+    case 19:
+      if (sel.EndSwitch > 0) Surcharge("EndS");
+      break;
+    case 20: case 23: case 24: case 27: {
+      std::string frame;
+      switch (sel.EBvar) {
+        case 21: case 24: case 43: frame = "ER1"; break;
+        case 22: case 27: frame = "ER2"; break;
+        case 23: frame = "ER3"; break;
+        case 28: frame = "ER4"; break;
+        case 35: frame = "AR1"; break;
+        case 42: frame = "AR2"; break;
+        default: break;
+      }
+      if ((frame == "ER2" || frame == "ER3") && sel.KoGeh != 0) frame += "KO";
+      section_ = frame;
+      if (!frame.empty()) AddFrame(frame);
+      break;
+    }
+    case 21: {
+      const std::string name = ActuatorShowText(d.ActuatorCode);
+      Surcharge(name);
+      if (sel.Opt90VW != 0) Surcharge(name + "Lot90");
+      count_ = d.EndSwitchFlags[0];
+      Surcharge("EndS");
+      if (sel.EBvar == 36) PlusColumn(section_ + "_GD", row_);
+      if (sel.EBvar == 40) PlusColumn(section_ + "_XF", row_);
+      break;
+    }
+    case 25: {
+      if (sel.Ausf == 1) PlusColumn(section_, "KV");
+      if (sel.Ausf == 4) PlusColumn(section_, "KE");
+      if (sel.LipSeal != 0) PlusColumn(section_, "LD");
+      if (sel.KoGeh != 0) PlusColumn(section_, "KOGEH");
+      if (vb::Mid(d.ActuatorCode, 2) != "01" && sel.Opt90VW != 0) {
+        const std::string name = vb::Replace(vb::Left(ActuatorShowText(d.ActuatorCode), 4), "-", "");
+        if (vb::Left(name, 1) == "M") Surcharge(name + "Lot90");
+      }
+      std::string frameRow;
+      switch (sel.EBvar) {
+        case 29: frameRow = "RR100"; break;
+        case 30: case 44: frameRow = "RE100"; break;
+        case 31: frameRow = "AE"; break;
+        case 33: frameRow = "RR150"; break;
+        case 34: case 45: frameRow = "RE150"; break;
+        case 37: frameRow = "ER6"; break;
+        case 38: frameRow = "VE"; break;
+        default: break;
+      }
+      if (!frameRow.empty()) {
+        PlusColumn(section_, frameRow);
+        PlusColumn(section_, "ANBAU");
+      }
+      break;
+    }
+    case 26:
+      count_ = 1;
+      Surcharge(d.ActuatorCode);
+      if (sel.EBvar == 39) {
+        section_ = "ER7";
+        AddFrame("ER7");
+      } else {
+        section_.clear();
+      }
+      break;
+    case 30:
+      Surcharge(d.L <= 600 ? "L600" : "L850");
+      if (sel.MotZub == 1) Surcharge("KL");
+      if (sel.MotZub == 2) Surcharge("Z");
+      if (d.H <= 450 && sel.BigActuator != 0) Surcharge("EA");
+      break;
+    case 31:
+      if (sel.EndSwitch > 0) {
+        count_ = d.EndSwitchFlags[0];
+        Surcharge("EndS");
+      }
+      if (d.ActuatorCode != "UTM") {
+        count_ = 1;
+        Surcharge(d.ActuatorCode);
+      }
+      break;
+    default: break;
+  }
+}
+
+void DamperPricing::CommonOptions() {
+  const auto& d = DamperTypeData;
+  const auto& sel = DamperSelection;
+  const std::int32_t t = d.TypeIndex;
+  const bool modular = In(t, {20, 23, 24, 27});
+  const bool series92 = In(t, {24, 25, 27});
+  if (sel.KoGeh != 0 && !section_.empty()) {
+    count_ = 1;
+    Surcharge("KORRO");
+  }
+  if (sel.KoLot != 0) {
+    count_ = 1;
+    if (modular) section_ = "MOT91";
+    Surcharge(In(t, {24, 27}) ? "KoLot92" : "KoLot");
+  }
+  if (Mot2Allowed() && sel.Mot2 != 0) {
+    count_ = 1;
+    Surcharge("Mot2");
+  }
+  if ((t >= 13 && t <= 19) || In(t, {21, 26, 30, 31})) return;
+  section_ = "ENDS";
+  count_ = d.EndSwitchFlags[0];
+  Surcharge(series92 ? "E92" : "E");
+  count_ = d.EndSwitchFlags[1];
+  Surcharge("E2");
+  count_ = d.EndSwitchFlags[2];
+  std::string name = "EX";
+  if (series92 && count_ > 0) {
+    name = "QF92_" + Num(count_);
+    count_ = 1;
+  }
+  Surcharge(name);
+  count_ = d.EndSwitchFlags[3];
+  Surcharge("EG");
+  if (t == 25) return;
+  count_ = 1;
+  if (modular) {
+    section_ = "MOT91";
+    name = vb::Mid(d.ActuatorCode, 2);
+  } else {
+    section_ = "MOT";
+    name = d.ActuatorCode;
+  }
+  if (ActuatorKeyWithK()) name += "K";
+  Surcharge(name);
+  if (sel.Opt90VW != 0) {
+    count_ = 1;
+    Surcharge(name + "Lot90");
+  }
+}
+
+std::int32_t DamperPricing::Price() {
+  SectionAndColumns();
+  RowName();
+  base_ = NthNumber(col_, Value(section_, row_, "") + " 0");
+  if (base_ == 0) return -1;  // not available in this size
+  count_ = 1;
+  percent_ = 100;
+  extras_ = 0;
+  AdditionsByType();
+  CommonOptions();
+  // A base of -1 (the list's "no price") or -2 (a chosen option without
+  // price) would otherwise round to a free damper at small percentages.
+  if (base_ < 0) return -1;
+  return vb::AddLng(Whole(vb::Fix(base_ / 100.0 * percent_ + 0.5)), extras_);
+}
+
+// Accessory kinds priced by one entry of their own.
+struct NamedEntry {
+  std::int32_t kind;
+  std::string_view name;
+};
+constexpr std::array<NamedEntry, 17> kAddOnNames = {{
+    {8, "Schusiwi"}, {9, "Anwi140"}, {10, "Anwi210"}, {11, "Indi"}, {12, "PURdi"},
+    {67, "Klebepaste"}, {68, "Kreuzverbi"}, {69, "FuellungF1"}, {70, "Deckenhalt"},
+    {81, "KUEpower"}, {82, "Abhwinkel"}, {83, "HolzBrSK"}, {84, "HM02"}, {86, "zQA92VerL"},
+    {88, "zAnBox01"}, {89, "zAnBox02"}, {91, "zQB92EckW"},
+}};
+
+// The rows of the round types' accessory sections.
+constexpr std::array<NamedEntry, 21> kRoundRows = {{
+    {0, "Verl"}, {1, "Verl"}, {2, "SchG"}, {3, "RASS"}, {4, "EStu"}, {14, "TrSet"}, {15, "TrKU"},
+    {16, "TrLA"}, {17, "KuSt"}, {18, "LaSt"}, {19, "AbdO"}, {36, "F1"}, {37, "F2"}, {38, "ER"},
+    {39, "IM"}, {66, "PlattenbAU"}, {71, "RR"}, {72, "RE"}, {73, "AE"}, {87, "VEUQB"}, {92, "DEHNR"},
+}};
+
+// The sections of the rectangular types' accessories.
+constexpr std::array<NamedEntry, 19> kRectSections = {{
+    {0, "xKGV"}, {1, "xKGV"}, {2, "xKSG"}, {3, "xKRAS"}, {4, "xKEA"}, {5, "QA90SBL"}, {6, "QA90ANS"},
+    {7, "QA90ABR"}, {13, "QA90WFER"}, {40, "QA91VER"}, {41, "QA91VER"}, {42, "QA91SG"}, {43, "QA91RAS"},
+    {44, "QA91ANS"}, {45, "QA91ABR"}, {47, "ER1"}, {50, "QA91KSG"}, {51, "QA91KElS"}, {80, "DEKUE"},
+}};
+
+template <std::size_t N>
+std::string Lookup(const std::array<NamedEntry, N>& table, std::int32_t kind) {
+  for (const auto& e : table)
+    if (e.kind == kind) return std::string(e.name);
+  return {};
+}
+
+std::string FrameSection(std::int32_t kind) {
+  std::string section;
+  if (kind == 3) section = "xKRAS";
+  if (kind == 43) section = "QA91RAS";
+  if (!section.empty() && DamperSelection.LipSeal != 0) section += "LD";
+  return section;
+}
+
+// Kinds 1 and 41: the corrosion protected version of 0 and 40.
+std::int32_t WithCorrosionProtection(const std::string& section, std::int32_t price) {
+  const std::string korro = Value(section, "KORRO", "-1");
+  if (korro == "-1") return -1;
+  if (price < 0) return price;
+  if (vb::InStr(korro, "%") > 0) return Whole((vb::Val(korro) / 100 + 1) * price);
+  return Whole(price + vb::Val(korro));
+}
+
+}  // namespace
+
+void SetPriceFile(const std::string& path) {
+  auto& p = PriceListInfo;
+  p.PriceFile = path;
+  p.Unit = Value("GLOBAL", "EINHEIT", "##");
+  p.Factor = vb::Val(vb::Replace(Value("GLOBAL", "FAKTOR", "1"), ",", "."));
+  if (p.Factor == 0) p.Factor = 1;
+  p.Decimals = vb::CInt(vb::Val(Value("GLOBAL", "DECIMALS", "2")));
+  // A negative count of decimals shows whole prices rather than failing.
+  p.gPriceFormat = "#,##0." + std::string(p.Decimals > 0 ? static_cast<std::size_t>(p.Decimals) : 0, '0');
+  gPriceFile = p.PriceFile;
+  gPriceFormat = p.gPriceFormat;
+}
+
+std::string PriceTitle() { return Value("GLOBAL", "TITEL", "?"); }
+
+std::string PriceUnit() { return PriceListInfo.Unit; }
+
+std::int16_t PriceDecimals() { return PriceListInfo.Decimals; }
+
+double ConvertPrice(std::int32_t p) { return vb::Round((p + 0.01) / PriceListInfo.Factor, PriceListInfo.Decimals); }
+
+bool ActuatorKeyWithK() {
+  const auto& d = DamperTypeData;
+  const std::int32_t a = vb::CLng(vb::Val(d.ActuatorCode));
+  const std::int32_t a2 = vb::CLng(vb::Val(vb::Mid(d.ActuatorCode, 2)));
+  const bool holding = In(a, {75, 74, 13, 12});
+  const bool big = In(a2, {56, 55});
+  switch (d.TypeIndex) {
+    case 0: case 1: case 2: case 3: case 7: return d.B <= 797 && d.H <= 400 && holding;
+    case 5: return d.B <= 500 && holding;
+    case 20: return d.B <= 800 && d.H <= 400 && big;
+    case 23: case 24: return d.B <= 800 && d.H <= 450 && big;
+    default: return false;
+  }
+}
+
+std::int32_t DamperPrice() { return DamperPricing().Price(); }
+
+std::string FramePriceBH(std::int32_t kind) {
+  const std::string section = FrameSection(kind);
+  return section.empty() ? "" : Value(section, "BH", "0");
+}
+
+std::string FramePriceD(std::int32_t kind) {
+  const std::string section = FrameSection(kind);
+  return section.empty() ? "" : Value(section, "D", "0");
+}
+
+std::int32_t AccessoryPrice(std::int32_t kind) {
+  const auto& d = DamperTypeData;
+  const auto& sel = DamperSelection;
+  const std::int32_t t = d.TypeIndex;
+  std::int32_t k = kind;
+  std::string section = "xkAddOn";
+  std::string name = Lookup(kAddOnNames, kind);
+  std::int16_t col = 0;
+  const std::string shortText = AccessoryShortText(k);
+  if ((kind >= 20 && kind <= 23) || (kind >= 32 && kind <= 35)) {
+    section = shortText;
+    name = "O";
+    col = static_cast<std::int16_t>(kind <= 23 && t == 17 ? d.LengthIndex : d.WidthIndex);
+    if (kind == 34 || kind == 35) col = 4;
+  } else if (kind >= 24 && kind <= 31) {
+    section = "DRALL2006";
+    name = vb::Left(shortText, 2) + (sel.AirDirection == 0 ? "Z0" : "A0");
+    col = static_cast<std::int16_t>(d.WidthIndex + (In(kind, {26, 27}) ? 4 : In(kind, {30, 31}) ? 5 : 0));
+  } else if (kind == 46) {
+    section = "QA91TRAV";
+    name = RowOf(MainDimension(), Value(section, "B", "0"));
+  } else if (In(kind, {52, 53, 54, 74})) {
+    section = "QA90K";
+    name = shortText;
+  } else if (kind >= 55 && kind <= 61) {
+    section = "DRALL2006";
+    name = vb::Left(shortText, 2) + (sel.AirDirection == 0 ? "Z" : "A") + vb::Mid(shortText, 4);
+    col = static_cast<std::int16_t>(d.WidthIndex + (kind >= 58 ? (sel.XeTyp == 4 ? 9 : 5) : 0));
+  } else if (kind >= 62 && kind <= 65) {
+    section = "DRALL2006";
+    name = shortText;
+    col = static_cast<std::int16_t>(In(kind, {63, 65}) ? 4 : d.WidthIndex);
+  } else if (kind >= 75 && kind <= 79) {
+    name = (t == 24 ? "QG32K" : t == 25 ? "QG32R" : "QG31M") + Num(kind - 75);
+  } else if (kind == 90) {
+    section = "ER7";
+  }
+
+  if (!name.empty()) {
+    if (section == "DRALL2006" || name == "O") return NthNumber(col, Value(section, name, "0"));
+    return vb::CLng(vb::Val(Value(section, name, "-1")));
+  }
+
+  std::int32_t price;
+  if (IsRoundType(t)) {
+    switch (t) {
+      case 5: case 6: section = "QB90Zube"; break;
+      case 13: section = "QB90K"; break;
+      case 15: section = "QB90F"; break;
+      case 19: section = "QD90"; break;
+      case 25: section = "QB92"; break;
+      default: break;
+    }
+    const std::string row = Lookup(kRoundRows, kind);
+    col = ColumnOf(d.B, Value(section, "D", "0"));
+    price = NthNumber(col, Value(section, row, "-1"));
+  } else {
+    std::string columns = "B";
+    const std::string own = Lookup(kRectSections, kind);
+    if (!own.empty()) section = own;
+    if (kind == 48 || kind == 49) section = shortText + (sel.Ausf >= 2 ? "KO" : "");
+    if (kind == 85) section = "VEUQA";
+    if (kind == 3 || kind == 43) {
+      columns = "BH";
+      if (sel.LipSeal != 0) section += "LD";
+    }
+    const std::string list = Value(section, columns, "0");
+    col = ColumnOf(d.B, list);
+    if (columns == "B") {
+      price = NthNumber(col, Value(section, RowOf(d.H, Value(section, "H", "0")), "-1"));
+    } else {
+      // Square frames only: a frame whose B and H differ is read from a
+      // section the list does not hold.
+      const std::string row = RowOf(d.B, list);
+      col = ColumnOf(sel.PipeDiameter, Value(section, "D", "0"));
+      price = NthNumber(col, Value(d.B == d.H ? section : "err", row, "-1"));
+    }
+  }
+  if (kind == 1 || kind == 41) price = WithCorrosionProtection(section, price);
+  return price;
+}
+
+}  // namespace fdx
