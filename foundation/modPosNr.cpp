@@ -364,3 +364,24 @@ int GaebPositionCompare(const ui::FlexGrid& grid, int row1, int row2, int sectio
     if (c != 0) return c < 0 ? -1 : 1;
   }
 }
+
+void PollProjectFile() {
+  double now = 0;
+  try {
+    now = os::FileDateTime(gProjectFile);
+  } catch (const vb::Error&) {
+    return;  // removed or unreachable for now: the next look tries again
+  }
+  if (gProjectFileTime == 0 || gProjectFileTime == now) return;
+  gProjectFileTime = 0;
+  try {
+    IniReload(gProjectFile);
+    LoadPositionList();
+  } catch (const vb::Error&) {
+    // Another program may be in the middle of its write; the list is read
+    // again at the next look.
+    gProjectFileTime = 0;
+  }
+  // A list that remembered no time keeps the poll comparing.
+  gProjectFileTime = gProjectFileTime == 0 ? 1 : now;
+}

@@ -39,6 +39,13 @@ inline constexpr const char* kPosNrChangedKey = "Positionsnummer veraendert, bit
 // remembers the file's change time and refreshes the number proposal.
 void LoadPositionList();
 
+// One look of the main window's project file poll: when the project file's
+// change time differs from the one of the last list load, the file is
+// read again and the list reloaded. A file that cannot be read just now
+// (moved, being written) counts as unchanged and is looked at again on the
+// next call; nothing is compared before a list was loaded.
+void PollProjectFile();
+
 // The GAEB order of two rows of a position grid (the grid's custom sort):
 // the numbers of column 0 field by field, a shorter numeric field padded
 // on the left (9 before 10), a 0 or a text on the right; then the kind of

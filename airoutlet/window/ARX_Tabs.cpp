@@ -128,24 +128,7 @@ void ARX::SSTab1_Click(int PreviousTab) {
 void ARX::Timer1_Timer() {
   TipTick();
   if (!Timer1.Enabled()) return;
-  double now = 0;
-  try {
-    now = os::FileDateTime(gProjectFile);
-  } catch (const vb::Error&) {
-    return;  // removed or unreachable for now: the next tick tries again
-  }
-  if (gProjectFileTime == 0 || gProjectFileTime == now) return;
-  gProjectFileTime = 0;
-  try {
-    IniReload(gProjectFile);
-    LoadPositionList();
-  } catch (const vb::Error&) {
-    // Another program may be in the middle of its write; the list is read
-    // again at the next tick.
-    gProjectFileTime = 0;
-  }
-  // A list that remembered no time keeps the poll comparing.
-  gProjectFileTime = gProjectFileTime == 0 ? 1 : now;
+  PollProjectFile();
 }
 
 // ---- Focus --------------------------------------------------------------------

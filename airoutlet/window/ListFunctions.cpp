@@ -1,6 +1,5 @@
 #include "airoutlet/window/ListFunctions.h"
 
-#include "platform/frontend.h"
 #include "platform/vbconvert.h"
 #include "platform/vbformat.h"
 #include "platform/vbstring.h"

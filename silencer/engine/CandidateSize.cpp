@@ -1,0 +1,7 @@
+#include "silencer/engine/CandidateSize.h"
+
+namespace snx {
+
+CandidateSizeRecord CandidateSize;
+
+}  // namespace snx
