@@ -253,7 +253,7 @@ TEST_F(MenusTest, TheWindowMenuArrangesTheProjectWindows) {
   EXPECT_TRUE(w.mnuWindow.WindowList());
   VYQTD& a = *w.ProjectWindows()[0];
   VYQTD& b = *w.ProjectWindows()[1];
-  const double width = w.ScaleWidth(), height = w.ScaleHeight();
+  const double width = w.MDIClientArea().width, height = w.MDIClientArea().height;
   ui::user::Click(w.mnuArUn);
   EXPECT_EQ(w.LastArrangement(), ui::vbTileHorizontal);
   EXPECT_DOUBLE_EQ(a.Width(), width);
