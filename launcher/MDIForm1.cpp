@@ -299,6 +299,9 @@ void MDIForm1::Form_Activate() {
   mnuupd.SetVisible(suiteLauncher);
   mnuPrinter.SetEnabled(suiteLauncher);
   mnuLanggs.SetVisible(true);
+  // Hidden while the menu bar was translated, the language menu kept its
+  // key as caption.
+  if (mnuLanggs.Caption() == "mnuLanggs") mnuLanggs.SetCaption(LngText("mnuLanggs"));
 }
 
 void MDIForm1::Form_Click() {

@@ -156,11 +156,8 @@ void LayoutMdiArea(QtFrontEnd& fe, FormWindow& parent) {
   const double tpp = fe.TwipsPerPixel();
   const MDIForm::ClientArea a = mdi->MDIClientArea();
   const int top = static_cast<int>(a.top / tpp + 0.5);
-  // The client may be larger than the model says (the menu bar took less
-  // than planned): the area reaches to the docked bars at the bottom.
-  const int bottomBars = static_cast<int>((mdi->ScaleHeight() * mdi->TwipsPerUnit() - a.top - a.height) / tpp + 0.5);
-  const QSize client = parent.Client()->size();
-  area->setGeometry(0, top, client.width(), std::max(0, client.height() - top - bottomBars));
+  const int height = static_cast<int>(a.height / tpp + 0.5);
+  area->setGeometry(0, top, parent.Client()->width(), std::max(0, height));
   area->lower();
 }
 
