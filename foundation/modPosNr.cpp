@@ -1,5 +1,6 @@
 #include "foundation/modPosNr.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -315,4 +316,53 @@ void LoadPositionList() {
 
   PosNrIncrement = ProjectValue("ABOUT", "INCPOS", "");
   RefreshProposal(w);
+}
+
+namespace {
+
+// The next dot-separated field of a number, cut off the number.
+std::string NextField(std::string& number) {
+  const size_t dot = number.find('.');
+  std::string field = number.substr(0, dot);
+  number = dot == std::string::npos ? std::string() : number.substr(dot + 1);
+  return field;
+}
+
+// Numbers pad on the left so that 9 comes before 10; a 0 or a text pads
+// on the right.
+void PadTo(std::string& field, int length) {
+  const int missing = length - vb::Len(field);
+  if (missing <= 0) return;
+  if (vb::Val(field) > 0)
+    field = vb::Space(missing) + field;
+  else
+    field += vb::Space(missing);
+}
+
+int KindRank(const std::string& kind) {
+  if (kind.empty()) return 1;
+  return vb::InStr("NAaE", kind);
+}
+
+}  // namespace
+
+int ComparePositionRows(const ui::FlexGrid& grid, int row1, int row2, int sectionColumn) {
+  std::string a = grid.TextMatrix(row1, 0);
+  std::string b = grid.TextMatrix(row2, 0);
+  for (;;) {
+    if (a.empty()) {
+      if (!b.empty()) return -1;
+      const int rank1 = KindRank(grid.TextMatrix(row1, 1));
+      const int rank2 = KindRank(grid.TextMatrix(row2, 1));
+      if (rank1 != rank2) return rank1 < rank2 ? -1 : 1;
+      return grid.TextMatrix(row1, sectionColumn) < grid.TextMatrix(row2, sectionColumn) ? -1 : 1;
+    }
+    std::string fa = NextField(a);
+    std::string fb = NextField(b);
+    const int length = std::max(vb::Len(fa), vb::Len(fb));
+    PadTo(fa, length);
+    PadTo(fb, length);
+    const int c = vb::StrComp(fa, fb);
+    if (c != 0) return c;
+  }
 }

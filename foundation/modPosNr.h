@@ -34,3 +34,14 @@ inline constexpr const char* kPosNrChangedKey = "Positionsnummer veraendert, bit
 // Fills the main window's position grid from the project file, orders it,
 // remembers the file's change time and refreshes the number proposal.
 void LoadPositionList();
+
+namespace ui {
+class FlexGrid;
+}
+
+// The order of two rows of a position grid in the GAEB numbering (the
+// custom comparison of the grid's sort): the numbers in column 0 field by
+// field (numbers right-aligned, so 9 comes before 10), then the kind in
+// column 1 in the order "N" (or none), "A", "a", "E", then the section
+// name in `sectionColumn`. -1 or 1.
+int ComparePositionRows(const ui::FlexGrid& grid, int row1, int row2, int sectionColumn);

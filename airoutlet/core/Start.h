@@ -4,10 +4,8 @@
 #include <functional>
 #include <string>
 
-// The program's help file as the start-up set it, and the temporary copy
-// the start-up made of it (empty when it made none). Only that copy is
-// ever deleted again.
-extern std::string gHelpTempCopy;
+#include "foundation/ProgramStart.h"
+
 // The application title (the classic App.Title); the main window's load
 // puts the project path into it.
 extern std::string gAppTitle;
@@ -27,10 +25,3 @@ void SetMainWindowOpener(std::function<void()> open);
 
 // The batch re-pricing of this program's positions in gProjectFile.
 void UpdatePrices();
-
-// The command line of a process: the arguments joined by blanks, without
-// leading blanks, as Command$ shows them.
-std::string CommandLineOf(int argc, char** argv);
-// True for a re-pricing run (" -pu "): it has no window, so it never
-// needs the display.
-bool IsRepricingRun(const std::string& arguments);

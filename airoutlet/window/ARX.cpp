@@ -453,16 +453,7 @@ void ARX::Form_Unload(int& Cancel) {
   if (BLIND* f = ui::LoadedDefault<BLIND>()) ui::Unload(*f);
   if (EINSTELL* f = ui::LoadedDefault<EINSTELL>()) ui::Unload(*f);
   if (TOPOSLIS* f = ui::LoadedDefault<TOPOSLIS>()) ui::Unload(*f);
-  // Only the copy the start-up made is deleted: a help file whose path
-  // merely contains the temporary folder's name is the installed one.
-  if (!gHelpTempCopy.empty()) {
-    try {
-      os::Kill(gHelpTempCopy);
-    } catch (const vb::Error&) {
-    }
-    if (gHelpFile == gHelpTempCopy) gHelpFile.clear();
-    gHelpTempCopy.clear();
-  }
+  DeleteHelpTempCopy();
 }
 
 void ARX::FGErgebnis_KeyDown(int& KeyCode, int Shift) {

@@ -1,83 +1,22 @@
 // Catalogue documents from the KATALOG folder beside the program and the
 // maker's web addresses, opened with the programs the desktop has for them.
-#include "airoutlet/window/ARX_Links.h"
-
-#include <sys/stat.h>
-
-#include <climits>
-#include <cstdlib>
-
 #include "airoutlet/window/ARX.h"
 #include "foundation/DIVERS.h"
 #include "foundation/SPRACHEN.h"
+#include "foundation/SafeLinks.h"
 #include "platform/frontend.h"
 #include "platform/os.h"
 #include "platform/vbstring.h"
-
-namespace {
-
-// The path with every link and "." or ".." resolved; empty when it does
-// not exist.
-std::string RealPath(const std::string& path) {
-  if (path.empty()) return "";
-  char buffer[PATH_MAX];
-  if (!::realpath(path.c_str(), buffer)) return "";
-  return buffer;
-}
-
-bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
-  return os::FoldCase(vb::Left(text, vb::Len(prefix))) == os::FoldCase(prefix);
-}
-
-}  // namespace
-
-bool IsSafeWebAddress(const std::string& address) {
-  for (unsigned char c : address)
-    if (c < 0x20 || c == 0x7F) return false;
-  for (const char* scheme : {"http://", "https://"}) {
-    if (!StartsWithNoCase(address, scheme)) continue;
-    const std::string rest = vb::Mid(address, vb::Len(scheme) + 1);
-    // A host must follow: "http:///x" would be read as a local file.
-    return !rest.empty() && rest[0] != '/' && rest[0] != '\\';
-  }
-  if (StartsWithNoCase(address, "mailto:")) return vb::Len(address) > 7;
-  return false;
-}
-
-std::string SafeDocumentPath(const std::string& path) {
-  const std::string root = RealPath(os::AppPath());
-  const std::string real = RealPath(os::MapPath(path));
-  if (root.empty() || real.empty()) return "";
-  struct stat st;
-  if (::stat(real.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return "";
-  const std::string inside = root == "/" ? root : root + "/";
-  if (real.compare(0, inside.size(), inside) != 0) return "";
-  return real;
-}
 
 void ARX::ZeigeKatalog(std::string& name) {
   if (name.empty()) {
     ShowInfo(vb::Replace(LngText("ErrNoCat"), "%s", name));
     return;
   }
-  const std::string path = os::MapPath(os::AppPath() + "\\KATALOG\\" + name);
-  // A name that leads out of the program's folder is refused like a
-  // missing document.
-  const std::string document = SafeDocumentPath(path);
-  const int result = document.empty() ? os::kShellFileNotFound : os::ShellOpen(document);
-  if (result == os::kShellFileNotFound)
-    ShowInfo(vb::Replace(LngText("ErrFnF"), "%s", path));
-  else if (result == os::kShellNoAssociation)
-    ShowInfo(vb::Replace(LngText("ErrNoProg"), "%s", path));
+  OpenCatalogueDocument(os::AppPath() + "\\KATALOG\\" + name);
 }
 
-void ARX::OpenWebLink(std::string& key) {
-  const std::string address = LngText(key);
-  // Anything but a web or mail address (a local file, a program, another
-  // scheme) is refused like an address nothing can open.
-  const int result = IsSafeWebAddress(address) ? os::ShellOpen(address) : os::kShellNoAssociation;
-  if (result == os::kShellNoAssociation) ui::MsgBox(LngText("lblnoHTML"), ui::vbInformation, LngText("lblInfo"));
-}
+void ARX::OpenWebLink(std::string& key) { OpenWebLinkOfKey(key); }
 
 void ARX::mnuwww_Click() {
   std::string key = "urlhttp";

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "airoutlet/window/ARX_Links.h"
+#include "foundation/SafeLinks.h"
 #include "airoutlet/window/menus_testutil.h"
 #include "foundation/SPRACHEN.h"
 #include "platform/forms_input.h"
@@ -14,62 +14,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(WebAddress, OnlyWebAndMailAddressesAreSafe) {
-  struct Case {
-    const char* address;
-    bool safe;
-  } cases[] = {
-      {"https://www.veltram.example/", true},
-      {"http://www.veltram.example/docs?a=1&b=2", true},
-      {"HTTPS://WWW.VELTRAM.EXAMPLE", true},
-      {"mailto:info@veltram.example", true},
-      {"mailto:", false},
-      {"https://", false},
-      {"http:///etc/passwd", false},
-      {"file:///etc/passwd", false},
-      {"javascript:alert(1)", false},
-      {"/usr/bin/xterm", false},
-      {"C:\\Windows\\system32\\cmd.exe", false},
-      {"www.veltram.example", false},
-      {"urlhttp", false},  // the key itself: the language file has no text
-      {"", false},
-      {"https://www.veltram.example/\nfile:///etc/passwd", false},
-      {" https://www.veltram.example/", false},
-  };
-  for (const Case& c : cases) EXPECT_EQ(IsSafeWebAddress(c.address), c.safe) << c.address;
-}
-
 class Links : public MenuTest {
  protected:
   // Made before the program's temporary folder is set up inside its
   // folder, so it lies outside.
   testsupport::TempDir outside{"arxoutside"};
 };
-
-TEST_F(Links, DocumentPathsMustLeadToAFileInsideTheProgramFolder) {
-  const std::string secret = outside.Write("secret.pdf");
-  dir.Write("KATALOG/XA2_HB.pdf", "%PDF");
-  fs::create_symlink(secret, dir / "KATALOG/LINK_HB.pdf");
-  fs::create_symlink(outside.path(), dir / "KATALOG/AUSSEN");
-  Start();
-  struct Case {
-    std::string path;
-    std::string real;  // empty: refused
-  } cases[] = {
-      {dir.path() + "\\KATALOG\\XA2_HB.pdf", Real("KATALOG/XA2_HB.pdf")},
-      {dir.path() + "\\katalog\\xa2_hb.PDF", Real("KATALOG/XA2_HB.pdf")},
-      {dir.path() + "\\KATALOG\\..\\KATALOG\\XA2_HB.pdf", Real("KATALOG/XA2_HB.pdf")},
-      {dir.path() + "\\ARX_DIM.LNG", Real("ARX_DIM.LNG")},
-      {dir.path() + "\\KATALOG\\LINK_HB.pdf", ""},
-      {dir.path() + "\\KATALOG\\AUSSEN\\secret.pdf", ""},
-      {dir.path() + "\\KATALOG\\..\\..\\" + fs::path(outside.path()).filename().string() + "\\secret.pdf", ""},
-      {secret, ""},
-      {dir.path() + "\\KATALOG", ""},  // a folder
-      {dir.path() + "\\KATALOG\\missing.pdf", ""},
-      {"", ""},
-  };
-  for (const Case& c : cases) EXPECT_EQ(SafeDocumentPath(c.path), c.real) << c.path;
-}
 
 TEST_F(Links, CatalogueDocumentOpensWithItsRealPath) {
   dir.Write("KATALOG/XA2_HB.pdf", "%PDF");

@@ -25,30 +25,6 @@ constexpr int kSectionColumn = 29;
 
 bool FreeNumbering() { return IniGetValue("ABOUT", "SortTyp", "GAEB", 0, gProjectFile) == "FREI"; }
 
-// The next dot-separated field of a number, cut off the number.
-std::string NextField(std::string& number) {
-  const size_t dot = number.find('.');
-  std::string field = number.substr(0, dot);
-  number = dot == std::string::npos ? std::string() : number.substr(dot + 1);
-  return field;
-}
-
-// Numbers pad on the left so that 9 comes before 10; a 0 or a text pads
-// on the right.
-void PadTo(std::string& field, int length) {
-  const int missing = length - vb::Len(field);
-  if (missing <= 0) return;
-  if (vb::Val(field) > 0)
-    field = vb::Space(missing) + field;
-  else
-    field += vb::Space(missing);
-}
-
-int KindRank(const std::string& kind) {
-  if (kind.empty()) return 1;
-  return vb::InStr("NAaE", kind);
-}
-
 double FileTimeOrZero(const std::string& file) {
   try {
     return os::FileDateTime(file);
@@ -86,34 +62,7 @@ void ARX::Command3_Click() {
 }
 
 void ARX::FGPosList_Compare(int Row1, int Row2, int& Cmp) {
-  std::string a = FGPosList.TextMatrix(Row1, 0);
-  std::string b = FGPosList.TextMatrix(Row2, 0);
-  for (;;) {
-    if (a.empty()) {
-      if (!b.empty()) {
-        Cmp = -1;
-        return;
-      }
-      const int rank1 = KindRank(FGPosList.TextMatrix(Row1, 1));
-      const int rank2 = KindRank(FGPosList.TextMatrix(Row2, 1));
-      if (rank1 != rank2) {
-        Cmp = rank1 < rank2 ? -1 : 1;
-        return;
-      }
-      Cmp = FGPosList.TextMatrix(Row1, kSectionColumn) < FGPosList.TextMatrix(Row2, kSectionColumn) ? -1 : 1;
-      return;
-    }
-    std::string fa = NextField(a);
-    std::string fb = NextField(b);
-    const int length = std::max(vb::Len(fa), vb::Len(fb));
-    PadTo(fa, length);
-    PadTo(fb, length);
-    const int c = vb::StrComp(fa, fb);
-    if (c != 0) {
-      Cmp = c;
-      return;
-    }
-  }
+  Cmp = ComparePositionRows(FGPosList, Row1, Row2, kSectionColumn);
 }
 
 void ARX::FGPosList_SelChange() {

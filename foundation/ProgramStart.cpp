@@ -1,0 +1,89 @@
+#include "foundation/ProgramStart.h"
+
+#include <cmath>
+
+#include "foundation/ProgramContext.h"
+#include "foundation/REGISTRY.h"
+#include "foundation/modIniIO.h"
+#include "platform/os.h"
+#include "platform/vbdate.h"
+#include "platform/vberror.h"
+#include "platform/vbstring.h"
+
+std::string gHelpTempCopy;
+
+namespace {
+
+std::string ProgramFile(const std::string& name) { return os::AppPath() + "\\" + name; }
+
+}  // namespace
+
+std::string SettingsFolder() {
+  std::string folder;
+  if (os::FileExists(os::CurrentDir() + "/VTMDIM_CD.INI")) {
+    folder = os::AppPath();
+  } else {
+    const std::string common = RegGetString(
+        HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
+        "Common AppData");
+    folder = IniGetValue("GLOBAL", "INIPATH", common + "\\Veltram\\", 0, ProgramFile("VTM_DIM.INI"));
+  }
+  if (vb::Right(folder, 1) == "\\") folder = vb::Left(folder, vb::Len(folder) - 1);
+  // The installation makes the settings folder; here the program makes it
+  // for a user who has none yet, so the first settings written are kept.
+  // A folder that cannot be made shows when the settings are written.
+  try {
+    os::MakeDirs(folder);
+  } catch (const vb::Error&) {
+  }
+  // One file-system path from here on: the registry's folder has "/", the
+  // default's tail "\".
+  return os::MapPath(folder);
+}
+
+void PrepareHelpFile(const std::string& stem, const std::string& language) {
+  std::string systemDrive = vb::UCase(os::GetEnv("SYSTEMDRIVE"));
+  if (systemDrive.empty()) systemDrive = "C:";
+  std::string help = ProgramFile(stem + language + ".CHM");
+  // The desktop has no viewer for compiled help: the program's own HTML
+  // help of the language stands in when no compiled help is installed.
+  const std::string html = ProgramFile(stem + language + ".htm");
+  if (!os::FileExists(help) && os::FileExists(html)) help = html;
+  const std::string name = vb::Mid(help, vb::InStrRev(help, "\\") + 1);
+  gHelpFile = help;
+  gHelpTempCopy.clear();
+  if (vb::Left(help, 1) != vb::Left(systemDrive, 1) && os::FileExists(help)) {
+    const long seconds = static_cast<long>(std::floor(vb::Timer()));
+    const std::string copy = os::GetEnv("TEMP") + "\\" + std::to_string(seconds) + name;
+    // A copy that fails leaves the installed help file in use.
+    try {
+      os::CopyFile(help, copy);
+      gHelpFile = copy;
+      gHelpTempCopy = copy;
+    } catch (const vb::Error&) {
+    }
+  }
+}
+
+void DeleteHelpTempCopy() {
+  // Only the copy the start-up made is deleted: a help file whose path
+  // merely contains the temporary folder's name is the installed one.
+  if (gHelpTempCopy.empty()) return;
+  try {
+    os::Kill(gHelpTempCopy);
+  } catch (const vb::Error&) {
+  }
+  if (gHelpFile == gHelpTempCopy) gHelpFile.clear();
+  gHelpTempCopy.clear();
+}
+
+std::string CommandLineOf(int argc, char** argv) {
+  std::string line;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) line += ' ';
+    line += argv[i];
+  }
+  return vb::LTrim(line);
+}
+
+bool IsRepricingRun(const std::string& arguments) { return vb::Left(arguments, 4) == "-pu "; }

@@ -1,0 +1,38 @@
+#pragma once
+// The start of the silencer program: the preparation of an interactive
+// run on gProjectFile, and the hidden batch re-pricing of the project's
+// silencer positions.
+#include <functional>
+#include <string>
+
+namespace snx {
+
+// The 21 sortable result columns, in column order.
+inline constexpr const char* kSortTokens = "X Typ KD KA Sp Bm Hm Lm dP Lw 06 12 25 50 1k 2k 4k 8k Vol kg p1";
+// The result column that every sort level starts on (the price).
+inline constexpr std::int16_t kPriceColumn = 20;
+
+// The sketch shows the red-green stereo view (user key RGStereo = "1").
+extern bool RedGreenStereo;
+// The application title (the classic App.Title); the main window's load
+// puts the project path into it.
+extern std::string gAppTitle;
+
+// How StartProgram opens the main window and gives it the focus (set by
+// the program: the engine does not know the window).
+void SetMainWindowOpener(std::function<void()> open);
+
+// Prepares settings folder, language, help file, price list, language
+// file, insertion-loss tables, stroke font, sort captions and user
+// settings, then opens the main window. Any failure ends the start: no box
+// is shown, the error goes to standard error and the result is false.
+bool StartProgram();
+
+// Re-prices every silencer position (a section SNXD + three digits with
+// an order code) of gProjectFile with the price list in use and writes
+// Prei1 and Preis back; nothing else changes. A position that cannot be
+// priced keeps its old prices and is reported on standard error; the file
+// is always written back. Returns the number of such positions.
+int UpdatePrices();
+
+}  // namespace snx

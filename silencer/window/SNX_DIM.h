@@ -1,0 +1,206 @@
+#pragma once
+// The main window of the silencer program: a column of inputs on the
+// left, the results (sketch and result grid) and the position list on the
+// tabs at the right, the status bar and the menu bar.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/controls.h"
+#include "platform/controls_common.h"
+#include "platform/controls_picture.h"
+#include "platform/forms.h"
+#include "platform/grid.h"
+#include "platform/menu.h"
+#include "platform/timers.h"
+#include "silencer/engine/MainWindow.h"
+
+namespace snx {
+
+// The bounds of the size search as the inputs give them (the fields of a
+// candidate size that the request fills).
+struct SearchBounds {
+  std::int32_t Lm = 0, Hm = 0, Bm = 0, KD = 0, Sp = 0, KA = 0;
+  double Vol = 0, dP = 0, Velocity = 0, FaceVelocity = 0, Lw = 0;
+  std::array<double, 8> Loss{};
+};
+
+class SNX_DIM : public ui::Form, public SilencerMainWindow {
+ public:
+  SNX_DIM();
+
+  void Form_Load() override;
+  void Form_Resize() override;
+  void Form_Unload(int& Cancel) override;
+
+  // ---- What the engine reaches through SilencerMainWindow.
+  std::string FieldText(int index) override { return Text1[index].Text(); }
+  void LeereGrid() override { LeereGrid(FGErgebnis); }
+  void SpaltenWahl() override;
+  void ZeileFett() override;
+  void NeueOptimierung() override;
+
+  // ---- Inputs.
+  void SetInputDefaults();
+  void SetInputLimits();
+  void ReadInputs(std::int16_t& ok);
+  void cmbTyp_Click();
+  void cmbDick_Click();
+  void cmbDick_GotFocus();
+  std::array<double, 20> FieldMinimum{};
+  std::array<double, 20> FieldMaximum{};
+  SearchBounds SearchLowerLimit, SearchUpperLimit;
+
+  // ---- Typing, checking and the project file poll.
+  void Text1_Change(int Index);
+  void Text1_GotFocus(int Index);
+  void Text1_KeyDown(int Index, int& KeyCode, int Shift);
+  void Text1_KeyPress(int Index, int& KeyAscii);
+  void Text1_LostFocus(int Index);
+  void Text1_Validate(int Index, bool& Cancel);
+  void Timer1_Timer();
+
+  // ---- Set-up, tabs and the value kind.
+  void ToggleValueKind();
+  void SSTab1_Click(int PreviousTab);
+  void Picture2_Click(int Index);
+  void lblDrkv_Click();
+  // True while octave losses show as catalogue values (at most 50 dB).
+  std::int16_t CatalogueValues = 0;
+
+  // ---- Result grid.
+  void LeereGrid(ui::FlexGrid& grid);
+  void RefreshOctaveColumns();
+  void RepriceResultRows();
+  void SortResultGrid();
+  void FGErgebnis_Compare(int Row1, int Row2, int& Cmp);
+  void FGErgebnis_SelChange();
+  void FGPosList_SelChange();
+  void FGPosList_Compare(int Row1, int Row2, int& Cmp);
+  // The sketch of the chosen size on Picture1.
+  void RefreshSketch();
+
+  // ---- Buttons and dialogs.
+  void cmdToPos_Click();
+  void cmdRst_Click();
+  void cmdToAnf_Click();
+  void cmdTOerg_Click();
+
+  // ---- Menus.
+  void mnuBrdr_Click(int Index);
+  void mnuTeilE_Click();
+  void mnuTeilB_Click();
+  void mnuTeilH_Click();
+  void mnuEinbau_Click(int Index);
+  void mnuLochBl_Click();
+  void mnuUkappen_Click();
+  void mnuGegRahm_Click();
+  void mnuPriAnge_Click();
+  void mnuQuit_Click();
+  void mnuPossa_Click();
+  void mnuRelPg_Click();
+  void mnuGrMe_Click();
+  void mnuDelIn_Click();
+  void mnuQN_Click();
+  void mnuVerW_Click();
+  void mnuHyList_Click(int Index);
+  void mnuSort_Click();
+  void mnuOptions_Click();
+  void mnuCSVExport_Click();
+  void mnuVTMT_Click();
+  void mnuwww_Click();
+  void mnuOnlDocs_Click();
+  void mnuInhalt_Click();
+  void mnuIndex_Click();
+  void mnuAbout_Click();
+  // Opens a document of the KATALOG folder beside the program.
+  void ZeigeKatalog(const std::string& name);
+
+  // ---- Menus (captions are language keys).
+  ui::Menu mnufile{this, "mnufile", {.caption = "mnufile"}};
+  ui::Menu mnuPriAnge{this, "mnuPriAnge", {.container = &mnufile, .caption = "mnuPriAnge"}};
+  ui::Menu mnuFileSep{this, "mnuFileSep", {.container = &mnufile, .caption = "-"}};
+  ui::Menu mnuQuit{this, "mnuQuit", {.container = &mnufile, .caption = "mnuQuit"}};
+  ui::Menu mnuBear{this, "mnuBear", {.caption = "mnuBear"}};
+  ui::Menu mnuPossa{this, "mnuPossa", {.container = &mnuBear, .caption = "mnuPossa"}};
+  ui::Menu mnuRelPg{this, "mnuRelPg", {.container = &mnuBear, .caption = "mnuRelPg"}};
+  ui::Menu mnuGrMe{this, "mnuGrMe", {.container = &mnuBear, .caption = "mnuGrMe"}};
+  ui::Menu mnuDelIn{this, "mnuDelIn", {.container = &mnuBear, .caption = "mnuDelIn"}};
+  ui::Menu mnuAusf{this, "mnuAusf", {.caption = "mnuAusf"}};
+  ui::Menu mnuLochBl{this, "mnuLochBl", {.container = &mnuAusf, .caption = "mnuLochBl"}};
+  ui::Menu mnuAusfSep1{this, "mnuAusfSep1", {.container = &mnuAusf, .caption = "-"}};
+  ui::ControlArray<ui::Menu> mnuBrdr{this, "mnuBrdr"};
+  ui::Menu mnuAusfSep2{this, "mnuAusfSep2", {.container = &mnuAusf, .caption = "-"}};
+  ui::Menu mnuTeilE{this, "mnuTeilE", {.container = &mnuAusf, .caption = "mnuTeilE"}};
+  ui::Menu mnuTeilB{this, "mnuTeilB", {.container = &mnuAusf, .caption = "mnuTeilB"}};
+  ui::Menu mnuTeilH{this, "mnuTeilH", {.container = &mnuAusf, .caption = "mnuTeilH"}};
+  ui::Menu mnuAusfSep3{this, "mnuAusfSep3", {.container = &mnuAusf, .caption = "-"}};
+  ui::Menu mnuUkappen{this, "mnuUkappen", {.container = &mnuAusf, .caption = "lblUKapp"}};
+  ui::Menu mnuGegRahm{this, "mnuGegRahm", {.container = &mnuAusf, .caption = "lblGeRa"}};
+  ui::Menu mnuEinbauM{this, "mnuEinbauM", {.caption = "mnuEinbauM"}};
+  ui::ControlArray<ui::Menu> mnuEinbau{this, "mnuEinbau"};
+  ui::Menu mnuExtra{this, "mnuExtra", {.caption = "mnuExtra"}};
+  ui::Menu mnuKat{this, "mnuKat", {.container = &mnuExtra, .caption = "mnuKat"}};
+  ui::Menu mnuQN{this, "mnuQN", {.container = &mnuKat, .caption = "mnuQN"}};
+  ui::Menu mnuVerW{this, "mnuVerW", {.container = &mnuKat, .caption = "mnuVerW"}};
+  ui::Menu mnuHygiene{this, "mnuHygiene", {.container = &mnuExtra, .caption = "mnuHygiene"}};
+  ui::ControlArray<ui::Menu> mnuHyList{this, "mnuHyList"};
+  ui::Menu mnuExtraSep{this, "mnuExtraSep", {.container = &mnuExtra, .caption = "-"}};
+  ui::Menu mnuSort{this, "mnuSort", {.container = &mnuExtra, .caption = "mnuSort"}};
+  ui::Menu mnuOptions{this, "mnuOptions", {.container = &mnuExtra, .caption = "mnuOptions"}};
+  ui::Menu mnuCSVExport{this, "mnuCSVExport", {.container = &mnuExtra, .caption = "mnuCSVExport"}};
+  ui::Menu mnuHelp{this, "mnuHelp", {.caption = "mnuHelp"}};
+  ui::Menu mnuVTMT{this, "mnuVTMT", {.container = &mnuHelp, .caption = "mnuVTMT"}};
+  ui::Menu mnuHelpSep1{this, "mnuHelpSep1", {.container = &mnuHelp, .caption = "-"}};
+  ui::Menu mnuwww{this, "mnuwww", {.container = &mnuHelp, .caption = "mnuwww"}};
+  ui::Menu mnuOnlDocs{this, "mnuOnlDocs", {.container = &mnuHelp, .caption = "mnuOnlDocs"}};
+  ui::Menu mnuHelpSep2{this, "mnuHelpSep2", {.container = &mnuHelp, .caption = "-"}};
+  ui::Menu mnuInhalt{this, "mnuInhalt", {.container = &mnuHelp, .caption = "mnuInhalt"}};
+  ui::Menu mnuIndex{this, "mnuIndex", {.container = &mnuHelp, .caption = "mnuIndex"}};
+  ui::Menu mnuAbout{this, "mnuAbout", {.container = &mnuHelp, .caption = "mnuAbout"}};
+
+  // ---- The input column (rows of lbltext1; geometry set in the constructor).
+  ui::ControlArray<ui::Label> lbltext1{this, "lbltext1"};
+  ui::ControlArray<ui::TextBox> txtBrdr{this, "txtBrdr"};
+  ui::ControlArray<ui::TextBox> Text1{this, "Text1"};
+  ui::ControlArray<ui::Label> lblEinh{this, "lblEinh"};
+  ui::ControlArray<ui::Label> lblErg{this, "lblErg"};
+  ui::ComboBox cmbTyp{this, "cmbTyp"};
+  ui::ComboBox cmbDick{this, "cmbDick"};
+  ui::Label lblWertArt{this, "lblWertArt"};
+  ui::Label lblDrkv{this, "lblDrkv"};
+  ui::ControlArray<ui::PictureBox> Picture2{this, "Picture2"};
+  ui::CommandButton cmdToAnf{this, "cmdToAnf"};
+  ui::CommandButton cmdCALC{this, "cmdCALC"};
+  ui::CommandButton cmdRst{this, "cmdRst"};
+
+  // ---- Results and positions.
+  ui::SSTab SSTab1{this, "SSTab1"};
+  ui::PictureBox Picture1{this, "Picture1"};
+  ui::CommandButton cmdSplit{this, "cmdSplit"};
+  ui::FlexGrid FGErgebnis{this, "FGErgebnis"};
+  ui::CommandButton cmdToPos{this, "cmdToPos"};
+  ui::CommandButton cmdPrint{this, "cmdPrint"};
+  ui::CommandButton cmdTOerg{this, "cmdTOerg"};
+  ui::FlexGrid FGPosList{this, "FGPosList"};
+  ui::TextBox txtDrag{this, "txtDrag"};
+  ui::CommandButton cmdText{this, "cmdText"};
+  ui::CommandButton cmddelpos{this, "cmddelpos"};
+  ui::CommandButton cmdpripos{this, "cmdpripos"};
+
+  ui::StatusBar StatusBar1{this, "StatusBar1", {.height = 315}};
+  ui::PictureBox PICprint{this, "PICprint", {.visible = false}};
+  ui::Timer Timer1{this, "Timer1"};
+
+ private:
+  void PlaceControls();
+  void WireEvents();
+  void SetupHeaderPictures(ui::FlexGrid& grid, int deltaPColumn, int lwaColumn);
+  void SplitEntry(ui::Menu& entry);
+  std::string ValueKindText;
+  bool ResizeBusy = false;
+  bool selChangeBusy_ = false;
+  bool posSelChangeBusy_ = false;
+};
+
+}  // namespace snx

@@ -1,0 +1,203 @@
+// The result grid's emptying, column choice, bold mark, sort and the two
+// refreshes after an option change; the selection handlers of both grids
+// and the sketch as far as the window's set-up needs them.
+#include <cmath>
+
+#include "foundation/DIVERS.h"
+#include "foundation/ProgramContext.h"
+#include "foundation/ResizeFG.h"
+#include "foundation/SPRACHEN.h"
+#include "foundation/modPosNr.h"
+#include "platform/vbconvert.h"
+#include "platform/vbformat.h"
+#include "platform/vbstring.h"
+#include "silencer/engine/DampingTables.h"
+#include "silencer/engine/Formulas.h"
+#include "silencer/engine/HousingSplit.h"
+#include "silencer/engine/ProgramState.h"
+#include "silencer/engine/SilencerSettings.h"
+#include "silencer/engine/modQLMPreis.h"
+#include "silencer/window/SNX_DIM.h"
+
+namespace snx {
+
+namespace {
+
+constexpr int kResultColumns = 21;
+constexpr int kPositionSectionColumn = 25;
+
+// The leading whole number of a cell.
+std::int32_t CellNumber(const ui::FlexGrid& g, int r, int c) { return vb::CLng(vb::Val(g.TextMatrix(r, c))); }
+
+// The octave loss as a row shows it: rounded (after the 0.01), at most 50
+// while catalogue values are shown.
+std::string LossText(double loss, bool catalogue) {
+  double shown = static_cast<double>(vb::CLng(loss + 0.01));
+  if (catalogue && shown > 50) shown = 50;
+  return vb::CStr(shown);
+}
+
+}  // namespace
+
+void SNX_DIM::LeereGrid(ui::FlexGrid& grid) {
+  grid.SetRows(2);
+  grid.SetRowHeight(1, 0);
+  for (int c = 0; c < grid.Cols(); ++c)
+    StoreColumnWidth(grid, c, static_cast<double>(vb::CLng(TextWidth(grid.TextMatrix(0, c)))));
+  grid.SetRow(1);
+  grid.SetCol(0);
+  grid.SetColSel(grid.Cols() - 1);
+  FGErgebnis_SelChange();
+}
+
+void SNX_DIM::SpaltenWahl() {
+  const int row = FGErgebnis.Row();
+  FGErgebnis.SetRow(0);
+  for (int c = 0; c < kResultColumns; ++c) {
+    const bool shown = (SilencerSettings.FeldErg & (1 << c)) != 0;
+    FGErgebnis.SetCol(c);
+    FGErgebnis.SetColWidth(c, shown ? 150 : 0);
+    FGErgebnis.SetColAlignment(c, shown ? (c <= 17 ? 3 : 6) : 0);
+    FGErgebnis.SetCellPictureAlignment(shown ? 4 : 0);
+  }
+  FGErgebnis.SetRow(row);
+  FitGridColumns(FGErgebnis);
+}
+
+void SNX_DIM::ZeileFett() {
+  ui::FlexGrid& g = FGErgebnis;
+  const int row = g.Row();
+  if (row < 2) return;
+  const bool redraw = g.Redraw();
+  g.SetRedraw(false);
+  for (int c = 0; c < g.Cols(); ++c) {
+    g.SetCol(c);
+    g.SetCellFontBold(true);
+  }
+  // Measured in the window's font made bold.
+  const bool bold = FontBold();
+  SetFontBold(true);
+  for (int c = 0; c < g.Cols(); ++c)
+    WidenColumnWidth(g, c, static_cast<double>(vb::CLng(TextWidth(g.TextMatrix(row, c)))));
+  SetFontBold(bold);
+  FitGridColumns(g);
+  g.SetRow(row);
+  g.SetCol(0);
+  g.SetColSel(g.Cols() - 1);
+  g.SetRedraw(redraw);
+}
+
+void SNX_DIM::RefreshOctaveColumns() {
+  ui::FlexGrid& g = FGErgebnis;
+  for (int r = 2; r < g.Rows(); ++r) {
+    Octaves loss{};
+    DampingSpectrum(static_cast<std::int16_t>(CellNumber(g, r, 2) / 100 - 1),
+                    static_cast<std::int16_t>((CellNumber(g, r, 7) - 500) / 250), CellNumber(g, r, 4), loss);
+    for (int b = 0; b < 8; ++b) g.SetTextMatrix(r, 10 + b, LossText(loss[static_cast<size_t>(b)], CatalogueValues != 0));
+  }
+}
+
+void SNX_DIM::RepriceResultRows() {
+  ui::FlexGrid& g = FGErgebnis;
+  if (g.Rows() < 3) return;
+  const bool redraw = g.Redraw();
+  g.SetRedraw(false);
+  const int row = g.Row();
+  const SilencerOptionsRecord& o = SilencerOptions;
+  const bool marked = o.PerforatedSheet || (o.SeriesQLM && (o.ProfileNumber != 33 || o.SealClass3 || o.PressureClass2));
+  for (int r = 2; r < g.Rows(); ++r) {
+    const std::int32_t kd = CellNumber(g, r, 2), count = CellNumber(g, r, 3), gap = CellNumber(g, r, 4);
+    const std::int32_t width = CellNumber(g, r, 5), height = CellNumber(g, r, 6), length = CellNumber(g, r, 7);
+    const double weight = SilencerWeight(o.PerforatedSheet, o.SeriesQLM, o.UCaps, height, length, kd, gap, count);
+    g.SetTextMatrix(r, 19, vb::CStr(static_cast<double>(vb::CLng(weight))));
+    std::string thickness = vb::CStr(static_cast<double>(kd));
+    if (o.PerforatedSheet) thickness += "L";
+    if (o.UCaps && (height > 1800 || length > 1500)) thickness += "U";
+    g.SetTextMatrix(r, 2, thickness);
+    const std::int32_t p = ConfigurationPrice(kd, height, length, o.PerforatedSheet, o.SeriesQLM, count, width,
+                                              o.SealClass3, o.PressureClass2, o.ProfileNumber, o.SplitHeight);
+    // A size without a price keeps an empty price cell.
+    g.SetTextMatrix(r, 20, p < 0 ? "" : vb::Format(vb::Round(p / PriceFactor(), PriceDecimals()), gPriceFormat));
+    g.SetCellForeColorAt(r, 20, marked ? 0x0000FF : 0);
+  }
+  if (g.Rows() > 2)
+    StoreColumnWidth(g, 2, static_cast<double>(vb::CLng(TextWidth(g.TextMatrix(2, 2)))));
+  FitGridColumns(g);
+  g.SetRow(row);
+  g.SetCol(0);
+  g.SetColSel(g.Cols() - 1);
+  g.SetRedraw(redraw);
+}
+
+void SNX_DIM::FGErgebnis_Compare(int Row1, int Row2, int& Cmp) {
+  Cmp = 0;
+  for (int level = 0; level < 3 && Cmp == 0; ++level) {
+    const int c = SortSettings.SortKey[static_cast<size_t>(level)];
+    const double a = StrToDbl(FGErgebnis.TextMatrix(Row1, c));
+    const double b = StrToDbl(FGErgebnis.TextMatrix(Row2, c));
+    if (a != b) Cmp = (a < b ? -1 : 1) * SortSettings.SortDir[static_cast<size_t>(level)];
+  }
+}
+
+void SNX_DIM::SortResultGrid() {
+  ui::FlexGrid& g = FGErgebnis;
+  const bool redraw = g.Redraw();
+  g.SetRedraw(false);
+  if (g.Rows() > 3) {
+    g.SetRow(2);
+    g.SetRowSel(g.Rows() - 1);
+    g.SetSort(ui::flexSortCustom);
+  }
+  for (int c = 0; c < g.Cols(); ++c) g.SetCellBackColorAt(0, c, g.BackColorFixed());
+  for (int level = 2; level >= 0; --level)
+    g.SetCellBackColorAt(0, SortSettings.SortKey[static_cast<size_t>(level)],
+                         static_cast<std::int32_t>(SortSettings.SortLevelColour[static_cast<size_t>(level)]));
+  g.SetRow(g.Rows() > 2 ? 2 : 1);
+  g.SetCol(0);
+  g.SetColSel(g.Cols() - 1);
+  g.SetRedraw(redraw);
+  std::string text = LngText("lblSorted");
+  for (int level = 0; level < 3; ++level) {
+    const size_t column = static_cast<size_t>(SortSettings.SortKey[static_cast<size_t>(level)]);
+    const std::string caption = column < SortSettings.SortCaption.size() ? SortSettings.SortCaption[column] : "";
+    int at = vb::InStr(text, "%s");
+    if (at > 0) text = vb::Left(text, at - 1) + caption + vb::Mid(text, at + 2);
+    at = vb::InStr(text, "%d");
+    const std::string direction =
+        LngText(SortSettings.SortDir[static_cast<size_t>(level)] == 1 ? "lblSortAS" : "lblSortDE");
+    if (at > 0) text = vb::Left(text, at - 1) + direction + vb::Mid(text, at + 2);
+  }
+  StatusBar1.Panels(1).SetText(text);
+}
+
+void SNX_DIM::FGErgebnis_SelChange() {
+  // Selecting the whole row moves the selection again: the handler must
+  // not run inside itself.
+  if (selChangeBusy_) return;
+  selChangeBusy_ = true;
+  ui::FlexGrid& g = FGErgebnis;
+  g.SetRowSel(g.Row());
+  g.SetCol(0);
+  g.SetColSel(g.Cols() - 1);
+  selChangeBusy_ = false;
+}
+
+void SNX_DIM::FGPosList_SelChange() {
+  if (posSelChangeBusy_) return;
+  posSelChangeBusy_ = true;
+  ui::FlexGrid& g = FGPosList;
+  g.SetCol(0);
+  g.SetColSel(g.Cols() - 1);
+  posSelChangeBusy_ = false;
+}
+
+void SNX_DIM::FGPosList_Compare(int Row1, int Row2, int& Cmp) {
+  Cmp = ComparePositionRows(FGPosList, Row1, Row2, kPositionSectionColumn);
+}
+
+void SNX_DIM::RefreshSketch() {
+  // The picture stays empty until a size is chosen and drawn.
+  Picture1.Surface().Cls();
+}
+
+}  // namespace snx
