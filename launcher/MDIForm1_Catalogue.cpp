@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "foundation/SPRACHEN.h"
+#include "foundation/SafeLinks.h"
 #include "foundation/modIniIO.h"
 #include "launcher/MDIForm1.h"
 #include "launcher/ShellTargets.h"
@@ -85,7 +86,7 @@ void MDIForm1::ZeigeKatalog(const std::string& name) {
 void MDIForm1::OpenDocument(const std::string& address) {
   // Only web and mail addresses: anything else (a local file, a program,
   // another scheme) is refused as an address nothing can open.
-  const int result = IsWebOrMailAddress(address) ? os::ShellOpen(address) : os::kShellNoAssociation;
+  const int result = IsSafeWebAddress(address) ? os::ShellOpen(address) : os::kShellNoAssociation;
   if (result == os::kShellNoAssociation) ui::MsgBox(LngText("lblnoHTML"), ui::vbInformation, LngText("lblInfo"));
 }
 
@@ -106,7 +107,7 @@ void MDIForm1::mnuema_Click() {
       "Vielen Dank fuer Ihre Muehe.",
       ui::vbOKOnly, "Hinweis:");
   const std::string address = LngText("urlmailto");
-  if (IsWebOrMailAddress(address))
+  if (IsSafeWebAddress(address))
     os::ShellOpen(address);
   else
     ui::MsgBox(LngText("lblnoHTML"), ui::vbInformation, LngText("lblInfo"));

@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "platform/os.h"
-#include "platform/vbstring.h"
 
 namespace {
 
@@ -17,10 +16,6 @@ std::string RealPath(const std::string& path) {
   char buffer[PATH_MAX];
   if (!::realpath(os::MapPath(path).c_str(), buffer)) return "";
   return buffer;
-}
-
-bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
-  return os::FoldCase(vb::Left(text, vb::Len(prefix))) == os::FoldCase(prefix);
 }
 
 bool IsRegularFile(const std::string& real) {
@@ -39,19 +34,6 @@ std::string DocumentInside(const std::string& folder, const std::string& path) {
   const std::string inside = root == "/" ? root : root + "/";
   if (real.compare(0, inside.size(), inside) != 0) return "";
   return real;
-}
-
-bool IsWebOrMailAddress(const std::string& address) {
-  for (unsigned char c : address)
-    if (c < 0x20 || c == 0x7F) return false;
-  for (const char* scheme : {"http://", "https://"}) {
-    if (!StartsWithNoCase(address, scheme)) continue;
-    const std::string rest = vb::Mid(address, vb::Len(scheme) + 1);
-    // A host must follow: "http:///x" would be read as a local file.
-    return !rest.empty() && rest[0] != '/' && rest[0] != '\\';
-  }
-  if (StartsWithNoCase(address, "mailto:")) return vb::Len(address) > 7;
-  return false;
 }
 
 std::string DocumentOrFolder(const std::string& path) {

@@ -3,18 +3,14 @@
 // its documents and the language file arrive through the update program,
 // so none of their names is trusted: a document opens only when it really
 // is a regular file inside the folder it belongs to (links and ".."
-// resolved) and is no desktop launcher file; an address only when it is a
-// web, secure web or mail address.
+// resolved) and is no desktop launcher file. (Addresses are checked by
+// IsSafeWebAddress of foundation/SafeLinks.h.)
 #include <string>
 
 // The real path of `path` when it is a regular file inside `folder` (both
 // may use "\" and any letter case) and not a desktop entry ("*.desktop"),
 // which the desktop would run rather than show; empty otherwise.
 std::string DocumentInside(const std::string& folder, const std::string& path);
-
-// True for "http://host...", "https://host..." and "mailto:someone..."
-// (scheme in any letter case) without control characters.
-bool IsWebOrMailAddress(const std::string& address);
 
 // `path` when it is an existing folder or a document that DocumentInside
 // would accept anywhere (the configured tender texts may lie outside the
