@@ -1,11 +1,11 @@
 #include "launcher/GETFINFO.h"
 
 #include "foundation/modIniIO.h"
-#include "launcher/LauncherStart.h"
+#include "platform/os.h"
 #include "platform/vbstring.h"
 #include "platform/version.h"
 
-std::string LoadVersionInfo(const std::string& path) { return os::GetFileVersionInfo(ProgramFileOnDisk(path)); }
+std::string LoadVersionInfo(const std::string& path) { return os::GetFileVersionInfo(os::ProgramFileOnDisk(path)); }
 
 std::string VersionString(const std::string& buffer, const std::string& name) {
   const auto value = os::VerQueryValue(buffer, "\\StringFileInfo\\040704B0\\" + name);

@@ -60,15 +60,6 @@ DefaultPriceList ChooseDefaultPriceList(const std::string& programFolder, double
   return choice;
 }
 
-std::string ProgramFileOnDisk(const std::string& path) {
-  if (os::PathMatches(path)) return path;
-  if (vb::UCase(vb::Right(path, 4)) == ".EXE") {
-    const std::string bare = vb::Left(path, vb::Len(path) - 4);
-    if (os::FileExists(bare)) return bare;
-  }
-  return path;
-}
-
 void CreateFolderLevels(const std::string& path) {
   std::string rest;
   std::string cur;

@@ -1,7 +1,7 @@
 #pragma once
 // Pieces of the launcher's start that stand on their own: the command
-// line's tokens, the default price list, program files as they lie on
-// disk, and the folders of a path created level by level.
+// line's tokens, the default price list and the folders of a path
+// created level by level.
 #include <string>
 #include <vector>
 
@@ -27,11 +27,6 @@ struct DefaultPriceList {
 DefaultPriceList ChooseDefaultPriceList(const std::string& programFolder, double now);
 // Year + month / 100 of a date serial (March 2026 gives 2026.03).
 double YearAndMonth(double dateSerial);
-
-// A program file as it lies on disk: a path ending in ".EXE" that names no
-// file names the executable without the extension, as the suite's
-// programs are installed here.
-std::string ProgramFileOnDisk(const std::string& path);
 
 // Creates the folders of `path` level by level: each level that is missing
 // is created; a level that cannot be created makes the following ones fail

@@ -106,12 +106,4 @@ TEST_F(DefaultPriceListTest, FolderLevelsAreCreatedOneByOne) {
   EXPECT_FALSE(std::filesystem::exists(dir / "F/G"));
 }
 
-TEST_F(DefaultPriceListTest, AProgramFileEndingInExeNamesTheExecutableWithoutIt) {
-  dir.Write("prog/ARX_DIM", "", true);
-  dir.Write("prog/OTHER.EXE", "", true);
-  EXPECT_EQ(ProgramFileOnDisk(prog + "\\ARX_DIM.EXE"), prog + "\\ARX_DIM");
-  EXPECT_EQ(ProgramFileOnDisk(prog + "\\OTHER.EXE"), prog + "\\OTHER.EXE");
-  EXPECT_EQ(ProgramFileOnDisk(prog + "\\MISSING.EXE"), prog + "\\MISSING.EXE");
-}
-
 }  // namespace

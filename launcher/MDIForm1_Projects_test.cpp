@@ -137,6 +137,8 @@ TEST_F(ProjectsTest, AMissingOrOutdatedPriceListGivesWayToTheDefaultOne) {
   for (const auto& c : cases) {
     const std::string path = Project("q" + std::to_string(n++) + ".VYD", c.about + "Version=V1.1\r\n");
     const std::string before = ReadBytes(path);
+    // A list kept that is not the launcher's own is pointed out.
+    if (!c.replaced) ui::TestFrontEnd().ExpectMsgBox("andere Preisliste");
     Open(path);
     if (c.replaced) {
       EXPECT_EQ(Read("ABOUT", "PREISLI", path), "Musterpreise") << c.about;

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 
+#include "launcher/PRUPD.h"
 #include "launcher/VYQTD.h"
 #include "launcher/frmPrDat.h"
 #include "launcher/launcher_testutil.h"
@@ -246,8 +247,11 @@ TEST_F(LauncherTest, TheProjectDataDialogExistsFromTheFirstResizeAndCountsAmongT
 }
 
 TEST_F(LauncherTest, RestoringTheMinimisedWindowGivesTheVisibleDialogTheFocus) {
+  // The dialog fills itself from the first project, which names this list.
+  PriceList("PLSAMPLE.DAT", "2025.01", "Musterpreise");
   MDIForm1& w = Start();
   frmPrDat& dialog = *ui::LoadedDefault<frmPrDat>();
+  RepriceProject = w.CurrentProject;
   dialog.Show();
   w.SetWindowState(ui::vbMinimized);
   ui::ActivateForm(w);

@@ -153,6 +153,12 @@ int ShellOpen(std::string_view document);
 // function restores xdg-open.
 void SetShellOpenForTesting(std::function<int(const std::string&)> launcher);
 
+// The file a program path names as it lies on disk (mapped spelling): the
+// path itself when it names a file; else, for a path ending in ".EXE" (any
+// case), the path without the extension when that names a file, since the
+// suite's programs are installed without it here. "" when neither does.
+std::string ProgramFileOnDisk(std::string_view path);
+
 // Starts a program with its arguments exactly as given (no shell between:
 // a path with blanks stays one argument). `exe` may use "\" and any case; a
 // name ending in ".EXE" that is not on disk is tried without the extension;
@@ -165,6 +171,9 @@ int StartProgram(const std::string& exe, const std::vector<std::string>& args,
 bool ProcessRunning(int pid);
 // Asks a process to close (SIGTERM): the counterpart of Alt+F4 to a task.
 void RequestClose(int pid);
+// Ends a child of ours that does not answer at once (SIGKILL); nothing for
+// a process that is not our child or has ended.
+void ForceEnd(int pid);
 // Waits up to `timeoutMs` for a child of ours to end and returns its exit
 // code (128 + signal when a signal ended it); -1 when it still runs or is
 // not our child.

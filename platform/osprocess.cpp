@@ -65,20 +65,11 @@ bool IsExecutableFile(const std::string& p) {
          ::access(p.c_str(), X_OK) == 0;
 }
 
-bool EndsWithExe(const std::string& s) {
-  return s.size() > 4 && FoldCase(s.substr(s.size() - 4)) == ".EXE";
-}
-
 // The file a path names, also when the Windows ".EXE" is not part of the
 // name on disk.
 std::string ExecutableAt(const std::string& path) {
-  std::string mapped = MapPath(path);
-  if (IsExecutableFile(mapped)) return mapped;
-  if (EndsWithExe(path)) {
-    std::string bare = MapPath(path.substr(0, path.size() - 4));
-    if (IsExecutableFile(bare)) return bare;
-  }
-  return "";
+  std::string file = ProgramFileOnDisk(path);
+  return IsExecutableFile(file) ? file : "";
 }
 
 std::string ResolveExecutable(const std::string& exe) {
@@ -179,6 +170,18 @@ bool IsLink(std::string_view s) {
 
 }  // namespace
 
+std::string ProgramFileOnDisk(std::string_view path) {
+  if (path.empty()) return "";
+  std::string mapped = MapPath(path);
+  struct stat st;
+  if (::stat(mapped.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return mapped;
+  if (path.size() > 4 && FoldCase(path.substr(path.size() - 4)) == ".EXE") {
+    std::string bare = MapPath(path.substr(0, path.size() - 4));
+    if (::stat(bare.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return bare;
+  }
+  return "";
+}
+
 int ShellOpen(std::string_view document) {
   if (document.empty()) return kShellFileNotFound;
   std::string target;
@@ -227,6 +230,12 @@ void RequestClose(int pid) {
   std::lock_guard<std::mutex> lock(g_mutex);
   if (pid <= 0 || !g_children.count(pid) || ReapLocked(pid)) return;
   ::kill(pid, SIGTERM);
+}
+
+void ForceEnd(int pid) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  if (pid <= 0 || !g_children.count(pid) || ReapLocked(pid)) return;
+  ::kill(pid, SIGKILL);
 }
 
 int WaitForExit(int pid, int timeoutMs) {

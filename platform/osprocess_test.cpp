@@ -80,6 +80,25 @@ TEST_F(StartProgramTest, WindowsSpellingOfTheProgramPath) {
   }
 }
 
+TEST_F(StartProgramTest, ProgramFilesAreFoundWithOrWithoutTheirWindowsExtension) {
+  dir.Write("Suite/ARX_DIM", kEchoScript, true);
+  dir.Write("Suite/TNDTEXT.EXE", "x");
+  dir.Mkdir("Suite/FOLDER");
+  const std::string suite = dir / "Suite";
+  const struct {
+    std::string path, onDisk;
+  } cases[] = {
+      {dir.path() + "\\suite\\arx_dim.exe", suite + "/ARX_DIM"},
+      {dir.path() + "\\SUITE\\ARX_DIM", suite + "/ARX_DIM"},
+      {suite + "/tndtext.exe", suite + "/TNDTEXT.EXE"},  // on disk with its extension
+      {suite + "/FDXDIM.EXE", ""},
+      {suite + "/ARX_DIM.LNG", ""},
+      {suite + "/FOLDER", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(os::ProgramFileOnDisk(c.path), c.onDisk) << c.path;
+}
+
 TEST_F(StartProgramTest, BareNamesAreLookedForInTheProgramFolderFirst) {
   dir.Write("Suite/VTMONLUPD", kEchoScript, true);
   os::SetAppForTesting(dir / "Suite", "VTM_DIM");
@@ -108,6 +127,17 @@ TEST(Processes, CloseRequestEndsARunningTask) {
   os::RequestClose(pid);  // a task that ended: nothing happens
   EXPECT_FALSE(os::ProcessRunning(0));
   EXPECT_FALSE(os::ProcessRunning(-1));
+}
+
+TEST(Processes, AForcedEndStopsATaskThatIgnoresTheCloseRequest) {
+  int pid = os::StartProgram("sh", {"-c", "trap '' TERM; exec sleep 30"}, false);
+  ASSERT_GT(pid, 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  os::RequestClose(pid);
+  EXPECT_EQ(os::WaitForExit(pid, 300), -1);
+  os::ForceEnd(pid);
+  EXPECT_EQ(os::WaitForExit(pid, 10000), 128 + SIGKILL);
+  os::ForceEnd(pid);  // ended: nothing happens
 }
 
 TEST(Processes, CloseRequestsReachOnlyOurOwnTasks) {

@@ -5,6 +5,7 @@
 
 #include "platform/drawing.h"
 #include "platform/fileio.h"
+#include "platform/os.h"
 #include "platform/vberror.h"
 
 namespace gfx {
@@ -46,6 +47,18 @@ Picture LoadPicture(std::string_view path) {
   if (path.empty()) return Picture();
   // A missing file raises 53 from the file interface.
   return DecodePicture(fsys::ReadFile(std::string(path)));
+}
+
+Picture ProgramIcon(std::string_view programPath, int index) {
+  std::string stem(programPath);
+  if (stem.size() > 4 && os::FoldCase(stem.substr(stem.size() - 4)) == ".EXE") stem.resize(stem.size() - 4);
+  const std::string icon = os::MapPath(stem + "_" + std::to_string(index) + ".png");
+  if (index < 1 || !os::FileExists(icon)) return Picture();
+  try {
+    return LoadPicture(icon);
+  } catch (const vb::Error&) {
+    return Picture();  // not readable as a picture: no icon
+  }
 }
 
 Picture SolidPicture(int width, int height, std::int32_t colour) {

@@ -56,6 +56,14 @@ Picture DecodePicture(std::string_view bytes);
 // A picture of one colour (classic &HBBGGRR), for tests and fillers.
 Picture SolidPicture(int width, int height, std::int32_t colour);
 
+// Icon `index` (1, 2, ...) of a program file, the counterpart of the icons
+// a Windows program file carries: the PNG file "<program>_<index>.png"
+// beside it, where <program> is the file's name without a final ".EXE"
+// (any case; the names on disk are matched without regard to case). An
+// empty picture when there is no such icon or it cannot be read; the
+// program file itself need not exist.
+Picture ProgramIcon(std::string_view programPath, int index);
+
 // Writes the picture as a PNG file through the file interface (the classic
 // SavePicture writes a bitmap; a PNG serves every reader here). An empty
 // picture raises 481.

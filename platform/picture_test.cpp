@@ -77,4 +77,20 @@ TEST(PictureTest, PngRoundTripKeepsEveryPixel) {
   EXPECT_EQ(Pixel(back, 2, 1), 0xFF0A141Eu);
 }
 
+TEST(PictureTest, ProgramIconsArePngFilesBesideTheProgramFile) {
+  ostest::TempDir dir;
+  dir.Mkdir("Suite");
+  gfx::SavePicturePng(gfx::SolidPicture(32, 32, gfx::RGB(0, 0, 255)), dir / "Suite/ARX_DIM_1.png");
+  gfx::SavePicturePng(gfx::SolidPicture(16, 16, gfx::RGB(255, 0, 0)), dir / "Suite/arx_dim_4.PNG");
+  fsys::ReplaceFile(dir / "Suite/ARX_DIM_2.png", "no picture");
+  const std::string exe = dir.path() + "\\SUITE\\arx_dim.exe";  // the program itself is not there
+  EXPECT_EQ(gfx::ProgramIcon(exe, 1).PixelWidth(), 32);
+  EXPECT_EQ(gfx::ProgramIcon(dir / "Suite/ARX_DIM", 1).PixelWidth(), 32);
+  EXPECT_EQ(gfx::ProgramIcon(exe, 4).PixelWidth(), 16);
+  EXPECT_TRUE(gfx::ProgramIcon(exe, 2).Empty());  // unreadable
+  EXPECT_TRUE(gfx::ProgramIcon(exe, 3).Empty());  // missing
+  EXPECT_TRUE(gfx::ProgramIcon(exe, 0).Empty());
+  EXPECT_TRUE(gfx::ProgramIcon(dir / "Suite/FDXDIM.EXE", 1).Empty());
+}
+
 }  // namespace

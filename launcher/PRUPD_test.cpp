@@ -1,0 +1,146 @@
+// Re-pricing a project: the hand-over with each program of the list
+// through the clipboard, with the real air outlet program and with
+// programs that end without an answer or give none.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <map>
+
+#include "launcher/frmPrDat.h"
+#include "launcher/programs_testutil.h"
+#include "platform/vbstring.h"
+
+namespace {
+
+class RepricingTest : public ProgramsTest {
+ protected:
+  void SetUp() override {
+    ProgramsTest::SetUp();
+    InstallArx();
+    // The same list at twice the prices (its prices are divided by half
+    // the factor), older than the sample, so the sample stays the
+    // launcher's own.
+    std::string twice = ostest::ReadBytes(std::string(SUITE_DATA_DIR) + "/PLSAMPLE.DAT");
+    const size_t title = twice.find("TITEL=");
+    twice.replace(title, twice.find("\r\n", title) - title, "TITEL=Doppelte Preise");
+    const size_t factor = twice.find("FAKTOR=100");
+    twice.replace(factor, 10, "FAKTOR=50");
+    const size_t year = twice.find("JAHR=2024.01");
+    twice.replace(year, 12, "JAHR=2023.05");
+    dir.Write("prog/PLDOPPELT.DAT", twice);
+  }
+  // The demo project with a fire damper position of another program.
+  std::string SampleProject(const std::string& rel) {
+    std::string bytes = ostest::ReadBytes(std::string(SUITE_DATA_DIR) + "/DEMO.VYD");
+    bytes += "[FDXD000]\r\nPosition=01.009^N\r\nPrei1=1.00\r\nPreis=1.00\r\nBEST=FD-1\r\n";
+    return dir.Write(rel, bytes);
+  }
+  // Every price of the air outlet positions, in cents.
+  static std::map<std::string, long> ArxPrices(const std::string& project) {
+    std::map<std::string, long> prices;
+    for (const std::string& section : vb::Split(IniGetSectionNamesOnDisk(project), "\r\n")) {
+      if (vb::Left(section, 3) != "ARX") continue;
+      for (const char* key : {"Prei1", "Preis"}) {
+        std::string digits;
+        for (char ch : IniGetValue(section, key, "", 0, project))
+          if (ch >= '0' && ch <= '9') digits += ch;
+        prices[section + "." + key] = std::atol(digits.c_str());
+      }
+    }
+    return prices;
+  }
+  static std::string IniGetSectionNamesOnDisk(const std::string& project) {
+    IniReload(project);
+    return IniGetSectionNames(project);
+  }
+  static std::string Section(const std::string& project, const std::string& name) {
+    IniReload(project);
+    return IniGetSection(name, project);
+  }
+};
+
+TEST_F(RepricingTest, AnotherListInTheDialogRepricesThePositionsThroughTheAirOutletProgram) {
+  ProgramList({".\\ARX_DIM.EXE,Luftdurchlässe", ".\\FDXDIM.EXE,Brandschutzklappen"});
+  Start();
+  const std::string project = SampleProject("Meine Projekte/Projekt A.VYD");
+  const std::string damper = Section(project, "FDXD000");
+  // The sample names no title: opening stores the launcher's list and
+  // re-prices from it once.
+  VYQTD& w = OpenWindow(project);
+  const std::map<std::string, long> sample = ArxPrices(project);
+  ASSERT_FALSE(sample.empty());
+  EXPECT_EQ(ui::Clipboard().GetText(), "");
+
+  ui::TestFrontEnd().ExpectModal("frmPrDat", [](ui::Form& f) {
+    auto& d = static_cast<frmPrDat&>(f);
+    ASSERT_EQ(d.Combo1.ListCount(), 2);
+    EXPECT_EQ(d.Combo1.List(0), "Doppelte Preise");
+    EXPECT_EQ(d.Combo1.ListIndex(), 1);
+    ui::user::SelectItem(d.Combo1, 0);
+    ui::user::Click(d.Command1);
+  });
+  ui::user::Click(w.Command1[0]);
+  EXPECT_EQ(Read("ABOUT", "PRFILE", project), "PLDOPPELT.DAT");
+  EXPECT_EQ(Read("ABOUT", "PREISLI", project), "Doppelte Preise");
+  const std::map<std::string, long> twice = ArxPrices(project);
+  ASSERT_EQ(twice.size(), sample.size());
+  for (const auto& [key, cents] : sample) EXPECT_EQ(twice.at(key), 2 * cents) << key;
+  EXPECT_EQ(Section(project, "FDXD000"), damper);
+  EXPECT_EQ(ui::Clipboard().GetText(), "");
+
+  // The list the project names already: nothing is started.
+  ui::Clipboard().SetText("vorher");
+  ui::TestFrontEnd().ExpectModal("frmPrDat", [](ui::Form& f) {
+    auto& d = static_cast<frmPrDat&>(f);
+    EXPECT_EQ(d.Combo1.ListIndex(), 0);
+    ui::user::Click(d.Command1);
+  });
+  ui::user::Click(w.Command1[0]);
+  EXPECT_EQ(ui::Clipboard().GetText(), "vorher");
+  EXPECT_EQ(ArxPrices(project), twice);
+}
+
+TEST_F(RepricingTest, ProgramsThatEndSilentlyOrHangAreNamedOnceAndTheRunGoesOn) {
+  Program("STUMM", "", 0);                    // ends without clearing the marker
+  Program("HAENGT", "", 0, "exec sleep 30\n");  // never answers
+  ProgramList({".\\STUMM.EXE,s", ".\\HAENGT.EXE,h", ".\\ARX_DIM.EXE,a", ".\\FEHLT.EXE,f"});
+  Start();
+  const std::string project = dir.Write("p q.VYD", ostest::ReadBytes(std::string(SUITE_DATA_DIR) + "/DEMO.VYD"));
+  IniPutValue("ABOUT", "PRFILE", "PLDOPPELT.DAT", project);
+  gIniFlush(project);
+  const std::map<std::string, long> before = ArxPrices(project);
+  SetRepricingTimeoutForTesting(700);
+  RepriceProject = project;
+  ui::TestFrontEnd().ExpectMsgBox("nicht neu bepreist");
+  const auto start = std::chrono::steady_clock::now();
+  RunPriceUpdate();
+  const auto took = std::chrono::steady_clock::now() - start;
+  ASSERT_EQ(ui::TestFrontEnd().Shown().size(), 1u);
+  const std::string prompt = ui::TestFrontEnd().Shown().back().prompt;
+  EXPECT_NE(prompt.find(prog + "\\STUMM.EXE"), std::string::npos) << prompt;
+  EXPECT_NE(prompt.find(prog + "\\HAENGT.EXE"), std::string::npos) << prompt;
+  EXPECT_EQ(prompt.find("ARX_DIM"), std::string::npos) << prompt;
+  EXPECT_EQ(prompt.find("FEHLT"), std::string::npos) << prompt;
+  EXPECT_LT(took, std::chrono::seconds(20));
+  // The air outlet program came after them and did its turn.
+  EXPECT_NE(ArxPrices(project), before);
+  EXPECT_EQ(ui::Clipboard().GetText(), "");
+}
+
+TEST_F(RepricingTest, NothingToStartLeavesTheClipboardAlone) {
+  const std::string lists[] = {
+      "[ProgParts]\r\nNum=0\r\n",
+      "[ProgParts]\r\nNum=2\r\nPart2=.\\FEHLT.EXE,f\r\n",  // a missing key, a missing file
+  };
+  for (const std::string& list : lists) {
+    Master("[GLOBAL]\r\nLANGUAGE=de\r\n" + list);
+    Start();
+    RepriceProject = dir.Write("leer.VYD", "[ABOUT]\r\nPRFILE=PLSAMPLE.DAT\r\n");
+    ui::Clipboard().SetText("vorher");
+    RunPriceUpdate();
+    EXPECT_EQ(ui::Clipboard().GetText(), "vorher") << list;
+    Quit();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+// The project window: its buttons from the program list, the version
+// gate, the layout, and the start of a program on the project.
+#include <gtest/gtest.h>
+
+#include "launcher/programs_testutil.h"
+#include "platform/vbstring.h"
+
+namespace {
+
+TEST(ButtonGridOf, OneRowUpToFourThenTheRowsThatWasteTheFewestPlaces) {
+  const ButtonGrid expected[] = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 3},
+                                 {2, 4}, {2, 4}, {2, 5}, {2, 5}, {2, 6}, {2, 6}};
+  for (int b = 1; b <= 12; ++b) EXPECT_EQ(ButtonGridOf(b), expected[b - 1]) << b;
+  EXPECT_EQ(ButtonGridOf(13), (ButtonGrid{2, 7}));
+  EXPECT_EQ(ButtonGridOf(14), (ButtonGrid{3, 5}));
+  EXPECT_EQ(ButtonGridOf(16), (ButtonGrid{3, 6}));
+  EXPECT_EQ(ButtonGridOf(18), (ButtonGrid{4, 5}));
+}
+
+class ProjectWindowTest : public ProgramsTest {
+ protected:
+  void SetUp() override {
+    ProgramsTest::SetUp();
+    PriceList("PLSAMPLE.DAT", "2025.01", "Musterpreise");
+  }
+  std::string Project(const std::string& version = "V1.1") {
+    return ProjectFile("p/Projekt.VYD", "PREISLI=Musterpreise\r\nPRFILE=PLSAMPLE.DAT\r\nVersion=" + version);
+  }
+  static std::vector<int> Visible(VYQTD& w) {
+    std::vector<int> v;
+    for (ui::CommandButton* b : w.Command1.Elements())
+      if (b->Visible()) v.push_back(b->Index());
+    return v;
+  }
+};
+
+TEST_F(ProjectWindowTest, AProgramWithoutItsFourthIconLeavesItsButtonToTheNext) {
+  Program("EINS", "FV=V1.0-V1.1", 4);
+  Program("ZWEI", "FV=V1.0-V1.1", 3);
+  Program("DREI", "FV=V1.0-V1.1", 4);
+  ProgFile("DREI.lng", "[de]\r\nProgTitle=Dritte Auslegung\r\n");
+  ProgramList({".\\EINS.EXE,Erstes", ".\\ZWEI.EXE,Zweites", ".\\DREI.EXE,Drittes"});
+  Start();
+  VYQTD& w = OpenWindow(Project());
+  EXPECT_EQ(Visible(w), (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(w.Command1.Count(), 4);
+  EXPECT_EQ(w.ProgramListSection, "ProgParts");
+  EXPECT_EQ(w.ProgramExe[1], prog + "\\EINS.EXE");
+  EXPECT_EQ(w.ProgramExe[2], prog + "\\DREI.EXE");
+  EXPECT_EQ(w.Command1[0].Caption(), "Projektdaten\r\n");
+  // The caption from the program's language file, else the list's one.
+  EXPECT_EQ(vb::Trim(vb::Replace(w.Command1[2].Caption(), "\r\n", "")), "Dritte Auslegung");
+  EXPECT_EQ(w.Command1[1].Caption(), "Erstes\r\n");
+  EXPECT_FALSE(w.Command1[0].Picture().Empty());
+  EXPECT_FALSE(w.Command1[2].Picture().Empty());
+  // One row of three.
+  EXPECT_DOUBLE_EQ(w.Command1[2].Left(), 2 * w.Command1[0].Width());
+  EXPECT_DOUBLE_EQ(w.Command1[2].Top(), w.Command1[0].Top());
+  EXPECT_DOUBLE_EQ(w.ScaleWidth(), 3 * w.Command1[0].Width());
+}
+
+TEST_F(ProjectWindowTest, TheVersionGateComparesTheProjectWithTheProgramsRange) {
+  Program("ALT", "FV=V1.0-V1.0", 4);
+  Program("NEU", "FV=V1.0-V1.1", 4);
+  Program("OHNE", "", 4);  // no version block: V1.0-V1.0
+  Program("NEUER", "XY=3,FV=V1.1-V1.2", 4);
+  ProgramList({".\\ALT.EXE,a", ".\\NEU.EXE,b", ".\\OHNE.EXE,c", ".\\NEUER.EXE,d"});
+  const struct {
+    std::string version;
+    std::vector<bool> enabled;
+  } cases[] = {
+      {"V1.1", {false, true, false, true}},
+      {"V1.2", {false, false, false, true}},
+  };
+  Start();
+  int n = 0;
+  for (const auto& c : cases) {
+    const std::string path = ProjectFile("v" + std::to_string(n++) + ".VYD",
+                                         "PREISLI=Musterpreise\r\nPRFILE=PLSAMPLE.DAT\r\nVersion=" + c.version);
+    if (c.version > "V1.1") ui::TestFrontEnd().ExpectMsgBox("neueren Programmversion");
+    VYQTD& w = OpenWindow(path);
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(w.Command1[k].Enabled(), c.enabled[k - 1]) << c.version << " " << k;
+    EXPECT_TRUE(w.Command1[0].Enabled());
+  }
+}
+
+TEST_F(ProjectWindowTest, TheUsersOwnListWinsAndSevenButtonsMakeTwoRowsOfFour) {
+  std::vector<std::string> six;
+  for (const char* name : {"P1", "P2", "P3", "P4", "P5", "P6"}) {
+    Program(name, "FV=V1.0-V1.1", 4);
+    six.push_back(".\\" + std::string(name) + ".EXE," + name);
+  }
+  ProgramList(six, "[Muster]\r\nNum=2\r\nPart1=.\\P5.EXE,x\r\nPart2=" + prog + "/P6,y\r\n");
+  Start();
+  const std::string path = Project();
+  VYQTD& own = OpenWindow(path);
+  EXPECT_EQ(own.ProgramListSection, "Muster");
+  EXPECT_EQ(Visible(own), (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(own.ProgramExe[2], prog + "/P6");
+  EXPECT_TRUE(own.Command1[2].Enabled());
+  ui::Unload(own);
+
+  IniPutValue("Muster", "Num", "0", ui::LoadedDefault<MDIForm1>()->IniFile);
+  VYQTD& w = OpenWindow(path);
+  EXPECT_EQ(Visible(w).size(), 7u);
+  const double bw = w.Command1[0].Width(), bh = w.Command1[0].Height();
+  const double outerBefore = w.Width() - w.ScaleWidth();
+  EXPECT_DOUBLE_EQ(w.ScaleWidth(), 4 * bw);
+  EXPECT_DOUBLE_EQ(w.Width() - outerBefore, 4 * bw);
+  EXPECT_DOUBLE_EQ(w.ScaleHeight(), 2 * bh);
+  EXPECT_DOUBLE_EQ(w.Command1[3].Left(), 3 * bw);
+  EXPECT_DOUBLE_EQ(w.Command1[4].Left(), 0);
+  EXPECT_DOUBLE_EQ(w.Command1[4].Top(), bh);
+  EXPECT_DOUBLE_EQ(w.Command1[6].Left(), 2 * bw);
+}
+
+TEST_F(ProjectWindowTest, AnotherPriceListThanTheLaunchersIsPointedOutOnce) {
+  PriceList("PLANDERS.DAT", "2024.05", "Andere Preise");
+  Start();
+  const std::string path = ProjectFile("x.VYD", "PREISLI=Andere Preise\r\nPRFILE=PLANDERS.DAT\r\nVersion=V1.1");
+  ui::TestFrontEnd().ExpectMsgBox("andere Preisliste");
+  VYQTD& w = OpenWindow(path);
+  ASSERT_EQ(ui::TestFrontEnd().Shown().size(), 1u);
+  EXPECT_EQ(ui::TestFrontEnd().Shown().back().owner, w.hWnd());
+  EXPECT_EQ(ui::TestFrontEnd().Shown().back().title, "Information");
+}
+
+TEST_F(ProjectWindowTest, TheProgramGetsTheSwitchAndTheProjectPathAsTwoArgumentsWithoutAShell) {
+  Program("ECHO", "FV=V1.0-V1.1", 4, "printf '[%s]\\n' \"$@\" > \"$0.args\"\n");
+  ProgramList({".\\ECHO.EXE,e"});
+  Start();
+  const std::string path = ProjectFile("Mein $HOME; Projekt/a b.VYD", "PREISLI=Musterpreise\r\nPRFILE=PLSAMPLE.DAT\r\nVersion=V1.1");
+  VYQTD& w = OpenWindow(path);
+  ui::user::Click(w.Command1[1]);
+  const int pid = std::atoi(w.Command1[1].Tag().c_str());
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(os::WaitForExit(pid, 10000), 0);
+  EXPECT_EQ(ostest::ReadBytes(prog + "/ECHO.args"), "[-vy]\n[" + path + "]\n");
+  // Ended: the next click starts it again.
+  ui::user::Click(w.Command1[1]);
+  const int again = std::atoi(w.Command1[1].Tag().c_str());
+  EXPECT_GT(again, 0);
+  EXPECT_NE(again, pid);
+  os::WaitForExit(again, 10000);
+}
+
+TEST_F(ProjectWindowTest, AProgramThatCannotStartIsNamedAndItsButtonStaysFree) {
+  Program("KAPUTT", "FV=V1.0-V1.1", 4);
+  ProgramList({".\\KAPUTT.EXE,k"});
+  Start();
+  VYQTD& w = OpenWindow(Project());
+  ::chmod((prog + "/KAPUTT").c_str(), 0644);  // no longer executable
+  ui::TestFrontEnd().ExpectMsgBox(prog + "\\KAPUTT.EXE");
+  ui::user::Click(w.Command1[1]);
+  EXPECT_EQ(w.Command1[1].Tag(), "");
+}
+
+TEST_F(ProjectWindowTest, TheAirOutletProgramStartsOnceOnTheProjectAndEndsWithTheWindow) {
+  InstallArx();
+  Program("OHNE", "", 4);  // built without its version block: disabled
+  ProgramList({".\\ARX_DIM.EXE,Luftdurchlässe", ".\\FDXDIM.EXE,Brandschutzklappen", ".\\OHNE.EXE,o"});
+  Start();
+  const std::string path = ProjectFile("Meine Projekte/Büro Nord 1.VYD",
+                                       "PREISLI=Muster\r\nPRFILE=PLSAMPLE.DAT\r\nVersion=V1.1");
+  // The sample list names a year before the launcher's clock: it is the
+  // launcher's list too.
+  VYQTD& w = OpenWindow(path);
+  ASSERT_EQ(Visible(w), (std::vector<int>{0, 1, 2}));
+  EXPECT_TRUE(w.Command1[1].Enabled());
+  EXPECT_FALSE(w.Command1[2].Enabled());
+  EXPECT_EQ(w.ProgramExe[2], prog + "\\OHNE.EXE");
+
+  ui::user::Click(w.Command1[1]);
+  const int pid = std::atoi(w.Command1[1].Tag().c_str());
+  ASSERT_GT(pid, 0);
+  started.push_back(pid);
+  EXPECT_TRUE(os::ProcessRunning(pid));
+  // Running: a second click starts nothing.
+  ui::user::Click(w.Command1[1]);
+  EXPECT_EQ(w.Command1[1].Tag(), std::to_string(pid));
+  // Given a path that names no project it would end at once: it took the
+  // path with its blanks whole.
+  ::usleep(800000);
+  EXPECT_EQ(os::WaitForExit(pid, 0), -1);
+  ui::Unload(w);
+  EXPECT_EQ(os::WaitForExit(pid, 20000), 0);
+}
+
+}  // namespace
