@@ -6,9 +6,11 @@
 // then a re-pricing run of ARX_DIM on the copy. It tells what it did and
 // where its files are; exit code 0 when every step did what it should.
 //
-//   arx_mainjob [--folder DIR] [--snapshot out.png]
+//   arx_mainjob [--folder DIR] [--project FILE] [--snapshot out.png]
 //       --folder    work there (made when missing) instead of a new folder
 //                   under $XDG_RUNTIME_DIR or /tmp
+//       --project   work on this project (the launcher's job hands over its
+//                   copy) instead of a fresh copy of the demo project
 //       --snapshot  draw the windows with Qt's offscreen platform and write
 //                   the main window after the calculation as PNG
 //   arx_mainjob --display-check
@@ -174,7 +176,8 @@ std::vector<std::string> Prices(const std::string& project) {
   return out;
 }
 
-int RunJob(const std::string& wantedFolder, const std::string& snapshot, int& argc, char** argv) {
+int RunJob(const std::string& wantedFolder, const std::string& givenProject, const std::string& snapshot, int& argc,
+           char** argv) {
   const std::string folder = MakeFolder(wantedFolder);
   Say("Work folder: " + folder);
   // The job keeps its settings and its clipboard in the work folder, so it
@@ -199,10 +202,15 @@ int RunJob(const std::string& wantedFolder, const std::string& snapshot, int& ar
   } restore;
 
   const std::string demo = os::AppPath() + "/DEMO.VYD";
-  const std::string project = folder + "/DEMO.VYD";
-  if (!fs::exists(demo)) throw JobFailed("the demo project " + demo + " is missing");
-  fs::copy_file(demo, project, fs::copy_options::overwrite_existing);
-  Say("Project: " + project + " (a copy of " + demo + ")");
+  const std::string project = givenProject.empty() ? folder + "/DEMO.VYD" : givenProject;
+  if (!givenProject.empty()) {
+    if (!fs::exists(project)) throw JobFailed("the project " + project + " is missing");
+    Say("Project: " + project);
+  } else {
+    if (!fs::exists(demo)) throw JobFailed("the demo project " + demo + " is missing");
+    fs::copy_file(demo, project, fs::copy_options::overwrite_existing);
+    Say("Project: " + project + " (a copy of " + demo + ")");
+  }
 
   gfx::SetPdfFolder(folder);
   gfx::SetCurrentPrinter(0);  // the built-in PDF printer, never a paper queue
@@ -339,7 +347,7 @@ int RunJob(const std::string& wantedFolder, const std::string& snapshot, int& ar
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string folder, snapshot;
+  std::string folder, project, snapshot;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--display-check") {
@@ -351,16 +359,18 @@ int main(int argc, char** argv) {
       return ui::qt::Create(argc, argv) ? 0 : 1;
     } else if (a == "--folder" && i + 1 < argc) {
       folder = argv[++i];
+    } else if (a == "--project" && i + 1 < argc) {
+      project = fs::absolute(argv[++i]).string();
     } else if (a == "--snapshot" && i + 1 < argc) {
       snapshot = fs::absolute(argv[++i]).string();
     } else {
-      std::cerr << "usage: arx_mainjob [--folder DIR] [--snapshot out.png]\n"
+      std::cerr << "usage: arx_mainjob [--folder DIR] [--project FILE] [--snapshot out.png]\n"
                    "       arx_mainjob --display-check\n";
       return 2;
     }
   }
   try {
-    return RunJob(folder, snapshot, argc, argv);
+    return RunJob(folder, project, snapshot, argc, argv);
   } catch (const JobFailed& e) {
     std::cerr << "arx_mainjob: FAILED: " << e.what() << "\n";
   } catch (const vb::Error& e) {

@@ -34,6 +34,7 @@
 #include "platform/grid.h"
 #include "platform/menu.h"
 #include "platform/qt/qt_frontend.h"
+#include "platform/qt/qt_graphical.h"
 #include "platform/qt/qt_mdi.h"
 #include "platform/qt/qt_widgets.h"
 #include "platform/render_fonts.h"
@@ -588,6 +589,8 @@ void FormWindow::ControlChanged(Control& c, std::string_view property) {
       property == "Geometry" || property == "Container") {
     PlaceControl(c, e);
     if (IsContainerKind(c.Kind())) UpdateChildren(c);
+    if (c.Kind() == ControlKind::CommandButton && HasGraphicalFace(static_cast<CommandButton&>(c)))
+      UpdateControl(c, e, "Picture");
     if (c.Kind() == ControlKind::PictureBox) static_cast<PictureView*>(e.widget)->Invalidate();
   } else if (property == "Visible") {
     UpdateVisibility(c, e);
@@ -680,6 +683,14 @@ void FormWindow::UpdateControl(Control& c, Entry& e, std::string_view p) {
       q->setIcon(b.Style() == 1 && !pic.isNull() ? QIcon(QPixmap::fromImage(pic)) : QIcon());
       if (!pic.isNull()) q->setIconSize(pic.size());
       q->setAutoFillBackground(b.Style() == 1);
+      if (HasGraphicalFace(b)) {
+        // Picture above the caption, as the classic graphical button.
+        const double tpp = fe_.TwipsPerPixel();
+        const QSize inner(static_cast<int>(b.WidthTwips() / tpp) - 6, static_cast<int>(b.HeightTwips() / tpp) - 6);
+        q->setText(QString());
+        q->setIcon(QIcon(GraphicalFace(b, inner)));
+        q->setIconSize(inner);
+      }
       break;
     }
     case ControlKind::CheckBox: {
