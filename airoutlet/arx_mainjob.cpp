@@ -36,6 +36,7 @@
 #include "airoutlet/window/ArxProgram.h"
 #include "airoutlet/window/TOPOSLIS.h"
 #include "airoutlet/window/clsInterOp.h"
+#include "foundation/MainJob.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/modIniIO.h"
 #include "platform/clipboard.h"
@@ -147,47 +148,15 @@ std::string Rename(const std::string& from, const std::string& to) {
   return to;
 }
 
-std::string MakeFolder(const std::string& wanted) {
-  if (!wanted.empty()) {
-    fs::create_directories(wanted);
-    return fs::absolute(wanted).lexically_normal().string();
-  }
-  std::string base = os::GetEnv("XDG_RUNTIME_DIR");
-  if (base.empty() || !fs::is_directory(base)) base = os::TempFolder();
-  std::string pattern = base + "/arx-mainjob-XXXXXX";
-  std::vector<char> buf(pattern.begin(), pattern.end());
-  buf.push_back('\0');
-  if (!mkdtemp(buf.data())) throw JobFailed("cannot make a work folder under " + base);
-  return buf.data();
-}
 
-// Per-position prices of this program's sections, to tell what the
-// re-pricing changed.
-std::vector<std::string> Prices(const std::string& project) {
-  std::vector<std::string> out;
-  std::ifstream in(project, std::ios::binary);
-  std::string line, section;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty() && line.front() == '[') section = line;
-    if (vb::Left(section, 4) == "[ARX" && (vb::Left(line, 6) == "Prei1=" || vb::Left(line, 6) == "Preis="))
-      out.push_back(section + line);
-  }
-  return out;
-}
 
 int RunJob(const std::string& wantedFolder, const std::string& givenProject, const std::string& snapshot, int& argc,
            char** argv) {
-  const std::string folder = MakeFolder(wantedFolder);
+  const std::string folder = MakeJobFolder(wantedFolder, "arx-mainjob");
   Say("Work folder: " + folder);
   // The job keeps its settings and its clipboard in the work folder, so it
   // neither reads nor changes the user's (a saved printer, the clipboard).
-  const std::string settings = folder + "/settings", runtime = folder + "/runtime";
-  fs::create_directories(settings);
-  fs::create_directories(runtime);
-  ::chmod(runtime.c_str(), 0700);
-  ::setenv("XDG_CONFIG_HOME", settings.c_str(), 1);
-  ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  KeepJobInside(folder);
 
   ui::FrontEnd* drawing = nullptr;
   if (!snapshot.empty()) {
@@ -317,14 +286,14 @@ int RunJob(const std::string& wantedFolder, const std::string& givenProject, con
   if (ui::LoadedDefault<ARX>()) throw JobFailed("the main window is still open after the release");
 
   Say("9. Re-pricing run: ARX_DIM -pu " + project);
-  const std::vector<std::string> pricesBefore = Prices(project);
+  const std::vector<std::string> pricesBefore = StoredPrices(project, "[ARX");
   ui::Clipboard().SetText("*");
   const int pid = os::StartProgram(os::AppPath() + "/ARX_DIM", {"-pu", project}, true);
   if (pid == 0) throw JobFailed("ARX_DIM could not be started");
   const int rc = os::WaitForExit(pid, 120000);
   if (rc != 0) throw JobFailed("the re-pricing run ended with exit code " + std::to_string(rc));
   if (ui::Clipboard().GetText() == "*") throw JobFailed("the re-pricing run did not clear the clipboard marker");
-  const std::vector<std::string> pricesAfter = Prices(project);
+  const std::vector<std::string> pricesAfter = StoredPrices(project, "[ARX");
   int changed = 0;
   for (size_t i = 0; i < pricesAfter.size(); ++i)
     if (i >= pricesBefore.size() || pricesBefore[i] != pricesAfter[i]) ++changed;

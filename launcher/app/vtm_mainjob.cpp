@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/MainJob.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/REGISTRY.h"
 #include "foundation/SPRACHEN.h"
@@ -122,34 +123,7 @@ class Person : public ui::FrontEnd {
   ui::FrontEnd* drawing_;
 };
 
-std::string MakeFolder(const std::string& wanted) {
-  if (!wanted.empty()) {
-    fs::create_directories(wanted);
-    return fs::absolute(wanted).lexically_normal().string();
-  }
-  std::string base = os::GetEnv("XDG_RUNTIME_DIR");
-  if (base.empty() || !fs::is_directory(base)) base = os::TempFolder();
-  std::string pattern = base + "/vtm-mainjob-XXXXXX";
-  std::vector<char> buf(pattern.begin(), pattern.end());
-  buf.push_back('\0');
-  if (!mkdtemp(buf.data())) throw JobFailed("cannot make a work folder under " + base);
-  return buf.data();
-}
 
-// The stored prices of the air outlet positions, to tell what the
-// re-pricing changed.
-std::vector<std::string> Prices(const std::string& project) {
-  std::vector<std::string> out;
-  std::ifstream in(project, std::ios::binary);
-  std::string line, section;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty() && line.front() == '[') section = line;
-    if (vb::Left(section, 4) == "[ARX" && (vb::Left(line, 6) == "Prei1=" || vb::Left(line, 6) == "Preis="))
-      out.push_back(section + line);
-  }
-  return out;
-}
 
 std::string OnDisk(const std::string& section, const std::string& key, const std::string& file) {
   IniReload(file);
@@ -157,16 +131,11 @@ std::string OnDisk(const std::string& section, const std::string& key, const std
 }
 
 int RunJob(const std::string& wantedFolder, const std::string& snapshot, bool withArx, int& argc, char** argv) {
-  const std::string folder = MakeFolder(wantedFolder);
+  const std::string folder = MakeJobFolder(wantedFolder, "vtm-mainjob");
   Say("Work folder: " + folder);
   // Settings, clipboard and documents of the run stay in the work folder:
   // the job neither reads nor changes the user's.
-  const std::string settings = folder + "/settings", runtime = folder + "/runtime", documents = folder + "/documents";
-  for (const std::string& d : {settings, runtime, documents}) fs::create_directories(d);
-  ::chmod(runtime.c_str(), 0700);
-  ::setenv("XDG_CONFIG_HOME", settings.c_str(), 1);
-  ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-  std::ofstream(settings + "/user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"" << documents << "\"\n";
+  const std::string settings = KeepJobInside(folder);
 
   ui::FrontEnd* drawing = nullptr;
   if (!snapshot.empty()) {
@@ -185,7 +154,7 @@ int RunJob(const std::string& wantedFolder, const std::string& snapshot, bool wi
   Check(fs::exists(demo), "the demo project " + demo + " is missing");
   fs::copy_file(demo, project, fs::copy_options::overwrite_existing);
   Say("Project: " + project + " (a copy of " + demo + ")");
-  const std::vector<std::string> pricesBefore = Prices(project);
+  const std::vector<std::string> pricesBefore = StoredPrices(project, "[ARX");
 
   Say("1. Start VTM_DIM");
   // The job plays the launcher's program file: its language file, its
@@ -242,7 +211,7 @@ int RunJob(const std::string& wantedFolder, const std::string& snapshot, bool wi
   const std::string prfile = OnDisk("ABOUT", "PRFILE", project);
   Check(prfile == kSecondPriceList, "the project names the price list \"" + prfile + "\"");
   Say("  the project names " + prfile + " (\"" + OnDisk("ABOUT", "PREISLI", project) + "\")");
-  const std::vector<std::string> pricesAfter = Prices(project);
+  const std::vector<std::string> pricesAfter = StoredPrices(project, "[ARX");
   int changed = 0;
   for (size_t i = 0; i < pricesAfter.size(); ++i)
     if (i >= pricesBefore.size() || pricesBefore[i] != pricesAfter[i]) ++changed;
