@@ -6,9 +6,11 @@
 // then a re-pricing run of ARX_DIM on the copy. It tells what it did and
 // where its files are; exit code 0 when every step did what it should.
 //
-//   arx_mainjob [--folder DIR] [--snapshot out.png]
+//   arx_mainjob [--folder DIR] [--project FILE] [--snapshot out.png]
 //       --folder    work there (made when missing) instead of a new folder
 //                   under $XDG_RUNTIME_DIR or /tmp
+//       --project   work on this project (the launcher's job hands over its
+//                   copy) instead of a fresh copy of the demo project
 //       --snapshot  draw the windows with Qt's offscreen platform and write
 //                   the main window after the calculation as PNG
 //   arx_mainjob --display-check
@@ -34,6 +36,7 @@
 #include "airoutlet/window/ArxProgram.h"
 #include "airoutlet/window/TOPOSLIS.h"
 #include "airoutlet/window/clsInterOp.h"
+#include "foundation/MainJob.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/modIniIO.h"
 #include "platform/clipboard.h"
@@ -145,46 +148,15 @@ std::string Rename(const std::string& from, const std::string& to) {
   return to;
 }
 
-std::string MakeFolder(const std::string& wanted) {
-  if (!wanted.empty()) {
-    fs::create_directories(wanted);
-    return fs::absolute(wanted).lexically_normal().string();
-  }
-  std::string base = os::GetEnv("XDG_RUNTIME_DIR");
-  if (base.empty() || !fs::is_directory(base)) base = os::TempFolder();
-  std::string pattern = base + "/arx-mainjob-XXXXXX";
-  std::vector<char> buf(pattern.begin(), pattern.end());
-  buf.push_back('\0');
-  if (!mkdtemp(buf.data())) throw JobFailed("cannot make a work folder under " + base);
-  return buf.data();
-}
 
-// Per-position prices of this program's sections, to tell what the
-// re-pricing changed.
-std::vector<std::string> Prices(const std::string& project) {
-  std::vector<std::string> out;
-  std::ifstream in(project, std::ios::binary);
-  std::string line, section;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty() && line.front() == '[') section = line;
-    if (vb::Left(section, 4) == "[ARX" && (vb::Left(line, 6) == "Prei1=" || vb::Left(line, 6) == "Preis="))
-      out.push_back(section + line);
-  }
-  return out;
-}
 
-int RunJob(const std::string& wantedFolder, const std::string& snapshot, int& argc, char** argv) {
-  const std::string folder = MakeFolder(wantedFolder);
+int RunJob(const std::string& wantedFolder, const std::string& givenProject, const std::string& snapshot, int& argc,
+           char** argv) {
+  const std::string folder = MakeJobFolder(wantedFolder, "arx-mainjob");
   Say("Work folder: " + folder);
   // The job keeps its settings and its clipboard in the work folder, so it
   // neither reads nor changes the user's (a saved printer, the clipboard).
-  const std::string settings = folder + "/settings", runtime = folder + "/runtime";
-  fs::create_directories(settings);
-  fs::create_directories(runtime);
-  ::chmod(runtime.c_str(), 0700);
-  ::setenv("XDG_CONFIG_HOME", settings.c_str(), 1);
-  ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  KeepJobInside(folder);
 
   ui::FrontEnd* drawing = nullptr;
   if (!snapshot.empty()) {
@@ -199,10 +171,15 @@ int RunJob(const std::string& wantedFolder, const std::string& snapshot, int& ar
   } restore;
 
   const std::string demo = os::AppPath() + "/DEMO.VYD";
-  const std::string project = folder + "/DEMO.VYD";
-  if (!fs::exists(demo)) throw JobFailed("the demo project " + demo + " is missing");
-  fs::copy_file(demo, project, fs::copy_options::overwrite_existing);
-  Say("Project: " + project + " (a copy of " + demo + ")");
+  const std::string project = givenProject.empty() ? folder + "/DEMO.VYD" : givenProject;
+  if (!givenProject.empty()) {
+    if (!fs::exists(project)) throw JobFailed("the project " + project + " is missing");
+    Say("Project: " + project);
+  } else {
+    if (!fs::exists(demo)) throw JobFailed("the demo project " + demo + " is missing");
+    fs::copy_file(demo, project, fs::copy_options::overwrite_existing);
+    Say("Project: " + project + " (a copy of " + demo + ")");
+  }
 
   gfx::SetPdfFolder(folder);
   gfx::SetCurrentPrinter(0);  // the built-in PDF printer, never a paper queue
@@ -309,14 +286,14 @@ int RunJob(const std::string& wantedFolder, const std::string& snapshot, int& ar
   if (ui::LoadedDefault<ARX>()) throw JobFailed("the main window is still open after the release");
 
   Say("9. Re-pricing run: ARX_DIM -pu " + project);
-  const std::vector<std::string> pricesBefore = Prices(project);
+  const std::vector<std::string> pricesBefore = StoredPrices(project, "[ARX");
   ui::Clipboard().SetText("*");
   const int pid = os::StartProgram(os::AppPath() + "/ARX_DIM", {"-pu", project}, true);
   if (pid == 0) throw JobFailed("ARX_DIM could not be started");
   const int rc = os::WaitForExit(pid, 120000);
   if (rc != 0) throw JobFailed("the re-pricing run ended with exit code " + std::to_string(rc));
   if (ui::Clipboard().GetText() == "*") throw JobFailed("the re-pricing run did not clear the clipboard marker");
-  const std::vector<std::string> pricesAfter = Prices(project);
+  const std::vector<std::string> pricesAfter = StoredPrices(project, "[ARX");
   int changed = 0;
   for (size_t i = 0; i < pricesAfter.size(); ++i)
     if (i >= pricesBefore.size() || pricesBefore[i] != pricesAfter[i]) ++changed;
@@ -339,7 +316,7 @@ int RunJob(const std::string& wantedFolder, const std::string& snapshot, int& ar
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string folder, snapshot;
+  std::string folder, project, snapshot;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--display-check") {
@@ -351,16 +328,18 @@ int main(int argc, char** argv) {
       return ui::qt::Create(argc, argv) ? 0 : 1;
     } else if (a == "--folder" && i + 1 < argc) {
       folder = argv[++i];
+    } else if (a == "--project" && i + 1 < argc) {
+      project = fs::absolute(argv[++i]).string();
     } else if (a == "--snapshot" && i + 1 < argc) {
       snapshot = fs::absolute(argv[++i]).string();
     } else {
-      std::cerr << "usage: arx_mainjob [--folder DIR] [--snapshot out.png]\n"
+      std::cerr << "usage: arx_mainjob [--folder DIR] [--project FILE] [--snapshot out.png]\n"
                    "       arx_mainjob --display-check\n";
       return 2;
     }
   }
   try {
-    return RunJob(folder, snapshot, argc, argv);
+    return RunJob(folder, project, snapshot, argc, argv);
   } catch (const JobFailed& e) {
     std::cerr << "arx_mainjob: FAILED: " << e.what() << "\n";
   } catch (const vb::Error& e) {

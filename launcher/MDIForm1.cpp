@@ -84,6 +84,14 @@ MDIForm1::MDIForm1() : MDIForm("MDIForm1", {.width = 12000, .height = 9000}) {
   mnuDivide.Click = [this] { mnuDivide_Click(); };
   mnuArUn.Click = [this] { mnuArUn_Click(); };
   mnuArNe.Click = [this] { mnuArNe_Click(); };
+  mnuInhalt.Click = [this] { mnuInhalt_Click(); };
+  mnuupd.Click = [this] { mnuupd_Click(); };
+  for (int g = 1; g <= 9; ++g) CatalogueGroups()[g - 1]->Click = [this, g](int Index) { mnuKat_Click(g, Index); };
+  mnuTexts.Click = [this] { mnuTexts_Click(); };
+  mnuwww.Click = [this] { mnuwww_Click(); };
+  mnuOnlDocs.Click = [this] { mnuOnlDocs_Click(); };
+  mnuema.Click = [this] { mnuema_Click(); };
+  mnuProgHistory.Click = [this] { mnuProgHistory_Click(); };
   tmrInstance.Tick = [this] {
     if (!channel_) return;
     for (std::vector<std::string>& message : channel_->Receive()) {
@@ -291,6 +299,9 @@ void MDIForm1::Form_Activate() {
   mnuupd.SetVisible(suiteLauncher);
   mnuPrinter.SetEnabled(suiteLauncher);
   mnuLanggs.SetVisible(true);
+  // Hidden while the menu bar was translated, the language menu kept its
+  // key as caption.
+  if (mnuLanggs.Caption() == "mnuLanggs") mnuLanggs.SetCaption(LngText("mnuLanggs"));
 }
 
 void MDIForm1::Form_Click() {

@@ -63,6 +63,16 @@ class MDIForm1 : public ui::MDIForm {
   void mnuDivide_Click();
   void mnuArUn_Click();
   void mnuArNe_Click();
+  void mnuInhalt_Click();
+  void mnuupd_Click();
+  // The catalogue and the documents and addresses of the Help menu.
+  void mnuKat_Click(int group, int Index);  // mnuKat1_Click ... mnuKat9_Click
+  void ZeigeKatalog(const std::string& name);
+  void mnuTexts_Click();
+  void mnuwww_Click();
+  void mnuOnlDocs_Click();
+  void mnuema_Click();
+  void mnuProgHistory_Click();
 
   // The settings folder of this run (with a trailing "\").
   const std::string& SettingsFolder() const { return settingsFolder_; }
@@ -136,6 +146,9 @@ class MDIForm1 : public ui::MDIForm {
   std::string AskNewProjectFile();
   void BuildPrinterMenu();
   void BuildCatalogueMenus();
+  // The entry arrays of groups 1 to 9.
+  std::array<ui::ControlArray<ui::Menu>*, 9> CatalogueGroups();
+  void OpenDocument(const std::string& address);
   // Start-up steps.
   bool HandOver();
   void CleanUpSetup();

@@ -6,6 +6,8 @@
 #include "launcher/MDIForm1.h"
 #include "launcher/frmLegal.h"
 #include "platform/frontend.h"
+#include "platform/help.h"
+#include "platform/os.h"
 #include "platform/printer.h"
 #include "platform/vbstring.h"
 
@@ -47,13 +49,25 @@ void MDIForm1::mnuDivide_Click() { Arrange(ui::vbCascade); }
 void MDIForm1::mnuArUn_Click() { Arrange(ui::vbTileHorizontal); }
 void MDIForm1::mnuArNe_Click() { Arrange(ui::vbTileVertical); }
 
-void MDIForm1::BuildCatalogueMenus() {
-  // No catalogue entries are loaded yet: every group holds only its empty
-  // design item, so each group is hidden and shows that item inside.
-  ui::ControlArray<ui::Menu>* entries[] = {&mnuKat1, &mnuKat2, &mnuKat3, &mnuKat4, &mnuKat5,
-                                           &mnuKat6, &mnuKat7, &mnuKat8, &mnuKat9};
-  mnuKatalog.SetEnabled(false);
-  for (int g = 1; g <= 9; ++g) mnuGROUP[g - 1].SetVisible(entries[g - 1]->Count() > 1);
-  for (int g = 1; g <= 9; ++g) (*entries[g - 1])[0].SetVisible(entries[g - 1]->Count() == 1);
-  mnuKatalog.SetEnabled(true);
+void MDIForm1::mnuInhalt_Click() {
+  // No help file is set: the classic dialog then shows nothing either.
+  CommonDialog1.SetHelpFile("");
+  CommonDialog1.SetHelpCommand(ui::HELP_CONTENTS);
+  CommonDialog1.ShowHelp();
+}
+
+void MDIForm1::mnuupd_Click() {
+  // The update program may replace what the projects' programs hold open:
+  // every project window closes first, and with it its programs.
+  for (ui::Form* f : ui::Forms()) {
+    if (f->Name() != "VYQTD" || !f->IsLoaded()) continue;
+    f->Hide();
+    ui::Unload(*f);
+  }
+  ui::DoEvents();
+  if (Visible()) SetFocus();
+  const std::string updater = os::AppPath() + "\\VTMONLUPD.EXE";
+  if (os::FileExists(updater) || os::FileExists(os::AppPath() + "\\VTMONLUPD"))
+    os::StartProgram(updater, {}, false);
+  mnuQuit_Click();
 }

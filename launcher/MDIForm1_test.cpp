@@ -171,6 +171,7 @@ TEST_F(LauncherTest, TheLanguageMenuHasAnItemPerSectionOfTheLanguageFile) {
   EXPECT_FALSE(w.mnulanglist[2].Visible());
   EXPECT_FALSE(w.mnulanglist[3].Visible());
   EXPECT_TRUE(w.mnuLanggs.Visible());
+  EXPECT_EQ(w.mnuLanggs.Caption(), "&Sprache") << "hidden at the translation, named when shown";
   EXPECT_EQ(GetLanguage(), "de");
   // The menus speak the language.
   EXPECT_EQ(w.mnuFile.Caption(), "&Datei");

@@ -8,6 +8,7 @@
 frmLegal::frmLegal()
     : Form("frmLegal", {.width = 7320, .height = 4800, .caption = "lblLegal",
                         .borderStyle = ui::vbFixedDialog}) {
+  SetStartUpPosition(ui::vbStartUpOwner);
   Text1.SetMultiLine(true);
   Text1.SetScrollBars(2);
   Text1.SetLocked(true);

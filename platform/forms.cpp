@@ -1101,26 +1101,6 @@ Form* MDIForm::ActiveMDIChild() const {
   return nullptr;
 }
 
-void MDIForm::Arrange(int arrangement) {
-  if (arrangement < vbCascade || arrangement > vbArrangeIcons) vb::Raise(vb::errInvalidProperty);
-  lastArrangement_ = arrangement;
-  std::vector<Form*> shown;
-  for (Form* f : Children())
-    if (f->Visible() && f->WindowState() != vbMinimized) shown.push_back(f);
-  const double w = ScaleWidth() * TwipsPerUnit(), h = ScaleHeight() * TwipsPerUnit();
-  const double n = static_cast<double>(shown.size());
-  for (size_t i = 0; i < shown.size(); ++i) {
-    const double k = static_cast<double>(i);
-    switch (arrangement) {
-      case vbCascade: shown[i]->Move(k * 300, k * 300, w * 2 / 3, h * 2 / 3); break;
-      case vbTileHorizontal: shown[i]->Move(0, k * h / n, w, h / n); break;
-      case vbTileVertical: shown[i]->Move(k * w / n, 0, w / n, h); break;
-      default: break;
-    }
-  }
-  Changed("Arrange");
-}
-
 // ---- Activation by caption and keystrokes ----------------------------------------------
 
 void AppActivate(const std::string& title) {

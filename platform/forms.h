@@ -798,9 +798,16 @@ class MDIForm : public Form {
   std::vector<Form*> Children() const;
   // The child that was active last (nullptr: none is shown).
   Form* ActiveMDIChild() const;
-  // Cascades or tiles the visible children inside the inner area.
+  // Cascades or tiles the visible children inside the client area.
   void Arrange(int arrangement);
   int LastArrangement() const { return lastArrangement_; }
+  // The part of the inner area that the docked controls (aligned to the
+  // top or bottom) leave to the children, in twips of the inner area; the
+  // children's Left and Top count from its corner.
+  struct ClientArea {
+    double top = 0, width = 0, height = 0;
+  };
+  ClientArea MDIClientArea() const;
 
  private:
   int lastArrangement_ = -1;

@@ -1,10 +1,13 @@
-// The MDI window closes with its children first, and its Resize sees the
-// window state it was resized to.
+// The MDI window closes with its children first, its Resize sees the
+// window state it was resized to, and it arranges its children inside the
+// area its docked bars leave.
 #include <gtest/gtest.h>
 
+#include "platform/controls_picture.h"
 #include "platform/forms.h"
 #include "platform/forms_input.h"
 #include "platform/forms_testutil.h"
+#include "platform/vberror.h"
 
 namespace {
 
@@ -87,6 +90,40 @@ TEST_F(MdiFixture, ResizeSeesTheNewWindowState) {
   shell.SetWindowState(ui::vbMaximized);
   shell.SetWindowState(ui::vbMaximized);
   EXPECT_EQ(log.Take(), (Events{"Shell.Resize 1", "Shell.Resize 0", "Shell.Resize 2"}));
+}
+
+TEST_F(MdiFixture, ArrangementsFillTheAreaTheDockedBarsLeave) {
+  ui::PictureBox bar{&shell, "bar", {.height = 600}};
+  bar.SetAlign(ui::vbAlignTop);
+  const ui::MDIForm::ClientArea area = shell.MDIClientArea();
+  EXPECT_DOUBLE_EQ(area.top, 600);
+  EXPECT_DOUBLE_EQ(area.width, shell.ScaleWidth());
+  EXPECT_DOUBLE_EQ(area.height, shell.ScaleHeight() - 600);
+  struct Case {
+    int arrangement;
+    double aLeft, aTop, aWidth, aHeight, bLeft, bTop;
+  };
+  const double w = area.width, h = area.height;
+  const Case cases[] = {
+      {ui::vbTileHorizontal, 0, 0, w, h / 2, 0, h / 2},
+      {ui::vbTileVertical, 0, 0, w / 2, h, w / 2, 0},
+      {ui::vbCascade, 0, 0, w * 2 / 3, h * 2 / 3, 300, 300},
+  };
+  for (const Case& c : cases) {
+    shell.Arrange(c.arrangement);
+    EXPECT_EQ(shell.LastArrangement(), c.arrangement);
+    EXPECT_DOUBLE_EQ(a.Left(), c.aLeft) << c.arrangement;
+    EXPECT_DOUBLE_EQ(a.Top(), c.aTop) << c.arrangement;
+    EXPECT_DOUBLE_EQ(a.Width(), c.aWidth) << c.arrangement;
+    EXPECT_DOUBLE_EQ(a.Height(), c.aHeight) << c.arrangement;
+    EXPECT_DOUBLE_EQ(b.Left(), c.bLeft) << c.arrangement;
+    EXPECT_DOUBLE_EQ(b.Top(), c.bTop) << c.arrangement;
+  }
+  // A minimised child keeps its place and leaves the whole area to the other.
+  b.SetWindowState(ui::vbMinimized);
+  shell.Arrange(ui::vbTileHorizontal);
+  EXPECT_DOUBLE_EQ(a.Height(), h);
+  EXPECT_THROW(shell.Arrange(4), vb::Error);
 }
 
 }  // namespace

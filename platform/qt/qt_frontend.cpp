@@ -27,6 +27,7 @@
 #include "platform/dialogs.h"
 #include "platform/menu.h"
 #include "platform/printer.h"
+#include "platform/qt/qt_mdi.h"
 #include "platform/qt/qt_window.h"
 #include "platform/timers.h"
 #include "platform/vberror.h"
@@ -159,6 +160,7 @@ FormWindow* QtFrontEnd::EnsureWindow(Form& form) {
   auto w = std::make_unique<FormWindow>(*this, form);
   FormWindow* raw = w.get();
   windows_[form.hWnd()] = std::move(w);
+  if (MDIForm* mdi = form.MDIChild() ? TheMDIForm() : nullptr) AdoptMdiChild(*this, *raw, *EnsureWindow(*mdi));
   return raw;
 }
 
@@ -178,6 +180,7 @@ void QtFrontEnd::ShowWindow(FormWindow& w, Form& form) {
   }
   w.PlaceOnFirstShow();
   w.show();
+  if (ActivateMdiChild(w)) return;
   w.raise();
   w.activateWindow();
 }
@@ -215,7 +218,8 @@ void QtFrontEnd::Sync() {
     }
   }
   if (Form* a = ActiveForm()) {
-    if (FormWindow* w = Window(a->hWnd()); w && w->isVisible() && QApplication::activeWindow() != w) {
+    if (FormWindow* w = Window(a->hWnd()); w && w->isVisible() && ActivateMdiChild(*w)) {
+    } else if (w && w->isVisible() && QApplication::activeWindow() != w) {
       w->raise();
       w->activateWindow();
     }

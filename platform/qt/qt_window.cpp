@@ -34,6 +34,8 @@
 #include "platform/grid.h"
 #include "platform/menu.h"
 #include "platform/qt/qt_frontend.h"
+#include "platform/qt/qt_graphical.h"
+#include "platform/qt/qt_mdi.h"
 #include "platform/qt/qt_widgets.h"
 #include "platform/render_fonts.h"
 
@@ -231,6 +233,11 @@ void FormWindow::ApplyFormGeometry() {
   } else {
     setFixedSize(w, menuPx + innerH);
   }
+  LayoutMdiArea(fe_, *this);
+  if (PlaceMdiChild(fe_, *this)) {
+    --syncing_;
+    return;
+  }
   // Code that moves a shown form moves its frame; the first place is left
   // to PlaceOnFirstShow.
   if (placed_ && (f->Left() != placedLeft_ || f->Top() != placedTop_)) {
@@ -245,6 +252,7 @@ void FormWindow::PlaceOnFirstShow() {
   Form* f = Model();
   if (!f || placed_) return;
   placed_ = true;
+  if (PlaceMdiChild(fe_, *this)) return;
   placedLeft_ = f->Left();
   placedTop_ = f->Top();
   const double tpp = fe_.TwipsPerPixel();
@@ -277,7 +285,9 @@ void FormWindow::resizeEvent(QResizeEvent*) {
   const int menuPx = menuBar_->isVisible() ? menuBar_->height() : 0;
   client_->setGeometry(0, menuPx, width(), std::max(0, height() - menuPx));
   menuBar_->setGeometry(0, 0, width(), menuPx);
-  if (syncing_) return;
+  LayoutMdiArea(fe_, *this);
+  // A child's sub-window is its frame: the sub-window tells the model.
+  if (syncing_ || MdiSubWindowOf(*this)) return;
   // The person resized the window: the model's size follows (Resize runs).
   const double tpp = fe_.TwipsPerPixel();
   const double w = width() * tpp + f->ChromeWidth();
@@ -579,6 +589,8 @@ void FormWindow::ControlChanged(Control& c, std::string_view property) {
       property == "Geometry" || property == "Container") {
     PlaceControl(c, e);
     if (IsContainerKind(c.Kind())) UpdateChildren(c);
+    if (c.Kind() == ControlKind::CommandButton && HasGraphicalFace(static_cast<CommandButton&>(c)))
+      UpdateControl(c, e, "Picture");
     if (c.Kind() == ControlKind::PictureBox) static_cast<PictureView*>(e.widget)->Invalidate();
   } else if (property == "Visible") {
     UpdateVisibility(c, e);
@@ -670,6 +682,14 @@ void FormWindow::UpdateControl(Control& c, Entry& e, std::string_view p) {
       const QImage pic = ToQImage(b.Picture());
       static_cast<PictureButton*>(q)->SetPicture(b.Style() == 1 ? pic : QImage());
       q->setAutoFillBackground(b.Style() == 1);
+      if (HasGraphicalFace(b)) {
+        // Picture above the caption, as the classic graphical button.
+        const double tpp = fe_.TwipsPerPixel();
+        const QSize inner(static_cast<int>(b.WidthTwips() / tpp) - 6, static_cast<int>(b.HeightTwips() / tpp) - 6);
+        q->setText(QString());
+        q->setIcon(QIcon(GraphicalFace(b, inner)));
+        q->setIconSize(inner);
+      }
       break;
     }
     case ControlKind::CheckBox: {
@@ -897,6 +917,7 @@ void FormWindow::FollowFocus() {
 // ---- Menus -------------------------------------------------------------------------
 
 void FormWindow::FillMenu(QMenu* qmenu, Menu& menu) {
+  if (menu.WindowList()) AttachWindowList(fe_, qmenu);
   for (Menu* item : menu.VisibleItems()) {
     if (item->IsSeparator()) {
       qmenu->addSeparator();
