@@ -543,14 +543,8 @@ void FDX_DIM::Timer1_Timer() {
     if (TipCountdown == 0) txtTLT.SetVisible(false);
     --TipCountdown;
   }
-  if (gProjectFile.empty() || gProjectFileTime == 0) return;
-  double now = 0;
-  try {
-    now = os::FileDateTime(gProjectFile);
-  } catch (const vb::Error&) {
-    return;
-  }
-  if (now != gProjectFileTime) LoadPositionList();
+  if (gProjectFile.empty()) return;
+  PollProjectFile();
 }
 
 void FDX_DIM::FGPoslist_SelChange() {

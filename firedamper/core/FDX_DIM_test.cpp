@@ -3,6 +3,7 @@
 // it.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 
 #include "firedamper/core/fdx_testutil.h"
@@ -351,3 +352,26 @@ TEST_F(FdxTest, TheType19HintShowsInGermanUnlessTheUserSwitchedItOff) {
 }
 
 }  // namespace
+
+// Another program's store shows in the position list at the next tick, read
+// from the file and not from the cached copy; a file gone for a moment
+// counts as unchanged.
+TEST_F(FdxTest, TheTimerListsAPositionAnotherProgramWrote) {
+  namespace fs = std::filesystem;
+  FDX_DIM& w = Start();
+  const int rows = w.FGPoslist.Rows();
+  const auto before = fs::last_write_time(project);
+  {
+    std::ofstream out(project, std::ios::binary | std::ios::app);
+    out << "\r\n[VCXD000]\r\nVersion=V1.0\r\nPosition=01.093^N\r\nAnzahl=1\r\nBEST=VCX-200\r\nPreis=50.00\r\nSORT=93\r\n";
+  }
+  fs::last_write_time(project, before + std::chrono::seconds(2));
+  w.Timer1_Timer();
+  ASSERT_EQ(w.FGPoslist.Rows(), rows + 1);
+  fs::rename(project, project + ".away");
+  w.Timer1_Timer();
+  EXPECT_EQ(w.FGPoslist.Rows(), rows + 1);
+  fs::rename(project + ".away", project);
+  w.Timer1_Timer();
+  EXPECT_EQ(w.FGPoslist.Rows(), rows + 1);
+}
