@@ -202,6 +202,9 @@ ARX::ARX()
 // ---- Life cycle -------------------------------------------------------------
 
 void ARX::SetupIconColumns(ui::FlexGrid& grid, const int (&columns)[5], const bool (&minusOne)[5]) {
+  // Each picture goes into its own header cell without moving the current
+  // cell: the position list's selection handler puts the current column
+  // back to 0, which would stack every icon over the first caption.
   BLIND& blind = ui::Default<BLIND>();
   grid.SetRow(0);
   for (int n = 0; n < 5; ++n) {
@@ -209,9 +212,7 @@ void ARX::SetupIconColumns(ui::FlexGrid& grid, const int (&columns)[5], const bo
     const int length = vb::Len(grid.TextMatrix(0, c));
     const int blanks = std::max(0, 2 * length - (minusOne[n] ? 1 : 0));
     grid.SetTextMatrix(0, c, vb::Space(blanks));
-    grid.SetCol(c);
-    grid.SetCellPictureAlignment(4);
-    grid.SetCellPicture(blind.picIcon[n].Picture());
+    grid.SetCellPictureAt(0, c, blind.picIcon[n].Picture(), 4);
   }
 }
 
