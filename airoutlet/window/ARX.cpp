@@ -219,6 +219,10 @@ void ARX::SetupIconColumns(ui::FlexGrid& grid, const int (&columns)[5], const bo
 void ARX::Form_Load() {
   LetztesEingabeFeld = 6;
   ZEICHNEN::LoadStrokeFont();
+  // The program's icon lies beside it, named after it: the window's title
+  // bar and the about box show it.
+  if (const std::string icon = os::AppPath() + "/" + os::ExeName() + ".png"; os::FileExists(icon))
+    SetIcon(gfx::LoadPicture(icon));
 
   for (int i = 0; i < 188; ++i) {
     ShowRalColour(picRALfarbe.Surface(), i);

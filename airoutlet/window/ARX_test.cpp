@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "airoutlet/window/arx_testutil.h"
+#include "foundation/frmAbout.h"
 #include "foundation/frmSort.h"
 #include "platform/forms_captions.h"
 #include "platform/forms_input.h"
@@ -262,4 +263,25 @@ TEST_F(ArxTest, AtTheMinimumWidthTheOutputButtonsLieInsideTheirTab) {
   ASSERT_DOUBLE_EQ(w.Width(), 9300);
   for (ui::CommandButton* b : {&w.Command3, &w.cmdPrint, &w.cmddelpos, &w.cmdpripos, &w.cmdText})
     EXPECT_LE(b->Left() + b->Width(), w.SSTab1.Width() - 60) << b->Name();
+}
+
+// The program's icon beside it is the window's icon and the about box's;
+// without one the about box shows no empty frame.
+TEST_F(ArxTest, TheIconBesideTheProgramShowsInTheWindowAndTheAboutBox) {
+  for (const bool shipped : {true, false}) {
+    SCOPED_TRACE(shipped);
+    if (shipped) std::filesystem::copy_file(SUITE_DATA_DIR "/ARX_DIM.png", dir / "ARX_DIM.png");
+    ARX& w = Start();
+    EXPECT_EQ(w.Icon().Empty(), !shipped);
+    ui::user::Click(w.mnuABOUT);
+    frmAbout* about = ui::LoadedDefault<frmAbout>();
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->picIcon.Visible(), shipped);
+    if (shipped) {
+      EXPECT_EQ(about->picIcon.Picture(), w.Icon());
+    }
+    ui::Unload(*about);
+    ui::Unload(w);
+    std::filesystem::remove(dir / "ARX_DIM.png");
+  }
 }
