@@ -156,6 +156,20 @@ void ShapeView::paintEvent(QPaintEvent*) {
     p.drawRect(r);
 }
 
+namespace {
+// The classic one-pixel edge: light above and left when raised, dark there
+// when sunken.
+void Edge(QPainter& p, const QRect& r, bool raised) {
+  const QColor light(255, 255, 255), dark(128, 128, 128);
+  p.setPen(raised ? light : dark);
+  p.drawLine(r.topLeft(), r.topRight());
+  p.drawLine(r.topLeft(), r.bottomLeft());
+  p.setPen(raised ? dark : light);
+  p.drawLine(r.bottomLeft(), r.bottomRight());
+  p.drawLine(r.topRight(), r.bottomRight());
+}
+}  // namespace
+
 TabView::TabView(QtFrontEnd& fe, std::int32_t hwnd, QWidget* parent)
     : ModelWidget(fe, hwnd, parent), bar_(new QTabBar(this)) {
   bar_->setDrawBase(false);
@@ -183,13 +197,7 @@ void TabView::paintEvent(QPaintEvent*) {
   const QRect body(0, barHeight_ - 1, width(), height() - barHeight_ + 1);
   const Control* c = Model();
   p.fillRect(body, c ? ToQColor(c->BackColor()) : palette().window().color());
-  const QRect r = body.adjusted(0, 0, -1, -1);
-  p.setPen(QColor(255, 255, 255));
-  p.drawLine(r.topLeft(), r.topRight());
-  p.drawLine(r.topLeft(), r.bottomLeft());
-  p.setPen(QColor(128, 128, 128));
-  p.drawLine(r.bottomLeft(), r.bottomRight());
-  p.drawLine(r.topRight(), r.bottomRight());
+  Edge(p, body.adjusted(0, 0, -1, -1), true);
 }
 
 std::vector<QRect> StatusView::Layout() const {
@@ -226,14 +234,7 @@ void StatusView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().window());
   p.setFont(font());
-  auto sunken = [&](const QRect& r) {
-    p.setPen(QColor(128, 128, 128));
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(QColor(255, 255, 255));
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
-  };
+  auto sunken = [&](const QRect& r) { Edge(p, r, false); };
   p.setPen(palette().windowText().color());
   if (sb->Style() == 1) {
     const QRect r = rect().adjusted(1, 2, -2, -3);
