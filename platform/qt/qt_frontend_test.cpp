@@ -732,5 +732,15 @@ TEST_F(QtFrontEndTest, WidgetsLeaveTheirCaptionsTheRoomTheLayoutCheckCountsOn) {
               gfx::TextWidthTwips(gfx::Font{}, S(text)) / 15, 3);
 }
 
+// A form whose load gave it an icon shows it in its title bar.
+TEST_F(QtFrontEndTest, AnIconSetBeforeTheWindowExistsIsTheWindowsIcon) {
+  auto& f = Default<frmOrder>();
+  f.SetIcon(gfx::SolidPicture(32, 32, gfx::RGB(0, 128, 96)));
+  f.Show();
+  Fe().Sync();
+  EXPECT_FALSE(Fe().WindowOf(f)->windowIcon().isNull());
+  Unload(f);
+}
+
 }  // namespace
 }  // namespace ui::qt

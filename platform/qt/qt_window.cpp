@@ -198,6 +198,7 @@ void FormWindow::Build() {
   FormChanged("Font");
   FormChanged("BackColor");
   FormChanged("Enabled");
+  FormChanged("Icon");  // set by the load, before the window was there
   for (Control* c : f->Controls()) AddControl(*c);
   // Containers may come after their controls: place everything once all
   // widgets exist.
