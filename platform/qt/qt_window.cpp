@@ -1243,6 +1243,9 @@ bool FormWindow::HandleKey(Control& c, QWidget* w, QKeyEvent* ke) {
     return true;
   }
   if (code) {
+    // The keyboard moves the focus: the style then marks where it went
+    // (a tab control's current tab, say), as it does after its own Tab.
+    if (code == vbKeyTab) setAttribute(Qt::WA_KeyboardFocusChange, true);
     fe_.Act([&] {
       if (Control* m = model()) user::PressKey(*m, code, shift);
     });
