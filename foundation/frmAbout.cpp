@@ -43,6 +43,8 @@ void frmAbout::Form_Load() {
     picIcon.SetPicture(icon);
   } catch (const vb::Error&) {
   }
+  // No icon: no empty frame where it would be.
+  picIcon.SetVisible(!picIcon.Picture().Empty());
 }
 
 void frmAbout::cmdOK_Click() { ui::Unload(*this); }

@@ -216,6 +216,17 @@ void KeyAction(Control& c, int keyCode, int shift) {
     g->NavigationKey(keyCode, shift);
     return;
   }
+  if (auto* s = dynamic_cast<SSTab*>(&c)) {
+    // A tab control with the focus: the arrows go to the neighbouring tab
+    // that can be chosen, wrapping round as the classic control does.
+    const int step = keyCode == vbKeyRight || keyCode == vbKeyDown ? 1 : keyCode == vbKeyLeft || keyCode == vbKeyUp ? -1 : 0;
+    if (step == 0 || s->Tabs() == 0) return;
+    for (int k = 1, n = s->Tabs(); k < n; ++k) {
+      const int t = ((s->Tab() + step * k) % n + n) % n;
+      if (s->TabEnabled(t) && s->TabVisible(t)) return s->SetTab(t);
+    }
+    return;
+  }
   if (keyCode == vbKeySpace) {
     if (dynamic_cast<CommandButton*>(&c) || dynamic_cast<CheckBox*>(&c) || dynamic_cast<OptionButton*>(&c))
       ClickAction(c);

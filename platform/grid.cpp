@@ -396,6 +396,13 @@ void FlexGrid::SetCellForeColorAt(int r, int c, std::int32_t v) {
   cell.foreColor = v;
   Touched();
 }
+void FlexGrid::SetCellPictureAt(int r, int c, const gfx::Picture& picture, int alignment) {
+  if (alignment < 0 || alignment > flexAlignGeneral) vb::Raise(vb::errInvalidProperty);
+  GridCell& cell = CellAt(r, c);
+  cell.picture = picture;
+  cell.pictureAlignment = alignment;
+  Touched();
+}
 void FlexGrid::SetCellForeColor(std::int32_t v) {
   ForTargets([&](GridCell& c) { c.foreColor = v; });
 }

@@ -207,6 +207,8 @@ class FlexGrid : public Control, public FlexGridEvents {
   // hidden row.
   void SetCellBackColorAt(int r, int c, std::int32_t v);
   void SetCellForeColorAt(int r, int c, std::int32_t v);
+  // One cell's picture and its alignment, likewise (header icons).
+  void SetCellPictureAt(int r, int c, const gfx::Picture& picture, int alignment);
   gfx::Font CellFont(int r, int c) const;
   // The colours a cell shows: its own, else the grid's (fixed or normal).
   std::int32_t ShownBackColor(int r, int c) const;

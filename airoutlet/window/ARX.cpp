@@ -201,6 +201,9 @@ ARX::ARX()
 // ---- Life cycle -------------------------------------------------------------
 
 void ARX::SetupIconColumns(ui::FlexGrid& grid, const int (&columns)[5], const bool (&minusOne)[5]) {
+  // Each picture goes into its own header cell without moving the current
+  // cell: the position list's selection handler puts the current column
+  // back to 0, which would stack every icon over the first caption.
   BLIND& blind = ui::Default<BLIND>();
   grid.SetRow(0);
   for (int n = 0; n < 5; ++n) {
@@ -208,15 +211,17 @@ void ARX::SetupIconColumns(ui::FlexGrid& grid, const int (&columns)[5], const bo
     const int length = vb::Len(grid.TextMatrix(0, c));
     const int blanks = std::max(0, 2 * length - (minusOne[n] ? 1 : 0));
     grid.SetTextMatrix(0, c, vb::Space(blanks));
-    grid.SetCol(c);
-    grid.SetCellPictureAlignment(4);
-    grid.SetCellPicture(blind.picIcon[n].Picture());
+    grid.SetCellPictureAt(0, c, blind.picIcon[n].Picture(), 4);
   }
 }
 
 void ARX::Form_Load() {
   LetztesEingabeFeld = 6;
   ZEICHNEN::LoadStrokeFont();
+  // The program's icon lies beside it, named after it: the window's title
+  // bar and the about box show it.
+  if (const std::string icon = os::AppPath() + "/" + os::ExeName() + ".png"; os::FileExists(icon))
+    SetIcon(gfx::LoadPicture(icon));
 
   for (int i = 0; i < 188; ++i) {
     ShowRalColour(picRALfarbe.Surface(), i);

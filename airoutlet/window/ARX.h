@@ -234,17 +234,17 @@ class ARX : public ui::Form {
   ui::ListBox List1{this, "List1", {.container = &SSTab2, .page = 0, .left = 120, .top = 1140, .width = 1500, .height = 2400, .toolTipText = "tltList1"}};
   ui::ListBox List2{this, "List2", {.container = &SSTab2, .page = 0, .left = 1680, .top = 1140, .width = 1500, .height = 2400, .toolTipText = "tltList2"}};
   ui::ListBox List3{this, "List3", {.container = &SSTab2, .page = 0, .left = 3240, .top = 1140, .width = 2040, .height = 2400, .toolTipText = "tltList3"}};
-  ui::Frame Frame1{this, "Frame1", {.container = &SSTab2, .page = 0, .left = 120, .top = 3600, .width = 2520, .height = 600, .caption = "lblRichtung"}};
-  ui::OptionButton optZu{this, "optZu", {.container = &Frame1, .left = 120, .top = 240, .width = 1100, .height = 255, .caption = "lblZu"}};
-  ui::OptionButton optAb{this, "optAb", {.container = &Frame1, .left = 1300, .top = 240, .width = 1100, .height = 255, .caption = "lblAb"}};
+  ui::Frame Frame1{this, "Frame1", {.container = &SSTab2, .page = 0, .left = 120, .top = 3600, .width = 1980, .height = 600, .caption = "lblRichtung"}};
+  ui::OptionButton optZu{this, "optZu", {.container = &Frame1, .left = 90, .top = 240, .width = 900, .height = 255, .caption = "lblZu"}};
+  ui::OptionButton optAb{this, "optAb", {.container = &Frame1, .left = 1000, .top = 240, .width = 900, .height = 255, .caption = "lblAb"}};
   // The damper check box sits beside its frame: the frame is disabled while it is clear.
-  ui::CheckBox Check1{this, "Check1", {.container = &SSTab2, .page = 0, .left = 2760, .top = 3840, .width = 780, .height = 255, .caption = "lblDroKla"}};
-  ui::Frame Frame2{this, "Frame2", {.container = &SSTab2, .page = 0, .left = 3600, .top = 3600, .width = 1680, .height = 600, .caption = "lblDrossel"}};
-  ui::OptionButton rdoOpen{this, "rdoOpen", {.container = &Frame2, .left = 90, .top = 240, .width = 720, .height = 255, .caption = "lblOpen"}};
-  ui::OptionButton rdoClose{this, "rdoClose", {.container = &Frame2, .left = 840, .top = 240, .width = 780, .height = 255, .caption = "lblClose"}};
+  ui::CheckBox Check1{this, "Check1", {.container = &SSTab2, .page = 0, .left = 2160, .top = 3840, .width = 660, .height = 255, .caption = "lblDroKla"}};
+  ui::Frame Frame2{this, "Frame2", {.container = &SSTab2, .page = 0, .left = 2880, .top = 3600, .width = 2400, .height = 600, .caption = "lblDrossel"}};
+  ui::OptionButton rdoOpen{this, "rdoOpen", {.container = &Frame2, .left = 90, .top = 240, .width = 780, .height = 255, .caption = "lblOpen"}};
+  ui::OptionButton rdoClose{this, "rdoClose", {.container = &Frame2, .left = 900, .top = 240, .width = 1380, .height = 255, .caption = "lblClose"}};
   ui::Label lblUseage{this, "lblUseage", {.container = &SSTab2, .page = 0, .left = 120, .top = 4350, .width = 1200, .height = 255, .caption = "lblUseage"}};
-  ui::ComboBox Combo1{this, "Combo1", {.container = &SSTab2, .page = 0, .left = 1380, .top = 4320, .width = 1620, .height = 315, .toolTipText = "tltCombo1"}};
-  ui::ComboBox Combo2{this, "Combo2", {.container = &SSTab2, .page = 0, .left = 3060, .top = 4320, .width = 1260, .height = 315, .toolTipText = "tltCombo2"}};
+  ui::ComboBox Combo1{this, "Combo1", {.container = &SSTab2, .page = 0, .left = 1380, .top = 4320, .width = 1500, .height = 315, .toolTipText = "tltCombo1"}};
+  ui::ComboBox Combo2{this, "Combo2", {.container = &SSTab2, .page = 0, .left = 2940, .top = 4320, .width = 1380, .height = 315, .toolTipText = "tltCombo2"}};
   ui::CheckBox chkraster{this, "chkraster", {.container = &SSTab2, .page = 0, .left = 4380, .top = 4350, .width = 900, .height = 255, .caption = "lblfordist"}};
   ui::Label lblCeilmm{this, "lblCeilmm", {.container = &SSTab2, .page = 0, .left = 120, .top = 4770, .width = 1260, .height = 255, .caption = "lblCeilmm"}};
   ui::TextBox txtCeilHeight{this, "txtCeilHeight", {.container = &SSTab2, .page = 0, .left = 1380, .top = 4740, .width = 600, .height = 285, .toolTipText = "tltCeilHeight"}};
@@ -260,8 +260,8 @@ class ARX : public ui::Form {
   ui::OptionButton optWhite{this, "optWhite", {.container = &Frame3, .left = 1300, .top = 240, .width = 1100, .height = 255, .caption = "lblWeiss"}};
   ui::CheckBox chkLipDicht{this, "chkLipDicht", {.container = &SSTab2, .page = 0, .left = 2760, .top = 6180, .width = 2520, .height = 255, .caption = "chkLipDicht"}};
   ui::Label lblStdLam{this, "lblStdLam", {.container = &SSTab2, .page = 0, .left = 120, .top = 6720, .width = 1200, .height = 255, .caption = "lblStutzen"}};
-  ui::ComboBox cmbStutzen{this, "cmbStutzen", {.container = &SSTab2, .page = 0, .left = 1380, .top = 6690, .width = 1620, .height = 315, .toolTipText = "tltStutzen"}};
-  ui::ComboBox cmbStutzenDN{this, "cmbStutzenDN", {.container = &SSTab2, .page = 0, .left = 3060, .top = 6690, .width = 1020, .height = 315, .toolTipText = "tltStutzenDN"}};
+  ui::ComboBox cmbStutzen{this, "cmbStutzen", {.container = &SSTab2, .page = 0, .left = 1380, .top = 6690, .width = 1740, .height = 315, .toolTipText = "tltStutzen"}};
+  ui::ComboBox cmbStutzenDN{this, "cmbStutzenDN", {.container = &SSTab2, .page = 0, .left = 3180, .top = 6690, .width = 900, .height = 315, .toolTipText = "tltStutzenDN"}};
   ui::PictureBox Picture2{this, "Picture2", {.container = &SSTab2, .page = 0, .left = 4140, .top = 6660, .width = 1140, .height = 840}};
   ui::CommandButton cmdRstPg1{this, "cmdRstPg1", {.container = &SSTab2, .page = 0, .left = 120, .top = 7140, .width = 1800, .height = 375, .caption = "lblRst"}};
   ui::TextBox txtTLT{this, "txtTLT", {.container = &SSTab2, .page = 0, .left = 120, .top = 4800, .width = 4000, .height = 300, .visible = false}};
@@ -287,17 +287,18 @@ class ARX : public ui::Form {
   ui::CommandButton cmdCALC{this, "cmdCALC", {.container = &SSTab2, .page = 2, .left = 120, .top = 7140, .width = 1800, .height = 375, .caption = "lblCalc"}};
   ui::CommandButton Command1{this, "Command1", {.container = &SSTab2, .page = 2, .left = 2040, .top = 7140, .width = 1800, .height = 375, .caption = "lbldelI"}};
 
-  // ---- Output tabs.
+  // ---- Output tabs. The buttons at their feet fit the tab at the window's
+  // minimum width.
   ui::SSTab SSTab1{this, "SSTab1", {.left = 5520, .top = 60, .width = 6450, .height = 7650}};
   ui::PictureBox Picture1{this, "Picture1", {.container = &SSTab1, .page = 0, .left = 60, .top = 420, .width = 6330, .height = 2700}};
   ui::CommandButton Command4{this, "Command4", {.container = &SSTab1, .page = 0, .left = 60, .top = 3120, .width = 6330, .height = 90}};
   ui::FlexGrid FGErgebnis{this, "FGErgebnis", {.container = &SSTab1, .page = 0, .left = 60, .top = 3210, .width = 6330, .height = 3800}};
-  ui::CommandButton Command3{this, "Command3", {.container = &SSTab1, .page = 0, .left = 60, .top = 7050, .width = 1800, .height = 375, .caption = "lblToPos"}};
-  ui::CommandButton cmdPrint{this, "cmdPrint", {.container = &SSTab1, .page = 0, .left = 1980, .top = 7050, .width = 1800, .height = 375, .caption = "lblPrint"}};
+  ui::CommandButton Command3{this, "Command3", {.container = &SSTab1, .page = 0, .left = 60, .top = 7050, .width = 1350, .height = 375, .caption = "lblToPos"}};
+  ui::CommandButton cmdPrint{this, "cmdPrint", {.container = &SSTab1, .page = 0, .left = 1440, .top = 7050, .width = 1125, .height = 375, .caption = "lblPrint"}};
   ui::FlexGrid FGPosList{this, "FGPosList", {.container = &SSTab1, .page = 1, .left = 60, .top = 420, .width = 6330, .height = 6540}};
-  ui::CommandButton cmddelpos{this, "cmddelpos", {.container = &SSTab1, .page = 1, .left = 60, .top = 7050, .width = 1800, .height = 375, .caption = "lblDelPos"}};
-  ui::CommandButton cmdpripos{this, "cmdpripos", {.container = &SSTab1, .page = 1, .left = 1980, .top = 7050, .width = 1800, .height = 375, .caption = "lblPrintPos"}};
-  ui::CommandButton cmdText{this, "cmdText", {.container = &SSTab1, .page = 1, .left = 3900, .top = 7050, .width = 1800, .height = 375, .caption = "lblTxt2"}};
+  ui::CommandButton cmddelpos{this, "cmddelpos", {.container = &SSTab1, .page = 1, .left = 60, .top = 7050, .width = 1350, .height = 375, .caption = "lblDelPos"}};
+  ui::CommandButton cmdpripos{this, "cmdpripos", {.container = &SSTab1, .page = 1, .left = 1440, .top = 7050, .width = 1125, .height = 375, .caption = "lblPrintPos"}};
+  ui::CommandButton cmdText{this, "cmdText", {.container = &SSTab1, .page = 1, .left = 2610, .top = 7050, .width = 1080, .height = 375, .caption = "lblTxt2"}};
   ui::TextBox txtDrag{this, "txtDrag", {.container = &SSTab1, .page = 1, .left = 60, .top = 420, .width = 1500, .height = 285, .visible = false}};
 
   ui::StatusBar StatusBar1{this, "StatusBar1", {.height = 315}};

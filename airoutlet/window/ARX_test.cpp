@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "airoutlet/window/arx_testutil.h"
+#include "foundation/frmAbout.h"
 #include "foundation/frmSort.h"
+#include "platform/forms_captions.h"
 #include "platform/forms_input.h"
 #include "platform/registry.h"
 #include "airoutlet/window/BLIND.h"
+#include "airoutlet/window/EINSTELL.h"
 #include "airoutlet/window/TOPOSLIS.h"
 
 namespace {
@@ -77,6 +80,13 @@ TEST_F(ArxTest, PositionGridShowsThePositionsOfTheProject) {
   EXPECT_EQ(g.TextMatrix(2, 17), "250");        // own value key VS
   EXPECT_EQ(g.TextMatrix(3, 7), "FDX-K90-400");  // another program's whole order code
   EXPECT_EQ(w.Text1[15].Text(), "01.003");       // the next number is proposed
+  // Each header icon sits in its own column; the first caption has none
+  // (the list's selection handler moves the current column back to 0).
+  for (int c : {19, 20, 21, 22, 25}) {
+    EXPECT_FALSE(g.Cell(0, c).picture.Empty()) << c;
+    EXPECT_EQ(g.Cell(0, c).pictureAlignment, 4) << c;
+  }
+  EXPECT_TRUE(g.Cell(0, 0).picture.Empty());
 }
 
 TEST_F(ArxTest, SortCaptionsListOnlyColumnsWithATextInColumnOrder) {
@@ -219,3 +229,59 @@ TEST_F(ArxTest, UnloadClosesTheAuxiliaryWindows) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Names(const std::vector<const ui::Control*>& controls) {
+  std::string s;
+  for (const ui::Control* c : controls)
+    s += c->Name() + (c->Index() >= 0 ? "(" + std::to_string(c->Index()) + ")" : "") + " ";
+  return s;
+}
+
+}  // namespace
+
+// With the shipped German texts every caption of the windows has the room
+// it needs on screen: none is cut at its control's edge.
+TEST_F(ArxTest, TheShippedCaptionsFitTheirControls) {
+  std::filesystem::copy_file(SUITE_DATA_DIR "/ARX_DIM.LNG", dir / "ARX_DIM.LNG",
+                             std::filesystem::copy_options::overwrite_existing);
+  ARX& w = Start();
+  EXPECT_EQ(Names(ui::CutCaptions(w)), "");
+  for (ui::Form* f : std::initializer_list<ui::Form*>{&ui::Default<EINSTELL>(), &ui::Default<TOPOSLIS>()}) {
+    ui::Load(*f);
+    EXPECT_EQ(Names(ui::CutCaptions(*f)), "") << f->Name();
+  }
+}
+
+// At the window's minimum width the buttons under the output tabs are
+// whole inside the tab.
+TEST_F(ArxTest, AtTheMinimumWidthTheOutputButtonsLieInsideTheirTab) {
+  ARX& w = Start();
+  w.Move(w.Left(), w.Top(), 3000, 2000);
+  ui::DoEvents();
+  ASSERT_DOUBLE_EQ(w.Width(), 9300);
+  for (ui::CommandButton* b : {&w.Command3, &w.cmdPrint, &w.cmddelpos, &w.cmdpripos, &w.cmdText})
+    EXPECT_LE(b->Left() + b->Width(), w.SSTab1.Width() - 60) << b->Name();
+}
+
+// The program's icon beside it is the window's icon and the about box's;
+// without one the about box shows no empty frame.
+TEST_F(ArxTest, TheIconBesideTheProgramShowsInTheWindowAndTheAboutBox) {
+  for (const bool shipped : {true, false}) {
+    SCOPED_TRACE(shipped);
+    if (shipped) std::filesystem::copy_file(SUITE_DATA_DIR "/ARX_DIM.png", dir / "ARX_DIM.png");
+    ARX& w = Start();
+    EXPECT_EQ(w.Icon().Empty(), !shipped);
+    ui::user::Click(w.mnuABOUT);
+    frmAbout* about = ui::LoadedDefault<frmAbout>();
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->picIcon.Visible(), shipped);
+    if (shipped) {
+      EXPECT_EQ(about->picIcon.Picture(), w.Icon());
+    }
+    ui::Unload(*about);
+    ui::Unload(w);
+    std::filesystem::remove(dir / "ARX_DIM.png");
+  }
+}

@@ -19,13 +19,18 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QScreen>
+#include <QStyleOption>
 #include <QTimer>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QWheelEvent>
 #include <QWindow>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "platform/fonts.h"
+#include "platform/forms_captions.h"
 #include "platform/forms_input.h"
 #include "platform/qt/qt_widgets.h"
 #include "platform/qt/qt_window.h"
@@ -629,6 +634,112 @@ TEST_F(QtFrontEndTest, SymbolCaptionsCheckListLinesAndGermanStandardDialogs) {
   EXPECT_EQ(list->item(1)->background().color(), ToQColor(vbHighlight));
   EXPECT_NE(list->item(0)->background().color(), ToQColor(vbHighlight));
   EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As"), "Speichern unter");
+}
+
+// The tab control in the tab order: its bar shows the focus and takes the
+// arrows; its pages have the control's own colour behind their controls.
+TEST_F(QtFrontEndTest, ATabControlWithTheFocusShowsItAndItsArrowsTurnThePage) {
+  frmShowcase& f = Shown();
+  ui::DoEvents();  // the load's own focus request first
+  f.tabPages.SetTab(0);
+  QWidget* win = Fe().WindowOf(f);
+  win->activateWindow();
+  QApplication::processEvents();
+  ASSERT_TRUE(user::Focus(f.tabPages));
+  Fe().Sync();
+  QTabBar* bar = Fe().WidgetOf(f.tabPages)->findChild<QTabBar*>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), bar) << "the focus is where a person can see it";
+  Key(bar, Qt::Key_Right);
+  EXPECT_EQ(f.tabPages.Tab(), 1);
+  EXPECT_EQ(bar->currentIndex(), 1);
+  Key(bar, Qt::Key_Right);
+  EXPECT_EQ(f.tabPages.Tab(), 0) << "past the last tab the first comes again";
+  Key(bar, Qt::Key_Left);
+  EXPECT_EQ(f.tabPages.Tab(), 1);
+  // A typed letter goes to the model's tab control, not into a box.
+  const std::string before = f.txtRemark.Text();
+  Key(bar, Qt::Key_7, "7");
+  EXPECT_EQ(f.txtRemark.Text(), before);
+}
+
+TEST_F(QtFrontEndTest, TabPagesShowTheTabControlsBackColour) {
+  frmShowcase& f = Shown();
+  f.tabPages.SetBackColor(0x00C8D0D4);
+  Fe().Sync();
+  QWidget* tv = Fe().WidgetOf(f.tabPages);
+  const QImage img = tv->grab().toImage();
+  // Below the text box, inside the body's edge.
+  const QColor body = img.pixelColor(img.width() / 2, img.height() - 6);
+  EXPECT_EQ(body, ToQColor(0x00C8D0D4));
+}
+
+// A status text wider than its panel keeps its beginning and end on
+// screen, and the whole text is the panel's tool tip.
+TEST_F(QtFrontEndTest, AStatusTextTooLongForItsPanelIsShortenedAndWholeInTheToolTip) {
+  frmShowcase& f = Shown();
+  StatusBar& sb = f.sbStatus;
+  sb.Panels(1).SetWidth(1500);
+  const std::string path = "/home/person/Dokumente/Luftdurchlaesse/Auswahlblatt 01.001.pdf";
+  sb.Panels(1).SetText(path);
+  Fe().Sync();
+  auto* view = static_cast<StatusView*>(Fe().WidgetOf(sb));
+  const QRect panel = view->Layout().at(0);
+  const QString shown = view->Shortened(Q(path), panel);
+  EXPECT_NE(shown, Q(path));
+  EXPECT_TRUE(shown.startsWith("/home")) << shown.toStdString();
+  EXPECT_TRUE(shown.endsWith(".pdf")) << shown.toStdString();
+  EXPECT_LE(view->fontMetrics().horizontalAdvance(shown), panel.width());
+  QHelpEvent tip(QEvent::ToolTip, panel.center(), view->mapToGlobal(panel.center()));
+  QApplication::sendEvent(view, &tip);
+  EXPECT_EQ(QToolTip::text(), Q(path));
+  // A text that fits is drawn whole.
+  sb.Panels(1).SetText("Bereit");
+  EXPECT_EQ(view->Shortened("Bereit", panel), "Bereit");
+}
+
+// The room a layout leaves beside a caption (forms_captions.h) is what the
+// widgets take: a caption that the check finds fitting is shown whole.
+TEST_F(QtFrontEndTest, WidgetsLeaveTheirCaptionsTheRoomTheLayoutCheckCountsOn) {
+  frmShowcase& f = Shown();
+  auto px = [](double twips) { return static_cast<int>(twips / 15 + 0.5); };
+  auto* opt = WidgetAs<QRadioButton>(f.optUp);
+  QStyleOptionButton o;
+  o.initFrom(opt);
+  o.rect = opt->rect();
+  const QRect optText = opt->style()->subElementRect(QStyle::SE_RadioButtonContents, &o, opt);
+  EXPECT_GE(optText.width(), opt->width() - px(kIndicatorRoomTwips));
+  auto* chk = WidgetAs<QCheckBox>(f.chkPrices);
+  o.initFrom(chk);
+  o.rect = chk->rect();
+  const QRect chkText = chk->style()->subElementRect(QStyle::SE_CheckBoxContents, &o, chk);
+  EXPECT_GE(chkText.width(), chk->width() - px(kIndicatorRoomTwips));
+  auto* btn = WidgetAs<QPushButton>(f.cmdOK);
+  o.initFrom(btn);
+  o.rect = btn->rect();
+  const QRect btnText = btn->style()->subElementRect(QStyle::SE_PushButtonContents, &o, btn);
+  EXPECT_GE(btnText.width(), btn->width() - px(kButtonRoomTwips));
+  auto* cbo = WidgetAs<QComboBox>(f.cboSize);
+  QStyleOptionComboBox oc;
+  oc.initFrom(cbo);
+  oc.rect = cbo->rect();
+  oc.editable = cbo->isEditable();
+  const QRect field = cbo->style()->subControlRect(QStyle::CC_ComboBox, &oc, QStyle::SC_ComboBoxEditField, cbo);
+  EXPECT_GE(field.width(), cbo->width() - px(kComboRoomTwips));
+  // And the text measures as the layout check measures it.
+  const QString text = "Restgeschw. zw. Durchl. [m/s]";
+  EXPECT_NEAR(QFontMetrics(ToQFont(gfx::Font{})).horizontalAdvance(text),
+              gfx::TextWidthTwips(gfx::Font{}, S(text)) / 15, 3);
+}
+
+// A form whose load gave it an icon shows it in its title bar.
+TEST_F(QtFrontEndTest, AnIconSetBeforeTheWindowExistsIsTheWindowsIcon) {
+  auto& f = Default<frmOrder>();
+  f.SetIcon(gfx::SolidPicture(32, 32, gfx::RGB(0, 128, 96)));
+  f.Show();
+  Fe().Sync();
+  EXPECT_FALSE(Fe().WindowOf(f)->windowIcon().isNull());
+  Unload(f);
 }
 
 }  // namespace

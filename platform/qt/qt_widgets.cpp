@@ -9,6 +9,8 @@
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTime>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QWheelEvent>
 #include <algorithm>
 #include <set>
@@ -181,11 +183,29 @@ void ShapeView::paintEvent(QPaintEvent*) {
     p.drawRect(r);
 }
 
+namespace {
+// The classic one-pixel edge: light above and left when raised, dark there
+// when sunken.
+void Edge(QPainter& p, const QRect& r, bool raised) {
+  const QColor light(255, 255, 255), dark(128, 128, 128);
+  p.setPen(raised ? light : dark);
+  p.drawLine(r.topLeft(), r.topRight());
+  p.drawLine(r.topLeft(), r.bottomLeft());
+  p.setPen(raised ? dark : light);
+  p.drawLine(r.bottomLeft(), r.bottomRight());
+  p.drawLine(r.topRight(), r.bottomRight());
+}
+}  // namespace
+
 TabView::TabView(QtFrontEnd& fe, std::int32_t hwnd, QWidget* parent)
     : ModelWidget(fe, hwnd, parent), bar_(new QTabBar(this)) {
   bar_->setDrawBase(false);
   bar_->setExpanding(false);
   bar_->setUsesScrollButtons(true);
+  // The tab control itself is in the tab order: when it has the focus, its
+  // bar shows it on the current tab (and hears the keys).
+  bar_->setFocusPolicy(Qt::TabFocus);
+  setFocusProxy(bar_);
 }
 
 void TabView::SetBarHeight(int px) {
@@ -196,14 +216,15 @@ void TabView::SetBarHeight(int px) {
 void TabView::resizeEvent(QResizeEvent*) { bar_->setGeometry(0, 0, width(), barHeight_); }
 
 void TabView::paintEvent(QPaintEvent*) {
+  // The body is the control's own back colour with a raised edge, as the
+  // classic tab control draws it: the style's tab frame fills it with a
+  // lighter colour of its own, and the labels and frames on the pages,
+  // which carry the control's colour, would stand out as grey patches.
   QPainter p(this);
-  QStyleOptionFrame opt;
-  opt.initFrom(this);
-  opt.rect = QRect(0, barHeight_ - 1, width(), height() - barHeight_ + 1);
-  opt.lineWidth = 1;
-  opt.frameShape = QFrame::StyledPanel;
-  p.fillRect(opt.rect, palette().window());
-  style()->drawPrimitive(QStyle::PE_FrameTabWidget, &opt, &p, this);
+  const QRect body(0, barHeight_ - 1, width(), height() - barHeight_ + 1);
+  const Control* c = Model();
+  p.fillRect(body, c ? ToQColor(c->BackColor()) : palette().window().color());
+  Edge(p, body.adjusted(0, 0, -1, -1), true);
 }
 
 std::vector<QRect> StatusView::Layout() const {
@@ -240,14 +261,7 @@ void StatusView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().window());
   p.setFont(font());
-  auto sunken = [&](const QRect& r) {
-    p.setPen(QColor(128, 128, 128));
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(QColor(255, 255, 255));
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
-  };
+  auto sunken = [&](const QRect& r) { Edge(p, r, false); };
   p.setPen(palette().windowText().color());
   if (sb->Style() == 1) {
     const QRect r = rect().adjusted(1, 2, -2, -3);
@@ -273,8 +287,40 @@ void StatusView::paintEvent(QPaintEvent*) {
     }
     const int align = panel.Alignment() == 1 ? Qt::AlignHCenter : panel.Alignment() == 2 ? Qt::AlignRight : Qt::AlignLeft;
     p.setPen(palette().windowText().color());
-    p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignVCenter | align, text);
+    p.drawText(TextRect(r), Qt::AlignVCenter | align, Shortened(text, r));
   }
+}
+
+QRect StatusView::TextRect(const QRect& panel) { return panel.adjusted(3, 0, -3, 0); }
+
+QString StatusView::Shortened(const QString& text, const QRect& panel) const {
+  // A text longer than its panel (a path, say) keeps its beginning and its
+  // end; the whole text is the panel's tool tip.
+  return fontMetrics().elidedText(text, Qt::ElideMiddle, TextRect(panel).width());
+}
+
+bool StatusView::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return ModelWidget::event(event);
+  auto* help = static_cast<QHelpEvent*>(event);
+  auto* sb = dynamic_cast<StatusBar*>(Model());
+  const int i = sb && sb->Style() != 1 ? PanelAt(help->pos()) : 0;
+  QString tip;
+  if (i > 0) {
+    const Panel& panel = sb->Panels(i);
+    const QString text = Q(panel.Text());
+    if (!panel.ToolTipText().empty())
+      tip = Q(panel.ToolTipText());
+    else if (Shortened(text, Layout()[static_cast<size_t>(i - 1)]) != text)
+      tip = text;
+  }
+  if (tip.isEmpty() && sb) tip = Q(sb->ToolTipText());
+  if (tip.isEmpty()) {
+    QToolTip::hideText();
+    event->ignore();
+  } else {
+    QToolTip::showText(help->globalPos(), tip, this);
+  }
+  return true;
 }
 
 // ---- Grid ------------------------------------------------------------------------

@@ -117,12 +117,17 @@ class StatusView : public ModelWidget {
   using ModelWidget::ModelWidget;
   // The 1-based panel at a point (0: none).
   int PanelAt(const QPoint& p) const;
+  // A panel's text as it is drawn in the panel's rectangle: shortened in
+  // the middle when it is too long.
+  QString Shortened(const QString& text, const QRect& panel) const;
+  std::vector<QRect> Layout() const;
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  std::vector<QRect> Layout() const;
+  static QRect TextRect(const QRect& panel);
 };
 
 // The flex grid: fixed rows and columns, cell texts, colours, fonts,

@@ -200,6 +200,7 @@ void FormWindow::Build() {
   FormChanged("Font");
   FormChanged("BackColor");
   FormChanged("Enabled");
+  FormChanged("Icon");  // set by the load, before the window was there
   for (Control* c : f->Controls()) AddControl(*c);
   // Containers may come after their controls: place everything once all
   // widgets exist.
@@ -1262,6 +1263,9 @@ bool FormWindow::HandleKey(Control& c, QWidget* w, QKeyEvent* ke) {
     return true;
   }
   if (code) {
+    // The keyboard moves the focus: the style then marks where it went
+    // (a tab control's current tab, say), as it does after its own Tab.
+    if (code == vbKeyTab) setAttribute(Qt::WA_KeyboardFocusChange, true);
     fe_.Act([&] {
       if (Control* m = model()) user::PressKey(*m, code, shift);
     });

@@ -1,0 +1,28 @@
+#pragma once
+// Whether the captions of a form fit their controls as a visual front end
+// shows them: a layout drawn in twips holds only as long as each caption
+// has the room it needs beside what the front end draws of the control
+// itself. Program tests check their forms with it, after the language
+// texts are in.
+#include <vector>
+
+#include "platform/forms.h"
+
+namespace ui {
+
+// What the front end draws beside a caption, in twips (15 per pixel): the
+// indicator of a check or option button with its gap, the edge and arrow
+// of a combo box, the edges of a command button. The Qt front end keeps
+// within these (its tests say so).
+inline constexpr double kIndicatorRoomTwips = 300;
+inline constexpr double kComboRoomTwips = 375;
+inline constexpr double kButtonRoomTwips = 120;
+
+// The visible labels, check and option buttons, command buttons and combo
+// boxes (their widest entry) whose text does not fit: a label's caption is
+// wrapped at blanks into the lines its height holds, the others take one
+// line. Labels that size themselves and captions in symbol faces are left
+// out.
+std::vector<const Control*> CutCaptions(const Form& form);
+
+}  // namespace ui

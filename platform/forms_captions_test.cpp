@@ -1,0 +1,61 @@
+#include "platform/forms_captions.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/controls.h"
+#include "platform/fonts.h"
+
+namespace {
+
+using ui::CutCaptions;
+
+const gfx::Font kFont;  // the forms' standard face
+// (measured only when a test runs: the drawing module opens on the first
+// measured text)
+double W(const std::string& text) { return gfx::TextWidthTwips(kFont, text); }
+double Line() { return gfx::TextHeightTwips(kFont); }
+
+// Controls sized against their own caption: each kind's room beside the
+// caption is what decides.
+class frmLayout : public ui::Form {
+ public:
+  frmLayout() : Form("frmLayout", {.width = 9000, .height = 6000}) {}
+  ui::Label lblFits{this, "lblFits", {.width = W("Raumlänge [m]") + 30, .height = 255, .caption = "Raumlänge [m]"}};
+  ui::Label lblLong{this, "lblLong", {.top = 300, .width = W("Restgeschw. zwischen Durchl.") + 30, .height = 255,
+                                      .caption = "Restgeschw. zwischen Durchl. [m/s]"}};
+  ui::Label lblTwoLines{this, "lblTwoLines", {.top = 600, .width = W("Restgeschw. zwischen Durchl.") + 30,
+                                              .height = 2 * Line() + 15, .caption = "Restgeschw. zwischen Durchl. [m/s]"}};
+  ui::Label lblMnemonic{this, "lblMnemonic", {.top = 1200, .width = W("Anzahl") + 30, .height = 255, .caption = "&Anzahl"}};
+  ui::OptionButton optCut{this, "optCut", {.top = 1500, .width = W("geschlossen") + 30, .height = 255, .caption = "geschlossen"}};
+  ui::OptionButton optFits{this, "optFits", {.top = 1800, .width = W("offen") + ui::kIndicatorRoomTwips + 30, .height = 255, .caption = "offen"}};
+  ui::CheckBox chkCut{this, "chkCut", {.top = 2100, .width = W("Raster") + 100, .height = 255, .caption = "Raster"}};
+  ui::CommandButton cmdFits{this, "cmdFits", {.top = 2400, .width = W("Drucken") + ui::kButtonRoomTwips + 30, .height = 375, .caption = "&Drucken"}};
+  ui::ComboBox cboCut{this, "cboCut", {.top = 2900, .width = W("ohne Raster") + 150, .height = 315}};
+  ui::Label lblHidden{this, "lblHidden", {.top = 3300, .width = 150, .height = 255, .caption = "Unsichtbar", .visible = false}};
+  ui::Label lblSign{this, "lblSign", {.top = 3600, .width = 150, .height = 255, .caption = "Buchstaben",
+                                      .font = gfx::Font{.name = "Marlett", .size = 10}}};
+};
+
+TEST(CutCaptionsTest, NamesEveryControlWhoseCaptionHasNotTheRoomItsKindNeeds) {
+  frmLayout f;
+  f.cboCut.AddItem("600 mm");
+  f.cboCut.AddItem("ohne Raster");
+  std::vector<std::string> names;
+  for (const ui::Control* c : CutCaptions(f)) names.push_back(c->Name());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"cboCut", "chkCut", "lblLong", "optCut"}));
+}
+
+TEST(CutCaptionsTest, AWiderControlOrAShorterTextFits) {
+  frmLayout f;
+  f.lblLong.SetCaption("Restgeschw. zw. Durchl.");
+  f.optCut.SetWidth(W("geschlossen") + ui::kIndicatorRoomTwips + 30);
+  f.chkCut.SetCaption("");
+  f.cboCut.AddItem("ohne Raster");
+  f.cboCut.SetWidth(W("ohne Raster") + ui::kComboRoomTwips + 30);
+  EXPECT_TRUE(CutCaptions(f).empty());
+}
+
+}  // namespace
