@@ -9,6 +9,7 @@
 #include "firedamper/core/fdx_testutil.h"
 #include "firedamper/model/DamperTypes.h"
 #include "foundation/SPRACHEN.h"
+#include "platform/forms_captions.h"
 #include "platform/vbruntime.h"
 
 namespace {
@@ -374,4 +375,21 @@ TEST_F(FdxTest, TheTimerListsAPositionAnotherProgramWrote) {
   fs::rename(project + ".away", project);
   w.Timer1_Timer();
   EXPECT_EQ(w.FGPoslist.Rows(), rows + 1);
+}
+
+namespace {
+std::string CutNames(const ui::Form& form) {
+  std::string s;
+  for (const ui::Control* c : ui::CutCaptions(form))
+    s += c->Name() + (c->Index() >= 0 ? "(" + std::to_string(c->Index()) + ")" : "") + " ";
+  return s;
+}
+}  // namespace
+
+// With the shipped texts every caption has the room its control leaves it.
+// The actuator and end switch lists are the exception by design: an entry
+// wider than its list shows whole in the tip box when the list is entered.
+TEST_F(FdxTest, TheShippedCaptionsFitTheirControls) {
+  FDX_DIM& w = Start();
+  EXPECT_EQ(CutNames(w), "cmbAntriebe cmbEnds ");
 }

@@ -8,6 +8,7 @@
 
 #include "foundation/SPRACHEN.h"
 #include "platform/clipboard.h"
+#include "platform/forms_captions.h"
 #include "platform/forms_input.h"
 #include "platform/menu.h"
 #include "platform/timers.h"
@@ -557,3 +558,14 @@ TEST_F(SnxTest, StoringWithoutAChosenRowOpensNothingAndResetAsksFirst) {
 }
 
 }  // namespace
+
+// ---- Captions ---------------------------------------------------------------
+
+// With the shipped texts every caption has the room its control leaves it.
+TEST_F(SnxTest, TheShippedCaptionsFitTheirControls) {
+  SNX_DIM& w = Start();
+  std::string cut;
+  for (const ui::Control* c : ui::CutCaptions(w))
+    cut += c->Name() + (c->Index() >= 0 ? "(" + std::to_string(c->Index()) + ")" : "") + " ";
+  EXPECT_EQ(cut, "");
+}
