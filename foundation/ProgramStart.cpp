@@ -1,10 +1,13 @@
 #include "foundation/ProgramStart.h"
 
 #include <cmath>
+#include <exception>
+#include <iostream>
 
 #include "foundation/ProgramContext.h"
 #include "foundation/REGISTRY.h"
 #include "foundation/modIniIO.h"
+#include "platform/clipboard.h"
 #include "platform/os.h"
 #include "platform/vbdate.h"
 #include "platform/vberror.h"
@@ -81,4 +84,36 @@ void DeleteHelpTempCopy() {
   }
   if (gHelpFile == gHelpTempCopy) gHelpFile.clear();
   gHelpTempCopy.clear();
+}
+
+bool ReadStartCommand(const std::string& arguments, const std::string& program, const std::function<int()>& reprice,
+                      int failedCode, int& exitCode) {
+  gProjectFile.clear();
+  exitCode = 0;
+  if (!arguments.empty()) {
+    const std::string head = vb::Left(arguments, 4);
+    const std::string path = vb::Mid(arguments, 5);
+    if (head == "-vy ") {
+      if (os::FileExists(path)) gProjectFile = path;
+    } else if (head == "-pu ") {
+      // The launcher waits for the marker to go: whatever the run meets,
+      // it ends with the marker cleared below.
+      try {
+        if (os::FileExists(path)) {
+          gProjectFile = path;
+          exitCode = reprice();
+        } else {
+          std::cerr << program << " -pu: " << path << ": project file not found\n";
+          exitCode = failedCode;
+        }
+      } catch (const std::exception& e) {
+        std::cerr << program << " -pu: " << path << ": " << e.what() << "\n";
+        exitCode = failedCode;
+      }
+      gProjectFile.clear();
+    }
+  }
+  if (!gProjectFile.empty()) return true;
+  if (ui::Clipboard().GetText() == "*") ui::Clipboard().Clear();
+  return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Start-up steps every dimensioning program takes the same way: its command
 // line, the settings folder, the help file and its temporary copy.
+#include <functional>
 #include <string>
 
 // The command line of a process: the arguments joined by blanks, without
@@ -16,6 +17,17 @@ bool IsRepricingRun(const std::string& arguments);
 // application data folder with "\Veltram\". The folder is made when it is
 // missing; the result is a file-system path.
 std::string FindSettingsFolder();
+
+// The command line of a program's Main: " -vy path" names the project the
+// main window opens on; " -pu path" re-prices that project without a
+// window through `reprice` (which gets gProjectFile set and returns the
+// run's exit code). A missing project or an error of the run is reported
+// on standard error under `program` and gives `failedCode`. Returns true
+// when the main window is to open on gProjectFile; otherwise the process
+// ends with `exitCode`, and a launcher's "*" marker is cleared, also after
+// an error, since the launcher waits for it to go.
+bool ReadStartCommand(const std::string& arguments, const std::string& program, const std::function<int()>& reprice,
+                      int failedCode, int& exitCode);
 
 // Sets gHelpFile to the program's help file `stem` + language + ".CHM" in
 // the program folder (the program's HTML help of the language when no

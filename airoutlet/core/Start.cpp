@@ -33,37 +33,13 @@ void SetMainWindowOpener(std::function<void()> open) { g_openMainWindow = std::m
 
 int Main(const std::string& arguments, bool startedAsServer) {
   if (startedAsServer) return 0;
-  gProjectFile.clear();
   int exitCode = 0;
-  if (!arguments.empty()) {
-    const std::string head = vb::Left(arguments, 4);
-    const std::string path = vb::Mid(arguments, 5);
-    if (head == "-vy ") {
-      if (os::FileExists(path)) gProjectFile = path;
-    } else if (head == "-pu ") {
-      // The launcher waits for the marker to go: whatever the run meets,
-      // it must end with the marker cleared below.
-      try {
-        if (os::FileExists(path)) {
-          gProjectFile = path;
-          SetLanguage("de", ProgramFile(os::ExeName() + ".LNG"));
-          SetPriceFile();
-          exitCode = RunRepricing();
-        } else {
-          std::cerr << "ARX_DIM -pu: " << path << ": project file not found\n";
-          exitCode = kRepricingFailed;
-        }
-      } catch (const std::exception& e) {
-        std::cerr << "ARX_DIM -pu: " << path << ": " << e.what() << "\n";
-        exitCode = kRepricingFailed;
-      }
-      gProjectFile.clear();
-    }
-  }
-  if (gProjectFile.empty()) {
-    if (ui::Clipboard().GetText() == "*") ui::Clipboard().Clear();
-    return exitCode;
-  }
+  const auto reprice = [] {
+    SetLanguage("de", ProgramFile(os::ExeName() + ".LNG"));
+    SetPriceFile();
+    return RunRepricing();
+  };
+  if (!ReadStartCommand(arguments, "ARX_DIM", reprice, kRepricingFailed, exitCode)) return exitCode;
   StartProgram();
   return 0;
 }

@@ -43,34 +43,13 @@ int UpdatePrices() {
 
 int Main(const std::string& arguments, bool startedAsServer) {
   if (startedAsServer) return 0;
-  gProjectFile.clear();
   int exitCode = 0;
-  if (!arguments.empty()) {
-    const std::string head = vb::Left(arguments, 4);
-    const std::string path = vb::Mid(arguments, 5);
-    if (head == "-vy ") {
-      if (os::FileExists(path)) gProjectFile = path;
-    } else if (head == "-pu ") {
-      // The launcher waits for the marker to go: whatever the run meets,
-      // it ends with the marker cleared below.
-      try {
-        if (os::FileExists(path)) {
-          gProjectFile = path;
-          SetLanguage("de", ProgramFile(os::ExeName() + ".LNG"));
-          fdx::SetPriceFile(ProgramFile(IniGetValue("ABOUT", "PRFILE", "", 0, gProjectFile)));
-          exitCode = UpdatePrices();
-        }
-      } catch (const std::exception& e) {
-        std::cerr << "FDXDIM -pu: " << path << ": " << e.what() << "\n";
-        exitCode = 1;
-      }
-      gProjectFile.clear();
-    }
-  }
-  if (gProjectFile.empty()) {
-    if (ui::Clipboard().GetText() == "*") ui::Clipboard().Clear();
-    return exitCode;
-  }
+  const auto reprice = [] {
+    SetLanguage("de", ProgramFile(os::ExeName() + ".LNG"));
+    fdx::SetPriceFile(ProgramFile(IniGetValue("ABOUT", "PRFILE", "", 0, gProjectFile)));
+    return UpdatePrices();
+  };
+  if (!ReadStartCommand(arguments, "FDXDIM", reprice, 1, exitCode)) return exitCode;
   return StartProgram() ? 0 : 1;
 }
 

@@ -62,6 +62,10 @@ TEST_F(FdxTest, ARepricingRunEndsAsFailedWhileItCannotRepriceAndClearsTheMarker)
   EXPECT_EQ(ui::Clipboard().GetText(), "");
   EXPECT_EQ(GetLanguage(), "de");
   EXPECT_EQ(gPriceFile, dir.path() + "\\PLSAMPLE.DAT");
+  // A project that is not there is a failed run too, as for every program.
+  ui::Clipboard().SetText("*");
+  EXPECT_EQ(Main("-pu " + dir.path() + "/MISSING.VYD"), 1);
+  EXPECT_EQ(ui::Clipboard().GetText(), "");
   EXPECT_TRUE(gProgramIni.empty());  // a re-pricing run reads no settings
 }
 
