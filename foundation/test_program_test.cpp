@@ -1,5 +1,5 @@
 // The test program of test_program.h: what a dimensioning program provides
-// to the library, reduced to what the library's position Parts and dialogs
+// to the library, reduced to what the library's position list and dialogs
 // reach.
 #include "foundation/test_program.h"
 

@@ -20,7 +20,7 @@ std::int32_t HeightMaxIndex(std::int32_t type, std::int32_t requestedHeight);
 std::int32_t LengthMaxIndex();
 // The length in mm at the index; -1 gives the type's default length.
 std::int32_t LengthFromIndex(std::int32_t lengthIndex);
-// Part lengths of type 30 in mm.
+// Lengths of the first section of a two-section type 30 damper, in mm.
 std::int32_t BaseLengthL1();
 std::int32_t MinLengthL1();
 std::int32_t MinLengthL2Anbau();

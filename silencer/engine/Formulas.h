@@ -21,7 +21,7 @@ double VelocityForNoise(double Lw, double A);
 double VelocityForUnitNoise(double Lw);
 // 10·lg(v⁶ · V · (1 + r) / 3600) − 25 with r = KD / Sp as the caller passes it.
 double SplitterFlowNoise(double V, double r, double v);
-// Friction part 0.056331 · L / Sp^1.203 plus the part of the installation:
+// Friction share 0.056331 · L / Sp^1.203 plus the share of the installation:
 // ducted on both sides, free inlet, free outlet or free on both sides.
 double LossCoefficient(std::int32_t Sp, std::int32_t KD, std::int32_t L, bool freeInlet, bool freeOutlet);
 // zeta · v² / 1.7.
