@@ -127,6 +127,7 @@ class FDX_DIM : public ui::Form {
   void FitProductPicture();
   void ResetInputs();
   void SetInputLimits();
+  void EingabenSichern();
   bool RestoreEingaben();
   void SortResultGrid();
   std::string ExplainSelectedSize();

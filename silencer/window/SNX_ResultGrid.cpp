@@ -197,11 +197,6 @@ void SNX_DIM::FGPosList_Compare(int Row1, int Row2, int& Cmp) {
   Cmp = GaebPositionCompare(FGPosList, Row1, Row2, kPositionSectionColumn);
 }
 
-void SNX_DIM::RefreshSketch() {
-  // The picture stays empty until a size is chosen and drawn.
-  Picture1.Surface().Cls();
-}
-
 }  // namespace snx
 
 namespace snx {
