@@ -11,10 +11,19 @@
 // characters.
 bool IsSafeWebAddress(const std::string& address);
 
-// The real path of a document (links and ".." resolved, names matched
-// without regard to case) when it is a regular file inside the program
-// folder; empty when it is missing, not a file, or lies outside.
+// The real path of `path` when it is a regular file inside `folder` (both
+// may use "\" and any letter case; links and ".." resolved) and not a
+// desktop entry ("*.desktop"), which the desktop would run rather than
+// show; empty otherwise.
+std::string DocumentInside(const std::string& folder, const std::string& path);
+
+// DocumentInside the program folder.
 std::string SafeDocumentPath(const std::string& path);
+
+// `path` when it is an existing folder or a document that DocumentInside
+// would accept anywhere (configured documents may lie outside the program
+// folder); empty otherwise.
+std::string DocumentOrFolder(const std::string& path);
 
 // Opens a document of the program's catalogue folder (`path` as the
 // program builds it, with "\") with the desktop's program for it. A

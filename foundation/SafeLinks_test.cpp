@@ -51,6 +51,7 @@ TEST_F(DocumentPath, MustLeadToAFileInsideTheProgramFolder) {
   const std::string secret = outside.Write("secret.pdf");
   dir.Write("KATALOG/XA2_HB.pdf", "%PDF");
   dir.Write("PROG.LNG", "[de]");
+  dir.Write("KATALOG/Viewer.desktop", "[Desktop Entry]");
   fs::create_symlink(secret, dir / "KATALOG/LINK_HB.pdf");
   fs::create_symlink(outside.path(), dir / "KATALOG/AUSSEN");
   struct Case {
@@ -66,6 +67,7 @@ TEST_F(DocumentPath, MustLeadToAFileInsideTheProgramFolder) {
       {dir.path() + "\\KATALOG\\..\\..\\" + fs::path(outside.path()).filename().string() + "\\secret.pdf", ""},
       {secret, ""},
       {dir.path() + "\\KATALOG", ""},  // a folder
+      {dir.path() + "\\KATALOG\\Viewer.desktop", ""},  // the desktop would run it
       {dir.path() + "\\KATALOG\\missing.pdf", ""},
       {"", ""},
   };

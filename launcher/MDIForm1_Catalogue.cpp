@@ -9,7 +9,6 @@
 #include "foundation/SafeLinks.h"
 #include "foundation/modIniIO.h"
 #include "launcher/MDIForm1.h"
-#include "launcher/ShellTargets.h"
 #include "platform/frontend.h"
 #include "platform/os.h"
 #include "platform/vbconvert.h"
