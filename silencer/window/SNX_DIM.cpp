@@ -379,23 +379,7 @@ void SNX_DIM::Form_Resize() {
     ResizeBusy = false;
     return;
   }
-  const double minHeight = 6285 - RegGetLong(HKEY_CURRENT_USER, kMetrics, "MenuHeight", -270) -
-                           RegGetLong(HKEY_CURRENT_USER, kMetrics, "CaptionHeight", -240) -
-                           2.0 * RegGetLong(HKEY_CURRENT_USER, kMetrics, "BorderWidth", -15);
-  if (WindowState() != ui::vbMaximized) {
-    if (Height() >= minHeight) {
-      if (Width() < kMinWidth) {
-        SetWidth(kMinWidth);
-        ui::DoEvents();
-      }
-    } else if (Width() >= kMinWidth) {
-      SetHeight(minHeight);
-      ui::DoEvents();
-    } else {
-      Move(Left(), Top(), kMinWidth, minHeight);
-      ui::DoEvents();
-    }
-  }
+  KeepMinimumWindowSize(*this, kMinWidth, 6285);
 
   StatusBar1.SetTop(0);
   StatusBar1.Refresh();
