@@ -1,6 +1,8 @@
 #include "foundation/SmallIcons.h"
 
+#include "platform/os.h"
 #include "platform/render.h"
+#include "platform/vberror.h"
 
 namespace smallicons {
 
@@ -36,6 +38,16 @@ void Label(gfx::Surface& s, const std::string& main, const std::string& index) {
     s.SetForeColor(kAccent);
     s.SetCurrentY(y + 3);
     s.PrintSameLine(index);
+  }
+}
+
+gfx::Picture ProgramIconBeside() {
+  const std::string path = os::AppPath() + "/" + os::ExeName() + ".png";
+  try {
+    if (!os::FileExists(path)) return {};
+    return gfx::LoadPicture(os::MapPath(path));
+  } catch (const vb::Error&) {
+    return {};
   }
 }
 

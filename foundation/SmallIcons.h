@@ -17,4 +17,9 @@ gfx::Picture Drawn(int w, int h, const std::function<void(gfx::Surface&)>& draw)
 // A short label centred in the icon, with an optional smaller index.
 void Label(gfx::Surface& s, const std::string& main, const std::string& index);
 
+// The program's own icon, which lies beside it named after it
+// (<program>.png); an empty picture when it is missing or unreadable, so a
+// window without it still opens.
+gfx::Picture ProgramIconBeside();
+
 }  // namespace smallicons

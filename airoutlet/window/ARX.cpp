@@ -19,6 +19,7 @@
 #include "foundation/DIVERS.h"
 #include "foundation/Hilfe.h"
 #include "foundation/ProgramContext.h"
+#include "foundation/SmallIcons.h"
 #include "foundation/REGISTRY.h"
 #include "foundation/ResizeFG.h"
 #include "foundation/SPRACHEN.h"
@@ -220,8 +221,7 @@ void ARX::Form_Load() {
   ZEICHNEN::LoadStrokeFont();
   // The program's icon lies beside it, named after it: the window's title
   // bar and the about box show it.
-  if (const std::string icon = os::AppPath() + "/" + os::ExeName() + ".png"; os::FileExists(icon))
-    SetIcon(gfx::LoadPicture(icon));
+  SetIcon(smallicons::ProgramIconBeside());
 
   for (int i = 0; i < 188; ++i) {
     ShowRalColour(picRALfarbe.Surface(), i);

@@ -20,6 +20,7 @@
 #include "foundation/REGISTRY.h"
 #include "foundation/NumberBox.h"
 #include "foundation/ResizeFG.h"
+#include "foundation/SmallIcons.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/frmSort.h"
 #include "foundation/modFARBE.h"
@@ -220,7 +221,7 @@ FDX_DIM::FDX_DIM() : Form("FDX_DIM", {.width = 12120, .height = 8745, .caption =
 
 void FDX_DIM::Form_Load() {
   // The program's icon lies beside it, named after it.
-  SetIcon(LoadTypePictureOrEmpty(os::AppPath() + "\\" + os::ExeName() + ".png"));
+  SetIcon(smallicons::ProgramIconBeside());
   FGErgebnis.SetFormatString(kResultFormat);
   FGPoslist.SetFormatString(kPositionFormat);
   for (int i = 0; i < kInputFieldCount; ++i)

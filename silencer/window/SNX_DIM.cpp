@@ -287,6 +287,7 @@ void SNX_DIM::SetupHeaderPictures(ui::FlexGrid& grid, int deltaPColumn, int lwaC
 }
 
 void SNX_DIM::Form_Load() {
+  SetIcon(smallicons::ProgramIconBeside());
   FGErgebnis.SetFormatString(kResultFormat);
   FGPosList.SetFormatString(kPositionFormat);
   TranslateFormMenu(hWnd());
