@@ -16,47 +16,25 @@
 #include "foundation/ProgramContext.h"
 #include "foundation/REGISTRY.h"
 #include "foundation/modIniIO.h"
+#include "foundation/program_testutil.h"
 #include "platform/forms.h"
 #include "platform/os.h"
 #include "platform/scripted_frontend.h"
 #include "testsupport/testutil.h"
 
-class ArxTest : public ::testing::Test {
+class ArxTest : public ProgramFolderTest {
  protected:
+  ArxTest() : ProgramFolderTest("ARX_DIM", "arxwin") {}
   void SetUp() override {
-    namespace fs = std::filesystem;
-    fs::copy_file(TESTDATA_DIR "/ARX_DIM.LNG", dir / "ARX_DIM.LNG");
-    fs::copy_file(SUITE_DATA_DIR "/PLSAMPLE.DAT", dir / "PLSAMPLE.DAT");
-    fs::copy_file(TESTDATA_DIR "/PROJEKT.VYD", dir / "PROJEKT.VYD");
-    settings = dir.Mkdir("settings");
-    temp = dir.Mkdir("temp");
-    dir.Write("VTM_DIM.INI", "[GLOBAL]\r\nINIPATH=" + settings + "\\\r\n");
-    project = dir / "PROJEKT.VYD";
-    os::SetAppForTesting(dir.path(), "ARX_DIM");
-    os::SetIdentityForTesting("Muster", "PC1");
-    ResetUserNameCacheForTesting();
-    ::setenv("TEMP", temp.c_str(), 1);
-    ::setenv("SYSTEMDRIVE", "/", 1);
+    SetUpProgramFolder({TESTDATA_DIR "/ARX_DIM.LNG", SUITE_DATA_DIR "/PLSAMPLE.DAT", TESTDATA_DIR "/PROJEKT.VYD"});
     OutletOptions = {};
     ResetCalcState();
     InstallAirOutletProgram();
   }
   void TearDown() override {
     if (ARX* w = ui::LoadedDefault<ARX>()) ui::Unload(*w);
-    SetProgramWindows(nullptr);
     SetMainWindowOpener({});
-    SetCurrentProgram(SuiteProgram::Louvre);
-    gProjectFile.clear();
-    gProgramIni.clear();
-    gHelpFile.clear();
-    gHelpTempCopy.clear();
-    LastPosNr.clear();
-    NextPosNr.clear();
-    os::SetAppForTesting("", "");
-    os::ResetIdentityForTesting();
-    ResetUserNameCacheForTesting();
-    ::unsetenv("TEMP");
-    ::unsetenv("SYSTEMDRIVE");
+    TearDownProgramFolder();
   }
   // Starts the program on the fixture project, as the launcher does.
   ARX& Start() {
@@ -66,6 +44,4 @@ class ArxTest : public ::testing::Test {
     return *w;
   }
 
-  testsupport::TempDir dir{"arxwin"};
-  std::string settings, temp, project;
 };

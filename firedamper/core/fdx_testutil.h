@@ -14,27 +14,17 @@
 #include "foundation/REGISTRY.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
+#include "foundation/program_testutil.h"
 #include "platform/forms.h"
 #include "platform/os.h"
 #include "platform/scripted_frontend.h"
 #include "testsupport/testutil.h"
 
-class FdxTest : public ::testing::Test {
+class FdxTest : public ProgramFolderTest {
  protected:
+  FdxTest() : ProgramFolderTest("FDXDIM", "fdxwin") {}
   void SetUp() override {
-    namespace fs = std::filesystem;
-    fs::copy_file(SUITE_DATA_DIR "/FDXDIM.LNG", dir / "FDXDIM.LNG");
-    fs::copy_file(SUITE_DATA_DIR "/PLSAMPLE.DAT", dir / "PLSAMPLE.DAT");
-    fs::copy_file(TESTDATA_DIR "/PROJEKT.VYD", dir / "PROJEKT.VYD");
-    settings = dir.Mkdir("settings");
-    temp = dir.Mkdir("temp");
-    dir.Write("VTM_DIM.INI", "[GLOBAL]\r\nINIPATH=" + settings + "\\\r\n");
-    project = dir / "PROJEKT.VYD";
-    os::SetAppForTesting(dir.path(), "FDXDIM");
-    os::SetIdentityForTesting("Muster", "PC1");
-    ResetUserNameCacheForTesting();
-    ::setenv("TEMP", temp.c_str(), 1);
-    ::setenv("SYSTEMDRIVE", "/", 1);
+    SetUpProgramFolder({SUITE_DATA_DIR "/FDXDIM.LNG", SUITE_DATA_DIR "/PLSAMPLE.DAT", TESTDATA_DIR "/PROJEKT.VYD"});
     DamperTypeData = {};
     DamperSelection = {};
     InstallFireDamperProgram();
@@ -42,20 +32,8 @@ class FdxTest : public ::testing::Test {
   void TearDown() override {
     SetLngLookupObserver(nullptr);
     if (FDX_DIM* w = ui::LoadedDefault<FDX_DIM>()) ui::Unload(*w);
-    SetProgramWindows(nullptr);
     SetMainWindowOpener({});
-    SetCurrentProgram(SuiteProgram::Louvre);
-    gProjectFile.clear();
-    gProgramIni.clear();
-    gHelpFile.clear();
-    gHelpTempCopy.clear();
-    LastPosNr.clear();
-    NextPosNr.clear();
-    os::SetAppForTesting("", "");
-    os::ResetIdentityForTesting();
-    ResetUserNameCacheForTesting();
-    ::unsetenv("TEMP");
-    ::unsetenv("SYSTEMDRIVE");
+    TearDownProgramFolder();
   }
   // Starts the program on the fixture project, as the launcher does.
   FDX_DIM& Start() {
@@ -115,6 +93,4 @@ class FdxTest : public ::testing::Test {
     throw std::runtime_error("type " + std::to_string(type) + " offered nowhere");
   }
 
-  testsupport::TempDir dir{"fdxwin"};
-  std::string settings, temp, project;
 };

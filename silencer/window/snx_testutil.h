@@ -12,6 +12,7 @@
 #include "foundation/ProgramStart.h"
 #include "foundation/REGISTRY.h"
 #include "foundation/modIniIO.h"
+#include "foundation/program_testutil.h"
 #include "louvre/LvxShared.h"
 #include "platform/forms.h"
 #include "platform/os.h"
@@ -24,47 +25,22 @@
 #include "silencer/window/SnxProgram.h"
 #include "testsupport/testutil.h"
 
-class SnxTest : public ::testing::Test {
+class SnxTest : public ProgramFolderTest {
  protected:
+  SnxTest() : ProgramFolderTest("SNXDIM", "snxwin") {}
   void SetUp() override {
-    namespace fs = std::filesystem;
-    fs::copy_file(SUITE_DATA_DIR "/SNXDIM.LNG", dir / "SNXDIM.LNG");
-    fs::copy_file(SUITE_DATA_DIR "/PLSAMPLE.DAT", dir / "PLSAMPLE.DAT");
-    fs::copy_file(SUITE_DATA_DIR "/STD.VGF", dir / "STD.VGF");
-    for (const char* f : {"PROJEKT.VYD", "REPRICE.VYD", "PLREPRICE.DAT"})
-      fs::copy_file(std::string(TESTDATA_DIR "/") + f, dir / f);
-    settings = dir.Mkdir("settings");
-    temp = dir.Mkdir("temp");
-    dir.Write("VTM_DIM.INI", "[GLOBAL]\r\nINIPATH=" + settings + "\\\r\n");
-    project = dir / "PROJEKT.VYD";
-    os::SetAppForTesting(dir.path(), "SNXDIM");
-    os::SetIdentityForTesting("Muster", "PC1");
-    ResetUserNameCacheForTesting();
-    ::setenv("TEMP", temp.c_str(), 1);
-    ::setenv("SYSTEMDRIVE", "/", 1);
+    SetUpProgramFolder({SUITE_DATA_DIR "/SNXDIM.LNG", SUITE_DATA_DIR "/PLSAMPLE.DAT", SUITE_DATA_DIR "/STD.VGF",
+                        TESTDATA_DIR "/PROJEKT.VYD", TESTDATA_DIR "/REPRICE.VYD", TESTDATA_DIR "/PLREPRICE.DAT"});
     snx::ResetProgramState();
     snx::CandidateSize = {};
     snx::InstallSilencerProgram();
   }
   void TearDown() override {
     if (snx::SNX_DIM* w = ui::LoadedDefault<snx::SNX_DIM>()) ui::Unload(*w);
-    SetProgramWindows(nullptr);
     snx::SetMainWindowOpener({});
     snx::SetMainWindowProvider({});
-    SetCurrentProgram(SuiteProgram::Louvre);
     snx::ResetProgramState();
-    gProjectFile.clear();
-    gProgramIni.clear();
-    gHelpFile.clear();
-    gHelpTempCopy.clear();
-    gPriceFile.clear();
-    LastPosNr.clear();
-    NextPosNr.clear();
-    os::SetAppForTesting("", "");
-    os::ResetIdentityForTesting();
-    ResetUserNameCacheForTesting();
-    ::unsetenv("TEMP");
-    ::unsetenv("SYSTEMDRIVE");
+    TearDownProgramFolder();
   }
   // The program's entry with a command line, as main runs it.
   void RunMain(const std::string& arguments) {
@@ -86,6 +62,4 @@ class SnxTest : public ::testing::Test {
     w.FGErgebnis.SetTextMatrix(w.FGErgebnis.Rows() - 1, 1, "QLM");
   }
 
-  testsupport::TempDir dir{"snxwin"};
-  std::string settings, temp, project;
 };
