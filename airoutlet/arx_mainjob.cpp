@@ -54,30 +54,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct JobFailed : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-void Say(const std::string& line) { std::cout << line << std::endl; }
-
-// The person at the windows: message boxes get their default button (and
-// are told), the store window is answered with its first kind button, the
-// CSV dialog with its OK button, its save dialog with the job's file, a
-// printer dialog with OK. Everything else is answered as a run without a
-// person would. With a visual front end inside, the windows are drawn too.
-class Person : public ui::FrontEnd {
+// The person at the windows: the store window is answered with its first
+// kind button, the CSV dialog with its OK button, its save dialog with the
+// job's file, a printer dialog with OK.
+class Person : public JobPerson {
  public:
-  explicit Person(ui::FrontEnd* drawing) : drawing_(drawing) {}
+  using JobPerson::JobPerson;
 
   std::string saveAs;
-  std::vector<std::string> boxes;
 
-  int MsgBox(const std::string& prompt, int style, const std::string& title) override {
-    const int answer = ui::DefaultAnswer(style);
-    boxes.push_back("[" + title + "] " + prompt);
-    Say("  message box [" + title + "] " + vb::Replace(prompt, "\r\n", " / ") + " -> default button");
-    return answer;
-  }
   ui::FileDialogAnswer FileDialog(const ui::FileDialogRequest& request) override {
     if (request.kind == ui::FileDialogRequest::Save && !saveAs.empty()) {
       Say("  save dialog: " + saveAs);
@@ -89,9 +74,9 @@ class Person : public ui::FrontEnd {
     Say("  printer dialog: OK");
     return {true, request.copies, request.fromPage, request.toPage, ""};
   }
-  void RunModal(ui::Form& form) override {
-    ui::DoEvents();
-    if (!form.IsLoaded() || !form.Visible()) return;
+
+ protected:
+  void AnswerModal(ui::Form& form) override {
     const std::string name = form.Name();
     if (name == "TOPOSLIS") {
       auto& store = static_cast<TOPOSLIS&>(form);
@@ -100,46 +85,8 @@ class Person : public ui::FrontEnd {
     } else if (name == "frmCSVEx") {
       if (auto* ok = FindButton(form, "cmdOK")) Press(*ok);
     }
-    if (form.IsLoaded() && form.Visible()) FrontEnd::RunModal(form);
   }
-  ui::Menu* PopupMenu(ui::Form&, ui::Menu&) override { return nullptr; }
-  void ProcessEvents() override {
-    if (drawing_) drawing_->ProcessEvents();
-  }
-  void Changed(ui::Form& form, ui::Control* control, std::string_view property) override {
-    if (drawing_) drawing_->Changed(form, control, property);
-  }
-
- private:
-  static void Press(ui::CommandButton& b) {
-    if (!b.IsEnabledInContext()) {
-      Say("  (" + b.Name() + " is disabled)");
-      return;
-    }
-    ui::user::Click(b);
-  }
-  static ui::CommandButton* FindButton(ui::Form& form, const std::string& name) {
-    for (ui::Control* c : form.Controls())
-      if (c->Name() == name)
-        if (auto* b = dynamic_cast<ui::CommandButton*>(c)) return b;
-    return nullptr;
-  }
-  ui::FrontEnd* drawing_;
 };
-
-std::set<std::string> PdfFiles(const std::string& folder) {
-  std::set<std::string> files;
-  for (const auto& e : fs::directory_iterator(folder))
-    if (e.path().extension() == ".pdf") files.insert(e.path().string());
-  return files;
-}
-
-// The PDF a print step wrote into the folder (empty when none).
-std::string NewPdf(const std::set<std::string>& before, const std::string& folder) {
-  for (const std::string& f : PdfFiles(folder))
-    if (!before.count(f)) return f;
-  return "";
-}
 
 // The printer names its files after the program and the time; the job's
 // files get names that say what they hold.
@@ -338,14 +285,5 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  try {
-    return RunJob(folder, project, snapshot, argc, argv);
-  } catch (const JobFailed& e) {
-    std::cerr << "arx_mainjob: FAILED: " << e.what() << "\n";
-  } catch (const vb::Error& e) {
-    std::cerr << "arx_mainjob: FAILED with a runtime error: " << e.what() << "\n";
-  } catch (const std::exception& e) {
-    std::cerr << "arx_mainjob: FAILED: " << e.what() << "\n";
-  }
-  return 1;
+  return RunJobReporting("arx_mainjob", [&] { return RunJob(folder, project, snapshot, argc, argv); });
 }

@@ -5,9 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <stdexcept>
 
+#include "platform/forms.h"
+#include "platform/forms_input.h"
 #include "platform/os.h"
+#include "platform/vberror.h"
 #include "platform/vbstring.h"
 
 namespace fs = std::filesystem;
@@ -48,4 +52,72 @@ std::vector<std::string> StoredPrices(const std::string& project, const std::str
       out.push_back(section + line);
   }
   return out;
+}
+
+void Say(const std::string& line) { std::cout << line << std::endl; }
+
+void Check(bool ok, const std::string& what) {
+  if (!ok) throw JobFailed(what);
+}
+
+int RunJobReporting(const std::string& name, const std::function<int()>& job) {
+  try {
+    return job();
+  } catch (const JobFailed& e) {
+    std::cerr << name << ": FAILED: " << e.what() << "\n";
+  } catch (const vb::Error& e) {
+    std::cerr << name << ": FAILED with a runtime error: " << e.what() << "\n";
+  } catch (const std::exception& e) {
+    std::cerr << name << ": FAILED: " << e.what() << "\n";
+  }
+  return 1;
+}
+
+std::set<std::string> PdfFiles(const std::string& folder) {
+  std::set<std::string> files;
+  for (const auto& e : fs::directory_iterator(folder))
+    if (e.path().extension() == ".pdf") files.insert(e.path().string());
+  return files;
+}
+
+std::string NewPdf(const std::set<std::string>& before, const std::string& folder) {
+  for (const std::string& f : PdfFiles(folder))
+    if (!before.count(f)) return f;
+  return "";
+}
+
+int JobPerson::MsgBox(const std::string& prompt, int style, const std::string& title) {
+  boxes.push_back("[" + title + "] " + prompt);
+  Say("  message box [" + title + "] " + vb::Replace(prompt, "\r\n", " / ") + " -> default button");
+  return ui::DefaultAnswer(style);
+}
+
+void JobPerson::RunModal(ui::Form& form) {
+  ui::DoEvents();
+  if (!form.IsLoaded() || !form.Visible()) return;
+  AnswerModal(form);
+  if (form.IsLoaded() && form.Visible()) FrontEnd::RunModal(form);
+}
+
+void JobPerson::ProcessEvents() {
+  if (drawing_) drawing_->ProcessEvents();
+}
+
+void JobPerson::Changed(ui::Form& form, ui::Control* control, std::string_view property) {
+  if (drawing_) drawing_->Changed(form, control, property);
+}
+
+void JobPerson::Press(ui::CommandButton& b) {
+  if (!b.IsEnabledInContext()) {
+    Say("  (" + b.Name() + " is disabled)");
+    return;
+  }
+  ui::user::Click(b);
+}
+
+ui::CommandButton* JobPerson::FindButton(ui::Form& form, const std::string& name) {
+  for (ui::Control* c : form.Controls())
+    if (c->Name() == name)
+      if (auto* b = dynamic_cast<ui::CommandButton*>(c)) return b;
+  return nullptr;
 }

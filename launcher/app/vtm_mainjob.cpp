@@ -52,37 +52,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct JobFailed : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-void Say(const std::string& line) { std::cout << line << std::endl; }
-
-void Check(bool ok, const std::string& what) {
-  if (!ok) throw JobFailed(what);
-}
-
 constexpr const char* kSecondPriceList = "PLSAMPLE2.DAT";
 
 // The person at the windows: the legal notice is ticked and confirmed, the
 // open dialog answered with the job's project, the project data dialog
-// gets the second sample price list and OK; message boxes get their
-// default button (and are told). With a visual front end inside, the
-// windows are drawn too.
-class Person : public ui::FrontEnd {
+// gets the second sample price list and OK.
+class Person : public JobPerson {
  public:
-  explicit Person(ui::FrontEnd* drawing) : drawing_(drawing) {}
+  using JobPerson::JobPerson;
 
   std::string openPath;
-  std::vector<std::string> boxes;
   int legalNotices = 0;
   std::string chosenTitle;
 
-  int MsgBox(const std::string& prompt, int style, const std::string& title) override {
-    boxes.push_back("[" + title + "] " + prompt);
-    Say("  message box [" + title + "] " + vb::Replace(prompt, "\r\n", " / ") + " -> default button");
-    return ui::DefaultAnswer(style);
-  }
   ui::FileDialogAnswer FileDialog(const ui::FileDialogRequest& request) override {
     if (request.kind == ui::FileDialogRequest::Open && !openPath.empty()) {
       Say("  open dialog: " + openPath);
@@ -90,9 +72,9 @@ class Person : public ui::FrontEnd {
     }
     return FrontEnd::FileDialog(request);
   }
-  void RunModal(ui::Form& form) override {
-    ui::DoEvents();
-    if (!form.IsLoaded() || !form.Visible()) return;
+
+ protected:
+  void AnswerModal(ui::Form& form) override {
     if (form.Name() == "frmLegal") {
       auto& legal = static_cast<frmLegal&>(form);
       ++legalNotices;
@@ -109,21 +91,8 @@ class Person : public ui::FrontEnd {
       Say("  chosen: \"" + chosenTitle + "\" (" + kSecondPriceList + "), OK");
       ui::user::Click(d.Command1);
     }
-    if (form.IsLoaded() && form.Visible()) FrontEnd::RunModal(form);
   }
-  ui::Menu* PopupMenu(ui::Form&, ui::Menu&) override { return nullptr; }
-  void ProcessEvents() override {
-    if (drawing_) drawing_->ProcessEvents();
-  }
-  void Changed(ui::Form& form, ui::Control* control, std::string_view property) override {
-    if (drawing_) drawing_->Changed(form, control, property);
-  }
-
- private:
-  ui::FrontEnd* drawing_;
 };
-
-
 
 std::string OnDisk(const std::string& section, const std::string& key, const std::string& file) {
   IniReload(file);
@@ -277,14 +246,5 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  try {
-    return RunJob(folder, snapshot, withArx, argc, argv);
-  } catch (const JobFailed& e) {
-    std::cerr << "vtm_mainjob: FAILED: " << e.what() << "\n";
-  } catch (const vb::Error& e) {
-    std::cerr << "vtm_mainjob: FAILED with a runtime error: " << e.what() << "\n";
-  } catch (const std::exception& e) {
-    std::cerr << "vtm_mainjob: FAILED: " << e.what() << "\n";
-  }
-  return 1;
+  return RunJobReporting("vtm_mainjob", [&] { return RunJob(folder, snapshot, withArx, argc, argv); });
 }
