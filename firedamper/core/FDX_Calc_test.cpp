@@ -11,6 +11,7 @@
 #include "firedamper/core/SETTINGS.h"
 #include "firedamper/core/fdx_testutil.h"
 #include "firedamper/model/DamperTypes.h"
+#include "firedamper/model/Vocabulary.h"
 #include "firedamper/model/modFDXPreis.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
@@ -345,7 +346,7 @@ TEST_F(FdxCalcTest, AllLevelsOnThePriceNameItThreeTimesAndColourOnlyItsCaption) 
               c == 13 ? vb::CLng(SortSettings.SortLevelColour[0]) : w.FGErgebnis.BackColorFixed())
         << c;
   EXPECT_EQ(w.FGErgebnis.Row(), 2);
-  (void)price;
+  EXPECT_NE(w.lblStatus.Caption().find(price), std::string::npos);
 }
 
 TEST_F(FdxCalcTest, ARoundTypeLeavesTheHeightColumnEmptyAndFillsOneMatrixRow) {
@@ -441,6 +442,137 @@ TEST_F(FdxCalcTest, TheDoublingButtonRunsTheWallDesignerCommandWhileDisabled) {
   w.cmdAufdopp_Click();
   EXPECT_EQ(runs, 1);
   EXPECT_TRUE(w.cmdAufdopp.Enabled());
+}
+
+TEST_F(FdxCalcTest, AnEnteredFlowBeyondTheTypeStaysAsEnteredAndFailsEverySize) {
+  FDX_DIM& w = StartWithFlow("90000");
+  Script().ExpectMsgBox(LngText("errStart"));
+  Calculate(w);
+  EXPECT_EQ(w.Candidate.Flow, 90000) << "an entered flow is never capped";
+  for (int r = 1; r < w.FGSizes.Rows(); ++r)
+    for (int c = 1; c < w.FGSizes.Cols(); ++c) EXPECT_EQ(w.FGSizes.TextMatrix(r, c), "***") << r << "," << c;
+  EXPECT_TRUE(w.RejectFlags[0] != 0 || w.RejectFlags[1] != 0);
+}
+
+TEST_F(FdxCalcTest, AnActuatorRequirementFailsEveryTypeWithoutActuatorLimits) {
+  FDX_DIM& w = Start();
+  OfferType(w, 25);
+  OpenInputBounds(w);
+  w.Text1[0].SetText("300");
+  w.Text1[9].SetText("100");
+  Script().ExpectMsgBox(LngText("errCALC12"));
+  Calculate(w);
+  EXPECT_EQ(w.FGErgebnis.Rows(), 2);
+  EXPECT_NE(w.RejectFlags[12], 0);
+}
+
+TEST_F(FdxCalcTest, AFixedLengthType24DoesNotHaveIsReportedAsItsOwnReason) {
+  FDX_DIM& w = StartWithFlow("2000");
+  w.Text1[8].SetText("333=");
+  Script().ExpectMsgBox(LngText("errCALC13"));
+  Calculate(w);
+  EXPECT_EQ(w.RejectFlags[2], 0);
+  EXPECT_NE(w.RejectFlags[13], 0);
+  const std::string& prompt = Script().Shown().back().prompt;
+  EXPECT_EQ(prompt.find(LngText("errCALC2")), std::string::npos) << prompt;
+}
+
+TEST_F(FdxCalcTest, AQuietSizeIsShownAndTestedAtTwentyDecibels) {
+  FDX_DIM& w = StartWithFlow("60");
+  Calculate(w);
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  int floors = 0;
+  for (int r = 2; r < w.FGErgebnis.Rows(); ++r) {
+    EXPECT_GE(vb::Val(w.FGErgebnis.TextMatrix(r, 7)), 20.0) << r;
+    floors += w.FGErgebnis.TextMatrix(r, 7) == "20.0";
+  }
+  EXPECT_GT(floors, 0);
+}
+
+TEST_F(FdxCalcTest, AnEnteredVelocityGivesTheLargestFlowThatKeepsIt) {
+  FDX_DIM& w = Start();
+  OfferType(w, 25);
+  OpenInputBounds(w);
+  w.Text1[2].SetText("5,5");  // a decimal comma, as users type it
+  Calculate(w);
+  EXPECT_DOUBLE_EQ(w.Request.V0, 5.5);
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  for (int r = 2; r < w.FGErgebnis.Rows(); ++r) EXPECT_LE(vb::Val(w.FGErgebnis.TextMatrix(r, 8)), 5.5) << r;
+}
+
+TEST_F(FdxCalcTest, AnAddOnPartWithoutSituationIsNotedAndTheRunGoesOn) {
+  FDX_DIM& w = StartWithFlow("2000");
+  DamperSelection.AnbauBySide[1] = 1;
+  Script().ExpectMsgBox(LngTextML("infEinUnbKanal").substr(0, 20));
+  Calculate(w);
+  EXPECT_GT(w.FGErgebnis.Rows(), 2);
+}
+
+TEST_F(FdxCalcTest, ARunOnUnchangedInputsRepeatsTheReasonsOnlyWithoutRows) {
+  FDX_DIM& w = StartWithFlow("20000");
+  w.Text1[5].SetText("13");
+  Script().ExpectMsgBox(LngText("errStart"));
+  Calculate(w);
+  Script().ExpectMsgBox(LngText("errStart"));
+  Calculate(w);  // the grid is still empty: the reasons again
+  w.Text1[0].SetText("2000");
+  w.Text1[5].SetText("");
+  Calculate(w);
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  Calculate(w);  // rows kept, no box
+}
+
+TEST_F(FdxCalcTest, TheBoldMarkWidensTheColumnsAndTheyNeverShrink) {
+  FDX_DIM& w = StartWithFlow("2000");
+  Calculate(w);
+  auto& g = w.FGErgebnis;
+  g.SetTextMatrix(2, 1, "Ein besonders langer Typname");
+  g.SetRow(2);
+  const std::int32_t before = g.Cell(1, 1).backColor;
+  w.ZeileFett();
+  for (int c = 0; c < g.Cols(); ++c) EXPECT_TRUE(g.CellFont(2, c).bold) << c;
+  EXPECT_FALSE(g.CellFont(3, 1).bold);
+  EXPECT_FALSE(w.FontBold()) << "the window's font is normal again";
+  const std::int32_t widened = g.Cell(1, 1).backColor;
+  EXPECT_GT(widened, before);
+  EXPECT_GT(widened, vb::CLng(w.TextWidth("Ein besonders langer Typname"))) << "measured bold";
+  EXPECT_EQ(g.Row(), 2);
+  EXPECT_TRUE(g.Redraw());
+  g.SetTextMatrix(2, 1, "kurz");
+  w.ZeileFett();
+  EXPECT_EQ(g.Cell(1, 1).backColor, widened);
+}
+
+TEST_F(FdxCalcTest, TheProductPictureFillsTheFrameHeightAndIsCentred) {
+  namespace fs = std::filesystem;
+  fs::create_directories(dir / "IMAGES");
+  const std::string path = TypeImagePath(24);
+  fs::copy_file(TESTDATA_DIR "/square.png", fs::path(dir / "IMAGES") / path.substr(path.rfind('\\') + 1));
+  FDX_DIM& w = Start();
+  w.SSTab1.SetTab(2);
+  w.Picture1.Move(w.Picture1.Left(), w.Picture1.Top(), 4000, 2000);
+  w.cmbDarst.SetListIndex(w.cmbDarst.ListCount() - 1);  // the type picture
+  ASSERT_TRUE(w.Picture1.Visible());
+  w.FitProductPicture();
+  EXPECT_FALSE(w.FGSizes.Visible());
+  const auto& ops = w.Picture1.Surface().Ops();
+  ASSERT_GT(ops.size(), 0u);
+  const auto& op = ops.back();
+  ASSERT_EQ(op.kind, gfx::DrawOp::Kind::Picture);
+  const double fw = w.Picture1.ScaleWidth(), fh = w.Picture1.ScaleHeight();
+  EXPECT_DOUBLE_EQ(op.y1, 0);
+  EXPECT_DOUBLE_EQ(op.y2 - op.y1, vb::CLng(fh));
+  EXPECT_DOUBLE_EQ(op.x2 - op.x1, vb::CLng(fh));
+  EXPECT_DOUBLE_EQ(op.x1, vb::IntDiv(fw - vb::CLng(fh), 2));
+}
+
+TEST_F(FdxCalcTest, WithoutAPictureTheMatrixStillMakesRoom) {
+  FDX_DIM& w = Start();
+  w.SSTab1.SetTab(2);
+  w.cmbDarst.SetListIndex(w.cmbDarst.ListCount() - 1);
+  w.FGSizes.SetVisible(true);
+  w.FitProductPicture();
+  EXPECT_FALSE(w.FGSizes.Visible());
 }
 
 // ---- Faults the original left to the user --------------------------------
