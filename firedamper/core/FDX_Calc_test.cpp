@@ -366,6 +366,28 @@ TEST_F(FdxCalcTest, ARoundTypeLeavesTheHeightColumnEmptyAndFillsOneMatrixRow) {
   for (int c = 0; c < w.FGSizes.Cols(); ++c) EXPECT_FALSE(w.FGSizes.TextMatrix(1, c).empty()) << c;
 }
 
+TEST_F(FdxCalcTest, OutletCombinationsShowTheirSizeAndOutletInsteadOfTheDamperFace) {
+  const struct {
+    int type;
+    bool outlet;  // size "B/H" and the outlet code in column 3
+  } cases[] = {{16, true}, {31, true}, {17, false}};
+  FDX_DIM& w = Start();
+  for (const auto& c : cases) {
+    ForceType(w, c.type);
+    OpenInputBounds(w);
+    w.Text1[0].SetText("150");
+    Calculate(w);
+    ASSERT_GT(w.FGErgebnis.Rows(), 2) << c.type;
+    for (int r = 2; r < w.FGErgebnis.Rows(); ++r) {
+      const auto& g = w.FGErgebnis;
+      EXPECT_EQ(g.TextMatrix(r, 2).find('/') != std::string::npos, c.outlet) << c.type;
+      EXPECT_EQ(g.TextMatrix(r, 3).empty(), !c.outlet) << c.type;
+      for (int col : {4, 5, 8}) EXPECT_EQ(g.TextMatrix(r, col), "") << c.type << " column " << col;
+      EXPECT_FALSE(g.TextMatrix(r, 6).empty()) << c.type;
+    }
+  }
+}
+
 TEST_F(FdxCalcTest, AnEmptiedGridHasTwoRowsWithEachCaptionsWidthInRowOne) {
   FDX_DIM& w = StartWithFlow("2000");
   Calculate(w);
