@@ -683,6 +683,15 @@ TEST_F(FdxCalcTest, ADamperWithoutAListPriceShowsNoPriceButKeepsItsRow) {
     }
 }
 
+TEST_F(FdxCalcTest, AHugeNumberInAnUncheckedFieldDoesNotStopTheRun) {
+  FDX_DIM& w = StartWithFlow("2000");
+  w.Text1[5].SetText("9e99");  // kg: no bound for this field is checked here
+  Calculate(w);
+  EXPECT_GT(w.FGErgebnis.Rows(), 2);
+  EXPECT_EQ(w.RunLimits.MaxWeight, 2147483647);
+  EXPECT_TRUE(w.cmdCALC.Enabled());
+}
+
 class FdxCatalogueTest : public FdxCalcTest {
  protected:
   void SetUp() override {
