@@ -391,6 +391,7 @@ TEST_F(SheetTest, DemonstrationSheetsAsPdf) {
     snx::SNX_DIM& w = Sheet({{1, "QN"}, {2, "100"}, {3, "6"}, {4, "150"}, {5, "1500"}, {6, "2000"}, {7, "1000"}});
     snx::SilencerOptions.SeriesQLM = 0;
     snx::RequirementOff = 0;
+    snx::StoredPositionLoaded = 0;
     snx::frmErgebnis& levels = ui::Default<snx::frmErgebnis>();
     for (int i = 0; i < 8; ++i) {
       levels.Text2[i].SetText(std::to_string(85 - 2 * i));

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "foundation/SPRACHEN.h"
 #include "platform/forms_input.h"
 #include "platform/printer.h"
 #include "silencer/engine/Sketch.h"
@@ -116,10 +117,10 @@ TEST_F(SketchWindowTest, WithoutARowTheDefaultSilencerIsDrawn) {
     EXPECT_TRUE(HasLine(pic, Device(1500, y, 975), Device(1500, y, 25))) << "panel column at y " << y;
   // The length label is shortened: 1000 is below 1250.
   EXPECT_TRUE(Contains(pic.Ops(), DimensionOps({1600, 0, -100}, {1600, 1000, -100}, 40, "L")));
-  EXPECT_FALSE(Contains(pic.Ops(), DimensionOps({1600, 0, -100}, {1600, 1000, -100}, 40, "Länge L")));
+  EXPECT_FALSE(Contains(pic.Ops(), DimensionOps({1600, 0, -100}, {1600, 1000, -100}, 40, "Laenge L")));
   // Width and height keep their labels.
   EXPECT_TRUE(Contains(pic.Ops(), DimensionOps({0, 0, -120}, {1600, 0, -120}, 40, "Breite B")));
-  EXPECT_TRUE(Contains(pic.Ops(), DimensionOps({1683, 1000, 0}, {1683, 1000, 1000}, 40, "Höhe H")));
+  EXPECT_TRUE(Contains(pic.Ops(), DimensionOps({1683, 1000, 0}, {1683, 1000, 1000}, 40, "Hoehe H")));
   EXPECT_TRUE(Contains(pic.Ops(), DimensionOps({100, 0, -45}, {300, 0, -45}, 30, "d")));
   EXPECT_TRUE(Contains(pic.Ops(), DimensionOps({300, 0, -45}, {500, 0, -45}, 30, "s")));
 }
@@ -178,7 +179,7 @@ TEST_F(SketchWindowTest, AFieldEnteredWithoutItsFocusHandlerKeepsThePictureAndAd
   size_t dimensions = 0;
   for (const auto& ops : {DimensionOps({0, 0, -120}, {1600, 0, -120}, 40, "Breite B"),
                           DimensionOps({1600, 0, -100}, {1600, 1000, -100}, 40, "L"),
-                          DimensionOps({1683, 1000, 0}, {1683, 1000, 1000}, 40, "Höhe H"),
+                          DimensionOps({1683, 1000, 0}, {1683, 1000, 1000}, 40, "Hoehe H"),
                           DimensionOps({100, 0, -45}, {300, 0, -45}, 30, "d"),
                           DimensionOps({300, 0, -45}, {500, 0, -45}, 30, "s")})
     dimensions += ops.size();
@@ -209,8 +210,9 @@ TEST_F(SketchWindowTest, TheStereoPairIsTwoMaskedPassesOnYellow) {
   EXPECT_GT(CountColour(printer, 0xFF), 100u);
   // Both passes are fitted below the same text: the eye offsets move
   // points across only.
+  const gfx::PrintedPage page = printer.CurrentPage();
   const gfx::DrawOp *green = nullptr, *red = nullptr;
-  for (const gfx::DrawOp& op : printer.CurrentPage().ops) {
+  for (const gfx::DrawOp& op : page.ops) {
     if (!green && op.colour == 0xFF00) green = &op;
     if (!red && op.colour == 0xFF) red = &op;
   }
@@ -244,7 +246,16 @@ TEST_F(SketchWindowTest, ARowSizesTheSketchAndALongOneIsDrawnInTwoSections) {
   // Sections 0 to 1000 and 1000 to 2000: the front face of the second one.
   EXPECT_TRUE(HasLine(pic, Device(575, 1000, 600), Device(675, 1000, 600), 0));
   // Length 2000 keeps its whole label.
-  EXPECT_TRUE(Contains(pic.Ops(), DimensionOps({750, 0, -100}, {750, 2000, -100}, 40, "Länge L")));
+  EXPECT_TRUE(Contains(pic.Ops(), DimensionOps({750, 0, -100}, {750, 2000, -100}, 40, "Laenge L")));
+}
+
+TEST_F(SketchWindowTest, TheShippedLabelsHaveGlyphsOfTheStrokeFont) {
+  Start();
+  for (const char* key : {"txtZeB", "txtZeL", "txtZeH"}) {
+    const std::string text = LngText(key);
+    EXPECT_NE(text, key);
+    for (unsigned char c : text) EXPECT_TRUE(c >= 1 && c <= 126) << key << ": " << text;
+  }
 }
 
 TEST_F(SketchWindowTest, NothingIsDrawnWhileTheWindowIsHidden) {
