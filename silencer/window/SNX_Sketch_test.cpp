@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include "foundation/SPRACHEN.h"
 #include "platform/forms_input.h"
 #include "platform/printer.h"
+#include "platform/render.h"
 #include "silencer/engine/Sketch.h"
 #include "silencer/window/snx_testutil.h"
 
@@ -264,6 +267,31 @@ TEST_F(SketchWindowTest, NothingIsDrawnWhileTheWindowIsHidden) {
   const int clears = w.Picture1.Surface().ClearCount();
   w.RefreshSketch();
   EXPECT_EQ(w.Picture1.Surface().ClearCount(), clears);
+}
+
+// The picture box as PNG files in $SNX_PRINT_PDF_DIR, to be looked at: the
+// default QLM silencer with the width being edited, a stacked QN silencer
+// of a row and the stereo pair.
+TEST_F(SketchWindowTest, DemonstrationSketchesAsPng) {
+  const char* out = std::getenv("SNX_PRINT_PDF_DIR");
+  if (!out || !*out) GTEST_SKIP() << "set SNX_PRINT_PDF_DIR to write the demonstration sketches";
+  std::filesystem::create_directories(out);
+  snx::SNX_DIM& w = Window(0);
+  ui::user::Focus(w.Text1[15]);
+  gfx::WritePng(w.Picture1.Surface(), std::string(out) + "/sketch-qlm.png");
+  SelectRow(w, "200", 4, 200, 1610, 1000, 2000);
+  snx::SilencerOptions.SplitWidth = -1;
+  ui::user::Focus(w.cmdCALC);
+  w.RefreshSketch();
+  gfx::WritePng(w.Picture1.Surface(), std::string(out) + "/sketch-qlm-split.png");
+  ui::Unload(w);
+  snx::SNX_DIM& q = Window(1);
+  SelectRow(q, "100", 6, 150, 1500, 2000, 1000);
+  q.RefreshSketch();
+  gfx::WritePng(q.Picture1.Surface(), std::string(out) + "/sketch-qn.png");
+  sketch::SketchView.StereoMode = true;
+  q.RefreshSketch();
+  gfx::WritePng(q.Picture1.Surface(), std::string(out) + "/sketch-stereo.png");
 }
 
 }  // namespace
