@@ -278,9 +278,11 @@ void DrawDimension(gfx::Surface& target, const DimensionRecord& d, double size) 
   const double n = vb::Len(d.Text);
   const double c = std::cos(a), s = std::sin(a);
 
-  DrawStrokeText(target, d.Text, static_cast<std::int16_t>(WorldToX(Mx - c * (n - 0.25) * A / 1.2 - A * s)),
-                 static_cast<std::int16_t>(WorldToY(My + s * (n - 0.25) * A / 1.2 - A * c)),
-                 static_cast<std::int16_t>(WorldToLength(20 * A)), static_cast<std::int16_t>(Nearest(-a * 180 / kPi)));
+  // The stroke font takes 16-bit device values: a label beyond them
+  // overflows (error 6), as the classic conversion does.
+  DrawStrokeText(target, d.Text, vb::CInt(WorldToX(Mx - c * (n - 0.25) * A / 1.2 - A * s)),
+                 vb::CInt(WorldToY(My + s * (n - 0.25) * A / 1.2 - A * c)), vb::CInt(WorldToLength(20 * A)),
+                 vb::CInt(-a * 180 / kPi));
 
   const double G = A * n / 1.2;
   StraightLine(target, d.X1, d.Y1, Mx - c * G, My + s * G);
