@@ -13,6 +13,7 @@
 #include "platform/forms_input.h"
 #include "platform/printer.h"
 #include "platform/render.h"
+#include "silencer/engine/HousingSplit.h"
 #include "silencer/engine/Sketch.h"
 #include "silencer/window/snx_testutil.h"
 
@@ -250,6 +251,22 @@ TEST_F(SketchWindowTest, ARowSizesTheSketchAndALongOneIsDrawnInTwoSections) {
   EXPECT_TRUE(HasLine(pic, Device(575, 1000, 600), Device(675, 1000, 600), 0));
   // Length 2000 keeps its whole label.
   EXPECT_TRUE(Contains(pic.Ops(), DimensionOps({750, 0, -100}, {750, 2000, -100}, 40, "Laenge L")));
+}
+
+TEST_F(SketchWindowTest, AWidthJointShiftsTheRightSplittersAndDoublesTheCasingLines) {
+  snx::SNX_DIM& w = Window(0);
+  snx::SilencerOptions.SplitWidth = -1;
+  SelectRow(w, "200", 4, 200, 1610, 1000, 1000);
+  const std::int32_t Wx = snx::WidthSplitPart(1610, 200, 200, 4);
+  ASSERT_GT(Wx, 0);
+  w.RefreshSketch();
+  const gfx::Surface& pic = w.Picture1.Surface();
+  EXPECT_TRUE(HasLine(pic, Device(1510, 0, 1000), Device(1510, 0, 0), 0)) << "right of the joint: 10 further";
+  EXPECT_FALSE(HasLine(pic, Device(1500, 0, 1000), Device(1500, 0, 0), 0));
+  EXPECT_TRUE(HasLine(pic, Device(700, 0, 1000), Device(700, 0, 0), 0)) << "left of it in place";
+  // The joint's two lines on the front frame above the casing.
+  EXPECT_TRUE(HasLine(pic, Device(Wx, 0, 1000), Device(Wx, 0, 1033)));
+  EXPECT_TRUE(HasLine(pic, Device(Wx + 10, 0, 1000), Device(Wx + 10, 0, 1033)));
 }
 
 TEST_F(SketchWindowTest, TheShippedLabelsHaveGlyphsOfTheStrokeFont) {
