@@ -1,6 +1,8 @@
 // Printer choice and line wrapping.
 #include "foundation/modDruck.h"
 
+#include <algorithm>
+
 #include "foundation/REGISTRY.h"
 #include "foundation/modIniIO.h"
 #include "platform/os.h"
@@ -103,4 +105,34 @@ std::string WrapLine(std::int16_t width, std::string& text) {
   }
   text = vb::Mid(t, w + 1);
   return vb::Left(t, w);
+}
+
+namespace {
+
+bool IsPathSeparator(const std::string& c) { return c == "\\" || c == "/"; }
+
+// Position (from 1) of the last folder separator at or before `end`; 0
+// when there is none. Linux paths separate their folders with "/", the
+// project's own paths with "\\": both count.
+int LastPathSeparator(const std::string& s, int end) {
+  for (int i = std::min(end, vb::Len(s)); i >= 1; --i)
+    if (IsPathSeparator(vb::Mid(s, i, 1))) return i;
+  return 0;
+}
+
+}  // namespace
+
+std::vector<std::string> SheetPathPieces(std::string s, int lineWidth) {
+  std::vector<std::string> pieces;
+  while (!s.empty()) {
+    const int length = vb::Len(s);
+    int p = LastPathSeparator(s, length);
+    while (p > lineWidth - 12) p = p > 1 ? LastPathSeparator(s, p - 1) : 0;
+    if (p < lineWidth / 2.0) p = lineWidth - 12;
+    if (p > length) p = length;
+    if (p < 1) p = length;  // a line too narrow for the rule takes the rest
+    pieces.push_back(vb::Left(s, p));
+    s = vb::Mid(s, p + 1);
+  }
+  return pieces;
 }

@@ -4,6 +4,7 @@
 // lines of a given number of characters.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Makes the printer named by [<computer>] PrinterName of the suite settings
 // file current (default: the current printer's own name) and gives it the
@@ -19,3 +20,10 @@ void SelectSavedPrinter(const std::string& settingsFile);
 // fits, else at the last blank or tab within the width, else hard at the
 // width. The line and the separator it was cut at leave `text`.
 std::string WrapLine(std::int16_t width, std::string& text);
+
+// The pieces a data sheet prints a file path in, `lineWidth` characters a
+// line: each piece ends at the last folder separator ("\\" or "/") within
+// the first lineWidth - 12 characters, or is lineWidth - 12 characters
+// long when there is none or it lies before half the line; the last piece
+// is the rest.
+std::vector<std::string> SheetPathPieces(std::string path, int lineWidth);

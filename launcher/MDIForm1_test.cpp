@@ -163,13 +163,15 @@ TEST_F(LauncherTest, TheNewUpdateProgramTakesThePlaceOfTheOld) {
 
 TEST_F(LauncherTest, TheLanguageMenuHasAnItemPerSectionOfTheLanguageFile) {
   MDIForm1& w = Start();
-  // VTM_DIM.LNG: [VERSION], [de], [ln_de]; only [de] has a language name.
-  ASSERT_EQ(w.mnulanglist.Count(), 4);
+  // VTM_DIM.LNG: [VERSION], [de], [ln_de], [GLOBAL]; only [de] has a
+  // language name.
+  ASSERT_EQ(w.mnulanglist.Count(), 5);
   EXPECT_FALSE(w.mnulanglist[0].Visible());
   EXPECT_TRUE(w.mnulanglist[1].Visible());
   EXPECT_EQ(w.mnulanglist[1].Caption(), "Deutsch");
   EXPECT_FALSE(w.mnulanglist[2].Visible());
   EXPECT_FALSE(w.mnulanglist[3].Visible());
+  EXPECT_FALSE(w.mnulanglist[4].Visible());
   EXPECT_TRUE(w.mnuLanggs.Visible());
   EXPECT_EQ(w.mnuLanggs.Caption(), "&Sprache") << "hidden at the translation, named when shown";
   EXPECT_EQ(GetLanguage(), "de");

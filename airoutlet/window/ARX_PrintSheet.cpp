@@ -37,17 +37,6 @@ JobObserver& Observer() {
   return observer;
 }
 
-bool IsSeparator(const std::string& c) { return c == "\\" || c == "/"; }
-
-// Position (from 1) of the last folder separator at or before `end`; 0
-// when there is none. Linux paths separate their folders with "/", the
-// project's own paths with "\": both count.
-int LastSeparator(const std::string& s, int end) {
-  for (int i = std::min(end, vb::Len(s)); i >= 1; --i)
-    if (IsSeparator(vb::Mid(s, i, 1))) return i;
-  return 0;
-}
-
 }  // namespace
 
 std::string ErrorText(const std::exception& e) {
@@ -70,18 +59,7 @@ void EndJob(ARX& w, gfx::Printer& printer, const std::string& jobName) {
 }
 
 std::vector<std::string> SheetPathPieces(std::string s, int lineWidth) {
-  std::vector<std::string> pieces;
-  while (!s.empty()) {
-    const int length = vb::Len(s);
-    int p = LastSeparator(s, length);
-    while (p > lineWidth - 12) p = p > 1 ? LastSeparator(s, p - 1) : 0;
-    if (p < lineWidth / 2.0) p = lineWidth - 12;
-    if (p > length) p = length;
-    if (p < 1) p = length;  // a line too narrow for the rule takes the rest
-    pieces.push_back(vb::Left(s, p));
-    s = vb::Mid(s, p + 1);
-  }
-  return pieces;
+  return ::SheetPathPieces(std::move(s), lineWidth);
 }
 
 }  // namespace arxprint

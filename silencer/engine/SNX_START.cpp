@@ -21,6 +21,7 @@
 #include "silencer/engine/OrderCode.h"
 #include "silencer/engine/ProgramState.h"
 #include "silencer/engine/SilencerSettings.h"
+#include "silencer/engine/Sketch.h"
 #include "silencer/engine/modQLMPreis.h"
 
 namespace snx {
@@ -91,6 +92,7 @@ bool StartProgram() {
     EinstellungenLaden();
     if (g_openMainWindow) g_openMainWindow();
     RedGreenStereo = IniGetValue(SilencerSettings.UserSection, "RGStereo", "", 0, gProgramIni) == "1";
+    sketch::SketchView.StereoMode = RedGreenStereo;
     return true;
   } catch (const std::exception& e) {
     std::cerr << os::ExeName() << ": cannot start on " << gProjectFile << ": " << e.what() << "\n";

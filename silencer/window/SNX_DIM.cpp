@@ -243,6 +243,7 @@ void SNX_DIM::WireEvents() {
   cmdRst.Click = [this] { cmdRst_Click(); };
   cmdToAnf.Click = [this] { cmdToAnf_Click(); };
   cmdTOerg.Click = [this] { cmdTOerg_Click(); };
+  cmdPrint.Click = [this] { cmdPrint_Click(); };
 
   mnuBrdr.Click = [this](int Index) { mnuBrdr_Click(Index); };
   mnuEinbau.Click = [this](int Index) { mnuEinbau_Click(Index); };

@@ -83,6 +83,14 @@ class SNX_DIM : public ui::Form, public SilencerMainWindow {
   // The sketch of the chosen size on Picture1.
   void RefreshSketch();
 
+  // ---- Sketch and data sheet (SNX_Sketch.cpp, SNX_Print.cpp).
+  // Redraws the sketch on Picture1's surface or on the printer.
+  void RefreshSketch(gfx::Surface& target);
+  // One pass of the sketch in the target's fore colour.
+  void DrawSketch(gfx::Surface& target);
+  // Prints the data sheet of the selected result row.
+  void cmdPrint_Click();
+
   // ---- Buttons and dialogs.
   void cmdToPos_Click();
   void cmdRst_Click();

@@ -31,7 +31,18 @@ class frmAnforderung : public SnxDialog {
 // The octave levels behind the chosen silencer.
 class frmErgebnis : public SnxDialog {
  public:
-  frmErgebnis() : SnxDialog("frmErgebnis", "lblPeglOut") {}
+  frmErgebnis();
+
+  // The level rows the data sheet reads: levels in front (Text2
+  // unweighted, Text1 A-weighted, index 8 the totals), behind the
+  // silencer (Label3), with its flow noise (Label4) and the flow noise
+  // itself (lblLw, lblLWA).
+  ui::ControlArray<ui::TextBox> Text1{this, "Text1"};
+  ui::ControlArray<ui::TextBox> Text2{this, "Text2"};
+  ui::ControlArray<ui::Label> Label3{this, "Label3"};
+  ui::ControlArray<ui::Label> Label4{this, "Label4"};
+  ui::ControlArray<ui::Label> lblLw{this, "lblLw"};
+  ui::Label lblLWA{this, "lblLWA"};
 };
 
 // The program's calculation and display settings.

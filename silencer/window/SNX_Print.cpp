@@ -1,0 +1,345 @@
+// The printed data sheet of the selected result row: one portrait page of
+// fixed-pitch text lines (project, technical data, octave table, position
+// text, prices, project path), the series picture at the right, the
+// sketch below the text and the footer.
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "foundation/DIVERS.h"
+#include "foundation/ProgramContext.h"
+#include "foundation/SPRACHEN.h"
+#include "foundation/modDruck.h"
+#include "foundation/modIniIO.h"
+#include "louvre/LvxShared.h"
+#include "platform/dialogs.h"
+#include "platform/frontend.h"
+#include "platform/os.h"
+#include "platform/picture.h"
+#include "platform/printer.h"
+#include "platform/vbconvert.h"
+#include "platform/vbdate.h"
+#include "platform/vberror.h"
+#include "platform/vbformat.h"
+#include "platform/vbstring.h"
+#include "silencer/engine/Formulas.h"
+#include "silencer/engine/HousingSplit.h"
+#include "silencer/engine/ProgramState.h"
+#include "silencer/engine/SharedHelpers.h"
+#include "silencer/engine/modQLMPreis.h"
+#include "silencer/window/SNX_DIM.h"
+#include "silencer/window/SNX_Print.h"
+#include "silencer/window/SnxDialogs.h"
+
+namespace snx {
+
+namespace print {
+
+namespace {
+JobObserver& Observer() {
+  static JobObserver observer;
+  return observer;
+}
+}  // namespace
+
+void SetJobObserverForTesting(JobObserver observer) { Observer() = std::move(observer); }
+
+}  // namespace print
+
+namespace {
+
+const std::string M = "      ";  // the left margin of every text line
+
+std::string Label(const std::string& key) { return vb::Left(LngText(key) + vb::Space(40), 20); }
+std::string R6(const std::string& s) { return vb::Right(vb::Space(6) + s, 6); }
+std::string R5(const std::string& s) { return vb::Right(vb::Space(5) + s, 5); }
+std::string Rn(int n, const std::string& s) { return vb::Right(vb::Space(n) + s, n); }
+std::string Num(double v) { return vb::Trim(vb::CStr(v)); }
+
+std::string About(const std::string& key) { return IniGetValue("ABOUT", key, "", 0, gProjectFile); }
+
+std::string ErrorText(const std::exception& e) {
+  if (const auto* v = dynamic_cast<const vb::Error*>(&e)) return v->Description();
+  return e.what();
+}
+
+// The installation menu entry as printed: its text without the access
+// key mark and without its short label behind "\t".
+std::string InstallationText(const std::string& caption) {
+  std::string text = vb::Replace(LngText(caption), "&", "", 1, 1);
+  text = vb::Replace(text, "&&", "&");
+  const int tab = vb::InStr(text, "\\t");
+  return tab > 0 ? vb::Left(text, tab - 1) : text;
+}
+
+// The series picture in its box at the right of the page; a missing or
+// unreadable picture is left out.
+void PrintSeriesPicture(gfx::Printer& printer, ui::PictureBox& holder, int headerCount) {
+  try {
+    if (IniGetValue("GLOBAL", "SNXIMAGE", "", 0, os::AppPath() + "\\VTM_DIM.LNG") != "JA") return;
+    const std::string file = os::AppPath() + "\\IMAGES\\" + SeriesPicture(SilencerOptions.SeriesQLM != 0);
+    const std::vector<std::string> found = os::Dir(file);
+    if (found.empty() || vb::UCase(vb::Right(found.front(), 3)) != "JPG") return;
+    holder.SetPicture(gfx::LoadPicture(file));
+    const double SW = printer.ScaleWidth(), SH = printer.ScaleHeight();
+    const double BW = vb::CLng(SW * 55 / 210), BH = vb::CLng(SH * 55 * 2 / 300);
+    const double w = holder.Picture().Width(), h = holder.Picture().Height();
+    double width, height;
+    if (w / BW < h / BH) {
+      height = BH;
+      width = vb::CLng(w * BH / h);
+    } else {
+      width = BW;
+      height = vb::CLng(h * BW / w);
+    }
+    printer.PaintPicture(holder.Picture(), SW * 15 / 21, SH * 4 / 30 + headerCount * printer.TextHeight("W"), width,
+                         height);
+  } catch (const std::exception&) {
+    // The sheet goes on without the picture.
+  }
+}
+
+}  // namespace
+
+void SNX_DIM::cmdPrint_Click() {
+  cmdPrint.SetEnabled(false);
+  SetMousePointer(11);
+  SelectSavedPrinter();
+  gfx::Printer& printer = gfx::CurrentPrinter();
+  const int row = FGErgebnis.Row();
+  if (row < 2) {
+    ShowInfo("txtNoLine");
+    ZeileFett();
+    cmdPrint.SetEnabled(true);
+    SetMousePointer(1);
+    return;
+  }
+
+  auto ignoring = [](auto&& step) {
+    try {
+      step();
+    } catch (const std::exception&) {
+    }
+  };
+  ignoring([&] { printer.SetFontName("Courier New"); });
+  ignoring([&] { printer.SetFontSize(10); });
+  ignoring([&] { printer.SetFontBold(false); });
+  ignoring([&] { printer.SetFontItalic(false); });
+  ignoring([&] { printer.SetFontUnderline(false); });
+  ignoring([&] { printer.SetFontStrikethru(false); });
+  ignoring([&] { printer.SetOrientation(gfx::vbPRORPortrait); });
+  int W = 0;
+  ignoring([&] { W = vb::CInt(printer.ScaleWidth() / printer.TextWidth("W")) - 1 - 6; });
+
+  try {
+    auto cell = [&](int col) { return FGErgebnis.TextMatrix(row, col); };
+    auto number = [&](int col) { return vb::CLng(vb::Val(cell(col))); };
+    auto line = [&](const std::string& text = "") { printer.Print(text); };
+    const SilencerOptionsRecord& o = SilencerOptions;
+    const bool qlm = o.SeriesQLM != 0;
+    const std::int32_t KD = number(2), KA = number(3), Sp = number(4), Bm = number(5), Hm = number(6),
+                       Lm = number(7);
+
+    printer.SetCurrentX(0);
+    printer.SetCurrentY(72);
+    line();
+    const std::string date = vb::FormatDate(vb::Date(), "DD/MMMM YYYY");
+    line(M + vb::Space(std::max(0, W - vb::Len(date))) + date);
+
+    // Project header.
+    int headerCount = 0;
+    if (!About("PRO-NR").empty() || !About("PRO-NAME").empty())
+      line(M + Rn(9, LngText("PrProje")) + Rn(20, About("PRO-NR")) + " " + About("PRO-NAME"));
+    if (!About("LV-NR").empty() || !About("LV-NAME").empty())
+      line(M + Rn(9, LngText("PrLV")) + Rn(20, About("LV-NR")) + " " + About("LV-NAME"));
+    std::string address = IniGetLines("ABOUT", "KUNDE", gProjectFile);
+    if (!About("KUNDE-NR").empty() || !address.empty()) {
+      line(M + Rn(9, LngText("PrKU")) + Rn(20, About("KUNDE-NR")) + " " + SplitFirst(address, "\r\n"));
+      ++headerCount;
+      while (!address.empty()) {
+        line(M + vb::Space(30) + SplitFirst(address, "\r\n"));
+        ++headerCount;
+      }
+    }
+    if (!About("TELFAX").empty()) {
+      line(M + Rn(9, LngText("PrTEL")) + About("TELFAX"));
+      ++headerCount;
+    }
+    if (!About("CLERC").empty()) {
+      line(M + LngText("PrBear") + " " + About("CLERC"));
+      ++headerCount;
+    }
+    line();
+
+    if (StoredPositionLoaded) {
+      std::string position = IniGetValue(gPositionSection, "Position", "", 0, gProjectFile);
+      if (!position.empty()) line(M + Label("tltPO") + ": " + SplitFirst(position, "^"));
+    }
+
+    // Technical data.
+    bool split = false;
+    auto technical = [&](const std::string& key, const std::string& value) { line(M + Label(key) + ":" + value); };
+    std::string text = vb::Space(std::max(0, 6 - vb::Len(cell(1)))) + LngText("lbl" + cell(1));
+    if (qlm) text += ", " + o.ProfileText;
+    technical("SorTyp", text);
+    text = R6(vb::Left(cell(2), 3)) + " mm";
+    if (o.PerforatedSheet) text += ", " + LngText("txtMlochbl");
+    technical("SorKD", text);
+    text = R6(cell(3));
+    if ((Bm > 8 * KD + 800 || o.SplitWidth) && qlm) text += " (" + Num(KA / 2) + ", " + Num((KA + 1) / 2) + ")";
+    technical("SorKA", text);
+    technical("SorSp", R6(cell(4)) + " mm");
+    text = R6(cell(5)) + " mm";
+    if (((KA > 1 && o.SplitWidth) || Bm > 8 * KD + 800) && qlm) {
+      const std::int32_t p = WidthSplitPart(Bm, KD, Sp, KA);
+      text += " (" + Num(p) + " mm, " + Num(Bm - p - 10) + " mm " + LngText("txtNaht") + ")";
+      split = true;
+    }
+    technical("SorBm", text);
+    text = R6(cell(6)) + " mm";
+    if (Hm > 1800 || (Hm > 310 && qlm && o.SplitHeight)) {
+      if (qlm) {
+        const std::int32_t p = HeightSplitPart(Hm, KD);
+        text += " (" + Num(p) + " mm, " + Num(Hm - p - 10) + " mm " + LngText("txtNaht") + ")";
+        split = true;
+      } else {
+        ModuleHeightArray heights{};
+        const int last = ModuleHeights(Hm, KD, heights);
+        text += " (" + Num(heights[0]);
+        for (int i = 1; i <= last; ++i) text += "+" + Num(heights[static_cast<size_t>(i)]);
+        text += "mm)";
+      }
+    }
+    technical("SorHm", text);
+    text = R6(cell(7)) + " mm";
+    const std::int32_t lengthPart = LengthSplitPart(Lm);
+    if (lengthPart >= 1) {
+      text += " (" + Num(lengthPart) + " mm, " + Num(Lm - lengthPart) + " mm)";
+      if (qlm) split = true;
+    }
+    technical("SorLm", text);
+
+    if (VolumeFlowGiven) {
+      technical("SorVol", R6(cell(18)) + " m³/h");
+      text = R6(cell(8)) + " Pa, ";
+      for (int i : mnuEinbau.Indexes())
+        if (mnuEinbau[i].Checked()) text += InstallationText(mnuEinbau[i].Caption());
+      technical("SordP", text);
+      technical("SorVI", R6(lblErg[10].Caption()) + " m/s");
+      technical("SorVV", R6(lblErg[11].Caption()) + " m/s");
+      technical("SorLW", R6(cell(9)) + " dB(A) (" + LngText("txtLwa") + ")");
+    }
+    technical("SorFA", R6(FmtDec2(static_cast<double>(KA) * Sp * Hm / 1000000)) + " m²");
+    technical("SorAA", R6(FmtDec2(static_cast<double>(Bm) * Hm / 1000000)) + " m²");
+    technical("SorKG", R6(cell(19)) + " kg");
+    line(M + vb::String(65, "-"));
+
+    // The octave table.
+    line(M + vb::Space(27) + LngText("txtLwa"));
+    line(M);
+    auto octaves = [&](const std::string& key, const std::vector<std::string>& cells, const char* unit) {
+      std::string l = M + Label(key) + ":";
+      for (const std::string& c : cells) l += R5(c);
+      line(l + unit);
+    };
+    std::vector<std::string> cells;
+    for (int i = 7; i >= 0; --i) cells.push_back(Num(vb::CInt(8000 / std::pow(2.0, i) + 0.25)));
+    octaves("txtOktav", cells, " Hz");
+    frmErgebnis& levels = ui::Default<frmErgebnis>();
+    auto texts = [](auto& array, int from) {
+      std::vector<std::string> v;
+      for (int i = from; i < from + 8; ++i) {
+        if constexpr (requires { array[i].Text(); })
+          v.push_back(array[i].Text());
+        else
+          v.push_back(array[i].Caption());
+      }
+      return v;
+    };
+    const bool requirement = !RequirementOff;
+    if (requirement) {
+      // Shown out of sight, so that its activation takes over the levels of
+      // the requirement.
+      levels.SetLeft(levels.Left() - 70000);
+      levels.Show();
+      ui::DoEvents();
+      levels.Hide();
+      levels.SetLeft(levels.Left() + 70000);
+      octaves("txtGPVor", texts(levels.Text2, 0), " dB");
+    }
+    cells.clear();
+    for (int c = 10; c <= 17; ++c) cells.push_back(vb::Val(cell(c)) > 50 ? "   50" : cell(c));
+    octaves("txtDAEin", cells, " dB");
+    if (requirement) octaves("txtZWerge", texts(levels.Label3, 18), " dB");
+    octaves("sorLW", texts(levels.lblLw, 0), " dB");
+    if (requirement) {
+      octaves("txtGPnach", texts(levels.Label4, 9), " dB");
+      line(M + Label("txtPSum") + ": " + LngText("txtGPvor") + ": " + levels.Text2[8].Text() + " dB, " +
+           levels.Text1[8].Text() + " dB(A)");
+      line(M + vb::Space(22) + LngText("txtGPnach") + ": " + levels.Label4[17].Caption() + " dB, " +
+           levels.Label4[8].Caption() + " dB(A)");
+    }
+    line(M + vb::String(65, "-"));
+    if (split && qlm) line(M + LngTextML("txtzbbs"));
+
+    if (StoredPositionLoaded) {
+      std::string positionText = IniGetSection(gPositionSection + "T1", gProjectFile);
+      positionText = vb::Mid(vb::Replace(positionText, "\r\n|", "\r\n"), 2);
+      if (!positionText.empty()) {
+        line();
+        while (!positionText.empty()) line(M + WrapLine(static_cast<std::int16_t>(W - 6), positionText));
+      }
+    }
+
+    // Prices.
+    line();
+    line(M + LngText("PrPrLiN") + " " + PriceTitle() + ": " + cell(20) + " " + PriceUnit());
+    if (o.UCaps && !qlm && UCapCount > 0)
+      line(M + LngText("PrUkLiN") + " " + vb::Format(ConvertPrice(UCapPrice(KD)), gPriceFormat) + " " + PriceUnit() +
+           " (" + Num(UCapCount) + " " + LngText("PrUkBen"));
+    if (o.CounterFrame && qlm)
+      line(M + LngText("PrGegRa") + " " + vb::Format(ConvertPrice(FramePrice(Bm, Hm)), gPriceFormat) + " " +
+           PriceUnit());
+    line(M + lvx::PriceModeText());
+    if (StoredPositionLoaded) {
+      line();
+      for (const std::string& piece : SheetPathPieces(gProjectFile, W)) line(M + piece);
+    }
+
+    PrintSeriesPicture(printer, PICprint, headerCount);
+
+    RefreshSketch(printer);
+    printer.SetFontSize(8);
+    const std::string see = LngText("txtSeeAH");
+    printer.SetCurrentY(printer.ScaleHeight() - printer.TextHeight(see));
+    printer.SetCurrentX(printer.ScaleWidth() - printer.TextWidth(see));
+    printer.PrintSameLine(see);
+
+    if (print::Observer()) {
+      std::vector<gfx::PrintedPage> pages = printer.Pages();
+      pages.push_back(printer.CurrentPage());
+      print::Observer()(pages);
+    }
+    printer.SetJobName("Datenblatt");
+    const std::string pdf = printer.EndDoc();
+    if (!pdf.empty()) StatusBar1.Panels(1).SetText(vb::Replace(LngText("txtPDFOrt"), "%s", pdf));
+  } catch (const std::exception& e) {
+    ui::MsgBox(vb::Replace(LngText("txtPrErr"), "\\n", "\r\n") + "\"" + ErrorText(e) + "\"", ui::vbExclamation,
+               LngText("lblWARN"));
+    try {
+      printer.KillDoc();
+    } catch (const std::exception&) {
+      // No job to drop: the message has been shown.
+    }
+    cmdPrint.SetEnabled(true);
+    SetMousePointer(1);
+    return;
+  }
+  ZeileFett();
+  cmdPrint.SetEnabled(true);
+  SetMousePointer(1);
+}
+
+}  // namespace snx
