@@ -7,6 +7,7 @@
 
 #include "firedamper/core/FdxProgram.h"
 #include "firedamper/core/FdxIcons.h"
+#include "firedamper/core/FDX_Zubeh.h"  // accessories dialog
 #include "firedamper/model/Actuators.h"
 #include "firedamper/model/DamperState.h"
 #include "firedamper/model/DamperTypes.h"
@@ -200,6 +201,7 @@ FDX_DIM::FDX_DIM() : Form("FDX_DIM", {.width = 12120, .height = 8745, .caption =
   cmdRstPg1.Click = [this] { cmdRstPg1_Click(); };
   cmdRstPg2.Click = [this] { cmdRstPg2_Click(); };
   cmdCALC.Click = [this] { cmdCALC_Click(); };
+  cmdZubeh.Click = [] { OpenAccessoriesDialog(); };  // accessories dialog (FDX_Zubeh.cpp)
   cmdToPos.Click = [this] { cmdToPos_Click(); };
   mnuToPos.Click = [this] { cmdToPos_Click(); };
   mnuDelIn.Click = [this] { mnuDelIn_Click(); };
