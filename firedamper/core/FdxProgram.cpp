@@ -76,7 +76,10 @@ class FdxWindows : public ProgramWindows {
   // The number TakePosNr takes: the store window's while that window is
   // shown (it comes with the position store), else the accessories
   // dialog's.
-  ui::TextBox& StorePositionBox() override { return ui::Default<fdx::frmZUBEH>().txtPos; }
+  ui::TextBox& StorePositionBox() override {
+    if (fdx::frmZUBEH* z = ui::LoadedDefault<fdx::frmZUBEH>()) return z->txtPos;
+    vb::Raise(91);
+  }
   ui::TextBox& StoreQuantityBox() override { vb::Raise(91); }
   std::string PriceUnit() override { return fdx::PriceUnit(); }
 };

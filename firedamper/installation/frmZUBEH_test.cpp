@@ -399,4 +399,25 @@ TEST_F(ZubehTest, EveryKeyTheDialogLooksUpHasAText) {
   EXPECT_TRUE(missing.empty()) << list;
 }
 
+TEST_F(ZubehTest, TheSampleListPricesTheAccessoriesOfTheOfferedDampers) {
+  // Every row of the dialog on the first size of the types the lists
+  // offer most, the sealed pipe frame as well as the plain one.
+  for (int type : {24, 31}) {
+    WithDialog(
+        [&](frmZUBEH& z) {
+          for (int seal : {0, 1}) {
+            z.chkLippDicht.SetValue(seal);
+            for (int k = 0; k <= 93; ++k) {
+              const int row = RowOf(z, k);
+              if (row < 0) continue;
+              EXPECT_EQ(z.lblPreis[row].Caption().find('-'), std::string::npos) << type << " kind " << k;
+            }
+          }
+          EXPECT_GT(z.cmbRohrDM.ListCount() + (RowOf(z, 43) < 0 ? 1 : 0), 0) << type;
+        },
+        type);
+    ui::Unload(ui::Default<FDX_DIM>());
+  }
+}
+
 }  // namespace

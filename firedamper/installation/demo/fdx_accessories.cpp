@@ -18,9 +18,11 @@
 #include "firedamper/core/FdxStart.h"
 #include "firedamper/installation/frmZUBEH.h"
 #include "foundation/ProgramContext.h"
+#include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
 #include "platform/forms.h"
 #include "platform/frontend.h"
+#include "platform/os.h"
 #include "platform/vberror.h"
 
 namespace {
@@ -77,6 +79,8 @@ int main(int argc, char** argv) {
     FDX_DIM* w = ui::LoadedDefault<FDX_DIM>();
     if (!w) return 1;
     const int type = mode == "show" && argc > 3 ? std::stoi(argv[3]) : 24;
+    // The program's texts (this program has no language file of its own).
+    SetLanguage("de", os::AppPath() + "/FDXDIM.LNG");
     if (!ChooseType(*w, type)) std::cerr << "fdx_accessories: type " << type << " not offered\n";
     if (mode == "show") {
       ui::Default<fdx::frmZUBEH>().Show(ui::vbModal);
