@@ -253,6 +253,32 @@ TEST_F(ZubehTest, OkToTheTakenNumberReplacesTheOtherProgramsPosition) {
   EXPECT_EQ(Value("FDXD001", "SORT"), "1");
 }
 
+TEST_F(ZubehTest, YesOverwritesTheLoadedPositionAndNoStoresANewOne) {
+  WithDialog([&](frmZUBEH& z) {
+    const int row = RowOf(z, 0);
+    z.txtANZ[row].SetText("1");
+    z.txtPos.SetText("01.005");
+    z.cmdSave[row].Click();
+    ASSERT_EQ(Value("FDXD001", "Position"), "01.005^N");
+    // The stored position loaded again and stored as an alternative.
+    CurrentSection = "FDXD001";
+    EditingStoredPosition = -1;
+    z.cmbPosArt.SetListIndex(2);
+    z.txtANZ[row].SetText("4");
+    z.txtPos.SetText("01.005");
+    ui::TestFrontEnd().ExpectMsgBox("bereits vergeben", ui::vbYes);
+    z.cmdSave[row].Click();
+    EXPECT_EQ(Value("FDXD001", "Position"), "01.005^a");
+    EXPECT_EQ(Value("FDXD001", "Anzahl"), "4");
+    EXPECT_EQ(Value("FDXD001", "SORT"), "3");
+    EditingStoredPosition = -1;  // the reload of the list cleared it
+    z.txtPos.SetText("01.005");
+    ui::TestFrontEnd().ExpectMsgBox("bereits vergeben", ui::vbNo);
+    z.cmdSave[row].Click();
+    EXPECT_EQ(Value("FDXD003", "Position"), "01.005^a");
+  });
+}
+
 TEST_F(ZubehTest, WithEveryNumberTakenNothingIsStored) {
   for (int i = 0; i < 1000; ++i) {
     char name[16];
