@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "firedamper/core/FDX_Wall.h"
+#include "firedamper/core/FDX_Zubeh.h"
 #include "firedamper/core/FdxProgram.h"
 #include "firedamper/core/FdxIcons.h"
 #include "firedamper/model/Actuators.h"
@@ -205,6 +206,7 @@ FDX_DIM::FDX_DIM() : Form("FDX_DIM", {.width = 12120, .height = 8745, .caption =
   cmdGoOn1.Click = [this] { cmdGoOn1_Click(); };
   cmdGoOn2.Click = [this] { cmdGoOn2_Click(); };
   cmdAufdopp.Click = [this] { cmdAufdopp_Click(); };
+  cmdZubeh.Click = [] { OpenAccessoriesDialog(); };
   cmdToPos.Click = [this] { cmdToPos_Click(); };
   mnuToPos.Click = [this] { cmdToPos_Click(); };
   mnuDelIn.Click = [this] { mnuDelIn_Click(); };

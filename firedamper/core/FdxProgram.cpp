@@ -4,6 +4,8 @@
 
 #include "firedamper/core/FDX_DIM.h"
 #include "firedamper/core/EINSTELL.h"
+#include "firedamper/core/FDX_Zubeh.h"
+#include "firedamper/installation/frmZUBEH.h"
 #include "firedamper/core/FdxStart.h"
 #include "firedamper/core/SETTINGS.h"
 #include "firedamper/model/modFDXPreis.h"
@@ -71,7 +73,13 @@ class FdxWindows : public ProgramWindows {
   const gfx::Picture& ProgramIcon() override { return ui::Default<FDX_DIM>().Icon(); }
   // The store window comes with the position store.
   ui::Form& StoreWindow() override { vb::Raise(91); }
-  ui::TextBox& StorePositionBox() override { vb::Raise(91); }
+  // The number TakePosNr takes: the store window's while that window is
+  // shown (it comes with the position store), else the accessories
+  // dialog's.
+  ui::TextBox& StorePositionBox() override {
+    if (fdx::frmZUBEH* z = ui::LoadedDefault<fdx::frmZUBEH>()) return z->txtPos;
+    vb::Raise(91);
+  }
   ui::TextBox& StoreQuantityBox() override { vb::Raise(91); }
   std::string PriceUnit() override { return fdx::PriceUnit(); }
 };
@@ -94,5 +102,6 @@ void InstallFireDamperProgram() {
   SetProgramLayout(layout);
   SetCurrentProgram(SuiteProgram::FireDamper);
   SetProgramWindows(&windows);
+  InstallAccessoryHost();
   SetMainWindowOpener([] { ui::Default<FDX_DIM>().SetFocus(); });
 }

@@ -1,7 +1,6 @@
 #include "firedamper/core/FdxStart.h"
 
 #include <exception>
-#include <iostream>
 
 #include "firedamper/core/FdxProgram.h"
 #include "firedamper/model/modFDXPreis.h"
@@ -32,14 +31,6 @@ std::string DefaultPriceListName() {
 }  // namespace
 
 void SetMainWindowOpener(std::function<void()> open) { g_openMainWindow = std::move(open); }
-
-int UpdatePrices() {
-  // The re-pricing of stored positions comes with the accessories; until
-  // then a re-pricing run says so and ends as failed, so that nobody takes
-  // the old prices for new ones.
-  std::cerr << "FDXDIM -pu: " << gProjectFile << ": re-pricing is not available in this version\n";
-  return 1;
-}
 
 int Main(const std::string& arguments, bool startedAsServer) {
   if (startedAsServer) return 0;

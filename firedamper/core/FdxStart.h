@@ -23,6 +23,8 @@ bool StartProgram();
 // How StartProgram opens the main window (set by the program).
 void SetMainWindowOpener(std::function<void()> open);
 
-// The batch re-pricing of this program's positions in gProjectFile; the
-// exit code of the run.
+// The batch re-pricing of this program's positions in gProjectFile
+// (FDX_Reprice.cpp); the exit code of the run: 0 all priced, 1 nothing
+// changed (no project, no price list, no write), 2 written with positions
+// left without a new price (each reported on standard error).
 int UpdatePrices();

@@ -56,9 +56,11 @@ TEST_F(FdxTest, CommandLinesWithoutAUsableProjectShowNoWindow) {
   }
 }
 
-TEST_F(FdxTest, ARepricingRunEndsAsFailedWhileItCannotRepriceAndClearsTheMarker) {
+TEST_F(FdxTest, ARepricingRunClearsTheMarkerAndSaysWhatItCouldNotPrice) {
   ui::Clipboard().SetText("*");
-  EXPECT_EQ(Main("-pu " + project), 1);
+  // The fixture's damper position has no inputs of this version: it keeps
+  // its prices and the run ends as incomplete.
+  EXPECT_EQ(Main("-pu " + project), 2);
   EXPECT_EQ(ui::Clipboard().GetText(), "");
   EXPECT_EQ(GetLanguage(), "de");
   EXPECT_EQ(gPriceFile, dir.path() + "\\PLSAMPLE.DAT");

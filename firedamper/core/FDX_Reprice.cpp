@@ -1,0 +1,348 @@
+#include "firedamper/core/FDX_Reprice.h"
+
+#include <exception>
+#include <iostream>
+
+#include "firedamper/core/FdxProgram.h"
+#include "firedamper/core/FdxStart.h"
+#include "firedamper/model/AccessoryCatalogue.h"
+#include "firedamper/model/Actuators.h"
+#include "firedamper/model/DamperState.h"
+#include "firedamper/model/SizeSeries.h"
+#include "firedamper/model/modFDXPreis.h"
+#include "foundation/ProgramContext.h"
+#include "foundation/modIniIO.h"
+#include "platform/fileio.h"
+#include "platform/frontend.h"
+#include "platform/os.h"
+#include "platform/vbconvert.h"
+#include "platform/vberror.h"
+#include "platform/vbformat.h"
+#include "platform/vbstring.h"
+
+std::int32_t StoredWidth = 0;
+std::int32_t StoredHeight = 0;
+std::int32_t StoredLength = 0;
+std::int32_t AccessoryKind = -1;
+
+namespace {
+
+constexpr const char* kInputsVersion = "V1.0:";
+constexpr const char* kPrefix = "FDXD";
+
+std::string Value(const std::string& section, const char* key, const char* def = "") {
+  return IniGetValue(section, key, def, 0, gProjectFile);
+}
+
+// A stored field as a whole number: the number at its start, halves to
+// even; an empty field reads as 0, one beyond the range raises 6.
+std::int32_t Whole(const std::string& field) { return vb::CLng(vb::Val(field)); }
+std::int16_t Flag(const std::string& field) { return vb::CBoolInt(vb::Val(field) != 0); }
+
+bool OneOf(const std::string& code, const char* list) {
+  return !code.empty() && vb::InStr(1, list, code) > 0;
+}
+
+// The actuator codes of earlier program versions, as the current price
+// list names them.
+std::string CurrentActuatorCode(std::int32_t type, const std::string& code) {
+  if (type == 21 && OneOf(code, "K58,K94,K68")) return "K79";
+  if (type == 21 && OneOf(code, "K57,K93,K69")) return "K78";
+  if (OneOf(code, "K58,K94,K68")) return "K77";
+  if (OneOf(code, "K57,K93,K69")) return "K76";
+  if (code == "K67") return "K80";
+  if (code == "K66") return "K81";
+  if (type == 31 && code == "M3") return "M1";
+  if (type == 31 && code == "M4") return "M2";
+  return code;
+}
+
+// Width, height and length index of the first size of the type that
+// `matches`; the lengths -1 (the type's standard length) to the last.
+// A type without a height series is searched at height index 0.
+bool FindStoredSize(bool (*matches)()) {
+  auto& d = DamperTypeData;
+  const std::int32_t t = d.TypeIndex;
+  const std::int32_t wMax = WidthMaxIndex(t, StoredWidth);
+  for (std::int32_t w = 0; w <= wMax; ++w) {
+    for (std::int32_t h = 0; h == 0 || h <= HeightMaxIndex(t, StoredHeight); ++h) {
+      d.WidthIndex = w;
+      d.HeightIndex = h;
+      SizeFromIndex();
+      for (std::int32_t l = -1; l <= LengthMaxIndex(); ++l) {
+        d.LengthIndex = l;
+        d.L = LengthFromIndex(l);
+        if (matches()) return true;
+      }
+    }
+  }
+  return false;
+}
+
+void SizeNotFound() {
+  ui::MsgBox("Konnte Größe " + std::to_string(StoredWidth) + "x" + std::to_string(StoredHeight) + "x" +
+                 std::to_string(StoredLength) + " nicht finden!",
+             ui::vbOKOnly, "Fehler:");
+}
+
+bool OwnPositionName(const std::string& section) {
+  if (vb::Left(section, 4) != kPrefix || vb::Len(section) < 7) return false;
+  for (char c : vb::Right(section, 3))
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// A price as the position section holds it: a point as decimal mark.
+std::string PointDecimal(const std::string& text) { return vb::Replace(text, ",", "."); }
+
+}  // namespace
+
+bool MatchesStoredSize() {
+  const auto& d = DamperTypeData;
+  return StoredWidth == d.B && (StoredHeight == d.H || d.TypeIndex == 17 || StoredHeight <= 0) &&
+         (StoredLength == d.L || StoredLength == -1);
+}
+
+bool MatchesStoredSection() {
+  const auto& d = DamperTypeData;
+  return StoredWidth == d.B && (StoredHeight == d.H || StoredHeight <= 0);
+}
+
+bool HasCurrentInputs(const std::string& section) {
+  return vb::Left(Value(section, "Eingaben"), 5) == kInputsVersion;
+}
+
+bool ReadEinga2(const std::string& section) {
+  CurrentEinga2 = Value(section, "Einga2");
+  return !CurrentEinga2.empty();
+}
+
+bool ParseEingaben(const std::string& section) {
+  auto& sel = DamperSelection;
+  auto& d = DamperTypeData;
+  bool result = true;
+  CurrentEingaben = Value(section, "Eingaben");
+  if (vb::Left(CurrentEingaben, 5) == kInputsVersion) {
+    std::string s = vb::Mid(CurrentEingaben, 6);
+    SplitFirst(s, ",");  // the type group: the type alone decides the price
+    sel.Einbau = Whole(SplitFirst(s, ","));
+    std::int32_t t = Whole(SplitFirst(s, ","));
+    sel.Opt90VW = vb::CBoolInt(t == 1);
+    if (t == 1) t = 0;
+    if (t == 23) t = 24;
+    if (t == 16) t = 31;
+    if (t == 28) t = 24;
+    if (t == 29) t = 25;
+    d.TypeIndex = t;
+
+    std::string wall = SplitFirst(s, ",");
+    sel.WandArt = Whole(SplitFirst(wall, ":"));
+    if (!wall.empty()) {
+      if (t == 31 || t == 17) {
+        sel.XeTyp = Whole(SplitFirst(wall, ":"));
+      } else if (t == 20) {
+        sel.Ausf = Whole(SplitFirst(wall, ":"));
+        sel.RevOpen = Whole(SplitFirst(wall, ":"));
+      }
+    }
+
+    sel.WallThickness = Whole(SplitFirst(s, ","));
+    sel.Kx0 = Whole(SplitFirst(s, ":"));
+    d.ActuatorCode = CurrentActuatorCode(t, SplitFirst(s, ","));
+
+    sel.EndSwitch = Whole(SplitFirst(s, ","));
+    if (t == 30) {
+      sel.SchuSiWi = sel.EndSwitch;
+      sel.EndSwitch = 0;
+    } else if (t == 31 && sel.EndSwitch == 12) {
+      sel.EndSwitch = 1;
+    }
+    if (sel.EndSwitch < 0) {
+      d.EndSwitchFlags = {0, 0, 0, 0};
+    } else {
+      d.EndSwitchFlags = {EndSwitchMask1(sel.EndSwitch), EndSwitchMask2(sel.EndSwitch),
+                          EndSwitchMask3(sel.EndSwitch), EndSwitchMask4(sel.EndSwitch)};
+    }
+
+    std::string options = SplitFirst(s, "*");
+    sel.MotZub = 0;
+    if (!options.empty()) {
+      if (Flag(SplitFirst(options, ","))) sel.Opt90VW = -1;
+      sel.ESR = Flag(SplitFirst(options, ","));
+      sel.KoGeh = Flag(SplitFirst(options, ","));
+      sel.KoLot = Flag(SplitFirst(options, ","));
+      sel.Mot2 = Flag(SplitFirst(options, ","));
+      sel.BefARX = vb::CBoolInt(vb::Val(SplitFirst(options, ",")) == 1);
+      SplitFirst(options, ",");  // the direction of the actuator
+      const std::string last = SplitFirst(options, ",");
+      if (t == 30) sel.MotZub = vb::CInt(vb::Val(last));
+    }
+
+    SplitFirst(s, ",");  // empty: the option group ends with "*"
+    sel.EBvar = Whole(SplitFirst(s, ","));
+    sel.AnschlussBySide[0] = Whole(SplitFirst(s, ","));
+    sel.AnbauBySide[0] = Whole(SplitFirst(s, ","));
+    sel.AnschlussBySide[1] = Whole(SplitFirst(s, ","));
+    sel.AnbauBySide[1] = Whole(SplitFirst(s, ","));
+    std::string sides = SplitFirst(s, "*");
+    if (!sides.empty()) sel.AirDirection = Whole(SplitFirst(sides, ","));
+    if (!sides.empty()) sel.VStell = Whole(SplitFirst(sides, ","));
+    if (!sides.empty()) sel.ActuatorSide = Whole(SplitFirst(sides, ","));
+    if (!sides.empty()) sel.ProfSt = Whole(SplitFirst(sides, ","));
+
+    const std::string bm = Value(section, "Bm", "0");
+    StoredWidth = Whole(bm);
+    if (t == 31) {
+      const std::int32_t slash = vb::InStr(1, bm, "/");
+      StoredHeight = slash > 0 ? Whole(vb::Mid(bm, slash + 1)) : 0;
+    } else {
+      StoredHeight = Whole(Value(section, "Hm", "0"));
+    }
+    StoredLength = Whole(Value(section, "Lm", "0"));
+
+    if (!ReadEinga2(section)) {
+      HeightMaxIndex(t, StoredHeight);  // prepares the height table of the modular types
+      if (!FindStoredSize(&MatchesStoredSize)) {
+        SizeNotFound();
+        result = false;
+      }
+      d.B = StoredWidth;
+      d.H = StoredHeight;
+      d.L = StoredLength;
+    }
+  }
+  DamperSelection.LipSeal = vb::CBoolInt(DamperTypeData.TypeIndex == 25);
+  return result;
+}
+
+bool ParseAccessoryPosition(const std::string& section) {
+  auto& d = DamperTypeData;
+  AccessoryKind = -1;
+  const std::string typ = Value(section, "Typ");
+  // Some kinds have no short text: a missing Typ names none of them.
+  for (std::int32_t k = 0; k <= 93 && !typ.empty(); ++k) {
+    std::int32_t kind = k;
+    if (AccessoryShortText(kind) == typ) {
+      AccessoryKind = k;
+      break;
+    }
+  }
+  if (d.TypeIndex == 20 && AccessoryKind >= 0 && AccessoryKind <= 4) AccessoryKind += 40;
+  if (typ == "Anschra.") AccessoryKind = 6;
+  if ((typ == "XJQ" || typ == "XHQ") && vb::InStr(1, Value(section, "BEST"), "XK-625") > 0) AccessoryKind += 2;
+  bool result = AccessoryKind >= 0;
+
+  std::string s = CurrentEinga2;
+  std::string settings = SplitFirst(s, ",");
+  StoredWidth = Whole(SplitFirst(s, ","));
+  StoredLength = Whole(SplitFirst(s, ","));
+  StoredHeight = Whole(SplitFirst(s, ","));
+
+  if (!FindStoredSize(&MatchesStoredSection)) {
+    SizeNotFound();
+    result = false;
+  }
+
+  if (AccessoryKind >= 20 && AccessoryKind <= 23 && d.TypeIndex == 17) {
+    static constexpr std::int32_t kNominal[] = {100, 125, 160, 200, 250, 315, 355};
+    d.LengthIndex = 7;
+    for (std::int32_t i = 0; i < 7; ++i)
+      if (kNominal[i] >= StoredLength) {
+        d.LengthIndex = i;
+        break;
+      }
+  }
+
+  if (!settings.empty()) {
+    // The lip seal chosen in the dialog (flag 2) selects the sealed frame
+    // prices; without it a sealed frame would be re-priced as a plain one.
+    const std::int32_t flags = Whole(SplitFirst(settings, ":"));
+    DamperSelection.LipSeal = vb::CBoolInt((flags / 2) % 2 != 0);
+    SplitFirst(settings, ":");  // the actuator side: no price depends on it
+    if (!settings.empty()) DamperSelection.PipeDiameter = Whole(SplitFirst(settings, ":"));
+  }
+  return result;
+}
+
+bool RepriceFdxPositions(std::vector<std::string>& problems) {
+  std::string names = IniGetSectionNames(gProjectFile);
+  while (!names.empty()) {
+    std::string section = SplitFirst(names, "\n");
+    if (!section.empty() && section.back() == '\r') section.pop_back();
+    if (!OwnPositionName(section) || Value(section, "BEST").empty()) continue;
+
+    // Every position is priced from its own stored inputs alone: nothing of
+    // the position before it may carry over into its price.
+    DamperSelection = {};
+    DamperTypeData = {};
+    AccessoryKind = -1;
+    StoredWidth = StoredHeight = StoredLength = 0;
+    CurrentEinga2.clear();
+    if (!HasCurrentInputs(section)) {
+      problems.push_back(section + ": inputs of another program version (" + vb::Left(Value(section, "Eingaben"), 5) +
+                         "); prices kept");
+      continue;
+    }
+
+    std::string unit, total;
+    try {
+      std::int32_t raw = -1;
+      if (ParseEingaben(section)) {
+        if (!ReadEinga2(section))
+          raw = fdx::DamperPrice();
+        else if (ParseAccessoryPosition(section))
+          raw = fdx::AccessoryPrice(AccessoryKind);
+      }
+      if (raw >= 0) {
+        unit = PointDecimal(vb::Format(fdx::ConvertPrice(raw), "0.00"));
+        const double quantity = vb::Val(Value(section, "Anzahl", "1"));
+        total = PointDecimal(vb::CStr(fdx::ConvertPrice(vb::CLng(raw * quantity))));
+      }
+    } catch (const std::exception& e) {
+      // A stored value this version cannot read (a number beyond range, a
+      // size index outside the series): the position keeps its prices.
+      problems.push_back(section + ": cannot be read (" + e.what() + "); prices kept");
+      continue;
+    }
+    if (unit.empty())
+      problems.push_back(section + ": the price list has no price for it; prices emptied");
+    IniPutValue(section, "Prei1", unit, gProjectFile);
+    IniPutValue(section, "Preis", total, gProjectFile);
+  }
+  return gIniFlush(gProjectFile);
+}
+
+int UpdatePrices() {
+  const auto complain = [](const std::string& what) { std::cerr << "FDXDIM -pu: " << what << "\n"; };
+  if (gProjectFile.empty() || !os::FileExists(gProjectFile)) {
+    complain(gProjectFile + ": project file not found");
+    return kFdxRepricingFailed;
+  }
+  if (!IniFileRead(gProjectFile)) {
+    complain(gProjectFile + ": project file cannot be read");
+    return kFdxRepricingFailed;
+  }
+  // Without its price list every position would lose its price: change
+  // nothing.
+  const std::string& list = fdx::PriceListInfo.PriceFile;
+  if (list.empty() || !IniFileRead(list)) {
+    complain(gProjectFile + ": price list \"" + IniGetValue("ABOUT", "PRFILE", "", 0, gProjectFile) + "\" " +
+             (list.empty() || !fsys::Current().Stat(list).exists ? "not found" : "cannot be read") +
+             "; nothing changed");
+    return kFdxRepricingFailed;
+  }
+  std::vector<std::string> problems;
+  bool written = false;
+  try {
+    written = RepriceFdxPositions(problems);
+  } catch (const std::exception& e) {
+    complain(gProjectFile + ": " + e.what() + "; nothing changed");
+    return kFdxRepricingFailed;
+  }
+  for (const std::string& p : problems) complain(p);
+  if (!written) {
+    complain(gProjectFile + ": project file cannot be written; nothing changed");
+    return kFdxRepricingFailed;
+  }
+  return problems.empty() ? kFdxRepricingDone : kFdxRepricingIncomplete;
+}

@@ -1,0 +1,165 @@
+// The re-pricing run on a small project: accessory positions priced from
+// their own stored inputs, other programs' and text sections untouched,
+// positions without a price or of another version reported.
+#include "firedamper/core/FDX_Reprice.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "firedamper/core/FdxProgram.h"
+#include "firedamper/core/FdxStart.h"
+#include "firedamper/model/DamperState.h"
+#include "firedamper/model/modFDXPreis.h"
+#include "foundation/ProgramContext.h"
+#include "foundation/modIniIO.h"
+#include "platform/fileio.h"
+#include "platform/scripted_frontend.h"
+#include "testsupport/testutil.h"
+
+namespace {
+
+class RepriceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    fs::copy_file(TESTDATA_DIR "/REPRICE.VYD", dir / "REPRICE.VYD");
+    fs::copy_file(TESTDATA_DIR "/REPRICE.DAT", dir / "REPRICE.DAT");
+    project = dir / "REPRICE.VYD";
+    gProjectFile = project;
+    fdx::SetPriceFile(dir / "REPRICE.DAT");
+    DamperTypeData = {};
+    DamperSelection = {};
+  }
+  void TearDown() override {
+    IniReload(gProjectFile);
+    gProjectFile.clear();
+  }
+  // What the run wrote, read from the disk.
+  std::string OnDisk(const std::string& section, const std::string& key) {
+    IniReload(project);
+    return IniGetValue(section, key, "<none>", 0, project);
+  }
+  testsupport::TempDir dir{"fdxreprice"};
+  std::string project;
+};
+
+TEST_F(RepriceTest, PricesEveryOwnPositionFromItsStoredInputs) {
+  EXPECT_EQ(UpdatePrices(), kFdxRepricingIncomplete);
+  // 12345 list units, factor 100, quantity 3: the total from the raw
+  // price, (37035 + 0.01) / 100.
+  EXPECT_EQ(OnDisk("FDXD000", "Prei1"), "123.45");
+  EXPECT_EQ(OnDisk("FDXD000", "Preis"), "370.35");
+  // A sealed frame for a 250 pipe is priced from the sealed frame list.
+  EXPECT_EQ(OnDisk("FDXD001", "Prei1"), "105.00");
+  EXPECT_EQ(OnDisk("FDXD001", "Preis"), "105");
+  // The next frame names no pipe: it must not take the 250 of the one
+  // before. "2,5" counts as 2.
+  EXPECT_EQ(OnDisk("FDXD002", "Prei1"), "82.00");
+  EXPECT_EQ(OnDisk("FDXD002", "Preis"), "164");
+}
+
+TEST_F(RepriceTest, LeavesOtherSectionsAndForeignVersionsAlone) {
+  UpdatePrices();
+  EXPECT_EQ(OnDisk("ARX001", "Prei1"), "5.00");
+  EXPECT_EQ(OnDisk("ARX001", "Preis"), "5.00");
+  EXPECT_EQ(OnDisk("FDXD000T1", "Prei1"), "7.00");
+  EXPECT_EQ(OnDisk("FDXD000T1", "Preis"), "<none>");
+  // Inputs of another version cannot be read: the position keeps what it has.
+  EXPECT_EQ(OnDisk("FDXD003", "Prei1"), "410.00");
+  EXPECT_EQ(OnDisk("FDXD003", "Preis"), "410.00");
+}
+
+TEST_F(RepriceTest, ReportsPositionsWithoutANewPrice) {
+  std::vector<std::string> problems;
+  ASSERT_TRUE(RepriceFdxPositions(problems));
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_NE(problems[0].find("FDXD003"), std::string::npos);
+  EXPECT_NE(problems[0].find("prices kept"), std::string::npos);
+  EXPECT_NE(problems[1].find("FDXD004"), std::string::npos);
+  EXPECT_NE(problems[1].find("prices emptied"), std::string::npos);
+  // No price in the list: no negative price either.
+  EXPECT_EQ(OnDisk("FDXD004", "Prei1"), "");
+  EXPECT_EQ(OnDisk("FDXD004", "Preis"), "");
+}
+
+TEST_F(RepriceTest, AnUnreadablePriceListChangesNothing) {
+  const std::string before = fsys::ReadFile(project);
+  fdx::SetPriceFile(dir / "MISSING.DAT");
+  EXPECT_EQ(UpdatePrices(), kFdxRepricingFailed);
+  EXPECT_EQ(fsys::ReadFile(project), before);
+}
+
+TEST_F(RepriceTest, AStoredSizeTheTypeDoesNotHaveLeavesThePositionUnpriced) {
+  IniPutValue("FDXD000", "Einga2", "0:-1::,999,0,999,*52:3,*52", project);
+  ASSERT_TRUE(gIniFlush(project));
+  ui::TestFrontEnd().ExpectMsgBox("Konnte Größe 999x999x0 nicht finden!");
+  std::vector<std::string> problems;
+  ASSERT_TRUE(RepriceFdxPositions(problems));
+  EXPECT_EQ(OnDisk("FDXD000", "Prei1"), "");
+  EXPECT_EQ(OnDisk("FDXD000", "Preis"), "");
+}
+
+TEST_F(RepriceTest, AnEmptyTypeTextNamesNoAccessory) {
+  // Some kinds have no short text; a position without one is no position
+  // of those kinds.
+  IniPutValue("FDXD000", "Typ", "", project);
+  ASSERT_TRUE(gIniFlush(project));
+  std::vector<std::string> problems;
+  RepriceFdxPositions(problems);
+  EXPECT_EQ(OnDisk("FDXD000", "Prei1"), "");
+}
+
+// The stored inputs of a damper position: types and actuators of earlier
+// versions are read as their successors.
+struct InputsCase {
+  const char* inputs;
+  const char* bm;
+  const char* hm;
+  std::int32_t type;
+  const char* actuator;
+  std::int16_t opt90;
+};
+
+class ParseInputsTest : public RepriceTest, public ::testing::WithParamInterface<InputsCase> {};
+
+TEST_P(ParseInputsTest, ReadsTypeAndActuator) {
+  const InputsCase& c = GetParam();
+  IniPutValue("FDXD003", "Eingaben", c.inputs, project);
+  IniPutValue("FDXD003", "Bm", c.bm, project);
+  IniPutValue("FDXD003", "Hm", c.hm, project);
+  IniPutValue("FDXD003", "Lm", "-1", project);
+  ASSERT_TRUE(ParseEingaben("FDXD003"));
+  EXPECT_EQ(DamperTypeData.TypeIndex, c.type);
+  EXPECT_EQ(DamperTypeData.ActuatorCode, c.actuator);
+  EXPECT_EQ(DamperSelection.Opt90VW, c.opt90);
+  EXPECT_EQ(DamperTypeData.B, std::stoi(c.bm));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseInputsTest,
+    ::testing::Values(InputsCase{"V1.0:0,1,1,0,100,90:K94,0,0,0,0,0,0,0,0,0,*,12,0,0,0,0,0,0,0,0,*", "400", "400", 0, "K77", -1},
+                      InputsCase{"V1.0:0,1,0,0,100,90:K67,0,1,0,0,0,0,0,0,0,*,12,0,0,0,0,0,0,0,0,*", "400", "400", 0, "K80", -1},
+                      InputsCase{"V1.0:0,1,0,0,100,90:K57,0,0,0,0,0,0,0,0,0,*,12,0,0,0,0,0,0,0,0,*", "400", "400", 0, "K76", 0},
+                      InputsCase{"V1.0:0,1,21,0,100,90:K94,0,0,0,0,0,0,0,0,0,*,12,0,0,0,0,0,0,0,0,*", "400", "200", 21, "K79", 0}));
+
+TEST_F(RepriceTest, MatchesTheStoredSizeOnWidthAndHeightWhenTheLengthIsOpen) {
+  DamperTypeData = {};
+  DamperTypeData.TypeIndex = 0;
+  DamperTypeData.B = 400;
+  DamperTypeData.H = 400;
+  DamperTypeData.L = 250;
+  StoredWidth = 400;
+  StoredHeight = 400;
+  StoredLength = -1;
+  EXPECT_TRUE(MatchesStoredSize());
+  StoredLength = 300;
+  EXPECT_FALSE(MatchesStoredSize());
+  EXPECT_TRUE(MatchesStoredSection());
+  StoredHeight = 0;  // a round type
+  StoredLength = 250;
+  EXPECT_TRUE(MatchesStoredSize());
+  StoredWidth = 450;
+  EXPECT_FALSE(MatchesStoredSection());
+}
+
+}  // namespace

@@ -1,0 +1,449 @@
+// The accessories dialog through the window model: opened from the main
+// window on a fixture project, its rows, pipe diameters, row states and
+// sum, the store of a row as a position and its restore.
+#include "firedamper/installation/frmZUBEH.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+#include "firedamper/core/FDX_Zubeh.h"
+#include "firedamper/core/fdx_testutil.h"
+#include "firedamper/installation/AccessoryHost.h"
+#include "firedamper/model/AccessoryCatalogue.h"
+#include "firedamper/model/DamperTypes.h"
+#include "firedamper/model/InstallRules.h"
+#include "foundation/DIVERS.h"
+#include "platform/forms_input.h"
+#include "platform/vbconvert.h"
+#include "platform/vbformat.h"
+
+namespace {
+
+using fdx::frmZUBEH;
+
+class ZubehTest : public FdxTest {
+ protected:
+  // The main window on type 0, the dialog open on it; `action` plays the
+  // user while the dialog is open, then the dialog is closed.
+  void WithDialog(const std::function<void(frmZUBEH&)>& action, int type = 0) {
+    FDX_DIM& w = Start();
+    Choose(w, type);
+    ui::TestFrontEnd().ExpectModal("frmZUBEH", [&](ui::Form& f) {
+      auto& z = static_cast<frmZUBEH&>(f);
+      action(z);
+      if (ui::LoadedDefault<frmZUBEH>()) z.cmdDone.Click();
+    });
+    w.cmdZubeh.Click();
+  }
+  // The types with the round pipe connection (kind 3) are no longer in
+  // the type lists; the list takes them as it takes any type.
+  static void Choose(FDX_DIM& w, int type) {
+    if (type <= 12) {
+      ForceType(w, type);
+      SetupType(type, 0, 0);  // the main window's damper, of that type's first size
+    } else
+      OfferType(w, type);
+  }
+  // Chooses a size of its own in the dialog.
+  static void ChooseSize(frmZUBEH& z, const std::string& width, const std::string& height) {
+    z.chkwiemain.SetValue(0);
+    z.cmbBreit.SetText(width);
+    z.cmbHoch.SetText(height);
+  }
+  static int RowOf(frmZUBEH& z, int kind) { return z.RowOfKind[static_cast<size_t>(kind)]; }
+  std::string Value(const std::string& section, const std::string& key) {
+    return IniGetValue(section, key, "<none>", 0, project);
+  }
+  bool HasSection(const std::string& section) {
+    IniReload(project);
+    const std::string names = "\r\n" + IniGetSectionNames(project);
+    return names.find("\r\n" + section + "\r\n") != std::string::npos;
+  }
+};
+
+TEST_F(ZubehTest, ListsTheFittingKindsWithQuantityUnitPriceAndSum) {
+  WithDialog([&](frmZUBEH& z) {
+    ChooseSize(z, "400", "400");
+    int rows = 0;
+    double sum = 0;
+    for (int k = 0; k <= 93; ++k) {
+      const int row = RowOf(z, k);
+      std::int32_t kind = k;
+      EXPECT_EQ(row >= 0, AccessoryForType(kind)) << k;
+      if (row < 0) continue;
+      ++rows;
+      EXPECT_EQ(z.KindOfRow[static_cast<size_t>(row)], k);
+      EXPECT_TRUE(z.lblbesch[row].Visible());
+      EXPECT_EQ(z.lblbesch[row].Caption(), "&" + LngText(AccessoryKey(kind)));
+      EXPECT_EQ(z.lblEinh[row].Caption(), AccessoryUnit(kind));
+      EXPECT_EQ(z.txtANZ[row].Top(), z.txtANZ[0].Top() + 330 * row);
+      if (z.lblPreis[row].Enabled()) sum += vb::Val(z.txtANZ[row].Text()) * StrToDbl(z.lblPreis[row].Caption());
+    }
+    EXPECT_EQ(rows, 8);  // kinds 0 to 7 fit type 0
+    EXPECT_EQ(z.lblSumme.Caption(), vb::Format(sum, gPriceFormat));
+    EXPECT_EQ(z.lblSum.Top(), z.txtANZ[rows - 1].Top() + 330);
+    // The sample list prices kind 0 at 64,00 and the pipe frame at 82,00:
+    // two and one of them.
+    z.txtANZ[RowOf(z, 0)].SetText("2");
+    z.txtANZ[RowOf(z, 3)].SetText("1");
+    EXPECT_EQ(z.lblPreis[RowOf(z, 0)].Caption(), "64,00");
+    EXPECT_EQ(z.lblSumme.Caption(), "210,00");
+    // A row without a quantity cannot be stored and does not count.
+    z.txtANZ[RowOf(z, 0)].SetText("");
+    EXPECT_FALSE(z.cmdSave[RowOf(z, 0)].Enabled());
+    EXPECT_EQ(z.lblSumme.Caption(), "82,00");
+  });
+}
+
+struct PipeCase {
+  const char* width;
+  const char* height;
+  std::vector<std::string> offered;
+};
+
+class PipeTest : public ZubehTest, public ::testing::WithParamInterface<PipeCase> {};
+
+TEST_P(PipeTest, OffersThePipeDiametersOfTheSquareSize) {
+  const PipeCase& c = GetParam();
+  WithDialog([&](frmZUBEH& z) {
+    ChooseSize(z, c.width, c.height);
+    EXPECT_EQ(z.cmbRohrDM.Items(), c.offered);
+    EXPECT_EQ(z.cmbRohrDM.Enabled(), !c.offered.empty());
+    EXPECT_EQ(z.chkLippDicht.Enabled(), !c.offered.empty());
+    EXPECT_EQ(z.lblRohrDM.Enabled(), !c.offered.empty());
+  });
+}
+
+// Type 0 is built 201, 252, 318 and 357 wide.
+INSTANTIATE_TEST_SUITE_P(Sizes, PipeTest,
+                         ::testing::Values(PipeCase{"252", "252", {"158 mm", "198 mm", "248 mm"}},
+                                           PipeCase{"201", "201", {"98 mm", "158 mm", "198 mm"}},
+                                           PipeCase{"357", "357", {}},
+                                           PipeCase{"252", "201", {}}));
+
+TEST_F(ZubehTest, APriceBelowOneCountsAndCanBeStored) {
+  WithDialog([&](frmZUBEH& z) {
+    const int row = RowOf(z, 0);
+    z.txtANZ[row].SetText("3");
+    z.lblPreis[row].SetCaption("0,50");
+    z.txtANZ_Change(row);
+    EXPECT_TRUE(z.cmdSave[row].Enabled());
+    EXPECT_TRUE(z.lblPreis[row].Enabled());
+    z.lblPreis[row].SetCaption("-0,01");
+    z.txtANZ_Change(row);
+    EXPECT_FALSE(z.cmdSave[row].Enabled());
+  });
+}
+
+TEST_F(ZubehTest, ThePositionNumberTakesNoCaretAndACommaArrivesAsAPoint) {
+  WithDialog([&](frmZUBEH& z) {
+    z.txtPos.SetText("");
+    z.txtPos.SetFocus();
+    ui::user::Type(z.txtPos, "01^,7");
+    EXPECT_EQ(z.txtPos.Text(), "01.7");
+  });
+}
+
+TEST_F(ZubehTest, StoresARowAsANewPositionInTheFirstFreeSection) {
+  WithDialog([&](frmZUBEH& z) {
+    ChooseSize(z, "252", "252");
+    z.chkLippDicht.SetValue(1);
+    z.cmbRohrDM.SetText("158 mm");
+    const int row = RowOf(z, 3);
+    z.txtANZ[row].SetText("2");
+    z.txtPos.SetText("01.005");
+    z.cmdSave[row].Click();
+    // The dialog proposes the next number.
+    EXPECT_EQ(z.txtPos.Text(), "01.006");
+  });
+  ASSERT_TRUE(HasSection("FDXD001"));  // between FDXD000 and FDXD002
+  EXPECT_EQ(Value("FDXD001", "Version"), "V1.0");
+  EXPECT_EQ(Value("FDXD001", "Position"), "01.005^N");
+  EXPECT_EQ(Value("FDXD001", "Anzahl"), "2");
+  EXPECT_EQ(Value("FDXD001", "Typ"), "Rohrst.");
+  EXPECT_EQ(Value("FDXD001", "Hm"), "252");
+  EXPECT_EQ(Value("FDXD001", "BM"), "252");
+  EXPECT_EQ(Value("FDXD001", "SORT"), "3");  // after the three positions listed
+  EXPECT_NE(Value("FDXD001", "BEST"), "<none>");
+  const std::string einga2 = Value("FDXD001", "Einga2");
+  EXPECT_EQ(einga2.substr(0, 16), "2:0:158 mm:,252,") << einga2;
+  EXPECT_NE(einga2.find(",252,*0:"), std::string::npos) << einga2;
+  EXPECT_NE(einga2.find(",3:2,"), std::string::npos) << einga2;
+  EXPECT_EQ(einga2.substr(einga2.size() - 2), "*3") << einga2;
+  EXPECT_EQ(Value("ABOUT", "LastPos"), "01.005");
+}
+
+TEST_F(ZubehTest, TheInputsStringHoldsSettingsSizesAndEveryRowsQuantity) {
+  WithDialog([&](frmZUBEH& z) {
+    // Rows of the kinds 3 and 43 only, as a damper offering both shows them.
+    z.RowOfKind.fill(-1);
+    z.RowOfKind[3] = 0;
+    z.RowOfKind[43] = 1;
+    z.KindOfRow[0] = 3;
+    z.KindOfRow[1] = 43;
+    z.chkwiemain.SetValue(0);
+    z.cmbBreit.SetText("400");
+    z.cmbHoch.SetText("400");
+    z.cmbLang.SetText("500");
+    z.cmbRohrDM.Clear();
+    z.cmbRohrDM.AddItem("158 mm");
+    z.cmbRohrDM.SetListIndex(0);
+    z.chkLippDicht.SetValue(1);
+    z.cmbMotLag.SetListIndex(0);
+    z.txtANZ[0].SetText("2");
+    z.txtANZ[1].SetText("");
+    EXPECT_EQ(z.AccessoryInputs(0), "2:0:158 mm:,400,500,400,*3:2,43:,*3");
+    // A German "2,5" would break the separators: the number is stored.
+    z.txtANZ[0].SetText("2,5");
+    z.txtANZ[1].SetText("1.5*");
+    EXPECT_EQ(z.AccessoryInputs(1), "2:0:158 mm:,400,500,400,*3:2,43:1.5,*43");
+  });
+}
+
+TEST_F(ZubehTest, WritesTheDisplayedPriceWithAPointAndTheTotalFromIt) {
+  WithDialog([&](frmZUBEH& z) {
+    const int row = RowOf(z, 0);
+    z.txtANZ[row].SetText("2");
+    z.lblPreis[row].SetCaption("1.234,50");
+    z.txtANZ_Change(row);
+    z.txtPos.SetText("01.005");
+    z.cmdSave[row].Click();
+    const int other = RowOf(z, 1);
+    z.txtANZ[other].SetText("2.5");
+    z.lblPreis[other].SetCaption("56,20");
+    z.txtANZ_Change(other);
+    z.txtPos.SetText("01.006");
+    z.cmdSave[other].Click();
+  });
+  EXPECT_EQ(Value("FDXD001", "Prei1"), "1234.50");
+  EXPECT_EQ(Value("FDXD001", "Preis"), "2469");
+  EXPECT_EQ(Value("FDXD003", "Anzahl"), "2.5");
+  EXPECT_EQ(Value("FDXD003", "Prei1"), "56.20");
+  EXPECT_EQ(Value("FDXD003", "Preis"), "140.5");
+}
+
+TEST_F(ZubehTest, CancelToTheTakenNumberStoresNothing) {
+  WithDialog([&](frmZUBEH& z) {
+    const int row = RowOf(z, 0);
+    z.txtANZ[row].SetText("1");
+    z.txtPos.SetText("01.002");  // the air outlet's number
+    ui::TestFrontEnd().ExpectMsgBox("bereits vergeben", ui::vbCancel);
+    z.cmdSave[row].Click();
+  });
+  EXPECT_FALSE(HasSection("FDXD001"));
+  EXPECT_EQ(Value("ARX001", "BEST"), "XBQ0-400-400-ST-K1-200-L-VK-");
+}
+
+TEST_F(ZubehTest, OkToTheTakenNumberReplacesTheOtherProgramsPosition) {
+  WithDialog([&](frmZUBEH& z) {
+    const int row = RowOf(z, 0);
+    z.txtANZ[row].SetText("1");
+    z.txtPos.SetText("01.002");
+    ui::TestFrontEnd().ExpectMsgBox("bereits vergeben", ui::vbOK);
+    z.cmdSave[row].Click();
+  });
+  // The air outlet program's position goes with its free text; the
+  // accessory is a position of this program at the same place.
+  EXPECT_FALSE(HasSection("ARX001"));
+  EXPECT_FALSE(HasSection("ARX001T1"));
+  ASSERT_TRUE(HasSection("FDXD001"));
+  EXPECT_EQ(Value("FDXD001", "Position"), "01.002^N");
+  EXPECT_EQ(Value("FDXD001", "SORT"), "1");
+}
+
+TEST_F(ZubehTest, YesOverwritesTheLoadedPositionAndNoStoresANewOne) {
+  WithDialog([&](frmZUBEH& z) {
+    const int row = RowOf(z, 0);
+    z.txtANZ[row].SetText("1");
+    z.txtPos.SetText("01.005");
+    z.cmdSave[row].Click();
+    ASSERT_EQ(Value("FDXD001", "Position"), "01.005^N");
+    // The stored position loaded again and stored as an alternative.
+    CurrentSection = "FDXD001";
+    EditingStoredPosition = -1;
+    z.cmbPosArt.SetListIndex(2);
+    z.txtANZ[row].SetText("4");
+    z.txtPos.SetText("01.005");
+    ui::TestFrontEnd().ExpectMsgBox("bereits vergeben", ui::vbYes);
+    z.cmdSave[row].Click();
+    EXPECT_EQ(Value("FDXD001", "Position"), "01.005^a");
+    EXPECT_EQ(Value("FDXD001", "Anzahl"), "4");
+    EXPECT_EQ(Value("FDXD001", "SORT"), "3");
+    EditingStoredPosition = -1;  // the reload of the list cleared it
+    z.txtPos.SetText("01.005");
+    ui::TestFrontEnd().ExpectMsgBox("bereits vergeben", ui::vbNo);
+    z.cmdSave[row].Click();
+    EXPECT_EQ(Value("FDXD003", "Position"), "01.005^a");
+  });
+}
+
+TEST_F(ZubehTest, WithEveryNumberTakenNothingIsStored) {
+  for (int i = 0; i < 1000; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "FDXD%03d", i);
+    if (i == 0 || i == 2) continue;
+    IniPutValue(name, "Typ", "x", project);
+  }
+  IniPutValue("FDXD001", "Typ", "x", project);
+  ASSERT_TRUE(gIniFlush(project));
+  WithDialog([&](frmZUBEH& z) {
+    const int row = RowOf(z, 0);
+    z.txtANZ[row].SetText("1");
+    z.txtPos.SetText("01.005");
+    ui::TestFrontEnd().ExpectMsgBox("1000 Positionen");
+    z.cmdSave[row].Click();
+  });
+  EXPECT_FALSE(HasSection("FDXD1000"));
+  EXPECT_EQ(Value("FDXD999", "Typ"), "x");
+}
+
+TEST_F(ZubehTest, ARowWithoutAQuantityOrNumberIsNotStored) {
+  WithDialog([&](frmZUBEH& z) {
+    const int row = RowOf(z, 0);
+    z.txtANZ[row].SetText("0");
+    z.txtPos.SetText("01.005");
+    z.cmdSave[row].Click();
+    z.txtANZ[row].SetText("1");
+    z.txtPos.SetText("");
+    ui::TestFrontEnd().ExpectMsgBox("Falsche Positionsnummer");
+    z.cmdSave[row].Click();
+  });
+  EXPECT_FALSE(HasSection("FDXD001"));
+}
+
+struct SizeRuleCase {
+  std::int32_t kind;
+  std::int32_t width;
+  std::int32_t air;
+  const char* text;
+  bool withHeight;
+};
+
+class SizeRuleTest : public ::testing::TestWithParam<SizeRuleCase> {};
+
+TEST_P(SizeRuleTest, GivesTheStoredSizeText) {
+  const SizeRuleCase& c = GetParam();
+  DamperTypeData = {};
+  DamperSelection = {};
+  DamperTypeData.TypeIndex = 0;
+  DamperTypeData.B = c.width;
+  DamperTypeData.H = 300;
+  DamperTypeData.L = 500;
+  DamperSelection.AirDirection = c.air;
+  bool withHeight = true;
+  EXPECT_EQ(fdx::AccessorySizeText(c.kind, withHeight), c.text);
+  EXPECT_EQ(withHeight, c.withHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SizeRuleTest,
+                         ::testing::Values(SizeRuleCase{26, 650, 0, "625", false},
+                                           SizeRuleCase{26, 800, 1, "A 625-800", false},
+                                           SizeRuleCase{24, 450, 1, "A 400", false},
+                                           SizeRuleCase{27, 900, 0, "600-900", false},
+                                           SizeRuleCase{8, 400, 0, "140", false},
+                                           SizeRuleCase{21, 400, 0, "500", false},
+                                           SizeRuleCase{83, 400, 0, "", false},
+                                           SizeRuleCase{3, 400, 0, "400", true}));
+
+TEST_F(ZubehTest, AStoredPositionOpensTheDialogRestored) {
+  WithDialog([&](frmZUBEH& z) {
+    ChooseSize(z, "252", "252");
+    z.chkLippDicht.SetValue(1);
+    z.cmbRohrDM.SetText("198 mm");
+    const int row = RowOf(z, 3);
+    z.txtANZ[row].SetText("2");
+    z.txtPos.SetText("01.005");
+    z.cmdSave[row].Click();
+  });
+  ASSERT_TRUE(HasSection("FDXD001"));
+  // Loaded from the list: its section and inputs become the current ones.
+  CurrentSection = "FDXD001";
+  CurrentEinga2 = Value("FDXD001", "Einga2");
+  DamperSelection.LipSeal = 0;
+  bool shown = false;
+  ui::TestFrontEnd().ExpectModal("frmZUBEH", [&](ui::Form& f) {
+    auto& z = static_cast<frmZUBEH&>(f);
+    shown = true;
+    EXPECT_EQ(z.txtPos.Text(), "01.005");
+    EXPECT_EQ(z.cmbBreit.Text(), "252");
+    EXPECT_EQ(z.cmbHoch.Text(), "252");
+    EXPECT_EQ(z.chkLippDicht.Value(), 1);
+    EXPECT_EQ(z.cmbRohrDM.Text(), "198 mm");
+    EXPECT_EQ(z.txtANZ[RowOf(z, 3)].Text(), "2");
+    EXPECT_FALSE(z.chkwiemain.Visible());
+    EXPECT_EQ(z.chkwiemain.Value(), 0);
+    z.cmdDone.Click();
+  });
+  EXPECT_FALSE(ShowStoredAccessoryPosition());
+  EXPECT_TRUE(shown);
+}
+
+TEST_F(ZubehTest, ARestoreDropsKindsThisProgramDoesNotKnowAndSizesTheTypeHasNot) {
+  CurrentSection = "FDXD000";
+  CurrentEinga2 = "0:0::,999,123,888,*3:4,94:7,-1:2,*3";
+  FDX_DIM& w = Start();
+  Choose(w, 0);
+  ui::TestFrontEnd().ExpectModal("frmZUBEH", [&](ui::Form& f) {
+    auto& z = static_cast<frmZUBEH&>(f);
+    EXPECT_EQ(z.cmbBreit.ListIndex(), 0);
+    EXPECT_EQ(z.cmbHoch.ListIndex(), 0);
+    EXPECT_EQ(z.txtANZ[RowOf(z, 3)].Text(), "4");
+    z.cmdDone.Click();
+  });
+  ShowStoredAccessoryPosition();
+}
+
+TEST_F(ZubehTest, ClosingSetsTheMainWindowsDamperUpAgain) {
+  DamperTypeDataRecord before;
+  WithDialog([&](frmZUBEH& z) {
+    before = z.SavedTypeData;
+    ChooseSize(z, "357", "357");
+    EXPECT_EQ(DamperTypeData.B, 357);
+  });
+  EXPECT_EQ(DamperTypeData.TypeIndex, before.TypeIndex);
+  EXPECT_EQ(DamperTypeData.WidthIndex, before.WidthIndex);
+  EXPECT_EQ(DamperTypeData.B, before.B);
+}
+
+TEST_F(ZubehTest, EveryKeyTheDialogLooksUpHasAText) {
+  std::set<std::string> missing;
+  FDX_DIM& w = Start();
+  for (int type : {0, 7, 17, 19, 21, 24, 25, 26, 27, 30, 31}) {
+    Choose(w, type);
+    ui::TestFrontEnd().ExpectModal("frmZUBEH", [&](ui::Form& f) { static_cast<frmZUBEH&>(f).cmdDone.Click(); });
+    SetLngLookupObserver([&](const std::string& key, bool found) {
+      if (!found && !key.empty() && key != "mm" && key.rfind("lblMotLag", 0) != 0) missing.insert(key);
+    });
+    w.cmdZubeh.Click();
+    SetLngLookupObserver(nullptr);
+  }
+  SetLngLookupObserver(nullptr);
+  std::string list;
+  for (const auto& k : missing) list += k + " ";
+  EXPECT_TRUE(missing.empty()) << list;
+}
+
+TEST_F(ZubehTest, TheSampleListPricesTheAccessoriesOfTheOfferedDampers) {
+  // Every row of the dialog on the first size of the types the lists
+  // offer most, the sealed pipe frame as well as the plain one.
+  for (int type : {24, 31}) {
+    WithDialog(
+        [&](frmZUBEH& z) {
+          for (int seal : {0, 1}) {
+            z.chkLippDicht.SetValue(seal);
+            for (int k = 0; k <= 93; ++k) {
+              const int row = RowOf(z, k);
+              if (row < 0) continue;
+              EXPECT_EQ(z.lblPreis[row].Caption().find('-'), std::string::npos) << type << " kind " << k;
+            }
+          }
+          EXPECT_GT(z.cmbRohrDM.ListCount() + (RowOf(z, 43) < 0 ? 1 : 0), 0) << type;
+        },
+        type);
+    ui::Unload(ui::Default<FDX_DIM>());
+  }
+}
+
+}  // namespace
