@@ -41,4 +41,19 @@ bool HtmlHelp(const std::string& file, int command) {
   return Open(file);
 }
 
+namespace {
+HelpContextHook& ContextHook() {
+  static HelpContextHook hook;
+  return hook;
+}
+}  // namespace
+
+void SetHelpContextHookForTesting(HelpContextHook hook) { ContextHook() = std::move(hook); }
+
+bool HtmlHelpContext(const std::string& file, std::int32_t context) {
+  if (ContextHook()) return ContextHook()(file, context);
+  // The desktop's viewer has no way to be given a topic: it opens the file.
+  return HtmlHelp(file, HH_HELP_CONTEXT);
+}
+
 }  // namespace ui

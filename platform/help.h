@@ -3,6 +3,7 @@
 // desktop's viewer for its kind (the shell "open" verb); there is no viewer
 // window to close, so the closing commands do nothing. Results are returned
 // as the classic calls return them, and callers may ignore them.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -22,6 +23,8 @@ inline constexpr int HH_HELP_CONTEXT = 15;
 
 bool WinHelp(const std::string& file, int command, const std::string& keyword);
 bool HtmlHelp(const std::string& file, int command);
+// HTML Help's context call: the topic of a context id of the help file.
+bool HtmlHelpContext(const std::string& file, std::int32_t context);
 
 // What's This help: a click on a control while its window is in What's
 // This mode ends the mode and goes here (with the control's help id)
@@ -33,5 +36,9 @@ void WhatsThisHelp(int helpId);
 // Tests watch the calls: kind is "WinHelp" or "HtmlHelp".
 using HelpHook = std::function<bool(const std::string& kind, const std::string& file, int command)>;
 void SetHelpHookForTesting(HelpHook hook);
+// The context calls with their context id; while set, they go here and
+// not to the hook above.
+using HelpContextHook = std::function<bool(const std::string& file, std::int32_t context)>;
+void SetHelpContextHookForTesting(HelpContextHook hook);
 
 }  // namespace ui
