@@ -95,7 +95,6 @@ int MsgBox(const std::string& prompt, int style, const std::string& title) {
 
 int MsgBox(const std::string& prompt, int style, const std::string& title, const std::string& helpFile,
            std::int32_t context) {
-  if (helpFile.empty()) return Current().MsgBox(prompt, style & ~vbMsgBoxHelpButton, title);
   return Current().MsgBoxHelp(prompt, style | vbMsgBoxHelpButton, title, helpFile, context);
 }
 

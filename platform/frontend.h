@@ -139,7 +139,7 @@ void SetCurrent(FrontEnd* fe);
 // Shows a message box through the current front end.
 int MsgBox(const std::string& prompt, int style = vbOKOnly, const std::string& title = "");
 // A message box with a Help button for the topic `context` of the help
-// file (FrontEnd::MsgBoxHelp); without a help file it is a plain box.
+// file (FrontEnd::MsgBoxHelp); without a help file the button opens nothing.
 int MsgBox(const std::string& prompt, int style, const std::string& title, const std::string& helpFile,
            std::int32_t context);
 // Shows a message box owned by a window (FrontEnd::MsgBoxOwned).

@@ -304,7 +304,7 @@ void SNX_DIM::FGErgebnis_MouseDown(int Button, int Shift, double X, double Y) {
   ui::FlexGrid& g = FGErgebnis;
   // 1. Only a press on the caption row.
   if (std::lround(Y) > g.RowHeight(0)) return;
-  // 2.
+  // 2. The row selection waits for the end: the sort moves the rows.
   g.SetRedraw(false);
   selChangeBusy_ = true;
   g.SetRow(0);
@@ -319,7 +319,6 @@ void SNX_DIM::FGErgebnis_MouseDown(int Button, int Shift, double X, double Y) {
       break;
     }
   }
-  selChangeBusy_ = false;
   // 4.
   std::string panel;
   if (hit >= 0) {
@@ -339,7 +338,6 @@ void SNX_DIM::FGErgebnis_MouseDown(int Button, int Shift, double X, double Y) {
     panel = StatusBar1.Panels(1).Text();
   }
   // 5. The chosen size again, wherever the sort put it.
-  selChangeBusy_ = true;
   g.SetRow(0);
   for (int r = 2; r < g.Rows(); ++r) {
     if (g.TextMatrix(r, 7) == SelectedRowKey.Lm && g.TextMatrix(r, 6) == SelectedRowKey.Hm &&
