@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/frontend.h"
+#include "platform/help.h"
 #include "platform/scripted_frontend.h"
 
 namespace {
@@ -59,6 +62,49 @@ TEST(FrontEnd, OwnedBoxesCarryTheirOwner) {
   } plain;
   EXPECT_EQ(plain.MsgBoxOwned(1, "p", ui::vbYesNo, "t"), ui::vbNo);
   EXPECT_EQ(plain.seen, "p|t");
+}
+
+}  // namespace
+
+namespace {
+
+// A box with a help topic: the script records file and context, pressing
+// Help opens the topic through the context call and the box still waits
+// for its answer; a box without the button cannot have Help pressed.
+TEST(FrontEnd, HelpBoxesCarryTheirTopicAndHelpLeavesThemOpen) {
+  std::vector<std::pair<std::string, std::int32_t>> opened;
+  ui::SetHelpContextHookForTesting([&](const std::string& file, std::int32_t context) {
+    opened.emplace_back(file, context);
+    return true;
+  });
+  ui::ScriptedFrontEnd fe;
+  ui::SetCurrent(&fe);
+  fe.ExpectMsgBoxPressingHelp("reason", ui::vbOK);
+  EXPECT_EQ(ui::MsgBox("the reason", ui::vbInformation, "T", "/x/PROG.CHM", 200), ui::vbOK);
+  ASSERT_EQ(fe.Shown().size(), 1u);
+  EXPECT_EQ(fe.Shown()[0].helpFile, "/x/PROG.CHM");
+  EXPECT_EQ(fe.Shown()[0].helpContext, 200);
+  EXPECT_EQ(fe.Shown()[0].style, ui::vbInformation | ui::vbMsgBoxHelpButton);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], std::make_pair(std::string("/x/PROG.CHM"), 200));
+  EXPECT_TRUE(fe.Problems().empty());
+  fe.ExpectMsgBoxPressingHelp("plain");
+  ui::MsgBox("a plain box", ui::vbOKOnly, "T");
+  EXPECT_EQ(fe.Problems().size(), 1u);
+  EXPECT_EQ(opened.size(), 1u);
+  ui::SetCurrent(&ui::TestFrontEnd());
+  ui::SetHelpContextHookForTesting({});
+
+  // A front end without a Help button shows the plain box.
+  struct PlainBoxes : ui::FrontEnd {
+    int MsgBox(const std::string& prompt, int, const std::string&) override {
+      seen = prompt;
+      return ui::vbOK;
+    }
+    std::string seen;
+  } plain;
+  EXPECT_EQ(plain.MsgBoxHelp("p", ui::vbOKOnly | ui::vbMsgBoxHelpButton, "t", "f", 1), ui::vbOK);
+  EXPECT_EQ(plain.seen, "p");
 }
 
 }  // namespace
