@@ -3,6 +3,7 @@
 // between measured rows, and the limit of the widest gap.
 #include <vector>
 
+#include "platform/scripted_frontend.h"
 #include "silencer/engine/CandidateSize.h"
 #include "silencer/engine/DampingTables.h"
 #include "silencer/engine/MainWindow.h"
@@ -121,6 +122,64 @@ TEST_F(Search, WithAStepThatDoesNotDivideTheWidestGapNoGapGoesBeyondIt) {
     EXPECT_LE(gap, r < 11 ? 400 : 200) << r;
   }
   EXPECT_EQ(RequiredGapTable[11][0], 200);  // 100 mm splitters, 500 mm
+}
+
+}  // namespace
+
+namespace {
+
+// Without a language file a message shows its key, "<n>#".
+TEST_F(Search, AWrongFieldIsReportedByNumberAndEmptied) {
+  struct Case {
+    int field;
+    const char* text;
+    const char* message;  // "" none
+  } cases[] = {
+      {17, "1100=", "23#"}, {17, "1000=", ""},  {17, "1100", ""},   {17, "3500", "20#"}, {16, "100", "40#"},
+      {16, "6000=", "41#"}, {16, "6000", ""},   {15, "100", "30#"}, {15, "30000=", "31#"}, {14, "41", "17#"},
+      {14, "35", ""},       {12, "19.4", "3#"}, {12, "20", ""},     {10, "20", "45#"},    {10, "19", ""},
+  };
+  for (const Case& c : cases) {
+    for (std::string& t : w.texts) t.clear();
+    w.texts[c.field] = c.text;
+    if (*c.message) ui::TestFrontEnd().ExpectMsgBox(c.message);
+    CheckField(c.field);
+    EXPECT_EQ(w.texts[c.field], *c.message ? "" : c.text) << c.field << " " << c.text;
+  }
+  // A fixed width of 3000 is within reach of a QLM divided in width.
+  SilencerOptions.SplitWidth = -1;
+  w.texts[15] = "3000=";
+  CheckField(15);
+  EXPECT_EQ(w.texts[15], "3000=");
+}
+
+TEST_F(Search, OctavesWithAGapAndAFixedLengthLoseTheFieldLastUsed) {
+  w.texts[3] = "12";
+  w.texts[13] = "100";
+  w.texts[17] = "1000=";
+  w.texts[8] = "3000";
+  w.texts[10] = "10";
+  CurrentInputField = 13;
+  ui::TestFrontEnd().ExpectMsgBox("50#");
+  // The requirement and the length are calculated without the gap.
+  RunOptimization();
+  ASSERT_FALSE(w.sizes.empty());
+  for (const CandidateSizeRecord& s : w.sizes) EXPECT_EQ(s.Lm, 1000);
+  EXPECT_EQ(w.texts[13], "");
+  EXPECT_EQ(w.texts[3], "12");
+  EXPECT_EQ(w.texts[17], "1000=");
+}
+
+TEST_F(Search, ACountNoSeriesOfTheChoiceAllowsIsTheReasonWhenNothingFits) {
+  SilencerOptions.SeriesQLM = -1;  // QLM: at most 8 splitters
+  w.texts[8] = "3000";
+  w.texts[13] = "100";
+  w.texts[14] = "35";
+  w.texts[10] = "10";
+  ui::TestFrontEnd().ExpectMsgBox("64#");
+  RunOptimization();
+  EXPECT_TRUE(w.sizes.empty());
+  EXPECT_EQ(w.texts[9], "");  // the preset of 150 Pa is above 100
 }
 
 }  // namespace
