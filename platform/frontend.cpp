@@ -96,6 +96,11 @@ int MsgBox(const std::string& prompt, int style, const std::string& title) {
   return Current().MsgBox(prompt, style, title);
 }
 
+int MsgBox(const std::string& prompt, int style, const std::string& title, const std::string& helpFile,
+           std::int32_t context) {
+  return Current().MsgBoxHelp(prompt, style | vbMsgBoxHelpButton, title, helpFile, context);
+}
+
 int MsgBoxOwned(std::int32_t ownerHwnd, const std::string& prompt, int style, const std::string& title) {
   return Current().MsgBoxOwned(ownerHwnd, prompt, style, title);
 }

@@ -26,6 +26,9 @@ enum MsgBoxStyle : int {
   vbDefaultButton1 = 0,
   vbDefaultButton2 = 256,
   vbDefaultButton3 = 512,
+  // A Help button beside the others; with a help file and a context it
+  // opens that topic and leaves the box open.
+  vbMsgBoxHelpButton = 16384,
 };
 
 enum MsgBoxResult : int {
@@ -106,6 +109,14 @@ class FrontEnd {
     (void)ownerHwnd;
     return MsgBox(prompt, style, title);
   }
+  // A message box that carries a help file and a context id: its Help
+  // button opens that topic (HtmlHelpContext) and the box stays open. A
+  // front end without a Help button shows it as MsgBox does.
+  virtual int MsgBoxHelp(const std::string& prompt, int style, const std::string& title,
+                         const std::string& helpFile, std::int32_t context) {
+    (void)helpFile, (void)context;
+    return MsgBox(prompt, style, title);
+  }
   virtual InputBoxAnswer InputBox(const std::string& prompt, const std::string& title,
                                   const std::string& defaultText);
   virtual FileDialogAnswer FileDialog(const FileDialogRequest& request);
@@ -140,6 +151,10 @@ void SetCurrent(FrontEnd* fe);
 
 // Shows a message box through the current front end.
 int MsgBox(const std::string& prompt, int style = vbOKOnly, const std::string& title = "");
+// A message box with a Help button for the topic `context` of the help
+// file (FrontEnd::MsgBoxHelp); without a help file the button opens nothing.
+int MsgBox(const std::string& prompt, int style, const std::string& title, const std::string& helpFile,
+           std::int32_t context);
 // Shows a message box owned by a window (FrontEnd::MsgBoxOwned).
 int MsgBoxOwned(std::int32_t ownerHwnd, const std::string& prompt, int style = vbOKOnly,
                 const std::string& title = "");

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/frontend.h"
+#include "platform/help.h"
 #include "platform/scripted_frontend.h"
 
 namespace {
@@ -59,6 +62,45 @@ TEST(FrontEnd, OwnedBoxesCarryTheirOwner) {
   } plain;
   EXPECT_EQ(plain.MsgBoxOwned(1, "p", ui::vbYesNo, "t"), ui::vbNo);
   EXPECT_EQ(plain.seen, "p|t");
+}
+
+}  // namespace
+
+namespace {
+
+// A box with a help topic: the script records file and context, pressing
+// Help opens the topic through the context call and the box still waits
+// for its answer; a box without the button cannot have Help pressed.
+TEST(FrontEnd, HelpBoxesCarryTheirTopicAndHelpLeavesThemOpen) {
+  ui::ScriptedFrontEnd fe;
+  ui::SetCurrent(&fe);
+  fe.ExpectMsgBoxPressingHelp("reason", ui::vbOK);
+  EXPECT_EQ(ui::MsgBox("the reason", ui::vbInformation, "T", "/x/PROG.CHM", 200), ui::vbOK);
+  ASSERT_EQ(fe.Shown().size(), 1u);
+  EXPECT_EQ(fe.Shown()[0].helpFile, "/x/PROG.CHM");
+  EXPECT_EQ(fe.Shown()[0].helpContext, 200);
+  EXPECT_EQ(fe.Shown()[0].style, ui::vbInformation | ui::vbMsgBoxHelpButton);
+  ASSERT_EQ(fe.HelpCalls().size(), 1u);
+  EXPECT_EQ(fe.HelpCalls()[0].viewer, "HtmlHelp");
+  EXPECT_EQ(fe.HelpCalls()[0].file, "/x/PROG.CHM");
+  EXPECT_EQ(fe.HelpCalls()[0].topic, 200);
+  EXPECT_TRUE(fe.Problems().empty());
+  fe.ExpectMsgBoxPressingHelp("plain");
+  ui::MsgBox("a plain box", ui::vbOKOnly, "T");
+  EXPECT_EQ(fe.Problems().size(), 1u);
+  EXPECT_EQ(fe.HelpCalls().size(), 1u);
+  ui::SetCurrent(&ui::TestFrontEnd());
+
+  // A front end without a Help button shows the plain box.
+  struct PlainBoxes : ui::FrontEnd {
+    int MsgBox(const std::string& prompt, int, const std::string&) override {
+      seen = prompt;
+      return ui::vbOK;
+    }
+    std::string seen;
+  } plain;
+  EXPECT_EQ(plain.MsgBoxHelp("p", ui::vbOKOnly | ui::vbMsgBoxHelpButton, "t", "f", 1), ui::vbOK);
+  EXPECT_EQ(plain.seen, "p");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/scripted_frontend.h"
 
 #include "platform/forms.h"
+#include "platform/help.h"
 #include "platform/menu.h"
 #include "platform/timers.h"
 
@@ -40,18 +41,39 @@ void ScriptedFrontEnd::ExpectPopupMenu(std::string menuName, std::string itemNam
 }
 
 int ScriptedFrontEnd::MsgBox(const std::string& prompt, int style, const std::string& title) {
-  shown_.push_back({prompt, style, title});
+  ShownBox shown;
+  shown.prompt = prompt;
+  shown.style = style;
+  shown.title = title;
+  shown_.push_back(shown);
   if (expected_.empty()) {
     problems_.push_back("unexpected message box [" + title + "] " + prompt);
     return DefaultAnswer(style);
   }
   BoxExpectation e = expected_.front();
   expected_.pop_front();
+  if (e.pressHelp && !(style & vbMsgBoxHelpButton))
+    problems_.push_back("message box [" + title + "] " + prompt + " has no Help button to press");
   if (!e.promptPart.empty() && prompt.find(e.promptPart) == std::string::npos) {
     problems_.push_back("message box [" + title + "] " + prompt + " does not contain \"" +
                         e.promptPart + "\"");
   }
   return e.answer;
+}
+
+void ScriptedFrontEnd::ExpectMsgBoxPressingHelp(std::string promptPart, int answer) {
+  expected_.push_back({std::move(promptPart), answer, true});
+}
+
+int ScriptedFrontEnd::MsgBoxHelp(const std::string& prompt, int style, const std::string& title,
+                                 const std::string& helpFile, std::int32_t context) {
+  if (!expected_.empty() && expected_.front().pressHelp) {
+    HtmlHelpContext(helpFile, context);
+  }
+  const int answer = MsgBox(prompt, style, title);
+  shown_.back().helpFile = helpFile;
+  shown_.back().helpContext = context;
+  return answer;
 }
 
 int ScriptedFrontEnd::MsgBoxOwned(std::int32_t ownerHwnd, const std::string& prompt, int style,

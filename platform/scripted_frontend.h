@@ -22,6 +22,9 @@ struct ShownBox {
   std::string title;
   // The window that owns the box (MsgBoxOwned); 0: the active window.
   std::int32_t owner = 0;
+  // The help a box with a Help button carries ("" and 0: none).
+  std::string helpFile;
+  std::int32_t helpContext = 0;
 };
 
 class ScriptedFrontEnd : public FrontEnd {
@@ -29,6 +32,9 @@ class ScriptedFrontEnd : public FrontEnd {
   // Expects one message box whose prompt contains `promptPart` (empty:
   // any prompt) and answers it with `answer`.
   void ExpectMsgBox(std::string promptPart, int answer = vbOK);
+  // The same for a box with a Help button, which the person presses first
+  // (the help opens, the box stays) and then answers.
+  void ExpectMsgBoxPressingHelp(std::string promptPart, int answer = vbOK);
   // Expects an input box whose prompt contains `promptPart`; answers with
   // the text, or cancels (std::nullopt).
   void ExpectInputBox(std::string promptPart, std::optional<std::string> answer);
@@ -51,6 +57,8 @@ class ScriptedFrontEnd : public FrontEnd {
   int MsgBox(const std::string& prompt, int style, const std::string& title) override;
   int MsgBoxOwned(std::int32_t ownerHwnd, const std::string& prompt, int style,
                   const std::string& title) override;
+  int MsgBoxHelp(const std::string& prompt, int style, const std::string& title, const std::string& helpFile,
+                 std::int32_t context) override;
   InputBoxAnswer InputBox(const std::string& prompt, const std::string& title,
                           const std::string& defaultText) override;
   FileDialogAnswer FileDialog(const FileDialogRequest& request) override;
@@ -82,6 +90,7 @@ class ScriptedFrontEnd : public FrontEnd {
   struct BoxExpectation {
     std::string promptPart;
     int answer;
+    bool pressHelp = false;
   };
   struct InputExpectation {
     std::string promptPart;

@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTimer>
 #include <QTranslator>
@@ -25,6 +26,7 @@
 
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
+#include "platform/help.h"
 #include "platform/menu.h"
 #include "platform/printer.h"
 #include "platform/qt/qt_mdi.h"
@@ -380,6 +382,11 @@ void QtFrontEnd::RunLoop(const std::function<bool()>& running) {
 // ---- Boxes and dialogs -------------------------------------------------------------------
 
 int QtFrontEnd::MsgBox(const std::string& prompt, int style, const std::string& title) {
+  return MsgBoxHelp(prompt, style & ~vbMsgBoxHelpButton, title, "", 0);
+}
+
+int QtFrontEnd::MsgBoxHelp(const std::string& prompt, int style, const std::string& title,
+                           const std::string& helpFile, std::int32_t context) {
   QMessageBox box(ActiveWindowOf(*this));
   box.setWindowTitle(Q(title.empty() ? QApplication::applicationName().toStdString() : title));
   box.setText(Q(prompt));
@@ -415,6 +422,18 @@ int QtFrontEnd::MsgBox(const std::string& prompt, int style, const std::string& 
   }
   std::vector<QPushButton*> made;
   for (const B& b : buttons) made.push_back(box.addButton(b.text, b.role));
+  if (style & vbMsgBoxHelpButton) {
+    // Help opens the topic and leaves the box open: the button box's own
+    // reaction to the click, which would close it, is taken away.
+    QPushButton* help = box.addButton("&Hilfe", QMessageBox::HelpRole);
+    QObject::disconnect(help, &QAbstractButton::clicked, nullptr, nullptr);
+    auto open = [helpFile, context] {
+      if (!helpFile.empty()) HtmlHelpContext(helpFile, context);
+    };
+    QObject::connect(help, &QAbstractButton::clicked, &box, open);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &box);
+    QObject::connect(f1, &QShortcut::activated, &box, open);
+  }
   const int def = DefaultAnswer(style);
   for (size_t i = 0; i < buttons.size(); ++i) {
     if (buttons[i].answer == def) box.setDefaultButton(made[i]);

@@ -36,6 +36,8 @@ class QtFrontEnd : public FrontEnd {
   ~QtFrontEnd() override;
 
   int MsgBox(const std::string& prompt, int style, const std::string& title) override;
+  int MsgBoxHelp(const std::string& prompt, int style, const std::string& title, const std::string& helpFile,
+                 std::int32_t context) override;
   InputBoxAnswer InputBox(const std::string& prompt, const std::string& title,
                           const std::string& defaultText) override;
   FileDialogAnswer FileDialog(const FileDialogRequest& request) override;

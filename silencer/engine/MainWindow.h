@@ -23,6 +23,18 @@ class SilencerMainWindow {
   virtual void ZeileFett() = 0;
   // Empties the inputs for a new request.
   virtual void NeueOptimierung() = 0;
+
+  // ---- What the size search reads and writes of the window.
+  // Replaces the text of input field `index`.
+  virtual void SetFieldText(int index, const std::string& text) { (void)index, (void)text; }
+  // Gives input field `index` the focus (when it can take it).
+  virtual void FocusField(int index) { (void)index; }
+  // The displayed text and the list index of the splitter thickness list.
+  virtual std::string ThicknessText() { return ""; }
+  virtual int ThicknessIndex() { return -1; }
+  // The result grid's redraw setting.
+  virtual bool ResultRedraw() { return true; }
+  virtual void SetResultRedraw(bool on) { (void)on; }
 };
 
 // The main window, created and loaded when it does not exist yet, as a

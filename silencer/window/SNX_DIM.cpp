@@ -244,6 +244,12 @@ void SNX_DIM::WireEvents() {
   cmdToAnf.Click = [this] { cmdToAnf_Click(); };
   cmdTOerg.Click = [this] { cmdTOerg_Click(); };
   cmdPrint.Click = [this] { cmdPrint_Click(); };
+  cmdCALC.Click = [this] { cmdCALC_Click(); };
+  cmddelpos.Click = [this] { cmddelpos_Click(); };
+  FGErgebnis.MouseDown = [this](int Button, int Shift, double X, double Y) { FGErgebnis_MouseDown(Button, Shift, X, Y); };
+  FGErgebnis.KeyDown = [this](int& KeyCode, int Shift) { FGErgebnis_KeyDown(KeyCode, Shift); };
+  FGErgebnis.GotFocus = [this] { FGErgebnis_GotFocus(); };
+  FGErgebnis.LostFocus = [this] { FGErgebnis_LostFocus(); };
 
   mnuBrdr.Click = [this](int Index) { mnuBrdr_Click(Index); };
   mnuEinbau.Click = [this](int Index) { mnuEinbau_Click(Index); };

@@ -91,6 +91,24 @@ class SNX_DIM : public ui::Form, public SilencerMainWindow {
   // Prints the data sheet of the selected result row.
   void cmdPrint_Click();
 
+  // ---- Calculation, result row details and deleting a position.
+  void cmdCALC_Click();
+  void cmddelpos_Click();
+  void FGErgebnis_MouseDown(int Button, int Shift, double X, double Y);
+  void FGErgebnis_KeyDown(int& KeyCode, int Shift);
+  void FGErgebnis_GotFocus();
+  void FGErgebnis_LostFocus();
+  // The cells of columns 2, 3, 5, 6 and 7 of the chosen row.
+  struct RowKey {
+    std::string KD, KA, Bm, Hm, Lm;
+  } SelectedRowKey;
+  void SetFieldText(int index, const std::string& text) override { Text1[index].SetText(text); }
+  void FocusField(int index) override;
+  std::string ThicknessText() override { return cmbDick.Text(); }
+  int ThicknessIndex() override { return cmbDick.ListIndex(); }
+  bool ResultRedraw() override { return FGErgebnis.Redraw(); }
+  void SetResultRedraw(bool on) override { FGErgebnis.SetRedraw(on); }
+
   // ---- Buttons and dialogs.
   void cmdToPos_Click();
   void cmdRst_Click();

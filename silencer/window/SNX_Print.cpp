@@ -133,6 +133,7 @@ void SNX_DIM::cmdPrint_Click() {
   int W = 0;
   ignoring([&] { W = vb::CInt(printer.ScaleWidth() / printer.TextWidth("W")) - 1 - 6; });
 
+  std::string pdf;
   try {
     auto cell = [&](int col) { return FGErgebnis.TextMatrix(row, col); };
     auto number = [&](int col) { return vb::CLng(vb::Val(cell(col))); };
@@ -323,8 +324,7 @@ void SNX_DIM::cmdPrint_Click() {
       print::Observer()(pages);
     }
     printer.SetJobName("Datenblatt");
-    const std::string pdf = printer.EndDoc();
-    if (!pdf.empty()) StatusBar1.Panels(1).SetText(vb::Replace(LngText("txtPDFOrt"), "%s", pdf));
+    pdf = printer.EndDoc();
   } catch (const std::exception& e) {
     ui::MsgBox(vb::Replace(LngText("txtPrErr"), "\\n", "\r\n") + "\"" + ErrorText(e) + "\"", ui::vbExclamation,
                LngText("lblWARN"));
@@ -338,6 +338,9 @@ void SNX_DIM::cmdPrint_Click() {
     return;
   }
   ZeileFett();
+  // After the bold mark, whose selection change writes the row's status:
+  // the user is told where the sheet went.
+  if (!pdf.empty()) StatusBar1.Panels(1).SetText(vb::Replace(LngText("txtPDFOrt"), "%s", pdf));
   cmdPrint.SetEnabled(true);
   SetMousePointer(1);
 }

@@ -204,9 +204,9 @@ TEST_F(SheetTest, TheSheetWithoutARequirementPrintsTheDataAndThreeOctaveRows) {
 
   EXPECT_TRUE(w.cmdPrint.Enabled());
   EXPECT_EQ(w.MousePointer(), 1);
+  EXPECT_NE(w.StatusBar1.Panels(1).Text().find(".pdf"), std::string::npos);
   w.FGErgebnis.SetCol(1);
   EXPECT_TRUE(w.FGErgebnis.CellFontBold()) << "the row is marked again";
-  EXPECT_NE(w.StatusBar1.Panels(1).Text().find(".pdf"), std::string::npos);
 }
 
 TEST_F(SheetTest, WithoutAVolumeFlowNoFlowLinesArePrinted) {

@@ -9,7 +9,9 @@
 #include "foundation/ResizeFG.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modPosNr.h"
+#include "platform/forms.h"
 #include "platform/vbconvert.h"
+#include "platform/vberror.h"
 #include "platform/vbformat.h"
 #include "platform/vbstring.h"
 #include "silencer/engine/CandidateSize.h"
@@ -17,6 +19,7 @@
 #include "silencer/engine/Formulas.h"
 #include "silencer/engine/HousingSplit.h"
 #include "silencer/engine/ProgramState.h"
+#include "silencer/engine/SharedHelpers.h"
 #include "silencer/engine/SilencerSettings.h"
 #include "silencer/engine/modQLMPreis.h"
 #include "silencer/window/SNX_DIM.h"
@@ -173,15 +176,209 @@ void SNX_DIM::SortResultGrid() {
 }
 
 void SNX_DIM::FGErgebnis_SelChange() {
-  // Selecting the whole row moves the selection again: the handler must
-  // not run inside itself.
-  if (selChangeBusy_) return;
-  selChangeBusy_ = true;
   ui::FlexGrid& g = FGErgebnis;
+  // 1. The whole row, also while busy: selecting it moves the selection
+  // again, and the handler must not run inside itself.
+  static bool selecting = false;
+  if (selecting) return;
+  selecting = true;
   g.SetRowSel(g.Row());
   g.SetCol(0);
   g.SetColSel(g.Cols() - 1);
+  selecting = false;
+  // 2.
+  if (selChangeBusy_) return;
+  selChangeBusy_ = true;
+  const SilencerOptionsRecord& o = SilencerOptions;
+  // 3.
+  std::string status;
+  if (o.SeriesQLM) {
+    status = o.ProfileText;
+    if (o.CounterFrame) status += "; " + vb::Replace(LngText("lblGeRa"), "&", "");
+  }
+  StatusBar1.Panels(1).SetText(status);
+  // 4.
+  const int r = g.Row();
+  if (r < 2) {
+    for (int i : lblErg.Indexes()) lblErg[i].SetCaption("");
+    selChangeBusy_ = false;
+    return;
+  }
+  // 5.
+  SelectedRowKey = {g.TextMatrix(r, 2), g.TextMatrix(r, 3), g.TextMatrix(r, 5), g.TextMatrix(r, 6),
+                    g.TextMatrix(r, 7)};
+  g.SetRedraw(false);
+  // 6.
+  auto cell = [&](int c) { return g.TextMatrix(r, c); };
+  auto num = [&](int c) { return vb::Val(cell(c)); };
+  for (int b = 0; b < 8; ++b) lblErg[b].SetCaption(cell(10 + b));
+  lblErg[8].SetCaption(cell(18));
+  lblErg[9].SetCaption(cell(8));
+  const double flow = num(18) / 3600;
+  const double gapArea = num(3) * num(4) * num(6) / 1e6;
+  const double faceArea = num(5) * num(6) / 1e6;
+  auto velocity = [](double v) { return vb::Replace(vb::Format(v, "#0.0"), ",", "."); };
+  lblErg[10].SetCaption(gapArea > 0 ? velocity(flow / gapArea) : "");
+  lblErg[11].SetCaption(faceArea > 0 ? velocity(flow / faceArea) : "");
+  lblErg[12].SetCaption(cell(9));
+  lblErg[13].SetCaption(cell(4));
+  lblErg[14].SetCaption(cell(3));
+  lblErg[15].SetCaption(cell(5));
+  lblErg[16].SetCaption(cell(6));
+  lblErg[17].SetCaption(cell(7));
+  lblErg[20].SetCaption(cell(1));
+  lblErg[21].SetCaption(cell(2));
+  // 7.
+  for (int i = 8; i <= 12; ++i) lblErg[i].SetForeColor(VolumeFlowGiven ? 0 : 255);
+  // 8. The chosen size, from the labels just written.
+  CandidateSizeRecord& c = CandidateSize;
+  auto label = [&](int i) { return vb::CLng(vb::Val(lblErg[i].Caption())); };
+  c.Bm = label(15);
+  c.Hm = label(16);
+  c.Lm = label(17);
+  c.KD = label(21);
+  c.Sp = label(13);
+  c.KA = label(14);
+  c.SplitterTotal = c.KA * c.KD;
+  c.GapTotal = c.Bm - c.SplitterTotal;
+  c.GapAreaMm2 = c.GapTotal * c.Hm;
+  c.GapArea = c.GapAreaMm2 / 1e6;
+  c.Vol = vb::Val(lblErg[8].Caption());
+  c.Velocity = c.GapArea > 0 ? VelocityFromFlow(c.Vol, c.GapArea) : 0;
+  c.FaceVelocity = c.Bm > 0 ? MulDiv(c.Velocity, c.GapTotal, c.Bm) : 0;
+  const double area = static_cast<double>(c.Hm) * c.Bm / 1e6;
+  c.Lw = c.Velocity > 0 && area > 0 ? FlowNoiseLevel(c.Velocity, area) : 0;
+  // 9.
+  lblErg[18].SetCaption(cell(19) + " kg");
+  lblErg[19].SetCaption(FmtDec2(c.GapArea) + " m²");
+  g.SetRedraw(true);
+  auto append = [&](const std::string& separator, const std::string& text) {
+    if (!status.empty()) status += separator;
+    status += text;
+  };
+  // 10. Heights.
+  std::int32_t n = 0;
+  try {
+    if (o.SeriesQLM) {
+      const std::int32_t h0 = HeightSplitPart(c.Hm, c.KD);
+      if (h0 > 0) {
+        n = 1;
+        append(", ", LngText("txtQLMHoehen") + std::to_string(h0) + ", " + std::to_string(c.Hm - h0 - 10));
+      }
+    } else {
+      ModuleHeightArray heights{};
+      n = ModuleHeights(c.Hm, c.KD, heights);
+      if (n > 0) {
+        std::string list;
+        for (int i = 0; i <= n; ++i) list += (i ? ", " : "") + std::to_string(heights[static_cast<size_t>(i)]);
+        append(", ", LngText("txtQNHoehen") + list);
+      }
+    }
+  } catch (const vb::Error&) {
+    // A price list whose heights cannot describe the housing: no split shown.
+    n = 0;
+  }
+  // 11. Width, series QLM only.
+  if (o.SeriesQLM) {
+    const std::int32_t wPart = WidthSplitPart(c.Bm, c.KD, c.Sp, c.KA);
+    if (wPart > 0) append("; ", LngText("txtBreiten") + std::to_string(c.Bm - 10 - wPart) + ", " + std::to_string(wPart));
+  }
+  // 12. Length.
+  const std::int32_t lPart = LengthSplitPart(c.Lm);
+  const std::int32_t lengthSplit = lPart > 0 ? 1 : 0;
+  if (lPart > 0) append("; ", LngText("txtLaengen") + std::to_string(c.Lm - lPart) + ", " + std::to_string(lPart));
+  // 13. Two caps per splitter at every height joint, two per module at a length joint.
+  UCapCount = !o.SeriesQLM && o.UCaps ? c.KA * (2 * n + 2 * lengthSplit * (n + 1)) : 0;
+  if (UCapCount > 0) append("; ", LngText("txtUKappen") + std::to_string(UCapCount));
+  // 14.
+  if (o.PerforatedSheet) append("; ", LngText("txtMlochbl"));
+  StatusBar1.Panels(1).SetText(status);
+  // 15.
+  RefreshSketch();
+  // 18.
   selChangeBusy_ = false;
+}
+
+void SNX_DIM::FGErgebnis_MouseDown(int Button, int Shift, double X, double Y) {
+  (void)Button, (void)Shift;
+  ui::FlexGrid& g = FGErgebnis;
+  // 1. Only a press on the caption row.
+  if (std::lround(Y) > g.RowHeight(0)) return;
+  // 2. The row selection waits for the end: the sort moves the rows.
+  g.SetRedraw(false);
+  selChangeBusy_ = true;
+  g.SetRow(0);
+  // 3.
+  int hit = -1;
+  double sum = 0;
+  for (int col = 0; col < g.Cols(); ++col) {
+    g.SetCol(col);
+    if (g.ColIsVisible(col)) sum += g.ColWidth(col);
+    if (X < sum) {
+      hit = col;
+      break;
+    }
+  }
+  // 4.
+  std::string panel;
+  if (hit >= 0) {
+    auto& key = SortSettings.SortKey;
+    auto& dir = SortSettings.SortDir;
+    if (hit == key[0]) {
+      dir[0] = static_cast<std::int16_t>(-dir[0]);
+    } else {
+      for (size_t l = 2; l > 0; --l) {
+        key[l] = key[l - 1];
+        dir[l] = dir[l - 1];
+      }
+      key[0] = static_cast<std::int16_t>(hit);
+      dir[0] = 1;
+    }
+    SortResultGrid();
+    panel = StatusBar1.Panels(1).Text();
+  }
+  // 5. The chosen size again, wherever the sort put it.
+  g.SetRow(0);
+  for (int r = 2; r < g.Rows(); ++r) {
+    if (g.TextMatrix(r, 7) == SelectedRowKey.Lm && g.TextMatrix(r, 6) == SelectedRowKey.Hm &&
+        g.TextMatrix(r, 5) == SelectedRowKey.Bm && g.TextMatrix(r, 3) == SelectedRowKey.KA &&
+        g.TextMatrix(r, 2) == SelectedRowKey.KD) {
+      g.SetRow(r);
+      break;
+    }
+  }
+  selChangeBusy_ = false;
+  // 6.
+  g.SetRedraw(true);
+  FGErgebnis_SelChange();
+  ui::DoEvents();
+  if (!panel.empty()) StatusBar1.Panels(1).SetText(panel);
+}
+
+void SNX_DIM::FGErgebnis_KeyDown(int& KeyCode, int Shift) {
+  (void)Shift;
+  if (KeyCode != ui::vbKeyAdd) return;
+  KeyCode = 0;
+  // A field that cannot take the focus now (an octave field while an inlet
+  // requirement is in force) is left alone, and so is the grid's focus.
+  ui::TextBox& box = Text1[CurrentInputField];
+  if (box.CanFocusNow()) box.SetFocus();
+}
+
+void SNX_DIM::FGErgebnis_GotFocus() {
+  FGErgebnis.SetBackColorSel(static_cast<std::int32_t>(0x8000000D));
+  cmdToPos.SetDefault(true);
+}
+
+void SNX_DIM::FGErgebnis_LostFocus() {
+  ui::FlexGrid& g = FGErgebnis;
+  const bool busy = selChangeBusy_;
+  selChangeBusy_ = true;
+  g.SetCol(0);
+  g.SetColSel(g.Cols() - 1);
+  selChangeBusy_ = busy;
+  g.SetBackColorSel(0xFF8080);
+  cmdCALC.SetDefault(true);
 }
 
 void SNX_DIM::FGPosList_SelChange() {
@@ -268,7 +465,18 @@ void SNX_DIM::ErgebnisInsGrid() {
 
   ui::FlexGrid& g = FGErgebnis;
   if (g.Rows() > kLastResultRowCount) return;
+  // Weight and price first: a size whose price cannot be worked out
+  // leaves no half-written row behind.
+  const double weight = SilencerWeight(o.PerforatedSheet, o.SeriesQLM, o.UCaps, c.Hm, c.Lm, c.KD, c.Sp, c.KA);
+  // The split in height is what the price module's housing split decides
+  // from SplitHeight and the height itself.
+  const std::int32_t p = ConfigurationPrice(c.KD, c.Hm, c.Lm, o.PerforatedSheet, o.SeriesQLM, c.KA, c.Bm,
+                                            o.SealClass3, o.PressureClass2, o.ProfileNumber, o.SplitWidth);
   if (g.Rows() == kLastResultRowCount) ShowInfo("txt500lines");
+  // Rows are written, not chosen: the row selection waits for the end of
+  // the search.
+  const bool busy = selChangeBusy_;
+  selChangeBusy_ = true;
   g.SetRows(g.Rows() + 1);
   const int r = g.Rows() - 1;
   g.SetRow(r);
@@ -285,10 +493,6 @@ void SNX_DIM::ErgebnisInsGrid() {
   const bool noFlow = !VolumeFlowGiven;
   const bool dropRed =
       noFlow || (SearchUpperLimit.dP == 0 && SilencerSettings.dP <= 100 && c.dP > SilencerSettings.dP);
-  // The split in height is what the price module's housing split decides
-  // from SplitHeight and the height itself.
-  const std::int32_t p = ConfigurationPrice(c.KD, c.Hm, c.Lm, o.PerforatedSheet, o.SeriesQLM, c.KA, c.Bm,
-                                            o.SealClass3, o.PressureClass2, o.ProfileNumber, o.SplitWidth);
   const bool priceRed = o.PerforatedSheet || (o.SeriesQLM && (o.ProfileNumber != 33 || o.SealClass3 || o.PressureClass2));
   cell(1, series, -1, false);
   cell(2, thickness, -1, false);
@@ -301,11 +505,11 @@ void SNX_DIM::ErgebnisInsGrid() {
   cell(9, vb::CLng(c.Lw + 0.01) < 20 ? "<20" : vb::Format(c.Lw, "#0"), kAcousticBack, noFlow);
   for (int b = 0; b < 8; ++b) cell(10 + b, LossText(c.Loss[static_cast<size_t>(b)], CatalogueValues != 0), kAcousticBack, false);
   cell(18, vb::Format(c.Vol, "#0"), kOtherBack, noFlow);
-  cell(19, WholeText(SilencerWeight(o.PerforatedSheet, o.SeriesQLM, o.UCaps, c.Hm, c.Lm, c.KD, c.Sp, c.KA)), kOtherBack,
-       false);
+  cell(19, WholeText(weight), kOtherBack, false);
   // A size without a price keeps its row with an empty price.
   cell(20, p < 0 ? "" : vb::Format(ConvertPrice(p), gPriceFormat), kOtherBack, priceRed);
   for (int col = 0; col < g.Cols(); ++col) WidenColumnWidth(g, col, TextWidth(g.TextMatrix(r, col)));
+  selChangeBusy_ = busy;
 }
 
 }  // namespace snx

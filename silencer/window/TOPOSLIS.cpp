@@ -1,6 +1,8 @@
 #include "silencer/window/TOPOSLIS.h"
 
+#include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
+#include "foundation/modIniIO.h"
 #include "platform/vbstring.h"
 #include "silencer/window/SNX_DIM.h"
 
@@ -26,5 +28,13 @@ void TOPOSLIS::Form_Activate() {
 }
 
 void TOPOSLIS::cmdCancel_Click() { Hide(); }
+
+void TOPOSLIS::Delete_Position(const std::string& section) {
+  const std::string part2 = IniGetValue(section, "PART2", "", 0, gProjectFile);
+  IniDeleteSection(section, gProjectFile);
+  IniDeleteSection(section + "T1", gProjectFile);
+  if (!part2.empty()) IniDeleteSection(part2, gProjectFile);
+  if (PositionChanged) PositionChanged("D", section);
+}
 
 }  // namespace snx

@@ -1,0 +1,348 @@
+// The calculation road through the window on the sample price list: the
+// request, the refusals with their messages, the result rows, the chosen
+// row's details, the header sort and deleting a stored position.
+#include <fstream>
+#include <sstream>
+
+#include "foundation/ProgramContext.h"
+#include "foundation/DIVERS.h"
+#include "foundation/SPRACHEN.h"
+#include "foundation/modIniIO.h"
+#include "platform/codec.h"
+#include "platform/forms_input.h"
+#include "platform/help.h"
+#include "platform/vbconvert.h"
+#include "silencer/engine/Optimization.h"
+#include "silencer/engine/SilencerSettings.h"
+#include "silencer/window/TOPOSLIS.h"
+#include "silencer/window/snx_testutil.h"
+
+namespace {
+
+using snx::SNX_DIM;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return codec::Cp1252ToUtf8(ss.str());
+}
+
+void WriteFile(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << codec::Utf8ToCp1252(text);
+}
+
+class Calculation : public SnxTest {
+ protected:
+  // Thickness entry 2 (both), a volume flow, width "1200=", 4 splitters, gap 200.
+  SNX_DIM& FixedWidthRequest(const std::string& width) {
+    SNX_DIM& w = Start();
+    w.cmbDick.SetListIndex(2);
+    w.Text1[8].SetText("5000");
+    w.Text1[13].SetText("200");
+    w.Text1[14].SetText("4");
+    w.Text1[15].SetText(width);
+    return w;
+  }
+  static std::vector<std::string> Column(const ui::FlexGrid& g, int c) {
+    std::vector<std::string> out;
+    for (int r = 2; r < g.Rows(); ++r) out.push_back(g.TextMatrix(r, c));
+    return out;
+  }
+};
+
+TEST_F(Calculation, AFixedWidthOfGapsAndSplittersGivesRowsOfTheThicknessThatFillsIt) {
+  SNX_DIM& w = FixedWidthRequest("1200=");
+  ui::user::Click(w.cmdCALC);
+  ui::FlexGrid& g = w.FGErgebnis;
+  ASSERT_GT(g.Rows(), 2);
+  for (int r = 2; r < g.Rows(); ++r) {
+    EXPECT_EQ(g.TextMatrix(r, 2), "100") << r;
+    EXPECT_EQ(g.TextMatrix(r, 3), "4") << r;
+    EXPECT_EQ(g.TextMatrix(r, 4), "200") << r;
+    EXPECT_EQ(g.TextMatrix(r, 5), "1200") << r;
+    EXPECT_NE(g.TextMatrix(r, 20), "") << r;
+  }
+  for (std::int16_t flag : w.SilencerCalcErrors) EXPECT_EQ(flag, 0);
+  EXPECT_TRUE(ui::TestFrontEnd().Shown().empty());
+  // The first row is chosen: its details and the size record follow it.
+  EXPECT_EQ(g.Row(), 2);
+  EXPECT_EQ(w.lblErg[15].Caption(), "1200");
+  EXPECT_EQ(snx::CandidateSize.Bm, 1200);
+  EXPECT_EQ(snx::CandidateSize.GapTotal, 800);
+  EXPECT_TRUE(w.cmdToPos.Enabled());
+  EXPECT_TRUE(w.cmdCALC.Enabled());
+  EXPECT_FALSE(snx::gEingaben.empty());
+}
+
+TEST_F(Calculation, AWidthThatNoThicknessFillsIsOneBoxWithItsReasonAndHelp) {
+  SNX_DIM& w = FixedWidthRequest("1250=");
+  gHelpFile = dir / "SNXDIMde.CHM";
+  ui::TestFrontEnd().ExpectMsgBoxPressingHelp(LngText("ErrCalc1"));
+  ui::user::Click(w.cmdCALC);
+  const auto& shown = ui::TestFrontEnd().Shown();
+  ASSERT_EQ(shown.size(), 1u);
+  const std::string& text = shown[0].prompt;
+  const size_t start = text.find(LngText("ErrStart")), reason = text.find(LngText("ErrCalc1")),
+               end = text.find(LngText("ErrEnde"));
+  ASSERT_NE(start, std::string::npos);
+  ASSERT_NE(reason, std::string::npos);
+  ASSERT_NE(end, std::string::npos);
+  EXPECT_LT(start, reason);
+  EXPECT_LT(reason, end);
+  EXPECT_EQ(text.find(LngText("ErrCalc6")), std::string::npos);
+  EXPECT_TRUE(shown[0].style & ui::vbMsgBoxHelpButton);
+  EXPECT_TRUE(shown[0].style & ui::vbInformation);
+  EXPECT_EQ(shown[0].title, LngText("lblInfo"));
+  EXPECT_EQ(shown[0].helpFile, gHelpFile);
+  EXPECT_EQ(shown[0].helpContext, 200);
+  // Help opened the topic; the box was answered after it.
+  const auto& help = ui::TestFrontEnd().HelpCalls();
+  ASSERT_EQ(help.size(), 1u);
+  EXPECT_EQ(help[0].file, gHelpFile);
+  EXPECT_EQ(help[0].topic, 200);
+  EXPECT_EQ(w.FGErgebnis.Rows(), 2);
+  EXPECT_FALSE(w.cmdToPos.Enabled());
+}
+
+TEST_F(Calculation, AnEmptyPressureDropFieldTakesTheSettingUpTo100) {
+  SNX_DIM& w = FixedWidthRequest("1200=");
+  w.Text1[10].SetText("12");  // a limit, so that nothing asks for one
+  struct Case {
+    std::int32_t setting;
+    const char* field;
+  } cases[] = {{100, "100"}, {150, ""}, {80, "80"}};
+  for (const Case& c : cases) {
+    w.Text1[9].SetText("");
+    snx::SilencerSettings.dP = c.setting;
+    snx::RunOptimization();
+    EXPECT_EQ(w.Text1[9].Text(), c.field) << c.setting;
+  }
+  EXPECT_TRUE(ui::TestFrontEnd().Shown().empty());
+}
+
+TEST_F(Calculation, AFixedLengthOffTheGridIsRefused) {
+  SNX_DIM& w = FixedWidthRequest("1200=");
+  w.Text1[17].SetText("1100=");
+  ui::TestFrontEnd().ExpectMsgBox(LngTextML("23#"));
+  snx::RunOptimization();
+  EXPECT_EQ(w.Text1[17].Text(), "");
+  EXPECT_GT(w.FGErgebnis.Rows(), 2);  // the run went on without the length
+
+  // Through the button the bounds cross first.
+  w.Text1[17].SetText("1100=");
+  ui::TestFrontEnd().ExpectMsgBox(LngText("ErrLang"));
+  ui::user::Click(w.cmdCALC);
+  EXPECT_EQ(w.Text1[17].Text(), "1100=");
+
+  w.Text1[17].SetText("1000=");
+  ui::TestFrontEnd().Reset();
+  ui::user::Click(w.cmdCALC);
+  EXPECT_TRUE(ui::TestFrontEnd().Shown().empty());
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  for (int r = 2; r < w.FGErgebnis.Rows(); ++r) EXPECT_EQ(w.FGErgebnis.TextMatrix(r, 7), "1000");
+}
+
+TEST_F(Calculation, AnOctaveRequirementAbove50IsReportedAndTheRunGoesOn) {
+  SNX_DIM& w = Start();
+  w.Text1[8].SetText("3000");
+  w.Text1[3].SetText("55");
+  ui::TestFrontEnd().ExpectMsgBox(LngTextML("102#"));
+  snx::RunOptimization();
+  EXPECT_EQ(ui::TestFrontEnd().Shown().size(), 1u);
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  // Shown as catalogue values: at most 50.
+  for (int r = 2; r < w.FGErgebnis.Rows(); ++r) EXPECT_EQ(w.FGErgebnis.TextMatrix(r, 13), "50") << r;
+}
+
+TEST_F(Calculation, SizesThatCannotBeWorkedOutAreNamedOnceAndTheRunGoesOn) {
+  // A price list whose QLM height list stops before the housings' heights.
+  const std::string list = dir / "PLSAMPLE.DAT";
+  std::string text = ReadFile(list);
+  const std::string heights = "H=150 300 450 600 750 900 1050 1200 1350 1500 1650 1800";
+  const size_t at = text.find(heights);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, heights.size(), "H=150 300");
+  WriteFile(list, text);
+  SNX_DIM& w = FixedWidthRequest("1200=");
+  ui::user::Click(w.mnuTeilH);  // divided in height: the lower housing comes from the list
+  w.Text1[8].SetText("35000");
+  // No size is left, which the search says; then one box names them all.
+  ui::TestFrontEnd().ExpectMsgBox(LngTextML("61#"));
+  ui::TestFrontEnd().ExpectMsgBox(LngTextML("ErrArith"));
+  ui::user::Click(w.cmdCALC);
+  const auto& shown = ui::TestFrontEnd().Shown();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_NE(shown[1].prompt.find("QLM 100/4/200 1200 x 640 x 500: 13"), std::string::npos) << shown[1].prompt;
+  EXPECT_NE(shown[1].prompt.find("QLM 100/4/200 1200 x 740 x 3000: 13"), std::string::npos) << shown[1].prompt;
+  EXPECT_EQ(w.FGErgebnis.Rows(), 2);
+  EXPECT_TRUE(w.cmdCALC.Enabled());
+}
+
+TEST_F(Calculation, UCapsOfTheChosenRowCountHeightAndLengthJoints) {
+  SNX_DIM& w = Start();
+  w.cmbTyp.SetListIndex(1);  // QN
+  ui::user::Click(w.mnuUkappen);
+  snx::RequirementOff = 0;
+  snx::CandidateSizeRecord& c = snx::CandidateSize;
+  c = {};
+  c.KD = 100, c.Sp = 100, c.KA = 6, c.Bm = 1200, c.Hm = 2000, c.Lm = 2000, c.GapTotal = 600, c.SplitterTotal = 600;
+  c.Vol = 10000;
+  w.ErgebnisInsGrid();
+  w.FGErgebnis.SetRow(2);
+  EXPECT_EQ(snx::UCapCount, 36);
+  EXPECT_NE(w.StatusBar1.Panels(1).Text().find("1200, 805"), std::string::npos) << w.StatusBar1.Panels(1).Text();
+  w.cmbTyp.SetListIndex(0);  // QLM: no caps
+  c = {};
+  c.KD = 100, c.Sp = 100, c.KA = 6, c.Bm = 1200, c.Hm = 2000, c.Lm = 2000, c.GapTotal = 600, c.SplitterTotal = 600;
+  w.ErgebnisInsGrid();
+  ASSERT_EQ(w.FGErgebnis.Rows(), 3);
+  w.FGErgebnis.SetRow(2);
+  EXPECT_EQ(snx::UCapCount, 0);
+}
+
+TEST_F(Calculation, HeaderClicksChooseTheSortLevelsAndKeepTheChosenSize) {
+  SNX_DIM& w = FixedWidthRequest("1200=");
+  ui::user::Click(w.cmdCALC);
+  ui::FlexGrid& g = w.FGErgebnis;
+  ASSERT_GT(g.Rows(), 3);
+  auto clickHeader = [&](int column) {
+    double x = 0;
+    for (int c = 0; c < column; ++c)
+      if (g.ColIsVisible(c)) x += g.ColWidth(c);
+    w.FGErgebnis_MouseDown(1, 0, x + 10, 10);
+  };
+  // Length first, then the same header again reverses it.
+  clickHeader(7);
+  const auto before = SortSettings;
+  ASSERT_EQ(before.SortKey[0], 7);
+  ASSERT_EQ(before.SortDir[0], 1);
+  clickHeader(7);
+  EXPECT_EQ(SortSettings.SortKey[0], 7);
+  EXPECT_EQ(SortSettings.SortDir[0], -1);
+  EXPECT_EQ(SortSettings.SortKey[1], before.SortKey[1]);
+  for (int r = 3; r < g.Rows(); ++r) EXPECT_GE(StrToDbl(g.TextMatrix(r - 1, 7)), StrToDbl(g.TextMatrix(r, 7)));
+  const std::string chosenLength = g.TextMatrix(g.Row(), 7);
+  const std::string chosenHeight = g.TextMatrix(g.Row(), 6);
+  // Another header becomes the first level and pushes the others down.
+  const int other = 8;
+  clickHeader(other);
+  EXPECT_EQ(SortSettings.SortKey[0], other);
+  EXPECT_EQ(SortSettings.SortDir[0], 1);
+  EXPECT_EQ(SortSettings.SortKey[1], 7);
+  EXPECT_EQ(SortSettings.SortDir[1], -1);
+  EXPECT_EQ(SortSettings.SortKey[2], before.SortKey[1]);
+  // Sorted by that column, and the chosen size is still the current row.
+  for (int r = 3; r < g.Rows(); ++r) EXPECT_LE(StrToDbl(g.TextMatrix(r - 1, other)), StrToDbl(g.TextMatrix(r, other)));
+  EXPECT_EQ(g.TextMatrix(g.Row(), 7), chosenLength);
+  EXPECT_EQ(g.TextMatrix(g.Row(), 6), chosenHeight);
+  EXPECT_NE(w.StatusBar1.Panels(1).Text().find(LngText("lblSortAS")), std::string::npos);
+  // A press below the caption row is the grid's own.
+  const auto sorted = SortSettings;
+  w.FGErgebnis_MouseDown(1, 0, 10, g.RowHeight(0) + 20);
+  EXPECT_EQ(SortSettings.SortKey, sorted.SortKey);
+  SortSettings = before;
+}
+
+TEST_F(Calculation, TheKeypadPlusGoesToTheLastFieldUnlessItIsDisabled) {
+  SNX_DIM& w = FixedWidthRequest("1200=");
+  ui::user::Click(w.cmdCALC);
+  snx::CurrentInputField = 8;
+  int key = ui::vbKeyAdd;
+  w.FGErgebnis_KeyDown(key, 0);
+  ui::DoEvents();
+  EXPECT_EQ(key, 0);
+  EXPECT_EQ(w.ActiveControl(), &w.Text1[8]);
+  w.FGErgebnis.SetFocus();
+  ui::DoEvents();
+  w.Text1[3].SetEnabled(false);
+  snx::CurrentInputField = 3;
+  key = ui::vbKeyAdd;
+  w.FGErgebnis_KeyDown(key, 0);
+  ui::DoEvents();
+  EXPECT_EQ(w.ActiveControl(), &w.FGErgebnis);
+}
+
+// ---- Deleting a position -----------------------------------------------------
+
+class Deleting : public SnxTest {
+ protected:
+  void SetUp() override {
+    SnxTest::SetUp();
+    std::string text = "[ABOUT]\r\nVersion=V1.1\r\nPRFILE=PLSAMPLE.DAT\r\nLastPos=01.005\r\nINCPOS=1\r\nSortTyp=FREI\r\n";
+    for (int i = 1; i <= 5; ++i) {
+      const std::string n = std::to_string(i);
+      text += "[SNXD00" + n + "]\r\nVersion=V1.0\r\nPosition=01.00" + n + "^N\r\nAnzahl=1\r\nBEST=QN100-4-600-600-1000\r\n" +
+              "SORT=" + n + "\r\n";
+    }
+    text += "[SNXD003T1]\r\n0=|Text\r\n";
+    WriteFile(project, text);
+  }
+  int RowOf(SNX_DIM& w, const std::string& section) {
+    for (int r = 2; r < w.FGPosList.Rows(); ++r)
+      if (w.FGPosList.TextMatrix(r, 25) == section) return r;
+    return -1;
+  }
+  std::string Sort(const std::string& section) {
+    IniReload(project);
+    return IniGetValue(section, "SORT", "-", 0, project);
+  }
+};
+
+TEST_F(Deleting, TheLaterPositionsMoveUpAndOneStoredMeanwhileSurvives) {
+  SNX_DIM& w = Start();
+  w.SSTab1.SetTab(1);
+  const int row = RowOf(w, "SNXD003");
+  ASSERT_GE(row, 2);
+  w.FGPosList.SetRow(row);
+  std::vector<std::string> events;
+  ui::Default<snx::TOPOSLIS>().PositionChanged = [&](const std::string& c, const std::string& s) {
+    events.push_back(c + " " + s);
+  };
+  // Another program stores a position after the list was loaded.
+  std::string text = ReadFile(project);
+  text += "[ARXD000]\r\nVersion=V1.1\r\nPosition=01.006^N\r\nAnzahl=1\r\nBEST=XA2-100\r\nSORT=6\r\n";
+  WriteFile(project, text);
+  ui::TestFrontEnd().ExpectMsgBox("01.003", ui::vbYes);
+  ui::user::Click(w.cmddelpos);
+  EXPECT_EQ(ui::TestFrontEnd().Shown().at(0).style & ui::vbDefaultButton2, ui::vbDefaultButton2);
+  EXPECT_EQ(Sort("SNXD003"), "-");
+  EXPECT_EQ(IniGetSection("SNXD003T1", project), "");
+  EXPECT_EQ(Sort("SNXD001"), "1");
+  EXPECT_EQ(Sort("SNXD002"), "2");
+  EXPECT_EQ(Sort("SNXD004"), "3");
+  EXPECT_EQ(Sort("SNXD005"), "4");
+  EXPECT_EQ(Sort("ARXD000"), "5");
+  EXPECT_EQ(events, std::vector<std::string>{"D SNXD003"});
+  EXPECT_TRUE(w.Timer1.Enabled());
+  EXPECT_EQ(RowOf(w, "SNXD003"), -1);
+}
+
+TEST_F(Deleting, APositionAnotherProgramDeletedMeanwhileIsNotDeletedAgain) {
+  SNX_DIM& w = Start();
+  w.SSTab1.SetTab(1);
+  w.FGPosList.SetRow(RowOf(w, "SNXD003"));
+  std::string text = ReadFile(project);
+  const size_t from = text.find("[SNXD003]"), to = text.find("[SNXD004]");
+  text.erase(from, to - from);
+  WriteFile(project, text);
+  ui::TestFrontEnd().ExpectMsgBox("01.003", ui::vbYes);
+  ui::TestFrontEnd().ExpectMsgBox(LngTextML("txtPosGone"));
+  ui::user::Click(w.cmddelpos);
+  EXPECT_EQ(Sort("SNXD004"), "4");
+  EXPECT_EQ(Sort("SNXD005"), "5");
+  EXPECT_NE(IniGetSection("SNXD003T1", project), "");
+}
+
+TEST_F(Deleting, NoKeepsEverything) {
+  SNX_DIM& w = Start();
+  w.SSTab1.SetTab(1);
+  w.FGPosList.SetRow(RowOf(w, "SNXD003"));
+  ui::TestFrontEnd().ExpectMsgBox("01.003", ui::vbNo);
+  ui::user::Click(w.cmddelpos);
+  EXPECT_EQ(Sort("SNXD003"), "3");
+  EXPECT_EQ(Sort("SNXD005"), "5");
+  EXPECT_TRUE(w.Timer1.Enabled());
+}
+
+}  // namespace
