@@ -309,6 +309,30 @@ WallSheetTexts TextsOf(frmWand& form) {
 
 }  // namespace
 
+void RenderSheet(WallDrawing& drawing, const WallSheetContent& c) {
+  gfx::Surface& target = drawing.Target();
+  auto* printer = target.IsPrinter() ? dynamic_cast<gfx::Printer*>(&target) : nullptr;
+  if (drawing.Inputs().Tab == 0) {
+    if (printer) {
+      PrintSheetHead(*printer);
+      for (const std::string& line : DesignerTextBlock(c.texts)) printer->Print(line);
+      const std::string h = SheetExplanation(c.explanation);
+      printer->SetFontSize(10);
+      printer->SetCurrentX(printer->ScaleLeft());
+      printer->SetCurrentY(printer->ScaleHeight() - 2 * printer->TextHeight(h));
+      printer->Print(h);
+    }
+    DrawDesignerPicture(drawing);
+  } else {
+    if (printer) {
+      PrintSheetHead(*printer);
+      printer->Print(kIndent + Pad("txtEBVar") + ": " + c.detailCaption);
+    }
+    DrawStandardDetail(drawing);
+  }
+  if (printer) printer->EndDoc();
+}
+
 void RenderInstallationSheet(frmWand& form) {
   if (!form.Visible()) return;
   gfx::Surface& target = TargetOf(form);
@@ -326,29 +350,18 @@ void RenderInstallationSheet(frmWand& form) {
     return;
   }
 
-  auto* printer = target.IsPrinter() ? dynamic_cast<gfx::Printer*>(&target) : nullptr;
-  WallDrawing drawing(form.Wall, InputsOf(form));
-  if (form.SSTab1.Tab() == 0) {
-    if (printer) {
-      PrintSheetHead(*printer);
-      for (const std::string& line : DesignerTextBlock(TextsOf(form))) printer->Print(line);
-      const std::string h = SheetExplanation(LngTextML("hlpLWand"));
-      printer->SetFontSize(10);
-      printer->SetCurrentX(printer->ScaleLeft());
-      printer->SetCurrentY(printer->ScaleHeight() - 2 * printer->TextHeight(h));
-      printer->Print(h);
-    }
-    DrawDesignerPicture(drawing);
-  } else {
-    if (printer) {
-      PrintSheetHead(*printer);
+  WallSheetContent content;
+  if (target.IsPrinter()) {
+    if (form.SSTab1.Tab() == 0) {
+      content.texts = TextsOf(form);
+      content.explanation = LngTextML("hlpLWand");
+    } else {
       const int option = form.Wall.DrawingOption;
-      const std::string caption = form.Option1.Exists(option) ? form.Option1[option].Caption() : std::string();
-      printer->Print(kIndent + Pad("txtEBVar") + ": " + caption);
+      content.detailCaption = form.Option1.Exists(option) ? form.Option1[option].Caption() : std::string();
     }
-    DrawStandardDetail(drawing);
   }
-  if (printer) printer->EndDoc();
+  WallDrawing drawing(form.Wall, InputsOf(form));
+  RenderSheet(drawing, content);
 }
 
 void ShowCheckWallNotice(frmWand& form) {

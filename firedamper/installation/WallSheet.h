@@ -71,6 +71,18 @@ struct WallSheetTexts {
 // colons stand in column 24, the A-side column ends in 39 and the N side
 // begins in 41.
 std::vector<std::string> DesignerTextBlock(const WallSheetTexts& texts);
+// What only the printed sheet shows beside the picture.
+struct WallSheetContent {
+  WallSheetTexts texts;        // the designer tab's text block
+  std::string explanation;     // the explanatory text under it (multi-line)
+  std::string detailCaption;   // the chosen standard detail's caption
+};
+// The sheet of the drawing's tab on its target, without the checks: on
+// the picture box the picture; on the printer the landscape page in
+// Courier New 10 with the date line and the text block, then the picture,
+// ended as one page.
+void RenderSheet(WallDrawing& drawing, const WallSheetContent& content);
+
 // The date right-aligned to end in column n; a date wider than that gets
 // no leading blanks.
 std::string SheetDateLine(int n, const std::string& date);
