@@ -16,6 +16,11 @@ namespace {
 
 const std::string kIndent(8, ' ');
 
+WallSheetJobObserver& JobObserver() {
+  static WallSheetJobObserver observer;
+  return observer;
+}
+
 std::string Pad(const std::string& key) { return LngTextPadded(key, 15); }
 
 // Column heading of both tables: the A side ending in column 39, the N
@@ -330,8 +335,17 @@ void RenderSheet(WallDrawing& drawing, const WallSheetContent& c) {
     }
     DrawStandardDetail(drawing);
   }
-  if (printer) printer->EndDoc();
+  if (printer) {
+    if (JobObserver()) {
+      std::vector<gfx::PrintedPage> pages = printer->Pages();
+      pages.push_back(printer->CurrentPage());
+      JobObserver()(pages);
+    }
+    printer->EndDoc();
+  }
 }
+
+void SetWallSheetJobObserverForTesting(WallSheetJobObserver observer) { JobObserver() = std::move(observer); }
 
 void RenderInstallationSheet(frmWand& form) {
   if (!form.Visible()) return;

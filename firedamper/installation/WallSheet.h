@@ -5,10 +5,12 @@
 // gets a warning text on the picture box instead.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "firedamper/installation/ZEICHNEN.h"
+#include "platform/printer.h"
 
 class frmWand;
 class WallDrawing;
@@ -82,6 +84,9 @@ struct WallSheetContent {
 // Courier New 10 with the date line and the text block, then the picture,
 // ended as one page.
 void RenderSheet(WallDrawing& drawing, const WallSheetContent& content);
+// For tests: sees the pages of each printed sheet just before its job ends.
+using WallSheetJobObserver = std::function<void(const std::vector<gfx::PrintedPage>&)>;
+void SetWallSheetJobObserverForTesting(WallSheetJobObserver observer);
 
 // The date right-aligned to end in column n; a date wider than that gets
 // no leading blanks.

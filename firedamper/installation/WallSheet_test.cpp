@@ -8,6 +8,9 @@
 #include "firedamper/installation/WallDrawing.h"
 #include "firedamper/installation/wall_testutil.h"
 #include "foundation/SPRACHEN.h"
+#include "platform/printer.h"
+#include "platform/vbruntime.h"
+#include "testsupport/testutil.h"
 
 namespace {
 
@@ -244,6 +247,94 @@ TEST(WallSheetTextTest, DateLineAndExplanation) {
   EXPECT_EQ(SheetDateLine(20, "15/Dezember 2026"), "    15/Dezember 2026");
   EXPECT_EQ(SheetDateLine(10, "15/Dezember 2026"), "15/Dezember 2026");
   EXPECT_EQ(SheetExplanation("a\r\nb"), "        a\r\n        b");
+}
+
+}  // namespace
+
+namespace {
+
+class WallSheetPrintTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gfx::SetPdfFolder(dir.path());
+    vb::SetClockForTesting(vb::DateSerial(2026, 12, 5));
+    SetWallSheetJobObserverForTesting([this](const std::vector<gfx::PrintedPage>& p) { jobs.push_back(p); });
+    Z::StrokeFont = {};
+  }
+  void TearDown() override {
+    SetWallSheetJobObserverForTesting({});
+    vb::SetClockForTesting(std::nullopt);
+    gfx::SetPdfFolder("");
+  }
+  std::vector<const gfx::DrawOp*> Texts(const gfx::PrintedPage& page) const {
+    std::vector<const gfx::DrawOp*> out;
+    for (const auto& o : page.ops)
+      if (o.kind == gfx::DrawOp::Kind::Text) out.push_back(&o);
+    return out;
+  }
+  testsupport::TempDir dir;
+  gfx::Printer printer{gfx::kPdfPrinterName, ""};
+  std::vector<std::vector<gfx::PrintedPage>> jobs;
+};
+
+TEST_F(WallSheetPrintTest, DesignerSheetIsOneLandscapePageOfTextThenPicture) {
+  WallBuildUp wall = StartWall(printer);
+  wall.LayerThickness = {100, 0, 125, 1000, 125, 0};
+  WallDrawingInputs in;
+  in.Variant = 21;
+  in.LayerA = {"12.5", "0", "0"};
+  in.LayerN = {"12.5", "0", "0"};
+  in.FrameText = "100 mm";
+  in.FrameValue = 1000;
+  WallDrawing d(wall, in);
+  WallSheetContent c;
+  c.texts.variant = "iER1";
+  c.texts.length = "500";
+  c.texts.frame = "100 mm";
+  c.texts.layerCaptions = {"1. Lage"};
+  c.texts.layerA = {"12.5;0.5"};
+  c.texts.layerN = {"12.5"};
+  c.explanation = "Zeile 1\r\nZeile 2";
+  RenderSheet(d, c);
+  ASSERT_EQ(jobs.size(), 1u);
+  ASSERT_EQ(jobs[0].size(), 1u);
+  EXPECT_FALSE(printer.JobStarted());  // ended
+  const gfx::PrintedPage& page = jobs[0][0];
+  EXPECT_GT(page.paperWidth, page.paperHeight);
+  const auto texts = Texts(page);
+  ASSERT_GE(texts.size(), 8u);
+  EXPECT_EQ(texts[0]->font.name, "Courier New");
+  EXPECT_EQ(texts[0]->font.size, 10);
+  EXPECT_NEAR(texts[0]->y1, 72 + printer.TextHeight("W"), 1e-6);  // after the empty first line
+  // The date ends in column n = width / width of "W" - 9.
+  const double w = printer.TextWidth("W");
+  const int n = vb::CInt(printer.ScaleWidth() / w - 9);
+  const std::string date = vb::FormatDate(vb::Date(), "DD/MMMM YYYY");
+  EXPECT_EQ(texts[0]->text, vb::Space(n - vb::Len(date)) + date);
+  EXPECT_EQ(texts[1]->text, "        txtEBVar       : iER1");
+  EXPECT_EQ(texts[5]->text, "        1. Lage        :12.5 mm; 0.5 mm 12.5 mm");  // empty lines print no text
+  // The explanatory text at the bottom, each line indented.
+  const auto& last = *texts.back();
+  EXPECT_EQ(last.text, "        Zeile 2");
+  EXPECT_EQ(texts[texts.size() - 2]->text, "        Zeile 1");
+  EXPECT_NEAR(texts[texts.size() - 2]->y1, printer.ScaleHeight() - 2 * printer.TextHeight("A\r\nB"), 1);
+  // The picture follows the text.
+  EXPECT_EQ(page.ops.back().kind, gfx::DrawOp::Kind::Line);
+}
+
+TEST_F(WallSheetPrintTest, DetailSheetPrintsDateAndCaption) {
+  WallBuildUp wall = StartWall(printer);
+  wall.DrawingOption = 6;
+  WallDrawingInputs in;
+  in.Tab = 1;
+  WallDrawing d(wall, in);
+  WallSheetContent c;
+  c.detailCaption = "Klappe an Decke";
+  RenderSheet(d, c);
+  ASSERT_EQ(jobs.size(), 1u);
+  const auto texts = Texts(jobs[0][0]);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[1]->text, "        txtEBVar       : Klappe an Decke");
 }
 
 }  // namespace
