@@ -378,10 +378,13 @@ void RenderInstallationSheet(frmWand& form) {
   RenderSheet(drawing, content);
 }
 
+void DrawCheckWallNotice(gfx::Surface& target, const std::string& s) {
+  FitView(target, {{0, -1}, {2.0 * vb::Len(s), 1}});
+  Z::DrawStrokeText(target, s, Z::DrawX(0), Z::DrawY(1), Z::DrawLen(24), 0);
+}
+
 void ShowCheckWallNotice(frmWand& form) {
   gfx::Surface& target = TargetOf(form);
   if (target.IsPrinter()) return;
-  const std::string s = LngTextML("txtchkWall");
-  FitView(target, {{0, -1}, {2.0 * vb::Len(s), 1}});
-  Z::DrawStrokeText(target, s, Z::DrawX(0), Z::DrawY(1), Z::DrawLen(24), 0);
+  DrawCheckWallNotice(target, LngTextML("txtchkWall"));
 }

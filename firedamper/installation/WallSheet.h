@@ -25,6 +25,10 @@ void ShowCheckWallNotice(frmWand& form);
 
 // ---- The parts of the sheet, on plain values.
 
+// The warning text in one line across the whole width of the target: each
+// character of size 24 advances 2 world units of a view two units high.
+void DrawCheckWallNotice(gfx::Surface& target, const std::string& text);
+
 // What the plausibility checks read.
 struct WallCheckValues {
   double a0 = 0;           // number of the text of cmbA1(0)

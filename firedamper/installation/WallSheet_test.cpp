@@ -338,3 +338,24 @@ TEST_F(WallSheetPrintTest, DetailSheetPrintsDateAndCaption) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WallSheetNoticeTest, WarningRunsAcrossTheWholeWidth) {
+  RulerFont();
+  gfx::Surface box = PictureBox(6000, 2600);
+  DrawCheckWallNotice(box, "ABC");
+  // FitView of (0, -1)-(6, 1): 5640 / 6 = 940 units per world unit.
+  EXPECT_DOUBLE_EQ(ViewTransform.ScaleX, 940);
+  std::vector<gfx::DrawOp> strokes;
+  for (const auto& o : box.Ops())
+    if (o.kind == gfx::DrawOp::Kind::Line) strokes.push_back(o);
+  ASSERT_EQ(strokes.size(), 3u);
+  EXPECT_EQ(strokes[0].x1, 180);
+  EXPECT_EQ(strokes[0].y1, Z::DrawY(1));
+  // Each character advances 24 x 940 / 12 = 2 world units.
+  EXPECT_NEAR(strokes[2].x1 - strokes[0].x1, 2 * 2 * 940, 1e-6);
+  EXPECT_EQ(ReadRulerText(box, 24 * 940, [](const gfx::DrawOp&) { return true; }), "ABC");
+}
+
+}  // namespace
