@@ -9,7 +9,7 @@
 #include "foundation/modIniIO.h"
 #include "launcher/LauncherStart.h"
 #include "launcher/VYQTD.h"
-#include "launcher/frmLegal.h"
+#include "launcher/LegalNotice.h"
 #include "launcher/frmPrDat.h"
 #include "platform/codec.h"
 #include "platform/fileio.h"
@@ -292,7 +292,7 @@ void MDIForm1::Form_Activate() {
     // activation is still moving to the main window would not become the
     // active one.
     ui::PostEvent([this] {
-      if (IsLoaded()) ui::Default<frmLegal>().Show(ui::vbModal, this);
+      if (IsLoaded()) ShowLegalNotice(*this);
     });
   }
   const bool suiteLauncher = os::ExeName() == "VTM_DIM";

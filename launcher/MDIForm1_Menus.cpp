@@ -4,7 +4,7 @@
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
 #include "launcher/MDIForm1.h"
-#include "launcher/frmLegal.h"
+#include "launcher/LegalNotice.h"
 #include "platform/frontend.h"
 #include "platform/help.h"
 #include "platform/os.h"
@@ -43,7 +43,7 @@ void MDIForm1::mnulanglist_Click(int Index) {
   ui::MsgBox(vb::Replace(LngText("hlpLng"), "\\n", "\r\n"), ui::vbInformation, LngText("txtInfo"));
 }
 
-void MDIForm1::mnuLEGAL_Click() { ui::Default<frmLegal>().Show(ui::vbModal, this); }
+void MDIForm1::mnuLEGAL_Click() { ShowLegalNotice(*this); }
 
 void MDIForm1::mnuDivide_Click() { Arrange(ui::vbCascade); }
 void MDIForm1::mnuArUn_Click() { Arrange(ui::vbTileHorizontal); }

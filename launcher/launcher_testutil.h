@@ -14,7 +14,7 @@
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
 #include "launcher/MDIForm1.h"
-#include "launcher/frmLegal.h"
+#include "foundation/frmLegal.h"
 #include "platform/codec.h"
 #include "platform/forms.h"
 #include "platform/forms_input.h"

@@ -576,15 +576,33 @@ void ComboBox::SetListIndex(int v) {
 }
 
 std::string ComboBox::Text() const {
-  if (style_ == vbComboDropdownList) return List(listIndex_);
+  if (style_ == vbComboDropdownList) return listIndex_ >= 0 ? List(listIndex_) : text_;
   return text_;
+}
+
+void ComboBox::ShowText(const std::string& v) {
+  if (style_ != vbComboDropdownList) {
+    SetText(v);
+    return;
+  }
+  const bool wasSelected = listIndex_ >= 0;
+  listIndex_ = -1;
+  text_ = v;
+  if (wasSelected) Changed("ListIndex");
+  Changed("Text");
 }
 
 void ComboBox::SetText(const std::string& v) {
   if (style_ == vbComboDropdownList) {
     const int found = items_.FindExact(v);
     if (found < 0) {
-      if (v.empty() && listIndex_ < 0) return;
+      if (v.empty() && listIndex_ < 0) {
+        if (!text_.empty()) {
+          text_.clear();
+          Changed("Text");
+        }
+        return;
+      }
       vb::Raise(errTextReadOnly);
     }
     SetListIndex(found);

@@ -382,6 +382,10 @@ class ComboBox : public Control, public ComboBoxEvents {
   // any, becomes current silently.
   std::string Text() const;
   void SetText(const std::string& v);
+  // A list-only combo shows a text with no entry selected (a value the
+  // list does not offer); Text reads it until an entry is selected. No
+  // event. Other styles: as SetText.
+  void ShowText(const std::string& v);
   int SelStart() const { return selStart_; }
   void SetSelStart(int v);
   int SelLength() const { return selLength_; }

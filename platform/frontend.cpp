@@ -7,6 +7,7 @@
 #include "platform/forms.h"
 #include "platform/menu.h"
 #include "platform/module.h"
+#include "platform/os.h"
 #include "platform/timers.h"
 
 namespace ui {
@@ -70,6 +71,8 @@ PrinterDialogAnswer FrontEnd::PrinterDialog(const PrinterDialogRequest&) {
   std::cerr << "[printer dialog] nobody to confirm: cancelled\n";
   return {};
 }
+
+bool FrontEnd::Help(const HelpRequest& request) { return os::ShellOpen(request.file) > 32; }
 
 void FrontEnd::RunModal(Form& form) {
   ui::ProcessEvents();

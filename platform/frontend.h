@@ -75,6 +75,15 @@ struct PrinterDialogAnswer {
   std::string printerName;  // "" keeps the current printer
 };
 
+// A call of a help viewer at a topic: viewer "WinHelp" or "HtmlHelp", the
+// help file, the viewer's command and the topic number.
+struct HelpRequest {
+  std::string viewer;
+  std::string file;
+  int command = 0;
+  int topic = 0;
+};
+
 struct InputBoxAnswer {
   bool ok = false;  // false: cancelled
   std::string text;
@@ -107,6 +116,10 @@ class FrontEnd {
   virtual void RunModal(Form& form);
   // The item the person picks from a popup menu (nullptr: none).
   virtual Menu* PopupMenu(Form& form, Menu& menu);
+  // Shows the help file at a topic. There is no viewer of the classic help
+  // formats here: the file is opened with the desktop's viewer for its
+  // kind, which cannot be told the topic. False when it cannot be opened.
+  virtual bool Help(const HelpRequest& request);
   // A visual front end processes its own window events here (DoEvents).
   virtual void ProcessEvents() {}
   // A property of a form (control == nullptr) or control changed.

@@ -1,5 +1,6 @@
 #include "platform/help.h"
 
+#include "platform/frontend.h"
 #include "platform/os.h"
 
 namespace ui {
@@ -39,6 +40,16 @@ bool HtmlHelp(const std::string& file, int command) {
   if (Hook()) return Hook()("HtmlHelp", file, command);
   if (command == HH_CLOSE_ALL) return true;
   return Open(file);
+}
+
+bool WinHelpContext(const std::string& file, int topic) {
+  if (Hook()) return Hook()("WinHelp", file, HELP_CONTEXT);
+  return Current().Help({"WinHelp", file, HELP_CONTEXT, topic});
+}
+
+bool HtmlHelpContext(const std::string& file, int topic) {
+  if (Hook()) return Hook()("HtmlHelp", file, HH_HELP_CONTEXT);
+  return Current().Help({"HtmlHelp", file, HH_HELP_CONTEXT, topic});
 }
 
 }  // namespace ui

@@ -9,6 +9,7 @@
 namespace ui {
 
 // WinHelp commands.
+inline constexpr int HELP_CONTEXT = 1;
 inline constexpr int HELP_QUIT = 2;
 inline constexpr int HELP_CONTENTS = 3;
 inline constexpr int HELP_KEY = 257;
@@ -22,6 +23,11 @@ inline constexpr int HH_HELP_CONTEXT = 15;
 
 bool WinHelp(const std::string& file, int command, const std::string& keyword);
 bool HtmlHelp(const std::string& file, int command);
+// The help at a topic number: WinHelp with HELP_CONTEXT, HTML Help with
+// HH_HELP_CONTEXT. They go to the front end (FrontEnd::Help), which opens
+// the file; the scripted front end of the tests records them instead.
+bool WinHelpContext(const std::string& file, int topic);
+bool HtmlHelpContext(const std::string& file, int topic);
 
 // What's This help: a click on a control while its window is in What's
 // This mode ends the mode and goes here (with the control's help id)

@@ -177,6 +177,7 @@ void ScriptedFrontEnd::Reset() {
   fileDialogs_.clear();
   modals_.clear();
   problems_.clear();
+  helpCalls_.clear();
   beeps_ = 0;
 }
 

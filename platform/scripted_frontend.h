@@ -58,6 +58,11 @@ class ScriptedFrontEnd : public FrontEnd {
   void RunModal(Form& form) override;
   Menu* PopupMenu(Form& form, Menu& menu) override;
   void Beep() override { ++beeps_; }
+  // Records the call and opens nothing.
+  bool Help(const HelpRequest& request) override {
+    helpCalls_.push_back(request);
+    return true;
+  }
 
   // Every box shown so far, expected or not.
   const std::vector<ShownBox>& Shown() const { return shown_; }
@@ -66,6 +71,8 @@ class ScriptedFrontEnd : public FrontEnd {
   // Names of the forms shown modally, in order.
   const std::vector<std::string>& ModalForms() const { return modals_; }
   int Beeps() const { return beeps_; }
+  // Every call of a help viewer at a topic, in order.
+  const std::vector<HelpRequest>& HelpCalls() const { return helpCalls_; }
   // Descriptions of what went against the script: unexpected boxes and
   // dialogs, boxes that did not match, expectations never met.
   std::vector<std::string> Problems() const;
@@ -107,6 +114,7 @@ class ScriptedFrontEnd : public FrontEnd {
   std::vector<FileDialogRequest> fileDialogs_;
   std::vector<std::string> modals_;
   std::vector<std::string> problems_;
+  std::vector<HelpRequest> helpCalls_;
   int beeps_ = 0;
 };
 

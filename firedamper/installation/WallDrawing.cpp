@@ -48,12 +48,6 @@ std::vector<std::string> Parts(const std::string& text) {
   return out;
 }
 
-// TEMP until the build-up's own StudWidth is merged.
-std::int32_t StudWidthOf(const std::string& frame) {
-  const size_t star = frame.find('*');
-  return vb::CLng(vb::Val(star == std::string::npos ? frame : frame.substr(star + 1)));
-}
-
 }  // namespace
 
 WallDrawing::WallDrawing(WallBuildUp& wall, WallDrawingInputs inputs)
@@ -350,7 +344,7 @@ void WallDrawing::DrawWallBody() {
   Seg(t, P(2) - 5, -150, xb, -150);
   t.SetDrawStyle(gfx::vbSolid);
 
-  const std::int32_t sw = StudWidthOf(in_.FrameText);
+  const std::int32_t sw = StudWidth(in_.FrameText);
   if (sw > 0) {
     double yEdge = -40;
     if (wall_.RevealLining > 0) {

@@ -44,6 +44,8 @@ class frmWand : public ui::Form {
   WallDesignerHost* Host = nullptr;
 
   WallBuildUp Wall;
+  // The user closed the window with its close box: nothing is handed back.
+  bool Cancelled = false;
 
   // The variant the user chose: the entry selected in cmbEBvar, -1 when
   // none. Read by the opener after the modal display ends.

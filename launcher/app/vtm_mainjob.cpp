@@ -38,7 +38,7 @@
 #include "foundation/modIniIO.h"
 #include "launcher/MDIForm1.h"
 #include "launcher/VYQTD.h"
-#include "launcher/frmLegal.h"
+#include "foundation/frmLegal.h"
 #include "launcher/frmPrDat.h"
 #include "platform/forms.h"
 #include "platform/forms_input.h"

@@ -727,6 +727,8 @@ void FormWindow::UpdateControl(Control& c, Entry& e, std::string_view p) {
       }
       q->setMaxVisibleItems(std::max(1, cb.DropDownLines()));
       q->setCurrentIndex(cb.ListIndex());
+      // A list-only combo may show a value its list does not offer.
+      if (!editable) q->setPlaceholderText(cb.ListIndex() < 0 ? Q(cb.Text()) : QString());
       if (editable && q->lineEdit()) {
         if (q->lineEdit()->text() != Q(cb.Text())) q->lineEdit()->setText(Q(cb.Text()));
         q->lineEdit()->setReadOnly(cb.Locked());
