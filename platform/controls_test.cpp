@@ -192,6 +192,24 @@ TEST(ControlEvents, InvalidValuesRaiseTheClassicErrors) {
   EXPECT_EQ(f.log.Take(), Events{}) << "a refused value raises nothing";
 }
 
+TEST(Controls, AListOnlyComboShowsAValueItDoesNotListWithNothingSelected) {
+  EventForm f;
+  f.cboList.SetListIndex(1);
+  f.log.Take();
+  f.cboList.ShowText("1000");
+  EXPECT_EQ(f.cboList.ListIndex(), -1);
+  EXPECT_EQ(f.cboList.Text(), "1000");
+  EXPECT_EQ(f.log.Take(), Events{}) << "showing a value is no choice";
+  f.cboList.SetListIndex(2);
+  EXPECT_EQ(f.cboList.Text(), "Gamma");
+  f.cboList.ShowText("1000");
+  f.cboList.SetText("");
+  EXPECT_EQ(f.cboList.Text(), "");
+  f.cboList.ShowText("1000");
+  f.cboList.Clear();
+  EXPECT_EQ(f.cboList.Text(), "");
+}
+
 // ---- Lists ---------------------------------------------------------------------
 
 class ListForm : public ui::Form {

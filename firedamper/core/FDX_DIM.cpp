@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "firedamper/core/FDX_Wall.h"
 #include "firedamper/core/FdxProgram.h"
 #include "firedamper/core/FdxIcons.h"
 #include "firedamper/model/Actuators.h"
@@ -214,6 +215,7 @@ FDX_DIM::FDX_DIM() : Form("FDX_DIM", {.width = 12120, .height = 8745, .caption =
   txtWaDi.Change = [this] { txtWaDi_Change(); };
   txtWaDi.LostFocus = [this] { txtWaDi_LostFocus(); };
   WireSelection();
+  WireWallCommand(*this);  // wall designer: the wall command and its hand-back (FDX_Wall.cpp)
 }
 
 // ---- Load, layout, unload ---------------------------------------------------
