@@ -16,6 +16,7 @@
 #include "foundation/ProgramContext.h"
 #include "foundation/REGISTRY.h"
 #include "foundation/SPRACHEN.h"
+#include "platform/forms_captions.h"
 #include "platform/os.h"
 #include "platform/os_testutil.h"
 #include "platform/printer.h"
@@ -114,6 +115,8 @@ TEST_F(WallWindowTest, PicturesOfTheVariantsAndDetailsAndOnePrintedPage) {
   EXPECT_EQ(w.Wall.DrawTarget, &w.picWand.Surface());
 
   w.SSTab1.SetTab(1);
+  // The detail captions fit their buttons.
+  for (const ui::Control* c : ui::CutCaptions(w)) EXPECT_NE(c->Name(), "Option1");
   for (int option = 0; option < 8; ++option) {
     w.Option1[option].SetValue(true);
     EXPECT_EQ(w.Wall.DrawingOption, option);
