@@ -313,4 +313,109 @@ TEST_F(WallDrawingTest, FixingBracketFastenersWithAndWithoutFrame) {
   EXPECT_EQ(box.Ops()[0].x1, 217 - 8);  // the bracket moved in by the pen
 }
 
+TEST_F(WallDrawingTest, FrameER3FastenerLengthAndDirection) {
+  View(1);
+  struct Case {
+    const char* frame;
+    std::int32_t depth;
+    bool mirrored;
+    double endY;  // shank end: up (90) from the casing line, down (270) when mirrored
+  } cases[] = {
+      {"50 mm", 500, false, -50},
+      {"50 mm: 50 mm", 1050, false, -63},  // deeper than two first studs
+      {"50 mm", 500, true, 50},
+  };
+  for (const Case& c : cases) {
+    box.Cls();
+    in.FrameText = c.frame;
+    wall.LayerThickness[kFrameDepth] = c.depth;
+    WallDrawing d(wall, in);
+    d.DrawFrameER3(0, c.mirrored);
+    const gfx::DrawOp* shank = nullptr;
+    for (size_t i = 1; i < box.Ops().size(); ++i)
+      if (box.Ops()[i - 1].kind == LK::Circle) shank = &box.Ops()[i];
+    ASSERT_NE(shank, nullptr) << c.frame;
+    EXPECT_EQ(shank->x1, 285);
+    EXPECT_EQ(shank->y2, c.endY) << c.frame;
+  }
+  box.Cls();
+  in.FrameText = "0 mm";
+  WallDrawing d(wall, in);
+  d.DrawFrameER3(0, false);
+  for (const auto& o : box.Ops()) EXPECT_NE(o.kind, LK::Circle);
+}
+
+TEST_F(WallDrawingTest, WaveBandLoopsAndSlabHatching) {
+  View(10);
+  WallDrawing d(wall, in);
+  d.DrawWaveBand(-60);
+  std::vector<gfx::DrawOp> arcs = OfKind(LK::Circle);
+  ASSERT_EQ(arcs.size(), 36u);  // three arcs in each of twelve loops
+  const double pi = wall.Pi;
+  EXPECT_EQ(arcs[0].x1, 2200);
+  EXPECT_EQ(arcs[0].y1, -550);
+  EXPECT_DOUBLE_EQ(*arcs[0].start, 0);
+  EXPECT_DOUBLE_EQ(*arcs[0].end, pi / 2);
+  EXPECT_DOUBLE_EQ(*arcs[1].start, pi);
+  EXPECT_DOUBLE_EQ(*arcs[1].end, 2 * pi);
+  EXPECT_EQ(arcs[1].y1, -520);  // the first loop is shallower: b - 5 = y + 8
+  EXPECT_EQ(arcs[4].y1, -450);  // then y + 15
+  for (const auto& a : arcs) {
+    EXPECT_EQ(a.colour, 0);
+    EXPECT_EQ(a.radius, 40);
+  }
+
+  box.Cls();
+  d.DrawSlab(0);
+  const auto filled = OfKind(LK::FilledBox);
+  ASSERT_EQ(filled.size(), 1u);
+  EXPECT_EQ(filled[0].colour, kWallSlabGrey);
+  EXPECT_EQ(filled[0].y1, -800);
+  EXPECT_EQ(filled[0].y2, -400);
+  int dotted = 0, hatch = 0;
+  for (const auto& o : OfKind(LK::Line)) {
+    if (o.pen.drawStyle == gfx::vbDot) ++dotted;
+    if (o.y1 != o.y2 && o.x1 != o.x2) {
+      ++hatch;
+      EXPECT_GE(o.x1, -100);
+      EXPECT_LE(o.x2, 5100);
+      EXPECT_DOUBLE_EQ(o.x2 - o.x1, o.y1 - o.y2);  // rising at 45 degrees
+    }
+  }
+  EXPECT_EQ(dotted, 2);
+  EXPECT_EQ(hatch, 23);  // k from -500 by 240 while k <= 5100; the first is clipped to a point
+  EXPECT_EQ(box.DrawStyle(), gfx::vbSolid);
+}
+
+TEST_F(WallDrawingTest, FlangeSpacersAndTheirLabelOnlyWithAGap) {
+  View(10);
+  wall.LayerThickness[kFlangeGap] = 25;
+  wall.LayerPos = {2200, 2225, 2425, 2425, 2925, 3125, 3125};
+  WallDrawing d(wall, in);
+  d.DrawFlangeSpacers();
+  const auto boxes = OfKind(LK::FilledBox);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].colour, kWallLightGrey);
+  EXPECT_EQ(boxes[0].x2, 2225);
+  EXPECT_EQ(boxes[1].x2, 3125);
+  EXPECT_EQ(box.ForeColor(), kWallLightGrey);  // left as it was set
+  box.Cls();
+  RulerFont();
+  d.LabelFlangeSpacers();
+  // The key stands for the missing text; it ends at x = 200 and both
+  // leaders run to its end.
+  const std::string key = "lblFill";
+  const int start = 2000 - vb::Len(key) * Z::DrawLen(100.0 / 12);
+  ASSERT_FALSE(box.Ops().empty());
+  EXPECT_EQ(box.Ops()[0].x1, start);
+  const auto& last = box.Ops().back();
+  EXPECT_EQ(last.x2, 2000);
+  EXPECT_EQ(last.y2, -450);
+  box.Cls();
+  wall.LayerThickness[kFlangeGap] = 0;
+  d.DrawFlangeSpacers();
+  d.LabelFlangeSpacers();
+  EXPECT_TRUE(box.Ops().empty());
+}
+
 }  // namespace
