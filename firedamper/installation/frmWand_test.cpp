@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -370,6 +371,27 @@ TEST_F(WallDesignerTest, TheHelpButtonOpensTopic706) {
   EXPECT_EQ(calls[1].viewer, "HtmlHelp");
   EXPECT_EQ(calls[1].command, 15);
   EXPECT_EQ(calls[1].topic, 706);
+}
+
+TEST_F(WallDesignerTest, EveryKeyTheDesignerLooksUpHasAGermanText) {
+  std::set<std::string> missing;
+  SetLngLookupObserver([&](const std::string& key, bool found) {
+    // Numbers and units of the design are no keys.
+    if (!found && key != "mm" && !key.empty() && vb::Val(key) == 0 && key != "0") missing.insert(key);
+  });
+  ui::TestFrontEnd().ExpectModal("frmLegal", [](ui::Form& f) { ui::user::Click(static_cast<frmLegal&>(f).cmdOK); });
+  w.Host = &host;
+  w.Show();
+  for (int v = 0; v < w.cmbEBvar.ListCount(); ++v) {
+    w.cmbEBvar.SetListIndex(v);
+    for (int i = 0; i < w.cmbMetFrame.ListCount(); ++i) w.cmbMetFrame.SetListIndex(i);
+  }
+  ui::user::ClickTab(w.SSTab1, 1);
+  ui::user::ClickTab(w.SSTab1, 0);
+  SetLngLookupObserver(nullptr);
+  std::string list;
+  for (const std::string& k : missing) list += k + " ";
+  EXPECT_TRUE(missing.empty()) << list;
 }
 
 TEST(HelpContext, AnHlpFileInAnyCaseGoesToWinHelp) {
