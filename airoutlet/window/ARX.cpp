@@ -1,6 +1,8 @@
 #include "airoutlet/window/ARX.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <vector>
 
 #include "airoutlet/core/CalcState.h"
 #include "airoutlet/core/Einstellungen.h"
@@ -116,8 +118,7 @@ ARX::ARX()
   picKastRAL.SetAutoRedraw(true);
   picRALfarbe.SetBorderStyle(0);
 
-  // Room boxes, with the tab order of their fields.
-  const int roomTabOrder[10] = {1, 2, 3, 4, 5, 6, 8, 9, 7, 10};
+  // Room boxes.
   const int roomLength[10] = {5, 5, 5, 4, 2, 2, 4, 7, 7, 4};
   for (int i = 0; i < 10; ++i) {
     const double top = 480.0 + 420 * i;
@@ -125,8 +126,7 @@ ARX::ARX()
       Label3.Add(i, {.container = &SSTab2, .page = 1, .left = 120, .top = top + 30, .width = 2520,
                      .height = 255, .caption = "lblRaum" + std::to_string(i)});
     ui::TextBox& t = Text2.Add(i, {.container = &SSTab2, .page = 1, .left = 2760, .top = top, .width = 900,
-                                   .height = 285, .toolTipText = "tltRaum" + std::to_string(i),
-                                   .tabIndex = 100 + roomTabOrder[i]});
+                                   .height = 285, .toolTipText = "tltRaum" + std::to_string(i)});
     t.SetAlignment(ui::vbRightJustify);
     t.SetMaxLength(roomLength[i]);
   }
@@ -138,7 +138,7 @@ ARX::ARX()
                    .height = 255, .caption = i == 15 ? "lblPO" : "lbl"});
     ui::TextBox& t = Text1.Add(i, {.container = &SSTab2, .page = 2, .left = 2760, .top = top,
                                    .width = i == 15 ? 2070.0 : 640.0, .height = 285,
-                                   .toolTipText = i == 15 ? "tltPO" : "", .tabIndex = 200 + i});
+                                   .toolTipText = i == 15 ? "tltPO" : ""});
     if (i == 15) {
       t.SetMaxLength(15);
       t.SetAlignment(ui::vbRightJustify);
@@ -184,6 +184,8 @@ ARX::ARX()
   for (ui::Control* c : Controls())
     if (c->Kind() == ui::ControlKind::Label) static_cast<ui::Label*>(c)->SetBackStyle(0);
 
+  SetTabOrder();
+
   if (StatusBar1.PanelCount() == 0) StatusBar1.AddPanel();
   StatusBar1.Panels(1).SetWidth(6000);
   Timer1.SetInterval(1000);
@@ -214,6 +216,33 @@ void ARX::SetupIconColumns(ui::FlexGrid& grid, const int (&columns)[5], const bo
     grid.SetTextMatrix(0, c, vb::Space(blanks));
     grid.SetCellPictureAt(0, c, blind.picIcon[n].Picture(), 4);
   }
+}
+
+// Tab walks each page of the input tabs from top to bottom before it
+// leaves it, then the output tabs. The boxes and arrays are made after the
+// controls around them, so creation order alone would put every control
+// of a page before the room and request boxes, and Tab from the last
+// enabled room box would leave the page for the tab control itself.
+void ARX::SetTabOrder() {
+  std::vector<ui::Control*> order{&SSTab2};
+  for (int i : optXeTypen.Indexes()) order.push_back(&optXeTypen[i]);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{
+           &List1, &List2, &List3, &optZu, &optAb, &Check1, &rdoOpen, &rdoClose, &Combo1, &Combo2, &chkraster,
+           &txtCeilHeight, &cboSoFarb, &imgCmbRAL, &picRALfarbe, &cboKasFarb, &imgcmbKastRal, &picKastRAL,
+           &optBlack, &optWhite, &chkLipDicht, &cmbStutzen, &cmbStutzenDN, &Picture2, &cmdRstPg1, &txtTLT})
+    order.push_back(c);
+  // The room boxes: the cooling load before the air changes and the total
+  // volume flow, whose entries it bounds.
+  for (int i : {0, 1, 2, 3, 4, 5, 8, 6, 7, 9}) order.push_back(&Text2[i]);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&txtRaumName, &Combo3, &chkSymm, &chkActivateFilter,
+                                                           &cmdRstPg2})
+    order.push_back(c);
+  for (int i = 1; i <= kOutletFields; ++i) order.push_back(&Text1[i]);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{
+           &chk1reihig, &cmdCALC, &Command1, &SSTab1, &Picture1, &Command4, &FGErgebnis, &Command3, &cmdPrint,
+           &FGPosList, &cmddelpos, &cmdpripos, &cmdText, &txtDrag})
+    order.push_back(c);
+  for (size_t i = 0; i < order.size(); ++i) order[i]->SetTabIndex(static_cast<int>(i));
 }
 
 void ARX::Form_Load() {

@@ -322,6 +322,7 @@ class ARX : public ui::Form {
   void FillVariantList();
   void FillSizeList();
   void AdjustText2();
+  void SetTabOrder();
   void RefreshRowPrice();
   void RoomTempDiff();
   void WireRoomInputs();

@@ -240,6 +240,65 @@ TEST_F(RoomTest, ArrowKeysMoveInTabOrderUnlessTheValueIsRefused) {
   EXPECT_EQ(key, 0);
 }
 
+// The input page a control lies on (through its frames), -1 off the
+// input tabs.
+int InputPage(const ARX& w, const ui::Control* c) {
+  for (; c && c->Container(); c = c->Container())
+    if (c->Container() == &w.SSTab2) return c->ContainerPage();
+  return -1;
+}
+
+std::string Named(const ui::Control* c) {
+  if (!c) return "(none)";
+  return c->Name() + (c->Index() >= 0 ? "(" + std::to_string(c->Index()) + ")" : "");
+}
+
+TEST_F(RoomTest, TabFromTheTotalFlowGoesOnToTheRoomNameAndTakesTheNextDigit) {
+  EnteredRoom("6", "5", "3");
+  TypeInto(7, "300");
+  ASSERT_FALSE(w->Text2[9].Enabled());  // only ever computed
+  ui::user::PressKey(w->Text2[7], ui::vbKeyTab);
+  ui::DoEvents();
+  ASSERT_EQ(w->ActiveControl(), &w->txtRaumName) << Named(w->ActiveControl());
+  ui::user::Type(w->txtRaumName, "7");
+  EXPECT_EQ(w->txtRaumName.Text(), "7");
+  EXPECT_EQ(w->Text2[7].Text(), "300");
+}
+
+// On every input page Tab goes through the page's own controls, top to
+// bottom, before it leaves for the output tabs.
+TEST_F(RoomTest, TabWalksEachInputPageBeforeLeavingIt) {
+  EnteredRoom("6", "5", "3");
+  for (int page = 0; page <= 2; ++page) {
+    ui::user::ClickTab(w->SSTab2, page);
+    ASSERT_TRUE(ui::user::Focus(w->SSTab2));
+    std::vector<std::string> walked;
+    for (int step = 0; step < 80; ++step) {
+      ui::Control* from = w->ActiveControl();
+      ASSERT_NE(from, nullptr);
+      ui::user::PressKey(*from, ui::vbKeyTab);
+      ui::DoEvents();
+      ui::Control* at = w->ActiveControl();
+      if (at == &w->SSTab1) break;
+      walked.push_back(Named(at));
+      ASSERT_EQ(InputPage(*w, at), page) << "page " << page << " after " << Named(from) << ": " << Named(at);
+      ASSERT_TRUE(at->IsShown() && at->IsEnabledInContext()) << Named(at);
+    }
+    ASSERT_FALSE(walked.empty()) << page;
+    if (page == 1) {
+      const std::vector<std::string> room{"Text2(0)", "Text2(1)",    "Text2(2)", "Text2(4)",    "Text2(5)",
+                                          "Text2(8)", "Text2(6)",    "Text2(7)", "txtRaumName", "Combo3",
+                                          "chkSymm",  "chkActivateFilter", "cmdRstPg2"};
+      EXPECT_EQ(walked, room);
+    }
+    if (page == 2) {
+      // The request boxes the room leaves enabled, then the buttons.
+      EXPECT_EQ(walked.front().rfind("Text1(", 0), 0u) << walked.front();
+      EXPECT_EQ(walked.back(), "Command1");
+    }
+  }
+}
+
 TEST_F(RoomTest, ShippedLanguageFileHasTheTextsOfTheRoomAndColours) {
   SetLanguage("de", SUITE_DATA_DIR "/ARX_DIM.LNG");
   for (const char* k : {"ErrNoGVS", "infRALcol", "txtKastStd", "txtKastSch", "txtKastRAL", "lblRANGE", "txtRANGE",

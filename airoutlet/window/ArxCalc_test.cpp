@@ -190,6 +190,41 @@ TEST_F(ArxCalcTest, NoResultTellsTheReducedReasons) {
   }
 }
 
+// Empty wall distances are never derived, so the supply air candidate
+// stays at 0 m from both walls: below the type's smallest wall distance
+// (13) and without a wall velocity (10, below the minimum). Without a
+// volume flow the candidate runs at its largest flow, whose jet at 0 m is
+// also too fast at the wall (5); with three reasons the pair 10/5 goes
+// and only the wall distance is named. At 300 m³/h the jet is slow enough,
+// 5 is not set, two reasons are too few to reduce, and 10 stays. With the
+// wall distances entered the same request finds outlets.
+TEST_F(ArxCalcTest, WithoutWallDistancesTheMessageNamesTheWallDistance) {
+  struct Case {
+    std::vector<std::pair<int, std::string>> boxes;
+    const char* message;  // nullptr: rows, no message
+  } cases[] = {
+      {{{5, "2"}}, "ErrStart\r\nErrCalc13\r\n\r\nErrEnde"},
+      {{{5, "2"}, {6, "300"}}, "ErrStart\r\nErrCalc10\r\nErrCalc13\r\n\r\nErrEnde"},
+      {{{3, "1"}, {4, "1"}, {5, "2"}}, nullptr},
+  };
+  for (const Case& c : cases) {
+    ARX& w = Open();
+    const size_t before = ui::TestFrontEnd().Shown().size();
+    if (c.message) ui::TestFrontEnd().ExpectMsgBox(c.message);
+    Request(w, c.boxes);
+    const auto& shown = ui::TestFrontEnd().Shown();
+    if (c.message) {
+      ASSERT_EQ(shown.size(), before + 1) << c.message;
+      EXPECT_EQ(shown.back().prompt, c.message);
+      EXPECT_EQ(w.FGErgebnis.Rows(), 2);
+    } else {
+      EXPECT_EQ(shown.size(), before);
+      EXPECT_GT(w.FGErgebnis.Rows(), 2);
+    }
+    ui::Unload(w);
+  }
+}
+
 TEST_F(ArxCalcTest, AtMost499RowsWithOneMessage) {
   ARX& w = Open();
   Request(w, Typical());
