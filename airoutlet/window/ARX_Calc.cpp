@@ -789,7 +789,8 @@ void cmdCALC_Click(ARX& w) {
   ReduceReasons(RejectReasons);
   if (!refused && g.Rows() <= 2) {
     const std::string message = RejectMessage(RejectReasons);
-    if (!message.empty()) ui::MsgBox(message, ui::vbInformation, LngText("lblInfo"));
+    if (!message.empty())
+      ui::MsgBox(message, ui::vbInformation | ui::vbMsgBoxHelpButton, LngText("lblInfo"), gHelpFile, 200);
   } else if (!refused) {
     g.SetRedraw(false);
     {

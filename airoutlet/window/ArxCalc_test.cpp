@@ -216,6 +216,10 @@ TEST_F(ArxCalcTest, WithoutWallDistancesTheMessageNamesTheWallDistance) {
     if (c.message) {
       ASSERT_EQ(shown.size(), before + 1) << c.message;
       EXPECT_EQ(shown.back().prompt, c.message);
+      // The box links the reasons to the help's topic of the calculation.
+      EXPECT_TRUE(shown.back().style & ui::vbMsgBoxHelpButton);
+      EXPECT_EQ(shown.back().helpFile, gHelpFile);
+      EXPECT_EQ(shown.back().helpContext, 200);
       EXPECT_EQ(w.FGErgebnis.Rows(), 2);
     } else {
       EXPECT_EQ(shown.size(), before);
