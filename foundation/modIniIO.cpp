@@ -6,6 +6,12 @@
 #include <memory>
 #include <utility>
 
+#if defined(__GLIBC__) && defined(__linux__)
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 #include "platform/codec.h"
 #include "platform/frontend.h"
 #include "platform/vberror.h"
@@ -624,6 +630,46 @@ std::string Render(const IniCacheSlot& s, size_t from) {
   return out;
 }
 
+// Files from this size on get the heap made ready before they are read.
+constexpr std::int64_t kLargeFile = 64 * 1024;
+
+// The first touch of a page of new memory is a fault that the system
+// handles one page at a time, and on a virtual machine one fault can take
+// tens of microseconds: a large file's bytes, its bodies, its key index,
+// the journal of its edits and the text a flush writes would touch
+// hundreds of new pages that way, which costs more than all the reading
+// itself. Before such a file is read, the heap is grown once by a
+// multiple of the file's size with all its pages filled in one call, and
+// what is freed is kept for the next use: blocks of any size then come
+// from the heap rather than from mappings of their own that are made and
+// dropped each time. Nothing here changes what is read; where the system
+// lacks the call, memory is simply faulted in as before.
+void ReadyHeapFor(std::int64_t fileSize) {
+#if defined(__GLIBC__) && defined(__linux__) && defined(MADV_POPULATE_WRITE)
+  static size_t ready = 0;
+  if (fileSize < kLargeFile) return;
+  constexpr size_t kMost = size_t{64} << 20;
+  const size_t want = std::min(kMost, static_cast<size_t>(fileSize) * 4);
+  if (want <= ready) return;
+  if (ready == 0) {
+    // Blocks up to the largest this allows come from the heap, and a freed
+    // top of the heap is kept up to the most this makes ready.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * kMost));
+  }
+  void* block = std::malloc(want);
+  if (!block) return;
+  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto from = (reinterpret_cast<std::uintptr_t>(block) + page - 1) & ~(page - 1);
+  const auto to = (reinterpret_cast<std::uintptr_t>(block) + want) & ~(page - 1);
+  if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+  std::free(block);
+  ready = want;
+#else
+  (void)fileSize;
+#endif
+}
+
 // The error box of the engine: number, ":", text, CR LF, path.
 void ShowError(const vb::Error& e, const std::string& path, const char* title) {
   ui::MsgBox(std::to_string(e.Number()) + ":" + e.Description() + "\r\n" + path,
@@ -825,6 +871,7 @@ void IniEngine::IniRead(std::int32_t slot) {
       // The identity is taken first: a change between the two calls then
       // makes the next flush read again rather than miss the change.
       const fsys::FileId id = fs.Stat(s.FilePath);
+      ReadyHeapFor(id.size);
       const std::string bytes = fs.ReadAll(s.FilePath);
       Parse(s, bytes);
       s.DiskId = id;
