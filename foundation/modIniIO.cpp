@@ -6,6 +6,12 @@
 #include <memory>
 #include <utility>
 
+#if defined(__GLIBC__) && defined(__linux__)
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 #include "platform/codec.h"
 #include "platform/frontend.h"
 #include "platform/vberror.h"
@@ -37,6 +43,19 @@ inline unsigned char AsciiUpper(unsigned char c) {
 // Whether the n bytes at a and b are the same; for the short texts of
 // keys and names, without a call.
 inline bool SameBytes(const char* a, const char* b, size_t n) {
+  // Short texts in two overlapping loads from each end (or three single
+  // bytes, which for up to three bytes cover them all).
+  if (n < 8) {
+    if (n >= 4) {
+      std::uint32_t x0, y0, x1, y1;
+      std::memcpy(&x0, a, 4);
+      std::memcpy(&y0, b, 4);
+      std::memcpy(&x1, a + n - 4, 4);
+      std::memcpy(&y1, b + n - 4, 4);
+      return ((x0 ^ y0) | (x1 ^ y1)) == 0;
+    }
+    return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
+  }
   size_t i = 0;
   for (; i + 8 <= n; i += 8) {
     std::uint64_t x, y;
@@ -44,8 +63,13 @@ inline bool SameBytes(const char* a, const char* b, size_t n) {
     std::memcpy(&y, b + i, 8);
     if (x != y) return false;
   }
-  for (; i < n; ++i)
-    if (a[i] != b[i]) return false;
+  if (i < n) {
+    // The last eight bytes, overlapping the ones compared already.
+    std::uint64_t x, y;
+    std::memcpy(&x, a + n - 8, 8);
+    std::memcpy(&y, b + n - 8, 8);
+    if (x != y) return false;
+  }
   return true;
 }
 
@@ -419,7 +443,8 @@ bool KeyAt(std::string_view body, size_t line, std::string_view key, size_t& beh
 }
 
 // Puts the line of a key into the table unless a line of the same key
-// (case ignored) is there already: the first one counts.
+// (case ignored) is there already: the first one counts, and the section's
+// keys are no longer unique.
 void AddKey(IniKeyIndex& ix, std::string_view body, std::string_view key, size_t line) {
   bool plain = false;
   const std::uint32_t h = KeyHash(key, plain);
@@ -432,7 +457,10 @@ void AddKey(IniKeyIndex& ix, std::string_view body, std::string_view key, size_t
       return;
     }
     size_t behind = 0;
-    if (SameTag(e, h) && KeyAt(body, LineOf(e), key, behind)) return;
+    if (SameTag(e, h) && KeyAt(body, LineOf(e), key, behind)) {
+      ix.unique = false;
+      return;
+    }
   }
 }
 
@@ -447,6 +475,27 @@ size_t FindNulOr(const char* p, size_t from, size_t n, char other) {
   }
   while (i < n && p[i] != kNul && p[i] != other) ++i;
   return i;
+}
+
+// Whether [from, to) of the body holds neither a NUL nor "=": read in
+// words where the body has the bytes, the part behind `to` masked off.
+bool PlainStretch(std::string_view body, size_t from, size_t to) {
+  constexpr std::uint64_t kEq = kOnes * '=';
+  while (to - from >= 8) {
+    const std::uint64_t v = Load8(body.data() + from);
+    if (ZeroBytes(v) | ZeroBytes(v ^ kEq)) return false;
+    from += 8;
+  }
+  if (from == to) return true;
+  if (body.size() - from >= 8) {
+    const std::uint64_t v = Load8(body.data() + from);
+    // Only the marks of the bytes before `to` count; the lowest mark of
+    // ZeroBytes is exact, so a mark below `to` is a real one.
+    const std::uint64_t keep = (std::uint64_t{1} << (8 * (to - from))) - 1;
+    const std::uint64_t m = ZeroBytes(v) | ZeroBytes(v ^ kEq);
+    return (m & keep) == 0;
+  }
+  return FindNulOr(body.data(), from, to, '=') == to;
 }
 
 // The high bit of every zero byte of x, exactly.
@@ -485,6 +534,8 @@ void BuildKeys(IniKeyIndex& ix, std::string_view body) {
   while (size < 2 * keys.size()) size *= 2;
   ix.table.assign(size, 0);
   ix.used = 0;
+  ix.unique = true;
+  ix.next = 0;
   for (const auto& [start, eq] : keys) AddKey(ix, body, body.substr(start, eq - start), start);
   ix.built = true;
 }
@@ -498,16 +549,34 @@ IniKeyIndex& KeysOf(IniCacheSlot& s, size_t k) {
 void DropKeys(IniCacheSlot& s, size_t k) {
   if (k < s.SectionKeys.size()) {
     s.SectionKeys[k].built = false;
+    s.SectionKeys[k].next = 0;
     s.SectionKeys[k].table.clear();
   }
 }
 
 // Start of the first line of section k that begins with key= (case
 // ignored), and in `behindKey` the position of that "="; npos when there
-// is none. As FindKeyLine, through the index where it can answer.
-size_t KeyLine(IniCacheSlot& s, size_t k, std::string_view key, size_t& behindKey) {
+// is none. As FindKeyLine, through the index where it can answer. `plain`
+// tells whether the key holds neither "=" nor a NUL.
+size_t KeyLine(IniCacheSlot& s, size_t k, std::string_view key, size_t& behindKey, bool& plain) {
   const std::string& body = s.SectionBodies[k];
-  bool plain = false;
+  if (k < s.SectionKeys.size()) {
+    // The line behind the last one found. It begins with the key when the
+    // key matches up to the line's first "=", which also tells that the
+    // key is plain; with the section's keys unique it is the first such
+    // line.
+    const IniKeyIndex& ix = s.SectionKeys[k];
+    if (ix.next != 0 && ix.built && ix.unique && !key.empty() && body.size() < kMaxIndexedBody) {
+      const size_t line = ix.next - 1;
+      const size_t end = MatchNoCase(body, line, key);
+      if (end != npos && end < body.size() && body[end] == '=' && PlainStretch(body, line, end)) {
+        behindKey = end;
+        plain = true;
+        return line;
+      }
+    }
+  }
+  plain = false;
   const std::uint32_t h = KeyHash(key, plain);
   if (!Indexable(key, plain, body)) return FindKeyLine(body, key, behindKey);
   IniKeyIndex& ix = KeysOf(s, k);
@@ -523,6 +592,7 @@ size_t KeyLine(IniCacheSlot& s, size_t k, std::string_view key, size_t& behindKe
 // The lines from `from` on moved by `delta` bytes.
 void ShiftKeys(IniKeyIndex& ix, size_t from, std::ptrdiff_t delta) {
   if (delta == 0) return;
+  ix.next = 0;
   for (std::uint32_t& e : ix.table) {
     if (e == 0) continue;
     const size_t line = LineOf(e);
@@ -624,6 +694,46 @@ std::string Render(const IniCacheSlot& s, size_t from) {
   return out;
 }
 
+// Files from this size on get the heap made ready before they are read.
+constexpr std::int64_t kLargeFile = 64 * 1024;
+
+// The first touch of a page of new memory is a fault that the system
+// handles one page at a time, and on a virtual machine one fault can take
+// tens of microseconds: a large file's bytes, its bodies, its key index,
+// the journal of its edits and the text a flush writes would touch
+// hundreds of new pages that way, which costs more than all the reading
+// itself. Before such a file is read, the heap is grown once by a
+// multiple of the file's size with all its pages filled in one call, and
+// what is freed is kept for the next use: blocks of any size then come
+// from the heap rather than from mappings of their own that are made and
+// dropped each time. Nothing here changes what is read; where the system
+// lacks the call, memory is simply faulted in as before.
+void ReadyHeapFor(std::int64_t fileSize) {
+#if defined(__GLIBC__) && defined(__linux__) && defined(MADV_POPULATE_WRITE)
+  static size_t ready = 0;
+  if (fileSize < kLargeFile) return;
+  constexpr size_t kMost = size_t{64} << 20;
+  const size_t want = std::min(kMost, static_cast<size_t>(fileSize) * 4);
+  if (want <= ready) return;
+  if (ready == 0) {
+    // Blocks up to the largest this allows come from the heap, and a freed
+    // top of the heap is kept up to the most this makes ready.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * kMost));
+  }
+  void* block = std::malloc(want);
+  if (!block) return;
+  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto from = (reinterpret_cast<std::uintptr_t>(block) + page - 1) & ~(page - 1);
+  const auto to = (reinterpret_cast<std::uintptr_t>(block) + want) & ~(page - 1);
+  if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+  std::free(block);
+  ready = want;
+#else
+  (void)fileSize;
+#endif
+}
+
 // The error box of the engine: number, ":", text, CR LF, path.
 void ShowError(const vb::Error& e, const std::string& path, const char* title) {
   ui::MsgBox(std::to_string(e.Number()) + ":" + e.Description() + "\r\n" + path,
@@ -699,7 +809,8 @@ void PutValueIn(IniCacheSlot& s, std::string_view section, std::string_view key,
   // A value with a NUL in it brings lines of its own: the index is then
   // made anew at the next lookup.
   const bool plainValue = value.find(kNul) == npos;
-  if (KeyLine(s, static_cast<size_t>(k), key, eq) == npos) {
+  bool plainKey = false;
+  if (KeyLine(s, static_cast<size_t>(k), key, eq, plainKey) == npos) {
     std::string longer;
     longer.reserve(key.size() + value.size() + 2 + body.size());
     longer.append(key);
@@ -766,7 +877,8 @@ void DeleteKeyIn(IniCacheSlot& s, std::string_view section, std::string_view key
   if (k <= 0) return;
   std::string& body = s.SectionBodies[k];
   size_t eq = 0;
-  const size_t line = KeyLine(s, static_cast<size_t>(k), key, eq);
+  bool plainKey = false;
+  const size_t line = KeyLine(s, static_cast<size_t>(k), key, eq, plainKey);
   if (line == npos) return;  // no change, and nothing to replay later
   const size_t end = body.find(kNul, eq);
   body.erase(line, end == npos ? npos : end - line + 1);
@@ -791,8 +903,18 @@ void Apply(IniCacheSlot& s, const IniEdit& e) {
 // ---- Entries ---------------------------------------------------------------
 
 std::int32_t IniEngine::IniSlot(std::string_view file) {
-  for (int i = 0; i < kSlots; ++i)
-    if (IniCache[i].FilePath == file) return i;
+  // Most calls ask for the file of the call before.
+  {
+    const std::string& last = IniCache[lastFound_].FilePath;
+    if (!file.empty() && last.size() == file.size() && SameBytes(last.data(), file.data(), file.size()))
+      return lastFound_;
+  }
+  for (int i = 0; i < kSlots; ++i) {
+    if (IniCache[i].FilePath == file) {
+      lastFound_ = i;
+      return i;
+    }
+  }
 
   // Entries are taken strictly in turn; an entry whose changes cannot be
   // written is passed over while another one can be taken, and one that is
@@ -810,6 +932,7 @@ std::int32_t IniEngine::IniSlot(std::string_view file) {
 
   IniLastSlot = taken;
   IniCache[taken].FilePath = std::string(file);
+  lastFound_ = taken;
   IniRead(taken);
   return taken;
 }
@@ -825,6 +948,7 @@ void IniEngine::IniRead(std::int32_t slot) {
       // The identity is taken first: a change between the two calls then
       // makes the next flush read again rather than miss the change.
       const fsys::FileId id = fs.Stat(s.FilePath);
+      ReadyHeapFor(id.size);
       const std::string bytes = fs.ReadAll(s.FilePath);
       Parse(s, bytes);
       s.DiskId = id;
@@ -861,12 +985,17 @@ std::string IniEngine::IniGetValue(std::string_view section, std::string_view ke
   if (k <= 0) return std::string(def);
   const std::string& body = s.SectionBodies[k];
   size_t eq = 0;
-  const size_t line = KeyLine(s, static_cast<size_t>(k), key, eq);
+  bool plain = false;
+  const size_t line = KeyLine(s, static_cast<size_t>(k), key, eq, plain);
   if (line == npos) return std::string(def);
   // The value starts behind the first "=" of the match (a key may hold
   // one; one that does not ends at it).
-  const size_t first = key.find('=') == npos ? eq : body.find('=', line);
+  const size_t first = plain || key.find('=') == npos ? eq : body.find('=', line);
   const size_t end = FindNulOr(body.data(), first + 1, body.size(), kNul);
+  if (static_cast<size_t>(k) < s.SectionKeys.size()) {
+    IniKeyIndex& ix = s.SectionKeys[static_cast<size_t>(k)];
+    if (ix.built && ix.unique && end + 1 < body.size()) ix.next = static_cast<std::uint32_t>(end + 2);
+  }
   return std::string(body.data() + first + 1, end - first - 1);
 }
 

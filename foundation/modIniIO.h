@@ -46,8 +46,15 @@ struct IniEdit {
 // own changes.
 struct IniKeyIndex {
   bool built = false;
+  // No two lines of the section have the same key (case ignored): a line
+  // that begins with a key is then the first one that does.
+  bool unique = true;
   std::size_t used = 0;
   std::vector<std::uint32_t> table;
+  // Start + 1 of the line behind the one the last lookup found (0: none):
+  // callers often read a section's keys in the order of its lines, and
+  // where the keys are unique that line is tried before the table.
+  std::uint32_t next = 0;
 };
 
 struct IniCacheSlot {
@@ -165,6 +172,8 @@ class IniEngine {
   void Refresh(IniCacheSlot& s, const fsys::FileId& now);
 
   std::chrono::milliseconds lockWait_{2000};
+  // The entry the last IniSlot returned, tried first.
+  std::int32_t lastFound_ = 0;
 };
 
 // The engine of this process, which the free functions below work on.

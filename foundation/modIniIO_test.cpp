@@ -845,6 +845,67 @@ TEST_F(Ini, KeyLookupsAgreeWithALineByLineSearchThroughEveryChange) {
           << section << " / " << asked;
 }
 
+// The keys of a body's lines as written (the text before each line's
+// first "="), in line order.
+std::vector<std::string> LineKeys(const std::string& body) {
+  std::vector<std::string> keys;
+  size_t pos = 0;
+  while (pos < body.size()) {
+    const size_t nul = std::min(body.find('\0', pos), body.size());
+    const std::string line = body.substr(pos, nul - pos);
+    if (line.find('=') != std::string::npos) keys.push_back(line.substr(0, line.find('=')));
+    pos = nul + 1;
+  }
+  return keys;
+}
+
+TEST_F(Ini, ReadingTheKeysInTheOrderOfTheLinesAgreesWithALineByLineSearch) {
+  const std::string file = Path("order.ini");
+  // S has unique keys; D has the same key twice in different case, where
+  // the line behind a found one is not the first line of its key.
+  Write(file, "[S]\r\nPos=1\r\nPosition=2\r\na=b=c\r\n\xE4" "b=3\r\nk e=4\r\nnote\r\n=empty\r\nLast=9\r\n"
+              "[D]\r\nPos=1\r\nNext=2\r\npos=dup\r\nNext=again\r\nEnd=e\r\n");
+  std::mt19937 random(21);
+  // The ways a caller may ask for the key of a line: as written, in other
+  // case, a part of it, with more behind it, with "=" and a value.
+  auto spelling = [&](const std::string& key) -> std::string {
+    switch (random() % 7) {
+      case 0: {
+        std::string upper;
+        for (char c : key) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return upper;
+      }
+      case 1: return key.empty() ? key : key.substr(0, key.size() - 1);
+      case 2: return key + "x";
+      case 3: return key + "=b";
+      default: return key;
+    }
+  };
+  const std::vector<std::string> values = {"", "v", "=", "\xC3\xBC" "ber", "longer value than before"};
+  for (int step = 0; step < 400; ++step) {
+    const std::string section = random() % 2 ? "S" : "D";
+    const IniCacheSlot& slot = SlotOf(file);
+    const std::int32_t k = eng.IniFindSection(section, eng.IniSlot(file));
+    ASSERT_GT(k, 0);
+    const std::vector<std::string> keys = LineKeys(slot.SectionBodies[k]);
+    for (size_t i = 0; i < keys.size(); ++i) {
+      // Now and then a key out of turn, or a change between two reads.
+      const std::string& key = random() % 8 ? keys[i] : keys[random() % keys.size()];
+      const std::string asked = spelling(key);
+      if (random() % 16 == 0) eng.IniPutValue(section, random() % 2 ? key : "New", values[random() % values.size()], file);
+      if (random() % 64 == 0) eng.IniDeleteKey(section, key, file);
+      if (asked.empty()) continue;
+      ASSERT_EQ(eng.IniGetValue(section, asked, "(none)", 0, file),
+                ScanBody(slot.SectionBodies[k], asked, "(none)"))
+          << "step " << step << ", line " << i << ", key " << asked;
+    }
+    if (step % 50 == 49) {
+      // A section of other lines: a duplicate now stands behind its first line.
+      eng.IniPutSection(section, random() % 2 ? "Pos=s\r\nA=1\r\npos=t\r\nB=2" : "A=1\r\nB=2\r\nC=3", file);
+    }
+  }
+}
+
 TEST_F(Ini, DeletedKeysAreReplayedOnAnotherProgramsChanges) {
   const std::string file = Fixture("positions.vyd");
   IniEngine a, b;

@@ -12,6 +12,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <unordered_map>
 
@@ -161,7 +162,12 @@ class PosixFileSystem : public FileSystem {
   }
 
   int Open(const std::string& path, OpenMode mode) override {
-    const std::string p = os::MapPath(path);
+    // A new file is only ever a temporary one: a name of our own beside a
+    // file whose path is mapped already. It is created as spelt; matching
+    // it against the folder's names without regard to case would list the
+    // folder for nothing, or find another program's file to truncate.
+    std::string p = mode == OpenMode::CreateNew ? std::string(path) : os::MapPath(path);
+    if (mode == OpenMode::CreateNew) std::replace(p.begin(), p.end(), '\\', '/');
     const int flags = O_WRONLY | O_CREAT | O_CLOEXEC |
                       (mode == OpenMode::Append ? O_APPEND : O_TRUNC);
     const int fd = ::open(p.c_str(), flags, 0666);
@@ -346,6 +352,12 @@ void ReplaceFile(const std::string& path, std::string_view bytes) {
   // in place: the rename alone would replace it through the folder's rights.
   if (fs.Stat(target).exists) fs.Close(fs.Open(target, OpenMode::Append));
   bool renamed = false;
+  // Durable in two syncs, both needed: the temporary file is synced whole
+  // (fsync, not fdatasync: it is new, so its size and blocks must reach
+  // the disk anyway, and so must the mode and group it was given) before
+  // the rename can make it the file; then the folder is synced, as the
+  // rename lives in the folder, and without it a crash could bring the old
+  // contents back after the flush was reported done.
   try {
     handle = fs.Open(temp, OpenMode::CreateNew);
     fs.KeepAttributes(handle, target);
@@ -377,6 +389,10 @@ void ReplaceFile(const std::string& path, std::string_view bytes) {
 
 void AppendToFile(const std::string& path, std::string_view bytes) {
   FileSystem& fs = Current();
+  // A file that the append creates is new in its folder: the folder is
+  // synced too, or a crash could lose the whole file although its bytes
+  // were synced. An existing file's folder does not change.
+  const bool created = !fs.Stat(path).exists;
   int handle = fs.Open(path, OpenMode::Append);
   try {
     fs.Write(handle, bytes);
@@ -389,6 +405,7 @@ void AppendToFile(const std::string& path, std::string_view bytes) {
     throw;
   }
   fs.Close(handle);
+  if (created) fs.SyncDir(FolderOf(os::MapPath(path)));
 }
 
 std::string ReadFile(const std::string& path) { return Current().ReadAll(path); }

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/faultyfs.h"
 #include "platform/vberror.h"
 #include "testsupport/testutil.h"
 
@@ -93,6 +94,30 @@ TEST(AppendToFile, CreatesAndAppends) {
   fsys::AppendToFile(path, "b\r\n");
   EXPECT_EQ(fsys::ReadFile(path), "a\r\nb\r\n");
   EXPECT_EQ(ErrorOf([&] { fsys::AppendToFile(dir / "no/A.INI", "x"); }), 76);
+}
+
+TEST(AppendToFile, SyncsTheFolderOfAFileItCreatesAndOnlyThen) {
+  ScratchDir dir;
+  const std::string path = dir / "A.INI";
+  fsys::FaultyFs faulty;
+  fsys::ScopedFileSystem use(faulty);
+  fsys::AppendToFile(path, "a\r\n");
+  EXPECT_EQ(faulty.Calls(fsys::Step::SyncDir), 1) << "a new file's name reaches the disk";
+  fsys::AppendToFile(path, "b\r\n");
+  EXPECT_EQ(faulty.Calls(fsys::Step::SyncDir), 1) << "an existing file's folder is unchanged";
+  faulty.FailAt(fsys::Step::SyncDir, 1, 57);
+  EXPECT_EQ(ErrorOf([&] { fsys::AppendToFile(dir / "B.INI", "c"); }), 57) << "a failed folder sync is reported";
+  EXPECT_EQ(fsys::Posix().ReadAll(path), "a\r\nb\r\n");
+}
+
+TEST(ReplaceFile, TheTemporaryFileIsCreatedAsSpeltNotMatchedToAnotherFile) {
+  ScratchDir dir;
+  // Another file whose name differs from our temporary one in case only.
+  const std::string other = dir / (".A.INI." + std::to_string(::getpid()) + ".TMP");
+  fsys::ReplaceFile(other, "other");
+  fsys::ReplaceFile(dir / "A.INI", "mine");
+  EXPECT_EQ(fsys::ReadFile(dir / "A.INI"), "mine");
+  EXPECT_EQ(fsys::ReadFile(other), "other");
 }
 
 TEST(Stat, IdentityFollowsChangesAndMissingFiles) {

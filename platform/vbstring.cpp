@@ -22,7 +22,10 @@ bool Ascii(std::string_view s) {
 // Byte offset of the character with 0-based index `chars`, or the size of
 // the text when it has fewer characters.
 size_t ByteOffset(std::string_view s, int chars) {
-  if (Ascii(s)) return std::min(s.size(), static_cast<size_t>(std::max(chars, 0)));
+  // Up to the wanted character, a text of ASCII alone has one byte per
+  // character, whatever follows: only that part needs looking at.
+  const size_t wanted = std::min(s.size(), static_cast<size_t>(std::max(chars, 0)));
+  if (Ascii(s.substr(0, wanted))) return wanted;
   size_t pos = 0;
   for (int i = 0; i < chars && pos < s.size(); ++i) codec::NextCodePoint(s, pos);
   return pos;

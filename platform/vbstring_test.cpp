@@ -30,6 +30,19 @@ TEST(Strings, CountCharactersNotBytes) {
   EXPECT_EQ(vb::Len("m\xC2\xB3/h"), 4);  // m³/h
 }
 
+TEST(Strings, ACutWithinTheASCIIStartOfATextWithUmlautsBehindIt) {
+  // Up to the cut the text is ASCII; what follows is not.
+  const std::string text = "ab\xC3\xA4" "c";  // "abäc"
+  EXPECT_EQ(vb::Left(kSize, 2), "Gr");
+  EXPECT_EQ(vb::Left(text, 2), "ab");
+  EXPECT_EQ(vb::Left(text, 3), "ab\xC3\xA4");
+  EXPECT_EQ(vb::Mid(text, 3), "\xC3\xA4" "c");
+  EXPECT_EQ(vb::Mid(text, 3, 1), "\xC3\xA4");
+  EXPECT_EQ(vb::Mid(text, 4), "c");
+  EXPECT_EQ(vb::Mid(text, 1, 2), "ab");
+  EXPECT_EQ(vb::Right(text, 2), "\xC3\xA4" "c");
+}
+
 TEST(Strings, InvalidLengthsAndStartsAreError5) {
   EXPECT_EQ(ErrorOf([] { vb::Mid("abc", 0); }), vb::errInvalidCall);
   EXPECT_EQ(ErrorOf([] { vb::Mid("abc", 0, 1); }), vb::errInvalidCall);

@@ -68,11 +68,17 @@ void Complain(const std::string& what) { std::cerr << "ARX_DIM -pu: " << what <<
 // The run itself: the sections not priced soundly go to `unpriced`, a line
 // for each to `problems`. False when the file could not be written.
 bool Reprice(std::vector<std::string>& unpriced, std::vector<std::string>* problems) {
-  std::string names = IniGetSectionNames(gProjectFile);
+  const std::string names = IniGetSectionNames(gProjectFile);
   const double factor = PriceFactor();
   const int decimals = PriceDecimals();
-  while (!names.empty()) {
-    std::string section = SplitFirst(names, "\n");
+  // The names one line at a time, read where they stand: cutting each one
+  // off the front of the list would move the rest of it every time.
+  std::string section;
+  for (size_t from = 0; from < names.size();) {
+    const size_t cut = names.find('\n', from);
+    const size_t end = cut == std::string::npos ? names.size() : cut;
+    section.assign(names, from, end - from);
+    from = end + 1;
     if (!section.empty() && section.back() == '\r') section.pop_back();
     if (section.empty() || !IsOwnPositionName(section)) continue;
     if (Value(section, "BEST").empty()) continue;

@@ -16,9 +16,10 @@ namespace {
 
 std::string Whole(std::int32_t n) { return std::to_string(n); }
 
-bool StartsWith(const std::string& text, const std::string& start) {
-  return vb::Left(text, vb::Len(start)) == start;
-}
+// Whether the text's first characters are `start`. The texts are UTF-8
+// as the INI engine hands them out, so comparing the bytes is comparing
+// the characters.
+bool StartsWith(std::string_view text, std::string_view start) { return text.starts_with(start); }
 
 // The front finish part by the finish class of the price.
 std::string FrontPart(std::int16_t typeId) {
@@ -85,11 +86,17 @@ std::string Cut(std::string& text) { return SplitFirst(text, "-"); }
 // with the "-" in front of them.
 void VariantBetweenDashes(std::int16_t typeId, std::string& text, std::int16_t& variantIndex) {
   const std::int16_t count = VariantCount(typeId);
+  // A search of the bytes finds what a search of the characters finds in
+  // UTF-8, and the needle is built once per variant in place.
+  std::string needle;
   for (std::int16_t i = 0; i <= count; ++i) {
-    const std::string letters = VariantText(typeId, i);
-    if (vb::InStr(text, "-" + letters + "-") > 0) {
+    needle.assign(1, '-');
+    needle += VariantText(typeId, i);
+    needle += '-';
+    if (text.find(needle) != std::string::npos) {
       variantIndex = i;
-      text = vb::Replace(text, "-" + letters, "");
+      needle.pop_back();
+      text = vb::Replace(text, needle, "");
     }
   }
 }

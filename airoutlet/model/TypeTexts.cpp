@@ -1,5 +1,7 @@
 #include "airoutlet/model/TypeTexts.h"
 
+#include <algorithm>
+
 #include "airoutlet/model/ModelFlags.h"
 #include "airoutlet/model/TypeCatalogue.h"
 #include "foundation/SPRACHEN.h"
@@ -16,6 +18,11 @@ namespace {
 // not have.
 std::string Caption(std::string_view captions, int width, std::int16_t index) {
   if (index < 0) vb::Raise(vb::errSubscript);
+  // A list of ASCII alone has one byte a character: cut it directly.
+  if (std::all_of(captions.begin(), captions.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    const size_t from = static_cast<size_t>(index) * static_cast<size_t>(width);
+    return from >= captions.size() ? std::string() : std::string(captions.substr(from, static_cast<size_t>(width)));
+  }
   const int start = static_cast<int>(index) * width + 1;
   if (start > vb::Len(captions)) return "";
   return vb::Mid(captions, start, width);
