@@ -201,6 +201,7 @@ FDX_DIM::FDX_DIM() : Form("FDX_DIM", {.width = 12120, .height = 8745, .caption =
   cmdRstPg2.Click = [this] { cmdRstPg2_Click(); };
   cmdCALC.Click = [this] { cmdCALC_Click(); };
   cmdToPos.Click = [this] { cmdToPos_Click(); };
+  cmddelpos.Click = [this] { cmddelpos_Click(); };
   mnuToPos.Click = [this] { cmdToPos_Click(); };
   mnuDelIn.Click = [this] { mnuDelIn_Click(); };
   mnuSort.Click = [this] { mnuSort_Click(); };

@@ -6,6 +6,7 @@
 #include "firedamper/core/EINSTELL.h"
 #include "firedamper/core/FdxStart.h"
 #include "firedamper/core/SETTINGS.h"
+#include "firedamper/core/TOPOSLIS.h"
 #include "firedamper/model/modFDXPreis.h"
 #include "firedamper/model/DamperState.h"
 #include "firedamper/model/DamperTypes.h"
@@ -41,11 +42,7 @@ void ShowNotice(const std::string& captionKey, const std::string& textKey, const
   ui::MsgBox(LngTextML(textKey), ui::vbInformation, LngText(captionKey));
 }
 
-void ShowStoreWindow() {
-  // Storing comes with the position store; until then the user is told
-  // that there is nothing current to store.
-  ShowInfo("txtReCALC");
-}
+void ShowStoreWindow() { ui::Default<fdx::TOPOSLIS>().Show(ui::vbModal); }
 
 void ShowLimitSettings() { ui::Default<fdx::EINSTELL>().Show(ui::vbModal); }
 
@@ -54,6 +51,7 @@ void SaveUserLimits() { fdx::EinstellungenSpeichern(); }
 void LoadUserLimits() { fdx::EinstellungenLaden(); }
 
 void UnloadOtherWindows() {
+  if (fdx::TOPOSLIS* f = ui::LoadedDefault<fdx::TOPOSLIS>()) ui::Unload(*f);
   if (fdx::EINSTELL* f = ui::LoadedDefault<fdx::EINSTELL>()) ui::Unload(*f);
   if (frmLGND* f = ui::LoadedDefault<frmLGND>()) ui::Unload(*f);
 }
@@ -69,10 +67,9 @@ class FdxWindows : public ProgramWindows {
   void LeereGrid(ui::FlexGrid& grid) override { ui::Default<FDX_DIM>().LeereGrid(grid); }
   double TextWidth(std::string_view text) override { return ui::Default<FDX_DIM>().TextWidth(text); }
   const gfx::Picture& ProgramIcon() override { return ui::Default<FDX_DIM>().Icon(); }
-  // The store window comes with the position store.
-  ui::Form& StoreWindow() override { vb::Raise(91); }
-  ui::TextBox& StorePositionBox() override { vb::Raise(91); }
-  ui::TextBox& StoreQuantityBox() override { vb::Raise(91); }
+  ui::Form& StoreWindow() override { return ui::Default<fdx::TOPOSLIS>(); }
+  ui::TextBox& StorePositionBox() override { return ui::Default<fdx::TOPOSLIS>().txtPos; }
+  ui::TextBox& StoreQuantityBox() override { return ui::Default<fdx::TOPOSLIS>().txtANZ; }
   std::string PriceUnit() override { return fdx::PriceUnit(); }
 };
 
