@@ -256,9 +256,15 @@ bool FDX_DIM::RestoreEingaben() {
     }
   }
   // 10. Wall thickness.
-  if (In(type, {20, 21, 23, 24, 27}))
-    SetListIndexIfThere(cmbWaDiQA90, StoredNumber(in.WallThickness) >= 100 ? 1 : 0);
-  else
+  if (In(type, {20, 21, 23, 24, 27})) {
+    // The thickness follows the stored class also when the list shows it
+    // already (the wall type chosen above has set a thickness of its own).
+    const int thick = StoredNumber(in.WallThickness) >= 100 ? 1 : 0;
+    if (cmbWaDiQA90.ListIndex() == thick)
+      cmbWaDiQA90_Click();
+    else
+      SetListIndexIfThere(cmbWaDiQA90, thick);
+  } else
     txtWaDi.SetText(in.WallThickness);
   // 11. Fire resistance class.
   const std::int32_t k = in.Kx0 / 30 - 1;
