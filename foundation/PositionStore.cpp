@@ -35,12 +35,14 @@ void DeletePositionSections(const std::string& section) {
   if (!part2.empty()) IniDeleteSection(part2, gProjectFile);
 }
 
-void LowerSortBehind(const ui::FlexGrid& grid, int sortColumn, int sectionColumn, double removedSort) {
+void LowerSortBehind(ui::FlexGrid& grid, int sortColumn, int sectionColumn, double removedSort) {
   for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
     const std::string section = grid.TextMatrix(r, sectionColumn);
     const double sort = vb::Val(grid.TextMatrix(r, sortColumn));
     if (section.empty() || sort <= removedSort) continue;
-    IniPutValue(section, "SORT", vb::CStr(sort - 1), gProjectFile);
+    const std::string lowered = vb::CStr(sort - 1);
+    IniPutValue(section, "SORT", lowered, gProjectFile);
+    grid.SetTextMatrix(r, sortColumn, lowered);
   }
 }
 

@@ -25,9 +25,11 @@ int PositionGridRowOf(const ui::FlexGrid& grid, const std::string& section, int 
 // key `PART2` names. Nothing is written to disk.
 void DeletePositionSections(const std::string& section);
 // Every position behind `removedSort` (column `sortColumn` greater than
-// it) moves up one place: its own section's `SORT` is lowered by one.
-// Positions of all programs are renumbered; nothing is written to disk.
-void LowerSortBehind(const ui::FlexGrid& grid, int sortColumn, int sectionColumn, double removedSort);
+// it) moves up one place: its own section's `SORT` is lowered by one, and
+// the grid shows the new place, so that a further delete before the list
+// is read again starts from the places stored. Positions of all programs
+// are renumbered; nothing is written to disk.
+void LowerSortBehind(ui::FlexGrid& grid, int sortColumn, int sectionColumn, double removedSort);
 // Removes a data row of the position grid; the last row is dropped by
 // lowering the row count, after the current row moved to the first data
 // row.
