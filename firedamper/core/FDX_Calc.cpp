@@ -1,101 +1,302 @@
-// The calculation run of the fire damper main window and its result grid.
-#include "firedamper/core/FDX_DIM.h"
-
+// The calculation run of the fire damper main window: every size of the
+// chosen type evaluated against the request, the size matrix coloured, the
+// fitting sizes written as result rows or one message that tells why none
+// fits; and the buttons that lead through the input pages.
 #include <algorithm>
+#include <initializer_list>
 
-#include "firedamper/core/FdxProgram.h"
+#include "firedamper/core/FDX_DIM.h"
+#include "firedamper/core/SETTINGS.h"
+#include "firedamper/model/Actuators.h"
 #include "firedamper/model/DamperState.h"
 #include "firedamper/model/DamperTypes.h"
-#include "firedamper/model/Vocabulary.h"
+#include "firedamper/model/SizeSeries.h"
 #include "foundation/DIVERS.h"
-#include "foundation/ProgramContext.h"
 #include "foundation/ResizeFG.h"
 #include "foundation/SPRACHEN.h"
+#include "foundation/modFARBE.h"
 #include "platform/frontend.h"
-#include "platform/os.h"
 #include "platform/vbconvert.h"
+#include "platform/vberror.h"
+#include "platform/vbformat.h"
 #include "platform/vbstring.h"
 
+namespace {
+
+bool In(std::int32_t v, std::initializer_list<std::int32_t> set) {
+  return std::find(set.begin(), set.end(), v) != set.end();
+}
+
+double FieldValue(const ui::TextBox& t) { return vb::Val(vb::Replace(t.Text(), ",", ".")); }
+
+// What a classic runtime error means to the user, in the program's language
+// where the language file has a text for it.
+std::string FaultText(const vb::Error& e) {
+  const std::string key = "errRun" + std::to_string(e.Number());
+  const std::string text = LngText(key);
+  return text == key ? vb::ErrorText(e.Number()) : text;
+}
+
+}  // namespace
+
+// A size as the matrix headers name it: "400 × 300", or the diameter.
+std::string FDX_DIM::SizeNameAt(int row, int col) const {
+  std::string name = col < FGSizes.Cols() ? FGSizes.TextMatrix(0, col) : std::string();
+  if (FGSizes.FixedCols() > 0 && row < FGSizes.Rows()) name += " × " + FGSizes.TextMatrix(row, 0);
+  return name;
+}
+
 void FDX_DIM::cmdCALC_Click() {
-  // The size search is not part of this window yet: the result grid stays
-  // empty and the inputs stay marked as changed, so nothing can be stored
-  // as if it had been calculated.
-  LeereGrid(FGErgebnis);
-  lblStatus.SetCaption(LngText("infNoCALC"));
-}
+  auto& d = DamperTypeData;
+  auto& lim = RunLimits;
 
-void FDX_DIM::LeereGrid(ui::FlexGrid& grid) {
-  const bool redraw = grid.Redraw();
-  grid.SetRedraw(false);
-  grid.SetRows(2);
-  for (int c = 0; c < grid.Cols(); ++c) {
-    grid.SetTextMatrix(1, c, "");
-    StoreColumnWidth(grid, c, TextWidth(grid.TextMatrix(0, c)));
+  // 1. The field being left and the two fields every run needs are checked.
+  bool cancel = false;
+  const ui::Control* active = ActiveControl();
+  for (int i : Text1.Indexes()) {
+    if (active != &Text1[i]) continue;
+    Text1_Validate(i, cancel);
+    if (cancel) return;
+    break;
   }
-  grid.SetRowHeight(1, 0);
-  grid.MoveTo(1, 0);
-  grid.SetColSel(grid.Cols() - 1);
-  grid.SetRedraw(redraw);
-  if (&grid == &FGErgebnis) FGErgebnis_SelChange();
-}
+  for (int i : {0, 1}) {
+    Text1_Validate(i, cancel);
+    if (cancel) return;
+  }
 
-void FDX_DIM::SpaltenWahl() {
-  FGErgebnis.SetColWidth(0, 0);
-  FitGridColumns(FGErgebnis);
-}
+  // 2. Rebuilding the matrix moves its current cell; a run on unchanged
+  // inputs keeps the cell the user chose.
+  const int chosenRow = FGSizes.Row(), chosenCol = FGSizes.Col();
+  BuildSizeMatrix();
 
-void FDX_DIM::FitProductPicture() {
-  if (!Picture1.Visible()) return;
-  FGSizes.SetVisible(false);
-  Picture1.Cls();
-  const gfx::Picture picture = LoadTypePictureOrEmpty(TypeImagePath(DamperTypeData.TypeIndex));
-  if (picture.Empty()) return;
-  const double pw = picture.PixelWidth();
-  const double ph = picture.PixelHeight();
-  const double scale = std::min(Picture1.ScaleWidth() / pw, Picture1.ScaleHeight() / ph);
-  const double w = pw * scale;
-  const double h = ph * scale;
-  Picture1.Surface().PaintPicture(picture, (Picture1.ScaleWidth() - w) / 2, (Picture1.ScaleHeight() - h) / 2, w, h);
-}
+  // 3.
+  if ((DamperSelection.AnbauBySide[0] != 0 || DamperSelection.AnbauBySide[1] != 0) && DamperSelection.Einbau == 0)
+    ui::MsgBox(LngTextML("infEinUnbKanal"), ui::vbOKOnly | ui::vbInformation, LngText("lblInfo"));
 
+  // 4. Nothing to size by: offer the velocity limit of the settings.
+  if (Text1[0].Text().empty() && FieldValue(Text1[1]) == 0 && FieldValue(Text1[2]) == 0 &&
+      FieldValue(Text1[3]) == 0 && FieldValue(Text1[4]) == 0) {
+    if (ui::MsgBox(LngTextML("hlpINPUT"), ui::vbYesNo | ui::vbInformation, LngText("lblInfo")) != ui::vbYes) return;
+    const std::int16_t group = DamperSelection.LimitGroup;
+    const bool duct = In(d.TypeIndex, {20, 23, 24, 27});
+    const int field = duct ? 3 : 2;
+    const std::int32_t setting = duct ? fdx::GetMaxVA(group) : fdx::GetMaxV0(group);
+    const double highest = State.InputMax[static_cast<size_t>(field)];
+    Text1[field].SetText(setting <= highest ? std::to_string(setting) : vb::Format(highest, "General Number"));
+  }
 
-
-void FDX_DIM::SortResultGrid() {
+  // 5.
   FGErgebnis.SetRedraw(false);
-  if (FGErgebnis.Rows() > 3) {
-    FGErgebnis.SetRow(2);
+  RejectFlags.fill(0);
+
+  // 6.
+  int rememberedRow = 0, rememberedCol = 0;
+  if (DamperSelection.InputsChanged != 0) {
+    LeereGrid(FGErgebnis);
+  } else {
+    rememberedRow = chosenRow;
+    rememberedCol = chosenCol;
+  }
+
+  // 7.
+  d.WidthIndex = 0;
+  d.HeightIndex = 0;
+  ReadRequest();
+  // The type's highest velocities bound the tolerances: read them from the
+  // type set up for its largest size, as the input ranges leave it, and
+  // not from whatever size was set up last.
+  try {
+    const std::int32_t largestH = HeightMaxIndex(d.TypeIndex, vb::CLng(FieldValue(Text1[7])));
+    SetupType(d.TypeIndex, WidthMaxIndex(d.TypeIndex, vb::CLng(FieldValue(Text1[6]))), std::max(largestH, 0));
+  } catch (const vb::Error&) {
+  }
+  d.WidthIndex = 0;
+  d.HeightIndex = 0;
+  DeriveRunLimits();
+
+  // 8. A fixed width or height must be one of the matrix's sizes.
+  if (lim.MaxB == lim.FixB) {
+    bool found = false;
+    for (int c = 0; c < FGSizes.Cols() && !found; ++c) found = vb::Val(FGSizes.TextMatrix(0, c)) == lim.FixB;
+    if (!found) {
+      ShowInfo("errFixB");
+      FGErgebnis.SetRedraw(true);
+      return;
+    }
+  }
+  if (lim.MaxH == lim.FixH && lim.FixH > 0) {
+    bool found = false;
+    for (int r = 0; r < FGSizes.Rows() && !found; ++r) found = vb::Val(FGSizes.TextMatrix(r, 0)) == lim.FixH;
+    if (!found) {
+      ShowInfo("errFixH");
+      FGErgebnis.SetRedraw(true);
+      return;
+    }
+  }
+
+  // 9.
+  FGSizes_LeaveCell();
+  FGSizes.SetRedraw(false);
+  FGErgebnis.SetRedraw(false);
+  cmdCALC.SetEnabled(false);
+  FaultySizes.clear();
+  // Whatever goes wrong outside the evaluation of a size, the command and
+  // both grids come back.
+  struct Restore {
+    FDX_DIM& w;
+    bool armed = true;
+    ~Restore() {
+      if (!armed) return;
+      w.FGSizes.SetRedraw(true);
+      w.FGErgebnis.SetRedraw(true);
+      w.cmdCALC.SetEnabled(true);
+    }
+  } restore{*this};
+
+  // 10. Every height, and for each every width.
+  const std::int32_t type = d.TypeIndex;
+  const std::int32_t enteredB = vb::CLng(FieldValue(Text1[6]));
+  const std::int32_t enteredH = vb::CLng(FieldValue(Text1[7]));
+  const bool addRows = DamperSelection.InputsChanged != 0;
+  std::int32_t h = 0, w = 0;
+  do {
+    w = 0;
+    do {
+      d.WidthIndex = w;
+      d.HeightIndex = h;
+      const int row = FGSizes.FixedRows() + h;
+      const int col = FGSizes.FixedCols() + w;
+      SizeVerdict verdict;
+      int set = 0;
+      // A size the model cannot evaluate (a zero area, the logarithm of
+      // 0, an overflow) is marked and reported; the other sizes go on.
+      try {
+        SetupType(type, w, h);
+        verdict = EvaluateCandidate();
+        if (chkEilli.Value() == ui::vbChecked && EilliAllowedForSize()) set = 1;
+      } catch (const vb::Error& e) {
+        verdict = {4, ""};
+        FaultySizes.push_back(SizeNameAt(row, col) + ": " + FaultText(e));
+      }
+      auto paint = [&](const SizeVerdict& v, int colourSet) {
+        if (row >= FGSizes.Rows() || col >= FGSizes.Cols()) return;
+        FGSizes.MoveTo(row, col);
+        FGSizes.SetText(v.Status == 4 ? "***" : v.CellText);
+        const size_t colour = static_cast<size_t>(colourSet * 5 + v.Status);
+        FGSizes.SetCellForeColor(CellForeColour[colour]);
+        FGSizes.SetCellBackColor(CellBackColour[colour]);
+      };
+      // The row takes the colour its matrix cell has just been given.
+      paint(verdict, set);
+      if (addRows && (verdict.Status == 0 || verdict.Status == 3)) {
+        const int rowsBefore = FGErgebnis.Rows();
+        try {
+          AddResultRow();
+        } catch (const vb::Error& e) {
+          FGErgebnis.SetRows(rowsBefore);
+          paint({4, ""}, 0);
+          FaultySizes.push_back(SizeNameAt(row, col) + ": " + FaultText(e));
+        }
+      }
+      ++w;
+    } while (w <= WidthMaxIndex(type, enteredB));
+    ++h;
+  } while (h <= HeightMaxIndex(type, enteredH));
+
+  // 11.
+  d.WidthIndex = w - 1;
+  d.HeightIndex = h - 1;
+  FitGridColumns(FGSizes);
+  FitGridColumns(FGErgebnis);
+  if (Picture1.Visible()) FitProductPicture();
+  FGSizes.SetRedraw(true);
+  FGErgebnis.SetForeColor(0);
+  SSTab2.SetTab(0);
+
+  // 12.
+  if (FGErgebnis.Rows() > FGErgebnis.FixedRows()) {
+    FGErgebnis.SetRow(FGErgebnis.FixedRows());
     FGErgebnis.SetRowSel(FGErgebnis.Rows() - 1);
     FGErgebnis.SetCol(0);
     FGErgebnis.SetColSel(FGErgebnis.Cols() - 1);
     FGErgebnis.SetSort(ui::flexSortCustom);
+    if (rememberedRow > 0 && rememberedRow < FGSizes.Rows() && rememberedCol < FGSizes.Cols()) {
+      FGSizes.SetRow(rememberedRow);
+      FGSizes.SetCol(rememberedCol);
+    } else {
+      FGErgebnis.SetRow(FGErgebnis.FixedRows());
+    }
+    FGErgebnis.SetRedraw(true);
+    FGErgebnis_SelChange();
+  } else {
+    FGErgebnis.SetRedraw(true);
+    if (RejectFlags[2] != 0 && lim.FixL > 0 && (type == 23 || type == 24)) {
+      RejectFlags[2] = 0;
+      RejectFlags[13] = -1;
+    }
+    std::string lines;
+    for (int i = 0; i < static_cast<int>(RejectFlags.size()); ++i)
+      if (RejectFlags[static_cast<size_t>(i)] != 0) lines += " - " + LngText("errCALC" + std::to_string(i)) + "\r\n";
+    if (!lines.empty()) ShowInfo(LngText("errStart") + "\r\n" + lines + LngText("errEnde"));
   }
-  for (int c = 0; c < FGErgebnis.Cols(); ++c) FGErgebnis.SetCellBackColorAt(0, c, FGErgebnis.BackColorFixed());
-  for (int level = 2; level >= 0; --level) {
-    const int c = SortSettings.SortKey[static_cast<size_t>(level)];
-    if (c >= 0 && c < FGErgebnis.Cols())
-      FGErgebnis.SetCellBackColorAt(0, c, static_cast<std::int32_t>(SortSettings.SortLevelColour[static_cast<size_t>(level)]));
+  if (!FaultySizes.empty()) {
+    std::string lines;
+    for (const std::string& s : FaultySizes) lines += "\r\n - " + s;
+    ShowInfo(LngTextML("errSizeFault") + lines);
   }
-  const int row = FGErgebnis.Rows() > 2 ? 2 : 1;
-  FGErgebnis.MoveTo(row, 0);
-  FGErgebnis.SetColSel(FGErgebnis.Cols() - 1);
-  std::string text = LngText("lblSorted");
-  for (int level = 0; level < 3; ++level) {
-    const int c = SortSettings.SortKey[static_cast<size_t>(level)];
-    const std::string caption =
-        c >= 0 && c < static_cast<int>(SortSettings.SortCaption.size()) ? SortSettings.SortCaption[static_cast<size_t>(c)] : "";
-    text = vb::Replace(text, "%s", caption, 1, 1);
-    text = vb::Replace(text, "%d", LngText(SortSettings.SortDir[static_cast<size_t>(level)] < 0 ? "lblSortDE" : "lblSortAS"), 1, 1);
-  }
-  lblStatus.SetCaption(text);
-  FGErgebnis.SetRedraw(true);
+
+  // 13.
+  restore.armed = false;
+  DamperSelection.InputsChanged = 0;
+  cmdCALC.SetEnabled(true);
+  FGSizes_EnterCell();
+  EingabenSichern();
 }
 
-std::string FDX_DIM::ExplainSelectedSize() { return LngText("infNoCALC"); }
+// ---- Leading through the input pages ---------------------------------------
 
-void FDX_DIM::ZeigeKatalog(const std::string& name) {
-  const int code = os::ShellOpen(os::AppPath() + "\\KATALOG\\" + name);
-  if (code == 2)
-    ShowInfo(vb::Replace(LngText("ErrFnF"), "%s", name));
-  else if (code == 31)
-    ShowInfo(vb::Replace(LngText("ErrNoProg"), "%s", name));
+void FDX_DIM::cmdGoOn1_Click() {
+  const std::int32_t t = DamperTypeData.TypeIndex;
+  const std::int32_t e = DamperSelection.Einbau;
+  const bool installationPage =
+      (In(t, {9, 10, 11, 12}) && (e == 1 || e == 7)) || In(t, {13, 14, 15, 16, 18, 19, 20, 21, 23, 24, 27, 31});
+  // The focus goes where the next choice is; a control that cannot take it
+  // now keeps the focus where it was.
+  auto focus = [](ui::Control& c) {
+    try {
+      c.SetFocus();
+    } catch (const vb::Error&) {
+    }
+  };
+  if (installationPage) {
+    SSTab1.SetTab(1);
+    ui::DoEvents();
+    if (SSTab1.Tab() != 1) return;
+    if (cmbEBvar.Enabled())
+      focus(cmbEBvar);
+    else if (cmbAnsch.Exists(0) && cmbAnsch[0].Enabled())
+      focus(cmbAnsch[0]);
+  } else {
+    SSTab1.SetTab(2);
+    ui::DoEvents();
+    if (SSTab1.Tab() == 2 && Text1[0].Enabled()) focus(Text1[0]);
+  }
+}
+
+void FDX_DIM::cmdGoOn2_Click() {
+  if (!SSTab1.TabEnabled(2)) return;
+  SSTab1.SetTab(2);
+  try {
+    SSTab1.SetFocus();
+  } catch (const vb::Error&) {
+  }
+  SSTab1_Click(1);
+}
+
+void FDX_DIM::cmdAufdopp_Click() {
+  cmdAufdopp.SetEnabled(false);
+  // The lightweight wall designer opens through its menu command, whatever
+  // the program has wired to it.
+  if (mnuWallHelp.Click) mnuWallHelp.Click();
+  cmdAufdopp.SetEnabled(true);
 }

@@ -200,6 +200,9 @@ FDX_DIM::FDX_DIM() : Form("FDX_DIM", {.width = 12120, .height = 8745, .caption =
   cmdRstPg1.Click = [this] { cmdRstPg1_Click(); };
   cmdRstPg2.Click = [this] { cmdRstPg2_Click(); };
   cmdCALC.Click = [this] { cmdCALC_Click(); };
+  cmdGoOn1.Click = [this] { cmdGoOn1_Click(); };
+  cmdGoOn2.Click = [this] { cmdGoOn2_Click(); };
+  cmdAufdopp.Click = [this] { cmdAufdopp_Click(); };
   cmdToPos.Click = [this] { cmdToPos_Click(); };
   cmddelpos.Click = [this] { cmddelpos_Click(); };
   mnuToPos.Click = [this] { cmdToPos_Click(); };

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "firedamper/core/RequestState.h"
 #include "platform/controls.h"
@@ -292,6 +293,57 @@ class FDX_DIM : public ui::Form {
 
   ui::Label lblStatus{this, "lblStatus", {.left = 0, .top = 7620, .width = 12000, .height = 285}};
   ui::Timer Timer1{this, "Timer1"};
+
+  // ---- The calculation run, the evaluation of one size and the result grid.
+  // One operating point: the request of a run, or the size under evaluation.
+  struct OperatingPoint {
+    std::int32_t Flow = 0;  // m³/h
+    double DP = 0;          // Pa
+    double V0 = 0;          // m/s in the free area
+    double Va = 0;          // m/s in the duct
+    double Lw = 0;          // dB(A)
+    std::int32_t L = 0;     // mm, the candidate's length
+    std::int32_t P = 0;     // Pa: the requirement, or what the actuator holds
+  };
+  // The limits of one run, derived from the user's settings and the request.
+  struct RunLimitsRecord {
+    double LimDP = 0, LimLw = 0, LimV0 = 0, LimVa = 0;
+    double UpperDP = 0, UpperLw = 0, UpperV0 = 0, UpperVa = 0;
+    double MinDP = 0, MinLw = 0, MinV0 = 0, MinVa = 0;
+    double LowerDP = 0, LowerLw = 0, LowerV0 = 0, LowerVa = 0;
+    std::int32_t PressureSetting = 0, UpperP = 0, LowerP = 0;
+    std::int32_t MaxWeight = 99999, MaxB = 99999, MaxH = 99999, MaxL = 9999;
+    std::int32_t FixB = 0, FixH = 0, FixL = 0;
+  };
+  // What the evaluation of one size gives the run: 0 fits, 3 fits within
+  // the tolerances, 2 outside them, 1 misses a target or dimension, 4
+  // beyond the type or without a length; and the size matrix text.
+  struct SizeVerdict {
+    std::int16_t Status = 0;
+    std::string CellText;
+  };
+  OperatingPoint Request;
+  OperatingPoint Candidate;
+  RunLimitsRecord RunLimits;
+  // Why sizes failed, one flag (0 or -1) per reason 0 to 14.
+  std::array<std::int16_t, 15> RejectFlags{};
+  // The sizes the last run could not evaluate, each "size: why".
+  std::vector<std::string> FaultySizes;
+  SizeVerdict EvaluateCandidate();
+  void AddResultRow();
+  void ZeileFett();
+  void cmdGoOn1_Click();
+  void cmdGoOn2_Click();
+  void cmdAufdopp_Click();
+
+ private:
+  void ReadRequest();
+  void DeriveRunLimits();
+  // The evaluation of the run, or the shorter one that explains a size.
+  SizeVerdict EvaluateSize(bool explaining);
+  std::string MatrixCellText() const;
+  std::string SizeNameAt(int row, int col) const;
+
 
  private:
   // Shows txtTLT with `text` at (left, top); the countdown is the text's

@@ -88,21 +88,6 @@ void BandLevels(std::string& levels, std::string& text) {
   if (!levels.empty()) levels.pop_back();
 }
 
-// The stored row in bold.
-void BoldChosenRow(ui::FlexGrid& g) {
-  const int r = ChosenResultRow();
-  if (r < 0) return;
-  const bool redraw = g.Redraw();
-  g.SetRedraw(false);
-  for (int c = 0; c < g.Cols(); ++c) {
-    g.SetCol(c);
-    g.SetCellFontBold(true);
-  }
-  g.MoveTo(r, 0);
-  g.SetColSel(g.Cols() - 1);
-  g.SetRedraw(redraw);
-}
-
 }  // namespace
 
 TOPOSLIS::TOPOSLIS()
@@ -354,7 +339,7 @@ void TOPOSLIS::PositionSpeichern(const std::string& Kind, bool GaebCheck) {
 void TOPOSLIS::Finish(bool written) {
   Hide();
   FDX_DIM& main = Main();
-  if (written) BoldChosenRow(main.FGErgebnis);
+  if (written) main.ZeileFett();
   try {
     main.Text1[11].SetFocus();
     main.SetFocus();

@@ -1,0 +1,724 @@
+// The calculation run of the fire damper window, driven through its
+// controls on the sample price list: the size matrix, the result rows,
+// the messages of a run that finds nothing, the sort, and the explanation
+// of a size.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "firedamper/core/SETTINGS.h"
+#include "firedamper/core/fdx_testutil.h"
+#include "firedamper/model/DamperTypes.h"
+#include "firedamper/model/Vocabulary.h"
+#include "firedamper/model/modFDXPreis.h"
+#include "foundation/ProgramContext.h"
+#include "foundation/SPRACHEN.h"
+#include "foundation/modFARBE.h"
+#include "platform/vbruntime.h"
+
+namespace {
+
+ui::ScriptedFrontEnd& Script() { return ui::TestFrontEnd(); }
+
+// The type's input bounds: the window fills them when it has its own
+// range filling; until then the test gives the run room to read its
+// fields (a flow above the field's maximum is refused before any size).
+void OpenInputBounds(FDX_DIM& w) {
+  // The flow bound is the type's largest flow: opened, so that a flow
+  // beyond it reaches the sizes.
+  w.State.InputMax[0] = 99999;
+  for (int i : {6, 7, 8})
+    if (w.State.InputMax[static_cast<size_t>(i)] <= 0) w.State.InputMax[static_cast<size_t>(i)] = 99999;
+  for (int i : {2, 3})
+    if (w.State.InputMax[static_cast<size_t>(i)] <= 0) w.State.InputMax[static_cast<size_t>(i)] = 99;
+}
+
+// The result row of a size, -1 when there is none.
+int RowOf(const FDX_DIM& w, const std::string& b, const std::string& h) {
+  for (int r = 2; r < w.FGErgebnis.Rows(); ++r)
+    if (w.FGErgebnis.TextMatrix(r, 2) == b && (h.empty() || w.FGErgebnis.TextMatrix(r, 3) == h)) return r;
+  return -1;
+}
+
+// The matrix cell of a size.
+std::pair<int, int> CellOf(const FDX_DIM& w, const std::string& b, const std::string& h) {
+  const auto& g = w.FGSizes;
+  int col = -1, row = g.FixedRows();
+  for (int c = g.FixedCols(); c < g.Cols(); ++c)
+    if (g.TextMatrix(0, c) == b) col = c;
+  if (!h.empty())
+    for (int r = g.FixedRows(); r < g.Rows(); ++r)
+      if (g.TextMatrix(r, 0) == h) row = r;
+  return {row, col};
+}
+
+int NonEmptyMatrixCells(const FDX_DIM& w) {
+  int n = 0;
+  for (int r = w.FGSizes.FixedRows(); r < w.FGSizes.Rows(); ++r)
+    for (int c = w.FGSizes.FixedCols(); c < w.FGSizes.Cols(); ++c) n += !w.FGSizes.TextMatrix(r, c).empty();
+  return n;
+}
+
+class FdxCalcTest : public FdxTest {
+ protected:
+  // The window on type 24 in situation 0 (what the load chooses), with
+  // the flow entered.
+  FDX_DIM& StartWithFlow(const std::string& flow) {
+    FDX_DIM& w = Start();
+    OpenInputBounds(w);
+    w.Text1[0].SetText(flow);
+    return w;
+  }
+  void Calculate(FDX_DIM& w) {
+    w.cmdCALC_Click();
+    ui::DoEvents();
+  }
+  void TearDown() override {
+    const auto problems = Script().Problems();
+    for (const auto& p : problems) ADD_FAILURE() << p;
+    Script().Reset();
+    FdxTest::TearDown();
+  }
+};
+
+TEST_F(FdxCalcTest, Type24At2000GivesPricedRowsAndThe400x300RowOfTheWorkedExample) {
+  FDX_DIM& w = StartWithFlow("2000");
+  ASSERT_EQ(DamperTypeData.TypeIndex, 24);
+  ASSERT_EQ(DamperSelection.Einbau, 0);
+  Calculate(w);
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  const int r = RowOf(w, "400", "300");
+  ASSERT_GE(r, 0) << "400 x 300 is no result row";
+  const auto& g = w.FGErgebnis;
+  EXPECT_EQ(g.TextMatrix(r, 6), "12.4");
+  EXPECT_EQ(g.TextMatrix(r, 5), "0.077");  // 216 x 356 mm free
+  EXPECT_EQ(g.TextMatrix(r, 8), "7.2");
+  EXPECT_EQ(g.TextMatrix(r, 9), "4.6");
+  EXPECT_EQ(g.TextMatrix(r, 10), "2000");
+  EXPECT_EQ(g.TextMatrix(r, 1), TypeText(24));
+  EXPECT_FALSE(g.TextMatrix(r, 4).empty());
+  EXPECT_FALSE(g.TextMatrix(r, 11).empty()) << "type 24 shows the actuator pressure";
+  // The price of that size from the sample list, in the list's format.
+  const auto [mr, mc] = CellOf(w, "400", "300");
+  ASSERT_GE(mc, 0);
+  SetupType(24, mc - w.FGSizes.FixedCols(), mr - w.FGSizes.FixedRows());
+  DamperTypeData.L = std::stoi(g.TextMatrix(r, 4));
+  const std::int32_t listPrice = fdx::DamperPrice();
+  ASSERT_GT(listPrice, 0);
+  EXPECT_EQ(g.TextMatrix(r, 13), vb::Format(fdx::ConvertPrice(listPrice), gPriceFormat));
+  // The colours of the row.
+  EXPECT_EQ(g.Cell(r, 2).backColor, 0xFFE0E0);
+  EXPECT_EQ(g.Cell(r, 6).backColor, 0xE0FFE0);
+  EXPECT_EQ(g.Cell(r, 7).backColor, 0xE0E0FF);
+  EXPECT_EQ(g.Cell(r, 10).backColor, 0xFFFFE0);
+  EXPECT_EQ(g.Cell(r, 1).foreColor, 0x010000);
+  EXPECT_EQ(g.Cell(r, 1).backColor, w.FGSizes.Cell(mr, mc).backColor);
+  // The matrix shows the flow of each size (the first display choice).
+  EXPECT_EQ(w.FGSizes.TextMatrix(mr, mc), "2000");
+  // The run is over: rows current, command back, inputs taken.
+  EXPECT_EQ(g.ForeColor(), 0);
+  EXPECT_TRUE(w.cmdCALC.Enabled());
+  EXPECT_TRUE(w.FGSizes.Redraw());
+  EXPECT_TRUE(g.Redraw());
+  EXPECT_EQ(DamperSelection.InputsChanged, 0);
+  EXPECT_EQ(w.SSTab2.Tab(), 0);
+}
+
+TEST_F(FdxCalcTest, EverySizeGetsTheColoursOfItsStatus) {
+  FDX_DIM& w = StartWithFlow("2000");
+  Calculate(w);
+  int rows = 0;
+  for (int r = 1; r < w.FGSizes.Rows(); ++r)
+    for (int c = 1; c < w.FGSizes.Cols(); ++c) {
+      const auto& cell = w.FGSizes.Cell(r, c);
+      EXPECT_FALSE(cell.text.empty()) << r << "," << c;
+      bool known = false;
+      for (int s = 0; s < 5; ++s)
+        known = known || (cell.backColor == CellBackColour[s] && cell.foreColor == CellForeColour[s]);
+      EXPECT_TRUE(known) << r << "," << c;
+      // Sizes with a row are those of status 0 or 3.
+      const bool fits = cell.backColor == CellBackColour[0] || cell.backColor == CellBackColour[3];
+      if (fits) ++rows;
+      EXPECT_EQ(RowOf(w, w.FGSizes.TextMatrix(0, c), w.FGSizes.TextMatrix(r, 0)) >= 0, fits) << r << "," << c;
+    }
+  EXPECT_EQ(rows, w.FGErgebnis.Rows() - 2);
+}
+
+TEST_F(FdxCalcTest, AWidthWithAnEqualsSignIsFixed) {
+  FDX_DIM& w = StartWithFlow("2000");
+  w.Text1[6].SetText("400=");
+  Calculate(w);
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  for (int r = 2; r < w.FGErgebnis.Rows(); ++r) EXPECT_EQ(w.FGErgebnis.TextMatrix(r, 2), "400") << r;
+  EXPECT_EQ(w.RunLimits.FixB, 400);
+  EXPECT_EQ(w.RunLimits.MaxB, 400);
+}
+
+TEST_F(FdxCalcTest, AnEqualsSignBeforeTheWidthEndsTheRunBeforeAnySize) {
+  FDX_DIM& w = StartWithFlow("2000");
+  w.Text1[6].SetText("=400");
+  Script().ExpectMsgBox(LngText("errFixB"));
+  Calculate(w);
+  EXPECT_EQ(w.RunLimits.FixB, 99999);
+  EXPECT_EQ(NonEmptyMatrixCells(w), 0);
+  EXPECT_EQ(w.FGErgebnis.Rows(), 2);
+  EXPECT_TRUE(w.FGErgebnis.Redraw());
+  EXPECT_TRUE(w.cmdCALC.Enabled());
+  EXPECT_EQ(DamperSelection.InputsChanged, -1) << "the run did not complete";
+}
+
+TEST_F(FdxCalcTest, AFixedHeightThatTheTypeDoesNotHaveEndsTheRun) {
+  FDX_DIM& w = StartWithFlow("2000");
+  w.Text1[7].SetText("=310");
+  Script().ExpectMsgBox(LngText("errFixH"));
+  Calculate(w);
+  EXPECT_EQ(NonEmptyMatrixCells(w), 0);
+}
+
+TEST_F(FdxCalcTest, AnEmptyRequestAsksAndNoEndsTheRun) {
+  FDX_DIM& w = StartWithFlow("");
+  Script().ExpectMsgBox(LngTextML("hlpINPUT"), ui::vbNo);
+  Calculate(w);
+  EXPECT_EQ(NonEmptyMatrixCells(w), 0);
+  EXPECT_EQ(w.Text1[3].Text(), "");
+  EXPECT_EQ(DamperSelection.InputsChanged, -1);
+}
+
+TEST_F(FdxCalcTest, YesEntersTheVelocityLimitOfTheSettingsAndGoesOn) {
+  FDX_DIM& w = StartWithFlow("");
+  Script().ExpectMsgBox(LngTextML("hlpINPUT"), ui::vbYes);
+  Calculate(w);
+  // Type 24 is sized by its duct velocity: the Vaa setting of its group.
+  EXPECT_EQ(w.Text1[3].Text(), std::to_string(fdx::GetMaxVA(DamperSelection.LimitGroup)));
+  EXPECT_EQ(w.Text1[2].Text(), "");
+  EXPECT_GT(w.FGErgebnis.Rows(), 2);
+  for (int r = 2; r < w.FGErgebnis.Rows(); ++r)
+    EXPECT_LE(vb::Val(w.FGErgebnis.TextMatrix(r, 9)), fdx::GetMaxVA(DamperSelection.LimitGroup) + 0.04) << r;
+}
+
+TEST_F(FdxCalcTest, TheHighestVelocityOfTheTypeWinsOverALargerSetting) {
+  FDX_DIM& w = StartWithFlow("");
+  w.State.InputMax[3] = 7.5;
+  Script().ExpectMsgBox(LngTextML("hlpINPUT"), ui::vbYes);
+  Calculate(w);
+  EXPECT_EQ(w.Text1[3].Text(), "7,5") << "written in the user's number format";
+  EXPECT_DOUBLE_EQ(w.Request.Va, 7.5);
+}
+
+TEST_F(FdxCalcTest, AFlowFieldHoldingZeroDoesNotAsk) {
+  FDX_DIM& w = StartWithFlow("0");
+  // The field is not empty: its range is checked instead (0 is below the
+  // lowest flow), and an unexpected question fails the test.
+  Script().ExpectMsgBox(vb::Str(w.State.InputMin[0]).substr(1));
+  Calculate(w);
+  for (const auto& box : Script().Shown()) EXPECT_EQ(box.prompt.find(LngTextML("hlpINPUT")), std::string::npos);
+}
+
+TEST_F(FdxCalcTest, ARequestNoSizeMeetsListsEveryReasonInAscendingOrder) {
+  FDX_DIM& w = StartWithFlow("20000");
+  w.Text1[5].SetText("13");  // kg: no damper is that light
+  Script().ExpectMsgBox(LngText("errStart"));
+  Calculate(w);
+  ASSERT_EQ(w.FGErgebnis.Rows(), 2);
+  std::string lines;
+  int reasons = 0;
+  for (int i = 0; i < 15; ++i)
+    if (w.RejectFlags[static_cast<size_t>(i)] != 0) {
+      lines += " - " + LngText("errCALC" + std::to_string(i)) + "\r\n";
+      ++reasons;
+    }
+  EXPECT_GE(reasons, 2);
+  EXPECT_NE(w.RejectFlags[11], 0) << "the weight";
+  ASSERT_FALSE(Script().Shown().empty());
+  EXPECT_EQ(Script().Shown().back().prompt, LngText("errStart") + "\r\n" + lines + LngText("errEnde"));
+  EXPECT_EQ(Script().Shown().back().title, LngText("lblInfo"));
+}
+
+TEST_F(FdxCalcTest, ANewRunOnUnchangedInputsKeepsTheRowsAndTheMatrixCell) {
+  FDX_DIM& w = StartWithFlow("2000");
+  Calculate(w);
+  const int rows = w.FGErgebnis.Rows();
+  const auto [mr, mc] = CellOf(w, "400", "300");
+  w.FGSizes.MoveTo(mr, mc);
+  w.cmbDarst.SetListIndex(1);  // pressure drop
+  Calculate(w);
+  EXPECT_EQ(w.FGErgebnis.Rows(), rows);
+  EXPECT_EQ(w.FGSizes.Row(), mr);
+  EXPECT_EQ(w.FGSizes.Col(), mc);
+  EXPECT_EQ(w.FGSizes.TextMatrix(mr, mc), "12.4");
+}
+
+TEST_F(FdxCalcTest, TheDisplayChoiceWritesEachQuantityWithAPoint) {
+  FDX_DIM& w = StartWithFlow("2000");
+  Calculate(w);
+  const auto [mr, mc] = CellOf(w, "400", "300");
+  const int r = RowOf(w, "400", "300");
+  const struct {
+    int choice;
+    int column;  // the same quantity in the result row
+  } cases[] = {{0, 10}, {1, 6}, {2, 8}, {3, 9}, {4, 7}, {5, 12}, {6, 5}, {7, 13}};
+  for (const auto& c : cases) {
+    w.cmbDarst.SetListIndex(c.choice);
+    Calculate(w);
+    EXPECT_EQ(w.FGSizes.TextMatrix(mr, mc), w.FGErgebnis.TextMatrix(r, c.column)) << c.choice;
+  }
+}
+
+TEST_F(FdxCalcTest, AfOf0_1234ShowsThreeDecimalsWithAPoint) {
+  FDX_DIM& w = StartWithFlow("2000");
+  Calculate(w);
+  const int before = w.FGErgebnis.Rows();
+  SetupType(24, 2, 2);
+  DamperTypeData.Af = 0.1234;
+  w.Candidate.DP = 3.25;
+  w.AddResultRow();
+  ASSERT_EQ(w.FGErgebnis.Rows(), before + 1);
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(before, 5), "0.123");
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(before, 6), "3.3");
+  EXPECT_EQ(w.FGErgebnis.Row(), 1) << "the writer leaves the width row current";
+}
+
+TEST_F(FdxCalcTest, AValueAboveItsSettingIsRedOnlyWhenNothingWasEntered) {
+  FDX_DIM& w = StartWithFlow("2000");
+  Calculate(w);
+  SetupType(24, 2, 2);
+  const struct {
+    double entered;
+    bool red;
+  } cases[] = {{0, true}, {40, false}};
+  for (const auto& c : cases) {
+    w.Request.DP = c.entered;
+    w.Candidate.DP = w.RunLimits.LimDP + 0.05;
+    w.AddResultRow();
+    const int r = w.FGErgebnis.Rows() - 1;
+    EXPECT_EQ(w.FGErgebnis.Cell(r, 6).foreColor == 0xFF, c.red) << c.entered;
+    EXPECT_NE(w.FGErgebnis.Cell(r, 7).foreColor, 0xFF);
+  }
+}
+
+TEST_F(FdxCalcTest, AddedRowsWidenTheStoredColumnWidths) {
+  FDX_DIM& w = StartWithFlow("2000");
+  Calculate(w);
+  SetupType(24, 2, 2);
+  w.Candidate.Flow = 123456789;
+  w.AddResultRow();
+  const int r = w.FGErgebnis.Rows() - 1;
+  EXPECT_GE(w.FGErgebnis.Cell(1, 10).backColor, vb::CLng(w.TextWidth(w.FGErgebnis.TextMatrix(r, 10))));
+}
+
+TEST_F(FdxCalcTest, ClickingTheSameCaptionTwiceSortsDescending) {
+  FDX_DIM& w = StartWithFlow("2000");
+  Calculate(w);
+  ASSERT_GT(w.FGErgebnis.Rows(), 4);
+  auto& g = w.FGErgebnis;
+  double x = 1;
+  for (int c = 0; c < 6; ++c) x += g.ColWidth(c);  // inside column 6, dP
+  for (int click = 0; click < 2; ++click) {
+    g.HitTest(x, 10);
+    ASSERT_EQ(g.MouseRow(), 0);
+    w.FGErgebnis_MouseDown(1, 0, x, 10);
+  }
+  EXPECT_EQ(SortSettings.SortKey[0], 6);
+  EXPECT_EQ(SortSettings.SortDir[0], -1);
+  for (int r = 3; r < g.Rows(); ++r)
+    EXPECT_GE(vb::Val(g.TextMatrix(r - 1, 6)), vb::Val(g.TextMatrix(r, 6))) << r;
+  const std::string status = w.lblStatus.Caption();
+  const std::string named = SortSettings.SortCaption[6] + " (" + LngText("lblSortDE") + ")";
+  EXPECT_EQ(status.find(named), status.find(SortSettings.SortCaption[6])) << status;
+  EXPECT_NE(status.find(named), std::string::npos) << status;
+  EXPECT_EQ(g.Cell(0, 6).backColor, vb::CLng(SortSettings.SortLevelColour[0]));
+}
+
+TEST_F(FdxCalcTest, AllLevelsOnThePriceNameItThreeTimesAndColourOnlyItsCaption) {
+  FDX_DIM& w = StartWithFlow("2000");
+  Calculate(w);
+  SortSettings.SortKey = {13, 13, 13};
+  SortSettings.SortDir = {1, 1, 1};
+  w.SortResultGrid();
+  const std::string price = SortSettings.SortCaption[13] + " (" + LngText("lblSortAS") + ")";
+  std::string expected = LngText("lblSorted");
+  for (int i = 0; i < 3; ++i) {
+    expected = vb::Replace(expected, "%s", SortSettings.SortCaption[13], 1, 1);
+    expected = vb::Replace(expected, "%d", LngText("lblSortAS"), 1, 1);
+  }
+  EXPECT_EQ(w.lblStatus.Caption(), expected);
+  for (int c = 0; c < w.FGErgebnis.Cols(); ++c)
+    EXPECT_EQ(w.FGErgebnis.Cell(0, c).backColor,
+              c == 13 ? vb::CLng(SortSettings.SortLevelColour[0]) : w.FGErgebnis.BackColorFixed())
+        << c;
+  EXPECT_EQ(w.FGErgebnis.Row(), 2);
+  EXPECT_NE(w.lblStatus.Caption().find(price), std::string::npos);
+}
+
+TEST_F(FdxCalcTest, ARoundTypeLeavesTheHeightColumnEmptyAndFillsOneMatrixRow) {
+  FDX_DIM& w = Start();
+  OfferType(w, 25);
+  ASSERT_TRUE(IsRoundType(25));
+  OpenInputBounds(w);
+  w.Text1[0].SetText("300");
+  Calculate(w);
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  for (int r = 2; r < w.FGErgebnis.Rows(); ++r) {
+    EXPECT_EQ(w.FGErgebnis.TextMatrix(r, 3), "") << r;
+    EXPECT_FALSE(w.FGErgebnis.TextMatrix(r, 2).empty()) << r;
+  }
+  EXPECT_EQ(w.FGSizes.Rows(), 2);
+  EXPECT_EQ(w.FGSizes.FixedCols(), 0);
+  for (int c = 0; c < w.FGSizes.Cols(); ++c) EXPECT_FALSE(w.FGSizes.TextMatrix(1, c).empty()) << c;
+}
+
+TEST_F(FdxCalcTest, OutletCombinationsShowTheirSizeAndOutletInsteadOfTheDamperFace) {
+  const struct {
+    int type;
+    bool outlet;  // size "B/H" and the outlet code in column 3
+  } cases[] = {{16, true}, {31, true}, {17, false}};
+  FDX_DIM& w = Start();
+  for (const auto& c : cases) {
+    ForceType(w, c.type);
+    OpenInputBounds(w);
+    w.Text1[0].SetText("150");
+    Calculate(w);
+    ASSERT_GT(w.FGErgebnis.Rows(), 2) << c.type;
+    for (int r = 2; r < w.FGErgebnis.Rows(); ++r) {
+      const auto& g = w.FGErgebnis;
+      EXPECT_EQ(g.TextMatrix(r, 2).find('/') != std::string::npos, c.outlet) << c.type;
+      EXPECT_EQ(g.TextMatrix(r, 3).empty(), !c.outlet) << c.type;
+      for (int col : {4, 5, 8}) EXPECT_EQ(g.TextMatrix(r, col), "") << c.type << " column " << col;
+      EXPECT_FALSE(g.TextMatrix(r, 6).empty()) << c.type;
+    }
+  }
+}
+
+TEST_F(FdxCalcTest, AnEmptiedGridHasTwoRowsWithEachCaptionsWidthInRowOne) {
+  FDX_DIM& w = StartWithFlow("2000");
+  Calculate(w);
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  w.LeereGrid(w.FGErgebnis);
+  const auto& g = w.FGErgebnis;
+  EXPECT_EQ(g.Rows(), 2);
+  EXPECT_EQ(g.RowHeight(1), 0);
+  EXPECT_EQ(g.Row(), 1);
+  EXPECT_EQ(g.Col(), 0);
+  EXPECT_EQ(g.ColSel(), g.Cols() - 1);
+  for (int c = 0; c < g.Cols(); ++c) {
+    EXPECT_EQ(g.TextMatrix(1, c), "");
+    EXPECT_EQ(g.Cell(1, c).backColor, vb::CLng(w.TextWidth(g.TextMatrix(0, c)))) << c;
+  }
+  for (int i : w.lblErg.Indexes()) EXPECT_EQ(w.lblErg[i].Caption(), "") << i;
+}
+
+TEST_F(FdxCalcTest, TheExplanationNamesTheReasonsOfASizeWithoutARow) {
+  FDX_DIM& w = StartWithFlow("2000");
+  // Before any run a cell has no text to explain.
+  w.FGSizes.MoveTo(1, 1);
+  EXPECT_EQ(w.ExplainSelectedSize(), LngText("infNoCALC"));
+  w.Text1[5].SetText("40");  // kg: the large sizes are heavier
+  Calculate(w);
+  const int lastRow = w.FGSizes.Rows() - 1, lastCol = w.FGSizes.Cols() - 1;
+  ASSERT_LT(RowOf(w, w.FGSizes.TextMatrix(0, lastCol), w.FGSizes.TextMatrix(lastRow, 0)), 0);
+  w.FGSizes.MoveTo(1, 1);
+  w.FGSizes.MoveTo(lastRow, lastCol);  // the selection handler explains it
+  const std::string text = w.lblStatus.Caption();
+  EXPECT_NE(text.find(LngText("errCALC11")), std::string::npos) << text;
+  EXPECT_EQ(text, w.ExplainSelectedSize());
+  EXPECT_EQ(DamperTypeData.WidthIndex, lastCol - 1) << "the selected size stays set up";
+  EXPECT_EQ(DamperTypeData.HeightIndex, lastRow - 1);
+}
+
+TEST_F(FdxCalcTest, TheExplanationAddsTheDimensionReasons) {
+  FDX_DIM& w = StartWithFlow("2000");
+  w.Text1[6].SetText("400=");
+  Calculate(w);
+  // A size beside the fixed width: its cell was filled by the run.
+  const auto [mr, mc] = CellOf(w, "400", "300");
+  ASSERT_GE(mc, 0);
+  ASSERT_LT(mc + 1, w.FGSizes.Cols());
+  w.FGSizes.MoveTo(mr, mc + 1);
+  const std::string text = w.ExplainSelectedSize();
+  EXPECT_NE(text.find(LngText("errCALC7")), std::string::npos) << text;
+  EXPECT_EQ(text.find(LngText("errCALC6")), std::string::npos) << text;
+  w.FGSizes.MoveTo(mr, mc - 1);
+  const std::string below = w.ExplainSelectedSize();
+  EXPECT_NE(below.find(LngText("errCALC6")), std::string::npos) << below;
+}
+
+TEST_F(FdxCalcTest, GoOnLeadsToTheInstallationPageOrTheDimensions) {
+  FDX_DIM& w = Start();
+  ASSERT_EQ(DamperTypeData.TypeIndex, 24);
+  w.cmdGoOn1_Click();
+  EXPECT_EQ(w.SSTab1.Tab(), 1);
+  w.cmdGoOn2_Click();
+  EXPECT_EQ(w.SSTab1.Tab(), 2);
+  w.SSTab1.SetTab(0);
+  OfferType(w, 25);  // no installation page needed
+  w.cmdGoOn1_Click();
+  EXPECT_EQ(w.SSTab1.Tab(), 2);
+}
+
+TEST_F(FdxCalcTest, TheDoublingButtonRunsTheWallDesignerCommandWhileDisabled) {
+  FDX_DIM& w = Start();
+  int runs = 0;
+  w.mnuWallHelp.Click = [&] {
+    ++runs;
+    EXPECT_FALSE(w.cmdAufdopp.Enabled());
+  };
+  w.cmdAufdopp_Click();
+  EXPECT_EQ(runs, 1);
+  EXPECT_TRUE(w.cmdAufdopp.Enabled());
+}
+
+TEST_F(FdxCalcTest, AnEnteredFlowBeyondTheTypeStaysAsEnteredAndFailsEverySize) {
+  FDX_DIM& w = StartWithFlow("90000");
+  Script().ExpectMsgBox(LngText("errStart"));
+  Calculate(w);
+  EXPECT_EQ(w.Candidate.Flow, 90000) << "an entered flow is never capped";
+  for (int r = 1; r < w.FGSizes.Rows(); ++r)
+    for (int c = 1; c < w.FGSizes.Cols(); ++c) EXPECT_EQ(w.FGSizes.TextMatrix(r, c), "***") << r << "," << c;
+  EXPECT_TRUE(w.RejectFlags[0] != 0 || w.RejectFlags[1] != 0);
+}
+
+TEST_F(FdxCalcTest, AnActuatorRequirementFailsEveryTypeWithoutActuatorLimits) {
+  FDX_DIM& w = Start();
+  OfferType(w, 25);
+  OpenInputBounds(w);
+  w.Text1[0].SetText("300");
+  w.Text1[9].SetText("100");
+  Script().ExpectMsgBox(LngText("errCALC12"));
+  Calculate(w);
+  EXPECT_EQ(w.FGErgebnis.Rows(), 2);
+  EXPECT_NE(w.RejectFlags[12], 0);
+}
+
+TEST_F(FdxCalcTest, AFixedLengthType24DoesNotHaveIsReportedAsItsOwnReason) {
+  FDX_DIM& w = StartWithFlow("2000");
+  w.Text1[8].SetText("333=");
+  Script().ExpectMsgBox(LngText("errCALC13"));
+  Calculate(w);
+  EXPECT_EQ(w.RejectFlags[2], 0);
+  EXPECT_NE(w.RejectFlags[13], 0);
+  const std::string& prompt = Script().Shown().back().prompt;
+  EXPECT_EQ(prompt.find(LngText("errCALC2")), std::string::npos) << prompt;
+}
+
+TEST_F(FdxCalcTest, AQuietSizeIsShownAndTestedAtTwentyDecibels) {
+  FDX_DIM& w = StartWithFlow("60");
+  Calculate(w);
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  int floors = 0;
+  for (int r = 2; r < w.FGErgebnis.Rows(); ++r) {
+    EXPECT_GE(vb::Val(w.FGErgebnis.TextMatrix(r, 7)), 20.0) << r;
+    floors += w.FGErgebnis.TextMatrix(r, 7) == "20.0";
+  }
+  EXPECT_GT(floors, 0);
+}
+
+TEST_F(FdxCalcTest, AnEnteredVelocityGivesTheLargestFlowThatKeepsIt) {
+  FDX_DIM& w = Start();
+  OfferType(w, 25);
+  OpenInputBounds(w);
+  w.Text1[2].SetText("5,5");  // a decimal comma, as users type it
+  Calculate(w);
+  EXPECT_DOUBLE_EQ(w.Request.V0, 5.5);
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  for (int r = 2; r < w.FGErgebnis.Rows(); ++r) EXPECT_LE(vb::Val(w.FGErgebnis.TextMatrix(r, 8)), 5.5) << r;
+}
+
+TEST_F(FdxCalcTest, AnAddOnPartWithoutSituationIsNotedAndTheRunGoesOn) {
+  FDX_DIM& w = StartWithFlow("2000");
+  DamperSelection.AnbauBySide[1] = 1;
+  Script().ExpectMsgBox(LngTextML("infEinUnbKanal").substr(0, 20));
+  Calculate(w);
+  EXPECT_GT(w.FGErgebnis.Rows(), 2);
+}
+
+TEST_F(FdxCalcTest, ARunOnUnchangedInputsRepeatsTheReasonsOnlyWithoutRows) {
+  FDX_DIM& w = StartWithFlow("20000");
+  w.Text1[5].SetText("13");
+  Script().ExpectMsgBox(LngText("errStart"));
+  Calculate(w);
+  Script().ExpectMsgBox(LngText("errStart"));
+  Calculate(w);  // the grid is still empty: the reasons again
+  w.Text1[0].SetText("2000");
+  w.Text1[5].SetText("");
+  Calculate(w);
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  Calculate(w);  // rows kept, no box
+}
+
+TEST_F(FdxCalcTest, TheBoldMarkWidensTheColumnsAndTheyNeverShrink) {
+  FDX_DIM& w = StartWithFlow("2000");
+  Calculate(w);
+  auto& g = w.FGErgebnis;
+  g.SetTextMatrix(2, 1, "Ein besonders langer Typname");
+  g.SetRow(2);
+  const std::int32_t before = g.Cell(1, 1).backColor;
+  w.ZeileFett();
+  for (int c = 0; c < g.Cols(); ++c) EXPECT_TRUE(g.CellFont(2, c).bold) << c;
+  EXPECT_FALSE(g.CellFont(3, 1).bold);
+  EXPECT_FALSE(w.FontBold()) << "the window's font is normal again";
+  const std::int32_t widened = g.Cell(1, 1).backColor;
+  EXPECT_GT(widened, before);
+  EXPECT_GT(widened, vb::CLng(w.TextWidth("Ein besonders langer Typname"))) << "measured bold";
+  EXPECT_EQ(g.Row(), 2);
+  EXPECT_TRUE(g.Redraw());
+  g.SetTextMatrix(2, 1, "kurz");
+  w.ZeileFett();
+  EXPECT_EQ(g.Cell(1, 1).backColor, widened);
+}
+
+TEST_F(FdxCalcTest, TheProductPictureFillsTheFrameHeightAndIsCentred) {
+  namespace fs = std::filesystem;
+  fs::create_directories(dir / "IMAGES");
+  const std::string path = TypeImagePath(24);
+  fs::copy_file(TESTDATA_DIR "/square.png", fs::path(dir / "IMAGES") / path.substr(path.rfind('\\') + 1));
+  FDX_DIM& w = Start();
+  w.SSTab1.SetTab(2);
+  w.Picture1.Move(w.Picture1.Left(), w.Picture1.Top(), 4000, 2000);
+  w.cmbDarst.SetListIndex(w.cmbDarst.ListCount() - 1);  // the type picture
+  ASSERT_TRUE(w.Picture1.Visible());
+  w.FitProductPicture();
+  EXPECT_FALSE(w.FGSizes.Visible());
+  const auto& ops = w.Picture1.Surface().Ops();
+  ASSERT_GT(ops.size(), 0u);
+  const auto& op = ops.back();
+  ASSERT_EQ(op.kind, gfx::DrawOp::Kind::Picture);
+  const double fw = w.Picture1.ScaleWidth(), fh = w.Picture1.ScaleHeight();
+  EXPECT_DOUBLE_EQ(op.y1, 0);
+  EXPECT_DOUBLE_EQ(op.y2 - op.y1, vb::CLng(fh));
+  EXPECT_DOUBLE_EQ(op.x2 - op.x1, vb::CLng(fh));
+  EXPECT_DOUBLE_EQ(op.x1, vb::IntDiv(fw - vb::CLng(fh), 2));
+}
+
+TEST_F(FdxCalcTest, WithoutAPictureTheMatrixStillMakesRoom) {
+  FDX_DIM& w = Start();
+  w.SSTab1.SetTab(2);
+  w.cmbDarst.SetListIndex(w.cmbDarst.ListCount() - 1);
+  w.FGSizes.SetVisible(true);
+  w.FitProductPicture();
+  EXPECT_FALSE(w.FGSizes.Visible());
+}
+
+// ---- Faults the original left to the user --------------------------------
+
+TEST_F(FdxCalcTest, ASizeTheModelCannotEvaluateIsMarkedAndReportedAndTheRunGoesOn) {
+  FDX_DIM& w = Start();
+  ForceType(w, 14);  // no free area: every evaluation divides by zero
+  OpenInputBounds(w);
+  w.Text1[0].SetText("500");
+  Script().ExpectMsgBox(LngTextML("errSizeFault"));
+  Calculate(w);
+  const std::string message = Script().Shown().empty() ? "" : Script().Shown().back().prompt;
+  int cells = 0;
+  for (int r = w.FGSizes.FixedRows(); r < w.FGSizes.Rows(); ++r)
+    for (int c = w.FGSizes.FixedCols(); c < w.FGSizes.Cols(); ++c) {
+      ++cells;
+      EXPECT_EQ(w.FGSizes.TextMatrix(r, c), "***");
+      EXPECT_EQ(w.FGSizes.Cell(r, c).backColor, CellBackColour[4]);
+      // Each size is named once, with the reason.
+      const std::string name = w.FGSizes.TextMatrix(0, c) +
+                               (w.FGSizes.FixedCols() > 0 ? " × " + w.FGSizes.TextMatrix(r, 0) : std::string());
+      EXPECT_NE(message.find(" - " + name + ": " + LngText("errRun11")), std::string::npos) << name;
+    }
+  EXPECT_EQ(static_cast<int>(w.FaultySizes.size()), cells);
+  EXPECT_EQ(w.FGErgebnis.Rows(), 2);
+  // The window is usable again.
+  EXPECT_TRUE(w.cmdCALC.Enabled());
+  EXPECT_TRUE(w.FGSizes.Redraw());
+  EXPECT_TRUE(w.FGErgebnis.Redraw());
+  EXPECT_EQ(DamperSelection.InputsChanged, 0);
+  // The explanation of such a size says why.
+  w.FGSizes.MoveTo(w.FGSizes.FixedRows(), w.FGSizes.FixedCols());
+  EXPECT_EQ(w.ExplainSelectedSize(), vb::Replace(LngText("infSizeFault"), "%s", LngText("errRun11")));
+}
+
+TEST_F(FdxCalcTest, ADamperWithoutAListPriceShowsNoPriceButKeepsItsRow) {
+  FDX_DIM& w = StartWithFlow("2000");
+  // A price list without the damper sections: every list price is "none".
+  {
+    std::ofstream f(dir / "PLSAMPLE.DAT", std::ios::binary | std::ios::trunc);
+    f << "[GLOBAL]\r\nTITEL=leer\r\nFAKTOR=100\r\nDECIMALS=2\r\n";
+  }
+  IniReload(fdx::PriceListInfo.PriceFile);
+  Calculate(w);
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  SetupType(24, 2, 2);
+  ASSERT_LT(fdx::DamperPrice(), 0);
+  for (int r = 2; r < w.FGErgebnis.Rows(); ++r) EXPECT_EQ(w.FGErgebnis.TextMatrix(r, 13), "") << r;
+  w.cmbDarst.SetListIndex(7);  // the price in the matrix
+  Calculate(w);
+  for (int r = 1; r < w.FGSizes.Rows(); ++r)
+    for (int c = 1; c < w.FGSizes.Cols(); ++c) {
+      const std::string t = w.FGSizes.TextMatrix(r, c);
+      EXPECT_TRUE(t.empty() || t == "***") << t;
+    }
+}
+
+class FdxCatalogueTest : public FdxCalcTest {
+ protected:
+  void SetUp() override {
+    FdxCalcTest::SetUp();
+    namespace fs = std::filesystem;
+    katalog = dir.Mkdir("KATALOG");
+    dir.Write("KATALOG/Handbuch.pdf", "%PDF");
+    dir.Mkdir("KATALOG/Ordner.pdf");
+    dir.Write("geheim.pdf", "%PDF");
+    fs::create_symlink(dir / "geheim.pdf", fs::path(katalog) / "Verweis.pdf");
+    os::SetShellOpenForTesting([this](const std::string& path) {
+      opened.push_back(path);
+      return os::kShellOk;
+    });
+  }
+  void TearDown() override {
+    os::SetShellOpenForTesting({});
+    FdxCalcTest::TearDown();
+  }
+  std::string katalog;
+  std::vector<std::string> opened;
+};
+
+TEST_F(FdxCatalogueTest, OnlyRegularFilesInsideTheCatalogueFolderAreOpened) {
+  FDX_DIM& w = Start();
+  w.ZeigeKatalog("Handbuch.pdf");
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(std::filesystem::path(opened[0]).filename(), "Handbuch.pdf");
+  for (const char* name : {"Fehlt.pdf", "..\\geheim.pdf", "../FDXDIM.LNG", "Ordner.pdf", "Verweis.pdf"}) {
+    Script().ExpectMsgBox(vb::Replace(LngText("ErrFnF"), "%s", os::MapPath(os::AppPath() + "\\KATALOG\\" + name)));
+    w.ZeigeKatalog(name);
+  }
+  EXPECT_EQ(opened.size(), 1u) << opened.back();
+}
+
+TEST_F(FdxCatalogueTest, AFileWithoutAProgramSaysSo) {
+  FDX_DIM& w = Start();
+  os::SetShellOpenForTesting([](const std::string&) { return os::kShellNoAssociation; });
+  Script().ExpectMsgBox(vb::Replace(LngText("ErrNoProg"), "%s", os::MapPath(os::AppPath() + "\\KATALOG\\Handbuch.pdf")));
+  w.ZeigeKatalog("Handbuch.pdf");
+}
+
+// Every text a calculation shows has a German text in the shipped file.
+TEST_F(FdxCalcTest, EveryKeyARunLooksUpHasAText) {
+  std::set<std::string> missing;
+  FDX_DIM& w = StartWithFlow("2000");
+  SetLngLookupObserver([&](const std::string& key, bool found) {
+    if (found || key == "sorX" || key.rfind("errRun", 0) == 0) return;
+    // A type without a text of its own shows its name.
+    for (int t = 0; t < 32; ++t)
+      if (key == TypeDisplayName(t) || key == "typ" + TypeDisplayName(t)) return;
+    missing.insert(key);
+  });
+  for (int i = 0; i < 15; ++i) LngText("errCALC" + std::to_string(i));
+  for (const char* k : {"errStart", "errEnde", "errFixB", "errFixH", "hlpINPUT", "infEinUnbKanal", "infNoCALC",
+                        "errQEKU", "errSizeFault", "infSizeFault", "lblSorted", "lblSortAS", "lblSortDE"})
+    LngText(k);
+  for (int n : {5, 6, 9, 11}) EXPECT_NE(LngText("errRun" + std::to_string(n)), "errRun" + std::to_string(n));
+  Calculate(w);
+  w.SortResultGrid();
+  SetLngLookupObserver(nullptr);
+  std::string list;
+  for (const auto& k : missing) list += k + " ";
+  EXPECT_TRUE(missing.empty()) << list;
+}
+
+}  // namespace
