@@ -142,10 +142,7 @@ void ApplyStoredDamperInputs(const StoredDamperInputs& in, DamperSelectionRecord
       s.Ausf = wall(2, s.Ausf);
     }
   }
-  if (In(type, {20, 21, 23, 24, 27}))
-    s.WallThickness = StoredNumber(in.WallThickness) >= 100 ? 110 : 90;
-  else
-    s.WallThickness = StoredNumber(in.WallThickness);
+  s.WallThickness = StoredNumber(in.WallThickness);
   s.Kx0 = in.Kx0;
   bool ut2 = false;
   if (type == 31) ut2 = in.ActuatorCode == "UT2";

@@ -256,15 +256,10 @@ bool FDX_DIM::RestoreEingaben() {
     }
   }
   // 10. Wall thickness.
-  if (In(type, {20, 21, 23, 24, 27})) {
-    // The thickness follows the stored class also when the list shows it
-    // already (the wall type chosen above has set a thickness of its own).
-    const int thick = StoredNumber(in.WallThickness) >= 100 ? 1 : 0;
-    if (cmbWaDiQA90.ListIndex() == thick)
-      cmbWaDiQA90_Click();
-    else
-      SetListIndexIfThere(cmbWaDiQA90, thick);
-  } else
+  const bool thicknessClass = In(type, {20, 21, 23, 24, 27});
+  if (thicknessClass)
+    SetListIndexIfThere(cmbWaDiQA90, StoredNumber(in.WallThickness) >= 100 ? 1 : 0);
+  else
     txtWaDi.SetText(in.WallThickness);
   // 11. Fire resistance class.
   const std::int32_t k = in.Kx0 / 30 - 1;
@@ -272,6 +267,10 @@ bool FDX_DIM::RestoreEingaben() {
     optKx0[k].SetValue(true);
   else
     ok = false;
+  // The list shows the class of the stored thickness; the thickness itself
+  // stays as stored (the wall type and the class above write thicknesses
+  // of their own), so that the request is written again as it was.
+  if (thicknessClass) DamperSelection.WallThickness = StoredNumber(in.WallThickness);
   // 12. Actuator code of an older version.
   std::string code = in.ActuatorCode;
   const bool ut2 = type == 31 && code == "UT2";

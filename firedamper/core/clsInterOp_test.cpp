@@ -6,9 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
+#include "firedamper/core/DamperInputs.h"
+#include "firedamper/core/TOPOSLIS.h"
 #include "firedamper/core/fdx_testutil.h"
+#include "foundation/modIniIO.h"
+#include "platform/forms_input.h"
 #include "firedamper/model/DamperTypes.h"
 
 namespace {
@@ -104,6 +111,85 @@ TEST_F(FdxInterOpTest, TheDescriptionNamesEveryMethodAndTheEvent) {
   ASSERT_EQ(d.events.size(), 1u);
   EXPECT_EQ(d.events[0].name, "PositionSaved");
   EXPECT_EQ(automation::Signature(d.methods[7].in), "iiisiii");
+}
+
+TEST_F(FdxInterOpTest, ARequestIsCalculatedStoredAndLoadedBackThroughTheClass) {
+  const std::string file = dir / "LEER.VYD";
+  std::filesystem::copy_file(TESTDATA_DIR "/LEER.VYD", file);
+  clsInterOp c;
+  std::vector<std::string> events;
+  c.PositionSaved = [&](std::string& p) { events.push_back(p); };
+  c.OpenFile(file);
+  FDX_DIM* main = ui::LoadedDefault<FDX_DIM>();
+  ASSERT_NE(main, nullptr);
+  FDX_DIM& w = *main;
+  EXPECT_EQ(w.FGPoslist.Rows(), w.FGPoslist.FixedRows());  // no positions yet
+
+  EXPECT_EQ(c.NewOptimization(2000, 0, 0, "01.001", -400, 300, 0), 0);
+  c.StartOptimization();
+  ui::FlexGrid& g = w.FGErgebnis;
+  int row = -1;
+  for (int r = g.FixedRows(); r < g.Rows(); ++r)
+    if (g.TextMatrix(r, 2) == "400" && g.TextMatrix(r, 3) == "300") row = r;
+  ASSERT_GE(row, 0) << "no 400 x 300 row";
+  EXPECT_EQ(g.ForeColor(), 0);
+  g.SetRow(row);
+  const std::string inputs = CurrentEingaben;
+  ASSERT_EQ(inputs.substr(0, 5), "V1.0:");
+
+  ui::TestFrontEnd().ExpectModal("TOPOSLIS", [](ui::Form& f) {
+    auto& s = static_cast<fdx::TOPOSLIS&>(f);
+    EXPECT_EQ(s.txtPos.Text(), "01.001");
+    EXPECT_EQ(s.txtANZ.Text(), "1");
+    ui::user::Click(s.cmdNorm);
+  });
+  w.cmdToPos_Click();
+  EXPECT_EQ(events, std::vector<std::string>{"FDXD000 I"});
+
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string disk = ss.str();
+  const size_t at = disk.find("[FDXD000]\r\n");
+  ASSERT_NE(at, std::string::npos) << disk;
+  std::vector<std::string> keys;
+  std::string stored;
+  std::istringstream body(disk.substr(at + 11));
+  for (std::string line; std::getline(body, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == '[') break;
+    keys.push_back(line.substr(0, line.find('=')));
+    if (keys.back() == "SORT") EXPECT_EQ(line, "SORT=0");
+    if (keys.back() == "Position") EXPECT_EQ(line, "Position=01.001^N");
+    if (keys.back() == "Bm") EXPECT_EQ(line, "Bm=400");
+    if (keys.back() == "Eingaben") stored = line.substr(9);
+  }
+  std::vector<std::string> expected = {"Version", "Position", "ANTR", "Anzahl", "Typ", "Bm", "Hm", "Lm",
+                                       "dP", "LW", "v0", "va", "Vol", "AD", "kg", "Prei1", "Preis",
+                                       "SORT", "Eingaben", "BEST", "LWAin", "LWAtext"};
+  if (std::find(keys.begin(), keys.end(), "ANTR") == keys.end()) expected.erase(expected.begin() + 2);
+  if (std::find(keys.begin(), keys.end(), "LWAin") == keys.end()) expected.resize(expected.size() - 2);
+  EXPECT_EQ(keys, expected);
+  EXPECT_EQ(stored, inputs);
+
+  // Another request, then the stored position loaded back: the same
+  // choices and inputs, calculated again.
+  const std::int32_t type = DamperTypeData.TypeIndex;
+  const std::string actuator = DamperTypeData.ActuatorCode;
+  c.NewOptimization(500, 0, 0, "", 0, 0, 0);
+  OfferType(w, 25);
+  c.LoadPosition("FDXD000");
+  EXPECT_EQ(CurrentSection, "FDXD000");
+  EXPECT_EQ(DamperTypeData.TypeIndex, type);
+  EXPECT_EQ(DamperTypeData.ActuatorCode, actuator);
+  EXPECT_EQ(w.Text1[0].Text(), "2000");
+  EXPECT_EQ(c.get_Width(), 400);
+  EXPECT_EQ(w.Text1[6].Text(), "400=");
+  EXPECT_EQ(CurrentEingaben, inputs);  // written again by the calculation
+  EXPECT_GT(g.Rows(), g.FixedRows());
+  EXPECT_EQ(g.ForeColor(), 0);
+  EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
+  CurrentSection.clear();
 }
 
 }  // namespace
