@@ -134,6 +134,7 @@ TEST_F(FdxInterOpTest, ARequestIsCalculatedStoredAndLoadedBackThroughTheClass) {
   ASSERT_GE(row, 0) << "no 400 x 300 row";
   EXPECT_EQ(g.ForeColor(), 0);
   g.SetRow(row);
+  const std::string length = g.TextMatrix(row, 4);
   const std::string inputs = CurrentEingaben;
   ASSERT_EQ(inputs.substr(0, 5), "V1.0:");
 
@@ -163,6 +164,9 @@ TEST_F(FdxInterOpTest, ARequestIsCalculatedStoredAndLoadedBackThroughTheClass) {
     if (keys.back() == "Position") EXPECT_EQ(line, "Position=01.001^N");
     if (keys.back() == "Bm") EXPECT_EQ(line, "Bm=400");
     if (keys.back() == "Eingaben") stored = line.substr(9);
+    // The order key of the row stored, not of the size the run evaluated
+    // last.
+    if (keys.back() == "BEST") EXPECT_EQ(line.substr(0, 19 + length.size()), "BEST=QA92-400-300-" + length + "-");
   }
   std::vector<std::string> expected = {"Version", "Position", "ANTR", "Anzahl", "Typ", "Bm", "Hm", "Lm",
                                        "dP", "LW", "v0", "va", "Vol", "AD", "kg", "Prei1", "Preis",
