@@ -600,6 +600,37 @@ TEST_F(FdxCalcTest, WithoutAPictureTheMatrixStillMakesRoom) {
   EXPECT_FALSE(w.FGSizes.Visible());
 }
 
+TEST_F(FdxCalcTest, TheFieldBeingLeftIsCheckedFirstAndARefusalEndsTheRun) {
+  FDX_DIM& w = StartWithFlow("2000");
+  w.SSTab1.SetTab(2);
+  w.Text1[5].SetText("5");  // kg, below the lowest weight
+  w.Text1[5].SetFocus();
+  ui::DoEvents();
+  ASSERT_EQ(w.ActiveControl(), &w.Text1[5]);
+  Script().ExpectMsgBox(vb::Str(w.State.InputMin[5]).substr(1));
+  w.cmdCALC_Click();
+  EXPECT_EQ(NonEmptyMatrixCells(w), 0);
+  EXPECT_EQ(DamperSelection.InputsChanged, -1);
+}
+
+TEST_F(FdxCalcTest, WithPressureAndVelocityGivenTheSmallerFlowIsSized) {
+  FDX_DIM& w = Start();
+  OpenInputBounds(w);
+  w.Text1[1].SetText("20");
+  Calculate(w);
+  const int r = RowOf(w, "400", "300");
+  ASSERT_GE(r, 0);
+  const std::int32_t byPressure = std::stoi(w.FGErgebnis.TextMatrix(r, 10));
+  w.Text1[2].SetText("3");  // a velocity that needs less flow than 20 Pa
+  Calculate(w);
+  const int r2 = RowOf(w, "400", "300");
+  ASSERT_GE(r2, 0);
+  const std::int32_t both = std::stoi(w.FGErgebnis.TextMatrix(r2, 10));
+  EXPECT_LT(both, byPressure);
+  EXPECT_LE(vb::Val(w.FGErgebnis.TextMatrix(r2, 8)), 3.0);
+  EXPECT_LE(vb::Val(w.FGErgebnis.TextMatrix(r2, 6)), 20.1);
+}
+
 // ---- Faults the original left to the user --------------------------------
 
 TEST_F(FdxCalcTest, ASizeTheModelCannotEvaluateIsMarkedAndReportedAndTheRunGoesOn) {
@@ -653,6 +684,15 @@ TEST_F(FdxCalcTest, ADamperWithoutAListPriceShowsNoPriceButKeepsItsRow) {
       const std::string t = w.FGSizes.TextMatrix(r, c);
       EXPECT_TRUE(t.empty() || t == "***") << t;
     }
+}
+
+TEST_F(FdxCalcTest, AHugeNumberInAnUncheckedFieldDoesNotStopTheRun) {
+  FDX_DIM& w = StartWithFlow("2000");
+  w.Text1[5].SetText("9e99");  // kg: no bound for this field is checked here
+  Calculate(w);
+  EXPECT_GT(w.FGErgebnis.Rows(), 2);
+  EXPECT_EQ(w.RunLimits.MaxWeight, 2147483647);
+  EXPECT_TRUE(w.cmdCALC.Enabled());
 }
 
 class FdxCatalogueTest : public FdxCalcTest {
