@@ -306,6 +306,18 @@ TEST_F(FdxStoreTest, DeletingThePositionWithSort3OfFiveLeaves0To3) {
   w.cmddelpos_Click();
   EXPECT_EQ(Disk().find("[FDXD002"), std::string::npos);
   EXPECT_EQ(Value(SectionOnDisk("FDXD004"), "SORT"), "2");
+
+  // The last row of the list: the list gets shorter and its current row
+  // stays a data row.
+  const int last = g.Rows() - 1;
+  const std::string lastSection = g.TextMatrix(last, 17);
+  g.SetRow(last);
+  ui::TestFrontEnd().ExpectMsgBox("", ui::vbYes);
+  w.cmddelpos_Click();
+  EXPECT_EQ(g.Rows(), last);
+  EXPECT_EQ(PositionGridRowOf(g, lastSection, 17), -1);
+  EXPECT_GE(g.Row(), g.FixedRows());
+  EXPECT_LT(g.Row(), g.Rows());
 }
 
 TEST_F(FdxStoreTest, TheTwoPartTypeSplitsItsLengthInStepsOf5) {
