@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <vector>
 
@@ -121,8 +122,13 @@ TEST_F(FdxStoreTest, TheFirstPositionOfAProjectIsFDXD000WithItsKeysInOrder) {
   if (Value(lines, "LWAin") != "<none>") {
     expected.push_back("LWAin");
     expected.push_back("LWAtext");
-    EXPECT_NE(Value(lines, "LWAin").back(), ' ');
+    // Eight band levels, each "<20" or at least two digits, one blank
+    // between them and none at the end.
+    const std::string bands = Value(lines, "LWAin");
+    EXPECT_TRUE(std::regex_match(bands, std::regex("((<20|[0-9]{2,3}) ){7}(<20|[0-9]{2,3})"))) << bands;
+    EXPECT_NE(Value(lines, "LWAtext"), "<none>");
   }
+  EXPECT_NE(Value(lines, "LWAin"), "<none>");  // type 24 in no situation has sound data of its own
   EXPECT_EQ(keys, expected);
   EXPECT_EQ(Value(lines, "Version"), "V1.0");
   EXPECT_EQ(Value(lines, "Position"), "01.001^N");
