@@ -263,6 +263,30 @@ TEST_F(FdxStoreTest, AnUpdateOfTheLoadedPositionKeepsItsOwnPlace) {
   CurrentSection.clear();
 }
 
+TEST_F(FdxStoreTest, ALoadedPositionStoredUnderANewNumberIsANewOneAndAnAlternativeTakesTheLastNumber) {
+  Project(vb::Replace(kAbout, "%s", "GAEB") + Position("FDXD000", "01.003", 0));
+  fdx::clsInterOp client;
+  std::vector<std::string> events;
+  client.PositionSaved = [&](std::string& p) { events.push_back(p); };
+  FDX_DIM& w = Start();
+  ResultRow(w);
+  CurrentSection = "FDXD000";
+  EditingStoredPosition = -1;
+  Store(w, [](TOPOSLIS& s) {
+    s.txtPos.SetText("01.004");
+    ui::user::Click(s.cmdNorm);
+  });
+  EXPECT_EQ(EditingStoredPosition, 0);
+  EXPECT_EQ(Value(SectionOnDisk("FDXD000"), "Position"), "01.003^N");
+  EXPECT_EQ(Value(SectionOnDisk("FDXD001"), "Position"), "01.004^N");
+  EXPECT_EQ(Value(SectionOnDisk("FDXD001"), "SORT"), "1");
+  // An alternative without a typed number goes under the number stored last.
+  Store(w, [](TOPOSLIS& s) { ui::user::Click(s.cmdAltO); });
+  EXPECT_EQ(Value(SectionOnDisk("FDXD002"), "Position"), "01.004^a");
+  EXPECT_EQ(events, (std::vector<std::string>{"FDXD001 I", "FDXD002 I"}));
+  CurrentSection.clear();
+}
+
 TEST_F(FdxStoreTest, NumberAndSectionAreTakenFromTheFileAsItIsOnDisk) {
   // Another program stored FDXD000 after this one read the project: the
   // store does not choose the same section.
