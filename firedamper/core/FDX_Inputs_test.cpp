@@ -9,6 +9,7 @@
 #include "firedamper/core/fdx_testutil.h"
 #include "firedamper/model/Actuators.h"
 #include "firedamper/model/DamperTypes.h"
+#include "firedamper/model/SizeSeries.h"
 #include "foundation/SPRACHEN.h"
 #include "platform/vbstring.h"
 
@@ -265,6 +266,33 @@ TEST_F(FdxInputsTest, AStringEndingAfterTheEndValueRestoresActuatorAndEndSwitch)
   EXPECT_EQ(DamperSelection.EndSwitch, end);
   EXPECT_EQ(w.Text1[0].Text(), "");
   EXPECT_EQ(w.chkKoGeh.Value(), 0);
+}
+
+TEST_F(FdxInputsTest, TheInputBoundsAreTheTypesSmallestAndLargestSize) {
+  FDX_DIM& w = Start();
+  for (int type : {24, 25, 30}) {
+    SCOPED_TRACE(type);
+    OfferType(w, type);
+    const auto& s = w.State;
+    SetupType(type, 0, 0);
+    EXPECT_EQ(s.InputMin[6], DamperTypeData.B);
+    EXPECT_EQ(s.InputMin[8], LengthFromIndex(0));
+    const std::int32_t wMax = WidthMaxIndex(type, 0), hMax = HeightMaxIndex(type, 0);
+    SetupType(type, std::max(0, wMax), std::max(0, hMax));
+    EXPECT_EQ(s.InputMax[6], DamperTypeData.B);
+    EXPECT_EQ(s.InputMax[7], DamperTypeData.H);
+    EXPECT_EQ(s.InputMax[8], LengthFromIndex(LengthMaxIndex()));
+    EXPECT_EQ(s.InputMax[0], DamperTypeData.MaxFlow);
+    EXPECT_GT(s.InputMax[0], 0);
+    EXPECT_LT(s.InputMin[6], s.InputMax[6]);
+    EXPECT_EQ(s.InputMin[0], DamperSelection.TypeGroup == 2 ? 20 : 50);
+  }
+  // A width beyond the largest is refused when the field is left.
+  ui::TestFrontEnd().ExpectMsgBox("");
+  w.Text1[6].SetText("99999");
+  bool cancel = false;
+  w.Text1_Validate(6, cancel);
+  EXPECT_TRUE(cancel);
 }
 
 // ---- Without a window --------------------------------------------------------
