@@ -208,6 +208,7 @@ FDX_DIM::FDX_DIM() : Form("FDX_DIM", {.width = 12120, .height = 8745, .caption =
   cmdAufdopp.Click = [this] { cmdAufdopp_Click(); };
   cmdZubeh.Click = [] { OpenAccessoriesDialog(); };
   cmdToPos.Click = [this] { cmdToPos_Click(); };
+  cmddelpos.Click = [this] { cmddelpos_Click(); };
   mnuToPos.Click = [this] { cmdToPos_Click(); };
   mnuDelIn.Click = [this] { mnuDelIn_Click(); };
   mnuSort.Click = [this] { mnuSort_Click(); };
