@@ -209,13 +209,6 @@ FDX_DIM::FDX_DIM() : Form("FDX_DIM", {.width = 12120, .height = 8745, .caption =
   cmdZubeh.Click = [] { OpenAccessoriesDialog(); };
   cmdToPos.Click = [this] { cmdToPos_Click(); };
   cmddelpos.Click = [this] { cmddelpos_Click(); };
-  mnuToPos.Click = [this] { cmdToPos_Click(); };
-  mnuDelIn.Click = [this] { mnuDelIn_Click(); };
-  mnuSort.Click = [this] { mnuSort_Click(); };
-  mnuOptions.Click = [this] { mnuOptions_Click(); };
-  mnuQuit.Click = [this] { mnuQuit_Click(); };
-  mnuKat.Click = [this](int Index) { mnuKat_Click(Index); };
-  mnuBetr.Click = [this](int Index) { mnuBetr_Click(Index); };
   SSTab1.Click = [this](int PreviousTab) { SSTab1_Click(PreviousTab); };
   optKx0.Click = [this](int Index) { optKx0_Click(Index); };
   optRAdir.Click = [this](int Index) { optRAdir_Click(Index); };
@@ -223,6 +216,7 @@ FDX_DIM::FDX_DIM() : Form("FDX_DIM", {.width = 12120, .height = 8745, .caption =
   txtWaDi.LostFocus = [this] { txtWaDi_LostFocus(); };
   WireSelection();
   WireWallCommand(*this);  // wall designer: the wall command and its hand-back (FDX_Wall.cpp)
+  WireMenus();  // FDX_Menus.cpp
 }
 
 // ---- Load, layout, unload ---------------------------------------------------
@@ -465,12 +459,6 @@ void FDX_DIM::NeueOptimierung() {
   SSTab1.SetTab(0);
 }
 
-void FDX_DIM::mnuDelIn_Click() {
-  ResetInputs();
-  DamperSelection.AllowRound = -1;
-  DamperSelection.AllowRect = -1;
-}
-
 void FDX_DIM::optKx0_Click(int Index) {
   DamperSelection.Kx0 = (Index + 1) * 30;
   if (DamperSelection.WallThickness >= 0) {
@@ -636,8 +624,6 @@ void FDX_DIM::FGErgebnis_Compare(int Row1, int Row2, int& Cmp) {
   }
 }
 
-void FDX_DIM::mnuSort_Click() { SortResultGrid(); }
-
 // The header cells of the current cell's column and row, bold or not; the
 // current cell stays where it is.
 void FDX_DIM::MarkSizeHeaders(bool bold) {
@@ -684,16 +670,4 @@ void FDX_DIM::cmdToPos_Click() {
   ShowStoreWindow();
 }
 
-void FDX_DIM::mnuOptions_Click() {
-  ShowLimitSettings();
-}
-
-void FDX_DIM::mnuQuit_Click() { ui::Unload(*this); }
-
-void FDX_DIM::mnuKat_Click(int Index) {
-  const std::int32_t type = vb::CLng(vb::Val(mnuKat[Index].Tag()));
-  ZeigeKatalog(ManualPdfName(type));
-}
-
-void FDX_DIM::mnuBetr_Click(int Index) { ZeigeKatalog(mnuBetr[Index].Tag()); }
 

@@ -142,6 +142,29 @@ class FDX_DIM : public ui::Form {
   // Deletes the position selected in the position list, after asking.
   void cmddelpos_Click();
 
+  // ---- Menus of the window (FDX_Menus.cpp).
+  void WireMenus();
+  void mnuToPos_Click();
+  void mnuRelPg_Click();
+  void mnuZul_Click(int Index);
+  void mnuEGZ_Click(int Index);
+  void mnuCPRList_Click(int Index);
+  void mnuHyList_Click(int Index);
+  void mnuWallHelp_Click();
+  void mnuCSVExport_Click();
+  void mnuLGND_Click();
+  void mnuVTMT_Click();
+  void mnuwww_Click();
+  void mnuOnlDocs_Click();
+  void mnuInhalt_Click();
+  void mnuIndex_Click();
+  void mnuAbout_Click();
+  // Opens the web address the language file holds under `key`.
+  void OpenWebLink(const std::string& key);
+  // One line per octave band of the sound data listing: the band's
+  // frequency text, its level in whole dB or "<20" below 20 dB.
+  static std::string SoundListingLines(const std::array<double, 8>& levels);
+
   // ---- What other parts of the window complete.
   void cmdCALC_Click();
   void LeereGrid(ui::FlexGrid& grid);

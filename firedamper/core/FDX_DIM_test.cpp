@@ -339,15 +339,18 @@ TEST_F(FdxTest, TheType19HintShowsInGermanUnlessTheUserSwitchedItOff) {
     DamperSelection.WallThickness = 90;
     for (int i = 0; i < w.cmbAnsch[0].ListCount(); ++i) {
       if (w.State.AnschlussByList[0][static_cast<size_t>(i)] != 1) continue;
-      if (pass == 0) ui::TestFrontEnd().ExpectMsgBox(LngTextML("hlpQDmet").substr(0, 10));
+      if (pass == 0)
+        ui::TestFrontEnd().ExpectModal("frmLegal", [&shown](ui::Form& f) {
+          ++shown;
+          EXPECT_EQ(f.Caption(), LngText("txtQDmet"));
+          f.Hide();
+        });
       w.cmbAnsch[0].SetListIndex(-1);
       w.cmbAnsch[0].SetListIndex(i);
       break;
     }
-    if (pass == 0) shown = static_cast<int>(ui::TestFrontEnd().Shown().size() - before);
-    if (pass == 1) {
-      EXPECT_EQ(ui::TestFrontEnd().Shown().size(), before);
-    }
+    // Switched off, nothing shows (an unexpected window would fail).
+    EXPECT_EQ(ui::TestFrontEnd().Shown().size(), before);
   }
   if (shown == 0) GTEST_SKIP() << "type 19 offers no connection 1 here";
 }

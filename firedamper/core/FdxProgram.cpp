@@ -17,6 +17,7 @@
 #include "foundation/REGISTRY.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/frmLGND.h"
+#include "foundation/frmLegal.h"
 #include "foundation/modIniIO.h"
 #include "platform/frontend.h"
 #include "platform/os.h"
@@ -40,8 +41,15 @@ gfx::Picture LoadTypePictureOrEmpty(const std::string& path) {
 }
 
 void ShowNotice(const std::string& captionKey, const std::string& textKey, const std::string& switchKey) {
-  if (vb::UCase(IniGetValue(GetUser(), switchKey, "TRUE", 0, gProgramIni)) == "FALSE") return;
-  ui::MsgBox(LngTextML(textKey), ui::vbInformation, LngText(captionKey));
+  // The notice window translates the keys it is given when it shows and
+  // keeps the user's tick under the switch.
+  frmLegal& notice = ui::Default<frmLegal>();
+  notice.SetCaption(captionKey);
+  notice.Text1.SetText(textKey);
+  notice.SettingsKey = switchKey;
+  if (IniGetValue(GetUser(), notice.SettingsKey, "TRUE", 0, gProgramIni) != "FALSE")
+    notice.Show(ui::vbModal, ui::LoadedDefault<FDX_DIM>());
+  if (frmLegal* still = ui::LoadedDefault<frmLegal>()) ui::Unload(*still);
 }
 
 void ShowStoreWindow() { ui::Default<fdx::TOPOSLIS>().Show(ui::vbModal); }

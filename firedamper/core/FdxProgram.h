@@ -35,9 +35,10 @@ std::int16_t LimitGroupOfType();
 // The picture file, or an empty picture when it is missing or unreadable.
 gfx::Picture LoadTypePictureOrEmpty(const std::string& path);
 
-// The notice of the fire damper program: titled with the text of
-// `captionKey`, the multi-line text of `textKey`, shown unless the user's
-// value of `switchKey` in the program's settings file is "FALSE".
+// The notice of the fire damper program in the notice window over the main
+// window: titled with the text of `captionKey`, the multi-line text of
+// `textKey`, shown unless the user's value of `switchKey` in the program's
+// settings file is "FALSE"; ticking the window's box stores "FALSE" there.
 void ShowNotice(const std::string& captionKey, const std::string& textKey, const std::string& switchKey);
 
 // The windows the main window opens that other parts of the program own.
