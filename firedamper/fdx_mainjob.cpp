@@ -269,7 +269,7 @@ int RunJob(const std::string& wantedFolder, const std::string& givenProject, con
       ui::user::Click(w.cmdPrint);
       pdfSheet = NewPdf(pdfs, folder);
       Check(!pdfSheet.empty(), "the print button wrote no PDF");
-      pdfSheet = Rename(pdfSheet, folder + "/DEMO-datasheet.pdf");
+      pdfSheet = Rename(pdfSheet, folder + "/FDX-datasheet.pdf");
       Say("  " + pdfSheet);
     } else {
       Say("  NOT DONE: the print button of the main window has no handler yet");
@@ -283,7 +283,7 @@ int RunJob(const std::string& wantedFolder, const std::string& givenProject, con
       ui::user::Click(w.cmdpripos);
       pdfList = NewPdf(pdfs, folder);
       Check(!pdfList.empty(), "the position list print button wrote no PDF");
-      pdfList = Rename(pdfList, folder + "/DEMO-positions.pdf");
+      pdfList = Rename(pdfList, folder + "/FDX-positions.pdf");
       Say("  " + pdfList);
     } else {
       Say("  NOT DONE: the position list print button has no handler yet");
@@ -292,11 +292,11 @@ int RunJob(const std::string& wantedFolder, const std::string& givenProject, con
     Say("8. Export the position list as CSV (menu)");
     csvWired = static_cast<bool>(w.mnuCSVExport.Click);
     if (csvWired) {
-      person.saveAs = folder + "/DEMO.csv";
+      person.saveAs = folder + "/FDX-positions.csv";
       ui::user::Click(w.mnuCSVExport);
       person.saveAs.clear();
-      Check(fs::exists(folder + "/DEMO.csv"), "the CSV export wrote no file");
-      csv = folder + "/DEMO.csv";
+      Check(fs::exists(folder + "/FDX-positions.csv"), "the CSV export wrote no file");
+      csv = folder + "/FDX-positions.csv";
       Say("  " + csv);
     } else {
       Say("  NOT DONE: the CSV export menu has no handler yet");
@@ -317,7 +317,7 @@ int RunJob(const std::string& wantedFolder, const std::string& givenProject, con
     Check(person.wallSheetPrinted, "the wall designer did not open");
     pdfWall = NewPdf(pdfs, folder);
     Check(!pdfWall.empty(), "the wall designer's print button wrote no PDF");
-    pdfWall = Rename(pdfWall, folder + "/DEMO-installation.pdf");
+    pdfWall = Rename(pdfWall, folder + "/FDX-installation.pdf");
     Say("  " + pdfWall);
     Say("10. Release the automation class (the program closes its windows)");
   }
