@@ -227,6 +227,9 @@ int RunJob(const std::string& wantedFolder, const std::string& givenProject, con
         " mm, " + g.TextMatrix(g.Row(), g.Cols() - 1));
     Say("  size grid: " + std::to_string(w.FGSizes.Rows()) + " x " + std::to_string(w.FGSizes.Cols()) + " cells");
 
+    // The dimensioning page shows the size grid in place of the picture.
+    ui::user::ClickTab(w.SSTab1, 2);
+    Say("  dimensioning page: size grid " + std::string(w.FGSizes.Visible() ? "shown" : "hidden"));
     if (drawing) {
       auto* qt = static_cast<ui::qt::QtFrontEnd*>(drawing);
       qt->Sync();
