@@ -59,7 +59,9 @@ bool StartProgram() {
 
     PrepareHelpFile("FDXDIM", language);
     fdx::SetPriceFile(ProgramFile(IniGetValue("ABOUT", "PRFILE", DefaultPriceListName(), 0, gProjectFile)));
-    SetLanguage(language, ProgramFile(os::ExeName() + ".LNG"));
+    // The program's own texts, also when another program (a main job)
+    // runs it in its process.
+    SetLanguage(language, ProgramFile("FDXDIM.LNG"));
     InitSortSettings(kSortTokens, 13, SortCaptionKey::SorThenToken);
     LoadUserLimits();
     if (g_openMainWindow) g_openMainWindow();
