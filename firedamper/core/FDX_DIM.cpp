@@ -190,6 +190,8 @@ FDX_DIM::FDX_DIM() : Form("FDX_DIM", {.width = 12120, .height = 8745, .caption =
 
   Text1.Change = [this](int Index) { Text1_Change(Index); };
   Text1.Validate = [this](int Index, bool& Cancel) { Text1_Validate(Index, Cancel); };
+  WireInputBoxes();
+  WirePositionList();
   Timer1.Tick = [this] { Timer1_Timer(); };
   FGPoslist.SelChange = [this] { FGPoslist_SelChange(); };
   FGPoslist.DblClick = [this] { FGPoslist_DblClick(); };
@@ -460,6 +462,7 @@ void FDX_DIM::cmdRstPg1_Click() {
 }
 
 void FDX_DIM::NeueOptimierung() {
+  ForgetLoadedPosition();
   cmdRstPg2_Click();
   cmdRstPg1_Click();
   SSTab1.SetTab(0);
@@ -552,20 +555,6 @@ void FDX_DIM::FGPoslist_SelChange() {
   const int r = FGPoslist.Row();
   if (r >= 1 && r < FGPoslist.Rows() && vb::Left(FGPoslist.TextMatrix(r, 17), 4) == "FDXD")
     lblStatus.SetCaption(IniGetValue(FGPoslist.TextMatrix(r, 17), "BEST", "", 0, gProjectFile));
-}
-
-void FDX_DIM::FGPoslist_DblClick() {
-  const int r = FGPoslist.Row();
-  if (r < 1 || r >= FGPoslist.Rows()) return;
-  const std::string section = FGPoslist.TextMatrix(r, 17);
-  if (vb::Left(section, 4) != "FDXD") return;
-  CurrentSection = section;
-  CurrentEingaben = IniGetValue(section, "Eingaben", "", 0, gProjectFile);
-  CurrentEinga2 = IniGetValue(section, "Einga2", "", 0, gProjectFile);
-  PositionLoaded = -1;
-  EditingStoredPosition = -1;
-  for (int c = 0; c < 3; ++c) SelectedSize[static_cast<size_t>(c)] = FGPoslist.TextMatrix(r, 4 + c);
-  if (RestoreEingaben()) cmdCALC_Click();
 }
 
 void FDX_DIM::FGPoslist_Compare(int Row1, int Row2, int& Cmp) {
