@@ -608,20 +608,24 @@ void FDX_DIM::FGErgebnis_MouseDown(int Button, int Shift, double X, double Y) {
 
 void FDX_DIM::FGErgebnis_Compare(int Row1, int Row2, int& Cmp) {
   Cmp = 0;
-  for (int level = 0; level < 3 && Cmp == 0; ++level) {
-    const int c = SortSettings.SortKey[static_cast<size_t>(level)];
-    if (c < 0 || c >= FGErgebnis.Cols()) continue;
-    const std::string a = FGErgebnis.TextMatrix(Row1, c);
-    const std::string b = FGErgebnis.TextMatrix(Row2, c);
+  for (int level = 0; level < 3; ++level) {
+    const int k = SortSettings.SortKey[static_cast<size_t>(level)];
+    const int d = SortSettings.SortDir[static_cast<size_t>(level)];
+    if (k < 0 || k >= FGErgebnis.Cols()) continue;
     int result;
-    if (vb::IsNumeric(a) && vb::IsNumeric(b)) {
-      const double x = StrToDbl(vb::Replace(a, "<", ""));
-      const double y = StrToDbl(vb::Replace(b, "<", ""));
-      result = x < y ? -1 : (x > y ? 1 : 0);
+    if (k != 0) {
+      // Cells are display texts: "<20", "1.234,5".
+      const double x = StrToDbl(vb::Replace(FGErgebnis.TextMatrix(Row1, k), "<", ""));
+      const double y = StrToDbl(vb::Replace(FGErgebnis.TextMatrix(Row2, k), "<", ""));
+      result = x > y ? 1 : (x < y ? -1 : 0);
     } else {
-      result = vb::StrComp(a, b, vb::vbTextCompare);
+      const int c = vb::StrComp(FGErgebnis.TextMatrix(Row1, k), FGErgebnis.TextMatrix(Row2, k));
+      result = c > 0 ? 1 : (c < 0 ? -1 : 0);
     }
-    Cmp = result * SortSettings.SortDir[static_cast<size_t>(level)];
+    if (result != 0) {
+      Cmp = result * d;
+      return;
+    }
   }
 }
 
