@@ -141,4 +141,24 @@ TEST_F(FdxPosListTest, ADropAfterAnotherProgramWroteTheFileWritesNothing) {
   EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
 }
 
+TEST_F(FdxPosListTest, ANewRequestOfTheAutomationStartsFromEmptyPages) {
+  FDX_DIM& w = Start();
+  fdx::clsInterOp c;
+  c.NewOptimization(2000, 0, 0, "7", -400, 300, 0);
+  c.StartOptimization();
+  ASSERT_EQ(w.FGErgebnis.ForeColor(), 0);
+  w.SSTab1.SetTab(2);
+  w.Text1[5].SetText("30");
+  for (int twice = 0; twice < 2; ++twice) {
+    c.NewOptimization(500, 0, 0, "", 0, 0, 0);
+    EXPECT_EQ(w.SSTab1.Tab(), 0);
+    EXPECT_EQ(w.Text1[0].Text(), "500");
+    for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) EXPECT_EQ(w.Text1[i].Text(), "") << i;
+    EXPECT_EQ(w.cmbGruppe.ListIndex(), 0);
+    EXPECT_NE(w.FGErgebnis.ForeColor(), 0);  // the shown results are outdated
+    EXPECT_NE(DamperSelection.InputsChanged, 0);
+    EXPECT_EQ(CurrentSection, "");
+  }
+}
+
 }  // namespace
