@@ -190,6 +190,8 @@ FDX_DIM::FDX_DIM() : Form("FDX_DIM", {.width = 12120, .height = 8745, .caption =
 
   Text1.Change = [this](int Index) { Text1_Change(Index); };
   Text1.Validate = [this](int Index, bool& Cancel) { Text1_Validate(Index, Cancel); };
+  WireInputBoxes();
+  WirePositionList();
   Timer1.Tick = [this] { Timer1_Timer(); };
   FGPoslist.SelChange = [this] { FGPoslist_SelChange(); };
   FGPoslist.DblClick = [this] { FGPoslist_DblClick(); };
@@ -454,6 +456,7 @@ void FDX_DIM::cmdRstPg1_Click() {
 }
 
 void FDX_DIM::NeueOptimierung() {
+  ForgetLoadedPosition();
   cmdRstPg2_Click();
   cmdRstPg1_Click();
   SSTab1.SetTab(0);
@@ -542,20 +545,6 @@ void FDX_DIM::FGPoslist_SelChange() {
     lblStatus.SetCaption(IniGetValue(FGPoslist.TextMatrix(r, 17), "BEST", "", 0, gProjectFile));
 }
 
-void FDX_DIM::FGPoslist_DblClick() {
-  const int r = FGPoslist.Row();
-  if (r < 1 || r >= FGPoslist.Rows()) return;
-  const std::string section = FGPoslist.TextMatrix(r, 17);
-  if (vb::Left(section, 4) != "FDXD") return;
-  CurrentSection = section;
-  CurrentEingaben = IniGetValue(section, "Eingaben", "", 0, gProjectFile);
-  CurrentEinga2 = IniGetValue(section, "Einga2", "", 0, gProjectFile);
-  PositionLoaded = -1;
-  EditingStoredPosition = -1;
-  for (int c = 0; c < 3; ++c) SelectedSize[static_cast<size_t>(c)] = FGPoslist.TextMatrix(r, 4 + c);
-  if (RestoreEingaben()) cmdCALC_Click();
-}
-
 void FDX_DIM::FGPoslist_Compare(int Row1, int Row2, int& Cmp) {
   Cmp = GaebPositionCompare(FGPoslist, Row1, Row2, 17);
 }
@@ -607,20 +596,24 @@ void FDX_DIM::FGErgebnis_MouseDown(int Button, int Shift, double X, double Y) {
 
 void FDX_DIM::FGErgebnis_Compare(int Row1, int Row2, int& Cmp) {
   Cmp = 0;
-  for (int level = 0; level < 3 && Cmp == 0; ++level) {
-    const int c = SortSettings.SortKey[static_cast<size_t>(level)];
-    if (c < 0 || c >= FGErgebnis.Cols()) continue;
-    const std::string a = FGErgebnis.TextMatrix(Row1, c);
-    const std::string b = FGErgebnis.TextMatrix(Row2, c);
+  for (int level = 0; level < 3; ++level) {
+    const int k = SortSettings.SortKey[static_cast<size_t>(level)];
+    const int d = SortSettings.SortDir[static_cast<size_t>(level)];
+    if (k < 0 || k >= FGErgebnis.Cols()) continue;
     int result;
-    if (vb::IsNumeric(a) && vb::IsNumeric(b)) {
-      const double x = StrToDbl(vb::Replace(a, "<", ""));
-      const double y = StrToDbl(vb::Replace(b, "<", ""));
-      result = x < y ? -1 : (x > y ? 1 : 0);
+    if (k != 0) {
+      // Cells are display texts: "<20", "1.234,5".
+      const double x = StrToDbl(vb::Replace(FGErgebnis.TextMatrix(Row1, k), "<", ""));
+      const double y = StrToDbl(vb::Replace(FGErgebnis.TextMatrix(Row2, k), "<", ""));
+      result = x > y ? 1 : (x < y ? -1 : 0);
     } else {
-      result = vb::StrComp(a, b, vb::vbTextCompare);
+      const int c = vb::StrComp(FGErgebnis.TextMatrix(Row1, k), FGErgebnis.TextMatrix(Row2, k));
+      result = c > 0 ? 1 : (c < 0 ? -1 : 0);
     }
-    Cmp = result * SortSettings.SortDir[static_cast<size_t>(level)];
+    if (result != 0) {
+      Cmp = result * d;
+      return;
+    }
   }
 }
 

@@ -94,6 +94,23 @@ class FDX_DIM : public ui::Form {
   // ---- Inputs, pages, grids and timer.
   void Text1_Validate(int Index, bool& Cancel);
   void Text1_Change(int Index);
+  // ---- Input boxes: keys, focus, status line.
+  void Text1_KeyPress(int Index, int& KeyAscii);
+  void Text1_KeyDown(int Index, int& KeyCode, int Shift);
+  void Text1_GotFocus(int Index);
+  void Text1_LostFocus(int Index);
+  // The box that had the focus last; the grids' keys return it there.
+  std::int16_t LastInputIndex = 0;
+  // ---- Loading a stored position and reordering the list.
+  void FGPoslist_KeyPress(int& KeyAscii);
+  void FGPoslist_DragDrop(ui::Control& Source, double X, double Y);
+  // No stored position stands behind the window any more: the data sheet
+  // prints no position number and no free text of one.
+  void ForgetLoadedPosition();
+  // The outline of a dragged row; shown only while a row is dragged.
+  ui::TextBox txtDrag{this, "txtDrag", {.visible = false}};
+  double DragStartFileTime = 0;
+  // ----
   void Timer1_Timer();
   void FGPoslist_SelChange();
   void FGPoslist_DblClick();
@@ -375,6 +392,8 @@ class FDX_DIM : public ui::Form {
   void InputChange() { Text1_Change(0); }
   void MarkSizeHeaders(bool bold);
   void WireSelection();
+  void WireInputBoxes();
+  void WirePositionList();
   bool resizing_ = false;
   // The result row selected before a sort, by its size texts.
   std::array<std::string, 3> SelectedSize;

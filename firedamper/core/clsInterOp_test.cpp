@@ -90,12 +90,14 @@ TEST_F(FdxInterOpTest, LoadPositionLoadsTheRowOfExactlyThatSection) {
   CurrentSection.clear();
   c.LoadPosition("fdxd000");  // another case: no row
   EXPECT_EQ(CurrentSection, "");
-  // The fixture's position holds no inputs string of this version: it is
-  // loaded (its section is current) and the restore says why it stops.
+  // The fixture's position holds no inputs string of this version: its
+  // row becomes current, the restore says why it stops, and the window
+  // keeps no section behind it.
   ui::TestFrontEnd().ExpectMsgBox("");
   c.LoadPosition("FDXD000");
-  EXPECT_EQ(CurrentSection, "FDXD000");
-  CurrentSection.clear();
+  EXPECT_EQ(w.FGPoslist.TextMatrix(w.FGPoslist.Row(), 17), "FDXD000");
+  EXPECT_EQ(CurrentSection, "");
+  EXPECT_EQ(PositionLoaded, 0);
 }
 
 TEST_F(FdxInterOpTest, TheDescriptionNamesEveryMethodAndTheEvent) {

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "firedamper/core/TOPOSLIS.h"
+#include "firedamper/core/clsInterOp.h"
+#include "firedamper/core/fdx_testutil.h"
+#include "platform/forms_input.h"
+
+namespace {
+
+class FdxPosListTest : public FdxTest {
+ protected:
+  static int RowOf(ui::FlexGrid& g, const std::string& section) {
+    for (int r = g.FixedRows(); r < g.Rows(); ++r)
+      if (g.TextMatrix(r, 17) == section) return r;
+    return -1;
+  }
+};
+
+TEST_F(FdxPosListTest, ARowOfAnotherProgramIsNotLoaded) {
+  FDX_DIM& w = Start();
+  const int r = RowOf(w.FGPoslist, "ARX000");
+  ASSERT_GE(r, 0);
+  CurrentSection = "before";
+  CurrentEingaben = "kept";
+  PositionLoaded = 0;
+  w.FGPoslist.SetRow(r);
+  ui::TestFrontEnd().ExpectMsgBox(LngTextML("txtNotHere"));
+  w.FGPoslist_DblClick();
+  EXPECT_EQ(CurrentSection, "before");
+  EXPECT_EQ(CurrentEingaben, "kept");
+  EXPECT_EQ(PositionLoaded, 0);
+  EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
+  CurrentSection.clear();
+  CurrentEingaben.clear();
+}
+
+TEST_F(FdxPosListTest, ALoadThatRestoresNothingLeavesNoPositionBehindTheWindow) {
+  FDX_DIM& w = Start();
+  const int r = RowOf(w.FGPoslist, "FDXD000");
+  ASSERT_GE(r, 0);
+  w.FGPoslist.SetRow(r);
+  ui::TestFrontEnd().ExpectMsgBox("");  // the fixture's string is of no known version
+  w.FGPoslist_DblClick();
+  EXPECT_EQ(CurrentSection, "");
+  EXPECT_EQ(PositionLoaded, 0);
+}
+
+TEST_F(FdxPosListTest, ANewRequestForgetsTheLoadedPosition) {
+  FDX_DIM& w = Start();
+  CurrentSection = "FDXD000";
+  PositionLoaded = -1;
+  w.NeueOptimierung();
+  EXPECT_EQ(CurrentSection, "");
+  EXPECT_EQ(PositionLoaded, 0);
+  EXPECT_EQ(w.SSTab1.Tab(), 0);
+}
+
+// A request calculated and stored through the automation class, another
+// request, then a double click on the stored row.
+TEST_F(FdxPosListTest, ADoubleClickRestoresRecalculatesAndSelectsTheStoredSize) {
+  const std::string file = dir / "LEER.VYD";
+  std::filesystem::copy_file(TESTDATA_DIR "/LEER.VYD", file);
+  fdx::clsInterOp c;
+  c.OpenFile(file);
+  FDX_DIM& w = *ui::LoadedDefault<FDX_DIM>();
+  c.NewOptimization(2000, 0, 0, "01.001", 0, 0, 0);
+  c.StartOptimization();
+  ui::FlexGrid& g = w.FGErgebnis;
+  ASSERT_GT(g.Rows(), 3);
+  const int stored = g.Rows() - 1;  // not the first row: the load has to find it
+  g.SetRow(stored);
+  w.FGErgebnis_SelChange();
+  const std::string b = g.TextMatrix(stored, 2), h = g.TextMatrix(stored, 3), l = g.TextMatrix(stored, 4);
+  ui::TestFrontEnd().ExpectModal("TOPOSLIS", [](ui::Form& f) { ui::user::Click(static_cast<fdx::TOPOSLIS&>(f).cmdNorm); });
+  w.cmdToPos_Click();
+  const int r = RowOf(w.FGPoslist, "FDXD000");
+  ASSERT_GE(r, 0);
+
+  c.NewOptimization(500, 0, 0, "", 0, 0, 0);
+  EXPECT_EQ(w.Text1[0].Text(), "500");
+  w.FGPoslist.SetRow(r);
+  w.FGPoslist_DblClick();
+  EXPECT_EQ(w.Text1[0].Text(), "2000");
+  EXPECT_EQ(w.Text1[11].Text(), "01.001");
+  EXPECT_EQ(CurrentSection, "FDXD000");
+  EXPECT_NE(PositionLoaded, 0);
+  EXPECT_NE(EditingStoredPosition, 0);
+  EXPECT_EQ(g.ForeColor(), 0);
+  ASSERT_GE(g.Row(), 2);
+  EXPECT_EQ(g.TextMatrix(g.Row(), 2), b);
+  EXPECT_EQ(g.TextMatrix(g.Row(), 3), h);
+  EXPECT_EQ(g.TextMatrix(g.Row(), 4), l);
+  EXPECT_EQ(w.FGSizes.TextMatrix(0, w.FGSizes.Col()), b);
+  EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
+
+  // The stored size gone from the list: row 2 becomes current.
+  w.FGPoslist.SetTextMatrix(r, 4, "1");
+  w.FGPoslist_DblClick();
+  EXPECT_EQ(g.Row(), 2);
+  CurrentSection.clear();
+}
+
+TEST_F(FdxPosListTest, ADropUnderFreeNumberingRenumbersOnlyTheChangedKeys) {
+  FDX_DIM& w = Start();
+  ui::FlexGrid& g = w.FGPoslist;
+  ASSERT_EQ(g.Rows(), g.FixedRows() + 2);
+  const int fixed = g.FixedRows();
+  // One key already right, one out of sequence.
+  g.SetTextMatrix(fixed, 16, "7");
+  g.SetTextMatrix(fixed + 1, 16, "0");
+  const std::string first = g.TextMatrix(fixed, 17), second = g.TextMatrix(fixed + 1, 17);
+  IniPutValue(first, "SORT", "7", gProjectFile);
+  IniPutValue(second, "SORT", "keep", gProjectFile);  // a changed key would be overwritten
+  g.SetTag(std::to_string(fixed + 1));
+  w.DragStartFileTime = gProjectFileTime;
+  gProjectFileTime = os::FileDateTime(gProjectFile);
+  w.DragStartFileTime = gProjectFileTime;
+  w.FGPoslist_DragDrop(w.txtDrag, 0, 0);  // over the caption row: no move
+  EXPECT_EQ(g.TextMatrix(fixed, 16), "0");
+  EXPECT_EQ(g.TextMatrix(fixed + 1, 16), "1");
+  EXPECT_EQ(IniGetValue(first, "SORT", "", 0, gProjectFile), "0");
+  EXPECT_EQ(IniGetValue(second, "SORT", "", 0, gProjectFile), "1");
+  EXPECT_EQ(g.Tag(), "");
+  EXPECT_FALSE(w.txtDrag.Visible());
+}
+
+TEST_F(FdxPosListTest, ADropAfterAnotherProgramWroteTheFileWritesNothing) {
+  FDX_DIM& w = Start();
+  ui::FlexGrid& g = w.FGPoslist;
+  const int fixed = g.FixedRows();
+  g.SetTextMatrix(fixed, 16, "5");
+  const std::string first = g.TextMatrix(fixed, 17);
+  const std::string before = IniGetValue(first, "SORT", "", 0, gProjectFile);
+  g.SetTag(std::to_string(fixed));
+  w.DragStartFileTime = gProjectFileTime - 1;
+  ui::TestFrontEnd().ExpectMsgBox(LngTextML("txtSortKo"));
+  w.FGPoslist_DragDrop(w.txtDrag, 0, 0);
+  EXPECT_EQ(IniGetValue(first, "SORT", "", 0, gProjectFile), before);
+  EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
+}
+
+TEST_F(FdxPosListTest, ANewRequestOfTheAutomationStartsFromEmptyPages) {
+  FDX_DIM& w = Start();
+  fdx::clsInterOp c;
+  c.NewOptimization(2000, 0, 0, "7", -400, 300, 0);
+  c.StartOptimization();
+  ASSERT_EQ(w.FGErgebnis.ForeColor(), 0);
+  w.SSTab1.SetTab(2);
+  w.Text1[5].SetText("30");
+  for (int twice = 0; twice < 2; ++twice) {
+    c.NewOptimization(500, 0, 0, "", 0, 0, 0);
+    EXPECT_EQ(w.SSTab1.Tab(), 0);
+    EXPECT_EQ(w.Text1[0].Text(), "500");
+    for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) EXPECT_EQ(w.Text1[i].Text(), "") << i;
+    EXPECT_EQ(w.cmbGruppe.ListIndex(), 0);
+    EXPECT_NE(w.FGErgebnis.ForeColor(), 0);  // the shown results are outdated
+    EXPECT_NE(DamperSelection.InputsChanged, 0);
+    EXPECT_EQ(CurrentSection, "");
+  }
+}
+
+}  // namespace
