@@ -109,6 +109,11 @@ class SNX_DIM : public ui::Form, public SilencerMainWindow {
   bool ResultRedraw() override { return FGErgebnis.Redraw(); }
   void SetResultRedraw(bool on) override { FGErgebnis.SetRedraw(on); }
 
+  // ---- Search against an inlet requirement (SNX_ReqSearch.cpp).
+  void RequirementSearch();
+  std::int32_t GapForTargetLevel();
+  double OutletLevel(const std::array<double, 8>& losses);
+
   // ---- Buttons and dialogs.
   void cmdToPos_Click();
   void cmdRst_Click();

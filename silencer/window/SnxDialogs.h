@@ -13,6 +13,7 @@
 #include "platform/controls_common.h"
 #include "platform/controls_picture.h"
 #include "platform/forms.h"
+#include "silencer/engine/InputsString.h"
 
 namespace snx {
 
@@ -172,6 +173,9 @@ class frmOptions : public ui::Form {
   ui::CommandButton cmdOK{this, "cmdOK"};
   ui::CommandButton cmdCancel{this, "cmdCancel"};
 };
+
+// The requirement line of what the requirement dialog holds.
+RequirementLine CurrentRequirementLine();
 
 // The fan list section of the settings file.
 inline constexpr const char* kFanListSection = "AbsFANS";

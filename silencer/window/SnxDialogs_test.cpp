@@ -189,7 +189,7 @@ TEST_F(Dialogs, FlowNoiseLevelShowsBelow20AsText) {
 }
 
 TEST_F(Dialogs, LevelBehindTheSilencerIsLevelInFrontLessLoss) {
-  snx::SNX_DIM& w = Begin();
+  Begin();
   frmErgebnis& e = ui::Default<frmErgebnis>();
   e.Show();
   e.SetLWA(40);
@@ -216,6 +216,7 @@ TEST_F(Dialogs, RowsWithFlowNoiseBelow20TotalToNine) {
 TEST_F(Dialogs, SelectedRowGivesFlowNoiseAndCappedLosses) {
   snx::SNX_DIM& w = Begin();
   snx::VolumeFlowGiven = -1;
+  (void)w;
   std::string row[21] = {"", "QLM", "200", "4", "200", "1600", "1000", "1750", "45", "32", "5", "9",
                          "16", "28", "35", "52", "45", "30", "5000", "310", "1.234,00"};
   ui::FlexGrid& g = w.FGErgebnis;
@@ -340,13 +341,19 @@ TEST_F(Dialogs, PresetColumnChoice) {
   frmOptions& o = ui::Default<frmOptions>();
   const auto& sort = SortSettings;
   auto chosen = [&](int column) { return o.List1.Selected(sort.SortListIndex[static_cast<size_t>(column)]); };
-  if (!sort.SortCaption[0].empty()) EXPECT_FALSE(chosen(0)) << "X is not chosen by default";
+  if (!sort.SortCaption[0].empty()) {
+    EXPECT_FALSE(chosen(0)) << "X is not chosen by default";
+  }
   EXPECT_TRUE(chosen(1));
   ui::user::Click(o.cmdLikeDos);
   for (int c : {1, 10, 15, 16, 17, 18, 19})
-    if (!sort.SortCaption[static_cast<size_t>(c)].empty()) EXPECT_FALSE(chosen(c)) << c;
+    if (!sort.SortCaption[static_cast<size_t>(c)].empty()) {
+      EXPECT_FALSE(chosen(c)) << c;
+    }
   for (int c : {0, 2, 3, 4, 9, 11, 12, 13, 14})
-    if (!sort.SortCaption[static_cast<size_t>(c)].empty()) EXPECT_TRUE(chosen(c)) << c;
+    if (!sort.SortCaption[static_cast<size_t>(c)].empty()) {
+      EXPECT_TRUE(chosen(c)) << c;
+    }
   ui::user::Click(o.cmdCancel);
 }
 
