@@ -19,6 +19,7 @@
 #include "silencer/engine/ProgramState.h"
 #include "silencer/engine/SilencerSettings.h"
 #include "silencer/window/SNX_DIM.h"
+#include "silencer/window/SnxDialogs.h"
 #include "silencer/window/TOPOSLIS.h"
 
 namespace snx {
@@ -84,7 +85,9 @@ void SNX_DIM::cmdCALC_Click() {
   bool searched = false;
   if (!stop) {
     // 7.
-    if (RequirementOff) {
+    if (!RequirementOff) {
+      gEinga2 = BuildRequirementLine(CurrentRequirementLine());
+    } else {
       gEinga2.clear();
       if (!Text1[14].Text().empty() && lo.KD == up.KD && lo.Bm > FieldMinimum[15] && lo.KA > 0) {
         Text1[13].SetText(WholeText(static_cast<double>(vb::IntDiv(lo.Bm, lo.KA) - lo.KD)));
@@ -113,7 +116,10 @@ void SNX_DIM::cmdCALC_Click() {
     }
     // 10.
     SizeFaults.clear();
-    if (RequirementOff) RunOptimization();
+    if (RequirementOff)
+      RunOptimization();
+    else
+      RequirementSearch();
     searched = true;
     // 11.
     g.SetForeColor(0);

@@ -80,6 +80,7 @@ double RowTop(int row) { return row == 21 ? kLastRowTop : kFirstRowTop + kRowPit
 SNX_DIM::SNX_DIM() : Form("SNX_DIM", {.width = kDesignWidth, .height = kDesignHeight, .caption = "lblSNXCaption"}) {
   PlaceControls();
   WireEvents();
+  WireButtonEvents();
 }
 
 void SNX_DIM::PlaceControls() {

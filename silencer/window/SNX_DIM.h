@@ -109,6 +109,20 @@ class SNX_DIM : public ui::Form, public SilencerMainWindow {
   bool ResultRedraw() override { return FGErgebnis.Redraw(); }
   void SetResultRedraw(bool on) override { FGErgebnis.SetRedraw(on); }
 
+  // ---- Search against an inlet requirement (SNX_ReqSearch.cpp).
+  void RequirementSearch();
+  std::int32_t GapForTargetLevel();
+  double OutletLevel(const std::array<double, 8>& losses);
+
+  // ---- Splitter bar and position text (SNX_Buttons.cpp).
+  void WireButtonEvents();
+  void cmdSplit_KeyDown(int& KeyCode, int Shift);
+  void cmdSplit_MouseDown(int Button, int Shift, double X, double Y);
+  void cmdSplit_MouseMove(int Button, int Shift, double X, double Y);
+  void cmdSplit_MouseUp(int Button, int Shift, double X, double Y);
+  void cmdText_Click();
+  int splitMoveDepth_ = 0;
+
   // ---- Buttons and dialogs.
   void cmdToPos_Click();
   void cmdRst_Click();

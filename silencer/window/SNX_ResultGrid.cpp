@@ -23,6 +23,7 @@
 #include "silencer/engine/SilencerSettings.h"
 #include "silencer/engine/modQLMPreis.h"
 #include "silencer/window/SNX_DIM.h"
+#include "silencer/window/SnxDialogs.h"
 
 namespace snx {
 
@@ -295,6 +296,14 @@ void SNX_DIM::FGErgebnis_SelChange() {
   StatusBar1.Panels(1).SetText(status);
   // 15.
   RefreshSketch();
+  // 16. The result-level dialog follows the row, shown or not.
+  frmErgebnis& levels = ui::Default<frmErgebnis>();
+  levels.SetLWA(CandidateSize.Lw);
+  // 17. Beyond 50 dB the measured loss is given as 50.
+  for (int i = 0; i < 8; ++i) {
+    levels.Label3[i].SetCaption("");
+    levels.Label3[i].SetCaption(vb::Val(cell(10 + i)) > 50 ? "50" : cell(10 + i));
+  }
   // 18.
   selChangeBusy_ = false;
 }

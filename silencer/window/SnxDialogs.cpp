@@ -1,32 +1,50 @@
 #include "silencer/window/SnxDialogs.h"
 
-#include "foundation/SPRACHEN.h"
+#include "foundation/MATH.h"
+#include "platform/vbconvert.h"
 #include "platform/vbstring.h"
+#include "silencer/engine/SharedHelpers.h"
 
 namespace snx {
 
-SnxDialog::SnxDialog(const std::string& name, const std::string& captionKey)
-    : Form(name, {.width = 3000, .height = 1950, .caption = captionKey}) {
-  cmdOK.SetDefault(true);
-  cmdCancel.SetCancel(true);
-  cmdOK.Click = [this] { cmdOK_Click(); };
-  cmdCancel.Click = [this] { cmdCancel_Click(); };
-}
-
-frmErgebnis::frmErgebnis() : SnxDialog("frmErgebnis", "lblPeglOut") {
-  for (int i = 0; i <= 8; ++i) {
-    Text1.Add(i, {.left = 120 + 600.0 * i, .top = 120, .width = 540, .height = 285, .visible = false});
-    Text2.Add(i, {.left = 120 + 600.0 * i, .top = 120, .width = 540, .height = 285, .visible = false});
+std::string LevelSumText(const std::array<std::string, 8>& levels) {
+  double sum = 0;
+  bool any = false;
+  for (const std::string& t : levels) {
+    if (t.empty()) continue;
+    any = true;
+    sum += Pow10(vb::Val(t) / 10);
   }
-  for (int i = 0; i <= 26; ++i) Label3.Add(i, {.visible = false});
-  for (int i = 0; i <= 17; ++i) Label4.Add(i, {.visible = false});
-  for (int i = 0; i <= 7; ++i) lblLw.Add(i, {.visible = false});
-  lblLWA.SetVisible(false);
+  return any ? FmtDec1(10 * Log10(sum)) : "";
 }
 
-void SnxDialog::Form_Load() {
-  TranslateForm(*this);
-  SetCaption(vb::Replace(Caption(), "&", ""));
+void LevelKeyPress(ui::TextBox& box, int& KeyAscii) {
+  if (KeyAscii == 8) return;
+  if (KeyAscii == '.') {
+    if (vb::InStr(box.Text(), ".") > 0) KeyAscii = 0;
+    return;
+  }
+  if (KeyAscii < '0' || KeyAscii > '9') {
+    KeyAscii = 0;
+    return;
+  }
+  if (vb::Len(box.Text()) == 3 && vb::Val(box.Text()) >= 100) {
+    box.SetText(box.Text() + ".");
+    box.SetSelStart(4);
+    box.SetSelLength(0);
+  }
+}
+
+void DialogKeyPress(int& KeyAscii) {
+  if (KeyAscii == ',') KeyAscii = '.';
+}
+
+void DialogArrowKey(ui::Form& form, int& KeyCode, int Shift) {
+  if (Shift != 0 || (KeyCode != ui::vbKeyDown && KeyCode != ui::vbKeyUp)) return;
+  ui::Control* from = form.ActiveControl();
+  if (ui::Control* next = form.NextInTabOrder(from, KeyCode == ui::vbKeyUp))
+    if (next->CanFocusNow()) next->SetFocus();
+  KeyCode = 0;
 }
 
 }  // namespace snx
