@@ -13,6 +13,7 @@
 #include "platform/os.h"
 #include "platform/vbconvert.h"
 #include "platform/vbstring.h"
+#include "silencer/engine/SilencerSettings.h"
 #include "silencer/window/TOPOSLIS.h"
 #include "silencer/window/snx_testutil.h"
 
@@ -298,6 +299,27 @@ TEST_F(LoadPosition, KeysOfTheListAndTheWindowShortcuts) {
   ui::DoEvents();
   EXPECT_EQ(w.FGPosList.BackColorSel(), 0xDD4444);
   EXPECT_TRUE(w.cmdCALC.Default());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoadPosition, AStoredHeightOffTheHeightStepAsksForTheSettingsExcept155) {
+  struct Case {
+    const char* height;
+    bool message;
+  } cases[] = {{"630", true}, {"610", false}, {"155", false}, {"600", false}};
+  for (const Case& c : cases) {
+    std::string section = Section("SNXD004", "01.004", std::string("-&-,-,-,33,-#-,Geh,3,") + kFields, "0");
+    section = vb::Replace(section, "Hm=600", std::string("Hm=") + c.height);
+    SNX_DIM& w = Window(section);
+    snx::SilencerSettings.dH = 50;
+    snx::SilencerSettings.dS = 1;
+    if (c.message) ui::TestFrontEnd().ExpectMsgBox(LngText("txtChgSet").substr(0, 12));
+    Load(w, "SNXD004");
+    ui::Unload(w);
+  }
 }
 
 }  // namespace
