@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/PositionListDrag.h"
 #include "platform/controls.h"
 #include "platform/controls_common.h"
 #include "platform/controls_picture.h"
@@ -184,6 +185,7 @@ class ARX : public ui::Form {
   void cmddelpos_Click();
   // The project file's change time when a row drag began.
   double DragStartFileTime = 0;
+  PositionListDrag PositionDrag();
 
   // Index of the Text1 box that had the focus last.
   int LetztesEingabeFeld = 6;

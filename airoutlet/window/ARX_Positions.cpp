@@ -9,6 +9,7 @@
 #include "airoutlet/window/TOPOSLIS.h"
 #include "foundation/PositionStore.h"
 #include "foundation/DIVERS.h"
+#include "foundation/PositionListDrag.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
@@ -24,15 +25,6 @@ namespace {
 constexpr int kSortColumn = 28;
 constexpr int kSectionColumn = 29;
 
-bool FreeNumbering() { return IniGetValue("ABOUT", "SortTyp", "GAEB", 0, gProjectFile) == "FREI"; }
-
-double FileTimeOrZero(const std::string& file) {
-  try {
-    return os::FileDateTime(file);
-  } catch (const vb::Error&) {
-    return 0;
-  }
-}
 
 }  // namespace
 
@@ -95,83 +87,22 @@ void ARX::cmddelpos_Click() {
   gIniFlush(gProjectFile);
 }
 
+PositionListDrag ARX::PositionDrag() { return {FGPosList, txtDrag, DragStartFileTime, kSortColumn, kSectionColumn}; }
+
 void ARX::FGPosList_MouseMove(int Button, int Shift, double X, double Y) {
   (void)Shift;
-  ui::FlexGrid& g = FGPosList;
-  g.HitTest(X, Y);
-  const int row = g.MouseRow();
-  if (Button == 0 || row < g.FixedRows()) {
-    g.SetTag("");
-    return;
-  }
-  if (!FreeNumbering()) return;
-  g.SetRedraw(false);
-  g.SetTag(std::to_string(row));
-  const double height = g.RowHeight(0);
-  txtDrag.SetLeft(g.Left());
-  txtDrag.SetWidth(g.Width());
-  txtDrag.SetHeight(height);
-  txtDrag.SetTop(g.Top() + Y - static_cast<long>(height) / 2);
-  txtDrag.Drag(ui::vbBeginDrag);
-  DragStartFileTime = FileTimeOrZero(gProjectFile);
+  PositionListMouseMove(PositionDrag(), Button, X, Y);
 }
 
 void ARX::FGPosList_DragOver(ui::Control& Source, double X, double Y, int State) {
   (void)X;
   (void)Y;
-  if (&Source != &txtDrag) {
-    if (State == ui::vbEnter) Source.SetMousePointer(12);
-    if (State == ui::vbLeave) Source.SetMousePointer(0);
-    return;
-  }
-  if (State == ui::vbLeave) {
-    txtDrag.Drag(ui::vbCancelDrag);
-    FGPosList.SetRedraw(true);
-  }
+  PositionListDragOver(PositionDrag(), Source, State);
 }
 
-void ARX::FGPosList_Scroll() {
-  ui::FlexGrid& g = FGPosList;
-  if (g.Tag().empty()) return;
-  g.SetRedraw(true);
-  g.SetCol(0);
-  g.SetColSel(g.Cols() - 1);
-  g.Refresh();
-  ui::DoEvents();
-  g.SetRedraw(false);
-}
+void ARX::FGPosList_Scroll() { PositionListScroll(PositionDrag()); }
 
 void ARX::FGPosList_DragDrop(ui::Control& Source, double X, double Y) {
   (void)Source;
-  ui::FlexGrid& g = FGPosList;
-  const int dragged = static_cast<int>(vb::Val(g.Tag()));
-  if (dragged < g.FixedRows()) return;
-  g.HitTest(X, Y);
-  const int target = g.MouseRow();
-  if (target >= g.FixedRows() && target < g.Rows() && dragged < g.Rows()) {
-    g.SetRowPosition(dragged, target);
-    g.SetRow(target);
-  }
-  g.SetRedraw(true);
-  g.SetRowSel(g.Row());
-  g.SetTag("");
-  ui::DoEvents();
-
-  // Another program changed the project during the drag: its order wins.
-  if (FileTimeOrZero(gProjectFile) != gProjectFileTime || gProjectFileTime != DragStartFileTime) {
-    ui::MsgBox(LngTextML("txtSortKo"), ui::vbInformation, LngText("lblInfo"));
-    LoadPositionList();
-    return;
-  }
-  bool changed = false;
-  for (int r = g.FixedRows(); r < g.Rows(); ++r) {
-    const std::string& sort = g.TextMatrix(r, kSortColumn);
-    const int wanted = r - g.FixedRows();
-    if (sort.empty() || vb::Val(sort) != wanted) {
-      g.SetTextMatrix(r, kSortColumn, std::to_string(wanted));
-      IniPutValue(g.TextMatrix(r, kSectionColumn), "SORT", std::to_string(wanted), gProjectFile);
-      changed = true;
-    }
-  }
-  if (changed) gIniFlush(gProjectFile);
+  PositionListDragDrop(PositionDrag(), X, Y);
 }

@@ -240,6 +240,7 @@ void SNX_DIM::WireEvents() {
   FGErgebnis.Compare = [this](int Row1, int Row2, int& Cmp) { FGErgebnis_Compare(Row1, Row2, Cmp); };
   FGPosList.SelChange = [this] { FGPosList_SelChange(); };
   FGPosList.Compare = [this](int Row1, int Row2, int& Cmp) { FGPosList_Compare(Row1, Row2, Cmp); };
+  WirePositionListEvents();
   cmdToPos.Click = [this] { cmdToPos_Click(); };
   cmdRst.Click = [this] { cmdRst_Click(); };
   cmdToAnf.Click = [this] { cmdToAnf_Click(); };

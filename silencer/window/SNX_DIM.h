@@ -235,6 +235,21 @@ class SNX_DIM : public ui::Form, public SilencerMainWindow {
   ui::PictureBox PICprint{this, "PICprint", {.visible = false}};
   ui::Timer Timer1{this, "Timer1"};
 
+  // ---- Stored positions: loading one back and the position list's own
+  // events (SNX_Load.cpp).
+  void FGPoslist_DblClick();
+  void FGPosList_KeyPress(int& KeyAscii);
+  void FGPosList_MouseMove(int Button, int Shift, double X, double Y);
+  void FGPosList_DragOver(ui::Control& Source, double X, double Y, int State);
+  void FGPosList_DragDrop(ui::Control& Source, double X, double Y);
+  void FGPosList_Scroll();
+  void FGPosList_GotFocus();
+  void FGPosList_LostFocus();
+  void Form_KeyDown(int& KeyCode, int Shift) override;
+  // The project file's change time when the drag of a list row began.
+  double DragStartFileTime = 0;
+  void WirePositionListEvents();
+
  private:
   void PlaceControls();
   void WireEvents();

@@ -6,6 +6,7 @@
 
 #include "foundation/DIVERS.h"
 #include "foundation/ProgramContext.h"
+#include "foundation/modIniIO.h"
 #include "foundation/ResizeFG.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modPosNr.h"
@@ -396,6 +397,15 @@ void SNX_DIM::FGPosList_SelChange() {
   ui::FlexGrid& g = FGPosList;
   g.SetCol(0);
   g.SetColSel(g.Cols() - 1);
+  // The counter frame and the order code of the selected position.
+  if (SSTab1.Tab() == 1 && g.Row() >= g.FixedRows() && g.Row() < g.Rows() && !gProjectFile.empty()) {
+    const std::string section = g.TextMatrix(g.Row(), kPositionSectionColumn);
+    std::string text;
+    if (IniGetValue(section, "Eingaben", "", 0, gProjectFile).find("GR") != std::string::npos)
+      text = vb::Replace(LngText("lblGeRa"), "&", "") + "; ";
+    StatusBar1.Panels(1).SetText(text + IniGetValue(section, "BEST", "", 0, gProjectFile));
+  }
+  KeepLoadedNumber = 0;
   posSelChangeBusy_ = false;
 }
 

@@ -1,17 +1,151 @@
 #include "silencer/window/TOPOSLIS.h"
 
+#include <vector>
+
+#include "foundation/DIVERS.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
+#include "foundation/modPosNr.h"
+#include "platform/os.h"
+#include "platform/vbconvert.h"
+#include "platform/vberror.h"
+#include "platform/vbformat.h"
 #include "platform/vbstring.h"
+#include "silencer/engine/DampingTables.h"
+#include "silencer/engine/HousingSplit.h"
+#include "silencer/engine/InputsString.h"
+#include "silencer/engine/OrderCode.h"
+#include "silencer/engine/ProgramState.h"
+#include "silencer/engine/modQLMPreis.h"
 #include "silencer/window/SNX_DIM.h"
 
 namespace snx {
 
-TOPOSLIS::TOPOSLIS() : Form("TOPOSLIS", {.width = 4200, .height = 1900, .caption = "lbl2Pos"}) {
+namespace {
+
+constexpr const char* kPrefix = "SNXD";
+constexpr int kSortColumn = 24;
+constexpr int kSectionColumn = 25;
+// Value keys of a position, taken from the result row's columns 1 to 19.
+constexpr const char* kRowKeys[] = {"Typ", "KD", "KA", "Sp", "Bm", "Hm", "Lm", "dP", "LW", "06",
+                                    "12",  "25", "50", "1k", "2k", "4k", "8k", "Vol", "kg"};
+constexpr int kPriceColumn = 20;
+
+std::string SortTyp() { return IniGetValue("ABOUT", "SortTyp", "GAEB", 0, gProjectFile); }
+
+std::string NumberPart(const std::string& position) {
+  const size_t caret = position.find('^');
+  return caret == std::string::npos ? position : position.substr(0, caret);
+}
+
+// The quantity as the store takes it; a text too large for a whole number
+// counts as no quantity.
+long StoredQuantity(const std::string& text) {
+  try {
+    return vb::CInt(vb::Val(text));
+  } catch (const vb::Error&) {
+    return 0;
+  }
+}
+
+// A price as the project file keeps it: PriceDecimals places, halves to
+// even, a point as decimal mark.
+std::string PriceText(double value) {
+  const int decimals = PriceDecimals();
+  const std::string picture = decimals > 0 ? "#0." + std::string(static_cast<size_t>(decimals), '0') : "#0";
+  return vb::Replace(vb::Format(vb::Round(value, decimals), picture), ",", ".");
+}
+
+std::string Whole(long v) { return std::to_string(v); }
+
+int RowOfSection(const ui::FlexGrid& g, const std::string& section) {
+  for (int r = g.FixedRows(); r < g.Rows(); ++r)
+    if (g.TextMatrix(r, kSectionColumn) == section) return r;
+  return -1;
+}
+
+// The split texts of a position: length, height, width and the counts of
+// the two splitter groups ("" when not split in width).
+struct SplitTexts {
+  std::string KL, KH, KB, KT;
+  bool width = false, height = false;
+};
+
+SplitTexts Splits(bool qlm, std::int32_t kd, std::int32_t ka, std::int32_t sp, std::int32_t bm, std::int32_t hm,
+                  std::int32_t lm) {
+  const std::string unsplit = LngText("txtUnget");
+  SplitTexts s;
+  const std::int32_t l = LengthSplitPart(lm);
+  s.KL = l == 0 ? unsplit : Whole(l) + ", " + Whole(lm - l) + " mm";
+  s.KH = unsplit;
+  try {
+    if (qlm) {
+      const std::int32_t lower = HeightSplitPart(hm, kd);
+      if (lower != 0) {
+        s.KH = Whole(lower) + ", " + Whole(hm - lower - 10) + " mm";
+        s.height = true;
+      }
+    } else {
+      ModuleHeightArray heights{};
+      const int last = ModuleHeights(hm, kd, heights);
+      if (last > 0) {
+        std::string list;
+        for (int i = 0; i <= last; ++i) list += (i ? ", " : "") + Whole(heights[static_cast<size_t>(i)]);
+        s.KH = list + " mm";
+        s.height = true;
+      }
+    }
+  } catch (const vb::Error&) {
+    // A price list whose heights cannot describe the housing: stored unsplit,
+    // as the result row shows it.
+  }
+  if (qlm) {
+    s.KB = unsplit;
+    if (SilencerOptions.SplitWidth || ka > 8 || bm > (kd + 100) * 8) {
+      const std::int32_t part = WidthSplitPart(bm, kd, sp, ka);
+      if (part > 0) {
+        s.KB = Whole(part) + ", " + Whole(bm - part - 10) + " mm";
+        s.KT = "(" + Whole(ka / 2) + ", " + Whole((ka + 1) / 2) + ")";
+        s.width = true;
+      }
+    }
+  }
+  return s;
+}
+
+// The inlet sound power by octave: the total inlet level plus each band's
+// correction, "00 " from 20 up, "<20 " below, the last blank cut off.
+std::string InletBands(double total) {
+  std::string text;
+  for (std::int16_t band = 0; band < 8; ++band) {
+    const double level = total + OctaveSpectrumCorr(band);
+    text += level < 20 ? "<20 " : vb::Format(level, "00") + " ";
+  }
+  return vb::RTrim(text);
+}
+
+}  // namespace
+
+TOPOSLIS::TOPOSLIS()
+    : Form("TOPOSLIS", {.width = 5600, .height = 2400, .caption = "lbl2Pos", .borderStyle = ui::vbFixedDialog}) {
   txtPos.SetMaxLength(20);
   txtANZ.SetMaxLength(3);
   txtANZ.SetAlignment(ui::vbRightJustify);
+  txtPos.Change = [this] { txtPos_Change(); };
+  txtANZ.Change = [this] { EnableKindButtons(); };
+  txtPos.KeyPress = [this](int& KeyAscii) { txtPos_KeyPress(KeyAscii); };
+  cmdNorm.Click = [this] { PositionSpeichern("N", true); };
+  cmdAltM.Click = [this] { PositionSpeichern("A", true); };
+  cmdAltO.Click = [this] {
+    // An alternative untouched takes the number of the position stored last.
+    if (!PosNrEdited) {
+      txtPos.SetText(LastPosNr);
+      ui::Default<SNX_DIM>().Text1[19].SetText(LastPosNr);
+    }
+    PositionSpeichern("a", false);
+  };
+  cmdMay.Click = [this] { PositionSpeichern("E", false); };
   cmdCancel.SetCancel(true);
   cmdCancel.Click = [this] { cmdCancel_Click(); };
 }
@@ -23,11 +157,46 @@ void TOPOSLIS::Form_Load() {
 
 void TOPOSLIS::Form_Activate() {
   SNX_DIM& main = ui::Default<SNX_DIM>();
-  txtANZ.SetText(main.Text1[18].Text().empty() ? "1" : main.Text1[18].Text());
   txtPos.SetText(main.Text1[19].Text());
+  txtANZ.SetText(main.Text1[18].Text());
+  if (StoredPositionLoaded && !gPositionSection.empty() && txtPos.Text().empty())
+    txtPos.SetText(NumberPart(IniGetValue(gPositionSection, "Position", "", 0, gProjectFile)));
+  if (vb::Val(txtANZ.Text()) == 0) txtANZ.SetText("1");
+  // The window's own proposals are no edit by the user.
+  EnableKindButtons();
+  PosNrEdited = 0;
+  lblLast.SetCaption("(" + lblPos.Caption() + ": " + LastPosNr + ")");
 }
 
-void TOPOSLIS::cmdCancel_Click() { Hide(); }
+// While it is open the window takes the focus back, so that the main
+// window cannot be used behind it.
+void TOPOSLIS::Form_Deactivate() {
+  if (Visible() && Enabled()) SetFocus();
+}
+
+std::int16_t TOPOSLIS::PosNrStatus() { return CheckPosNr(txtPos.Text()); }
+
+void TOPOSLIS::EnableKindButtons() {
+  // A quantity the store would refuse keeps the buttons off, so that no
+  // click looks like a store that did not happen.
+  const bool usable = PosNrStatus() == 0 && StoredQuantity(txtANZ.Text()) >= 1;
+  for (ui::CommandButton* b : {&cmdNorm, &cmdAltM, &cmdAltO, &cmdMay}) b->SetEnabled(usable);
+}
+
+void TOPOSLIS::txtPos_Change() {
+  EnableKindButtons();
+  PosNrEdited = -1;
+  lblLast.SetCaption("");
+}
+
+void TOPOSLIS::txtPos_KeyPress(int& KeyAscii) {
+  if (KeyAscii == ',') KeyAscii = '.';
+}
+
+void TOPOSLIS::cmdCancel_Click() {
+  txtPos.SetText("");
+  Hide();
+}
 
 void TOPOSLIS::Delete_Position(const std::string& section) {
   const std::string part2 = IniGetValue(section, "PART2", "", 0, gProjectFile);
@@ -35,6 +204,166 @@ void TOPOSLIS::Delete_Position(const std::string& section) {
   IniDeleteSection(section + "T1", gProjectFile);
   if (!part2.empty()) IniDeleteSection(part2, gProjectFile);
   if (PositionChanged) PositionChanged("D", section);
+}
+
+void TOPOSLIS::PositionSpeichern(const std::string& kind, bool checkNumberTaken) {
+  SNX_DIM& main = ui::Default<SNX_DIM>();
+  ui::FlexGrid& list = main.FGPosList;
+  const ui::FlexGrid& results = main.FGErgebnis;
+  const std::string keptEingaben = gEingaben;
+  const std::string number = txtPos.Text();
+  const bool gaeb = SortTyp() == "GAEB";
+
+  if (gPositionSection.empty() || NumberPart(IniGetValue(gPositionSection, "Position", "", 0, gProjectFile)) != number)
+    KeepLoadedNumber = 0;
+
+  std::string target;
+  if (gaeb && checkNumberTaken) {
+    const std::string found = IniFindSectionByValue(1, "Position", number + "^" + kind, gProjectFile);
+    if (!found.empty()) {
+      if (ui::MsgBox(LngTextML("ErrPosUsed"), ui::vbOKCancel | ui::vbInformation, LngText("lblinfo")) ==
+          ui::vbCancel)
+        return;
+      target = found;
+      const int row = RowOfSection(list, found);
+      if (row >= list.FixedRows() && list.Rows() > list.FixedRows() + 1) list.RemoveItem(row);
+    }
+  } else if (KeepLoadedNumber) {
+    if (ui::MsgBox(LngTextML("ErrPosUsed"), ui::vbYesNo | ui::vbInformation, LngText("lblinfo")) == ui::vbYes)
+      target = gPositionSection;
+  }
+
+  const long quantity = StoredQuantity(txtANZ.Text());
+  if (quantity < 1 || (number.empty() && SortTyp() != "FREI")) {
+    gEingaben = keptEingaben;
+    return Finish();
+  }
+
+  const int r = results.Row();
+  std::vector<std::string> values;
+  for (int c = 1; c <= 19; ++c) values.push_back(r >= 0 && r < results.Rows() ? results.TextMatrix(r, c) : "");
+  for (int i = 9; i <= 16; ++i)
+    if (vb::Val(values[static_cast<size_t>(i)]) > 50) values[static_cast<size_t>(i)] = "50";
+  if (!VolumeFlowGiven) values[7] = values[8] = values[17] = "";
+  // A row without a price stays without one rather than becoming 0.
+  std::string unit, total;
+  const std::string priceCell = r >= 0 && r < results.Rows() ? results.TextMatrix(r, kPriceColumn) : "";
+  if (!vb::Trim(priceCell).empty()) {
+    unit = PriceText(StrToDbl(priceCell));
+    total = PriceText(vb::Val(unit) * static_cast<double>(quantity));
+  }
+  const bool qlm = vb::UCase(values[0]).compare(0, 3, "QLM") == 0 || (values[0].empty() && SilencerOptions.SeriesQLM);
+  const auto num = [&](size_t i) { return static_cast<std::int32_t>(vb::Val(values[i])); };
+  const SplitTexts split = Splits(qlm, num(1), num(2), num(3), num(4), num(5), num(6));
+  OrderCodeParts code;
+  code.type = values[0];
+  code.thickness = values[1];
+  code.count = num(2);
+  code.width = num(4);
+  code.height = num(5);
+  code.length = num(6);
+  code.splitInWidth = split.width;
+  code.stackedInHeight = !split.width && split.height;
+  const std::string best = BuildOrderCode(code);
+  const std::string inlet = VolumeFlowGiven ? InletBands(vb::Val(main.lblErg[12].Caption())) : std::string();
+
+  // Taking the number, choosing the section and writing it are one step
+  // under the project file's lock: another program storing at the same
+  // time either sees this position or waits for it, so its number check
+  // never looks at stale contents and it cannot choose the same section.
+  std::string section, change, refusal;
+  bool taken = false;
+  IniUnderLock(gProjectFile, [&] {
+    // Under the lock the file is as it is on disk. A position that another
+    // program stored meanwhile under the number (or took away) changes what
+    // the user was asked about: nothing is stored.
+    if (gaeb && checkNumberTaken &&
+        IniFindSectionByValue(1, "Position", number + "^" + kind, gProjectFile) != target) {
+      refusal = kPosNrChangedKey;
+      return false;
+    }
+    const bool newSection = target.empty() || target.compare(0, 4, kPrefix) != 0;
+    if (newSection && IniNextFreeNumber(kPrefix, gProjectFile) >= 1000) {
+      refusal = "txtProjectFull";
+      return false;
+    }
+    if (!TakePosNr(&refusal)) return false;
+    taken = true;
+    main.Timer1.SetEnabled(false);
+    try {
+      if (os::FileDateTime(gProjectFile) != gProjectFileTime) LoadPositionList();
+    } catch (const vb::Error&) {
+    }
+
+    // The row of the section being overwritten, so that its place is the
+    // one it had: an update keeps its own SORT, a replacement takes the
+    // replaced position's. A new position goes behind the others.
+    std::string sortValue;
+    if (!target.empty()) sortValue = IniGetValue(target, "SORT", "", 0, gProjectFile);
+    int row = target.empty() ? -1 : RowOfSection(list, target);
+    if (row < 0) {
+      list.SetRows(list.Rows() + 1);
+      row = list.Rows() - 1;
+    }
+    if (sortValue.empty() || !vb::IsNumeric(sortValue)) sortValue = Whole(row - list.FixedRows());
+    list.SetRow(row);
+    list.SetTextMatrix(row, 0, number);
+    list.SetTextMatrix(row, 1, kind);
+    list.SetTextMatrix(row, 2, Whole(quantity));
+    for (size_t i = 0; i < values.size(); ++i) list.SetTextMatrix(row, 3 + static_cast<int>(i), values[i]);
+    list.SetTextMatrix(row, 22, unit);
+    list.SetTextMatrix(row, 23, total);
+    list.SetTextMatrix(row, kSortColumn, sortValue);
+
+    if (!target.empty() && target.compare(0, 4, kPrefix) == 0) {
+      section = target;
+      change = "U";
+    } else {
+      if (!target.empty()) Delete_Position(target);
+      section = kPrefix + vb::Format(IniNextFreeNumber(kPrefix, gProjectFile), "000");
+      change = "I";
+    }
+    list.SetTextMatrix(row, kSectionColumn, section);
+
+    std::string body = "Version=V1.0\r\nPosition=" + number + "^" + kind + "\r\nAnzahl=" + Whole(quantity);
+    for (size_t i = 0; i < values.size(); ++i) body += std::string("\r\n") + kRowKeys[i] + "=" + values[i];
+    body += "\r\nPrei1=" + unit + "\r\nPreis=" + total + "\r\nSORT=" + sortValue;
+    if (!qlm && SilencerOptions.UCaps && UCapCount > 0) body += "\r\nUkapp=" + std::to_string(UCapCount);
+    if (SilencerOptions.CounterFrame) body += "\r\nGR=.T.";
+    body += "\r\nEingaben=" + StoredInputsString(SilencerOptions, gEingaben);
+    body += "\r\nEinga2=" + gEinga2;
+    body += "\r\nKL=" + split.KL + "\r\nKH=" + split.KH;
+    if (qlm) body += "\r\nKB=" + split.KB;
+    if (split.width) body += "\r\nKT=" + split.KT;
+    body += "\r\nBEST=" + best;
+    if (VolumeFlowGiven) body += "\r\nLWAin=" + inlet;
+    IniPutSection(section, body, gProjectFile);
+    return true;
+  });
+  if (!taken) {
+    if (!refusal.empty()) ShowInfo(refusal);
+    gEingaben = keptEingaben;
+    main.Timer1.SetEnabled(true);
+    return Finish();
+  }
+
+  LoadPositionList();
+  if (PositionChanged) PositionChanged(change, section);
+  main.Timer1.SetEnabled(true);
+  gEingaben = keptEingaben;
+  Finish();
+}
+
+void TOPOSLIS::Finish() {
+  Hide();
+  SNX_DIM& main = ui::Default<SNX_DIM>();
+  main.ZeileFett();
+  try {
+    main.Text1[19].SetFocus();
+    main.SetFocus();
+  } catch (const vb::Error&) {
+    // A main window that cannot take the focus now keeps what it has.
+  }
 }
 
 }  // namespace snx

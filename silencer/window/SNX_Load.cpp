@@ -1,0 +1,198 @@
+// Loading a stored silencer position back into the main window: its
+// inputs string applied token by token through the menus, lists and
+// fields, its requirement line through the requirement dialog out of
+// sight, then the calculation again with the stored size selected.
+#include <cmath>
+
+#include "foundation/DIVERS.h"
+#include "foundation/ProgramContext.h"
+#include "foundation/SPRACHEN.h"
+#include "foundation/modIniIO.h"
+#include "platform/forms.h"
+#include "platform/frontend.h"
+#include "platform/vbconvert.h"
+#include "platform/vbstring.h"
+#include "silencer/engine/ProgramState.h"
+#include "silencer/engine/SilencerSettings.h"
+#include "silencer/window/SNX_DIM.h"
+#include "silencer/window/SnxDialogs.h"
+
+namespace snx {
+
+namespace {
+
+constexpr int kSectionColumn = 25;
+
+// Sets a text box of the dialog by its name (and index); a control the
+// dialog does not have is left alone.
+void SetDialogText(ui::Form& f, const std::string& name, const std::string& text, int index = -1,
+                   bool onlyWhenDifferent = false) {
+  if (auto* box = dynamic_cast<ui::TextBox*>(f.FindControl(name, index))) {
+    if (!onlyWhenDifferent || box->Text() != text) box->SetText(text);
+  }
+}
+
+ui::ComboBox* DialogCombo(ui::Form& f, const std::string& name) {
+  return dynamic_cast<ui::ComboBox*>(f.FindControl(name));
+}
+
+// The entry of the list that the test picks, the last one that passes.
+template <typename Test>
+void SelectLastMatch(ui::ComboBox* list, Test test) {
+  if (!list) return;
+  int found = -1;
+  for (int i = 0; i < list->ListCount(); ++i)
+    if (test(list->List(i))) found = i;
+  if (found >= 0) list->SetListIndex(found);
+}
+
+long Whole(double v) { return static_cast<long>(vb::CInt(v)); }
+
+bool NoMultiple(long value, long step) { return step >= 1 && value % step != 0; }
+
+}  // namespace
+
+void SNX_DIM::FGPoslist_DblClick() {
+  ui::FlexGrid& list = FGPosList;
+  const int row = list.Row();
+  if (row < list.FixedRows() || row >= list.Rows()) return;
+  if (list.TextMatrix(row, 4).empty()) {
+    ShowInfo("txtNotHere");
+    return;
+  }
+  // The first press of the double click may have begun a drag.
+  list.SetTag("");
+  txtDrag.Drag(ui::vbCancelDrag);
+  list.SetRedraw(true);
+  if (FGErgebnis.Rows() > 2) {
+    FGErgebnis.SetRow(2);
+    FGErgebnis.Refresh();
+  }
+  StoredPositionLoaded = -1;
+  gPositionSection.clear();
+  const std::string section = list.TextMatrix(row, kSectionColumn);
+  SilencerOptionsRecord& o = SilencerOptions;
+
+  gEingaben = IniGetValue(section, "Eingaben", "", 0, gProjectFile);
+  std::string rest = gEingaben;
+  const auto next = [&rest](const char* separator = ",") { return SplitFirst(rest, separator); };
+
+  // Perforated sheet and U-caps.
+  std::string flags = vb::UCase(next());
+  const std::string sheet = SplitFirst(flags, "&");
+  o.PerforatedSheet = sheet == "LO" ? -1 : 0;
+  o.UCaps = flags == "UK" ? -1 : 0;
+  mnuLochBl.SetChecked(o.PerforatedSheet != 0);
+  mnuUkappen.SetChecked(o.UCaps != 0);
+
+  // Seal and pressure class choose the profile entry with the profile number.
+  const std::int16_t seal = vb::UCase(next()) == "DI3" ? -1 : 0;
+  const std::int16_t pressure = vb::UCase(next()) == "DR2" ? -1 : 0;
+  const std::string profile = next();
+  const std::int32_t number = static_cast<std::int32_t>(vb::Val(profile));
+  for (int i : mnuBrdr.Indexes()) {
+    mnuBrdr_Click(i);
+    if (o.ProfileNumber == number && o.PressureClass2 == pressure && o.SealClass3 == seal) break;
+  }
+  // The profile entry clears the splits; the stored letters come after it.
+  o.SplitBoth = profile.find('E') != std::string::npos ? -1 : 0;
+  o.SplitWidth = profile.find('B') != std::string::npos ? -1 : 0;
+  o.SplitHeight = profile.find('H') != std::string::npos ? -1 : 0;
+  mnuTeilE.SetChecked(o.SplitBoth != 0);
+  mnuTeilB.SetChecked(o.SplitWidth != 0);
+  mnuTeilH.SetChecked(o.SplitHeight != 0);
+  SetInputLimits();
+
+  // Installation: free inlet 1, free outlet 2.
+  int installation = next("#") == ">" ? 1 : 0;
+  if (next() == "<") installation += 2;
+  mnuEinbau_Click(installation);
+  SilencerOptions.FreeInlet = (installation & 1) ? -1 : 0;
+  SilencerOptions.FreeOutlet = (installation & 2) ? -1 : 0;
+
+  // The series: its handler runs also when the list shows it already.
+  const int series = next() == "Geh" ? 0 : 1;
+  if (cmbTyp.ListIndex() == series)
+    cmbTyp_Click();
+  else
+    cmbTyp.SetListIndex(series);
+  const int thickness = static_cast<int>(vb::Val(next())) - 1;
+  if (thickness >= 0 && thickness < cmbDick.ListCount()) cmbDick.SetListIndex(thickness);
+
+  for (int i = 0; i < 20; ++i) Text1[i].SetText(next());
+  Text1[18].SetText(IniGetValue(section, "Anzahl", "", 0, gProjectFile));
+  std::string position = IniGetValue(section, "Position", "", 0, gProjectFile);
+  Text1[19].SetText(SplitFirst(position, "^"));
+
+  mnuGegRahm.SetChecked(next() == "GR");
+  o.CounterFrame = mnuGegRahm.Checked() && mnuGegRahm.Enabled() ? -1 : 0;
+
+  // The requirement may change the sound power field; it gets its stored text back.
+  const std::string soundPower = Text1[12].Text();
+  gEinga2 = IniGetValue(section, "Einga2", "", 0, gProjectFile);
+  RequirementOff = gEinga2.empty() ? -1 : 0;
+  frmAnforderung& req = ui::Default<frmAnforderung>();
+  const double left = req.Left();
+  req.SetLeft(left - 15 * ui::ScreenWidth());
+  req.Show();
+  if (RequirementOff) {
+    req.cmdCancel_Click();
+  } else {
+    std::string line = gEinga2;
+    SplitFirst(line, ",");  // the format version
+    SetDialogText(req, "txtVol", SplitFirst(line, ","));
+    SetDialogText(req, "txtdP", SplitFirst(line, ","));
+    SetDialogText(req, "txtUPM", SplitFirst(line, ","));
+    ui::ComboBox* fans = DialogCombo(req, "Combo1");
+    if (fans && fans->ListCount() > 0) fans->SetListIndex(0);
+    const std::string fanType = SplitFirst(line, ",");
+    SelectLastMatch(DialogCombo(req, "Combo2"),
+                    [&](const std::string& entry) { return entry.compare(0, fanType.size(), fanType) == 0; });
+    for (int i = 0; i < 8; ++i) SetDialogText(req, "Text2", SplitFirst(line, ","), i, true);
+    SetDialogText(req, "txtLW", SplitFirst(line, ",\xC2\xBB"));
+    const std::string fan = SplitFirst(line, "\xC2\xAB,");
+    SelectLastMatch(fans, [&](const std::string& entry) { return entry == fan; });
+    req.cmdOK_Click();
+  }
+  req.SetLeft(left);
+  Text1[12].SetText(soundPower);
+  gPositionSection = section;
+
+  // The stored size may no longer follow the user's search steps.
+  const double hs = vb::Val(list.TextMatrix(row, 8));
+  const double sps = vb::Val(list.TextMatrix(row, 6));
+  const double dps = vb::Val(list.TextMatrix(row, 10));
+  const SilencerSettingsRecord& s = SilencerSettings;
+  const bool heightFixed = Text1[16].Text().find('=') != std::string::npos;
+  const bool widthFixed = Text1[15].Text().find('=') != std::string::npos;
+  const bool heightOff = NoMultiple(Whole(hs), s.dH) && NoMultiple(Whole(hs - 10), s.dH) &&
+                         NoMultiple(Whole(hs + 10), s.dH) && !heightFixed && Whole(hs) != 155;
+  const bool gapOff = NoMultiple(Whole(sps), s.dS) && !widthFixed && RequirementOff;
+  const bool dropOff = (!(widthFixed || heightFixed) || !RequirementOff) && Text1[9].Text().empty() &&
+                       s.dP <= 100 && dps > s.dP + 5;
+  if (heightOff || gapOff || dropOff) ShowInfo("txtChgSet");
+
+  StoredPositionLoaded = -1;
+  KeepLoadedNumber = -1;
+  ui::DoEvents();
+  cmdCALC_Click();
+  StoredPositionLoaded = -1;
+  KeepLoadedNumber = -1;
+
+  SelectedRowKey = {list.TextMatrix(row, 4), list.TextMatrix(row, 5), list.TextMatrix(row, 7),
+                    list.TextMatrix(row, 8), list.TextMatrix(row, 9)};
+  ui::FlexGrid& g = FGErgebnis;
+  int found = -1;
+  for (int r = 2; r < g.Rows() && found < 0; ++r)
+    if (g.TextMatrix(r, 6) == SelectedRowKey.Hm && g.TextMatrix(r, 3) == SelectedRowKey.KA &&
+        g.TextMatrix(r, 7) == SelectedRowKey.Lm && g.TextMatrix(r, 5) == SelectedRowKey.Bm &&
+        g.TextMatrix(r, 2) == SelectedRowKey.KD)
+      found = r;
+  if (found < 0) found = g.Rows() > 2 ? 2 : 1;
+  if (found < g.Rows()) g.SetRow(found);
+  ui::DoEvents();
+  FGErgebnis_SelChange();
+  StoredPositionLoaded = -1;
+}
+
+}  // namespace snx

@@ -1,0 +1,114 @@
+// The position list's own behaviour: loading by key, reordering by drag
+// and drop with free numbering, the focus colours, and the window's Ctrl
+// shortcuts to the input fields.
+#include "foundation/PositionListDrag.h"
+#include "platform/forms.h"
+#include "platform/vberror.h"
+#include "silencer/engine/ProgramState.h"
+#include "silencer/window/SNX_DIM.h"
+
+namespace snx {
+
+namespace {
+
+constexpr int kSortColumn = 24;
+constexpr int kSectionColumn = 25;
+constexpr std::int32_t kSystemHighlight = static_cast<std::int32_t>(0x8000000D);
+constexpr std::int32_t kInactiveSelection = 0xDD4444;
+
+// A field that cannot take the focus now (disabled, or hidden) is left
+// alone: the key does nothing.
+void FocusIfPossible(ui::Control& c) {
+  if (!c.CanFocusNow()) return;
+  try {
+    c.SetFocus();
+  } catch (const vb::Error&) {
+  }
+}
+
+}  // namespace
+
+void SNX_DIM::WirePositionListEvents() {
+  SetKeyPreview(true);
+  FGPosList.DblClick = [this] { FGPoslist_DblClick(); };
+  FGPosList.KeyPress = [this](int& KeyAscii) { FGPosList_KeyPress(KeyAscii); };
+  FGPosList.MouseMove = [this](int Button, int Shift, double X, double Y) { FGPosList_MouseMove(Button, Shift, X, Y); };
+  FGPosList.DragOver = [this](ui::Control& Source, double X, double Y, int State) {
+    FGPosList_DragOver(Source, X, Y, State);
+  };
+  FGPosList.DragDrop = [this](ui::Control& Source, double X, double Y) { FGPosList_DragDrop(Source, X, Y); };
+  FGPosList.Scroll = [this] { FGPosList_Scroll(); };
+  FGPosList.GotFocus = [this] { FGPosList_GotFocus(); };
+  FGPosList.LostFocus = [this] { FGPosList_LostFocus(); };
+}
+
+void SNX_DIM::FGPosList_KeyPress(int& KeyAscii) {
+  if (KeyAscii == 32 || KeyAscii == 13) {
+    FGPoslist_DblClick();
+    return;
+  }
+  FocusIfPossible(Text1[CurrentInputField]);
+}
+
+void SNX_DIM::FGPosList_MouseMove(int Button, int Shift, double X, double Y) {
+  (void)Shift;
+  PositionListMouseMove({FGPosList, txtDrag, DragStartFileTime, kSortColumn, kSectionColumn}, Button, X, Y);
+}
+
+void SNX_DIM::FGPosList_DragOver(ui::Control& Source, double X, double Y, int State) {
+  (void)X;
+  (void)Y;
+  PositionListDragOver({FGPosList, txtDrag, DragStartFileTime, kSortColumn, kSectionColumn}, Source, State);
+}
+
+void SNX_DIM::FGPosList_DragDrop(ui::Control& Source, double X, double Y) {
+  (void)Source;
+  PositionListDragDrop({FGPosList, txtDrag, DragStartFileTime, kSortColumn, kSectionColumn}, X, Y);
+}
+
+void SNX_DIM::FGPosList_Scroll() {
+  PositionListScroll({FGPosList, txtDrag, DragStartFileTime, kSortColumn, kSectionColumn});
+}
+
+void SNX_DIM::FGPosList_GotFocus() {
+  FGPosList.SetBackColorSel(kSystemHighlight);
+  cmdText.SetDefault(true);
+}
+
+void SNX_DIM::FGPosList_LostFocus() {
+  FGPosList.SetBackColorSel(kInactiveSelection);
+  cmdCALC.SetDefault(true);
+}
+
+void SNX_DIM::Form_KeyDown(int& KeyCode, int Shift) {
+  if (Shift != ui::vbCtrlMask) return;
+  ui::Control* target = nullptr;
+  switch (KeyCode) {
+    case 'F': target = &Text1[2]; break;
+    case 'V': target = &Text1[8]; break;
+    case 'P': target = &Text1[9]; break;
+    case 'W': target = &Text1[10]; break;
+    case 'A': target = &Text1[11]; break;
+    case 'R': target = &Text1[12]; break;
+    case 'S': target = &Text1[13]; break;
+    case 'K': target = &Text1[14]; break;
+    case 'D': target = &cmbDick; break;
+    case 'B': target = &Text1[15]; break;
+    case 'H': target = &Text1[16]; break;
+    case 'L': target = &Text1[17]; break;
+    case 'T': target = &cmbTyp; break;
+    case ui::vbKeyLeft: target = &Text1[CurrentInputField]; break;
+    case ui::vbKeyRight:
+      if (SSTab1.Tab() == 0)
+        target = &FGErgebnis;
+      else
+        target = &FGPosList;
+      break;
+    default: return;
+  }
+  FocusIfPossible(*target);
+  // The shortcut is used up: the field it left does not see the key.
+  KeyCode = 0;
+}
+
+}  // namespace snx
