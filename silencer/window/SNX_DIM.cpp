@@ -248,6 +248,7 @@ void SNX_DIM::WireEvents() {
   cmdPrint.Click = [this] { cmdPrint_Click(); };
   cmdCALC.Click = [this] { cmdCALC_Click(); };
   cmddelpos.Click = [this] { cmddelpos_Click(); };
+  cmdpripos.Click = [this] { cmdpripos_Click(); };
   FGErgebnis.MouseDown = [this](int Button, int Shift, double X, double Y) { FGErgebnis_MouseDown(Button, Shift, X, Y); };
   FGErgebnis.KeyDown = [this](int& KeyCode, int Shift) { FGErgebnis_KeyDown(KeyCode, Shift); };
   FGErgebnis.GotFocus = [this] { FGErgebnis_GotFocus(); };

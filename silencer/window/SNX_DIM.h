@@ -129,6 +129,9 @@ class SNX_DIM : public ui::Form, public SilencerMainWindow {
   void cmdToAnf_Click();
   void cmdTOerg_Click();
 
+  // ---- The printed position list (SNX_PrintList.cpp).
+  void cmdpripos_Click();
+
   // ---- Menus.
   void mnuBrdr_Click(int Index);
   void mnuTeilE_Click();

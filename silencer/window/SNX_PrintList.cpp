@@ -1,0 +1,306 @@
+// The printed position list: the position grid as a fixed-pitch table on
+// landscape pages, with the price sum of the positions that count, the
+// price list lines and the project path.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "foundation/MATH.h"
+#include "foundation/ProgramContext.h"
+#include "foundation/SPRACHEN.h"
+#include "foundation/modDruck.h"
+#include "foundation/modIniIO.h"
+#include "louvre/LvxShared.h"
+#include "platform/dialogs.h"
+#include "platform/frontend.h"
+#include "platform/printer.h"
+#include "platform/vbconvert.h"
+#include "platform/vbdate.h"
+#include "platform/vberror.h"
+#include "platform/vbformat.h"
+#include "platform/vbstring.h"
+#include "silencer/engine/modQLMPreis.h"
+#include "silencer/window/SNX_DIM.h"
+#include "silencer/window/SNX_PrintList.h"
+
+namespace snx {
+
+namespace print {
+
+namespace {
+std::function<void(const std::vector<gfx::PrintedPage>&)>& ListObserver() {
+  static std::function<void(const std::vector<gfx::PrintedPage>&)> observer;
+  return observer;
+}
+}  // namespace
+
+void SetListObserverForTesting(std::function<void(const std::vector<gfx::PrintedPage>&)> observer) {
+  ListObserver() = std::move(observer);
+}
+
+}  // namespace print
+
+namespace {
+
+constexpr int kColumns = 26;
+constexpr int kKindColumn = 1;
+constexpr int kPressureColumn = 10;
+constexpr int kSoundColumn = 11;
+constexpr int kTotalPriceColumn = 23;
+constexpr int kSectionColumn = 25;
+const std::string M = "   ";  // the left margin of every line
+
+std::string ErrorText(const std::exception& e) {
+  if (const auto* v = dynamic_cast<const vb::Error*>(&e)) return v->Description();
+  return e.what();
+}
+
+class PositionListPrint {
+ public:
+  PositionListPrint(SNX_DIM& w, gfx::Printer& p) : w_(w), p_(p) {}
+
+  // Orientation and font; a printer that refuses one keeps its own.
+  void SetUp() {
+    auto ignoring = [](auto&& step) {
+      try {
+        step();
+      } catch (const std::exception&) {
+      }
+    };
+    ignoring([&] { p_.SetOrientation(gfx::vbPRORLandscape); });
+    ignoring([&] { p_.SetFontName("Courier New"); });
+    ignoring([&] { p_.SetFontSize(9); });
+    ignoring([&] { p_.SetFontBold(false); });
+    ignoring([&] { p_.SetFontItalic(false); });
+    ignoring([&] { p_.SetFontUnderline(false); });
+    ignoring([&] { p_.SetFontStrikethru(false); });
+    ignoring([&] { p_.SetScaleMode(gfx::vbTwips); });
+    ignoring([&] { cw_ = std::max(1, static_cast<int>(vb::CLng(p_.TextWidth("W")))); });
+    ignoring([&] { ch_ = static_cast<int>(vb::CLng(p_.TextHeight("W"))); });
+    ignoring([&] { W_ = static_cast<int>(vb::CLng(p_.ScaleWidth() / cw_ - 1 - 3)); });
+  }
+
+  void Run() {
+    ui::FlexGrid& g = w_.FGPosList;
+    Header();
+    Widths();
+    CaptionRow();
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+      if (g.TextMatrix(r, kSectionColumn).empty()) continue;
+      PositionLine(r);
+      p_.SetCurrentY(p_.CurrentY() + vb::IntDiv(vb::CLng(p_.TextHeight("X")), 4));
+      if (p_.CurrentY() > p_.ScaleHeight() - 3 * p_.TextHeight("X")) {
+        Footer();
+        p_.NewPage();
+        ui::DoEvents();
+        Header();
+      }
+      const std::string kind = g.TextMatrix(r, kKindColumn);
+      if (kind == "N" || kind == "A") {
+        // Fixed point with four places, as a currency sum adds.
+        const double scaled = vb::CDbl(g.TextMatrix(r, kTotalPriceColumn)) * Pow10(PriceDecimals());
+        sum_ += std::llround(scaled * 10000.0);
+      }
+    }
+    Closing();
+    Footer();
+    if (print::ListObserver()) {
+      std::vector<gfx::PrintedPage> pages = p_.Pages();
+      pages.push_back(p_.CurrentPage());
+      print::ListObserver()(pages);
+    }
+    p_.SetJobName("Positionsliste");
+    pdf_ = p_.EndDoc();
+  }
+
+  const std::string& Pdf() const { return pdf_; }
+
+ private:
+  bool Printed(int k) const { return w_.FGPosList.ColWidth(k) > 0; }
+  void Same(const std::string& s) { p_.PrintSameLine(s); }
+  void Line(const std::string& s = "") { p_.Print(s); }
+
+  void Header() {
+    ++page_;
+    p_.SetCurrentX(0);
+    p_.SetCurrentY(216);
+    Line();
+    const std::string d = vb::FormatDate(vb::Date(), "DD/MMMM YYYY");
+    Line(M + vb::Space(std::max(0, W_ - vb::Len(d))) + d);
+    auto about = [](const char* key) { return IniGetValue("ABOUT", key, "", 0, gProjectFile); };
+    if (!about("PRO-NR").empty() || !about("PRO-NAME").empty())
+      Line(M + "Projekt:" + vb::Right(vb::Space(20) + about("PRO-NR"), 20) + " " + about("PRO-NAME"));
+    if (!about("LV-NR").empty() || !about("LV-NAME").empty())
+      Line(M + "     LV:" + vb::Right(vb::Space(20) + about("LV-NR"), 20) + " " + about("LV-NAME"));
+    Line();
+    Line(M + vb::Replace(LngText("lblPos"), "&", ""));
+    Line();
+  }
+
+  // The foot line stays where it is printed: the next page starts anew.
+  void Footer() {
+    const std::string t = vb::Replace(LngText("txtSeite"), "%s", std::to_string(page_));
+    p_.SetCurrentY(p_.ScaleHeight() - 1.5 * p_.TextHeight("X"));
+    p_.SetCurrentX(vb::IntDiv(vb::CLng(p_.ScaleWidth() - vb::CLng(p_.TextWidth(t))), 2));
+    Same(t);
+  }
+
+  // Rows without a section name are no positions and are not measured.
+  void Widths() {
+    ui::FlexGrid& g = w_.FGPosList;
+    const int cols = std::min(kColumns, g.Cols());
+    for (int k = 0; k < cols; ++k) width_[k] = vb::Len(g.TextMatrix(0, k));
+    for (int r = 1; r < g.Rows(); ++r) {
+      if (g.TextMatrix(r, kSectionColumn).empty()) continue;
+      for (int k = 0; k < cols; ++k) width_[k] = std::max(width_[k], vb::Len(g.TextMatrix(r, k)));
+    }
+  }
+
+  void CaptionRow() {
+    ui::FlexGrid& g = w_.FGPosList;
+    p_.SetFontBold(true);
+    Same(M);
+    for (int k = 0; k < std::min(kColumns, g.Cols()); ++k) {
+      if (!Printed(k)) continue;
+      const std::string caption = g.TextMatrix(0, k);
+      const int pad = std::max(0, width_[k] - vb::Len(caption));
+      if (k == kPressureColumn) {
+        Same(vb::Space(std::max(0, width_[k] - 2)));
+        Delta();
+        Same("P ");
+      } else if (k == kSoundColumn) {
+        Same(vb::Space(std::max(0, width_[k] - 3)) + "L");
+        SubscriptWA();
+      } else if (!caption.empty()) {
+        Same(vb::Space(pad) + caption + " ");
+      } else {
+        Same(vb::Space(width_[k] + 1));
+      }
+    }
+    Line();
+    p_.SetFontBold(false);
+    p_.SetFontSize(9);
+  }
+
+  // The Greek capital delta: "D" of the Symbol font, a little raised, at
+  // the right of its character cell.
+  void Delta() {
+    const double y = p_.CurrentY();
+    p_.SetFontName("Symbol");
+    p_.SetCurrentY(y - vb::IntDiv(ch_, 8));
+    p_.SetCurrentX(p_.CurrentX() + cw_ - p_.TextWidth("D"));
+    Same("D");
+    p_.SetCurrentY(y);
+    p_.SetFontName("Courier New");
+  }
+
+  // "WA" in 6 points with its foot on the foot of the 9-point line; the
+  // print goes on three cells behind the "L".
+  void SubscriptWA() {
+    const double y = p_.CurrentY();
+    const double x = p_.CurrentX();
+    const double l = p_.TextWidth("L");
+    const double big = p_.TextHeight("X");
+    p_.SetFontSize(6);
+    p_.SetCurrentY(y + big - p_.TextHeight("X"));
+    Same("WA");
+    p_.SetFontSize(9);
+    p_.SetCurrentY(y);
+    p_.SetCurrentX(x + 3 * l);
+  }
+
+  void PositionLine(int r) {
+    ui::FlexGrid& g = w_.FGPosList;
+    Same(M);
+    for (int k = 0; k < std::min(kColumns, g.Cols()); ++k) {
+      if (!Printed(k)) continue;
+      const std::string s = g.TextMatrix(r, k);
+      const int pad = std::max(0, width_[k] - vb::Len(s));
+      if (!vb::IsNumeric(s) && vb::Val(s) == 0 && k != 0)
+        Same(s + vb::Space(pad + 1));
+      else
+        Same(vb::Space(pad) + s + " ");
+    }
+    Line();
+  }
+
+  void Closing() {
+    int T = 2;
+    for (int k = 0; k <= kTotalPriceColumn; ++k) T += width_[k] + 1;
+    const double sum = static_cast<double>(sum_) / 10000.0 / Pow10(PriceDecimals());
+    const std::string text = LngText("txtSum") + ": " + vb::Format(sum, gPriceFormat);
+    p_.SetFontBold(true);
+    Line(vb::Space(std::max(0, T - vb::Len(text))) + text);
+    p_.SetFontBold(false);
+    Line(M + LngText("PrPrLiS") + " " + PriceTitle());
+    Line(M + lvx::PriceModeText());
+    Line();
+    for (const std::string& piece : PathPieces(gProjectFile)) Line(M + piece);
+  }
+
+  // The path in pieces that end at a folder separator past the middle of
+  // the line; a piece without one is cut at the line's room.
+  std::vector<std::string> PathPieces(std::string s) const {
+    std::vector<std::string> pieces;
+    const int room = std::max(1, W_ - 6);
+    while (vb::Len(s) > room) {
+      int p = 0;
+      for (int i = room; i >= 1; --i) {
+        const std::string c = vb::Mid(s, i, 1);
+        if (c == "\\" || c == "/") {
+          p = i;
+          break;
+        }
+      }
+      if (p == 0 || p < W_ / 2.0) p = room;
+      pieces.push_back(vb::Left(s, p));
+      s = vb::Mid(s, p + 1);
+    }
+    pieces.push_back(s);
+    return pieces;
+  }
+
+  SNX_DIM& w_;
+  gfx::Printer& p_;
+  int cw_ = 1, ch_ = 0, W_ = 0;
+  std::array<int, kColumns> width_{};
+  std::int16_t page_ = 0;
+  std::int64_t sum_ = 0;  // ten-thousandths
+  std::string pdf_;
+};
+
+}  // namespace
+
+void SNX_DIM::cmdpripos_Click() {
+  if (FGPosList.Rows() <= FGPosList.FixedRows()) return;
+  cmdpripos.SetEnabled(false);
+  SetMousePointer(11);
+  SelectSavedPrinter();
+  gfx::Printer& printer = gfx::CurrentPrinter();
+  PositionListPrint print(*this, printer);
+  print.SetUp();
+  try {
+    print.Run();
+  } catch (const std::exception& e) {
+    ui::MsgBox(vb::Replace(LngText("txtPrErr"), "\\n", "\r\n") + "\"" + ErrorText(e) + "\"", ui::vbExclamation,
+               LngText("lblWARN"));
+    // The pages printed so far must not come out with the next job.
+    try {
+      printer.KillDoc();
+    } catch (const std::exception&) {
+      // No job to drop: the message has been shown.
+    }
+    cmdpripos.SetEnabled(true);
+    SetMousePointer(1);
+    return;
+  }
+  if (!print.Pdf().empty()) StatusBar1.Panels(1).SetText(vb::Replace(LngText("txtPDFOrt"), "%s", print.Pdf()));
+  cmdpripos.SetEnabled(true);
+  SetMousePointer(1);
+}
+
+}  // namespace snx

@@ -1,0 +1,153 @@
+#include "silencer/window/clsInterOp.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "foundation/ProgramContext.h"
+#include "louvre/LvxShared.h"
+#include "platform/forms.h"
+#include "platform/frontend.h"
+#include "silencer/engine/SNX_START.h"
+#include "silencer/window/SNX_DIM.h"
+#include "silencer/window/TOPOSLIS.h"
+
+namespace snx {
+
+namespace {
+
+constexpr int kSectionColumn = 25;
+
+// Every live instance hears the store window, as each client holding the
+// class would.
+std::vector<clsInterOp*>& Instances() {
+  static std::vector<clsInterOp*> instances;
+  return instances;
+}
+
+// The store window the relay was hooked to (its handle: an unloaded
+// window is made anew with another handle and no hook).
+std::int32_t g_storeWindow = 0;
+
+SNX_DIM& TheMainWindow() { return ui::Default<SNX_DIM>(); }
+
+// Writes the value into the field; an argument the table names as
+// "absolute" is never taken as a fixed dimension.
+void Put(ui::TextBox& box, std::int32_t value, std::int32_t divisor, std::int32_t lower, std::int32_t upper) {
+  lvx::SetField(box, value, divisor, lower, upper);
+}
+
+// The magnitude of a 32-bit value; the most negative one has no positive
+// twin and is held at the largest.
+std::int32_t Magnitude(std::int32_t v) {
+  if (v == INT32_MIN) return INT32_MAX;
+  return v < 0 ? -v : v;
+}
+
+}  // namespace
+
+clsInterOp::clsInterOp() {
+  Instances().push_back(this);
+  AttachStoreWindow();
+}
+
+clsInterOp::~clsInterOp() {
+  auto& all = Instances();
+  all.erase(std::remove(all.begin(), all.end(), this), all.end());
+  if (!all.empty()) return;
+  if (TOPOSLIS* s = ui::LoadedDefault<TOPOSLIS>()) s->PositionChanged = nullptr;
+  g_storeWindow = 0;
+  // The last client went: the program does not outlive it, every window
+  // is closed.
+  std::vector<ui::Form*> forms = ui::Forms();
+  for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
+    if (std::find(ui::Forms().begin(), ui::Forms().end(), *it) == ui::Forms().end()) continue;
+    ui::Unload(**it);
+  }
+}
+
+void clsInterOp::AttachStoreWindow() {
+  TOPOSLIS& store = ui::Default<TOPOSLIS>();
+  if (store.hWnd() == g_storeWindow && store.PositionChanged) return;
+  g_storeWindow = store.hWnd();
+  store.PositionChanged = [](const std::string& change, const std::string& section) {
+    // A handler may release an instance: relay to a copy of the list.
+    const std::vector<clsInterOp*> targets = Instances();
+    for (clsInterOp* c : targets) {
+      if (std::find(Instances().begin(), Instances().end(), c) == Instances().end()) continue;
+      std::string position = change + " " + section;
+      if (c->PositionSaved) c->PositionSaved(position);
+    }
+  };
+}
+
+void clsInterOp::OpenFile(const std::string& FileName) {
+  AttachStoreWindow();
+  gProjectFile = FileName;
+  StartProgram();
+}
+
+void clsInterOp::StartOptimization() {
+  AttachStoreWindow();
+  TheMainWindow().cmdCALC_Click();
+}
+
+void clsInterOp::LoadPosition(const std::string& Position) {
+  AttachStoreWindow();
+  ui::FlexGrid& list = TheMainWindow().FGPosList;
+  for (int r = list.FixedRows(); r < list.Rows(); ++r) {
+    if (list.TextMatrix(r, kSectionColumn) != Position) continue;
+    list.SetRow(r);
+    ui::DoEvents();
+    // The events may have closed the window or changed the list; the
+    // load is what a double click on the row does.
+    if (SNX_DIM* still = ui::LoadedDefault<SNX_DIM>())
+      if (still->FGPosList.DblClick) still->FGPosList.DblClick();
+    return;
+  }
+}
+
+std::int32_t clsInterOp::NewOptimization(std::int32_t VOL, std::int32_t dP, std::int32_t LWA,
+                                         const std::string& PosNr, std::int32_t B, std::int32_t H,
+                                         std::int32_t L, std::int32_t dB250) {
+  AttachStoreWindow();
+  SNX_DIM& w = TheMainWindow();
+  w.NeueOptimierung();
+  Put(w.Text1[8], VOL, 1, 1, 999999);
+  Put(w.Text1[9], Magnitude(dP), 10, 1, 250);
+  Put(w.Text1[12], Magnitude(LWA), 10, 20, 80);
+  Put(w.Text1[15], B, 1, 150, 2400);
+  Put(w.Text1[16], H, 1, 150, 1800);
+  Put(w.Text1[17], L, 1, 500, 3000);
+  Put(w.Text1[2], dB250, 1, 1, 50);
+  w.Text1[19].SetText(PosNr);
+  return 0;
+}
+
+std::string clsInterOp::GetLastError() const { return lastError_; }
+
+std::int32_t clsInterOp::GetHwnd() {
+  AttachStoreWindow();
+  return TheMainWindow().hWnd();
+}
+
+automation::ClassDescription clsInterOpDescription() {
+  using automation::Type;
+  automation::ClassBuilder<clsInterOp> b("SNXDIM", "clsInterOp");
+  b.Creates([](const automation::EventSink& events) {
+     auto c = std::make_shared<clsInterOp>();
+     c->PositionSaved = [events](std::string& position) { events.Raise("PositionSaved", {position}); };
+     return c;
+   })
+      .Method("OpenFile", &clsInterOp::OpenFile, {"FileName"})
+      .Method("StartOptimization", &clsInterOp::StartOptimization, {})
+      .Method("LoadPosition", &clsInterOp::LoadPosition, {"Position"})
+      .Method("NewOptimization", &clsInterOp::NewOptimization, {"VOL", "dP", "LWA", "PosNr", "B", "H", "L", "dB250"})
+      .Method("GetLastError", &clsInterOp::GetLastError, {})
+      .Method("GetHwnd", &clsInterOp::GetHwnd, {})
+      .Event("PositionSaved", {{"Position", Type::String}});
+  return b.Build();
+}
+
+}  // namespace snx

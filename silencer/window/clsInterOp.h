@@ -1,0 +1,60 @@
+#pragma once
+// The automation class of SNXDIM: an outside program opens a project,
+// types a request into the main window, runs the calculation, loads a
+// stored position, gets the main window's handle and hears when a
+// position was stored or deleted. The class is a thin layer over the main
+// window and the store window and keeps no request data of its own; how
+// an outside program reaches it is the host's business, not the class's.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/automation.h"
+
+namespace snx {
+
+class clsInterOp {
+ public:
+  // Attaches to the store window (made when needed), so that its changes
+  // reach PositionSaved from the start.
+  clsInterOp();
+  // Releasing the last instance ends the program: every window is closed.
+  ~clsInterOp();
+  clsInterOp(const clsInterOp&) = delete;
+  clsInterOp& operator=(const clsInterOp&) = delete;
+
+  // Makes the file the project and starts the program on it.
+  void OpenFile(const std::string& FileName);
+  // The calculation command of the main window, as the button runs it.
+  void StartOptimization();
+  // Loads the position whose section name (exact case) a row of the
+  // position list shows, as a double click on that row does; nothing
+  // happens when no row shows it.
+  void LoadPosition(const std::string& Position);
+  // A new request: the volume flow in m³/h, dP and LWA in tenths, PosNr
+  // the position number, B, H and L in mm (negative: fixed), dB250 the
+  // insertion loss wanted at 250 Hz. Values are held to the fields'
+  // limits; the calculation is not started. Returns 0.
+  std::int32_t NewOptimization(std::int32_t VOL, std::int32_t dP, std::int32_t LWA, const std::string& PosNr,
+                               std::int32_t B, std::int32_t H, std::int32_t L, std::int32_t dB250);
+  // Always empty: no method sets an error text.
+  std::string GetLastError() const;
+  // The window handle of the main window (made when needed).
+  std::int32_t GetHwnd();
+
+  // "I", "U" or "D", a blank and the section name, for every position the
+  // store window inserted, updated or deleted.
+  std::function<void(std::string& Position)> PositionSaved;
+
+ private:
+  // Hooks the store window's event to the live instances (again after the
+  // window was unloaded and made anew).
+  static void AttachStoreWindow();
+  std::string lastError_;
+};
+
+// The class as outside programs see it (automation.h): its methods in the
+// order above and the event PositionSaved.
+automation::ClassDescription clsInterOpDescription();
+
+}  // namespace snx
