@@ -208,6 +208,8 @@ FDX_DIM::FDX_DIM() : Form("FDX_DIM", {.width = 12120, .height = 8745, .caption =
   cmdAufdopp.Click = [this] { cmdAufdopp_Click(); };
   cmdZubeh.Click = [] { OpenAccessoriesDialog(); };
   cmdToPos.Click = [this] { cmdToPos_Click(); };
+  cmdPrint.Click = [this] { cmdPrint_Click(); };
+  cmdpripos.Click = [this] { cmdpripos_Click(); };
   mnuToPos.Click = [this] { cmdToPos_Click(); };
   mnuDelIn.Click = [this] { mnuDelIn_Click(); };
   mnuSort.Click = [this] { mnuSort_Click(); };
