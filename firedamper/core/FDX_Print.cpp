@@ -258,7 +258,8 @@ void FDX_DIM::cmdPrint_Click() {
     }
     if (PositionLoaded) {
       std::string text;
-      for (std::string_view l : vb::SplitLines(IniGetSection(CurrentSection + "T1", gProjectFile))) {
+      const std::string stored = IniGetSection(CurrentSection + "T1", gProjectFile);
+      for (std::string_view l : vb::SplitLines(stored)) {
         if (!text.empty()) text += "\r\n";
         text += vb::Left(l, 1) == "|" ? std::string(l.substr(1)) : std::string(l);
       }
