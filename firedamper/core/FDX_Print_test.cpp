@@ -437,6 +437,8 @@ TEST_F(FdxListTest, AListWithoutPositionsPrintsNothing) {
 // ---- Price mode ---------------------------------------------------------------------------
 
 TEST_F(FdxPrintTest, PriceModeLineOfThisProgramsPriceListInItsThreeModes) {
+  Start();  // the program's language and price list, as a start sets them
+  EXPECT_EQ(lvx::PriceModeText(), "Nettopreise") << "the sample list";
   std::ifstream in(SUITE_DATA_DIR "/PLSAMPLE.DAT", std::ios::binary);
   const std::string list((std::istreambuf_iterator<char>(in)), {});
   struct Case {
