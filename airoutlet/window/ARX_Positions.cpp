@@ -7,6 +7,7 @@
 #include "airoutlet/model/OutletOptions.h"
 #include "airoutlet/window/ARX.h"
 #include "airoutlet/window/TOPOSLIS.h"
+#include "foundation/PositionStore.h"
 #include "foundation/DIVERS.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
@@ -32,8 +33,6 @@ double FileTimeOrZero(const std::string& file) {
     return 0;
   }
 }
-
-std::string WholeText(double v) { return std::to_string(static_cast<long long>(v)); }
 
 }  // namespace
 
@@ -90,12 +89,9 @@ void ARX::cmddelpos_Click() {
   if (ui::MsgBox(vb::Replace(LngText("lblsuredp"), "%s", number), ui::vbYesNo | ui::vbDefaultButton2,
                  LngText("lblInfo")) != ui::vbYes)
     return;
-  const double removed = vb::Val(g.TextMatrix(row, kSortColumn));
-  for (int r = g.FixedRows(); r < g.Rows(); ++r) {
-    const double sort = vb::Val(g.TextMatrix(r, kSortColumn));
-    if (sort > removed) IniPutValue(g.TextMatrix(r, kSectionColumn), "SORT", WholeText(sort - 1), gProjectFile);
-  }
-  ui::Default<TOPOSLIS>().Delete_Position(g.TextMatrix(row, kSectionColumn));
+  const std::string section = g.TextMatrix(row, kSectionColumn);
+  LowerSortBehind(g, kSortColumn, kSectionColumn, vb::Val(g.TextMatrix(row, kSortColumn)));
+  ui::Default<TOPOSLIS>().Delete_Position(section);
   gIniFlush(gProjectFile);
 }
 

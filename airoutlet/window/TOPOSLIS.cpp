@@ -10,6 +10,7 @@
 #include "airoutlet/model/TypeSetup.h"
 #include "airoutlet/window/ARX.h"
 #include "foundation/DIVERS.h"
+#include "foundation/PositionStore.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
@@ -27,23 +28,8 @@ namespace {
 constexpr int kSortColumn = 28;
 constexpr int kSectionColumn = 29;
 
-bool FreeNumbering() { return IniGetValue("ABOUT", "SortTyp", "GAEB", 0, gProjectFile) == "FREI"; }
-bool GaebNumbering() { return IniGetValue("ABOUT", "SortTyp", "GAEB", 0, gProjectFile) == "GAEB"; }
-
-std::string NumberPart(const std::string& position) {
-  const size_t caret = position.find('^');
-  return caret == std::string::npos ? position : position.substr(0, caret);
-}
-
-// The quantity as the store takes it; a text too large for a whole number
-// counts as no quantity.
-double StoredQuantity(const std::string& text) {
-  try {
-    return vb::CInt(vb::Val(text));
-  } catch (const vb::Error&) {
-    return 0;
-  }
-}
+bool FreeNumbering() { return ProjectSortType() == "FREI"; }
+bool GaebNumbering() { return ProjectSortType() == "GAEB"; }
 
 bool SupplyOnlyColumn(int listColumn) {
   return (listColumn >= 12 && listColumn <= 16) || (listColumn >= 18 && listColumn <= 20) || listColumn == 24 ||
@@ -51,9 +37,7 @@ bool SupplyOnlyColumn(int listColumn) {
 }
 
 int RowOfSection(const ui::FlexGrid& g, const std::string& section) {
-  for (int r = g.FixedRows(); r < g.Rows(); ++r)
-    if (g.TextMatrix(r, kSectionColumn) == section) return r;
-  return -1;
+  return PositionGridRowOf(g, section, kSectionColumn);
 }
 
 // The octave-band text of the chosen result row.
@@ -95,7 +79,7 @@ void TOPOSLIS::Form_Activate() {
   txtPos.SetText(main.Text1[15].Text());
   txtANZ.SetText(main.Text1[14].Text());
   if (!gPositionSection.empty() && txtPos.Text().empty())
-    txtPos.SetText(NumberPart(IniGetValue(gPositionSection, "Position", "", 0, gProjectFile)));
+    txtPos.SetText(PositionNumberOf(IniGetValue(gPositionSection, "Position", "", 0, gProjectFile)));
   const ui::FlexGrid& g = main.FGErgebnis;
   const std::string num = g.Row() >= 2 && g.Row() < g.Rows() ? g.TextMatrix(g.Row(), rcNum) : std::string();
   if (num.empty()) {
@@ -148,10 +132,7 @@ void TOPOSLIS::cmdCancel_Click() {
 }
 
 void TOPOSLIS::Delete_Position(const std::string& section) {
-  const std::string part2 = IniGetValue(section, "PART2", "", 0, gProjectFile);
-  IniDeleteSection(section, gProjectFile);
-  IniDeleteSection(section + "T1", gProjectFile);
-  if (!part2.empty()) IniDeleteSection(part2, gProjectFile);
+  DeletePositionSections(section);
   if (PositionChanged) PositionChanged("D", section);
 }
 
@@ -161,7 +142,7 @@ void TOPOSLIS::PositionSpeichern(const std::string& kind, bool checkNumberTaken)
   const ui::FlexGrid& results = main.FGErgebnis;
   const std::string number = txtPos.Text();
 
-  if (NumberPart(IniGetValue(gPositionSection, "Position", "", 0, gProjectFile)) != number || gPositionSection.empty())
+  if (PositionNumberOf(IniGetValue(gPositionSection, "Position", "", 0, gProjectFile)) != number || gPositionSection.empty())
     gPositionLoaded = false;
 
   std::string target;

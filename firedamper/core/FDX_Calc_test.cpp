@@ -26,7 +26,10 @@ ui::ScriptedFrontEnd& Script() { return ui::TestFrontEnd(); }
 // range filling; until then the test gives the run room to read its
 // fields (a flow above the field's maximum is refused before any size).
 void OpenInputBounds(FDX_DIM& w) {
-  for (int i : {0, 6, 7, 8})
+  // The flow bound is the type's largest flow: opened, so that a flow
+  // beyond it reaches the sizes.
+  w.State.InputMax[0] = 99999;
+  for (int i : {6, 7, 8})
     if (w.State.InputMax[static_cast<size_t>(i)] <= 0) w.State.InputMax[static_cast<size_t>(i)] = 99999;
   for (int i : {2, 3})
     if (w.State.InputMax[static_cast<size_t>(i)] <= 0) w.State.InputMax[static_cast<size_t>(i)] = 99;

@@ -210,6 +210,7 @@ FDX_DIM::FDX_DIM() : Form("FDX_DIM", {.width = 12120, .height = 8745, .caption =
   cmdToPos.Click = [this] { cmdToPos_Click(); };
   cmdPrint.Click = [this] { cmdPrint_Click(); };
   cmdpripos.Click = [this] { cmdpripos_Click(); };
+  cmddelpos.Click = [this] { cmddelpos_Click(); };
   mnuToPos.Click = [this] { cmdToPos_Click(); };
   mnuDelIn.Click = [this] { mnuDelIn_Click(); };
   mnuSort.Click = [this] { mnuSort_Click(); };

@@ -4,6 +4,7 @@
 // matrix, the result grid and the position list.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,26 @@ class FDX_DIM : public ui::Form {
   void mnuBetr_Click(int Index);
   // Opens a document of the KATALOG folder beside the program.
   void ZeigeKatalog(const std::string& name);
+
+  // ---- Stored requests and positions.
+  // Select the entries of a combo whose stored value (from the list's
+  // array, its item data, its three-letter code, or the side's column of a
+  // two-sided array) is `value`; the last match stays selected. False when
+  // no entry matched; a value below 0 (an empty code, a disabled combo for
+  // the sides) changes nothing and gives true.
+  bool SetValue(std::int32_t value, std::span<const std::int32_t> values, ui::ComboBox& combo);
+  bool SetValue1(std::int32_t value, ui::ComboBox& combo);
+  bool SetValueStr(const std::string& code, std::span<const std::string> codes, ui::ComboBox& combo);
+  bool SetValue2(std::int32_t value, const std::array<std::array<std::int32_t, 16>, 2>& values, int column,
+                 ui::ComboBox& combo);
+  // The adjusting position whose number is `position`; false when the
+  // shown list has none.
+  bool SetAdjustingPosition(std::int32_t position);
+  // The type or actuator code of an older version, after telling the user.
+  std::int32_t ReplaceOldType(std::int32_t oldType, std::int32_t value, std::int32_t newType);
+  std::string ReplaceOldActuatorCode(const std::string& code, const std::string& oldCodes, const std::string& newCode);
+  // Deletes the position selected in the position list, after asking.
+  void cmddelpos_Click();
 
   // ---- What other parts of the window complete.
   void cmdCALC_Click();

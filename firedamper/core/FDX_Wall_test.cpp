@@ -47,15 +47,15 @@ bool ChooseInDesigner(FDX_DIM& w, std::int32_t variant, bool closeBox = false) {
 
 class WallCommandTest : public FdxTest {
  protected:
-  FDX_DIM& StartOnType20(std::int32_t situation = 2) {
+  FDX_DIM& StartOnType24(std::int32_t situation = 2) {
     dir.Write("settings/FDXDIM.INI", "[Muster]\r\nShowLWand=FALSE\r\n");
     FDX_DIM& w = Start();
     IniReload(gProgramIni);
-    // The modular type 20 is no type of the sample price list's groups.
-    // The wall situation, in which the main list offers the designer's variants.
-    for (int i = 0; i < w.cmbEinbau.ListCount(); ++i)
-      if (w.State.SituationByList[static_cast<size_t>(i)] == situation) w.cmbEinbau.SetListIndex(i);
-    ForceType(w, 20);
+    // The wall situation, in which the main list offers the designer's
+    // variants for type 24 (as for the modular type 20, which no group of
+    // the sample price list offers).
+    ChooseSituation(w, situation);
+    ChooseType(w, 24);
     w.FillInstallVariantList();
 
     return w;
@@ -63,7 +63,7 @@ class WallCommandTest : public FdxTest {
 };
 
 TEST_F(WallCommandTest, TheChosenVariantIsTheRequestsAndTheListsAndTheSituationComesBack) {
-  FDX_DIM& w = StartOnType20();
+  FDX_DIM& w = StartOnType24();
   ASSERT_TRUE(w.mnuWallHelp.Enabled());
   const std::int32_t situation = DamperSelection.Einbau;
   // A variant that stands at another position in the designer's list
@@ -92,7 +92,7 @@ TEST_F(WallCommandTest, TheChosenVariantIsTheRequestsAndTheListsAndTheSituationC
 TEST_F(WallCommandTest, AVariantTheMainListDoesNotOfferLeavesItAsItIs) {
   // The ceiling-near situation 0 offers type 20 fewer variants than the
   // wall situation the designer lists.
-  FDX_DIM& w = StartOnType20(0);
+  FDX_DIM& w = StartOnType24(0);
   const std::int32_t before = MainVariant(w);
   const std::int32_t situation = DamperSelection.Einbau;
   std::int32_t foreign = -1;
@@ -115,7 +115,7 @@ TEST_F(WallCommandTest, AVariantTheMainListDoesNotOfferLeavesItAsItIs) {
 }
 
 TEST_F(WallCommandTest, TheCloseBoxKeepsTheMainWindowsVariant) {
-  FDX_DIM& w = StartOnType20();
+  FDX_DIM& w = StartOnType24();
   const std::int32_t before = MainVariant(w);
   for (int i = 0; i < w.cmbEBvar.ListCount(); ++i) {
     const std::int32_t v = w.State.VariantByList[static_cast<size_t>(i)];

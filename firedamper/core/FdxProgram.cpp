@@ -8,6 +8,7 @@
 #include "firedamper/installation/frmZUBEH.h"
 #include "firedamper/core/FdxStart.h"
 #include "firedamper/core/SETTINGS.h"
+#include "firedamper/core/TOPOSLIS.h"
 #include "firedamper/model/modFDXPreis.h"
 #include "firedamper/model/DamperState.h"
 #include "firedamper/model/DamperTypes.h"
@@ -43,11 +44,7 @@ void ShowNotice(const std::string& captionKey, const std::string& textKey, const
   ui::MsgBox(LngTextML(textKey), ui::vbInformation, LngText(captionKey));
 }
 
-void ShowStoreWindow() {
-  // Storing comes with the position store; until then the user is told
-  // that there is nothing current to store.
-  ShowInfo("txtReCALC");
-}
+void ShowStoreWindow() { ui::Default<fdx::TOPOSLIS>().Show(ui::vbModal); }
 
 void ShowLimitSettings() { ui::Default<fdx::EINSTELL>().Show(ui::vbModal); }
 
@@ -56,6 +53,7 @@ void SaveUserLimits() { fdx::EinstellungenSpeichern(); }
 void LoadUserLimits() { fdx::EinstellungenLaden(); }
 
 void UnloadOtherWindows() {
+  if (fdx::TOPOSLIS* f = ui::LoadedDefault<fdx::TOPOSLIS>()) ui::Unload(*f);
   if (fdx::EINSTELL* f = ui::LoadedDefault<fdx::EINSTELL>()) ui::Unload(*f);
   if (frmLGND* f = ui::LoadedDefault<frmLGND>()) ui::Unload(*f);
 }
@@ -71,16 +69,16 @@ class FdxWindows : public ProgramWindows {
   void LeereGrid(ui::FlexGrid& grid) override { ui::Default<FDX_DIM>().LeereGrid(grid); }
   double TextWidth(std::string_view text) override { return ui::Default<FDX_DIM>().TextWidth(text); }
   const gfx::Picture& ProgramIcon() override { return ui::Default<FDX_DIM>().Icon(); }
-  // The store window comes with the position store.
-  ui::Form& StoreWindow() override { vb::Raise(91); }
+  ui::Form& StoreWindow() override { return ui::Default<fdx::TOPOSLIS>(); }
   // The number TakePosNr takes: the store window's while that window is
-  // shown (it comes with the position store), else the accessories
-  // dialog's.
+  // shown, else the accessories dialog's.
   ui::TextBox& StorePositionBox() override {
-    if (fdx::frmZUBEH* z = ui::LoadedDefault<fdx::frmZUBEH>()) return z->txtPos;
-    vb::Raise(91);
+    fdx::TOPOSLIS* store = ui::LoadedDefault<fdx::TOPOSLIS>();
+    if (!(store && store->Visible()))
+      if (fdx::frmZUBEH* z = ui::LoadedDefault<fdx::frmZUBEH>()) return z->txtPos;
+    return ui::Default<fdx::TOPOSLIS>().txtPos;
   }
-  ui::TextBox& StoreQuantityBox() override { vb::Raise(91); }
+  ui::TextBox& StoreQuantityBox() override { return ui::Default<fdx::TOPOSLIS>().txtANZ; }
   std::string PriceUnit() override { return fdx::PriceUnit(); }
 };
 

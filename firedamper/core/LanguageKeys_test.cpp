@@ -3,12 +3,21 @@
 // chosen: a missing one would show its bare key.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "firedamper/core/fdx_testutil.h"
 #include "firedamper/model/DamperTypes.h"
+#include "firedamper/core/EINSTELL.h"
+#include "firedamper/core/TOPOSLIS.h"
 #include "foundation/SPRACHEN.h"
+#include "platform/forms_input.h"
 
 namespace {
 
@@ -46,6 +55,92 @@ TEST_F(FdxTest, EveryKeyTheWindowLooksUpHasAText) {
       }
     }
   }
+  SetLngLookupObserver(nullptr);
+  std::string list;
+  for (const auto& k : missing) list += k + " ";
+  EXPECT_TRUE(missing.empty()) << list;
+}
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// The keys (lower case, as the program reads them) of the [de] section of
+// the shipped file.
+std::set<std::string> ShippedKeys() {
+  std::set<std::string> keys;
+  std::istringstream in(ReadAll(SUITE_DATA_DIR "/FDXDIM.LNG"));
+  std::string line;
+  bool inGerman = false;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line[0] == '[') {
+      inGerman = line == "[de]";
+      continue;
+    }
+    const size_t eq = line.find('=');
+    if (inGerman && eq != std::string::npos && eq > 0) keys.insert(Lower(line.substr(0, eq)));
+  }
+  return keys;
+}
+
+TEST(FdxLanguageKeys, EveryKeyWrittenInTheSourcesHasAText) {
+  const std::set<std::string> shipped = ShippedKeys();
+  ASSERT_GT(shipped.size(), 100u);
+  // Literal keys handed to the lookups and the boxes, design captions and
+  // tips, tab captions and the items of the lists the load translates.
+  const std::regex uses(
+      R"re((?:LngText\w*\(|ShowInfo\(|ShowNotice\(|\.caption = |\.toolTipText = |SetTabCaption\(\d+, |AddTab\(0, "", |AddItem\()"([A-Za-z][A-Za-z0-9_]*)"(?!\s*\+))re");
+  std::map<std::string, std::string> missing;
+  const fs::path root = fs::path(TESTDATA_DIR).parent_path().parent_path();  // firedamper/
+  size_t files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    const fs::path& p = entry.path();
+    const std::string name = p.filename().string();
+    if (!entry.is_regular_file() || (p.extension() != ".cpp" && p.extension() != ".h")) continue;
+    if (name.ends_with("_test.cpp") || name.find("testutil") != std::string::npos) continue;
+    if (p.string().find("/testdata/") != std::string::npos || p.string().find("/demo/") != std::string::npos) continue;
+    ++files;
+    const std::string text = ReadAll(p);
+    for (std::sregex_iterator it(text.begin(), text.end(), uses), end; it != end; ++it) {
+      const std::string key = (*it)[1];
+      if (!shipped.count(Lower(key)) && !PlainText(key)) missing.emplace(key, name);
+    }
+  }
+  ASSERT_GT(files, 10u);
+  std::string list;
+  for (const auto& [key, where] : missing) list += "\n  " + key + "  (" + where + ")";
+  EXPECT_TRUE(missing.empty()) << "keys without a text in data/FDXDIM.LNG:" << list;
+}
+
+TEST_F(FdxTest, EveryKeyTheStoreWindowAndTheLimitsLookUpHasAText) {
+  // The limits' tips are texts already when the translation passes them.
+  static const std::regex identifier("[A-Za-z][A-Za-z0-9_]*");
+  std::set<std::string> missing;
+  SetLngLookupObserver([&](const std::string& key, bool found) {
+    if (!found && !PlainText(key) && std::regex_match(key, identifier)) missing.insert(key);
+  });
+  FDX_DIM& w = Start();
+  OfferType(w, 30);  // with the length split
+  fdx::TOPOSLIS& s = ui::Default<fdx::TOPOSLIS>();
+  s.Show();
+  ui::DoEvents();
+  s.Hide();
+  fdx::EINSTELL& e = ui::Default<fdx::EINSTELL>();
+  e.Show();
+  ui::DoEvents();
+  for (int tab = 1; tab <= 7; ++tab) ui::user::ClickTab(e.TabStrip1, tab);
+  e.Hide();
   SetLngLookupObserver(nullptr);
   std::string list;
   for (const auto& k : missing) list += k + " ";

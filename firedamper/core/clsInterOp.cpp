@@ -1,0 +1,174 @@
+#include "firedamper/core/clsInterOp.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "firedamper/core/FDX_DIM.h"
+#include "firedamper/core/FdxStart.h"
+#include "firedamper/core/TOPOSLIS.h"
+#include "firedamper/model/DamperState.h"
+#include "foundation/ProgramContext.h"
+#include "platform/forms.h"
+#include "platform/vbconvert.h"
+#include "platform/vbstring.h"
+
+namespace fdx {
+
+namespace {
+
+// Every live instance hears the store window, as each client holding the
+// class would.
+std::vector<clsInterOp*>& Instances() {
+  static std::vector<clsInterOp*> instances;
+  return instances;
+}
+
+// The store window the relay was hooked to, by its handle: an unloaded
+// window is made anew with another handle and without the hook.
+std::int32_t g_storeWindow = 0;
+
+FDX_DIM& MainWindow() { return ui::Default<FDX_DIM>(); }
+
+std::int32_t LeadingNumber(const std::string& text) {
+  const double v = vb::Val(text);
+  return vb::CLng(std::clamp(v, -2147483648.0, 2147483647.0));
+}
+
+}  // namespace
+
+clsInterOp::clsInterOp() {
+  Instances().push_back(this);
+  AttachStoreWindow();
+}
+
+clsInterOp::~clsInterOp() {
+  auto& all = Instances();
+  all.erase(std::remove(all.begin(), all.end(), this), all.end());
+  if (!all.empty()) return;
+  if (TOPOSLIS* s = ui::LoadedDefault<TOPOSLIS>()) s->PositionChanged = nullptr;
+  g_storeWindow = 0;
+  // The last client went: the program ends, with every window closed.
+  std::vector<ui::Form*> forms = ui::Forms();
+  for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
+    if (std::find(ui::Forms().begin(), ui::Forms().end(), *it) == ui::Forms().end()) continue;
+    ui::Unload(**it);
+  }
+}
+
+void clsInterOp::AttachStoreWindow() {
+  TOPOSLIS& store = ui::Default<TOPOSLIS>();
+  if (store.hWnd() == g_storeWindow && store.PositionChanged) return;
+  g_storeWindow = store.hWnd();
+  store.PositionChanged = [](std::string& Section, std::string& Kind) {
+    // A handler may release an instance: relay to a copy of the list.
+    const std::vector<clsInterOp*> targets = Instances();
+    for (clsInterOp* c : targets) {
+      if (std::find(Instances().begin(), Instances().end(), c) == Instances().end()) continue;
+      std::string position = Section + " " + Kind;
+      if (c->PositionSaved) c->PositionSaved(position);
+    }
+  };
+}
+
+void clsInterOp::SetField(int Index, std::int32_t Value, std::int32_t Divisor, std::int32_t Lowest,
+                          std::int32_t Highest) {
+  ui::TextBox& field = MainWindow().Text1[Index];
+  if (Value == 0) {
+    field.SetText("");
+    return;
+  }
+  std::string suffix;
+  // 64 bits: the most negative 32-bit value has no positive twin.
+  double v = static_cast<double>(Value);
+  if (v < 0) {
+    suffix = "=";
+    v = -v;
+  }
+  double q = v / Divisor;
+  if (Lowest > 0 && q < Lowest) q = Lowest;
+  if (Highest > 0 && q > Highest) q = Highest;
+  field.SetText(vb::Replace(vb::CStr(q), ",", ".") + suffix);
+}
+
+void clsInterOp::OpenFile(const std::string& FileName) {
+  AttachStoreWindow();
+  gProjectFile = FileName;
+  StartProgram();
+}
+
+void clsInterOp::StartOptimization() {
+  AttachStoreWindow();
+  MainWindow().cmdCALC_Click();
+}
+
+void clsInterOp::LoadPosition(const std::string& Position) {
+  AttachStoreWindow();
+  ui::FlexGrid& list = MainWindow().FGPoslist;
+  for (int r = list.FixedRows(); r < list.Rows(); ++r) {
+    if (list.TextMatrix(r, 17) != Position) continue;
+    list.SetRow(r);
+    ui::DoEvents();
+    // The events may have closed the window or changed the list.
+    if (FDX_DIM* still = ui::LoadedDefault<FDX_DIM>()) still->FGPoslist_DblClick();
+    return;
+  }
+}
+
+std::int32_t clsInterOp::get_Width() { return LeadingNumber(MainWindow().Text1[6].Text()); }
+
+void clsInterOp::set_Width(std::int32_t value) { MainWindow().Text1[6].SetText(std::to_string(value)); }
+
+std::int32_t clsInterOp::get_Height() { return LeadingNumber(MainWindow().Text1[7].Text()); }
+
+void clsInterOp::set_Height(std::int32_t value) { MainWindow().Text1[7].SetText(std::to_string(value)); }
+
+std::int32_t clsInterOp::NewOptimization(std::int32_t VOL, std::int32_t dP, std::int32_t lwa, const std::string& PosNr,
+                                         std::int32_t B, std::int32_t H, std::int32_t L) {
+  AttachStoreWindow();
+  FDX_DIM& w = MainWindow();
+  DamperSelection.AllowRect = H != -1 ? -1 : 0;
+  DamperSelection.AllowRound = H == 0 || H == -1 ? -1 : 0;
+  w.NeueOptimierung();
+  const std::int32_t flow = VOL == INT32_MIN ? INT32_MAX : std::abs(VOL);
+  SetField(0, flow, 1, 20, 50000);
+  SetField(1, dP, 10, 1, 300);
+  SetField(4, lwa, 10, 20, 80);
+  SetField(6, B, 1, 100, 1500);
+  SetField(7, H, 1, 100, 800);
+  SetField(8, L, 1, 100, 850);
+  w.Text1[11].SetText(PosNr);
+  return 0;
+}
+
+std::string clsInterOp::GetLastError() { return ""; }
+
+std::int32_t clsInterOp::GetHwnd() {
+  AttachStoreWindow();
+  return MainWindow().hWnd();
+}
+
+automation::ClassDescription clsInterOpDescription() {
+  using automation::Type;
+  automation::ClassBuilder<clsInterOp> b("FDXDIM", "clsInterOp");
+  b.Creates([](const automation::EventSink& events) {
+     auto c = std::make_shared<clsInterOp>();
+     c->PositionSaved = [events](std::string& position) { events.Raise("PositionSaved", {position}); };
+     return c;
+   })
+      .Method("OpenFile", &clsInterOp::OpenFile, {"FileName"})
+      .Method("StartOptimization", &clsInterOp::StartOptimization, {})
+      .Method("LoadPosition", &clsInterOp::LoadPosition, {"Position"})
+      .Method("get_Width", &clsInterOp::get_Width, {})
+      .Method("set_Width", &clsInterOp::set_Width, {"value"})
+      .Method("get_Height", &clsInterOp::get_Height, {})
+      .Method("set_Height", &clsInterOp::set_Height, {"value"})
+      .Method("NewOptimization", &clsInterOp::NewOptimization, {"VOL", "dP", "lwa", "PosNr", "B", "H", "L"})
+      .Method("GetLastError", &clsInterOp::GetLastError, {})
+      .Method("GetHwnd", &clsInterOp::GetHwnd, {})
+      .Event("PositionSaved", {{"Position", Type::String}});
+  return b.Build();
+}
+
+}  // namespace fdx

@@ -1,0 +1,68 @@
+#pragma once
+// The automation class of FDXDIM: an outside program opens a project,
+// gives a new request (volume flow, pressure difference, sound power,
+// position number and dimensions), runs the calculation, reads and sets
+// the width and height, loads a stored position and hears when a position
+// was stored or deleted. Every call works the main window through its
+// fields and handlers, so the user sees what the client does; the class
+// keeps no request of its own.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/automation.h"
+
+namespace fdx {
+
+class clsInterOp {
+ public:
+  // Holds the store window (made when needed), whose changes become
+  // PositionSaved.
+  clsInterOp();
+  // Releasing the last instance ends the program: every window closes.
+  ~clsInterOp();
+  clsInterOp(const clsInterOp&) = delete;
+  clsInterOp& operator=(const clsInterOp&) = delete;
+
+  // Starts the program on the project.
+  void OpenFile(const std::string& FileName);
+  // The main window's calculate command.
+  void StartOptimization();
+  // Loads the stored position whose section name (exact case) a row of
+  // the position list shows; nothing happens when none does.
+  void LoadPosition(const std::string& Position);
+  // The width and height fields as whole numbers: the number the field
+  // begins with, so a fixed size ("600=") reads as 600 and an empty field
+  // as 0.
+  std::int32_t get_Width();
+  void set_Width(std::int32_t value);
+  std::int32_t get_Height();
+  void set_Height(std::int32_t value);
+  // A new request: dP and lwa in tenths, B, H and L in mm (negative: a
+  // fixed size); H -1 asks for round types only, 0 for both shapes. 0.
+  std::int32_t NewOptimization(std::int32_t VOL, std::int32_t dP, std::int32_t lwa, const std::string& PosNr,
+                               std::int32_t B, std::int32_t H, std::int32_t L);
+  // Always empty: nothing here is refused.
+  std::string GetLastError();
+  std::int32_t GetHwnd();
+
+  // The section name, a blank and "I", "U" or "D" for every position the
+  // store window wrote or deleted.
+  std::function<void(std::string& Position)> PositionSaved;
+
+ private:
+  // Writes value / divisor into the field, held to [lowest, highest] where
+  // those are above 0; 0 empties it, a negative value is written positive
+  // with "=" behind it.
+  static void SetField(int Index, std::int32_t Value, std::int32_t Divisor, std::int32_t Lowest,
+                       std::int32_t Highest);
+  // Hooks the store window's event to the live instances (again after the
+  // window was unloaded and made anew).
+  static void AttachStoreWindow();
+};
+
+// The class as outside programs see it: its members as methods in the
+// order above and the event PositionSaved.
+automation::ClassDescription clsInterOpDescription();
+
+}  // namespace fdx
