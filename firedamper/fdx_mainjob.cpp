@@ -86,6 +86,9 @@ int RunJob(const std::string& wantedFolder, const std::string& snapshot, int& ar
   gfx::SetPdfFolder(folder);
   gfx::SetCurrentPrinter(0);  // the built-in PDF printer, never a paper queue
 
+  // The program's code runs in this process: under the program's name it
+  // finds its language file and settings file beside it, as FDXDIM does.
+  os::SetAppForTesting(os::AppPath(), "FDXDIM");
   InstallFireDamperProgram();
   Say("0. Start as automation server: the start-up returns at once, no window yet");
   Main("", /*startedAsServer=*/true);
