@@ -210,6 +210,8 @@ FDX_DIM::FDX_DIM() : Form("FDX_DIM", {.width = 12120, .height = 8745, .caption =
   cmdAufdopp.Click = [this] { cmdAufdopp_Click(); };
   cmdZubeh.Click = [] { OpenAccessoriesDialog(); };
   cmdToPos.Click = [this] { cmdToPos_Click(); };
+  cmdPrint.Click = [this] { cmdPrint_Click(); };
+  cmdpripos.Click = [this] { cmdpripos_Click(); };
   cmddelpos.Click = [this] { cmddelpos_Click(); };
   SSTab1.Click = [this](int PreviousTab) { SSTab1_Click(PreviousTab); };
   optKx0.Click = [this](int Index) { optKx0_Click(Index); };

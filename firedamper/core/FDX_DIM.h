@@ -376,6 +376,11 @@ class FDX_DIM : public ui::Form {
   void cmdGoOn2_Click();
   void cmdAufdopp_Click();
 
+  // ---- Prints (FDX_Print.cpp): the data sheet of the selected result
+  // row and the position list of the project.
+  void cmdPrint_Click();
+  void cmdpripos_Click();
+
  private:
   void ReadRequest();
   void DeriveRunLimits();

@@ -1,0 +1,487 @@
+// The prints of the fire damper window, read back from the printer's
+// recording as text at character columns: the data sheet of a calculated
+// row and the position list of a project with positions of several
+// programs; the price-mode line of this program's price list.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "firedamper/core/FDX_Print.h"
+#include "firedamper/core/fdx_testutil.h"
+#include "firedamper/model/modFDXPreis.h"
+#include "foundation/ProgramContext.h"
+#include "foundation/SPRACHEN.h"
+#include "foundation/modIniIO.h"
+#include "louvre/LvxShared.h"
+#include "platform/forms_input.h"
+#include "platform/printer.h"
+#include "platform/vbconvert.h"
+#include "platform/vbdate.h"
+#include "platform/vbformat.h"
+#include "platform/vbstring.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+ui::ScriptedFrontEnd& Script() { return ui::TestFrontEnd(); }
+
+const char* kVtmLanguage =
+    "[de]\r\nNETTO=Nettopreise\r\nBRUTTO=Bruttopreise\r\nNETTOTZ1=Netto, ab %d Zuschlag %n %\r\n"
+    "NETTOTZ2=Netto mit %nb % bis %db, ab %d %n %\r\n";
+
+class FdxPrintTest : public FdxTest {
+ protected:
+  void SetUp() override {
+    FdxTest::SetUp();
+    dir.Write("VTM_DIM.LNG", kVtmLanguage);
+    gfx::SetQueuesForTesting({}, "");
+    pdfDir = dir.Mkdir("pdf");
+    gfx::SetPdfFolder(pdfDir);
+    vb::SetClockForTesting(vb::DateSerial(2026, 3, 5) + vb::TimeSerial(10, 30, 0));
+    fdxprint::SetJobObserverForTesting([this](const std::vector<gfx::PrintedPage>& pages) { jobs.push_back(pages); });
+  }
+  void TearDown() override {
+    for (const auto& p : Script().Problems()) ADD_FAILURE() << p;
+    Script().Reset();
+    fdxprint::SetJobObserverForTesting({});
+    vb::SetClockForTesting(std::nullopt);
+    gfx::SetPdfFolder("");
+    gfx::SetQueuesForTesting({}, "");
+    FdxTest::TearDown();
+  }
+
+  // The window with the rows of type 24 at 2000 m³/h, the row of
+  // 400 x 300 selected.
+  FDX_DIM& Calculated() {
+    FDX_DIM& w = Start();
+    for (int i : {0, 6, 7, 8})
+      if (w.State.InputMax[static_cast<size_t>(i)] <= 0) w.State.InputMax[static_cast<size_t>(i)] = 99999;
+    for (int i : {2, 3})
+      if (w.State.InputMax[static_cast<size_t>(i)] <= 0) w.State.InputMax[static_cast<size_t>(i)] = 99;
+    w.Text1[0].SetText("2000");
+    w.cmdCALC_Click();
+    ui::DoEvents();
+    int row = -1;
+    for (int r = 2; r < w.FGErgebnis.Rows(); ++r)
+      if (w.FGErgebnis.TextMatrix(r, 2) == "400" && w.FGErgebnis.TextMatrix(r, 3) == "300") row = r;
+    if (row < 0) throw std::runtime_error("no 400 x 300 row");
+    ui::user::ClickCell(w.FGErgebnis, row, 2);
+    return w;
+  }
+
+  std::vector<std::string> Pdfs() const {
+    std::vector<std::string> files;
+    for (const auto& e : fs::directory_iterator(pdfDir)) files.push_back(e.path().string());
+    return files;
+  }
+  static std::vector<const gfx::DrawOp*> Texts(const gfx::PrintedPage& page) {
+    std::vector<const gfx::DrawOp*> texts;
+    for (const gfx::DrawOp& op : page.ops)
+      if (op.kind == gfx::DrawOp::Kind::Text) texts.push_back(&op);
+    return texts;
+  }
+  // Width of one character cell of the fixed-pitch font at `size`.
+  static double Cell(const gfx::PrintedPage& page, double size) {
+    for (const gfx::DrawOp* op : Texts(page))
+      if (op->font.name == "Courier New" && op->font.size == size && vb::Len(op->text) > 0)
+        return (op->dx2 - op->dx1) / vb::Len(op->text);
+    return 0;
+  }
+  // The page as lines: texts of one height on one line, each at the
+  // character column where it starts.
+  static std::vector<std::string> Lines(const gfx::PrintedPage& page, double cell) {
+    std::map<long, std::vector<std::string>> rows;
+    for (const gfx::DrawOp* op : Texts(page)) {
+      std::vector<std::string>& row = rows[std::lround(op->dy1)];
+      long col = std::lround(op->dx1 / cell);
+      for (int i = 1; i <= vb::Len(op->text); ++i, ++col) {
+        if (col < 0) continue;
+        if (row.size() <= static_cast<size_t>(col)) row.resize(static_cast<size_t>(col) + 1, " ");
+        row[static_cast<size_t>(col)] = vb::Mid(op->text, i, 1);
+      }
+    }
+    std::vector<std::string> lines;
+    for (auto& [y, chars] : rows) {
+      std::string line;
+      for (const std::string& c : chars) line += c;
+      lines.push_back(vb::RTrim(line));
+    }
+    return lines;
+  }
+  static const gfx::DrawOp* FindText(const gfx::PrintedPage& page, const std::string& part) {
+    for (const gfx::DrawOp* op : Texts(page))
+      if (op->text.find(part) != std::string::npos) return op;
+    return nullptr;
+  }
+  static const std::string* LineWith(const std::vector<std::string>& lines, const std::string& part) {
+    for (const std::string& l : lines)
+      if (l.find(part) != std::string::npos) return &l;
+    return nullptr;
+  }
+  // The character width of a line of the printer in the font of the page.
+  static int LineChars(double fontSize, int margin) {
+    gfx::Printer& p = gfx::CurrentPrinter();
+    p.SetFontName("Courier New");
+    p.SetFontSize(fontSize);
+    return vb::CInt(p.ScaleWidth() / p.TextWidth("W") - 1 - margin);
+  }
+
+  std::string pdfDir;
+  std::vector<std::vector<gfx::PrintedPage>> jobs;
+};
+
+// ---- Data sheet -----------------------------------------------------------------------
+
+TEST_F(FdxPrintTest, SheetValuesBeginInColumn36AndTheDateEndsInColumnW) {
+  dir.Write("PROJEKT.VYD",
+            "[ABOUT]\r\nVersion=V1.1\r\nPRFILE=PLSAMPLE.DAT\r\nPRO-NR=P-17\r\nPRO-NAME=Rathaus\r\nLV-NR=4\r\n"
+            "LV-NAME=Brandschutz\r\nKUNDE0=Firma Muster\r\nKUNDE1=Hauptstr. 1\r\nTELFAX=0711 123\r\nCLERC=Frau B\r\n");
+  FDX_DIM& w = Calculated();
+  ui::user::ClickTab(w.SSTab2, 0);
+  ui::user::Click(w.cmdPrint);
+  ASSERT_EQ(jobs.size(), 1u);
+  ASSERT_EQ(jobs[0].size(), 1u) << "one page";
+  const gfx::PrintedPage& page = jobs[0][0];
+  const std::vector<std::string> lines = Lines(page, Cell(page, 10));
+  const int W = LineChars(10, 8);
+
+  ASSERT_GE(lines.size(), 2u);
+  const std::string date = vb::FormatDate(vb::Date(), "DD/MMMM YYYY");
+  EXPECT_EQ(lines[0], vb::Space(W - vb::Len(date)) + date) << "the date ends in column W";
+  EXPECT_EQ(vb::Len(lines[0]), W);
+  EXPECT_NE(LineWith(lines, "        " + vb::Right(vb::Space(9) + "Projekt:", 9) + vb::Right(vb::Space(20) + "P-17", 20) +
+                                " Rathaus"),
+            nullptr);
+  EXPECT_NE(LineWith(lines, "             LV:                   4 Brandschutz"), nullptr);
+  EXPECT_NE(LineWith(lines, "   Kunde:" + vb::Space(21) + "Firma Muster"), nullptr);
+  EXPECT_NE(LineWith(lines, vb::Space(38) + "Hauptstr. 1"), nullptr);
+  EXPECT_NE(LineWith(lines, "Tel./Fax:0711 123"), nullptr);
+
+  // Every label line: the value starts in column 36.
+  const std::string width = "        " + LngTextPadded("sorBm", 25) + ": ";
+  const std::string* b = LineWith(lines, width);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(*b, width + "    400 mm");
+  EXPECT_EQ(vb::Len(width), 35);
+  const std::string* h = LineWith(lines, LngTextPadded("sorHm", 25) + ": ");
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(vb::Mid(*h, 36), "    300 mm");
+  const std::string* flow = LineWith(lines, LngTextPadded("sorVol", 25) + ": ");
+  ASSERT_NE(flow, nullptr);
+  EXPECT_EQ(vb::Mid(*flow, 36), "  2000 m³/h");
+  const std::string* type = LineWith(lines, LngTextPadded("shoTyp", 25) + ": ");
+  ASSERT_NE(type, nullptr);
+  EXPECT_EQ(vb::Len(vb::RTrim(vb::Left(*type, 35))), vb::Len(vb::RTrim("        " + LngTextPadded("shoTyp", 25) + ":")));
+  EXPECT_NE(LineWith(lines, LngTextPadded("prnAntriebe", 25) + ": "), nullptr);
+
+  // The price line names the list and carries the row's price cell.
+  const std::string price = w.FGErgebnis.TextMatrix(w.FGErgebnis.Row(), 13);
+  EXPECT_NE(LineWith(lines, "        Preis nach " + fdx::PriceTitle() + ": " + price + " " + fdx::PriceUnit()), nullptr);
+  EXPECT_NE(LineWith(lines, "        " + lvx::PriceModeText()), nullptr);
+  // The foot: the small text at the right bottom corner.
+  const gfx::DrawOp* foot = FindText(page, "Technische Daten siehe Katalog");
+  ASSERT_NE(foot, nullptr);
+  EXPECT_EQ(foot->font.size, 8);
+  EXPECT_EQ(Pdfs().size(), 1u);
+  EXPECT_NE(w.lblStatus.Caption().find("Gedruckt als PDF: "), std::string::npos);
+  EXPECT_TRUE(w.cmdPrint.Enabled());
+  EXPECT_EQ(w.MousePointer(), 1);
+}
+
+TEST_F(FdxPrintTest, NoRowOrOutdatedRowsRefuseThePrintAndLeaveTheButtonEnabled) {
+  FDX_DIM& w = Calculated();
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    std::string key;
+  } cases[] = {
+      {"header row", [&] { w.FGErgebnis.SetRow(0); }, "txtNoLine"},
+      {"hidden row", [&] { w.FGErgebnis.SetRow(1); }, "txtNoLine"},
+      {"input changed", [&] {
+         w.FGErgebnis.SetRow(2);
+         w.Text1[0].SetText("2100");
+       }, "txtReCALC"},
+  };
+  for (const Case& c : cases) {
+    c.make();
+    Script().ExpectMsgBox(vb::Left(LngText(c.key), 20));
+    w.cmdPrint_Click();
+    EXPECT_TRUE(Script().Problems().empty()) << c.name;
+    EXPECT_TRUE(jobs.empty()) << c.name;
+    EXPECT_FALSE(gfx::CurrentPrinter().JobStarted()) << c.name;
+    EXPECT_TRUE(w.cmdPrint.Enabled()) << c.name;
+    EXPECT_NE(w.MousePointer(), 11) << c.name;
+  }
+  EXPECT_TRUE(Pdfs().empty());
+}
+
+TEST_F(FdxPrintTest, LoadedPositionPrintsItsNumberTextAndProjectPath) {
+  // A project deep in folders of both separators.
+  const std::string deep = std::string(40, 'p') + "/" + std::string(30, 'q');
+  FDX_DIM& w = Calculated();
+  dir.Write(deep + "/PROJEKT.VYD",
+            "[ABOUT]\r\nVersion=V1.1\r\nPRFILE=PLSAMPLE.DAT\r\n[FDXD004]\r\nVersion=V1.0\r\nPosition=03.210^N\r\n"
+            "[FDXD004T1]\r\n|Erste Zeile\r\n|Zweite Zeile\r\n");
+  gProjectFile = dir / (deep + "/PROJEKT.VYD");
+  CurrentSection = "FDXD004";
+  PositionLoaded = -1;
+  w.cmdPrint_Click();
+  PositionLoaded = 0;
+  CurrentSection.clear();
+  ASSERT_EQ(jobs.size(), 1u);
+  const gfx::PrintedPage& page = jobs[0][0];
+  const std::vector<std::string> lines = Lines(page, Cell(page, 10));
+  EXPECT_NE(LineWith(lines, "        " + LngTextPadded("shoPOS", 25) + ": 03.210"), nullptr);
+  EXPECT_NE(LineWith(lines, "        Erste Zeile"), nullptr);
+  EXPECT_NE(LineWith(lines, "        Zweite Zeile"), nullptr);
+  // The path in pieces of at most W - 16 characters that end at a separator.
+  const int W = LineChars(10, 8);
+  std::string joined;
+  for (const std::string& piece : fdxprint::PathPieces(gProjectFile, W - 16, W / 2.0)) {
+    EXPECT_LE(vb::Len(piece), W - 16);
+    EXPECT_NE(LineWith(lines, "        " + piece), nullptr) << piece;
+    joined += piece;
+  }
+  EXPECT_EQ(joined, gProjectFile);
+}
+
+TEST(FdxPathPieces, BreakAfterEitherSeparatorPastTheMiddleElseAtTheLimit) {
+  struct Case {
+    std::string path;
+    int limit;
+    double half;
+    std::vector<std::string> pieces;
+  } cases[] = {
+      {"C:\\a\\b.VYD", 20, 10, {"C:\\a\\b.VYD"}},
+      {"/home/user/projects/x.VYD", 12, 6, {"/home/user/", "projects/", "x.VYD"}},
+      {"D:\\data\\bau/x.VYD", 12, 6, {"D:\\data\\bau/", "x.VYD"}},
+      {"ab/cdefghijklmnop", 10, 5, {"ab/cdefghi", "jklmnop"}},  // the separator lies before the middle
+      {"abcdefghijkl", 5, 2.5, {"abcde", "fghij", "kl"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(fdxprint::PathPieces(c.path, c.limit, c.half), c.pieces) << c.path;
+}
+
+// ---- Position list ----------------------------------------------------------------------
+
+std::string FdxPosition(int n, const std::string& number, const std::string& kind, const std::string& best,
+                        const std::string& dp, const std::string& price) {
+  const std::string s = "FDXD" + vb::Format(n, "000");
+  return "[" + s + "]\r\nVersion=V1.0\r\nPosition=" + number + "^" + kind + "\r\nAnzahl=1\r\nTyp=FK90\r\nBm=400\r\n"
+         "Hm=300\r\nLm=500\r\ndP=" + dp + "\r\nLW=33\r\nv0=3.1\r\nva=4.6\r\nVol=2000\r\nAD=\r\nkg=12\r\nBEST=" +
+         best + "\r\nPrei1=" + price + "\r\nPreis=" + price + "\r\nSORT=" + std::to_string(n + 1) + "\r\n";
+}
+
+const char* kListAbout =
+    "[ABOUT]\r\nVersion=V1.1\r\nPRFILE=PLSAMPLE.DAT\r\nSortTyp=GAEB\r\nINCPOS=0.001\r\nLastPos=01.006\r\n"
+    "PRO-NR=2026-42\r\nPRO-NAME=Verwaltungsbau\r\nLV-NR=LV-3\r\nLV-NAME=Raumlufttechnik\r\n";
+
+class FdxListTest : public FdxPrintTest {
+ protected:
+  FDX_DIM& List(const std::string& sections) {
+    dir.Write("PROJEKT.VYD", kListAbout + sections);
+    return Start();
+  }
+  // The expected text of a grid row at the list's column widths.
+  static std::string RowText(const ui::FlexGrid& g, int r, const std::vector<int>& width,
+                             const std::vector<std::string>& cells) {
+    std::string s = "  ";
+    for (int c = 0; c < 16; ++c) {
+      if (g.ColWidth(c) < 1) continue;
+      const std::string& t = cells[static_cast<size_t>(c)];
+      const int pad = width[static_cast<size_t>(c)] - vb::Len(t);
+      if (!vb::IsNumeric(t) && c != 0)
+        s += t + vb::Space(pad + 1);
+      else
+        s += vb::Space(pad) + t + " ";
+    }
+    (void)r;
+    return vb::RTrim(s);
+  }
+};
+
+TEST_F(FdxListTest, ColumnsHeadSumOfKindsNAndAOfAnyProgramAndPagedFoot) {
+  const std::string sections =
+      FdxPosition(0, "01.001", "N", "FDX-K90-400-300-LONGCODE", "12.4", "410.00") +
+      FdxPosition(1, "01.002", "A", "FDX-K90-200", "3", "100.00") +
+      FdxPosition(2, "01.003", "a", "FDX-K90-250", "5", "70.00") +
+      FdxPosition(3, "01.004", "E", "FDX-K90-315", "7", "30.00") +
+      "[ARX000]\r\nVersion=V1.1\r\nPosition=01.005^N\r\nAnzahl=2\r\nBEST=XGQ-600-Z\r\nPreis=500.00\r\nSORT=5\r\n";
+  FDX_DIM& w = List(sections);
+  const ui::FlexGrid& g = w.FGPoslist;
+  ASSERT_EQ(g.Rows() - g.FixedRows(), 5);
+  ui::user::ClickTab(w.SSTab2, 1);
+  ui::user::Click(w.cmdpripos);
+  ASSERT_EQ(jobs.size(), 1u);
+  ASSERT_EQ(jobs[0].size(), 1u);
+  const gfx::PrintedPage& page = jobs[0][0];
+  EXPECT_GT(page.paperWidth, page.paperHeight) << "landscape";
+  const std::vector<std::string> lines = Lines(page, Cell(page, 8));
+
+  // Column widths: the longest text; column 3 counts the order codes,
+  // column 7 is 5 wide, column 4 two wider than its longest text.
+  std::vector<int> width(18, 0);
+  for (int r = 0; r < g.Rows(); ++r)
+    for (int c = 0; c < 18; ++c) width[static_cast<size_t>(c)] = std::max(width[static_cast<size_t>(c)], vb::Len(g.TextMatrix(r, c)));
+  width[3] = std::max(width[3], vb::Len("FDX-K90-400-300-LONGCODE"));
+  int longest4 = 0;
+  for (int r = 0; r < g.Rows(); ++r) longest4 = std::max(longest4, vb::Len(g.TextMatrix(r, 4)));
+  width[4] = longest4 + 2;
+  width[7] = 5;
+  for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+    std::vector<std::string> cells;
+    for (int c = 0; c < 18; ++c) cells.push_back(g.TextMatrix(r, c));
+    cells[3] = IniGetValue(g.TextMatrix(r, 17), "BEST", g.TextMatrix(r, 3), 0, gProjectFile);
+    const std::string expected = RowText(g, r, width, cells);
+    EXPECT_NE(LineWith(lines, expected), nullptr) << expected;
+  }
+
+  // Head: date, project, bill of quantities, title.
+  const int W = LineChars(8, 2);
+  const std::string date = vb::FormatDate(vb::Date(), "DD/MMMM YYYY");
+  EXPECT_EQ(lines[0], "  " + vb::Space(W - vb::Len(date)) + date);
+  EXPECT_NE(LineWith(lines, "  Projekt:             2026-42 Verwaltungsbau"), nullptr);
+  EXPECT_NE(LineWith(lines, "       LV:                LV-3 Raumlufttechnik"), nullptr);
+  EXPECT_NE(LineWith(lines, "  Positionsliste"), nullptr);
+  // The Δ of the dP caption in the symbol font, the subscripts at 6 points.
+  const gfx::DrawOp* delta = FindText(page, "D");
+  bool symbol = false, small = false;
+  for (const gfx::DrawOp* op : Texts(page)) {
+    symbol = symbol || op->font.name == "Symbol";
+    small = small || (op->font.size == 6 && (op->text == "WA" || op->text == "0"));
+  }
+  EXPECT_NE(delta, nullptr);
+  EXPECT_TRUE(symbol);
+  EXPECT_TRUE(small);
+
+  // The sum: 410 + 100 + 500, kinds N and A of this and other programs.
+  const std::string sum = "Summe: " + vb::Format(1010.0, gPriceFormat);
+  const std::string* sumLine = LineWith(lines, sum);
+  ASSERT_NE(sumLine, nullptr);
+  int through15 = 0;
+  for (int c = 0; c <= 15; ++c) through15 += width[static_cast<size_t>(c)] + 1;
+  EXPECT_EQ(vb::Len(*sumLine), 2 + through15 - 1) << "ends where column 15 ends";
+  EXPECT_NE(LineWith(lines, "  Preise nach " + fdx::PriceTitle()), nullptr);
+  EXPECT_NE(LineWith(lines, "  " + lvx::PriceModeText()), nullptr);
+  // The foot: the page number, centred at the bottom.
+  const gfx::DrawOp* foot = FindText(page, "Seite 1");
+  ASSERT_NE(foot, nullptr);
+  gfx::Printer& p = gfx::CurrentPrinter();
+  EXPECT_NEAR((foot->dx1 + foot->dx2) / 2, p.ScaleWidth() / 2, 20);
+  EXPECT_TRUE(w.cmdpripos.Enabled());
+  EXPECT_EQ(w.MousePointer(), 1);
+}
+
+std::string ManyPositions(int count) {
+  std::string s;
+  for (int i = 0; i < count; ++i)
+    s += FdxPosition(i, "01." + vb::Format(i + 1, "000"), "N", "FDX-K90-" + std::to_string(i), "4", "10.00");
+  return s;
+}
+
+TEST_F(FdxListTest, LongListNumbersEveryPageAndShortCodesNeedNoBlanksBeforeTheOrderCaption) {
+  // The order codes are shorter than the caption of their column: the
+  // caption is printed from the column's start.
+  FDX_DIM& w = List(ManyPositions(70));
+  w.cmdpripos_Click();
+  ASSERT_EQ(jobs.size(), 1u);
+  ASSERT_GE(jobs[0].size(), 2u);
+  for (size_t i = 0; i < jobs[0].size(); ++i) {
+    const gfx::PrintedPage& page = jobs[0][i];
+    EXPECT_NE(FindText(page, "Seite " + std::to_string(i + 1)), nullptr) << "page " << i + 1;
+    EXPECT_NE(FindText(page, "Bestellschlüssel"), nullptr) << "page " << i + 1;
+    EXPECT_NE(FindText(page, "Projekt:"), nullptr) << "page " << i + 1;
+  }
+  EXPECT_NE(FindText(jobs[0].back(), "Summe: " + vb::Format(700.0, gPriceFormat)), nullptr);
+  EXPECT_EQ(Pdfs().size(), 1u);
+}
+
+TEST_F(FdxListTest, ALineFailingAfterPageOneLeavesNoJob) {
+  FDX_DIM& w = List(ManyPositions(70));
+  // The price of the last position cannot be read.
+  w.FGPoslist.SetTextMatrix(w.FGPoslist.Rows() - 1, 15, "kein Preis");
+  Script().ExpectMsgBox("Beim Drucken ist ein Fehler aufgetreten:\r\n\"");
+  w.cmdpripos_Click();
+  ASSERT_FALSE(Script().Shown().empty());
+  EXPECT_EQ(Script().Shown().back().title, "Warnung");
+  EXPECT_EQ(Script().Shown().back().style, ui::vbExclamation);
+  gfx::Printer& p = gfx::CurrentPrinter();
+  EXPECT_FALSE(p.JobStarted());
+  EXPECT_TRUE(p.Pages().empty());
+  EXPECT_TRUE(jobs.empty());
+  EXPECT_TRUE(Pdfs().empty());
+  EXPECT_TRUE(w.cmdpripos.Enabled());
+  EXPECT_EQ(w.MousePointer(), 1);
+
+  // The next list brings its own pages and nothing of the failed one.
+  w.FGPoslist.SetTextMatrix(w.FGPoslist.Rows() - 1, 15, vb::Format(10.0, gPriceFormat));
+  w.cmdpripos_Click();
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_NE(FindText(jobs[0][0], "Seite 1"), nullptr);
+  EXPECT_EQ(Pdfs().size(), 1u);
+}
+
+TEST_F(FdxListTest, AListWithoutPositionsPrintsNothing) {
+  FDX_DIM& w = List("");
+  ASSERT_EQ(w.FGPoslist.Rows(), w.FGPoslist.FixedRows());
+  w.cmdpripos_Click();
+  EXPECT_TRUE(jobs.empty());
+  EXPECT_TRUE(Script().Shown().empty());
+  EXPECT_TRUE(w.cmdpripos.Enabled());
+}
+
+// ---- Price mode ---------------------------------------------------------------------------
+
+TEST_F(FdxPrintTest, PriceModeLineOfThisProgramsPriceListInItsThreeModes) {
+  Start();  // the program's language and price list, as a start sets them
+  EXPECT_EQ(lvx::PriceModeText(), "Nettopreise") << "the sample list";
+  std::ifstream in(SUITE_DATA_DIR "/PLSAMPLE.DAT", std::ios::binary);
+  const std::string list((std::istreambuf_iterator<char>(in)), {});
+  struct Case {
+    std::string global;
+    std::string text;
+  } cases[] = {
+      {"MODUS=BRUTTO\r\n", "Bruttopreise"},
+      {"NEUER_TZ=4\r\nTZ_DATUM=2018-03-01\r\n", "Netto, ab 01.03.2018 Zuschlag 4 %"},
+      {"ALTER_TZ=2\r\nNEUER_TZ=4\r\nTZ_DATUM=2018-03-01\r\nMODUS=BRUTTO\r\n",
+       "Netto mit 2 % bis 28.02.2018, ab 01.03.2018 4 %"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string name = "PL" + std::to_string(++n) + ".DAT";
+    std::string text = vb::Replace(list, "[GLOBAL]\r\n", "[GLOBAL]\r\n" + c.global);
+    text = vb::Replace(text, "\r\nMODUS=", "\r\nXMODUS=");  // the list's own mode gives way to the case's
+    text = vb::Replace(text, "[GLOBAL]\r\nX", "[GLOBAL]\r\n");
+    dir.Write(name, text);
+    fdx::SetPriceFile(dir / name);
+    EXPECT_EQ(lvx::PriceModeText(), c.text) << c.global;
+  }
+}
+
+// ---- Demonstration prints -------------------------------------------------------------------
+
+// Writes the data sheet of the demonstration project's fire damper and its
+// position list as PDF files into $FDX_PRINT_PDF_DIR, to look at.
+TEST_F(FdxPrintTest, DemonstrationPdfsOfTheSheetAndTheList) {
+  const char* out = std::getenv("FDX_PRINT_PDF_DIR");
+  if (!out || !*out) GTEST_SKIP() << "set FDX_PRINT_PDF_DIR to write the demonstration prints";
+  fs::create_directories(out);
+  gfx::SetPdfFolder(out);
+  vb::SetClockForTesting(std::nullopt);
+  fs::copy_file(fs::path(SUITE_DATA_DIR) / "VTM_DIM.LNG", dir / "VTM_DIM.LNG", fs::copy_options::overwrite_existing);
+  fs::copy_file(fs::path(SUITE_DATA_DIR) / "DEMO.VYD", dir / "DEMO.VYD");
+  project = dir / "DEMO.VYD";
+  FDX_DIM& w = Calculated();
+  w.cmdPrint_Click();
+  w.cmdpripos_Click();
+  ASSERT_EQ(jobs.size(), 2u);
+  size_t pdfs = 0;
+  for (const auto& e : fs::directory_iterator(out)) pdfs += e.path().extension() == ".pdf";
+  EXPECT_GE(pdfs, 2u);
+}
+
+}  // namespace
