@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "firedamper/core/FdxProgram.h"
+#include "firedamper/installation/ZEICHNEN.h"
 #include "firedamper/model/modFDXPreis.h"
 #include "foundation/REGISTRY.h"
 #include "foundation/SPRACHEN.h"
@@ -60,6 +61,9 @@ bool StartProgram() {
     PrepareHelpFile("FDXDIM", language);
     fdx::SetPriceFile(ProgramFile(IniGetValue("ABOUT", "PRFILE", DefaultPriceListName(), 0, gProjectFile)));
     SetLanguage(language, ProgramFile(os::ExeName() + ".LNG"));
+    // The wall designer and its sheet write every text with the program's
+    // stroke font; a re-pricing run draws nothing and never gets here.
+    fdx::ZEICHNEN::LoadStrokeFont();
     InitSortSettings(kSortTokens, 13, SortCaptionKey::SorThenToken);
     LoadUserLimits();
     if (g_openMainWindow) g_openMainWindow();
