@@ -82,9 +82,11 @@ std::string CurrentActuatorCode(std::int32_t type, const std::string& stored);
 // A check box value of the string as a flag of DamperSelection.
 inline std::int16_t StoredFlag(std::int32_t value) { return value != 0 ? -1 : 0; }
 
-// The request of a stored string without a window (the re-pricing run):
-// DamperSelection, the type and actuator code of DamperTypeData, and the
-// ten field texts, with the older codes converted silently. The list
+// The request of a stored string as the window's restore reads it, but
+// without a window: DamperSelection, the type and actuator code of
+// DamperTypeData, and the ten field texts, with the older codes converted
+// silently. The re-pricing run does not use it: it reads the parsed string
+// with rules of its own (ParseEingaben). The list
 // choices are taken as they were stored; nothing checks that the lists of
 // the window would offer them.
 void ApplyStoredDamperInputs(const StoredDamperInputs& in, DamperSelectionRecord& selection,

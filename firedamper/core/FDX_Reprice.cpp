@@ -3,6 +3,7 @@
 #include <exception>
 #include <iostream>
 
+#include "firedamper/core/DamperInputs.h"
 #include "firedamper/core/FdxProgram.h"
 #include "firedamper/core/FdxStart.h"
 #include "firedamper/model/AccessoryCatalogue.h"
@@ -27,7 +28,6 @@ std::int32_t AccessoryKind = -1;
 
 namespace {
 
-constexpr const char* kInputsVersion = "V1.0:";
 constexpr const char* kPrefix = "FDXD";
 
 std::string Value(const std::string& section, const char* key, const char* def = "") {
@@ -37,23 +37,23 @@ std::string Value(const std::string& section, const char* key, const char* def =
 // A stored field as a whole number: the number at its start, halves to
 // even; an empty field reads as 0, one beyond the range raises 6.
 std::int32_t Whole(const std::string& field) { return vb::CLng(vb::Val(field)); }
-std::int16_t Flag(const std::string& field) { return vb::CBoolInt(vb::Val(field) != 0); }
-
-bool OneOf(const std::string& code, const char* list) {
-  return !code.empty() && vb::InStr(1, list, code) > 0;
-}
 
 // The actuator codes of earlier program versions, as the current price
-// list names them.
-std::string CurrentActuatorCode(std::int32_t type, const std::string& code) {
-  if (type == 21 && OneOf(code, "K58,K94,K68")) return "K79";
-  if (type == 21 && OneOf(code, "K57,K93,K69")) return "K78";
-  if (OneOf(code, "K58,K94,K68")) return "K77";
-  if (OneOf(code, "K57,K93,K69")) return "K76";
-  if (code == "K67") return "K80";
-  if (code == "K66") return "K81";
-  if (type == 31 && code == "M3") return "M1";
-  if (type == 31 && code == "M4") return "M2";
+// list names them. The run keeps its own table: for type 31 it moves "M3"
+// and "M4" to "M1" and "M2" and leaves the codes the window converts when
+// it restores a position ("UM3", "UT1", ...) as they are.
+std::string RepricedActuatorCode(std::int32_t type, const std::string& code) {
+  static const OldActuatorCodes kType21[] = {{"K58,K94,K68", "K79"}, {"K57,K93,K69", "K78"}};
+  static const OldActuatorCodes kOther[] = {{"K58,K94,K68", "K77"}, {"K57,K93,K69", "K76"}};
+  static const OldActuatorCodes kEvery[] = {{"K67", "K80"}, {"K66", "K81"}};
+  static const OldActuatorCodes kType31[] = {{"M3", "M1"}, {"M4", "M2"}};
+  for (const auto& r : type == 21 ? kType21 : kOther)
+    if (IsOneOfCodes(code, r.oldCodes)) return r.newCode;
+  for (const auto& r : kEvery)
+    if (code == r.oldCodes) return r.newCode;
+  if (type == 31)
+    for (const auto& r : kType31)
+      if (code == r.oldCodes) return r.newCode;
   return code;
 }
 
@@ -109,7 +109,8 @@ bool MatchesStoredSection() {
 }
 
 bool HasCurrentInputs(const std::string& section) {
-  return vb::Left(Value(section, "Eingaben"), 5) == kInputsVersion;
+  StoredDamperInputs in;
+  return ParseDamperInputs(Value(section, "Eingaben"), in);
 }
 
 bool ReadEinga2(const std::string& section) {
@@ -122,35 +123,30 @@ bool ParseEingaben(const std::string& section) {
   auto& d = DamperTypeData;
   bool result = true;
   CurrentEingaben = Value(section, "Eingaben");
-  if (vb::Left(CurrentEingaben, 5) == kInputsVersion) {
-    std::string s = vb::Mid(CurrentEingaben, 6);
-    SplitFirst(s, ",");  // the type group: the type alone decides the price
-    sel.Einbau = Whole(SplitFirst(s, ","));
-    std::int32_t t = Whole(SplitFirst(s, ","));
-    sel.Opt90VW = vb::CBoolInt(t == 1);
-    if (t == 1) t = 0;
-    if (t == 23) t = 24;
-    if (t == 16) t = 31;
-    if (t == 28) t = 24;
-    if (t == 29) t = 25;
+  StoredDamperInputs in;
+  if (ParseDamperInputs(CurrentEingaben, in)) {
+    // The type group is not read: the type alone decides the price.
+    sel.Einbau = in.Einbau;
+    bool with90VW = false;
+    const std::int32_t t = CurrentDamperType(in.TypeIndex, &with90VW);
+    sel.Opt90VW = vb::CBoolInt(with90VW);
     d.TypeIndex = t;
 
-    std::string wall = SplitFirst(s, ",");
-    sel.WandArt = Whole(SplitFirst(wall, ":"));
-    if (!wall.empty()) {
+    sel.WandArt = in.WandArt;
+    if (!in.WallRest.empty()) {
       if (t == 31 || t == 17) {
-        sel.XeTyp = Whole(SplitFirst(wall, ":"));
+        sel.XeTyp = in.WallRest[0];
       } else if (t == 20) {
-        sel.Ausf = Whole(SplitFirst(wall, ":"));
-        sel.RevOpen = Whole(SplitFirst(wall, ":"));
+        sel.Ausf = in.WallRest[0];
+        sel.RevOpen = in.WallRest.size() > 1 ? in.WallRest[1] : 0;
       }
     }
 
-    sel.WallThickness = Whole(SplitFirst(s, ","));
-    sel.Kx0 = Whole(SplitFirst(s, ":"));
-    d.ActuatorCode = CurrentActuatorCode(t, SplitFirst(s, ","));
+    sel.WallThickness = StoredNumber(in.WallThickness);
+    sel.Kx0 = in.Kx0;
+    d.ActuatorCode = RepricedActuatorCode(t, in.ActuatorCode);
 
-    sel.EndSwitch = Whole(SplitFirst(s, ","));
+    sel.EndSwitch = in.EndValue;
     if (t == 30) {
       sel.SchuSiWi = sel.EndSwitch;
       sel.EndSwitch = 0;
@@ -164,31 +160,29 @@ bool ParseEingaben(const std::string& section) {
                           EndSwitchMask3(sel.EndSwitch), EndSwitchMask4(sel.EndSwitch)};
     }
 
-    std::string options = SplitFirst(s, "*");
     sel.MotZub = 0;
-    if (!options.empty()) {
-      if (Flag(SplitFirst(options, ","))) sel.Opt90VW = -1;
-      sel.ESR = Flag(SplitFirst(options, ","));
-      sel.KoGeh = Flag(SplitFirst(options, ","));
-      sel.KoLot = Flag(SplitFirst(options, ","));
-      sel.Mot2 = Flag(SplitFirst(options, ","));
-      sel.BefARX = vb::CBoolInt(vb::Val(SplitFirst(options, ",")) == 1);
-      SplitFirst(options, ",");  // the direction of the actuator
-      const std::string last = SplitFirst(options, ",");
-      if (t == 30) sel.MotZub = vb::CInt(vb::Val(last));
+    if (in.HasOptions) {
+      const auto& o = in.Options;
+      if (o[0] != 0) sel.Opt90VW = -1;
+      sel.ESR = StoredFlag(o[1]);
+      sel.KoGeh = StoredFlag(o[2]);
+      sel.KoLot = StoredFlag(o[3]);
+      sel.Mot2 = StoredFlag(o[4]);
+      sel.BefARX = vb::CBoolInt(o[5] == 1);
+      // o[6], the direction of the actuator, changes no price.
+      if (t == 30) sel.MotZub = vb::CInt(o[7]);
     }
 
-    SplitFirst(s, ",");  // empty: the option group ends with "*"
-    sel.EBvar = Whole(SplitFirst(s, ","));
-    sel.AnschlussBySide[0] = Whole(SplitFirst(s, ","));
-    sel.AnbauBySide[0] = Whole(SplitFirst(s, ","));
-    sel.AnschlussBySide[1] = Whole(SplitFirst(s, ","));
-    sel.AnbauBySide[1] = Whole(SplitFirst(s, ","));
-    std::string sides = SplitFirst(s, "*");
-    if (!sides.empty()) sel.AirDirection = Whole(SplitFirst(sides, ","));
-    if (!sides.empty()) sel.VStell = Whole(SplitFirst(sides, ","));
-    if (!sides.empty()) sel.ActuatorSide = Whole(SplitFirst(sides, ","));
-    if (!sides.empty()) sel.ProfSt = Whole(SplitFirst(sides, ","));
+    sel.EBvar = in.EBvar;
+    sel.AnschlussBySide[0] = in.Sides[0];
+    sel.AnbauBySide[0] = in.Sides[1];
+    sel.AnschlussBySide[1] = in.Sides[2];
+    sel.AnbauBySide[1] = in.Sides[3];
+    const auto& rest = in.SideRest;
+    if (rest.size() > 0) sel.AirDirection = rest[0];
+    if (rest.size() > 1) sel.VStell = rest[1];
+    if (rest.size() > 2) sel.ActuatorSide = rest[2];
+    if (rest.size() > 3) sel.ProfSt = rest[3];
 
     const std::string bm = Value(section, "Bm", "0");
     StoredWidth = Whole(bm);
@@ -211,6 +205,8 @@ bool ParseEingaben(const std::string& section) {
       d.L = StoredLength;
     }
   }
+  // The sealed casing is priced only for type 25, whatever the window's
+  // check box held when the position was stored.
   DamperSelection.LipSeal = vb::CBoolInt(DamperTypeData.TypeIndex == 25);
   return result;
 }

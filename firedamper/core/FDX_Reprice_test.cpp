@@ -142,6 +142,60 @@ INSTANTIATE_TEST_SUITE_P(
                       InputsCase{"V1.0:0,1,0,0,100,90:K57,0,0,0,0,0,0,0,0,0,*,12,0,0,0,0,0,0,0,0,*", "400", "400", 0, "K76", 0},
                       InputsCase{"V1.0:0,1,21,0,100,90:K94,0,0,0,0,0,0,0,0,0,*,12,0,0,0,0,0,0,0,0,*", "400", "200", 21, "K79", 0}));
 
+// What the price depends on, read from the stored inputs of an accessory
+// position (its Einga2 spares the size search): the run's own code
+// conversions, the end value of type 30 and the lip seal of type 25 alone.
+struct OptionsCase {
+  const char* inputs;
+  std::int32_t type;
+  const char* actuator;
+  std::int16_t opt90;
+  std::int32_t endSwitch;
+  std::int32_t schuSiWi;
+  std::int32_t motZub;
+  std::int16_t lipSeal;
+  std::int16_t koLot;
+  std::int16_t befARX;
+};
+
+class ParseOptionsTest : public RepriceTest, public ::testing::WithParamInterface<OptionsCase> {};
+
+TEST_P(ParseOptionsTest, ReadsWhatThePriceDependsOn) {
+  const OptionsCase& c = GetParam();
+  IniPutValue("FDXD003", "Eingaben", c.inputs, project);
+  IniPutValue("FDXD003", "Einga2", "0:-1::,400,0,400,*52:3,*52", project);
+  ASSERT_TRUE(ParseEingaben("FDXD003"));
+  EXPECT_EQ(DamperTypeData.TypeIndex, c.type);
+  EXPECT_EQ(DamperTypeData.ActuatorCode, c.actuator);
+  EXPECT_EQ(DamperSelection.Opt90VW, c.opt90);
+  EXPECT_EQ(DamperSelection.EndSwitch, c.endSwitch);
+  EXPECT_EQ(DamperSelection.SchuSiWi, c.schuSiWi);
+  EXPECT_EQ(DamperSelection.MotZub, c.motZub);
+  EXPECT_EQ(DamperSelection.LipSeal, c.lipSeal);
+  EXPECT_EQ(DamperSelection.KoLot, c.koLot);
+  EXPECT_EQ(DamperSelection.BefARX, c.befARX);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseOptionsTest,
+    ::testing::Values(
+        // Type 31: "M3" is priced as "M1", an end switch 12 as 1.
+        OptionsCase{"V1.0:0,1,31,0:2,100,90:M3,12,0,0,0,0,0,0,0,0,*,12,0,0,0,0,0,0,0,0,*", 31, "M1", 0, 1, 0, 0, 0, 0, 0},
+        // The window's conversions of type 31 are not the run's: "UT2" stays
+        // and checks no lip seal of its own.
+        OptionsCase{"V1.0:0,1,16,0:2,100,90:UT2,0,0,0,0,0,0,0,0,0,*,12,0,0,0,0,0,0,0,0,*", 31, "UT2", 0, 0, 0, 0, 0, 0, 0},
+        // Type 30: the end value is the protection variant, the last option
+        // the actuator accessory.
+        OptionsCase{"V1.0:0,1,30,0,100,90:K77,3,0,0,0,1,1,1,0,2,*,12,0,0,0,0,0,0,0,0,*", 30, "K77", 0, 0, 3, 2, 0, -1, -1},
+        // The sealed casing of type 25 whatever the check box said, and of
+        // no other type even when it was checked.
+        OptionsCase{"V1.0:0,1,29,0,100,90:K77,0,0,0,0,0,0,0,0,0,*,12,0,0,0,0,0,0,0,0,*", 25, "K77", 0, 0, 0, 0, -1, 0, 0},
+        OptionsCase{"V1.0:0,1,28,0,100,90:K66,0,1,0,0,0,0,2,0,1,*,12,0,0,0,0,0,0,0,0,*", 24, "K81", -1, 0, 0, 0, 0, 0, 0},
+        // A code only part of an old code is no old code.
+        OptionsCase{"V1.0:0,1,0,0,100,90:K6,0,0,0,0,0,0,0,0,0,*,12,0,0,0,0,0,0,0,0,*", 0, "K6", 0, 0, 0, 0, 0, 0, 0},
+        // An older string ends after the end value: no option is read.
+        OptionsCase{"V1.0:0,1,24,3,100,90:K94,5", 24, "K77", 0, 5, 0, 0, 0, 0, 0}));
+
 TEST_F(RepriceTest, MatchesTheStoredSizeOnWidthAndHeightWhenTheLengthIsOpen) {
   DamperTypeData = {};
   DamperTypeData.TypeIndex = 0;

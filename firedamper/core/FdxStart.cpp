@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "firedamper/core/FdxProgram.h"
+#include "firedamper/installation/ZEICHNEN.h"
 #include "firedamper/model/modFDXPreis.h"
 #include "foundation/REGISTRY.h"
 #include "foundation/SPRACHEN.h"
@@ -62,6 +63,9 @@ bool StartProgram() {
     // The program's own texts, also when another program (a main job)
     // runs it in its process.
     SetLanguage(language, ProgramFile("FDXDIM.LNG"));
+    // The wall designer and its sheet write every text with the program's
+    // stroke font; a re-pricing run draws nothing and never gets here.
+    fdx::ZEICHNEN::LoadStrokeFont();
     InitSortSettings(kSortTokens, 13, SortCaptionKey::SorThenToken);
     LoadUserLimits();
     if (g_openMainWindow) g_openMainWindow();

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "firedamper/core/fdx_testutil.h"
+#include "firedamper/installation/ZEICHNEN.h"
 #include "foundation/SPRACHEN.h"
 #include "firedamper/model/modFDXPreis.h"
 #include "platform/clipboard.h"
@@ -69,6 +70,20 @@ TEST_F(FdxTest, ARepricingRunClearsTheMarkerAndSaysWhatItCouldNotPrice) {
   EXPECT_EQ(Main("-pu " + dir.path() + "/MISSING.VYD"), 1);
   EXPECT_EQ(ui::Clipboard().GetText(), "");
   EXPECT_TRUE(gProgramIni.empty());  // a re-pricing run reads no settings
+}
+
+TEST_F(FdxTest, AWindowStartLoadsTheStrokeFontAndARepricingRunDoesNot) {
+  std::filesystem::copy_file(SUITE_DATA_DIR "/STD.VGF", dir.path() + "/STD.VGF");
+  auto& font = fdx::ZEICHNEN::StrokeFont;
+  font = {};
+  ui::Clipboard().SetText("*");
+  Main("-pu " + project);
+  EXPECT_EQ(font.GlyphPointCount, 0);
+  Main("-vy " + project);
+  ASSERT_NE(ui::LoadedDefault<FDX_DIM>(), nullptr);
+  EXPECT_GT(font.GlyphPointCount, 0);
+  // The letter "A" has its strokes.
+  EXPECT_GT(font.GlyphStart['A' + 1], font.GlyphStart['A']);
 }
 
 TEST_F(FdxTest, MarkerFileInTheCurrentFolderPutsTheSettingsIntoTheProgramFolder) {

@@ -5,6 +5,7 @@
 // also written there as PNG and PDF files to be looked at.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,8 @@
 #include "foundation/SPRACHEN.h"
 #include "platform/forms_captions.h"
 #include "platform/os.h"
+#include "platform/vbconvert.h"
+#include "platform/vbstring.h"
 #include "platform/os_testutil.h"
 #include "platform/printer.h"
 #include "platform/render.h"
@@ -93,8 +96,7 @@ TEST_F(WallWindowTest, PicturesOfTheVariantsAndDetailsAndOnePrintedPage) {
   const gfx::Surface& picture = w.picWand.Surface();
   for (std::int32_t variant : {21, 23, 20}) {
     ChooseVariant(w, variant);
-    // Until a length is picked the designer holds none (the list only
-    // shows the standard length): pick the 500 mm damper.
+    // The list only shows the standard length: pick the 500 mm damper.
     for (int i = 0; i < w.cmbLang.ListCount(); ++i)
       if (w.cmbLang.List(i) == "500") w.cmbLang.SetListIndex(i);
     EXPECT_EQ(w.Wall.DamperLength, 500);
@@ -125,6 +127,26 @@ TEST_F(WallWindowTest, PicturesOfTheVariantsAndDetailsAndOnePrintedPage) {
   }
   w.cmdPrint_Click();
   ASSERT_EQ(jobs.size(), 2u);
+}
+
+// The device strokes of a picture, to compare two pictures.
+std::vector<std::array<double, 5>> Strokes(const gfx::Surface& s) {
+  std::vector<std::array<double, 5>> r;
+  for (const auto& o : s.Ops()) r.push_back({static_cast<double>(o.kind), o.dx1, o.dy1, o.dx2, o.dy2});
+  return r;
+}
+
+TEST_F(WallWindowTest, TheFirstPictureDrawsTheDamperAtTheLengthTheListShows) {
+  frmWand& w = Open();
+  ASSERT_EQ(w.cmbLang.ListIndex(), -1);
+  const std::int32_t shown = vb::CLng(vb::Val(w.cmbLang.Text()));
+  ASSERT_GT(shown, 355);  // a casing that reaches beyond the joint
+  EXPECT_EQ(w.Wall.DamperLength, shown);
+  const auto first = Strokes(w.picWand.Surface());
+  ASSERT_FALSE(first.empty());
+  // The tab click reads the shown length too: its picture is the same.
+  w.SSTab1_Click(0);
+  EXPECT_EQ(Strokes(w.picWand.Surface()), first);
 }
 
 TEST_F(WallWindowTest, AFirstLayerBeingTypedShowsTheWarningAndPrintsNothing) {

@@ -138,6 +138,11 @@ void frmWand::Form_Load() {
   UpdateNoBoardOption();
   chkSymm.SetValue(ui::vbChecked);
   if (cmbEBvar.ListIndex() < 0 && cmbEBvar.ListCount() > 0) cmbEBvar.SetListIndex(0);
+  // The list shows the type's standard length without selecting it; the
+  // first picture draws the damper at that length, as a tab change would,
+  // not at none (the casing would end at the wall).
+  Wall.DamperLength = Number(cmbLang.Text());
+  RecomputeDoublings();
 }
 
 void frmWand::Form_QueryUnload(int& Cancel, int UnloadMode) {
@@ -522,7 +527,7 @@ void frmWand::FillLengthList() {
     if (vb::Val(cmbLang.List(i)) == previous) match = i;
   if (match >= 0) cmbLang.SetListIndex(match);
   // Without a listed length the type's standard length is shown, nothing
-  // selected; the build-up keeps its length until the user picks one.
+  // selected; a variant change keeps the length the build-up has.
   if (cmbLang.ListIndex() < 0) cmbLang.ShowText(vb::CStr(LengthFromIndex(-1)));
 }
 

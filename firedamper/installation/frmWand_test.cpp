@@ -203,10 +203,15 @@ TEST_F(WallDesignerTest, ASheetNeedsVariant20AndASingleFrame) {
   DamperSelection.EBvar = 20;
   frmWand& f = Open();
   ASSERT_EQ(DamperSelection.EBvar, 20);
-  // Without doublings in the grid: half of what the boards and the frame
-  // leave of 120 mm.
+  // The standard length of 500 mm needs doublings: the first row of the
+  // grid (15 and 25 mm) is taken, and the flange gap is half of what the
+  // boards, the frame and those doublings leave of 120 mm.
   EXPECT_EQ(f.Wall.BoardsA() + f.Wall.FrameDepth() + f.Wall.BoardsN(), 700);
-  EXPECT_EQ(f.Wall.FlangeGap(), 250);
+  ASSERT_GT(f.FGResult.Rows(), f.FGResult.FixedRows());
+  EXPECT_EQ(Rows(f)[0], "70/15/25");
+  EXPECT_EQ(f.Wall.DoublingA(), 150);
+  EXPECT_EQ(f.Wall.DoublingN(), 250);
+  EXPECT_EQ(f.Wall.FlangeGap(), 50);
   EXPECT_EQ(f.cmbA1[0].ListCount(), 10);
   Retype(f.cmbA1[0], "12.5;5");
   EXPECT_EQ(f.cmbA1[0].Text(), "12.5;1");
@@ -260,7 +265,8 @@ TEST_F(WallDesignerTest, TheLengthListShowsTheStandardLengthWithNothingSelected)
   frmWand& f = Open();
   EXPECT_EQ(f.cmbLang.ListIndex(), -1);
   EXPECT_EQ(f.cmbLang.Text(), vb::CStr(LengthFromIndex(-1)));
-  EXPECT_EQ(f.Wall.DamperLength, 0);
+  // The build-up takes the shown length, so the first picture has one.
+  EXPECT_EQ(f.Wall.DamperLength, LengthFromIndex(-1));
   ASSERT_GT(f.cmbLang.ListCount(), 0);
   f.cmbLang.SetListIndex(0);
   EXPECT_EQ(f.Wall.DamperLength, vb::CLng(vb::Val(f.cmbLang.List(0))));
