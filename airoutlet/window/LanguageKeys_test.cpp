@@ -4,6 +4,8 @@
 // while a session runs through the windows (keys built at run time).
 #include <gtest/gtest.h>
 
+#include "foundation/lngkeys_testutil.h"
+
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -27,38 +29,14 @@
 
 namespace {
 
+using lngkeys::Listed;
+using lngkeys::Lower;
+using lngkeys::ReadAll;
+
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
-// The keys, in lower case (or, with values = true, the texts) of the [de] section of the
-// shipped file.
 std::set<std::string> ShippedKeys(bool values = false) {
-  std::set<std::string> keys;
-  std::istringstream in(ReadAll(SUITE_DATA_DIR "/ARX_DIM.LNG"));
-  std::string line;
-  bool inGerman = false;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty() && line[0] == '[') {
-      inGerman = line == "[de]";
-      continue;
-    }
-    const size_t eq = line.find('=');
-    // Keys ignore case, as the program reads them.
-    if (inGerman && eq != std::string::npos && eq > 0) keys.insert(values ? line.substr(eq + 1) : Lower(line.substr(0, eq)));
-  }
-  return keys;
+  return lngkeys::ShippedKeys(SUITE_DATA_DIR "/ARX_DIM.LNG", values);
 }
 
 // A design text or looked-up text that is meant as a key: an identifier.
@@ -75,12 +53,6 @@ bool MayBeMissing(const std::string& key) {
   static const std::regex ral("RAL[0-9]{4}");
   static const std::set<std::string> unsorted = {"sorTyp", "sorVar", "sorSiz", "sorStutNR", "sorNA", "sorNB", "sorH1"};
   return std::regex_match(key, ral) || unsorted.count(key) > 0;
-}
-
-std::string Listed(const std::map<std::string, std::string>& missing) {
-  std::string out;
-  for (const auto& [key, where] : missing) out += "\n  " + key + "  (" + where + ")";
-  return out;
 }
 
 }  // namespace

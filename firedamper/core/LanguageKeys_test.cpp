@@ -3,6 +3,8 @@
 // chosen: a missing one would show its bare key.
 #include <gtest/gtest.h>
 
+#include "foundation/lngkeys_testutil.h"
+
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +22,10 @@
 #include "platform/forms_input.h"
 
 namespace {
+
+using lngkeys::Listed;
+using lngkeys::Lower;
+using lngkeys::ReadAll;
 
 // Texts of the window's design that are no keys (empty captions, units, classes, stud
 // widths, the hidden columns and the result marker column).
@@ -63,35 +69,8 @@ TEST_F(FdxTest, EveryKeyTheWindowLooksUpHasAText) {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
-// The keys (lower case, as the program reads them) of the [de] section of
-// the shipped file.
-std::set<std::string> ShippedKeys() {
-  std::set<std::string> keys;
-  std::istringstream in(ReadAll(SUITE_DATA_DIR "/FDXDIM.LNG"));
-  std::string line;
-  bool inGerman = false;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty() && line[0] == '[') {
-      inGerman = line == "[de]";
-      continue;
-    }
-    const size_t eq = line.find('=');
-    if (inGerman && eq != std::string::npos && eq > 0) keys.insert(Lower(line.substr(0, eq)));
-  }
-  return keys;
+std::set<std::string> ShippedKeys(bool values = false) {
+  return lngkeys::ShippedKeys(SUITE_DATA_DIR "/FDXDIM.LNG", values);
 }
 
 TEST(FdxLanguageKeys, EveryKeyWrittenInTheSourcesHasAText) {

@@ -14,41 +14,19 @@
 #include "foundation/frmSort.h"
 #include "platform/forms_input.h"
 #include "platform/timers.h"
+#include "foundation/lngkeys_testutil.h"
 #include "silencer/window/snx_testutil.h"
 
 namespace {
 
+using lngkeys::Listed;
+using lngkeys::Lower;
+using lngkeys::ReadAll;
+
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
-// The keys in lower case (or, with values, the texts) of the [de] section.
 std::set<std::string> ShippedKeys(bool values = false) {
-  std::set<std::string> keys;
-  std::istringstream in(ReadAll(SUITE_DATA_DIR "/SNXDIM.LNG"));
-  std::string line;
-  bool inGerman = false;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty() && line[0] == '[') {
-      inGerman = line == "[de]";
-      continue;
-    }
-    const size_t eq = line.find('=');
-    if (inGerman && eq != std::string::npos && eq > 0)
-      keys.insert(values ? line.substr(eq + 1) : Lower(line.substr(0, eq)));
-  }
-  return keys;
+  return lngkeys::ShippedKeys(SUITE_DATA_DIR "/SNXDIM.LNG", values);
 }
 
 // A text meant as a key: an identifier, or a sort token such as "06sor".
@@ -59,12 +37,6 @@ bool LooksLikeKey(const std::string& s) {
 
 // The result column X is not offered for sorting.
 bool MayBeMissing(const std::string& key) { return key == "Xsor"; }
-
-std::string Listed(const std::map<std::string, std::string>& missing) {
-  std::string out;
-  for (const auto& [key, where] : missing) out += "\n  " + key + "  (" + where + ")";
-  return out;
-}
 
 TEST(LanguageKeys, EveryKeyWrittenInTheSourcesHasAText) {
   const std::set<std::string> shipped = ShippedKeys();
