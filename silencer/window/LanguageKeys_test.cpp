@@ -244,6 +244,19 @@ TEST_F(LanguageKeysSession, EveryKeyLookedUpDuringASessionHasAText) {
   ui::user::Click(w.mnuDelIn);
   ui::TestFrontEnd().ExpectMsgBox("Eingaben", ui::vbOK);
   ui::user::Click(w.cmdRst);
+  // The series without housing, with U-caps, on its data sheet.
+  w.cmbTyp.SetListIndex(1);
+  ui::user::Click(w.mnuUkappen);
+  w.Text1[2].SetText("10");
+  w.Text1[8].SetText("5000");
+  ui::TestFrontEnd().ExpectMsgBox(LngText("ErrStart").substr(0, 10));  // the reasons why no size fits
+  ui::user::Click(w.cmdCALC);
+  w.Text1[13].SetText("200");
+  w.Text1[14].SetText("4");
+  ui::user::Click(w.cmdCALC);
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  w.FGErgebnis.SetRow(2);
+  ui::user::Click(w.cmdPrint);
   EXPECT_TRUE(missing_.empty()) << "keys without a text in data/SNXDIM.LNG:" << Listed(missing_);
 }
 
