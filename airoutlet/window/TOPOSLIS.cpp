@@ -36,10 +36,6 @@ bool SupplyOnlyColumn(int listColumn) {
          listColumn == 25;
 }
 
-int RowOfSection(const ui::FlexGrid& g, const std::string& section) {
-  return PositionGridRowOf(g, section, kSectionColumn);
-}
-
 // The octave-band text of the chosen result row.
 std::string BandTextOf(const ui::FlexGrid& g, int row) {
   SetupType(vb::CInt(vb::Val(g.TextMatrix(row, rcTyp))), vb::CInt(vb::Val(g.TextMatrix(row, rcVar))),
@@ -161,114 +157,63 @@ void TOPOSLIS::PositionSpeichern(const std::string& kind, bool checkNumberTaken)
 
   const double quantity = StoredQuantity(txtANZ.Text());
   if (quantity <= 0 || (number.empty() && !FreeNumbering())) return Finish();
-  // Taking the number, choosing the free section name and writing are one
-  // step under the project file's lock: another program storing at the
-  // same time then either sees this position or waits for it: its number
-  // check never looks at stale contents and it cannot choose the same
-  // section.
-  std::string section, change, refusal;
-  bool taken = false;
-  IniUnderLock(gProjectFile, [&] {
-    // The number check of step 2 looked at the cached file; under the lock
-    // the file is as it is on disk. A position that another program stored
-    // under the number meanwhile (or took away) changes what the user was
-    // asked about: nothing is stored, as when the numbering moved.
-    if (GaebNumbering() && checkNumberTaken &&
-        IniFindSectionByValue(1, "Position", number + "^" + kind, gProjectFile) != target) {
-      LoadPositionList();
-      refusal = kPosNrChangedKey;
-      return false;
-    }
-    // A new section needs a free number below 1000; with all taken a store
-    // would replace the position stored last.
-    const bool newSection = target.empty() || target.compare(0, 3, kPositionPrefix) != 0;
-    if (newSection && IniNextFreeNumber(kPositionPrefix, gProjectFile) >= 1000) {
-      refusal = "txtProjectFull";
-      return false;
-    }
-    if (!TakePosNr(&refusal)) return false;
-    taken = true;
-    main.Timer1.SetEnabled(false);
-    try {
-      if (os::FileDateTime(gProjectFile) != gProjectFileTime) LoadPositionList();
-    } catch (const vb::Error&) {
-    }
+  PositionStoreRequest request{.prefix = kPositionPrefix,
+                               .number = number,
+                               .kind = kind,
+                               .target = target,
+                               .recheckNumber = GaebNumbering() && checkNumberTaken,
+                               .grid = &list,
+                               .sortColumn = kSortColumn,
+                               .sectionColumn = kSectionColumn,
+                               .poll = &main.Timer1,
+                               .deletePosition = [this](const std::string& s) { Delete_Position(s); }};
+  StorePositionSection(
+      request,
+      [&](const StoredPosition& stored) {
+        const int row = stored.row;
+        const int r = results.Row();
+        const bool supply = OutletOptions.Supply != 0;
+        list.SetTextMatrix(row, 0, number);
+        list.SetTextMatrix(row, 1, kind);
+        list.SetTextMatrix(row, 2, std::to_string(static_cast<long>(quantity)));
+        for (int c = rcTyp; c <= rcTemp; ++c) {
+          const int listColumn = c + 2;
+          list.SetTextMatrix(row, listColumn,
+                             !supply && SupplyOnlyColumn(listColumn) ? "" : results.TextMatrix(r, c));
+        }
 
-    // The free order place: an update keeps its own, a replacement takes the
-    // replaced position's, a new position goes behind the others.
-    std::string sortValue;
-    if (!target.empty()) sortValue = IniGetValue(target, "SORT", "", 0, gProjectFile);
-    int row = target.empty() ? -1 : RowOfSection(list, target);
-    if (row < 0) {
-      list.SetRows(list.Rows() + 1);
-      row = list.Rows() - 1;
-    }
-    if (sortValue.empty() || !vb::IsNumeric(sortValue)) sortValue = std::to_string(row - list.FixedRows());
-    list.SetRow(row);
+        // Prices: an empty price cell is a configuration without a price,
+        // which stays without one rather than becoming a negative number.
+        std::string total, unit;
+        const std::string priceCell = results.TextMatrix(r, rcPreis);
+        if (!vb::Trim(priceCell).empty()) {
+          const double price = StrToDbl(priceCell);
+          if (results.TextMatrix(r, rcNum).empty())
+            total = PositionPriceText(price * quantity, PriceDecimals());
+          else
+            total = FmtDec2(price);
+          unit = FmtDec2(vb::Val(total) / quantity);
+        }
+        list.SetTextMatrix(row, 26, unit);
+        list.SetTextMatrix(row, 27, total);
 
-    const int r = results.Row();
-    const bool supply = OutletOptions.Supply != 0;
-    list.SetTextMatrix(row, 0, number);
-    list.SetTextMatrix(row, 1, kind);
-    list.SetTextMatrix(row, 2, std::to_string(static_cast<long>(quantity)));
-    for (int c = rcTyp; c <= rcTemp; ++c) {
-      const int listColumn = c + 2;
-      list.SetTextMatrix(row, listColumn, !supply && SupplyOnlyColumn(listColumn) ? "" : results.TextMatrix(r, c));
-    }
-
-    // Prices: an empty price cell is a configuration without a price, which
-    // stays without one rather than becoming a negative number.
-    std::string total, unit;
-    const std::string priceCell = results.TextMatrix(r, rcPreis);
-    if (!vb::Trim(priceCell).empty()) {
-      const double price = StrToDbl(priceCell);
-      if (results.TextMatrix(r, rcNum).empty())
-        total = PositionPriceText(price * quantity, PriceDecimals());
-      else
-        total = FmtDec2(price);
-      unit = FmtDec2(vb::Val(total) / quantity);
-    }
-    list.SetTextMatrix(row, 26, unit);
-    list.SetTextMatrix(row, 27, total);
-
-    if (!target.empty() && target.compare(0, 3, kPositionPrefix) == 0) {
-      section = target;
-      change = "U";
-    } else {
-      if (!target.empty()) Delete_Position(target);
-      section = kPositionPrefix + vb::Format(IniNextFreeNumber(kPositionPrefix, gProjectFile), "000");
-      change = "I";
-    }
-    list.SetTextMatrix(row, kSortColumn, sortValue);
-    list.SetTextMatrix(row, kSectionColumn, section);
-
-    std::string bands;
-    try {
-      bands = BandTextOf(results, r);
-    } catch (const vb::Error&) {
-      // A row the model cannot set up again keeps its position without bands.
-    }
-    // The whole body at once, so that the keys stand in their fixed order
-    // and an update leaves no key of the old body behind.
-    std::string body = std::string("Version=") + kPositionVersion;
-    body += "\r\nPosition=" + list.TextMatrix(row, 0) + "^" + kind;
-    const auto& keys = PositionRowKeys();
-    for (size_t i = 0; i < keys.size(); ++i)
-      body += "\r\n" + keys[i] + "=" + list.TextMatrix(row, 2 + static_cast<int>(i));
-    body += "\r\nEingaben=" + gEingaben;
-    body += "\r\nRaumName=" + main.txtRaumName.Text();
-    body += "\r\nLWAex=" + bands;
-    IniPutSection(section, body, gProjectFile);
-    return true;
-  });
-  if (!taken) {
-    if (!refusal.empty()) ShowInfo(refusal);
-    return Finish();
-  }
-
-  LoadPositionList();
-  if (PositionChanged) PositionChanged(change, section);
-  main.Timer1.SetEnabled(true);
+        std::string bands;
+        try {
+          bands = BandTextOf(results, r);
+        } catch (const vb::Error&) {
+          // A row the model cannot set up again keeps its position without bands.
+        }
+        std::string body = std::string("Version=") + kPositionVersion;
+        body += "\r\nPosition=" + list.TextMatrix(row, 0) + "^" + kind;
+        const auto& keys = PositionRowKeys();
+        for (size_t i = 0; i < keys.size(); ++i)
+          body += "\r\n" + keys[i] + "=" + list.TextMatrix(row, 2 + static_cast<int>(i));
+        body += "\r\nEingaben=" + gEingaben;
+        body += "\r\nRaumName=" + main.txtRaumName.Text();
+        body += "\r\nLWAex=" + bands;
+        return body;
+      },
+      PositionChanged);
   Finish();
 }
 

@@ -39,14 +39,6 @@ bool IsDigits(const std::string& text) {
   return true;
 }
 
-// The price text as the project file keeps it: PriceDecimals places,
-// halves to even, a point as decimal mark.
-std::string StoredPriceText(double value) {
-  const int decimals = PriceDecimals();
-  const std::string picture = decimals > 0 ? "#0." + std::string(static_cast<size_t>(decimals), '0') : "#0";
-  return vb::Replace(vb::Format(vb::Round(value, decimals), picture), ",", ".");
-}
-
 void RepricePosition(const std::string& section) {
   std::int32_t kd = 0, height = 0, length = 0, count = 0, width = 0, profile = 33;
   std::int16_t sheet = 0, qlm = 0, caps = 0, seal = 0, pressure = 0;
@@ -72,6 +64,14 @@ void RepricePosition(const std::string& section) {
 }
 
 }  // namespace
+
+// The price text as the project file keeps it: PriceDecimals places,
+// halves to even, a point as decimal mark.
+std::string StoredPriceText(double value) {
+  const int decimals = PriceDecimals();
+  const std::string picture = decimals > 0 ? "#0." + std::string(static_cast<size_t>(decimals), '0') : "#0";
+  return vb::Replace(vb::Format(vb::Round(value, decimals), picture), ",", ".");
+}
 
 void SetMainWindowOpener(std::function<void()> open) { g_openMainWindow = std::move(open); }
 

@@ -32,4 +32,8 @@ bool StartProgram();
 // is always written back. Returns the number of such positions.
 int UpdatePrices();
 
+// A price as the project file keeps it (Prei1, Preis): PriceDecimals
+// places, halves to even, a point as decimal mark.
+std::string StoredPriceText(double value);
+
 }  // namespace snx

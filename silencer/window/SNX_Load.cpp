@@ -23,27 +23,13 @@ namespace {
 
 constexpr int kSectionColumn = 25;
 
-// Sets a text box of the dialog by its name (and index); a control the
-// dialog does not have is left alone.
-void SetDialogText(ui::Form& f, const std::string& name, const std::string& text, int index = -1,
-                   bool onlyWhenDifferent = false) {
-  if (auto* box = dynamic_cast<ui::TextBox*>(f.FindControl(name, index))) {
-    if (!onlyWhenDifferent || box->Text() != text) box->SetText(text);
-  }
-}
-
-ui::ComboBox* DialogCombo(ui::Form& f, const std::string& name) {
-  return dynamic_cast<ui::ComboBox*>(f.FindControl(name));
-}
-
 // The entry of the list that the test picks, the last one that passes.
 template <typename Test>
-void SelectLastMatch(ui::ComboBox* list, Test test) {
-  if (!list) return;
+void SelectLastMatch(ui::ComboBox& list, Test test) {
   int found = -1;
-  for (int i = 0; i < list->ListCount(); ++i)
-    if (test(list->List(i))) found = i;
-  if (found >= 0) list->SetListIndex(found);
+  for (int i = 0; i < list.ListCount(); ++i)
+    if (test(list.List(i))) found = i;
+  if (found >= 0) list.SetListIndex(found);
 }
 
 long Whole(double v) { return static_cast<long>(vb::CInt(v)); }
@@ -135,23 +121,23 @@ void SNX_DIM::FGPoslist_DblClick() {
   const double left = req.Left();
   req.SetLeft(left - 15 * ui::ScreenWidth());
   req.Show();
-  if (RequirementOff) {
+  RequirementLine stored;
+  if (RequirementOff || !ReadRequirementLine(gEinga2, stored)) {
     req.cmdCancel_Click();
   } else {
-    std::string line = gEinga2;
-    SplitFirst(line, ",");  // the format version
-    SetDialogText(req, "txtVol", SplitFirst(line, ","));
-    SetDialogText(req, "txtdP", SplitFirst(line, ","));
-    SetDialogText(req, "txtUPM", SplitFirst(line, ","));
-    ui::ComboBox* fans = DialogCombo(req, "Combo1");
-    if (fans && fans->ListCount() > 0) fans->SetListIndex(0);
-    const std::string fanType = SplitFirst(line, ",");
-    SelectLastMatch(DialogCombo(req, "Combo2"),
-                    [&](const std::string& entry) { return entry.compare(0, fanType.size(), fanType) == 0; });
-    for (int i = 0; i < 8; ++i) SetDialogText(req, "Text2", SplitFirst(line, ","), i, true);
-    SetDialogText(req, "txtLW", SplitFirst(line, ",\xC2\xBB"));
-    const std::string fan = SplitFirst(line, "\xC2\xAB,");
-    SelectLastMatch(fans, [&](const std::string& entry) { return entry == fan; });
+    req.txtVol.SetText(stored.volumeFlow);
+    req.txtdP.SetText(stored.pressure);
+    req.txtUPM.SetText(stored.speed);
+    if (req.Combo1.ListCount() > 0) req.Combo1.SetListIndex(0);
+    SelectLastMatch(req.Combo2, [&](const std::string& entry) {
+      return entry.compare(0, stored.fanType.size(), stored.fanType) == 0;
+    });
+    for (int i = 0; i < 8; ++i)
+      if (req.Text2[i].Text() != stored.levels[static_cast<size_t>(i)])
+        req.Text2[i].SetText(stored.levels[static_cast<size_t>(i)]);
+    req.txtLW.SetText(stored.permittedLevel);
+    // The fan name lies between the guillemets, so its commas are its own.
+    SelectLastMatch(req.Combo1, [&](const std::string& entry) { return entry == stored.fanChoice; });
     req.cmdOK_Click();
   }
   req.SetLeft(left);

@@ -1,6 +1,7 @@
 // Bringing a stored position back into the window, and the position
 // list's own behaviour: GAEB order, reordering by drag and drop, keys,
 // status text and the Ctrl shortcuts.
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -14,6 +15,7 @@
 #include "platform/vbconvert.h"
 #include "platform/vbstring.h"
 #include "silencer/engine/SilencerSettings.h"
+#include "silencer/window/SnxDialogs.h"
 #include "silencer/window/TOPOSLIS.h"
 #include "silencer/window/snx_testutil.h"
 
@@ -133,6 +135,9 @@ TEST_F(LoadPosition, TokensChooseProfileSplitsAndInstallation) {
     EXPECT_EQ(o.ProfileNumber, c.profile) << c.head;
     EXPECT_EQ(o.PerforatedSheet != 0, c.sheet) << c.head;
     EXPECT_EQ(o.UCaps != 0, c.caps) << c.head;
+    EXPECT_EQ(w.mnuLochBl.Checked(), c.sheet) << c.head;
+    // The mark follows the token; the flag also needs the series QN.
+    EXPECT_EQ(w.mnuUkappen.Checked(), std::string(c.head).find("UK") != std::string::npos) << c.head;
     EXPECT_EQ(o.SplitWidth != 0, c.splitB) << c.head;
     EXPECT_EQ(o.SplitHeight != 0, c.splitH) << c.head;
     EXPECT_EQ(w.mnuTeilH.Checked(), c.splitH) << c.head;
@@ -320,6 +325,99 @@ TEST_F(LoadPosition, AStoredHeightOffTheHeightStepAsksForTheSettingsExcept155) {
     Load(w, "SNXD004");
     ui::Unload(w);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- The requirement line -------------------------------------------------------
+
+// A fan of the user's list whose name holds commas, and the requirement
+// line of a position stored with it in force.
+const std::string kFan = "Lüfter 3, Dach, links(5000 m³/h, 800 Pa, 1450 1/min)";
+const std::string kRequirement = "V1.0,5000,800,1450,T,80,81,82,83,84,85,86,87,45,»" + kFan + "«,";
+
+class LoadRequirement : public LoadPosition {
+ protected:
+  SNX_DIM& WindowWithFans(const std::string& sections) {
+    SNX_DIM& w = Window(sections);
+    std::filesystem::create_directories(std::filesystem::path(gProgramIni).parent_path());
+    IniPutValue(snx::kFanListSection, "Anderer, kleiner(900 m³/h, , )", "60 61 62 63 64 65 66 67", gProgramIni);
+    IniPutValue(snx::kFanListSection, kFan, "80 81 82 83 84 85 86 87", gProgramIni);
+    gIniFlush(gProgramIni);
+    return w;
+  }
+  // The user typed into the dialog before: its focus is in a level field.
+  static snx::frmAnforderung& TypedIntoTheDialog(SNX_DIM& w) {
+    ui::user::Click(w.cmdToAnf);
+    snx::frmAnforderung& req = ui::Default<snx::frmAnforderung>();
+    ui::user::Focus(req.Text2[2]);
+    ui::user::Type(req.Text2[2], "70");
+    ui::user::Click(req.cmdCancel);
+    return req;
+  }
+};
+
+TEST_F(LoadRequirement, TheStoredRequirementComesBackIntoTheDialogOutOfSightWithTheFanNameWhole) {
+  SNX_DIM& w = WindowWithFans(Section("SNXD004", "01.004", std::string("-&-,-,-,33,-#-,Geh,3,") + kFields, "0",
+                                      "Einga2=" + kRequirement + "\r\n"));
+  snx::frmAnforderung& req = TypedIntoTheDialog(w);
+  const double left = req.Left();
+  Load(w, "SNXD004");
+
+  EXPECT_FALSE(snx::RequirementOff);
+  EXPECT_FALSE(req.Visible());
+  EXPECT_EQ(req.Left(), left);
+  EXPECT_EQ(req.txtVol.Text(), "5000");
+  EXPECT_EQ(req.txtdP.Text(), "800");
+  EXPECT_EQ(req.txtUPM.Text(), "1450");
+  EXPECT_EQ(req.Combo2.Text().rfind("T ", 0), 0u) << req.Combo2.Text();
+  // Written by the program, the rows follow each other both ways and keep
+  // one decimal.
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(req.Text2[i].Text(), std::to_string(80 + i) + ".0") << i;
+  EXPECT_EQ(req.Text1[0].Text(), "53.8");  // 80 dB less the A-weighting of 63 Hz
+  EXPECT_EQ(req.txtLW.Text(), "45");
+  EXPECT_EQ(req.Combo1.Text(), kFan);
+  EXPECT_EQ(req.lblAbs[7].Caption(), "87");
+  // In force: the main window's octave fields are covered and off.
+  EXPECT_EQ(w.cmdToAnf.BackColor(), 0x00FF00);
+  EXPECT_FALSE(w.Text1[0].Enabled());
+  // The sound power field keeps its stored text although OK wrote into it.
+  EXPECT_EQ(w.Text1[12].Text(), "");
+  // The recalculation writes the line again, the levels with their decimal.
+  EXPECT_EQ(snx::gEinga2, "V1.0,5000,800,1450,T,80.0,81.0,82.0,83.0,84.0,85.0,86.0,87.0,45,»" + kFan + "«,");
+}
+
+TEST_F(LoadRequirement, APositionWithoutARequirementWithdrawsTheOneInForce) {
+  SNX_DIM& w = WindowWithFans(
+      Section("SNXD004", "01.004", std::string("-&-,-,-,33,-#-,Geh,3,") + kFields, "0",
+              "Einga2=" + kRequirement + "\r\n") +
+      Section("SNXD005", "01.005", std::string("-&-,-,-,33,-#-,Geh,3,") + kFields, "1", "Einga2=\r\n"));
+  Load(w, "SNXD004");
+  ASSERT_FALSE(snx::RequirementOff);
+  Load(w, "SNXD005");
+  snx::frmAnforderung& req = ui::Default<snx::frmAnforderung>();
+  EXPECT_TRUE(snx::RequirementOff);
+  EXPECT_FALSE(req.Visible());
+  for (int i = 0; i <= 8; ++i) EXPECT_EQ(req.Text2[i].Text(), "") << i;
+  EXPECT_EQ(req.txtLW.Text(), "");
+  EXPECT_EQ(w.cmdToAnf.BackColor(), ui::vbButtonFace);
+  EXPECT_TRUE(w.Text1[0].Enabled());
+  EXPECT_EQ(snx::gEinga2, "");
+}
+
+TEST_F(LoadRequirement, AFanNoLongerListedLeavesTheListAtItsFirstEntry) {
+  const std::string gone = "V1.0,,,,RR,70,71,72,73,74,75,76,77,40,»Alt, gelöscht()«,";
+  SNX_DIM& w = WindowWithFans(Section("SNXD004", "01.004", std::string("-&-,-,-,33,-#-,Geh,3,") + kFields, "0",
+                                      "Einga2=" + gone + "\r\n"));
+  Load(w, "SNXD004");
+  snx::frmAnforderung& req = ui::Default<snx::frmAnforderung>();
+  EXPECT_FALSE(snx::RequirementOff);
+  EXPECT_EQ(req.Combo1.ListIndex(), 0);
+  EXPECT_EQ(req.Combo2.Text().rfind("RR ", 0), 0u) << req.Combo2.Text();
+  EXPECT_EQ(req.Text2[7].Text(), "77.0");
+  EXPECT_EQ(req.txtLW.Text(), "40");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "foundation/DIVERS.h"
+#include "foundation/PositionStore.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
@@ -17,6 +18,7 @@
 #include "silencer/engine/InputsString.h"
 #include "silencer/engine/OrderCode.h"
 #include "silencer/engine/ProgramState.h"
+#include "silencer/engine/SNX_START.h"
 #include "silencer/engine/modQLMPreis.h"
 #include "silencer/window/SNX_DIM.h"
 
@@ -30,40 +32,8 @@ constexpr int kSectionColumn = 25;
 // Value keys of a position, taken from the result row's columns 1 to 19.
 constexpr const char* kRowKeys[] = {"Typ", "KD", "KA", "Sp", "Bm", "Hm", "Lm", "dP", "LW", "06",
                                     "12",  "25", "50", "1k", "2k", "4k", "8k", "Vol", "kg"};
-constexpr int kPriceColumn = 20;
-
-std::string SortTyp() { return IniGetValue("ABOUT", "SortTyp", "GAEB", 0, gProjectFile); }
-
-std::string NumberPart(const std::string& position) {
-  const size_t caret = position.find('^');
-  return caret == std::string::npos ? position : position.substr(0, caret);
-}
-
-// The quantity as the store takes it; a text too large for a whole number
-// counts as no quantity.
-long StoredQuantity(const std::string& text) {
-  try {
-    return vb::CInt(vb::Val(text));
-  } catch (const vb::Error&) {
-    return 0;
-  }
-}
-
-// A price as the project file keeps it: PriceDecimals places, halves to
-// even, a point as decimal mark.
-std::string PriceText(double value) {
-  const int decimals = PriceDecimals();
-  const std::string picture = decimals > 0 ? "#0." + std::string(static_cast<size_t>(decimals), '0') : "#0";
-  return vb::Replace(vb::Format(vb::Round(value, decimals), picture), ",", ".");
-}
 
 std::string Whole(long v) { return std::to_string(v); }
-
-int RowOfSection(const ui::FlexGrid& g, const std::string& section) {
-  for (int r = g.FixedRows(); r < g.Rows(); ++r)
-    if (g.TextMatrix(r, kSectionColumn) == section) return r;
-  return -1;
-}
 
 // The split texts of a position: length, height, width and the counts of
 // the two splitter groups ("" when not split in width).
@@ -160,7 +130,7 @@ void TOPOSLIS::Form_Activate() {
   txtPos.SetText(main.Text1[19].Text());
   txtANZ.SetText(main.Text1[18].Text());
   if (StoredPositionLoaded && !gPositionSection.empty() && txtPos.Text().empty())
-    txtPos.SetText(NumberPart(IniGetValue(gPositionSection, "Position", "", 0, gProjectFile)));
+    txtPos.SetText(PositionNumberOf(IniGetValue(gPositionSection, "Position", "", 0, gProjectFile)));
   if (vb::Val(txtANZ.Text()) == 0) txtANZ.SetText("1");
   // The window's own proposals are no edit by the user.
   EnableKindButtons();
@@ -199,10 +169,7 @@ void TOPOSLIS::cmdCancel_Click() {
 }
 
 void TOPOSLIS::Delete_Position(const std::string& section) {
-  const std::string part2 = IniGetValue(section, "PART2", "", 0, gProjectFile);
-  IniDeleteSection(section, gProjectFile);
-  IniDeleteSection(section + "T1", gProjectFile);
-  if (!part2.empty()) IniDeleteSection(part2, gProjectFile);
+  DeletePositionSections(section);
   if (PositionChanged) PositionChanged("D", section);
 }
 
@@ -212,9 +179,9 @@ void TOPOSLIS::PositionSpeichern(const std::string& kind, bool checkNumberTaken)
   const ui::FlexGrid& results = main.FGErgebnis;
   const std::string keptEingaben = gEingaben;
   const std::string number = txtPos.Text();
-  const bool gaeb = SortTyp() == "GAEB";
+  const bool gaeb = ProjectSortType() == "GAEB";
 
-  if (gPositionSection.empty() || NumberPart(IniGetValue(gPositionSection, "Position", "", 0, gProjectFile)) != number)
+  if (gPositionSection.empty() || PositionNumberOf(IniGetValue(gPositionSection, "Position", "", 0, gProjectFile)) != number)
     KeepLoadedNumber = 0;
 
   std::string target;
@@ -225,7 +192,7 @@ void TOPOSLIS::PositionSpeichern(const std::string& kind, bool checkNumberTaken)
           ui::vbCancel)
         return;
       target = found;
-      const int row = RowOfSection(list, found);
+      const int row = PositionGridRowOf(list, found, kSectionColumn);
       if (row >= list.FixedRows() && list.Rows() > list.FixedRows() + 1) list.RemoveItem(row);
     }
   } else if (KeepLoadedNumber) {
@@ -234,7 +201,7 @@ void TOPOSLIS::PositionSpeichern(const std::string& kind, bool checkNumberTaken)
   }
 
   const long quantity = StoredQuantity(txtANZ.Text());
-  if (quantity < 1 || (number.empty() && SortTyp() != "FREI")) {
+  if (quantity < 1 || (number.empty() && ProjectSortType() != "FREI")) {
     gEingaben = keptEingaben;
     return Finish();
   }
@@ -249,8 +216,8 @@ void TOPOSLIS::PositionSpeichern(const std::string& kind, bool checkNumberTaken)
   std::string unit, total;
   const std::string priceCell = r >= 0 && r < results.Rows() ? results.TextMatrix(r, kPriceColumn) : "";
   if (!vb::Trim(priceCell).empty()) {
-    unit = PriceText(StrToDbl(priceCell));
-    total = PriceText(vb::Val(unit) * static_cast<double>(quantity));
+    unit = StoredPriceText(StrToDbl(priceCell));
+    total = StoredPriceText(vb::Val(unit) * static_cast<double>(quantity));
   }
   const bool qlm = vb::UCase(values[0]).compare(0, 3, "QLM") == 0 || (values[0].empty() && SilencerOptions.SeriesQLM);
   const auto num = [&](size_t i) { return static_cast<std::int32_t>(vb::Val(values[i])); };
@@ -267,89 +234,42 @@ void TOPOSLIS::PositionSpeichern(const std::string& kind, bool checkNumberTaken)
   const std::string best = BuildOrderCode(code);
   const std::string inlet = VolumeFlowGiven ? InletBands(vb::Val(main.lblErg[12].Caption())) : std::string();
 
-  // Taking the number, choosing the section and writing it are one step
-  // under the project file's lock: another program storing at the same
-  // time either sees this position or waits for it, so its number check
-  // never looks at stale contents and it cannot choose the same section.
-  std::string section, change, refusal;
-  bool taken = false;
-  IniUnderLock(gProjectFile, [&] {
-    // Under the lock the file is as it is on disk. A position that another
-    // program stored meanwhile under the number (or took away) changes what
-    // the user was asked about: nothing is stored.
-    if (gaeb && checkNumberTaken &&
-        IniFindSectionByValue(1, "Position", number + "^" + kind, gProjectFile) != target) {
-      refusal = kPosNrChangedKey;
-      return false;
-    }
-    const bool newSection = target.empty() || target.compare(0, 4, kPrefix) != 0;
-    if (newSection && IniNextFreeNumber(kPrefix, gProjectFile) >= 1000) {
-      refusal = "txtProjectFull";
-      return false;
-    }
-    if (!TakePosNr(&refusal)) return false;
-    taken = true;
-    main.Timer1.SetEnabled(false);
-    try {
-      if (os::FileDateTime(gProjectFile) != gProjectFileTime) LoadPositionList();
-    } catch (const vb::Error&) {
-    }
+  PositionStoreRequest request{.prefix = kPrefix,
+                               .number = number,
+                               .kind = kind,
+                               .target = target,
+                               .recheckNumber = gaeb && checkNumberTaken,
+                               .grid = &list,
+                               .sortColumn = kSortColumn,
+                               .sectionColumn = kSectionColumn,
+                               .poll = &main.Timer1,
+                               .deletePosition = [this](const std::string& s) { Delete_Position(s); }};
+  StorePositionSection(
+      request,
+      [&](const StoredPosition& stored) {
+        const int row = stored.row;
+        list.SetTextMatrix(row, 0, number);
+        list.SetTextMatrix(row, 1, kind);
+        list.SetTextMatrix(row, 2, Whole(quantity));
+        for (size_t i = 0; i < values.size(); ++i) list.SetTextMatrix(row, 3 + static_cast<int>(i), values[i]);
+        list.SetTextMatrix(row, 22, unit);
+        list.SetTextMatrix(row, 23, total);
 
-    // The row of the section being overwritten, so that its place is the
-    // one it had: an update keeps its own SORT, a replacement takes the
-    // replaced position's. A new position goes behind the others.
-    std::string sortValue;
-    if (!target.empty()) sortValue = IniGetValue(target, "SORT", "", 0, gProjectFile);
-    int row = target.empty() ? -1 : RowOfSection(list, target);
-    if (row < 0) {
-      list.SetRows(list.Rows() + 1);
-      row = list.Rows() - 1;
-    }
-    if (sortValue.empty() || !vb::IsNumeric(sortValue)) sortValue = Whole(row - list.FixedRows());
-    list.SetRow(row);
-    list.SetTextMatrix(row, 0, number);
-    list.SetTextMatrix(row, 1, kind);
-    list.SetTextMatrix(row, 2, Whole(quantity));
-    for (size_t i = 0; i < values.size(); ++i) list.SetTextMatrix(row, 3 + static_cast<int>(i), values[i]);
-    list.SetTextMatrix(row, 22, unit);
-    list.SetTextMatrix(row, 23, total);
-    list.SetTextMatrix(row, kSortColumn, sortValue);
-
-    if (!target.empty() && target.compare(0, 4, kPrefix) == 0) {
-      section = target;
-      change = "U";
-    } else {
-      if (!target.empty()) Delete_Position(target);
-      section = kPrefix + vb::Format(IniNextFreeNumber(kPrefix, gProjectFile), "000");
-      change = "I";
-    }
-    list.SetTextMatrix(row, kSectionColumn, section);
-
-    std::string body = "Version=V1.0\r\nPosition=" + number + "^" + kind + "\r\nAnzahl=" + Whole(quantity);
-    for (size_t i = 0; i < values.size(); ++i) body += std::string("\r\n") + kRowKeys[i] + "=" + values[i];
-    body += "\r\nPrei1=" + unit + "\r\nPreis=" + total + "\r\nSORT=" + sortValue;
-    if (!qlm && SilencerOptions.UCaps && UCapCount > 0) body += "\r\nUkapp=" + std::to_string(UCapCount);
-    if (SilencerOptions.CounterFrame) body += "\r\nGR=.T.";
-    body += "\r\nEingaben=" + StoredInputsString(SilencerOptions, gEingaben);
-    body += "\r\nEinga2=" + gEinga2;
-    body += "\r\nKL=" + split.KL + "\r\nKH=" + split.KH;
-    if (qlm) body += "\r\nKB=" + split.KB;
-    if (split.width) body += "\r\nKT=" + split.KT;
-    body += "\r\nBEST=" + best;
-    if (VolumeFlowGiven) body += "\r\nLWAin=" + inlet;
-    IniPutSection(section, body, gProjectFile);
-    return true;
-  });
-  if (!taken) {
-    if (!refusal.empty()) ShowInfo(refusal);
-    gEingaben = keptEingaben;
-    main.Timer1.SetEnabled(true);
-    return Finish();
-  }
-
-  LoadPositionList();
-  if (PositionChanged) PositionChanged(change, section);
-  main.Timer1.SetEnabled(true);
+        std::string body = "Version=V1.0\r\nPosition=" + number + "^" + kind + "\r\nAnzahl=" + Whole(quantity);
+        for (size_t i = 0; i < values.size(); ++i) body += std::string("\r\n") + kRowKeys[i] + "=" + values[i];
+        body += "\r\nPrei1=" + unit + "\r\nPreis=" + total + "\r\nSORT=" + stored.sortValue;
+        if (!qlm && SilencerOptions.UCaps && UCapCount > 0) body += "\r\nUkapp=" + std::to_string(UCapCount);
+        if (SilencerOptions.CounterFrame) body += "\r\nGR=.T.";
+        body += "\r\nEingaben=" + StoredInputsString(SilencerOptions, gEingaben);
+        body += "\r\nEinga2=" + gEinga2;
+        body += "\r\nKL=" + split.KL + "\r\nKH=" + split.KH;
+        if (qlm) body += "\r\nKB=" + split.KB;
+        if (split.width) body += "\r\nKT=" + split.KT;
+        body += "\r\nBEST=" + best;
+        if (VolumeFlowGiven) body += "\r\nLWAin=" + inlet;
+        return body;
+      },
+      PositionChanged);
   gEingaben = keptEingaben;
   Finish();
 }
