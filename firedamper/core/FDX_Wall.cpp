@@ -39,6 +39,8 @@ void RunWallCommand(FDX_DIM& w) {
 }
 
 void WireWallCommand(FDX_DIM& w) {
-  w.mnuWallHelp.Click = [&w] { RunWallCommand(w); };
-  w.cmdAufdopp.Click = [&w] { RunWallCommand(w); };
+  // Both go through their handlers: the button greys itself while the
+  // designer is open, so a second click cannot open it twice.
+  w.mnuWallHelp.Click = [&w] { w.mnuWallHelp_Click(); };
+  w.cmdAufdopp.Click = [&w] { w.cmdAufdopp_Click(); };
 }

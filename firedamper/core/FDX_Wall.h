@@ -7,5 +7,6 @@ class FDX_DIM;
 // Opens the designer; the main list then selects the chosen variant by
 // value when it offers it, else stays as it is.
 void RunWallCommand(FDX_DIM& w);
-// Connects the menu item and the button to the command.
+// Connects the menu item and the button to their handlers, which run the
+// command.
 void WireWallCommand(FDX_DIM& w);

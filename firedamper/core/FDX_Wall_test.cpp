@@ -128,4 +128,24 @@ TEST_F(WallCommandTest, TheCloseBoxKeepsTheMainWindowsVariant) {
   EXPECT_EQ(DamperSelection.EBvar, before);
 }
 
+TEST_F(WallCommandTest, TheWallButtonIsGreyWhileTheDesignerIsOpen) {
+  FDX_DIM& w = StartOnType24();
+  // The installation page shows the button for the wall variants; its
+  // visibility is the cascade's, the click is the user's.
+  w.cmdAufdopp.SetVisible(true);
+  w.cmdAufdopp.SetEnabled(true);
+  ui::user::ClickTab(w.SSTab1, 1);
+  int opened = 0;
+  bool greyInside = false;
+  ui::TestFrontEnd().ExpectModal("frmWand", [&](ui::Form& form) {
+    ++opened;
+    greyInside = !w.cmdAufdopp.Enabled();
+    ui::user::Click(static_cast<frmWand&>(form).cmdOK);
+  });
+  ui::user::Click(w.cmdAufdopp);
+  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(greyInside);
+  EXPECT_TRUE(w.cmdAufdopp.Enabled());
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "firedamper/core/FDX_DIM.h"
 #include "firedamper/core/FdxProgram.h"
+#include "firedamper/core/TOPOSLIS.h"
 #include "firedamper/installation/AccessoryHost.h"
 #include "firedamper/installation/frmZUBEH.h"
 #include "firedamper/model/DamperState.h"
@@ -44,8 +45,9 @@ class FdxAccessoryHost : public fdx::AccessoryHost {
   int ActuatorSideListIndex() override { return Main().cmbMotLag.ListIndex(); }
   void SetProjectTimerEnabled(bool enabled) override { Main().Timer1.SetEnabled(enabled); }
   void HideStoreWindow() override {
-    // The position save window comes with the position store; while it is
-    // not there nothing is open to hide.
+    // An accessory stored while the damper's store window stands open
+    // takes the number from it: the store is done, so the window goes.
+    if (fdx::TOPOSLIS* store = ui::LoadedDefault<fdx::TOPOSLIS>()) store->Hide();
   }
 };
 

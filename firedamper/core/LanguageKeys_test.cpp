@@ -18,8 +18,20 @@
 #include "firedamper/model/DamperTypes.h"
 #include "firedamper/core/EINSTELL.h"
 #include "firedamper/core/TOPOSLIS.h"
+#include "firedamper/installation/frmWand.h"
+#include "firedamper/installation/frmZUBEH.h"
 #include "foundation/SPRACHEN.h"
+#include "foundation/frmAbout.h"
+#include "foundation/frmCSVEx.h"
+#include "foundation/frmLGND.h"
+#include "foundation/frmLegal.h"
+#include "foundation/frmSort.h"
+#include "foundation/modIniIO.h"
 #include "platform/forms_input.h"
+#include "platform/help.h"
+#include "platform/os.h"
+#include "platform/printer.h"
+#include "platform/vbstring.h"
 
 namespace {
 
@@ -77,9 +89,10 @@ TEST(FdxLanguageKeys, EveryKeyWrittenInTheSourcesHasAText) {
   const std::set<std::string> shipped = ShippedKeys();
   ASSERT_GT(shipped.size(), 100u);
   // Literal keys handed to the lookups and the boxes, design captions and
-  // tips, tab captions and the items of the lists the load translates.
+  // tips (also those set before a translation, as the notices' keys), tab
+  // captions and the items of the lists the load translates.
   const std::regex uses(
-      R"re((?:LngText\w*\(|ShowInfo\(|ShowNotice\(|\.caption = |\.toolTipText = |SetTabCaption\(\d+, |AddTab\(0, "", |AddItem\()"([A-Za-z][A-Za-z0-9_]*)"(?!\s*\+))re");
+      R"re((?:LngText\w*\(|ShowInfo\(|ShowNotice\((?:"\w+", )?|\.caption = |\.toolTipText = |SetCaption\(|SetToolTipText\(|notice\.Text1\.SetText\(|SetTabCaption\(\d+, |AddTab\(0, "", |AddItem\()"([A-Za-z][A-Za-z0-9_]*)"(?!\s*\+))re");
   std::map<std::string, std::string> missing;
   const fs::path root = fs::path(TESTDATA_DIR).parent_path().parent_path();  // firedamper/
   size_t files = 0;
@@ -100,6 +113,30 @@ TEST(FdxLanguageKeys, EveryKeyWrittenInTheSourcesHasAText) {
   std::string list;
   for (const auto& [key, where] : missing) list += "\n  " + key + "  (" + where + ")";
   EXPECT_TRUE(missing.empty()) << "keys without a text in data/FDXDIM.LNG:" << list;
+}
+
+// The lookup ignores case: two keys that differ only in case are one key,
+// and the second text is never shown.
+TEST(FdxLanguageKeys, NoTwoKeysDifferOnlyInCase) {
+  std::istringstream in(ReadAll(SUITE_DATA_DIR "/FDXDIM.LNG"));
+  std::map<std::string, std::string> first;  // lower case, as written first
+  std::map<std::string, std::string> clashes;
+  std::string line;
+  bool inGerman = false;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line[0] == '[') {
+      inGerman = line == "[de]";
+      continue;
+    }
+    const size_t eq = line.find('=');
+    if (!inGerman || eq == std::string::npos || eq == 0) continue;
+    const std::string key = line.substr(0, eq);
+    const auto [at, fresh] = first.emplace(Lower(key), key);
+    if (!fresh) clashes.emplace(key, "same key as " + at->second);
+  }
+  ASSERT_GT(first.size(), 100u);
+  EXPECT_TRUE(clashes.empty()) << Listed(clashes);
 }
 
 TEST_F(FdxTest, EveryKeyTheStoreWindowAndTheLimitsLookUpHasAText) {
@@ -124,6 +161,209 @@ TEST_F(FdxTest, EveryKeyTheStoreWindowAndTheLimitsLookUpHasAText) {
   std::string list;
   for (const auto& k : missing) list += k + " ";
   EXPECT_TRUE(missing.empty()) << list;
+}
+
+// ---- A whole session -----------------------------------------------------------------
+
+class FdxSessionKeys : public FdxTest {
+ protected:
+  void SetUp() override {
+    FdxTest::SetUp();
+    gfx::SetQueuesForTesting({}, "");
+    gfx::SetPdfFolder(dir.Mkdir("pdf"));
+    os::SetShellOpenForTesting([](const std::string&) { return os::kShellOk; });
+    ui::SetHelpHookForTesting([](const std::string&, const std::string&, int) { return true; });
+    static const std::regex identifier("[A-Za-z][A-Za-z0-9_]*");
+    // A window translated again looks up its texts: those are no keys.
+    SetLngLookupObserver([this, texts = ShippedKeys(true)](const std::string& key, bool found) {
+      ++lookups_;
+      if (!found && std::regex_match(key, identifier) && !PlainText(key) && !texts.count(key))
+        missing_.emplace(key, step_);
+    });
+  }
+  void TearDown() override {
+    SetLngLookupObserver(nullptr);
+    ui::SetHelpHookForTesting({});
+    os::SetShellOpenForTesting({});
+    gfx::SetPdfFolder("");
+    ui::TestFrontEnd().Reset();
+    FdxTest::TearDown();
+  }
+  size_t Pdfs() const {
+    size_t n = 0;
+    for (const auto& e : fs::directory_iterator(dir / "pdf")) n += e.path().extension() == ".pdf";
+    return n;
+  }
+  static int RowOf(ui::FlexGrid& g, int col, const std::string& text) {
+    for (int r = g.FixedRows(); r < g.Rows(); ++r)
+      if (g.TextMatrix(r, col) == text) return r;
+    return -1;
+  }
+  // A user's session through every window, as far as it goes.
+  void Session();
+  std::map<std::string, std::string> missing_;  // key, the step that asked for it
+  std::string step_;
+  size_t lookups_ = 0;
+};
+
+TEST_F(FdxSessionKeys, EveryKeyLookedUpDuringAWholeSessionHasAText) {
+  try {
+    Session();
+  } catch (const std::exception& e) {
+    FAIL() << "the session stopped at \"" << step_ << "\": " << e.what();
+  }
+  for (const auto& p : ui::TestFrontEnd().Problems()) ADD_FAILURE() << p;
+  EXPECT_GT(lookups_, 500u);
+  EXPECT_TRUE(missing_.empty()) << "keys without a text in data/FDXDIM.LNG:" << Listed(missing_);
+}
+
+void FdxSessionKeys::Session() {
+  ui::ScriptedFrontEnd& person = ui::TestFrontEnd();
+  step_ = "start";
+  FDX_DIM& w = Start();
+  for (int i : {0, 6, 7, 8})
+    if (w.State.InputMax[static_cast<size_t>(i)] <= 0) w.State.InputMax[static_cast<size_t>(i)] = 99999;
+  for (int i : {2, 3})
+    if (w.State.InputMax[static_cast<size_t>(i)] <= 0) w.State.InputMax[static_cast<size_t>(i)] = 99;
+
+  // Printing before any calculation is refused.
+  step_ = "print without a result";
+  person.ExpectMsgBox("");
+  ui::user::Click(w.cmdPrint);
+
+  step_ = "calculation";
+  ui::user::ClickTab(w.SSTab1, 2);
+  w.Text1[0].SetText("2000");
+  ui::user::Click(w.cmdCALC);
+  ui::DoEvents();
+  ASSERT_GT(w.FGErgebnis.Rows(), w.FGErgebnis.FixedRows()) << "the calculation gave no rows";
+  step_ = "result and size selection";
+  ui::user::ClickCell(w.FGErgebnis, w.FGErgebnis.FixedRows(), 2);
+  if (w.FGSizes.Rows() > 2 && w.FGSizes.Cols() > 2) ui::user::ClickCell(w.FGSizes, 1, 1);
+  for (int d = 0; d < w.cmbDarst.ListCount(); ++d) ui::user::SelectItem(w.cmbDarst, d);
+  ui::user::SelectItem(w.cmbDarst, 0);
+  ui::user::ClickCell(w.FGErgebnis, w.FGErgebnis.FixedRows(), 2);
+  const std::string width = w.FGErgebnis.TextMatrix(w.FGErgebnis.Row(), 2);
+
+  step_ = "sort";
+  person.ExpectModal("frmSort", [](ui::Form& f) { ui::user::Click(static_cast<frmSort&>(f).Command1); });
+  ui::user::Click(w.mnuSort);
+  step_ = "sound listing";
+  person.ExpectMsgBox("");
+  ui::user::Click(w.mnuRelPg);
+
+  step_ = "data sheet";
+  ui::user::ClickTab(w.SSTab2, 0);
+  ui::user::ClickCell(w.FGErgebnis, w.FGErgebnis.FixedRows(), 2);
+  const size_t pdfs = Pdfs();
+  ui::user::Click(w.cmdPrint);
+  EXPECT_EQ(Pdfs(), pdfs + 1) << "the data sheet was not printed";
+
+  step_ = "store";
+  const int before = w.FGPoslist.Rows();
+  person.ExpectModal("TOPOSLIS", [](ui::Form& f) {
+    auto& store = static_cast<fdx::TOPOSLIS&>(f);
+    store.txtPos.SetText("01.077");
+    ui::user::Click(store.cmdNorm);
+  });
+  ui::user::Click(w.cmdToPos);
+  ASSERT_EQ(w.FGPoslist.Rows(), before + 1) << "the row was not stored";
+
+  step_ = "accessories";
+  ui::user::ClickTab(w.SSTab1, 1);
+  if (w.cmdZubeh.Enabled()) {
+    person.ExpectModal("frmZUBEH", [&](ui::Form& f) {
+      auto& z = static_cast<fdx::frmZUBEH&>(f);
+      ui::user::Click(z.chkwiemain);
+      ui::user::Click(z.chkwiemain);
+      z.txtPos.SetText("01.078");
+      for (size_t kind = 0; kind < z.RowOfKind.size(); ++kind) {
+        const int row = z.RowOfKind[kind];
+        if (row < 0) continue;
+        z.txtANZ[row].SetText("1");
+        if (z.cmdSave[row].Enabled()) {
+          ui::user::Click(z.cmdSave[row]);
+          break;
+        }
+      }
+      if (z.Visible()) ui::user::Click(z.cmdDone);
+    });
+    ui::user::Click(w.cmdZubeh);
+  }
+  EXPECT_GE(w.FGPoslist.Rows(), before + 2) << "no accessory was stored";
+
+  step_ = "load the stored positions";
+  ui::user::ClickTab(w.SSTab2, 1);
+  const int damperRow = RowOf(w.FGPoslist, 0, "01.077");
+  ASSERT_GE(damperRow, 0);
+  ui::user::DblClickCell(w.FGPoslist, damperRow, 0);
+  ui::DoEvents();
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(w.FGErgebnis.Row(), 2), width) << "the stored size is not selected again";
+  const int accessoryRow = RowOf(w.FGPoslist, 0, "01.078");
+  ASSERT_GE(accessoryRow, 0);
+  {
+    // The load calculated again and shows the results.
+    ui::user::ClickTab(w.SSTab2, 1);
+    person.ExpectModal("frmZUBEH", [](ui::Form& f) { ui::user::Click(static_cast<fdx::frmZUBEH&>(f).cmdDone); });
+    ui::user::DblClickCell(w.FGPoslist, accessoryRow, 0);
+    ui::DoEvents();
+  }
+
+  step_ = "position list print and export";
+  const size_t listPdfs = Pdfs();
+  ui::user::Click(w.cmdpripos);
+  EXPECT_EQ(Pdfs(), listPdfs + 1) << "the position list was not printed";
+  person.ExpectSaveDialog(dir / "EXPORT.CSV");
+  person.ExpectModal("frmCSVEx", [](ui::Form& f) { ui::user::Click(static_cast<frmCSVEx&>(f).cmdOK); });
+  ui::user::Click(w.mnuCSVExport);
+  EXPECT_TRUE(fs::exists(dir / "EXPORT.CSV"));
+
+  step_ = "delete a position";
+  w.FGPoslist.SetRow(RowOf(w.FGPoslist, 0, "01.077"));
+  person.ExpectMsgBox("", ui::vbYes);
+  ui::user::Click(w.cmddelpos);
+
+  step_ = "wall designer";
+  ui::user::ClickTab(w.SSTab2, 0);
+  ui::user::ClickTab(w.SSTab1, 0);
+  ChooseSituation(w, 2);
+  ChooseType(w, 24);
+  const size_t wallPdfs = Pdfs();
+  person.ExpectModal("frmLegal", [](ui::Form& f) { ui::user::Click(static_cast<frmLegal&>(f).cmdOK); });
+  person.ExpectModal("frmWand", [](ui::Form& f) {
+    auto& d = static_cast<frmWand&>(f);
+    ui::user::Click(d.chkSymm);
+    // The sheet's second page and each of its drawings.
+    ui::user::ClickTab(d.SSTab1, 1);
+    for (int i : d.Option1.Indexes())
+      if (d.Option1[i].Visible() && d.Option1[i].Enabled()) ui::user::Click(d.Option1[i]);
+    ui::user::ClickTab(d.SSTab1, 0);
+    ui::user::Click(d.cmdPrint);
+    ui::user::Click(d.cmdHelp);
+    ui::user::Click(d.cmdOK);
+  });
+  // The item is never shown; the program's callers run its command.
+  w.mnuWallHelp.Click();
+  EXPECT_GT(Pdfs(), wallPdfs) << "the installation sheet was not printed";
+
+  step_ = "menus and their dialogs";
+  person.ExpectModal("EINSTELL", [](ui::Form& f) {
+    auto& e = static_cast<fdx::EINSTELL&>(f);
+    for (int tab = 1; tab <= 7; ++tab) ui::user::ClickTab(e.TabStrip1, tab);
+    ui::user::Click(e.Command1);
+  });
+  ui::user::Click(w.mnuOptions);
+  ui::user::Click(w.mnuLGND);
+  person.ExpectModal("frmAbout", [](ui::Form& f) { f.Hide(); });
+  ui::user::Click(w.mnuAbout);
+  ui::user::Click(w.mnuwww);
+  ui::user::Click(w.mnuOnlDocs);
+  for (int i : w.mnuKat.Indexes()) {
+    person.ExpectMsgBox("");  // a handbook the folder does not hold is reported
+    w.mnuKat_Click(i);
+  }
+  step_ = "delete the inputs";
+  ui::user::Click(w.mnuDelIn);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "firedamper/core/FDX_Zubeh.h"
+#include "firedamper/core/TOPOSLIS.h"
 #include "firedamper/core/fdx_testutil.h"
 #include "firedamper/installation/AccessoryHost.h"
 #include "firedamper/model/AccessoryCatalogue.h"
@@ -173,6 +174,24 @@ TEST_F(ZubehTest, StoresARowAsANewPositionInTheFirstFreeSection) {
   EXPECT_NE(einga2.find(",3:2,"), std::string::npos) << einga2;
   EXPECT_EQ(einga2.substr(einga2.size() - 2), "*3") << einga2;
   EXPECT_EQ(Value("ABOUT", "LastPos"), "01.005");
+}
+
+TEST_F(ZubehTest, AStoreHidesTheDamperStoreWindowAndTakesItsNumber) {
+  // The damper's store window still standing open: the accessory takes the
+  // number typed there, and once stored the window is gone.
+  WithDialog([&](frmZUBEH& z) {
+    fdx::TOPOSLIS& store = ui::Default<fdx::TOPOSLIS>();
+    store.Show(ui::vbModeless);
+    store.txtPos.SetText("01.007");
+    ChooseSize(z, "252", "252");
+    const int row = RowOf(z, 3);
+    z.txtANZ[row].SetText("1");
+    z.txtPos.SetText("01.007");
+    z.cmdSave[row].Click();
+    EXPECT_FALSE(store.Visible());
+  });
+  ASSERT_TRUE(HasSection("FDXD001"));
+  EXPECT_EQ(Value("FDXD001", "Position"), "01.007^N");
 }
 
 TEST_F(ZubehTest, TheInputsStringHoldsSettingsSizesAndEveryRowsQuantity) {

@@ -100,8 +100,8 @@ TEST_F(LanguageKeysTest, EveryInstallationWordHasItsText) {
   for (std::int32_t a = 0; a <= 4; ++a) {
     DamperSelection.Ausf = a;
     BEText();
+    AFText();
   }
-  AFText();
   for (std::int16_t n = 1; n <= 4; ++n) {
     OperatingInstructionText(n);
     OperatingInstructionPdf(n);

@@ -157,7 +157,7 @@ std::string VariantKey() {
   return std::string(kExecutionKeys[static_cast<std::size_t>(a)]);
 }
 
-std::string AFText() { return LngText("txtAF"); }
+std::string AFText() { return LngText("txtAF" + VariantKey()); }
 
 std::string BEText() { return LngText("txtBE" + VariantKey()); }
 

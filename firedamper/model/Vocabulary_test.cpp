@@ -99,7 +99,9 @@ TEST_F(VocabularyTest, ExecutionAndInspectionOpening) {
   DamperSelection.Ausf = 3;
   EXPECT_EQ(VariantKey(), "EUKG");
   EXPECT_EQ(BEText(), "txtBEEUKG");
-  EXPECT_EQ(AFText(), "txtAF");
+  // Each execution has its own entry text: the list shows five, not one
+  // caption five times.
+  EXPECT_EQ(AFText(), "txtAFEUKG");
   DamperSelection.Ausf = 5;
   EXPECT_EQ(VariantKey(), "");
   DamperSelection.RevOpen = 2;
