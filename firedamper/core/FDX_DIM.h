@@ -356,7 +356,8 @@ class FDX_DIM : public ui::Form {
   ui::CommandButton cmdText{this, "cmdText", {.container = &SSTab2, .page = 1, .left = 3180, .top = 6990, .width = 1500, .height = 375, .caption = "lblTxt2"}};
   ui::ControlArray<ui::PictureBox> Picture3{this, "Picture3"};
 
-  ui::Label lblStatus{this, "lblStatus", {.left = 0, .top = 7620, .width = 12000, .height = 285}};
+  // Two lines: the selection summary is longer than the window is wide.
+  ui::Label lblStatus{this, "lblStatus", {.left = 0, .top = 7440, .width = 12000, .height = 465}};
   ui::Timer Timer1{this, "Timer1"};
 
   // ---- The calculation run, the evaluation of one size and the result grid.

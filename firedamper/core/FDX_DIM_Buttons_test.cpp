@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "firedamper/core/TOPOSLIS.h"
+#include "firedamper/core/clsInterOp.h"
 #include "firedamper/core/fdx_testutil.h"
 #include "firedamper/installation/frmZUBEH.h"
 #include "foundation/frmText.h"
@@ -198,6 +199,40 @@ TEST_F(FdxButtonsTest, CtrlAndTheArrowsMoveTheSplitterByOneRowWithinLimits) {
       EXPECT_DOUBLE_EQ(w.Picture1.Height(), w.cmdSplit.Top() - w.FGSizes.Top());
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// An automation request is calculated on the type page; the store button
+// then shows the dimensioning page, which refills the installation lists
+// with the same choices: the results stay current and can be stored. A
+// real change of a choice still marks them outdated.
+TEST_F(FdxButtonsTest, ResultsOfAnUnchangedRequestStayCurrentWhenTheTypePageIsLeft) {
+  FDX_DIM& w = Start();
+  fdx::clsInterOp client;
+  client.NewOptimization(2000, 0, 0, "01.001", 0, 0, 0);
+  client.StartOptimization();
+  ASSERT_EQ(w.SSTab1.Tab(), 0);
+  ASSERT_EQ(w.FGErgebnis.ForeColor(), 0);
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  bool opened = false;
+  ui::TestFrontEnd().ExpectModal("TOPOSLIS", [&](ui::Form& f) {
+    opened = true;
+    static_cast<fdx::TOPOSLIS&>(f).cmdCancel_Click();
+  });
+  w.cmdToPos_Click();
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(w.FGErgebnis.ForeColor(), 0);
+  EXPECT_EQ(DamperSelection.InputsChanged, 0);
+  EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
+
+  // A choice that differs from what was calculated: outdated.
+  w.SSTab1.SetTab(0);
+  DamperSelection.EBvar = 99;
+  w.SSTab1.SetTab(2);
+  EXPECT_NE(w.FGErgebnis.ForeColor(), 0);
 }
 
 }  // namespace
