@@ -214,6 +214,26 @@ TEST_F(FdxGridsTest, AMatrixCellSelectsItsResultRowOrTellsWhyThereIsNone) {
   for (int i = 0; i < 10; ++i) EXPECT_EQ(w.lblErg[i].Caption(), "") << i;
 }
 
+TEST_F(FdxGridsTest, TheKeysMoveTheRaisedCaptionsWithTheCell) {
+  FDX_DIM& w = Calculated();
+  ui::FlexGrid& s = w.FGSizes;
+  ASSERT_GE(s.Cols(), s.FixedCols() + 2);
+  ASSERT_GE(s.Rows(), s.FixedRows() + 2);
+  s.MoveTo(s.FixedRows(), s.FixedCols());
+  ui::DoEvents();
+  ASSERT_TRUE(ui::user::Focus(s));
+  ui::user::PressKey(s, ui::vbKeyRight);
+  ASSERT_EQ(s.Col(), s.FixedCols() + 1);
+  EXPECT_EQ(TextStyleAt(s, 0, s.FixedCols() + 1), ui::flexTextRaised);
+  EXPECT_EQ(TextStyleAt(s, 0, s.FixedCols()), ui::flexTextFlat);
+  EXPECT_EQ(TextStyleAt(s, s.FixedRows(), 0), ui::flexTextRaised);
+  ui::user::PressKey(s, ui::vbKeyDown);
+  ASSERT_EQ(s.Row(), s.FixedRows() + 1);
+  EXPECT_EQ(TextStyleAt(s, s.FixedRows() + 1, 0), ui::flexTextRaised);
+  EXPECT_EQ(TextStyleAt(s, s.FixedRows(), 0), ui::flexTextFlat);
+  EXPECT_EQ(TextStyleAt(s, 0, s.FixedCols() + 1), ui::flexTextRaised);
+}
+
 TEST_F(FdxGridsTest, ARightClickOnTheMatrixOpensTheLegendALeftClickDoesNot) {
   FDX_DIM& w = Calculated();
   ui::user::MouseDown(w.FGSizes, ui::vbLeftButton, 0, 100, 100);
