@@ -48,6 +48,10 @@ TEST_F(FdxButtonsTest, TheTypePageResetOffersTheGroupsTheRequestAllows) {
     EXPECT_EQ(w.cmbGruppe.ListIndex(), 0);
     EXPECT_EQ(w.chk90VW.Value(), ui::vbUnchecked);
     EXPECT_EQ(DamperSelection.EBvar, -1);
+    // The lists' handlers take their first entries back into the request.
+    if (w.cmbEinbau.ListCount() > 0) {
+      EXPECT_EQ(DamperSelection.Einbau, w.State.SituationByList[0]);
+    }
     if (w.cmbTypen.ListCount() > 0) {
       EXPECT_EQ(w.cmbTypen.ListIndex(), 0);
     }
