@@ -3,7 +3,10 @@
 #include <string>
 
 #include "firedamper/core/fdx_testutil.h"
+#include "firedamper/model/DamperTypes.h"
+#include "firedamper/model/SizeSeries.h"
 #include "platform/forms_input.h"
+#include "platform/vbconvert.h"
 
 namespace {
 
@@ -68,6 +71,223 @@ TEST_F(FdxBoxesTest, TheRangeInTheStatusLineHasItsLeadingZero) {
   w.Text1_Validate(2, cancel);
   EXPECT_TRUE(cancel);
   EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
+}
+
+// Wall type 1 asks 115, 115 and 140 mm for 30, 60 and 90 minutes.
+TEST_F(FdxBoxesTest, TheWallThicknessEnablesTheClassesItReachesAndChoosesTheHighest) {
+  const struct {
+    const char* typed;
+    const char* shown;
+    bool k30, k60, k90;
+    int chosen;  // index of the chosen class, -1: none reached
+    bool dimensioning;
+  } cases[] = {
+      {"120", "120", true, true, false, 1, true},
+      {"140", "140", true, true, true, 2, true},
+      {"100", "100", false, false, false, -1, false},
+      {"120.6", "121", true, true, false, 1, true},
+      {"120.5", "120", true, true, false, 1, true},  // halves go to the even number
+      {"abc", "abc", false, false, false, -1, false},
+  };
+  FDX_DIM& w = Start();
+  DamperSelection.WandArt = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    w.txtWaDi.SetText("");
+    w.txtWaDi.SetText(c.typed);
+    EXPECT_EQ(w.txtWaDi.Text(), c.shown);
+    EXPECT_EQ(w.optKx0[0].Enabled(), c.k30);
+    EXPECT_EQ(w.optKx0[1].Enabled(), c.k60);
+    EXPECT_EQ(w.optKx0[2].Enabled(), c.k90);
+    if (c.chosen >= 0) {
+      EXPECT_TRUE(w.optKx0[c.chosen].Value());
+      EXPECT_EQ(DamperSelection.Kx0, (c.chosen + 1) * 30);
+    }
+    EXPECT_EQ(DamperSelection.WallThickness, static_cast<int>(vb::Val(c.shown)));
+    // A page that cannot be chosen is greyed, never hidden.
+    EXPECT_EQ(w.SSTab1.TabEnabled(2), c.dimensioning);
+    EXPECT_TRUE(w.SSTab1.TabVisible(2));
+  }
+  w.SSTab1.SetTab(0);
+  ui::user::ClickTab(w.SSTab1, 2);
+  EXPECT_EQ(w.SSTab1.Tab(), 0);
+
+  // The class sets its own minimum; leaving the box keeps it within the
+  // wall type's lowest minimum and 380 mm.
+  w.txtWaDi.SetText("140");
+  ASSERT_TRUE(w.optKx0[2].Value());
+  w.optKx0[0].SetValue(true);
+  EXPECT_EQ(w.txtWaDi.Text(), "115");
+  for (const auto& [typed, left] : {std::pair{"500", "380"}, {"90", "115"}, {"xyz", "115"}, {"200", "200"}}) {
+    w.txtWaDi.SetText(typed);
+    w.txtWaDi_LostFocus();
+    EXPECT_EQ(w.txtWaDi.Text(), left) << typed;
+    EXPECT_EQ(DamperSelection.WallThickness, static_cast<int>(vb::Val(left))) << typed;
+  }
+}
+
+TEST_F(FdxBoxesTest, EachPageEnablesOnlyItsOwnControlsAndItsDefaultButton) {
+  FDX_DIM& w = Start();
+  w.SSTab1.SetTab(2);
+  w.SSTab1.SetTab(0);
+  EXPECT_TRUE(w.cmbTypen.Enabled());
+  EXPECT_TRUE(w.cmdRstPg1.Enabled());
+  EXPECT_FALSE(w.cmbEBvar.Enabled());
+  EXPECT_FALSE(w.Text1[0].Enabled());
+  EXPECT_FALSE(w.cmdCALC.Enabled());
+  EXPECT_TRUE(w.cmdGoOn1.Default());
+  w.SSTab1.SetTab(1);
+  EXPECT_FALSE(w.cmbTypen.Enabled());
+  EXPECT_TRUE(w.cmdGoOn2.Enabled());
+  EXPECT_FALSE(w.Text1[0].Enabled());
+  EXPECT_TRUE(w.cmdGoOn2.Default());
+  w.SSTab1.SetTab(2);
+  EXPECT_FALSE(w.cmbTypen.Enabled());
+  EXPECT_FALSE(w.cmdGoOn2.Enabled());
+  EXPECT_TRUE(w.Text1[0].Enabled());
+  EXPECT_TRUE(w.Text1[11].Enabled());
+  EXPECT_TRUE(w.cmdCALC.Enabled());
+  EXPECT_TRUE(w.cmdCALC.Default());
+
+  ui::user::ClickTab(w.SSTab2, 1);
+  EXPECT_TRUE(w.FGPoslist.Enabled());
+  EXPECT_TRUE(w.cmdText.Enabled());
+  EXPECT_FALSE(w.FGErgebnis.Enabled());
+  EXPECT_FALSE(w.cmdSplit.Enabled());
+  EXPECT_TRUE(w.cmdText.Default());
+  ui::user::ClickTab(w.SSTab2, 0);
+  EXPECT_TRUE(w.FGErgebnis.Enabled());
+  EXPECT_FALSE(w.cmdpripos.Enabled());
+  EXPECT_TRUE(w.cmdToPos.Default());
+}
+
+// Opening the dimensioning page empties and disables the boxes the type
+// has no use for.
+TEST_F(FdxBoxesTest, TheDimensioningPageEmptiesTheBoxesTheTypeDoesNotUse) {
+  const struct {
+    int type;
+    int box;
+    bool used;
+  } cases[] = {
+      {25, 7, false},  // a round type has no height
+      {24, 7, true},
+      {24, 9, true},   // the pressure pA of four types only
+      {25, 9, false},
+  };
+  FDX_DIM& w = Start();
+  for (const auto& c : cases) {
+    SCOPED_TRACE("type " + std::to_string(c.type) + " box " + std::to_string(c.box));
+    w.SSTab1.SetTab(0);
+    OfferType(w, c.type);
+    ASSERT_EQ(DamperTypeData.TypeIndex, c.type);
+    w.Text1[c.box].SetText("300");
+    w.SSTab1.SetTab(2);
+    EXPECT_EQ(w.Text1[c.box].Enabled(), c.used);
+    EXPECT_EQ(w.lbText1[c.box].Enabled(), c.used);
+    EXPECT_EQ(w.Text1[c.box].Text(), c.used ? "300" : "");
+    w.Text1[c.box].SetText("");
+  }
+}
+
+TEST_F(FdxBoxesTest, LeavingTheTypePageWithAThinWallInSituations3And8IsRefused) {
+  FDX_DIM& w = Start();
+  for (int situation : {3, 8}) {
+    SCOPED_TRACE(situation);
+    w.SSTab1.SetTab(0);
+    try {
+      ChooseSituation(w, situation);
+    } catch (const std::runtime_error&) {
+      continue;  // not offered by the first group
+    }
+    DamperSelection.Einbau = situation;
+    DamperSelection.WallThickness = 90;
+    ui::TestFrontEnd().ExpectMsgBox(LngTextML("infANWD").substr(0, 12));
+    w.SSTab1.SetTab(2);
+    EXPECT_EQ(w.SSTab1.Tab(), 0);
+    EXPECT_TRUE(w.cmbTypen.Enabled());
+    EXPECT_FALSE(w.cmdCALC.Enabled());
+    EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
+  }
+  DamperSelection.Einbau = 1;
+  DamperSelection.WallThickness = 90;
+  w.SSTab1.SetTab(2);  // other situations take thin walls
+  EXPECT_EQ(w.SSTab1.Tab(), 2);
+}
+
+// The plain damper of type 0 is meant for small flows: a large one or a
+// high face velocity is refused with a hint and the box emptied.
+TEST_F(FdxBoxesTest, AnOutOfRangeEntryForType0AddsTheHintAndEmptiesTheBox) {
+  const struct {
+    int type, box;
+    const char* text;
+    bool hint;
+  } cases[] = {
+      {0, 0, "25000", true},
+      {0, 0, "15000", false},
+      {0, 2, "12", true},
+      {0, 2, "9", false},
+      {24, 0, "25000", false},
+  };
+  FDX_DIM& w = Start();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " in box " + std::to_string(c.box) + " of type " + std::to_string(c.type));
+    w.SSTab1.SetTab(2);
+    DamperTypeData.TypeIndex = c.type;
+    w.State.InputMax[0] = 10000;
+    w.State.InputMax[2] = 8;
+    w.Text1[c.box].SetText(c.text);
+    const std::string hint = LngTextML("infCHOsz");
+    std::string shown;
+    ui::TestFrontEnd().ExpectMsgBox("", ui::vbOK);
+    bool cancel = false;
+    w.Text1_Validate(c.box, cancel);
+    const auto& boxes = ui::TestFrontEnd().Shown();
+    ASSERT_FALSE(boxes.empty());
+    shown = boxes.back().prompt;
+    EXPECT_TRUE(cancel);
+    EXPECT_EQ(shown.find(hint) != std::string::npos, c.hint) << shown;
+    EXPECT_EQ(w.Text1[c.box].Text(), c.hint ? "" : c.text);
+    w.Text1[c.box].SetText("");
+  }
+  // A refusal shows the page of the box.
+  DamperTypeData.TypeIndex = 24;
+  w.SSTab1.SetTab(0);
+  w.State.InputMax[0] = 10000;
+  w.Text1[0].SetText("25000");
+  ui::TestFrontEnd().ExpectMsgBox(" 10000");
+  bool cancel = false;
+  w.Text1_Validate(0, cancel);
+  EXPECT_TRUE(cancel);
+  EXPECT_EQ(w.SSTab1.Tab(), 2);
+  EXPECT_EQ(w.Text1[0].SelLength(), 5);
+}
+
+TEST_F(FdxBoxesTest, AClickOnTheHintBoxHidesItAtOnce) {
+  FDX_DIM& w = Start();
+  w.cmbTypen_GotFocus();
+  ASSERT_TRUE(w.txtTLT.Visible());
+  ASSERT_GE(w.HintCountdown, 0);
+  ui::user::Click(w.txtTLT);
+  EXPECT_FALSE(w.txtTLT.Visible());
+  EXPECT_EQ(w.HintCountdown, -1);
+}
+
+// Up to eight entries the list keeps the platform's height; more open
+// with room for them, at most as many as the caller allows.
+TEST_F(FdxBoxesTest, ALongListOpensWithRoomForItsEntriesUpToTheCap) {
+  const struct {
+    int entries, cap, lines;
+  } cases[] = {{5, 9, 8}, {8, 20, 8}, {9, 9, 9}, {12, 9, 9}, {12, 20, 12}};
+  FDX_DIM& w = Start();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.entries) + " entries, at most " + std::to_string(c.cap));
+    ui::ComboBox& combo = w.cmbLuRi;
+    combo.Clear();
+    combo.SetDropDownLines(8);
+    for (int i = 0; i < c.entries; ++i) combo.AddItem("entry " + std::to_string(i));
+    w.SetDropDownHeight(combo, c.cap);
+    EXPECT_EQ(combo.DropDownLines(), c.lines);
+  }
 }
 
 }  // namespace

@@ -43,15 +43,14 @@ constexpr const char* kPositionFormat =
     ">shokg|>shoPreis|>shoGesPr|<xxx|<xxx";
 constexpr const char* kInputTips = "VSdPV0VALWkgBmHmLmPaAnPO";
 constexpr double kMinWidth = 6300;
-constexpr std::int32_t kGrey = 170 + 256 * 170 + 65536 * 170;
 
 // Input lengths of the boxes Text1(0 to 11).
 constexpr int kInputLength[kInputFieldCount] = {6, 4, 4, 4, 4, 4, 5, 5, 5, 4, 3, 15};
 // Caption and unit keys of the input boxes.
 constexpr const char* kInputCaption[kInputFieldCount] = {"lblVol", "lbldP", "lblv0", "lblvans", "lblLwa", "lblGew",
-                                                         "lblBm", "lblHm", "lblLm", "lblpA", "lblStk", "lblPos"};
+                                                         "lblBm", "lblHm", "lblLm", "lblpA", "txtMen", "txtPos"};
 constexpr const char* kInputUnit[kInputFieldCount] = {"m³/h", "Pa", "m/s", "m/s", "dB(A)", "kg",
-                                                      "mm", "mm", "mm", "Pa", "", ""};
+                                                      "mm", "mm", "mm", "Pa", "txtStk", ""};
 
 }  // namespace
 
@@ -191,33 +190,18 @@ FDX_DIM::FDX_DIM() : Form("FDX_DIM", {.width = 12120, .height = 8745, .caption =
   Text1.Change = [this](int Index) { Text1_Change(Index); };
   Text1.Validate = [this](int Index, bool& Cancel) { Text1_Validate(Index, Cancel); };
   WireInputBoxes();
+  WirePages();
   WirePositionList();
+  WireGrids();
+  WireButtons();
   Timer1.Tick = [this] { Timer1_Timer(); };
-  FGPoslist.SelChange = [this] { FGPoslist_SelChange(); };
-  FGPoslist.DblClick = [this] { FGPoslist_DblClick(); };
-  FGPoslist.Compare = [this](int Row1, int Row2, int& Cmp) { FGPoslist_Compare(Row1, Row2, Cmp); };
-  FGErgebnis.SelChange = [this] { FGErgebnis_SelChange(); };
-  FGErgebnis.MouseDown = [this](int Button, int Shift, double X, double Y) { FGErgebnis_MouseDown(Button, Shift, X, Y); };
-  FGErgebnis.Compare = [this](int Row1, int Row2, int& Cmp) { FGErgebnis_Compare(Row1, Row2, Cmp); };
-  FGSizes.EnterCell = [this] { FGSizes_EnterCell(); };
-  FGSizes.LeaveCell = [this] { FGSizes_LeaveCell(); };
-  FGSizes.SelChange = [this] { FGSizes_SelChange(); };
-  cmdRstPg1.Click = [this] { cmdRstPg1_Click(); };
-  cmdRstPg2.Click = [this] { cmdRstPg2_Click(); };
   cmdCALC.Click = [this] { cmdCALC_Click(); };
   cmdGoOn1.Click = [this] { cmdGoOn1_Click(); };
   cmdGoOn2.Click = [this] { cmdGoOn2_Click(); };
   cmdAufdopp.Click = [this] { cmdAufdopp_Click(); };
-  cmdZubeh.Click = [] { OpenAccessoriesDialog(); };
-  cmdToPos.Click = [this] { cmdToPos_Click(); };
   cmdPrint.Click = [this] { cmdPrint_Click(); };
   cmdpripos.Click = [this] { cmdpripos_Click(); };
   cmddelpos.Click = [this] { cmddelpos_Click(); };
-  SSTab1.Click = [this](int PreviousTab) { SSTab1_Click(PreviousTab); };
-  optKx0.Click = [this](int Index) { optKx0_Click(Index); };
-  optRAdir.Click = [this](int Index) { optRAdir_Click(Index); };
-  txtWaDi.Change = [this] { txtWaDi_Change(); };
-  txtWaDi.LostFocus = [this] { txtWaDi_LostFocus(); };
   WireSelection();
   WireWallCommand(*this);  // wall designer: the wall command and its hand-back (FDX_Wall.cpp)
   WireMenus();  // FDX_Menus.cpp
@@ -236,7 +220,14 @@ void FDX_DIM::Form_Load() {
   for (int i = 0; i < 3; ++i) State.GroupByList[static_cast<size_t>(i)] = cmbGruppe.ItemData(i);
 
   TranslateFormMenu(hWnd());
+  // Translating the tab captions walks through every page; the pages'
+  // handlers would fill and enable lists whose entries are not translated
+  // yet. The window starts with its design state.
+  translating_ = true;
   TranslateForm(*this);
+  translating_ = false;
+  // Width, height and length take the fixed-dimension mark.
+  for (int i : {6, 7, 8}) lblEinh[i].SetCaption(lblEinh[i].Caption() + " =");
 
   cmbAusf.Clear();
   const std::int32_t ausf = DamperSelection.Ausf;
@@ -310,6 +301,9 @@ void FDX_DIM::Form_Load() {
     if (c->ListCount() > 0) c->SetListIndex(0);
 
   DamperSelection.WallThickness = 100;
+  // No installation variant is chosen before the installation page has
+  // offered its list.
+  DamperSelection.EBvar = -1;
   DamperSelection.InputsChanged = -1;
   DamperSelection.BefARX = -1;
   DamperSelection.RAdir = 0;
@@ -406,263 +400,4 @@ void FDX_DIM::Form_Unload(int& Cancel) {
   // Only the copy the start-up made is deleted, never the installed file.
   DeleteHelpTempCopy();
 }
-
-// ---- Inputs ------------------------------------------------------------------
-
-void FDX_DIM::Text1_Validate(int Index, bool& Cancel) {
-  Cancel = false;
-  ui::TextBox& t = Text1[Index];
-  if (t.Text() == "=") {
-    t.SetText("");
-    return;
-  }
-  if (t.Text().empty() || Index == 11) return;
-  const double v = vb::Val(vb::Replace(t.Text(), ",", "."));
-  const double lo = State.InputMin[static_cast<size_t>(Index)];
-  const double hi = State.InputMax[static_cast<size_t>(Index)];
-  if (v < lo || v > hi) {
-    ShowInfo(RangeMessage("txtRANGE", vb::Str(lo), vb::Str(hi)));
-    t.SetSelStart(0);
-    t.SetSelLength(vb::Len(t.Text()));
-    Cancel = true;
-  }
-}
-
-void FDX_DIM::Text1_Change(int Index) {
-  if (Index < 0 || Index > 9) return;
-  FGErgebnis.SetForeColor(kGrey);
-  lblErg[Index].SetFontBold(!Text1[Index].Text().empty());
-  DamperSelection.InputsChanged = -1;
-}
-
-void FDX_DIM::cmdRstPg2_Click() {
-  for (int i : Text1.Indexes()) Text1[i].SetText("");
-}
-
-void FDX_DIM::cmdRstPg1_Click() {
-  for (ui::CheckBox* c : {&chk90VW, &chkESR, &chkKoGeh, &chkKoLot, &chkLippD, &chkMot2}) c->SetValue(ui::vbUnchecked);
-  cmbGruppe.Clear();
-  cmbGruppe.AddItem(LngText("lblFDX"));
-  cmbGruppe.SetItemData(cmbGruppe.NewIndex(), 0);
-  if (DamperSelection.AllowRect != 0) {
-    cmbGruppe.AddItem(LngText("lblEntrEntl"));
-    cmbGruppe.SetItemData(cmbGruppe.NewIndex(), 3);
-  }
-  if (DamperSelection.AllowRound != 0) {
-    cmbGruppe.AddItem(LngText("lblQD"));
-    cmbGruppe.SetItemData(cmbGruppe.NewIndex(), 2);
-  }
-  for (ui::ComboBox* c : {&cmbGruppe, &cmbEinbau, &cmbWandArt, &cmbTypen})
-    if (c->ListCount() > 0) c->SetListIndex(0);
-  if (cmbEnds.ListCount() > 0) cmbEnds.SetListIndex(0);
-}
-
-void FDX_DIM::NeueOptimierung() {
-  ForgetLoadedPosition();
-  cmdRstPg2_Click();
-  cmdRstPg1_Click();
-  SSTab1.SetTab(0);
-}
-
-void FDX_DIM::optKx0_Click(int Index) {
-  DamperSelection.Kx0 = (Index + 1) * 30;
-  if (DamperSelection.WallThickness >= 0) {
-    const std::int32_t thickness = WallTypeOptions(DamperSelection.WandArt, static_cast<std::int16_t>(Index));
-    txtWaDi.SetText(std::to_string(thickness));
-  }
-}
-
-void FDX_DIM::optRAdir_Click(int Index) { DamperSelection.RAdir = Index == 0 ? -1 : 0; }
-
-void FDX_DIM::txtWaDi_Change() {
-  const std::string text = txtWaDi.Text();
-  const double typed = vb::Val(vb::Replace(text, ",", "."));
-  const std::int32_t t = vb::CLng(typed);
-  bool chosen = false;
-  for (int k = 2; k >= 0; --k) {
-    const std::int32_t thickness = WallTypeOptions(DamperSelection.WandArt, static_cast<std::int16_t>(k));
-    if (thickness <= 0) continue;
-    optKx0[k].SetEnabled(t >= thickness);
-    if (t >= thickness && !chosen) {
-      chosen = true;
-      // The class follows the thickness; the class handler would write
-      // the class thickness back, so only the choice moves here.
-      DamperSelection.Kx0 = (k + 1) * 30;
-      const std::int32_t keep = DamperSelection.WallThickness;
-      DamperSelection.WallThickness = -1;
-      optKx0[k].SetValue(true);
-      DamperSelection.WallThickness = keep;
-    }
-  }
-  if (typed >= 1 && typed != std::floor(typed)) {
-    txtWaDi.SetText(std::to_string(t));
-    return;
-  }
-  DamperSelection.WallThickness = t;
-  SSTab1.Refresh();
-}
-
-void FDX_DIM::txtWaDi_LostFocus() {
-  std::int32_t lowest = 0;
-  for (int k = 0; k <= 2; ++k) {
-    const std::int32_t thickness = WallTypeOptions(DamperSelection.WandArt, static_cast<std::int16_t>(k));
-    if (thickness > 0) {
-      lowest = thickness;
-      break;
-    }
-  }
-  const double typed = vb::Val(vb::Replace(txtWaDi.Text(), ",", "."));
-  if (typed < lowest)
-    txtWaDi.SetText(std::to_string(lowest));
-  else if (typed > 380)
-    txtWaDi.SetText("380");
-  DamperSelection.WallThickness = vb::CLng(vb::Val(txtWaDi.Text()));
-}
-
-// ---- Pages, timer, grids ---------------------------------------------------
-
-void FDX_DIM::SSTab1_Click(int PreviousTab) {
-  (void)PreviousTab;
-  if (SSTab1.Tab() == 1) {
-    FillInstallVariantList();
-    UpdateAccessoryButton();
-  }
-  cmbDarst_Click();
-}
-
-void FDX_DIM::Timer1_Timer() {
-  if (TipCountdown >= 0) {
-    if (TipCountdown == 0) txtTLT.SetVisible(false);
-    --TipCountdown;
-  }
-  if (gProjectFile.empty()) return;
-  PollProjectFile();
-}
-
-void FDX_DIM::FGPoslist_SelChange() {
-  if (!FGPoslist.Redraw()) return;
-  EditingStoredPosition = 0;
-  const int r = FGPoslist.Row();
-  if (r >= 1 && r < FGPoslist.Rows() && vb::Left(FGPoslist.TextMatrix(r, 17), 4) == "FDXD")
-    lblStatus.SetCaption(IniGetValue(FGPoslist.TextMatrix(r, 17), "BEST", "", 0, gProjectFile));
-}
-
-void FDX_DIM::FGPoslist_Compare(int Row1, int Row2, int& Cmp) {
-  Cmp = GaebPositionCompare(FGPoslist, Row1, Row2, 17);
-}
-
-void FDX_DIM::FGErgebnis_SelChange() {
-  if (!FGErgebnis.Redraw()) return;
-  const int r = FGErgebnis.Row();
-  if (r >= 2 && r < FGErgebnis.Rows()) {
-    const int values[10] = {10, 6, 8, 9, 7, 12, 2, 3, 4, -1};
-    for (int i = 0; i < 10; ++i)
-      if (values[i] >= 0) lblErg[i].SetCaption(FGErgebnis.TextMatrix(r, values[i]));
-    for (int c = 0; c < 3; ++c) SelectedSize[static_cast<size_t>(c)] = FGErgebnis.TextMatrix(r, 2 + c);
-  } else {
-    for (int i : lblErg.Indexes()) lblErg[i].SetCaption("");
-  }
-  ShowSelectionSummary();
-}
-
-void FDX_DIM::FGErgebnis_MouseDown(int Button, int Shift, double X, double Y) {
-  (void)Button;
-  (void)Shift;
-  if (FGErgebnis.MouseRow() != 0) return;
-  (void)Y;
-  int column = -1;
-  double left = 0;
-  for (int c = 0; c < FGErgebnis.Cols(); ++c) {
-    const double w = FGErgebnis.ColWidth(c);
-    if (w <= 0) continue;
-    if (X >= left && X < left + w) {
-      column = c;
-      break;
-    }
-    left += w;
-  }
-  if (column < 0) return;
-  auto& s = SortSettings;
-  if (s.SortKey[0] == column) {
-    s.SortDir[0] = static_cast<std::int16_t>(-s.SortDir[0]);
-  } else {
-    s.SortKey[2] = s.SortKey[1];
-    s.SortDir[2] = s.SortDir[1];
-    s.SortKey[1] = s.SortKey[0];
-    s.SortDir[1] = s.SortDir[0];
-    s.SortKey[0] = static_cast<std::int16_t>(column);
-    s.SortDir[0] = 1;
-  }
-  SortResultGrid();
-}
-
-void FDX_DIM::FGErgebnis_Compare(int Row1, int Row2, int& Cmp) {
-  Cmp = 0;
-  for (int level = 0; level < 3; ++level) {
-    const int k = SortSettings.SortKey[static_cast<size_t>(level)];
-    const int d = SortSettings.SortDir[static_cast<size_t>(level)];
-    if (k < 0 || k >= FGErgebnis.Cols()) continue;
-    int result;
-    if (k != 0) {
-      // Cells are display texts: "<20", "1.234,5".
-      const double x = StrToDbl(vb::Replace(FGErgebnis.TextMatrix(Row1, k), "<", ""));
-      const double y = StrToDbl(vb::Replace(FGErgebnis.TextMatrix(Row2, k), "<", ""));
-      result = x > y ? 1 : (x < y ? -1 : 0);
-    } else {
-      const int c = vb::StrComp(FGErgebnis.TextMatrix(Row1, k), FGErgebnis.TextMatrix(Row2, k));
-      result = c > 0 ? 1 : (c < 0 ? -1 : 0);
-    }
-    if (result != 0) {
-      Cmp = result * d;
-      return;
-    }
-  }
-}
-
-// The header cells of the current cell's column and row, bold or not; the
-// current cell stays where it is.
-void FDX_DIM::MarkSizeHeaders(bool bold) {
-  if (!FGSizes.Redraw()) return;
-  const int r = FGSizes.Row();
-  const int c = FGSizes.Col();
-  FGSizes.SetRedraw(false);
-  FGSizes.MoveTo(0, c);
-  FGSizes.SetCellFontBold(bold);
-  if (FGSizes.FixedCols() > 0) {
-    FGSizes.MoveTo(r, 0);
-    FGSizes.SetCellFontBold(bold);
-  }
-  FGSizes.MoveTo(r, c);
-  FGSizes.SetRedraw(true);
-}
-
-void FDX_DIM::FGSizes_EnterCell() { MarkSizeHeaders(true); }
-
-void FDX_DIM::FGSizes_LeaveCell() { MarkSizeHeaders(false); }
-
-void FDX_DIM::FGSizes_SelChange() {
-  if (!FGSizes.Redraw()) return;
-  const std::string b = FGSizes.TextMatrix(0, FGSizes.Col());
-  const std::string h = FGSizes.FixedCols() > 0 ? FGSizes.TextMatrix(FGSizes.Row(), 0) : std::string();
-  for (int r = 2; r < FGErgebnis.Rows(); ++r) {
-    if (FGErgebnis.TextMatrix(r, 2) == b && (h.empty() || FGErgebnis.TextMatrix(r, 3) == h)) {
-      FGErgebnis.SetRow(r);
-      FGErgebnis_SelChange();
-      return;
-    }
-  }
-  lblStatus.SetCaption(ExplainSelectedSize());
-}
-
-// ---- Commands and menus ----------------------------------------------------
-
-void FDX_DIM::cmdToPos_Click() {
-  // Results that no longer belong to the inputs are never stored.
-  if (FGErgebnis.ForeColor() != 0 || FGErgebnis.Rows() <= 2) {
-    ShowInfo("txtReCALC");
-    return;
-  }
-  ShowStoreWindow();
-}
-
 

@@ -28,7 +28,7 @@ class FDX_DIM : public ui::Form {
   // ---- Request state held by the window.
   DamperRequestState State;
   // Timer ticks left until the tool-tip box hides; -1: none pending.
-  std::int32_t TipCountdown = -1;
+  std::int32_t HintCountdown = -1;
   // Group codes of the first three entries of the type group list.
   std::array<std::int32_t, 3> GroupCodes{};
 
@@ -54,8 +54,8 @@ class FDX_DIM : public ui::Form {
   void FillEndSwitchList();
   void FillExecutionList();
   void ShowSelectionSummary();
-  // Gives a combo's opened list room for n entries.
-  void SetDropDownHeight(ui::ComboBox& combo, int n);
+  // Gives a combo's opened list room for its entries, at most maxEntries.
+  void SetDropDownHeight(ui::ComboBox& combo, int maxEntries);
 
   // ---- Installation, wall and connection selection.
   void cmbEinbau_Click();
@@ -112,6 +112,12 @@ class FDX_DIM : public ui::Form {
   double DragStartFileTime = 0;
   // ----
   void Timer1_Timer();
+  void FGPoslist_KeyDown(int& KeyCode, int Shift);
+  void FGPoslist_GotFocus();
+  void FGPoslist_LostFocus();
+  void FGPoslist_MouseMove(int Button, int Shift, double X, double Y);
+  void FGPoslist_DragOver(ui::Control& Source, double X, double Y, int State);
+  void FGPoslist_Scroll();
   void FGPoslist_SelChange();
   void FGPoslist_DblClick();
   void FGPoslist_Compare(int Row1, int Row2, int& Cmp);
@@ -125,12 +131,31 @@ class FDX_DIM : public ui::Form {
   void FGSizes_EnterCell();
   void FGSizes_LeaveCell();
   void FGSizes_SelChange();
+  void FGErgebnis_KeyDown(int& KeyCode, int Shift);
+  void FGErgebnis_GotFocus();
+  void FGErgebnis_LostFocus();
+  void FGSizes_MouseDown(int Button, int Shift, double X, double Y);
+  void FGSizes_KeyDown(int& KeyCode, int Shift);
+  void FGSizes_GotFocus();
+  void FGSizes_LostFocus();
   void SSTab1_Click(int PreviousTab);
+  void SSTab1_GotFocus();
+  void SSTab2_Click(int PreviousTab);
+  void SSTab2_GotFocus();
   void optKx0_Click(int Index);
   void optRAdir_Click(int Index);
   void txtWaDi_Change();
+  void txtWaDi_GotFocus();
   void txtWaDi_LostFocus();
+  void txtTLT_Click();
   void cmdToPos_Click();
+  // ---- Splitter and buttons (FDX_DIM_Buttons.cpp).
+  void cmdText_Click();
+  void cmdZubeh_Click();
+  void cmdSplit_KeyDown(int& KeyCode, int Shift);
+  void cmdSplit_MouseDown(int Button, int Shift, double X, double Y);
+  void cmdSplit_MouseMove(int Button, int Shift, double X, double Y);
+  void cmdSplit_MouseUp(int Button, int Shift, double X, double Y);
   void mnuDelIn_Click();
   void mnuOptions_Click();
   void mnuQuit_Click();
@@ -331,7 +356,8 @@ class FDX_DIM : public ui::Form {
   ui::CommandButton cmdText{this, "cmdText", {.container = &SSTab2, .page = 1, .left = 3180, .top = 6990, .width = 1500, .height = 375, .caption = "lblTxt2"}};
   ui::ControlArray<ui::PictureBox> Picture3{this, "Picture3"};
 
-  ui::Label lblStatus{this, "lblStatus", {.left = 0, .top = 7620, .width = 12000, .height = 285}};
+  // Two lines: the selection summary is longer than the window is wide.
+  ui::Label lblStatus{this, "lblStatus", {.left = 0, .top = 7440, .width = 12000, .height = 465}};
   ui::Timer Timer1{this, "Timer1"};
 
   // ---- The calculation run, the evaluation of one size and the result grid.
@@ -395,11 +421,29 @@ class FDX_DIM : public ui::Form {
   // length / 10 in whole numbers, at least `minimumTicks`.
   void ShowTip(const std::string& text, double width, double left, double top, int minimumTicks);
   void InputChange() { Text1_Change(0); }
-  void MarkSizeHeaders(bool bold);
+  // The raised (1) or flat (0) text style of the current size cell's
+  // column and row captions.
+  void MarkSizeHeaders(int style);
   void WireSelection();
   void WireInputBoxes();
   void WirePositionList();
+  void WirePages();
+  void WireGrids();
+  void WireButtons();
+  // The grid the "+" of the keypad leaves for the box last typed in.
+  void BackToLastInput();
+  // The default button of the input page on show.
+  void SetPageDefaultButton();
   bool resizing_ = false;
+  // True while Form_Load translates the window.
+  bool translating_ = false;
+  // Busy flags: each handler does not run inside itself.
+  bool posSelBusy_ = false;
+  bool resultSelBusy_ = false;
+  bool sizesSelBusy_ = false;
+  bool sizesEnterBusy_ = false;
+  bool sizesLeaveBusy_ = false;
+  bool splitMoveBusy_ = false;
   // The result row selected before a sort, by its size texts.
   std::array<std::string, 3> SelectedSize;
 };

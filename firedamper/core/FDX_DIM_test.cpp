@@ -200,9 +200,9 @@ TEST_F(FdxTest, TheTypeTipStaysTwentyTicksTheOthersSixAndFocusLossHidesThem) {
   Focus(w.cmbTypen);
   ASSERT_TRUE(w.txtTLT.Visible());
   EXPECT_EQ(w.txtTLT.Text(), LngTextML("tlt" + TypeCode(24)));
-  EXPECT_GE(w.TipCountdown, 20);
+  EXPECT_GE(w.HintCountdown, 20);
   EXPECT_DOUBLE_EQ(w.txtTLT.Top() + w.txtTLT.Height(), w.cmbTypen.Top() + w.SSTab1.Top());
-  const int typeTicks = w.TipCountdown;
+  const int typeTicks = w.HintCountdown;
   for (int tick = 0; tick < typeTicks; ++tick) w.Timer1_Timer();
   EXPECT_TRUE(w.txtTLT.Visible());
   w.Timer1_Timer();
@@ -218,8 +218,8 @@ TEST_F(FdxTest, TheTypeTipStaysTwentyTicksTheOthersSixAndFocusLossHidesThem) {
   Focus(w.cmbAntriebe);
   ASSERT_TRUE(w.txtTLT.Visible());
   EXPECT_EQ(w.txtTLT.Text(), w.cmbAntriebe.Text());
-  EXPECT_EQ(w.TipCountdown, std::max(vb::Len(w.cmbAntriebe.Text()) / 10, 6));
-  const int ticks = w.TipCountdown;
+  EXPECT_EQ(w.HintCountdown, std::max(vb::Len(w.cmbAntriebe.Text()) / 10, 6));
+  const int ticks = w.HintCountdown;
   for (int tick = 0; tick <= ticks; ++tick) w.Timer1_Timer();
   EXPECT_FALSE(w.txtTLT.Visible());
 

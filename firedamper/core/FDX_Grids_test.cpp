@@ -2,12 +2,51 @@
 
 #include <string>
 
+#include "firedamper/core/clsInterOp.h"
 #include "firedamper/core/fdx_testutil.h"
+#include "foundation/frmLGND.h"
 #include "platform/forms_input.h"
+#include "platform/vbconvert.h"
 
 namespace {
 
-class FdxGridsTest : public FdxTest {};
+class FdxGridsTest : public FdxTest {
+ protected:
+  // The window after an automation request of 2000 m³/h was calculated.
+  FDX_DIM& Calculated() {
+    Start();
+    client.NewOptimization(2000, 0, 0, "", 0, 0, 0);
+    client.StartOptimization();
+    FDX_DIM& w = *ui::LoadedDefault<FDX_DIM>();
+    w.SSTab1.SetTab(2);  // the size grid shows beside the dimensioning page
+    if (w.FGErgebnis.Rows() < 4) throw std::runtime_error("too few result rows");
+    return w;
+  }
+  // A matrix cell whose size has no result row, {-1, -1} when all have.
+  static std::pair<int, int> CellWithoutResult(FDX_DIM& w) {
+    const auto& s = w.FGSizes;
+    for (int r = s.FixedRows(); r < s.Rows(); ++r)
+      for (int c = s.FixedCols(); c < s.Cols(); ++c) {
+        bool listed = false;
+        for (int g = 2; g < w.FGErgebnis.Rows() && !listed; ++g)
+          listed = w.FGErgebnis.TextMatrix(g, 2) == s.TextMatrix(0, c) &&
+                   (s.FixedCols() == 0 || w.FGErgebnis.TextMatrix(g, 3) == s.TextMatrix(r, 0));
+        if (!listed) return {r, c};
+      }
+    return {-1, -1};
+  }
+  static int TextStyleAt(ui::FlexGrid& g, int r, int c) {
+    const int row = g.Row(), col = g.Col();
+    const bool redraw = g.Redraw();
+    g.SetRedraw(false);
+    g.MoveTo(r, c);
+    const int style = g.CellTextStyle();
+    g.MoveTo(row, col);
+    g.SetRedraw(redraw);
+    return style;
+  }
+  fdx::clsInterOp client;
+};
 
 TEST_F(FdxGridsTest, PositionNumbersSortFieldByFieldThenByKind) {
   const struct {
@@ -88,6 +127,178 @@ TEST_F(FdxGridsTest, ACaptionClickOnAnotherColumnPushesTheLevelsDown) {
   ui::user::MouseDown(g, ui::vbLeftButton, 0, x + g.ColWidth(6) / 2, 10);
   EXPECT_EQ(SortSettings.SortKey[0], 6);
   EXPECT_EQ(SortSettings.SortDir[0], -1);
+}
+
+TEST_F(FdxGridsTest, ARowShowsItsValuesBesideTheInputsAndMarksItsSizeInTheMatrix) {
+  FDX_DIM& w = Calculated();
+  ui::FlexGrid& g = w.FGErgebnis;
+  ui::FlexGrid& s = w.FGSizes;
+  const int r = g.Rows() - 1;
+  const int oldRow = s.Row(), oldCol = s.Col();
+  ui::user::ClickCell(g, r, 3);
+  ASSERT_EQ(g.Row(), r);
+  const int columnOfLabel[10] = {10, 6, 8, 9, 7, 12, 2, 3, 4, 11};
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(w.lblErg[i].Caption(), g.TextMatrix(r, columnOfLabel[i])) << i;
+  EXPECT_EQ(DamperTypeData.B, vb::CLng(vb::Val(g.TextMatrix(r, 2))));
+  EXPECT_EQ(DamperTypeData.H, vb::CLng(vb::Val(g.TextMatrix(r, 3))));
+  EXPECT_EQ(s.TextMatrix(0, s.Col()), g.TextMatrix(r, 2));
+  EXPECT_EQ(s.TextMatrix(s.Row(), 0), g.TextMatrix(r, 3));
+  EXPECT_EQ(DamperTypeData.WidthIndex, s.Col() - s.FixedCols());
+  EXPECT_EQ(DamperTypeData.HeightIndex, s.Row() - s.FixedRows());
+  // The new cell's captions are raised, the old one's flat.
+  EXPECT_EQ(TextStyleAt(s, 0, s.Col()), ui::flexTextRaised);
+  EXPECT_EQ(TextStyleAt(s, s.Row(), 0), ui::flexTextRaised);
+  if (oldCol != s.Col()) {
+    EXPECT_EQ(TextStyleAt(s, 0, oldCol), ui::flexTextFlat);
+  }
+  if (oldRow != s.Row()) {
+    EXPECT_EQ(TextStyleAt(s, oldRow, 0), ui::flexTextFlat);
+  }
+
+  // The height label stays empty while the height input is disabled.
+  w.lbText1[7].SetEnabled(false);
+  g.SetRow(2);
+  EXPECT_EQ(w.lblErg[7].Caption(), "");
+  EXPECT_EQ(w.lblErg[6].Caption(), g.TextMatrix(2, 2));
+
+  // A caption row clears the labels and leaves the damper and the matrix.
+  const std::int32_t b = DamperTypeData.B;
+  const int col = s.Col();
+  g.SetRow(0);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(w.lblErg[i].Caption(), "") << i;
+  EXPECT_EQ(DamperTypeData.B, b);
+  EXPECT_EQ(s.Col(), col);
+
+  // While the program changes the grid (redraw off) a selection does nothing.
+  g.SetRedraw(false);
+  g.SetRow(r);
+  w.FGErgebnis_SelChange();
+  EXPECT_EQ(w.lblErg[0].Caption(), "");
+  g.SetRedraw(true);
+}
+
+TEST_F(FdxGridsTest, AMatrixCellSelectsItsResultRowOrTellsWhyThereIsNone) {
+  FDX_DIM& w = Calculated();
+  ui::FlexGrid& g = w.FGErgebnis;
+  ui::FlexGrid& s = w.FGSizes;
+  // A size in the list.
+  const int r = g.Rows() - 1;
+  int col = -1, row = -1;
+  for (int c = s.FixedCols(); c < s.Cols(); ++c)
+    if (s.TextMatrix(0, c) == g.TextMatrix(r, 2)) col = c;
+  for (int k = s.FixedRows(); k < s.Rows(); ++k)
+    if (s.TextMatrix(k, 0) == g.TextMatrix(r, 3)) row = k;
+  ASSERT_GE(col, 0);
+  ASSERT_GE(row, 0);
+  g.SetRow(2);
+  ui::user::ClickCell(s, row, col);
+  EXPECT_EQ(g.TextMatrix(g.Row(), 2), s.TextMatrix(0, col));
+  EXPECT_EQ(g.TextMatrix(g.Row(), 3), s.TextMatrix(row, 0));
+  EXPECT_EQ(w.lblErg[0].Caption(), g.TextMatrix(g.Row(), 10));
+
+  // A caption cell changes nothing.
+  const std::string status = w.lblStatus.Caption();
+  const int current = g.Row();
+  ui::user::ClickCell(s, 0, col);
+  EXPECT_EQ(g.Row(), current);
+  EXPECT_EQ(w.lblStatus.Caption(), status);
+  EXPECT_NE(w.lblErg[0].Caption(), "");
+
+  // A size without a row explains itself and clears the labels.
+  const auto [nr, nc] = CellWithoutResult(w);
+  ASSERT_GE(nr, 0);
+  ui::user::ClickCell(s, nr, nc);
+  EXPECT_EQ(g.Row(), current);
+  EXPECT_NE(w.lblStatus.Caption(), status);
+  EXPECT_FALSE(w.lblStatus.Caption().empty());
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(w.lblErg[i].Caption(), "") << i;
+}
+
+TEST_F(FdxGridsTest, TheKeysMoveTheRaisedCaptionsWithTheCell) {
+  FDX_DIM& w = Calculated();
+  ui::FlexGrid& s = w.FGSizes;
+  ASSERT_GE(s.Cols(), s.FixedCols() + 2);
+  ASSERT_GE(s.Rows(), s.FixedRows() + 2);
+  s.MoveTo(s.FixedRows(), s.FixedCols());
+  ui::DoEvents();
+  ASSERT_TRUE(ui::user::Focus(s));
+  ui::user::PressKey(s, ui::vbKeyRight);
+  ASSERT_EQ(s.Col(), s.FixedCols() + 1);
+  EXPECT_EQ(TextStyleAt(s, 0, s.FixedCols() + 1), ui::flexTextRaised);
+  EXPECT_EQ(TextStyleAt(s, 0, s.FixedCols()), ui::flexTextFlat);
+  EXPECT_EQ(TextStyleAt(s, s.FixedRows(), 0), ui::flexTextRaised);
+  ui::user::PressKey(s, ui::vbKeyDown);
+  ASSERT_EQ(s.Row(), s.FixedRows() + 1);
+  EXPECT_EQ(TextStyleAt(s, s.FixedRows() + 1, 0), ui::flexTextRaised);
+  EXPECT_EQ(TextStyleAt(s, s.FixedRows(), 0), ui::flexTextFlat);
+  EXPECT_EQ(TextStyleAt(s, 0, s.FixedCols() + 1), ui::flexTextRaised);
+}
+
+TEST_F(FdxGridsTest, ARightClickOnTheMatrixOpensTheLegendALeftClickDoesNot) {
+  FDX_DIM& w = Calculated();
+  ui::user::MouseDown(w.FGSizes, ui::vbLeftButton, 0, 100, 100);
+  EXPECT_TRUE(ui::LoadedDefault<frmLGND>() == nullptr || !ui::LoadedDefault<frmLGND>()->Visible());
+  ui::user::MouseDown(w.FGSizes, ui::vbRightButton, 0, 100, 100);
+  ASSERT_NE(ui::LoadedDefault<frmLGND>(), nullptr);
+  EXPECT_TRUE(ui::LoadedDefault<frmLGND>()->Visible());
+}
+
+// The "+" of the keypad in any grid goes back to the box last typed in;
+// each grid shows its focus in its selection colour and sets the default
+// button.
+TEST_F(FdxGridsTest, EachGridsFocusColourDefaultButtonAndWayBackToTheInputs) {
+  FDX_DIM& w = Calculated();
+  struct Case {
+    ui::FlexGrid* grid;
+    int page;
+    ui::CommandButton* button;
+  };
+  const Case cases[] = {{&w.FGErgebnis, 0, &w.cmdToPos}, {&w.FGSizes, 0, &w.cmdToPos}, {&w.FGPoslist, 1, &w.cmdText}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.grid->Name());
+    w.SSTab1.SetTab(1);  // beside the installation page the size grid shows
+    ui::user::ClickTab(w.SSTab2, c.page);
+    w.LastInputIndex = 4;
+    ASSERT_TRUE(ui::user::Focus(*c.grid));
+    EXPECT_EQ(c.grid->BackColorSel(), ui::vbHighlight);
+    EXPECT_TRUE(c.button->Default());
+    ui::user::PressKey(*c.grid, ui::vbKeyAdd);
+    ui::DoEvents();
+    EXPECT_EQ(w.SSTab1.Tab(), 2);
+    EXPECT_EQ(w.ActiveControl(), &w.Text1[4]);
+    EXPECT_EQ(c.grid->BackColorSel(), 0xFF8080);
+  }
+}
+
+TEST_F(FdxGridsTest, ASortKeepsTheSelectedSizeAndAClickBesideTheColumnsSortsNothing) {
+  FDX_DIM& w = Calculated();
+  ui::FlexGrid& g = w.FGErgebnis;
+  const int r = g.Rows() - 1;
+  g.SetRow(r);
+  const std::string b = g.TextMatrix(r, 2), h = g.TextMatrix(r, 3), l = g.TextMatrix(r, 4);
+  double x = 0;
+  for (int c = 0; c < 7; ++c) x += g.ColIsVisible(c) ? g.ColWidth(c) : 0;
+  ui::user::MouseDown(g, ui::vbLeftButton, 0, x + 5, 10);  // column 7
+  ASSERT_EQ(SortSettings.SortKey[0], 7);
+  EXPECT_EQ(g.TextMatrix(g.Row(), 2), b);
+  EXPECT_EQ(g.TextMatrix(g.Row(), 3), h);
+  EXPECT_EQ(g.TextMatrix(g.Row(), 4), l);
+  const std::string sorted = w.lblStatus.Caption();
+  EXPECT_NE(sorted.find(SortSettings.SortCaption[7]), std::string::npos) << sorted;
+
+  const auto keys = SortSettings.SortKey;
+  const auto dirs = SortSettings.SortDir;
+  w.lblStatus.SetCaption("kept");
+  w.lblErg[0].SetCaption("kept");
+  double all = 0;
+  for (int c = 0; c < g.Cols(); ++c) all += g.ColIsVisible(c) ? g.ColWidth(c) : 0;
+  ui::user::MouseDown(g, ui::vbLeftButton, 0, all + 50, 10);
+  EXPECT_EQ(SortSettings.SortKey, keys);
+  EXPECT_EQ(SortSettings.SortDir, dirs);
+  EXPECT_EQ(g.TextMatrix(g.Row(), 2), b);
+  EXPECT_EQ(w.lblStatus.Caption(), "kept");
+  EXPECT_EQ(w.lblErg[0].Caption(), "kept");
+  EXPECT_TRUE(g.Redraw());
 }
 
 }  // namespace

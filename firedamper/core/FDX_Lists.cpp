@@ -26,7 +26,13 @@ std::string WithoutAmpersand(const std::string& s) { return vb::Replace(s, "&", 
 
 }  // namespace
 
-void FDX_DIM::SetDropDownHeight(ui::ComboBox& combo, int n) { combo.SetDropDownLines(n); }
+// A list of up to eight entries keeps the drop-down height of the platform;
+// a longer one opens with room for its entries, at most `maxEntries`. How
+// high that is in pixels is the front end's business.
+void FDX_DIM::SetDropDownHeight(ui::ComboBox& combo, int maxEntries) {
+  if (combo.ListCount() <= 8) return;
+  combo.SetDropDownLines(std::min(combo.ListCount(), maxEntries));
+}
 
 void FDX_DIM::FillSituationList() {
   const std::int32_t prev =

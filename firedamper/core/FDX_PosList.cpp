@@ -113,23 +113,110 @@ void FDX_DIM::FGPoslist_DragDrop(ui::Control& Source, double X, double Y) {
 }
 
 void FDX_DIM::WirePositionList() {
+  FGPoslist.SelChange = [this] { FGPoslist_SelChange(); };
+  FGPoslist.DblClick = [this] { FGPoslist_DblClick(); };
+  FGPoslist.Compare = [this](int Row1, int Row2, int& Cmp) { FGPoslist_Compare(Row1, Row2, Cmp); };
   FGPoslist.KeyPress = [this](int& KeyAscii) { FGPoslist_KeyPress(KeyAscii); };
+  FGPoslist.KeyDown = [this](int& KeyCode, int Shift) { FGPoslist_KeyDown(KeyCode, Shift); };
+  FGPoslist.GotFocus = [this] { FGPoslist_GotFocus(); };
+  FGPoslist.LostFocus = [this] { FGPoslist_LostFocus(); };
+  FGPoslist.MouseMove = [this](int Button, int Shift, double X, double Y) { FGPoslist_MouseMove(Button, Shift, X, Y); };
+  FGPoslist.DragOver = [this](ui::Control& Source, double X, double Y, int State) {
+    FGPoslist_DragOver(Source, X, Y, State);
+  };
   FGPoslist.DragDrop = [this](ui::Control& Source, double X, double Y) { FGPoslist_DragDrop(Source, X, Y); };
-  FGPoslist.MouseMove = [this](int Button, int Shift, double X, double Y) {
-    (void)Shift;
-    (void)X;
-    if (Button == 0 || FGPoslist.MouseRow() < FGPoslist.FixedRows()) {
-      FGPoslist.SetTag("");
+  FGPoslist.Scroll = [this] { FGPoslist_Scroll(); };
+}
+
+void FDX_DIM::FGPoslist_SelChange() {
+  auto& g = FGPoslist;
+  if (!g.Redraw() || posSelBusy_) return;
+  posSelBusy_ = true;
+  g.SetCol(0);
+  g.SetColSel(g.Cols() - 1);
+  const int r = g.Row();
+  std::string order;
+  if (r >= g.FixedRows() && r < g.Rows()) {
+    const std::string section = g.TextMatrix(r, kSectionColumn);
+    if (!section.empty()) order = IniGetValue(section, "BEST", "", 0, gProjectFile);
+  }
+  lblStatus.SetCaption(order);
+  (void)g.CellHeight();  // brings the row into view
+  EditingStoredPosition = 0;
+  posSelBusy_ = false;
+}
+
+void FDX_DIM::FGPoslist_Compare(int Row1, int Row2, int& Cmp) {
+  Cmp = GaebPositionCompare(FGPoslist, Row1, Row2, kSectionColumn);
+}
+
+void FDX_DIM::FGPoslist_KeyDown(int& KeyCode, int Shift) {
+  (void)Shift;
+  if (KeyCode == ui::vbKeyAdd) BackToLastInput();
+}
+
+void FDX_DIM::FGPoslist_GotFocus() {
+  FGPoslist.SetBackColorSel(ui::vbHighlight);
+  cmdText.SetDefault(true);
+}
+
+void FDX_DIM::FGPoslist_LostFocus() { FGPoslist.SetBackColorSel(0xFF8080); }
+
+void FDX_DIM::FGPoslist_MouseMove(int Button, int Shift, double X, double Y) {
+  (void)Shift;
+  (void)X;
+  auto& g = FGPoslist;
+  if (Button == 0 || g.MouseRow() < g.FixedRows()) {
+    g.SetTag("");
+    return;
+  }
+  // Rows are moved only where the project numbers its positions freely.
+  if (IniGetValue("ABOUT", "SortTyp", "GAEB", 0, gProjectFile) != "FREI") return;
+  const std::int32_t rh = vb::CLng(g.RowHeight(0));
+  g.SetRedraw(false);
+  g.SetTag(std::to_string(g.MouseRow()));
+  txtDrag.Move(g.Left(), g.Top() + Y - static_cast<double>(rh / 2), g.Width(), rh);
+  txtDrag.SetVisible(true);
+  txtDrag.Drag(ui::vbBeginDrag);
+  DragStartFileTime = os::FileDateTime(gProjectFile);
+}
+
+void FDX_DIM::FGPoslist_DragOver(ui::Control& Source, double X, double Y, int State) {
+  (void)X;
+  (void)Y;
+  const bool ours = &Source == &txtDrag;
+  if (State == ui::vbEnter) {
+    if (!ours) Source.SetMousePointer(12);  // no drop
+  } else if (State == ui::vbLeave) {
+    if (!ours) {
+      Source.SetMousePointer(0);
       return;
     }
-    if (IniGetValue("ABOUT", "SortTyp", "GAEB", 0, gProjectFile) != "FREI") return;
-    const double rh = vb::CLng(FGPoslist.RowHeight(0));
-    FGPoslist.SetRedraw(false);
-    FGPoslist.SetTag(std::to_string(FGPoslist.MouseRow()));
-    txtDrag.Move(FGPoslist.Left(), FGPoslist.Top() + Y - static_cast<double>(static_cast<long>(rh) / 2),
-                 FGPoslist.Width(), rh);
-    txtDrag.SetVisible(true);
-    txtDrag.Drag(ui::vbBeginDrag);
-    DragStartFileTime = os::FileDateTime(gProjectFile);
-  };
+    // A row dragged out of the list is dropped nowhere.
+    txtDrag.Drag(ui::vbCancelDrag);
+    txtDrag.SetVisible(false);
+    FGPoslist.SetTag("");
+    FGPoslist.SetRedraw(true);
+  }
+}
+
+void FDX_DIM::FGPoslist_Scroll() {
+  auto& g = FGPoslist;
+  if (g.Tag().empty()) return;
+  // The list shows where the dragged row would land.
+  g.SetRedraw(true);
+  g.SetCol(0);
+  g.SetColSel(g.Cols() - 1);
+  g.Refresh();
+  ui::DoEvents();
+  g.SetRedraw(false);
+}
+
+void FDX_DIM::Timer1_Timer() {
+  if (HintCountdown >= 0) {
+    if (HintCountdown == 0) txtTLT.SetVisible(false);
+    --HintCountdown;
+  }
+  if (gProjectFile.empty()) return;
+  PollProjectFile();
 }

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "firedamper/core/TOPOSLIS.h"
 #include "firedamper/core/clsInterOp.h"
 #include "firedamper/core/fdx_testutil.h"
+#include "firedamper/installation/frmZUBEH.h"
+#include "foundation/modPosNr.h"
+#include "platform/vbconvert.h"
 #include "platform/forms_input.h"
 
 namespace {
@@ -159,6 +164,118 @@ TEST_F(FdxPosListTest, ANewRequestOfTheAutomationStartsFromEmptyPages) {
     EXPECT_NE(DamperSelection.InputsChanged, 0);
     EXPECT_EQ(CurrentSection, "");
   }
+}
+
+// An accessory position stored beside the damper positions: its dialog
+// opens on it and the damper window is not recalculated.
+TEST_F(FdxPosListTest, AnAccessoryPositionOpensTheAccessoriesDialogAndCalculatesNothing) {
+  FDX_DIM& w = Start();
+  const char* accessory =
+      "\r\n[FDXD009]\r\nVersion=V1.0\r\nPosition=01.009^N\r\nAnzahl=1\r\nTyp=Verl.\r\nBM=400\r\nHm=200\r\n"
+      "Einga2=0:0::,400,500,200,*40:1,41:0,42:0,43:0,44:0,47:0,48:0,49:0,85:0,86:0,88:0,89:0,*40\r\n"
+      "Eingaben=V1.0:0,0,24,0:0:0:0,100,90:K01,0,0,0,0,0,0,1,1,0,*,-1,0,0,0,0,0,0,2,50,*2000,,,,,,400=,300,,,*\r\n"
+      "BEST=Verl.-400-200\r\nSORT=9\r\n";
+  std::ofstream(project, std::ios::binary | std::ios::app) << accessory;
+  IniReload(gProjectFile);
+  LoadPositionList();
+  const int r = RowOf(w.FGPoslist, "FDXD009");
+  ASSERT_GE(r, 0);
+  EditingStoredPosition = 0;
+  ui::user::ClickTab(w.SSTab2, 1);
+  bool opened = false;
+  ui::TestFrontEnd().ExpectModal("frmZUBEH", [&](ui::Form& f) {
+    opened = true;
+    EXPECT_EQ(CurrentSection, "FDXD009");
+    static_cast<fdx::frmZUBEH&>(f).cmdDone_Click();
+  });
+  ui::user::DblClickCell(w.FGPoslist, r, 0);
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(w.FGErgebnis.Rows(), 2) << "no calculation";
+  EXPECT_NE(w.SSTab1.Tab(), 2);
+  EXPECT_EQ(EditingStoredPosition, 0);
+  EXPECT_EQ(CurrentSection, "");
+  EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
+}
+
+TEST_F(FdxPosListTest, ASelectedRowShowsItsOrderCodeAndIsSelectedWhole) {
+  FDX_DIM& w = Start();
+  ui::FlexGrid& g = w.FGPoslist;
+  for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+    const std::string section = g.TextMatrix(r, 17);
+    SCOPED_TRACE(section);
+    EditingStoredPosition = -1;
+    g.SetRow(r);
+    g.SetCol(3);
+    EXPECT_EQ(w.lblStatus.Caption(), IniGetValue(section, "BEST", "", 0, gProjectFile));
+    EXPECT_EQ(g.Col(), 0);
+    EXPECT_EQ(g.ColSel(), g.Cols() - 1);
+    EXPECT_EQ(EditingStoredPosition, 0);
+  }
+}
+
+TEST_F(FdxPosListTest, ARowIsDraggedOnlyUnderFreeNumberingAndLeavingTheListDropsNothing) {
+  FDX_DIM& w = Start();
+  ui::FlexGrid& g = w.FGPoslist;
+  const int row = g.FixedRows();
+  const double rh = g.RowHeight(0);
+  const double y = rh * row + rh / 2;
+  ui::user::ClickTab(w.SSTab2, 1);
+  for (const char* sort : {"GAEB", "FREI"}) {
+    SCOPED_TRACE(sort);
+    IniPutValue("ABOUT", "SortTyp", sort, gProjectFile);
+    gIniFlush(gProjectFile);
+    g.SetTag("");
+    ui::user::MouseMove(g, ui::vbLeftButton, 0, 100, y);
+    const bool free = std::string(sort) == "FREI";
+    EXPECT_EQ(g.Tag(), free ? std::to_string(g.MouseRow()) : "");
+    EXPECT_EQ(w.txtDrag.Visible(), free);
+    EXPECT_EQ(g.Redraw(), !free);
+  }
+  EXPECT_DOUBLE_EQ(w.txtDrag.Width(), g.Width());
+  EXPECT_DOUBLE_EQ(w.txtDrag.Height(), vb::CLng(rh));
+
+  // Scrolling while dragging shows the list and switches the redraw off again.
+  g.SetCol(2);
+  w.FGPoslist_Scroll();
+  EXPECT_FALSE(g.Redraw());
+  EXPECT_EQ(g.Col(), 0);
+
+  // Out of the list: nothing is dropped, the list draws again.
+  w.FGPoslist_DragOver(w.txtDrag, 0, 0, ui::vbLeave);
+  EXPECT_EQ(g.Tag(), "");
+  EXPECT_TRUE(g.Redraw());
+  EXPECT_FALSE(w.txtDrag.Visible());
+
+  // Anything else dragged over the list shows it cannot be dropped there.
+  w.FGPoslist_DragOver(w.cmdText, 0, 0, ui::vbEnter);
+  EXPECT_EQ(w.cmdText.MousePointer(), 12);
+  w.FGPoslist_DragOver(w.cmdText, 0, 0, ui::vbLeave);
+  EXPECT_EQ(w.cmdText.MousePointer(), 0);
+}
+
+// A project file that cannot be looked at is tried again at every tick;
+// a change is read once.
+TEST_F(FdxPosListTest, TheTimerRetriesAFileItCouldNotSeeAndReloadsOncePerChange) {
+  namespace fs = std::filesystem;
+  FDX_DIM& w = Start();
+  ui::FlexGrid& g = w.FGPoslist;
+  const int rows = g.Rows();
+  const auto before = fs::last_write_time(project);
+  std::ofstream(project, std::ios::binary | std::ios::app)
+      << "\r\n[VCXD000]\r\nVersion=V1.0\r\nPosition=01.093^N\r\nAnzahl=1\r\nBEST=VCX-200\r\nSORT=93\r\n";
+  fs::last_write_time(project, before + std::chrono::seconds(2));
+  // Gone while the other program replaces it: nothing now, the next
+  // ticks try again.
+  fs::rename(project, project + ".away");
+  w.Timer1_Timer();
+  w.Timer1_Timer();
+  EXPECT_EQ(g.Rows(), rows);
+  fs::rename(project + ".away", project);
+  w.Timer1_Timer();
+  ASSERT_EQ(g.Rows(), rows + 1);
+  g.SetTextMatrix(g.FixedRows(), 2, "marked");
+  w.Timer1_Timer();
+  EXPECT_EQ(g.TextMatrix(g.FixedRows(), 2), "marked") << "the list was read again";
 }
 
 }  // namespace

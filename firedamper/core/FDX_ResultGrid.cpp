@@ -18,6 +18,7 @@
 #include "foundation/ResizeFG.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/SafeLinks.h"
+#include "platform/frontend.h"
 #include "platform/os.h"
 #include "platform/vbconvert.h"
 #include "platform/vberror.h"
@@ -220,3 +221,258 @@ void FDX_DIM::ZeigeKatalog(const std::string& name) {
   else if (result == os::kShellNoAssociation)
     ShowInfo(vb::Replace(LngText("ErrNoProg"), "%s", shown));
 }
+
+// ---- Selecting a result row ------------------------------------------------
+
+namespace {
+// Selection colours of the grids: the system's while the grid has the
+// focus, a light blue otherwise.
+constexpr std::int32_t kFocusSelection = ui::vbHighlight;
+constexpr std::int32_t kIdleSelection = 0xFF8080;
+}  // namespace
+
+void FDX_DIM::WireGrids() {
+  FGErgebnis.SelChange = [this] { FGErgebnis_SelChange(); };
+  FGErgebnis.MouseDown = [this](int Button, int Shift, double X, double Y) { FGErgebnis_MouseDown(Button, Shift, X, Y); };
+  FGErgebnis.Compare = [this](int Row1, int Row2, int& Cmp) { FGErgebnis_Compare(Row1, Row2, Cmp); };
+  FGErgebnis.KeyDown = [this](int& KeyCode, int Shift) { FGErgebnis_KeyDown(KeyCode, Shift); };
+  FGErgebnis.GotFocus = [this] { FGErgebnis_GotFocus(); };
+  FGErgebnis.LostFocus = [this] { FGErgebnis_LostFocus(); };
+  FGSizes.EnterCell = [this] { FGSizes_EnterCell(); };
+  FGSizes.LeaveCell = [this] { FGSizes_LeaveCell(); };
+  FGSizes.SelChange = [this] { FGSizes_SelChange(); };
+  FGSizes.MouseDown = [this](int Button, int Shift, double X, double Y) { FGSizes_MouseDown(Button, Shift, X, Y); };
+  FGSizes.KeyDown = [this](int& KeyCode, int Shift) { FGSizes_KeyDown(KeyCode, Shift); };
+  FGSizes.GotFocus = [this] { FGSizes_GotFocus(); };
+  FGSizes.LostFocus = [this] { FGSizes_LostFocus(); };
+}
+
+void FDX_DIM::BackToLastInput() {
+  SSTab1.SetTab(2);
+  const int i = Text1.Exists(LastInputIndex) ? LastInputIndex : 0;
+  try {
+    Text1[i].SetFocus();
+  } catch (const vb::Error&) {
+    // A box the type does not use cannot take the focus; the page shows.
+  }
+}
+
+void FDX_DIM::FGErgebnis_SelChange() {
+  auto& g = FGErgebnis;
+  if (!g.Redraw() || resultSelBusy_) return;
+  resultSelBusy_ = true;
+  struct Clear {
+    bool& flag;
+    ~Clear() { flag = false; }
+  } clear{resultSelBusy_};
+
+  g.SetRowSel(g.Row());
+  const int r = g.Row();
+  if (r < 2 || r >= g.Rows()) {
+    for (int i : lblErg.Indexes()) lblErg[i].SetCaption("");
+    return;
+  }
+  for (int c = 0; c < 3; ++c) SelectedSize[static_cast<size_t>(c)] = g.TextMatrix(r, 2 + c);
+
+  // Beside each input its value in the chosen row.
+  g.SetRedraw(false);
+  constexpr int kColumnOfLabel[10] = {10, 6, 8, 9, 7, 12, 2, 3, 4, 11};
+  for (int i = 0; i < 10; ++i) {
+    if (!lblErg.Exists(i)) continue;
+    const bool shown = i != 7 || lbText1[7].Enabled();
+    lblErg[i].SetCaption(shown ? g.TextMatrix(r, kColumnOfLabel[i]) : std::string());
+  }
+  if (g.FixedCols() + 1 < g.Cols()) g.SetCol(g.FixedCols() + 1);
+  g.SetColSel(g.Cols() - 1);
+  (void)g.CellHeight();  // brings the row into view
+  g.SetRedraw(true);
+
+  auto& d = DamperTypeData;
+  d.B = vb::CLng(vb::Val(g.TextMatrix(r, 2)));
+  d.H = vb::CLng(vb::Val(g.TextMatrix(r, 3)));
+  d.L = vb::CLng(vb::Val(g.TextMatrix(r, 4)));
+  ShowSelectionSummary();
+
+  // The size of the row in the size grid.
+  auto& s = FGSizes;
+  FGSizes_LeaveCell();
+  s.SetRedraw(false);
+  int c = s.FixedCols();
+  while (c < s.Cols() && s.TextMatrix(0, c) != g.TextMatrix(r, 2)) ++c;
+  if (c < s.Cols()) {
+    d.WidthIndex = c - s.FixedCols();
+    s.SetCol(c);
+  }
+  const std::int32_t h = vb::CLng(vb::Val(Text1[7].Text()));
+  int row = 1;
+  if (HeightMaxIndex(d.TypeIndex, h) >= 0 && !IsRoundType(d.TypeIndex)) {
+    row = s.FixedRows();
+    while (row < s.Rows() && s.TextMatrix(row, 0) != g.TextMatrix(r, 3)) ++row;
+  }
+  d.HeightIndex = row - s.FixedRows();
+  if (row >= 1 && row < s.Rows()) s.SetRow(row);
+  (void)s.CellHeight();
+  s.SetRedraw(true);
+  FGSizes_EnterCell();
+}
+
+void FDX_DIM::FGErgebnis_MouseDown(int Button, int Shift, double X, double Y) {
+  (void)Button;
+  (void)Shift;
+  auto& g = FGErgebnis;
+  if (vb::CLng(Y) > g.RowHeight(0)) return;  // below the captions
+
+  g.SetRedraw(false);
+  g.SetRow(0);
+  int clicked = -1;
+  double w = 0;
+  for (int i = 0; i < g.Cols(); ++i) {
+    g.SetCol(i);
+    if (g.ColIsVisible(i)) w += g.ColWidth(i);
+    if (X < w) {
+      clicked = i;
+      break;
+    }
+  }
+  std::string description;
+  bool sorted = false;
+  if (clicked >= 0) {
+    auto& s = SortSettings;
+    if (clicked == s.SortKey[0]) {
+      s.SortDir[0] = static_cast<std::int16_t>(-s.SortDir[0]);
+    } else {
+      s.SortKey[2] = s.SortKey[1];
+      s.SortDir[2] = s.SortDir[1];
+      s.SortKey[1] = s.SortKey[0];
+      s.SortDir[1] = s.SortDir[0];
+      s.SortKey[0] = static_cast<std::int16_t>(clicked);
+      s.SortDir[0] = 1;
+    }
+    SortResultGrid();
+    description = lblStatus.Caption();
+    sorted = true;
+  }
+  // The size selected before stays selected.
+  for (int r = 2; r < g.Rows(); ++r) {
+    if (g.TextMatrix(r, 4) == SelectedSize[2] && g.TextMatrix(r, 3) == SelectedSize[1] &&
+        g.TextMatrix(r, 2) == SelectedSize[0]) {
+      g.SetRow(r);
+      break;
+    }
+  }
+  ui::DoEvents();
+  FGErgebnis_SelChange();  // only after a sort: the redraw is on again
+  g.SetRedraw(true);
+  if (sorted) lblStatus.SetCaption(description);
+}
+
+void FDX_DIM::FGErgebnis_Compare(int Row1, int Row2, int& Cmp) {
+  Cmp = 0;
+  for (int level = 0; level < 3; ++level) {
+    const int k = SortSettings.SortKey[static_cast<size_t>(level)];
+    const int d = SortSettings.SortDir[static_cast<size_t>(level)];
+    if (k < 0 || k >= FGErgebnis.Cols()) continue;
+    int result;
+    if (k != 0) {
+      // Cells are display texts: "<20", "1.234,5".
+      const double x = StrToDbl(vb::Replace(FGErgebnis.TextMatrix(Row1, k), "<", ""));
+      const double y = StrToDbl(vb::Replace(FGErgebnis.TextMatrix(Row2, k), "<", ""));
+      result = x > y ? 1 : (x < y ? -1 : 0);
+    } else {
+      const int c = vb::StrComp(FGErgebnis.TextMatrix(Row1, k), FGErgebnis.TextMatrix(Row2, k));
+      result = c > 0 ? 1 : (c < 0 ? -1 : 0);
+    }
+    if (result != 0) {
+      Cmp = result * d;
+      return;
+    }
+  }
+}
+
+void FDX_DIM::FGErgebnis_KeyDown(int& KeyCode, int Shift) {
+  (void)Shift;
+  if (KeyCode == ui::vbKeyAdd) BackToLastInput();
+}
+
+void FDX_DIM::FGErgebnis_GotFocus() {
+  FGErgebnis.SetBackColorSel(kFocusSelection);
+  cmdToPos.SetDefault(true);
+}
+
+void FDX_DIM::FGErgebnis_LostFocus() {
+  FGErgebnis.SetCol(0);
+  FGErgebnis.SetColSel(FGErgebnis.Cols() - 1);
+  FGErgebnis.SetBackColorSel(kIdleSelection);
+}
+
+// ---- The size grid ---------------------------------------------------------
+
+void FDX_DIM::MarkSizeHeaders(int style) {
+  const int r = FGSizes.Row();
+  const int c = FGSizes.Col();
+  FGSizes.SetRedraw(false);
+  if (FGSizes.FixedCols() >= 1) {
+    FGSizes.MoveTo(r, 0);
+    FGSizes.SetCellTextStyle(style);
+  }
+  FGSizes.MoveTo(0, c);
+  FGSizes.SetCellTextStyle(style);
+  FGSizes.MoveTo(r, c);
+  FGSizes.SetRedraw(true);
+}
+
+void FDX_DIM::FGSizes_EnterCell() {
+  if (!FGSizes.Redraw() || sizesEnterBusy_) return;
+  sizesEnterBusy_ = true;
+  MarkSizeHeaders(ui::flexTextRaised);
+  sizesEnterBusy_ = false;
+}
+
+void FDX_DIM::FGSizes_LeaveCell() {
+  if (!FGSizes.Redraw() || sizesLeaveBusy_) return;
+  sizesLeaveBusy_ = true;
+  MarkSizeHeaders(ui::flexTextFlat);
+  sizesLeaveBusy_ = false;
+}
+
+void FDX_DIM::FGSizes_SelChange() {
+  auto& s = FGSizes;
+  if (!s.Redraw() || sizesSelBusy_) return;
+  if (s.Col() < s.FixedCols() || s.Row() < s.FixedRows()) return;
+  sizesSelBusy_ = true;
+  s.SetRedraw(false);
+  const std::string b = s.TextMatrix(0, s.Col());
+  const bool byHeight = s.FixedCols() > 0;
+  const std::string h = byHeight ? s.TextMatrix(s.Row(), 0) : std::string();
+  int found = -1;
+  for (int r = FGErgebnis.FixedRows(); r < FGErgebnis.Rows() && found < 0; ++r)
+    if (FGErgebnis.TextMatrix(r, 2) == b && (!byHeight || FGErgebnis.TextMatrix(r, 3) == h)) found = r;
+  if (found >= 0) {
+    FGErgebnis.SetRow(found);
+    FGErgebnis_SelChange();
+  } else {
+    lblStatus.SetCaption(ExplainSelectedSize());
+    for (int i : lblErg.Indexes()) lblErg[i].SetCaption("");
+  }
+  s.SetRedraw(true);
+  sizesSelBusy_ = false;
+}
+
+void FDX_DIM::FGSizes_MouseDown(int Button, int Shift, double X, double Y) {
+  (void)Shift;
+  (void)X;
+  (void)Y;
+  if (Button == ui::vbRightButton) mnuLGND_Click();
+}
+
+void FDX_DIM::FGSizes_KeyDown(int& KeyCode, int Shift) {
+  (void)Shift;
+  if (KeyCode == ui::vbKeyAdd) BackToLastInput();
+}
+
+void FDX_DIM::FGSizes_GotFocus() {
+  FGSizes.SetBackColorSel(kFocusSelection);
+  cmdToPos.SetDefault(true);
+}
+
+void FDX_DIM::FGSizes_LostFocus() { FGSizes.SetBackColorSel(kIdleSelection); }

@@ -363,7 +363,7 @@ void FDX_DIM::ShowTip(const std::string& text, double width, double left, double
   txtTLT.Move(left, top - height, width, height);
   txtTLT.SetVisible(true);
   txtTLT.ZOrder(ui::vbBringToFront);
-  TipCountdown = std::max(vb::Len(text) / 10, minimumTicks);
+  HintCountdown = std::max(vb::Len(text) / 10, minimumTicks);
 }
 
 // The tip box lies on the form; a combo's place is in its page's frame.
@@ -401,5 +401,5 @@ void FDX_DIM::ShowFullTextTip(ui::ComboBox& combo) {
 
 void FDX_DIM::HideTip() {
   txtTLT.SetVisible(false);
-  TipCountdown = -1;
+  HintCountdown = -1;
 }

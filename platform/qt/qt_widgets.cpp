@@ -515,8 +515,19 @@ void GridView::paintEvent(QPaintEvent*) {
                (v == 0 ? Qt::AlignTop : v == 1 ? Qt::AlignVCenter : Qt::AlignBottom);
         }
         p.setFont(ToQFont(g->CellFont(tr, tc)));
+        const int flags = static_cast<int>(qa) | (g->WordWrap() ? Qt::TextWordWrap : 0);
+        const int style = gc.textStyle >= 0 ? gc.textStyle : (fixed ? g->TextStyleFixed() : g->TextStyle());
+        if (style == flexTextRaised || style == flexTextInset) {
+          // Raised text is lit from the top left with its shadow to the
+          // bottom right; inset text the other way round.
+          const int d = style == flexTextRaised ? 1 : -1;
+          p.setPen(QColor(255, 255, 255));
+          p.drawText(inner.translated(-d, -d), flags, Q(text));
+          p.setPen(QColor(128, 128, 128));
+          p.drawText(inner.translated(d, d), flags, Q(text));
+        }
         p.setPen(fore);
-        p.drawText(inner, static_cast<int>(qa) | (g->WordWrap() ? Qt::TextWordWrap : 0), Q(text));
+        p.drawText(inner, flags, Q(text));
       }
       if (tr == g->Row() && tc == g->Col() && g->FocusRect() != 0 && hasFocus()) {
         QPen pen(QColor(0, 0, 0), 1, Qt::DotLine);
