@@ -69,7 +69,13 @@ struct PriceSum {
   // price"; a missing or empty value adds nothing; -1 stays to the end.
   void Add(const std::string& value) {
     if (value.empty() || total < 0) return;
-    const std::int32_t p = NthNumber(field, " " + value + " -1");
+    // The row with its end mark, put together in one buffer kept for the
+    // next row: every position reads several rows.
+    static thread_local std::string row;
+    row.assign(1, ' ');
+    row.append(value);
+    row.append(" -1");
+    const std::int32_t p = NthNumber(field, row);
     if (p < 0) {
       total = -1;
       return;
