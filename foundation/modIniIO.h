@@ -39,11 +39,12 @@ struct IniEdit {
 };
 
 // Where the keys of one section stand in its body, so that a lookup finds
-// its line without going through the section line by line: an open
-// addressing table, at most half full, of entries that hold a tag of the
-// upper-cased key's hash and the line's start (0 for a free place). Built
-// on the first lookup in the section and kept up to date by the engine's
-// own changes.
+// its line without going through the section's text: for a section of
+// many lines an open addressing table, at most half full, of entries that
+// hold a tag of the upper-cased key's hash and the line's start (0 for a
+// free place); for one of few lines (a position) the start of each line
+// and the first bytes of its key, gone through in order. Built on the first lookup in the section and kept
+// up to date by the engine's own changes.
 struct IniKeyIndex {
   bool built = false;
   // No two lines of the section have the same key (case ignored): a line
@@ -51,6 +52,11 @@ struct IniKeyIndex {
   bool unique = true;
   std::size_t used = 0;
   std::vector<std::uint32_t> table;
+  // The lines of a section of few lines, in order (the table is then
+  // empty): where each starts, and the first bytes of its key (see
+  // KeyPrint in the engine).
+  std::vector<std::uint32_t> starts;
+  std::vector<std::uint32_t> prints;
   // Start + 1 of the line behind the one the last lookup found (0: none):
   // callers often read a section's keys in the order of its lines, and
   // where the keys are unique that line is tried before the table.
