@@ -205,6 +205,23 @@ void AppendLines(std::string& out, const char* p, size_t n) {
   while (q < end) {
     while (q < end && *q == ' ') ++q;
     for (;;) {
+#ifdef __SSE2__
+      // Sixteen bytes at a time where the machine has it.
+      if (end - q >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+        const __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n')));
+        const unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(ends, v)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o), v);  // the bytes up to the first mark are kept
+        if (m == 0) {
+          o += 16;
+          q += 16;
+          continue;
+        }
+        const size_t plain = static_cast<size_t>(__builtin_ctz(m));
+        o += plain;
+        q += plain;
+      } else
+#endif
       if (end - q >= 8) {
         const std::uint64_t v = Load8(q);
         const std::uint64_t m = (v & kHigh) | ZeroBytes(v ^ kCr) | ZeroBytes(v ^ kLf);
@@ -244,11 +261,28 @@ void AppendForDisk(std::string& out, std::string_view utf8) {
   const char* p = utf8.data();
   const size_t n = utf8.size();
   const size_t at = out.size();
-  // A NUL gives two bytes, any other byte at most one.
-  out.resize(at + 2 * n + 8);
+  // A NUL gives two bytes, any other byte at most one; the 16 is room for
+  // the last stretch stored whole.
+  out.resize(at + 2 * n + 16);
   char* o = out.data() + at;
   size_t pos = 0;
   while (pos < n) {
+#ifdef __SSE2__
+    if (n - pos >= 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + pos));
+      const unsigned m = static_cast<unsigned>(
+          _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_setzero_si128()), v)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o), v);  // the bytes up to the first mark are kept
+      if (m == 0) {
+        o += 16;
+        pos += 16;
+        continue;
+      }
+      const size_t plain = static_cast<size_t>(__builtin_ctz(m));
+      o += plain;
+      pos += plain;
+    } else
+#endif
     if (n - pos >= 8) {
       const std::uint64_t v = Load8(p + pos);
       const std::uint64_t m = (v & kHigh) | ZeroBytes(v);
