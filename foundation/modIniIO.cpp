@@ -814,7 +814,13 @@ void ShiftKeys(IniKeyIndex& ix, size_t from, std::ptrdiff_t delta) {
   }
 }
 
+// The last Generation given to any entry.
+std::uint64_t gGenerations = 0;
+
+void Changed(IniCacheSlot& s) { s.Generation = ++gGenerations; }
+
 void Empty(IniCacheSlot& s) {
+  Changed(s);
   s.SectionNames.assign(1, std::string());
   s.SectionBodies.assign(1, std::string());
   s.SectionIndex.clear();
@@ -1000,6 +1006,7 @@ std::int32_t AddSectionIn(IniCacheSlot& s, std::string_view section) {
   for (size_t k = 1; k < s.SectionNames.size(); ++k)
     if (s.SectionNames[k] == name) return static_cast<std::int32_t>(k);
   const auto k = static_cast<std::int32_t>(s.SectionNames.size());
+  Changed(s);
   s.SectionIndex[Upper(name)] = k;
   s.SectionNames.push_back(std::move(name));
   s.SectionBodies.emplace_back();
@@ -1056,6 +1063,7 @@ void PutValueIn(IniCacheSlot& s, std::string_view section, std::string_view key,
       DropKeys(s, static_cast<size_t>(k));
   }
   s.Dirty = true;
+  Changed(s);
   s.Edits.push_back({IniEdit::Kind::PutValue, std::string(section), std::string(key),
                      std::string(value)});
 }
@@ -1076,6 +1084,7 @@ void PutSectionIn(IniCacheSlot& s, std::string_view section, std::string_view te
   }
   body.push_back(kNul);
   s.Dirty = true;
+  Changed(s);
   s.AppendFrom = 0;
   s.Edits.push_back({IniEdit::Kind::PutSection, std::string(section), {}, std::string(text)});
 }
@@ -1086,6 +1095,7 @@ void DeleteSectionIn(IniCacheSlot& s, std::string_view section) {
   s.SectionBodies[k].clear();
   DropKeys(s, static_cast<size_t>(k));
   s.Dirty = true;
+  Changed(s);
   s.AppendFrom = 0;
   s.Edits.push_back({IniEdit::Kind::DeleteSection, std::string(section), {}, {}});
 }
@@ -1104,6 +1114,7 @@ void DeleteKeyIn(IniCacheSlot& s, std::string_view section, std::string_view key
   // A later line of the same key comes to light.
   DropKeys(s, static_cast<size_t>(k));
   s.Dirty = true;
+  Changed(s);
   s.AppendFrom = 0;
   s.Edits.push_back({IniEdit::Kind::DeleteKey, std::string(section), std::string(key), {}});
 }
@@ -1323,6 +1334,8 @@ bool IniEngine::gIniFlush(std::string_view file) { return Flush(IniCache[IniSlot
 
 bool IniEngine::IniFileRead(std::string_view file) { return IniCache[IniSlot(file)].DiskId.exists; }
 
+std::uint64_t IniEngine::IniGeneration(std::string_view file) { return IniCache[IniSlot(file)].Generation; }
+
 bool IniEngine::Flush(IniCacheSlot& s) {
   if (s.Busy) vb::Raise(vb::errPermissionDenied);
   BusyMark busy(s);
@@ -1457,6 +1470,7 @@ std::string IniGetLines(std::string_view section, std::string_view key, std::str
 void IniReload(std::string_view file) { TheIniEngine().IniReload(file); }
 bool gIniFlush(std::string_view file) { return TheIniEngine().gIniFlush(file); }
 bool IniFileRead(std::string_view file) { return TheIniEngine().IniFileRead(file); }
+std::uint64_t IniGeneration(std::string_view file) { return TheIniEngine().IniGeneration(file); }
 bool IniUnderLock(std::string_view file, const std::function<bool()>& step) {
   return TheIniEngine().IniUnderLock(file, step);
 }

@@ -100,6 +100,10 @@ struct IniCacheSlot {
   std::vector<IniEdit> Edits;
   // The file's last line has no line end: an append starts a new line.
   bool OpenLastLine = false;
+  // Changes with every read and every change of the contents, never the
+  // same for two states of any entry of the process: what a caller
+  // worked out from the contents holds while this stays.
+  std::uint64_t Generation = 0;
 };
 
 class IniEngine {
@@ -144,6 +148,9 @@ class IniEngine {
   // Whether the entry of the file holds what it read from an existing
   // file (false for a missing file and for one that could not be read).
   bool IniFileRead(std::string_view file);
+  // The Generation of the file's entry (loading the file when it is not
+  // cached).
+  std::uint64_t IniGeneration(std::string_view file);
   // Runs `step` (a check on the file, a choice made from its contents such
   // as a free section number, and the changes they lead to) as one step
   // against other programs: under the file's lock, on the contents as they
@@ -201,6 +208,7 @@ std::string IniGetLines(std::string_view section, std::string_view key, std::str
 void IniReload(std::string_view file);
 bool gIniFlush(std::string_view file);
 bool IniFileRead(std::string_view file);
+std::uint64_t IniGeneration(std::string_view file);
 bool IniUnderLock(std::string_view file, const std::function<bool()>& step);
 
 std::int32_t IniSlot(std::string_view file);
