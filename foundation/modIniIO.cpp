@@ -933,7 +933,7 @@ void ReadyHeapFor(std::int64_t fileSize) {
   static size_t ready = 0;
   if (fileSize < kLargeFile) return;
   constexpr size_t kMost = size_t{64} << 20;
-  const size_t want = std::min(kMost, static_cast<size_t>(fileSize) * 4);
+  const size_t want = std::min(kMost, static_cast<size_t>(fileSize) * 6);
   if (want <= ready) return;
   if (ready == 0) {
     // Blocks up to the largest this allows come from the heap, and a freed
