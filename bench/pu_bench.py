@@ -14,7 +14,9 @@ price of its configuration, unit price and total for its quantity.
     pu_bench.py <folder of ARX_DIM> <work folder> [runs]
 """
 import os
+import re
 import shutil
+import subprocess
 import statistics
 import sys
 import time
@@ -101,6 +103,20 @@ def compare(jobs, runs):
     return {name: (statistics.median(w), min(w), statistics.median(c)) for name, (w, c) in times.items()}
 
 
+def count_instructions(argv, prepare):
+    """Instructions of one whole process as valgrind counts them (loader
+    and all); None without valgrind."""
+    valgrind = shutil.which("valgrind")
+    if not valgrind:
+        return None
+    if prepare:
+        prepare()
+    out = subprocess.run([valgrind, "--tool=callgrind", "--callgrind-out-file=/dev/null"] + argv,
+                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True).stderr
+    found = re.search(r"Collected : (\d+)", out)
+    return int(found.group(1)) if found else None
+
+
 def show(name, figures):
     median, best, cpu = figures
     print("%s: median %.2f ms (best %.2f ms), CPU median %.2f ms" % (name, median, best, cpu))
@@ -141,6 +157,16 @@ def main():
         figures["configparser"][0] / figures["ours"][0], figures["configparser"][2] / figures["ours"][2], load()))
 
     missing = os.path.join(work, "NONE.vyd")
+    instructions = [
+        ("ARX_DIM -pu 999 positions", [arx, "-pu", ours_file], lambda: shutil.copyfile(source, ours_file)),
+        ("ARX_DIM -pu NONE", [arx, "-pu", missing], None),
+        ("/bin/true", ["/bin/true"], None),
+    ]
+    counted = [(name, count_instructions(argv, prepare)) for name, argv, prepare in instructions]
+    if all(n is not None for _, n in counted):
+        print("instructions (valgrind, the machine's load does not change them): " +
+              ", ".join("%s %.2f M" % (name, n / 1e6) for name, n in counted))
+
     starts = 3 * runs
     print("== start of a -pu run on a missing project, in turn with /bin/true, %d runs each (%s)" % (starts, load()))
     figures = compare([

@@ -12,6 +12,10 @@
 #include <unistd.h>
 #endif
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "platform/codec.h"
 #include "platform/frontend.h"
 #include "platform/vberror.h"
@@ -201,6 +205,23 @@ void AppendLines(std::string& out, const char* p, size_t n) {
   while (q < end) {
     while (q < end && *q == ' ') ++q;
     for (;;) {
+#ifdef __SSE2__
+      // Sixteen bytes at a time where the machine has it.
+      if (end - q >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+        const __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n')));
+        const unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(ends, v)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o), v);  // the bytes up to the first mark are kept
+        if (m == 0) {
+          o += 16;
+          q += 16;
+          continue;
+        }
+        const size_t plain = static_cast<size_t>(__builtin_ctz(m));
+        o += plain;
+        q += plain;
+      } else
+#endif
       if (end - q >= 8) {
         const std::uint64_t v = Load8(q);
         const std::uint64_t m = (v & kHigh) | ZeroBytes(v ^ kCr) | ZeroBytes(v ^ kLf);
@@ -240,11 +261,28 @@ void AppendForDisk(std::string& out, std::string_view utf8) {
   const char* p = utf8.data();
   const size_t n = utf8.size();
   const size_t at = out.size();
-  // A NUL gives two bytes, any other byte at most one.
-  out.resize(at + 2 * n + 8);
+  // A NUL gives two bytes, any other byte at most one; the 16 is room for
+  // the last stretch stored whole.
+  out.resize(at + 2 * n + 16);
   char* o = out.data() + at;
   size_t pos = 0;
   while (pos < n) {
+#ifdef __SSE2__
+    if (n - pos >= 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + pos));
+      const unsigned m = static_cast<unsigned>(
+          _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_setzero_si128()), v)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o), v);  // the bytes up to the first mark are kept
+      if (m == 0) {
+        o += 16;
+        pos += 16;
+        continue;
+      }
+      const size_t plain = static_cast<size_t>(__builtin_ctz(m));
+      o += plain;
+      pos += plain;
+    } else
+#endif
     if (n - pos >= 8) {
       const std::uint64_t v = Load8(p + pos);
       const std::uint64_t m = (v & kHigh) | ZeroBytes(v);
@@ -333,7 +371,36 @@ inline std::uint64_t AsciiUpper8(std::uint64_t w) {
 // that two spellings that match have the same hash. A key of ASCII alone
 // (which matches only keys of ASCII alone) is hashed eight bytes at a time.
 // `plain` tells whether the key holds neither "=" nor a NUL.
-std::uint32_t KeyHash(std::string_view key, bool& plain) {
+std::uint32_t KeyHashLong(std::string_view key, bool& plain);
+
+// The short keys of the files (most are under eight bytes) are hashed here
+// in line; the rest in KeyHashLong.
+[[gnu::always_inline]] inline std::uint32_t KeyHash(std::string_view key, bool& plain) {
+  constexpr std::uint64_t kEq = kOnes * '=';
+  const char* p = key.data();
+  const size_t n = key.size();
+  if (n >= 1 && n < 8) {
+    std::uint64_t w;
+    if (n >= 4) {
+      std::uint32_t lo, hi;
+      std::memcpy(&lo, p, 4);
+      std::memcpy(&hi, p + n - 4, 4);
+      w = lo | (static_cast<std::uint64_t>(hi) << 32);
+    } else {
+      w = static_cast<unsigned char>(p[0]) | (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8) |
+          (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n - 1])) << 16) | (kOnes << 24);
+    }
+    if (!(w & kHigh)) {
+      plain = !ZeroBytes(w) && !ZeroBytes(w ^ kEq);
+      std::uint64_t h = ((0x9E3779B97F4A7C15ULL ^ n) ^ AsciiUpper8(w)) * 0xFF51AFD7ED558CCDULL;
+      h ^= h >> 33;
+      return static_cast<std::uint32_t>(h ^ (h >> 29));
+    }
+  }
+  return KeyHashLong(key, plain);
+}
+
+std::uint32_t KeyHashLong(std::string_view key, bool& plain) {
   constexpr std::uint64_t kEq = kOnes * '=';
   const char* p = key.data();
   const size_t n = key.size();
@@ -504,13 +571,102 @@ inline std::uint64_t EachZeroByte(std::uint64_t x) {
   return ~(((x & kLow7) + kLow7) | x | kLow7);
 }
 
+// Sections of up to this many lines are searched line by line.
+constexpr size_t kFewLines = 64;
+
+// The print of a line's key: its first four bytes up to and with the
+// line's first "=" (nothing after it, so that a new value leaves it as it
+// was), ASCII letters upper-cased, zeros for the rest. A plain key whose
+// first four bytes are ASCII matches a line only where the line's print is
+// the print of key + "=": KeyPrint of the key with its "=" behind it.
+std::uint32_t KeyPrint(const char* p, size_t n) {
+  if (n >= 4) {
+    std::uint32_t w;
+    std::memcpy(&w, p, 4);
+    if ((w & 0x80808080u) == 0) {
+      // Four ASCII bytes at once: keep them up to the first NUL (not kept)
+      // or "=" (kept); the lowest marks of ZeroBytes are exact.
+      const std::uint64_t word = w;
+      const std::uint64_t nul = ZeroBytes(word | 0xFFFFFFFF00000000ULL);
+      const std::uint64_t eq = ZeroBytes((word ^ (kOnes * '=')) | 0xFFFFFFFF00000000ULL);
+      size_t keep = 4;
+      if (nul) keep = FirstMarked(nul);
+      if (eq) keep = std::min(keep, FirstMarked(eq) + 1);
+      const std::uint32_t upper = static_cast<std::uint32_t>(AsciiUpper8(word));
+      return keep >= 4 ? upper : upper & ((1u << (8 * keep)) - 1);
+    }
+  }
+  std::uint32_t print = 0;
+  for (size_t i = 0; i < n && i < 4; ++i) {
+    const unsigned char c = static_cast<unsigned char>(p[i]);
+    if (c == 0) break;
+    print |= static_cast<std::uint32_t>(AsciiUpper(c)) << (8 * i);
+    if (c == '=') break;
+  }
+  return print;
+}
+
+// The print a line of the key (plain, not empty) has: KeyPrint of key=.
+inline std::uint32_t QueryPrint(std::string_view key) {
+  char head[4] = {0, 0, 0, 0};
+  if (key.size() >= 4) {
+    std::memcpy(head, key.data(), 4);
+    return KeyPrint(head, 4);
+  }
+  for (size_t i = 0; i < key.size(); ++i) head[i] = key[i];
+  head[key.size()] = '=';
+  return KeyPrint(head, key.size() + 1);
+}
+
+// Number of NULs in [p, p + n): the lines of a body, end mark included.
+size_t CountNuls(const char* p, size_t n) {
+  size_t count = 0, i = 0;
+  for (; i + 8 <= n; i += 8)
+    count += static_cast<size_t>((((EachZeroByte(Load8(p + i)) >> 7) * kOnes) >> 56));
+  for (; i < n; ++i) count += p[i] == kNul;
+  return count;
+}
+
+// The index of a section: each line that holds a "=" enters with the text
+// before its first "=" as key, found in one pass over the NULs and "="s
+// of the body a word at a time. The table is sized by the number of
+// lines, which no number of keys exceeds.
 void BuildKeys(IniKeyIndex& ix, std::string_view body) {
-  // The lines that hold a "=", found in one pass over the NULs and "="s:
-  // where each starts and where its key ends.
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> keys;
-  keys.reserve(body.size() / 16 + 1);
   const char* p = body.data();
   const size_t n = body.size();
+  const size_t lines = CountNuls(p, n);
+  ix.used = 0;
+  ix.next = 0;
+  ix.table.clear();
+  ix.starts.clear();
+  ix.prints.clear();
+  if (lines <= kFewLines) {
+    // A position section and the like: its line starts with the print of
+    // each line's key. Hashing the keys would cost more than comparing the
+    // prints at each lookup.
+    ix.starts.reserve(lines);
+    ix.prints.reserve(lines);
+    auto add = [&](size_t start) {
+      ix.starts.push_back(static_cast<std::uint32_t>(start));
+      ix.prints.push_back(KeyPrint(p + start, n - start));
+    };
+    add(0);
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8)
+      for (std::uint64_t m = EachZeroByte(Load8(p + i)); m; m &= m - 1) add(i + FirstMarked(m) + 1);
+    for (; i < n; ++i)
+      if (p[i] == kNul) add(i + 1);
+    // The end mark's NUL opens no line.
+    ix.starts.pop_back();
+    ix.prints.pop_back();
+    ix.unique = false;  // not known; the lines are gone through in order
+    ix.built = true;
+    return;
+  }
+  size_t size = 8;
+  while (size < 2 * lines) size *= 2;
+  ix.table.assign(size, 0);
+  ix.unique = true;
   size_t line = 0;
   bool keyed = false;
   auto mark = [&](size_t at) {
@@ -518,7 +674,7 @@ void BuildKeys(IniKeyIndex& ix, std::string_view body) {
       line = at + 1;
       keyed = false;
     } else if (!keyed) {
-      keys.emplace_back(static_cast<std::uint32_t>(line), static_cast<std::uint32_t>(at));
+      AddKey(ix, body, body.substr(line, at - line), line);
       keyed = true;
     }
   };
@@ -530,18 +686,11 @@ void BuildKeys(IniKeyIndex& ix, std::string_view body) {
   }
   for (; i < n; ++i)
     if (p[i] == kNul || p[i] == '=') mark(i);
-  size_t size = 8;
-  while (size < 2 * keys.size()) size *= 2;
-  ix.table.assign(size, 0);
-  ix.used = 0;
-  ix.unique = true;
-  ix.next = 0;
-  for (const auto& [start, eq] : keys) AddKey(ix, body, body.substr(start, eq - start), start);
   ix.built = true;
 }
 
-IniKeyIndex& KeysOf(IniCacheSlot& s, size_t k) {
-  if (s.SectionKeys.size() <= k) s.SectionKeys.resize(k + 1);
+inline IniKeyIndex& KeysOf(IniCacheSlot& s, size_t k) {
+  if (s.SectionKeys.size() <= k) [[unlikely]] s.SectionKeys.resize(k + 1);
   return s.SectionKeys[k];
 }
 
@@ -551,6 +700,8 @@ void DropKeys(IniCacheSlot& s, size_t k) {
     s.SectionKeys[k].built = false;
     s.SectionKeys[k].next = 0;
     s.SectionKeys[k].table.clear();
+    s.SectionKeys[k].starts.clear();
+    s.SectionKeys[k].prints.clear();
   }
 }
 
@@ -558,9 +709,69 @@ void DropKeys(IniCacheSlot& s, size_t k) {
 // ignored), and in `behindKey` the position of that "="; npos when there
 // is none. As FindKeyLine, through the index where it can answer. `plain`
 // tells whether the key holds neither "=" nor a NUL.
+// The first line of a section of few lines that begins with key=, as
+// FindKeyLine finds it: only a line of the key's print can, and four
+// prints are compared at once. A key with more than ASCII in its first
+// four bytes is compared with every line.
+size_t FewLinesKeyLine(const IniKeyIndex& ix, std::string_view body, std::string_view key, std::uint32_t want,
+                       size_t& behindKey) {
+  const std::uint32_t* prints = ix.prints.data();
+  const size_t count = ix.prints.size();
+  size_t i = 0;
+  if ((want & 0x80808080u) != 0) {
+    for (; i < count; ++i)
+      if (KeyAt(body, ix.starts[i], key, behindKey)) return ix.starts[i];
+    return npos;
+  }
+#ifdef __SSE2__
+  const __m128i wanted = _mm_set1_epi32(static_cast<int>(want));
+  for (; i + 4 <= count; i += 4) {
+    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(prints + i));
+    for (int m = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(four, wanted))); m; m &= m - 1) {
+      const size_t j = i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(m)));
+      if (KeyAt(body, ix.starts[j], key, behindKey)) return ix.starts[j];
+    }
+  }
+#endif
+  for (; i < count; ++i)
+    if (prints[i] == want && KeyAt(body, ix.starts[i], key, behindKey)) return ix.starts[i];
+  return npos;
+}
+
+// For a key of one to seven ASCII bytes without "=" or NUL (nearly every
+// key asked for), its print; false for any other key.
+inline bool ShortPlainPrint(std::string_view key, std::uint32_t& print) {
+  const size_t n = key.size();
+  const char* p = key.data();
+  if (n >= 4 && n < 8) {
+    std::uint32_t lo, hi;
+    std::memcpy(&lo, p, 4);
+    std::memcpy(&hi, p + n - 4, 4);
+    const std::uint64_t w = lo | (static_cast<std::uint64_t>(hi) << 32);
+    if ((w & kHigh) || ZeroBytes(w) || ZeroBytes(w ^ (kOnes * '='))) return false;
+    print = static_cast<std::uint32_t>(AsciiUpper8(w));
+    return true;
+  }
+  if (n == 0 || n >= 4) return false;
+  std::uint32_t w = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const unsigned char c = static_cast<unsigned char>(p[i]);
+    if (c == 0 || c == '=' || c >= 0x80) return false;
+    w |= static_cast<std::uint32_t>(AsciiUpper(c)) << (8 * i);
+  }
+  print = w | (static_cast<std::uint32_t>('=') << (8 * n));
+  return true;
+}
+
 size_t KeyLine(IniCacheSlot& s, size_t k, std::string_view key, size_t& behindKey, bool& plain) {
   const std::string& body = s.SectionBodies[k];
   if (k < s.SectionKeys.size()) {
+    const IniKeyIndex& few = s.SectionKeys[k];
+    std::uint32_t print = 0;
+    if (few.built && few.table.empty() && body.size() < kMaxIndexedBody && ShortPlainPrint(key, print)) {
+      plain = true;
+      return FewLinesKeyLine(few, body, key, print, behindKey);
+    }
     // The line behind the last one found. It begins with the key when the
     // key matches up to the line's first "=", which also tells that the
     // key is plain; with the section's keys unique it is the first such
@@ -581,6 +792,7 @@ size_t KeyLine(IniCacheSlot& s, size_t k, std::string_view key, size_t& behindKe
   if (!Indexable(key, plain, body)) return FindKeyLine(body, key, behindKey);
   IniKeyIndex& ix = KeysOf(s, k);
   if (!ix.built) BuildKeys(ix, body);
+  if (ix.table.empty()) return FewLinesKeyLine(ix, body, key, QueryPrint(key), behindKey);
   const size_t mask = ix.table.size() - 1;
   for (size_t i = h & mask;; i = (i + 1) & mask) {
     const std::uint32_t e = ix.table[i];
@@ -593,6 +805,8 @@ size_t KeyLine(IniCacheSlot& s, size_t k, std::string_view key, size_t& behindKe
 void ShiftKeys(IniKeyIndex& ix, size_t from, std::ptrdiff_t delta) {
   if (delta == 0) return;
   ix.next = 0;
+  for (std::uint32_t& start : ix.starts)
+    if (start >= from) start = static_cast<std::uint32_t>(static_cast<std::ptrdiff_t>(start) + delta);
   for (std::uint32_t& e : ix.table) {
     if (e == 0) continue;
     const size_t line = LineOf(e);
@@ -600,7 +814,13 @@ void ShiftKeys(IniKeyIndex& ix, size_t from, std::ptrdiff_t delta) {
   }
 }
 
+// The last Generation given to any entry.
+std::uint64_t gGenerations = 0;
+
+void Changed(IniCacheSlot& s) { s.Generation = ++gGenerations; }
+
 void Empty(IniCacheSlot& s) {
+  Changed(s);
   s.SectionNames.assign(1, std::string());
   s.SectionBodies.assign(1, std::string());
   s.SectionIndex.clear();
@@ -713,7 +933,7 @@ void ReadyHeapFor(std::int64_t fileSize) {
   static size_t ready = 0;
   if (fileSize < kLargeFile) return;
   constexpr size_t kMost = size_t{64} << 20;
-  const size_t want = std::min(kMost, static_cast<size_t>(fileSize) * 4);
+  const size_t want = std::min(kMost, static_cast<size_t>(fileSize) * 6);
   if (want <= ready) return;
   if (ready == 0) {
     // Blocks up to the largest this allows come from the heap, and a freed
@@ -786,6 +1006,7 @@ std::int32_t AddSectionIn(IniCacheSlot& s, std::string_view section) {
   for (size_t k = 1; k < s.SectionNames.size(); ++k)
     if (s.SectionNames[k] == name) return static_cast<std::int32_t>(k);
   const auto k = static_cast<std::int32_t>(s.SectionNames.size());
+  Changed(s);
   s.SectionIndex[Upper(name)] = k;
   s.SectionNames.push_back(std::move(name));
   s.SectionBodies.emplace_back();
@@ -820,7 +1041,12 @@ void PutValueIn(IniCacheSlot& s, std::string_view section, std::string_view key,
     longer.append(body);
     body.swap(longer);
     IniKeyIndex& ix = KeysOf(s, static_cast<size_t>(k));
-    if (ix.built && plainValue && Indexable(key, body) && 2 * (ix.used + 1) <= ix.table.size()) {
+    const bool indexable = ix.built && plainValue && Indexable(key, body);
+    if (indexable && ix.table.empty() && ix.starts.size() < kFewLines) {
+      ShiftKeys(ix, 0, static_cast<std::ptrdiff_t>(key.size() + value.size() + 2));
+      ix.starts.insert(ix.starts.begin(), 0);
+      ix.prints.insert(ix.prints.begin(), KeyPrint(body.data(), body.size()));
+    } else if (indexable && !ix.table.empty() && 2 * (ix.used + 1) <= ix.table.size()) {
       ShiftKeys(ix, 0, static_cast<std::ptrdiff_t>(key.size() + value.size() + 2));
       AddKey(ix, body, key, 0);
     } else {
@@ -837,6 +1063,7 @@ void PutValueIn(IniCacheSlot& s, std::string_view section, std::string_view key,
       DropKeys(s, static_cast<size_t>(k));
   }
   s.Dirty = true;
+  Changed(s);
   s.Edits.push_back({IniEdit::Kind::PutValue, std::string(section), std::string(key),
                      std::string(value)});
 }
@@ -857,6 +1084,7 @@ void PutSectionIn(IniCacheSlot& s, std::string_view section, std::string_view te
   }
   body.push_back(kNul);
   s.Dirty = true;
+  Changed(s);
   s.AppendFrom = 0;
   s.Edits.push_back({IniEdit::Kind::PutSection, std::string(section), {}, std::string(text)});
 }
@@ -867,6 +1095,7 @@ void DeleteSectionIn(IniCacheSlot& s, std::string_view section) {
   s.SectionBodies[k].clear();
   DropKeys(s, static_cast<size_t>(k));
   s.Dirty = true;
+  Changed(s);
   s.AppendFrom = 0;
   s.Edits.push_back({IniEdit::Kind::DeleteSection, std::string(section), {}, {}});
 }
@@ -885,6 +1114,7 @@ void DeleteKeyIn(IniCacheSlot& s, std::string_view section, std::string_view key
   // A later line of the same key comes to light.
   DropKeys(s, static_cast<size_t>(k));
   s.Dirty = true;
+  Changed(s);
   s.AppendFrom = 0;
   s.Edits.push_back({IniEdit::Kind::DeleteKey, std::string(section), std::string(key), {}});
 }
@@ -1104,6 +1334,8 @@ bool IniEngine::gIniFlush(std::string_view file) { return Flush(IniCache[IniSlot
 
 bool IniEngine::IniFileRead(std::string_view file) { return IniCache[IniSlot(file)].DiskId.exists; }
 
+std::uint64_t IniEngine::IniGeneration(std::string_view file) { return IniCache[IniSlot(file)].Generation; }
+
 bool IniEngine::Flush(IniCacheSlot& s) {
   if (s.Busy) vb::Raise(vb::errPermissionDenied);
   BusyMark busy(s);
@@ -1238,6 +1470,7 @@ std::string IniGetLines(std::string_view section, std::string_view key, std::str
 void IniReload(std::string_view file) { TheIniEngine().IniReload(file); }
 bool gIniFlush(std::string_view file) { return TheIniEngine().gIniFlush(file); }
 bool IniFileRead(std::string_view file) { return TheIniEngine().IniFileRead(file); }
+std::uint64_t IniGeneration(std::string_view file) { return TheIniEngine().IniGeneration(file); }
 bool IniUnderLock(std::string_view file, const std::function<bool()>& step) {
   return TheIniEngine().IniUnderLock(file, step);
 }

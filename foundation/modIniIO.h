@@ -39,11 +39,12 @@ struct IniEdit {
 };
 
 // Where the keys of one section stand in its body, so that a lookup finds
-// its line without going through the section line by line: an open
-// addressing table, at most half full, of entries that hold a tag of the
-// upper-cased key's hash and the line's start (0 for a free place). Built
-// on the first lookup in the section and kept up to date by the engine's
-// own changes.
+// its line without going through the section's text: for a section of
+// many lines an open addressing table, at most half full, of entries that
+// hold a tag of the upper-cased key's hash and the line's start (0 for a
+// free place); for one of few lines (a position) the start of each line
+// and the first bytes of its key, gone through in order. Built on the first lookup in the section and kept
+// up to date by the engine's own changes.
 struct IniKeyIndex {
   bool built = false;
   // No two lines of the section have the same key (case ignored): a line
@@ -51,6 +52,11 @@ struct IniKeyIndex {
   bool unique = true;
   std::size_t used = 0;
   std::vector<std::uint32_t> table;
+  // The lines of a section of few lines, in order (the table is then
+  // empty): where each starts, and the first bytes of its key (see
+  // KeyPrint in the engine).
+  std::vector<std::uint32_t> starts;
+  std::vector<std::uint32_t> prints;
   // Start + 1 of the line behind the one the last lookup found (0: none):
   // callers often read a section's keys in the order of its lines, and
   // where the keys are unique that line is tried before the table.
@@ -94,6 +100,10 @@ struct IniCacheSlot {
   std::vector<IniEdit> Edits;
   // The file's last line has no line end: an append starts a new line.
   bool OpenLastLine = false;
+  // Changes with every read and every change of the contents, never the
+  // same for two states of any entry of the process: what a caller
+  // worked out from the contents holds while this stays.
+  std::uint64_t Generation = 0;
 };
 
 class IniEngine {
@@ -138,6 +148,9 @@ class IniEngine {
   // Whether the entry of the file holds what it read from an existing
   // file (false for a missing file and for one that could not be read).
   bool IniFileRead(std::string_view file);
+  // The Generation of the file's entry (loading the file when it is not
+  // cached).
+  std::uint64_t IniGeneration(std::string_view file);
   // Runs `step` (a check on the file, a choice made from its contents such
   // as a free section number, and the changes they lead to) as one step
   // against other programs: under the file's lock, on the contents as they
@@ -195,6 +208,7 @@ std::string IniGetLines(std::string_view section, std::string_view key, std::str
 void IniReload(std::string_view file);
 bool gIniFlush(std::string_view file);
 bool IniFileRead(std::string_view file);
+std::uint64_t IniGeneration(std::string_view file);
 bool IniUnderLock(std::string_view file, const std::function<bool()>& step);
 
 std::int32_t IniSlot(std::string_view file);

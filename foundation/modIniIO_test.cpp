@@ -845,6 +845,49 @@ TEST_F(Ini, KeyLookupsAgreeWithALineByLineSearchThroughEveryChange) {
           << section << " / " << asked;
 }
 
+// Sections of few lines are looked up line by line, long ones through a
+// hash table; a section that grows by new keys crosses from one to the
+// other. Every lookup agrees with a plain search of the body.
+TEST_F(Ini, KeyLookupsInShortAndLongSectionsAgreeWithALineByLineSearch) {
+  const std::string file = Path("long.ini");
+  for (const int filler : {0, 58, 300}) {
+    std::string text = "[S]\r\nPos=1\r\n";
+    for (int i = 0; i < filler; ++i) text += "F" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
+    text += "position=2\r\nPOS=dup\r\n\xE4" "b=3\r\na=b=c\r\nnote\r\n=empty\r\nf7=lower\r\n[T]\r\nF1=t\r\n";
+    Write(file, text);
+    eng.IniReload(file);
+    std::vector<std::string> keys = {"Pos", "pos", "Position", "\xC3\x84" "B", "a", "a=b", "note", "x", "F1", "f7"};
+    for (int i = 0; i < filler; i += 13) keys.push_back("f" + std::to_string(i));
+    const std::vector<std::string> values = {"", "v", "12345678901234567890", "=", "\xC3\xBC" "ber"};
+    std::mt19937 random(22 + filler);
+    int fresh = 0;
+    for (int step = 0; step < 600; ++step) {
+      const std::string section = random() % 4 ? "S" : "T";
+      const std::string key = keys[random() % keys.size()];
+      switch (random() % 8) {
+        case 0: eng.IniPutValue(section, key, values[random() % values.size()], file); break;
+        case 1: eng.IniPutValue(section, "New" + std::to_string(fresh++), "n", file); break;
+        case 2:
+          if (random() % 4 == 0) eng.IniDeleteKey(section, key, file);
+          break;
+        default: break;
+      }
+      const IniCacheSlot& slot = SlotOf(file);
+      const std::int32_t k = eng.IniFindSection(section, eng.IniSlot(file));
+      ASSERT_GT(k, 0);
+      for (const std::string& asked : keys)
+        ASSERT_EQ(eng.IniGetValue(section, asked, "(none)", 0, file),
+                  ScanBody(slot.SectionBodies[k], asked, "(none)"))
+            << filler << " filler lines, step " << step << ", key " << asked;
+      const std::string newest = "new" + std::to_string(fresh > 0 ? fresh - 1 : 0);
+      ASSERT_EQ(eng.IniGetValue(section, newest, "(none)", 0, file),
+                ScanBody(slot.SectionBodies[k], newest, "(none)"))
+          << filler << " filler lines, step " << step;
+    }
+    eng.IniReload(file);
+  }
+}
+
 // The keys of a body's lines as written (the text before each line's
 // first "="), in line order.
 std::vector<std::string> LineKeys(const std::string& body) {

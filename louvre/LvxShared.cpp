@@ -95,33 +95,29 @@ std::string PriceModeText() {
   return text;
 }
 
-std::int32_t NthNumber(std::int16_t n, const std::string& text) {
-  // Tabs count as blanks, and a run of blanks as one. The fields are cut at
-  // blanks, so bytes serve as well as characters here.
-  std::string fields;
-  fields.reserve(text.size());
-  for (char c : text) {
-    if (c == '\t') c = ' ';
-    if (c == ' ' && !fields.empty() && fields.back() == ' ') continue;
-    fields.push_back(c);
+std::int32_t NthNumber(std::int16_t n, std::string_view text) {
+  // Tabs count as blanks, and a run of blanks as one; a field is read as
+  // its characters other than blanks, which is how Val reads it anyway.
+  // The price lists are read field by field for every position, so the
+  // text is walked where it stands, without a copy.
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  // No field at all: the first character alone.
+  if (n < 0) return vb::CLng(vb::Val(text.substr(0, 1)));
+  const size_t size = text.size();
+  std::string_view last;
+  size_t i = 0;
+  for (int index = 0;; ++index) {
+    while (i < size && blank(text[i])) ++i;
+    if (i >= size) break;
+    size_t j = i;
+    while (j < size && !blank(text[j])) ++j;
+    last = text.substr(i, j - i);
+    if (index == n) return vb::CLng(vb::Val(last));
+    i = j;
   }
-  // Field n runs from the blank before it to the blank behind it; field 0
-  // starts at the first character, so a leading blank belongs to it.
-  // Positions count from 1, as the classic InStr has them.
-  size_t start = 1;
-  size_t end = 1;
-  for (int i = 0; i <= n; ++i) {
-    start = end;
-    const size_t blank = end < fields.size() ? fields.find(' ', end) : std::string::npos;
-    if (blank == std::string::npos) {
-      end = fields.size();
-      break;
-    }
-    end = blank + 1;
-  }
-  const std::string_view field =
-      start - 1 < fields.size() ? std::string_view(fields).substr(start - 1, end + 1 - start) : std::string_view();
-  return vb::CLng(vb::Val(field));
+  // Beyond the last field: that field, or nothing behind a trailing blank.
+  if (size > 0 && blank(text[size - 1])) last = {};
+  return vb::CLng(vb::Val(last));
 }
 
 }  // namespace lvx

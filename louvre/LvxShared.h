@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace ui {
 class TextBox;
@@ -46,6 +47,6 @@ std::string PriceModeText();
 // fields are separated by blanks or tabs (runs count as one, a leading
 // blank belongs to field 0); the last field for an n beyond it; 0 for an
 // empty text. A number beyond 32 bits raises error 6.
-std::int32_t NthNumber(std::int16_t n, const std::string& text);
+std::int32_t NthNumber(std::int16_t n, std::string_view text);
 
 }  // namespace lvx

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "foundation/ProgramContext.h"
@@ -12,6 +14,7 @@
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/os.h"
+#include "platform/vbconvert.h"
 #include "platform/vberror.h"
 #include "testsupport/testutil.h"
 
@@ -148,6 +151,50 @@ TEST(NthNumber, FieldsSeparatedByRunsOfBlanksAndTabs) {
   };
   for (const Case& c : cases) EXPECT_EQ(lvx::NthNumber(c.n, c.text), c.value) << c.n << " of \"" << c.text << "\"";
   EXPECT_EQ(ErrorOf([] { lvx::NthNumber(0, "99999999999"); }), 6);
+}
+
+// The fields as the price lists were first read: a copy with tabs made
+// blanks and runs of blanks made one, cut at the blanks by position.
+std::int32_t NthNumberByCopy(std::int16_t n, const std::string& text) {
+  std::string fields;
+  for (char c : text) {
+    if (c == '\t') c = ' ';
+    if (c == ' ' && !fields.empty() && fields.back() == ' ') continue;
+    fields.push_back(c);
+  }
+  size_t start = 1, end = 1;
+  for (int i = 0; i <= n; ++i) {
+    start = end;
+    const size_t blank = end < fields.size() ? fields.find(' ', end) : std::string::npos;
+    if (blank == std::string::npos) {
+      end = fields.size();
+      break;
+    }
+    end = blank + 1;
+  }
+  const std::string field = start - 1 < fields.size() ? fields.substr(start - 1, end + 1 - start) : std::string();
+  return vb::CLng(vb::Val(field));
+}
+
+TEST(NthNumber, ReadsEveryFieldAsACopyCutAtItsBlanksDoes) {
+  const std::string alphabet = "0123456789  \t-.x";
+  std::uint64_t seed = 7;
+  auto next = [&seed] {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<size_t>(seed >> 33);
+  };
+  for (int round = 0; round < 20000; ++round) {
+    std::string text;
+    const size_t length = next() % 30;
+    for (size_t i = 0; i < length; ++i) text.push_back(alphabet[next() % alphabet.size()]);
+    // Short numbers only: an overflow is tested above.
+    for (size_t i = 0, run = 0; i < text.size(); ++i) {
+      run = (text[i] >= '0' && text[i] <= '9') ? run + 1 : 0;
+      if (run > 6) text[i] = ' ';
+    }
+    for (std::int16_t n = -1; n <= 8; ++n)
+      ASSERT_EQ(lvx::NthNumber(n, text), NthNumberByCopy(n, text)) << n << " of \"" << text << '"';
+  }
 }
 
 class PriceMode : public ::testing::Test {

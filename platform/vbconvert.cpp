@@ -375,7 +375,56 @@ double Checked(double x) {
   return x;
 }
 
+namespace {
+
+// Powers of ten a double holds exactly.
+constexpr double kExactTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// Val of the texts the files hold nearly always ("300", "0.15", "-2",
+// " 3.10"): leading blanks, an optional sign, at most fifteen digits
+// around an optional point, and then the end or a character that ends a
+// number. Fifteen digits are below 2^53 and their power of ten is exact,
+// so one division gives the correctly rounded value, which is what the
+// full reading below gives too. Anything else (blanks inside, an
+// exponent, "&H", more digits) is left to the full reading: false.
+bool PlainVal(std::string_view text, double& out) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p < end && *p == ' ') ++p;
+  bool negative = false;
+  if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+  std::uint64_t mantissa = 0;
+  int digits = 0, decimals = 0;
+  while (p < end && *p >= '0' && *p <= '9') {
+    mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    ++digits;
+  }
+  if (p < end && *p == '.') {
+    ++p;
+    while (p < end && *p >= '0' && *p <= '9') {
+      mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p++ - '0');
+      ++digits;
+      ++decimals;
+    }
+  }
+  if (digits == 0 || digits > 15) return false;
+  if (p < end) {
+    const char c = *p;
+    // What could still belong to the number when read in full.
+    if (c == ' ' || c == '\t' || c == '\n' || c == 'E' || c == 'e' || c == 'D' || c == 'd' ||
+        c == '.' || (c >= '0' && c <= '9'))
+      return false;
+  }
+  const double value = static_cast<double>(mantissa) / kExactTens[decimals];
+  out = negative ? -value : value;
+  return true;
+}
+
+}  // namespace
+
 double Val(std::string_view text) {
+  if (double plain = 0; PlainVal(text, plain)) return plain;
   // The classic Val drops blanks, tabs and line feeds wherever they are.
   std::string s;
   s.reserve(text.size());

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <string>
 #include <limits>
 
 #include "platform/vberror.h"
@@ -140,6 +142,43 @@ TEST(Val, ReadsTheSameInEveryUserFormat) {
   vb::UserFormatScope english(vb::EnglishFormat());
   EXPECT_DOUBLE_EQ(vb::Val("1,234.5"), 1);
   EXPECT_DOUBLE_EQ(vb::Val("2.5"), 2.5);
+}
+
+// Blanks count nowhere in Val, so a blank put behind the first digit
+// gives the same value; it also makes every reading go the long way
+// round, which the common short texts do not.
+TEST(Val, ReadsEveryTextAsWithABlankBehindItsFirstDigit) {
+  const std::string alphabet = "0123456789012345678901234567890123456789..+-  eEdD&Hx,\t";
+  std::uint64_t seed = 20;
+  auto next = [&seed] {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<size_t>(seed >> 33);
+  };
+  for (int round = 0; round < 20000; ++round) {
+    std::string text;
+    const size_t length = next() % 22;
+    for (size_t i = 0; i < length; ++i) text.push_back(alphabet[next() % alphabet.size()]);
+    const size_t digit = text.find_first_of("0123456789");
+    if (digit == std::string::npos) continue;
+    std::string spaced = text;
+    spaced.insert(digit + 1, 1, ' ');
+    double plain = 0, full = 0;
+    const int plainError = ErrorOf([&] { plain = vb::Val(text); });
+    const int fullError = ErrorOf([&] { full = vb::Val(spaced); });
+    ASSERT_EQ(plainError, fullError) << '"' << text << '"';
+    // Bit for bit, the sign of a zero too.
+    ASSERT_EQ(std::signbit(plain), std::signbit(full)) << '"' << text << '"';
+    ASSERT_EQ(plain, full) << '"' << text << '"';
+  }
+}
+
+TEST(Val, ShortDecimalsAreTheNearestDouble) {
+  EXPECT_EQ(vb::Val("0.15"), 0.15);
+  EXPECT_EQ(vb::Val("3.10"), 3.1);
+  EXPECT_EQ(vb::Val("123456789012345"), 123456789012345.0);
+  EXPECT_EQ(vb::Val("0.000000000000001"), 1e-15);
+  EXPECT_EQ(vb::Val("9.99999999999999"), 9.99999999999999);
+  EXPECT_TRUE(std::signbit(vb::Val("-0")));
 }
 
 TEST(Val, OverflowIsAnError) {

@@ -217,11 +217,12 @@ std::string BuildOrderKey(std::int16_t typeId, std::int16_t variantIndex, std::i
   return key;
 }
 
-void DecodeOrderCode(const std::string& section, std::int16_t& typeId, std::int16_t& variantIndex,
-                     std::int16_t& sizeIndex, std::int16_t& supply, std::int16_t& ceiling,
-                     std::int16_t& roundShape, std::int16_t& gridSize) {
-  std::string text = IniGetValue(section, "BEST", "", 128, gProjectFile);
-  typeId = vb::CInt(vb::Val(IniGetValue(section, "TYP", "", 8, gProjectFile)));
+namespace {
+
+// The decoding proper, of an order code and the type read from TYP.
+void DecodeCode(std::string text, std::int16_t& typeId, std::int16_t& variantIndex,
+                std::int16_t& sizeIndex, std::int16_t& supply, std::int16_t& ceiling,
+                std::int16_t& roundShape, std::int16_t& gridSize) {
   variantIndex = -1;
   sizeIndex = -1;
   supply = kTrue;
@@ -393,4 +394,72 @@ void DecodeOrderCode(const std::string& section, std::int16_t& typeId, std::int1
     default:
       return;
   }
+}
+
+// What one decoding gave: the decoding depends on the two texts alone
+// (the type and size tables are fixed), so a position with the order code
+// of the one before (the same outlet in many rooms) takes the answer
+// again, options and all.
+struct DecodedCode {
+  bool valid = false;
+  std::string code, type;
+  std::int16_t typeId = 0, variantIndex = 0, sizeIndex = 0, supply = 0, ceiling = 0, roundShape = 0,
+               gridSize = 0;
+  // The options the decoding sets: the lip seal always, the others for
+  // types 6 to 15 only.
+  bool options = false;
+  std::int16_t lipSeal = 0, damper = 0, supplyOption = 0, boxKind = 0;
+  std::int32_t frontKind = 0;
+};
+
+DecodedCode& LastDecoded() {
+  static DecodedCode last;
+  return last;
+}
+
+}  // namespace
+
+void DecodeOrderCode(const std::string& section, std::int16_t& typeId, std::int16_t& variantIndex,
+                     std::int16_t& sizeIndex, std::int16_t& supply, std::int16_t& ceiling,
+                     std::int16_t& roundShape, std::int16_t& gridSize) {
+  std::string text = IniGetValue(section, "BEST", "", 128, gProjectFile);
+  std::string type = IniGetValue(section, "TYP", "", 8, gProjectFile);
+  DecodedCode& last = LastDecoded();
+  if (last.valid && last.code == text && last.type == type) {
+    typeId = last.typeId;
+    variantIndex = last.variantIndex;
+    sizeIndex = last.sizeIndex;
+    supply = last.supply;
+    ceiling = last.ceiling;
+    roundShape = last.roundShape;
+    gridSize = last.gridSize;
+    OutletOptions.LipSeal = last.lipSeal;
+    if (last.options) {
+      OutletOptions.FrontColourKind = last.frontKind;
+      OutletOptions.Damper = last.damper;
+      OutletOptions.Supply = last.supplyOption;
+      OutletOptions.BoxColourKind = last.boxKind;
+    }
+    return;
+  }
+  last.valid = false;
+  typeId = vb::CInt(vb::Val(type));
+  const bool options = typeId >= 6 && typeId <= 15;
+  DecodeCode(text, typeId, variantIndex, sizeIndex, supply, ceiling, roundShape, gridSize);
+  last.code = std::move(text);
+  last.type = std::move(type);
+  last.typeId = typeId;
+  last.variantIndex = variantIndex;
+  last.sizeIndex = sizeIndex;
+  last.supply = supply;
+  last.ceiling = ceiling;
+  last.roundShape = roundShape;
+  last.gridSize = gridSize;
+  last.options = options;
+  last.lipSeal = OutletOptions.LipSeal;
+  last.frontKind = OutletOptions.FrontColourKind;
+  last.damper = OutletOptions.Damper;
+  last.supplyOption = OutletOptions.Supply;
+  last.boxKind = OutletOptions.BoxColourKind;
+  last.valid = true;
 }

@@ -289,6 +289,53 @@ TEST_F(OrderCodeTest, UnknownIds) {
   EXPECT_EQ(d.type, 0);
 }
 
+// The same code in the next position (the same outlet in another room)
+// decodes as the first time, the options it sets included, whatever the
+// options were before; a different code in between changes nothing of it.
+TEST_F(OrderCodeTest, ARepeatedCodeDecodesAsTheFirstTime) {
+  const std::vector<Position> codes = {
+      {"XFQ-600-ST-K1-200-DL-VK-LD", "6"},  {"XFQ-625-ST-K1-200-DL-VK", "6"},
+      {"XCQ0-600-500--OL-K1-200--VK-", "9"}, {"XEQ0-325-325-ST-ML--K1-100-L-VK-", "11"},
+      {"XA2R0-160-ST-R-", "15"},             {"XA2G0-160-ST-K4-160-DL-KL9016-LD", "15"},
+      {"XA2H0-355-FL9010-RK-", "15"},        {"XEQ0-800-800-ST-WL-56-K3-315-L-VK-", "11"},
+      {"XBQ0-400-400-ST-K1-200-L-VK-", "7"}, {"XBQ-K-A 625 - 500 / \xC3\x98" "222", "2"},
+      {"XHQ-500 / \xC3\x98" "248-KD", "4"},  {"XJQ-625 / \xC3\x98" "312-K0-RAL9010", "5"},
+      {"XFQ-600-ST-K1-200-DL-VK-LD", ""},    {"???", "16"}};
+  // Each code twice in a row, then the next; the list once more backwards.
+  std::vector<Position> positions;
+  for (const Position& c : codes) positions.insert(positions.end(), {c, c});
+  for (auto c = codes.rbegin(); c != codes.rend(); ++c) positions.insert(positions.end(), {*c, *c});
+  WriteProject(positions);
+  auto scramble = [](std::int16_t v) {
+    OutletOptions.LipSeal = v;
+    OutletOptions.FrontColourKind = v;
+    OutletOptions.Damper = v;
+    OutletOptions.Supply = v;
+    OutletOptions.BoxColourKind = v;
+  };
+  auto options = [] {
+    const OutletOptionsRecord& o = OutletOptions;
+    return std::vector<std::int32_t>{o.LipSeal, o.FrontColourKind, o.Damper, o.Supply, o.BoxColourKind};
+  };
+  for (std::size_t i = 0; i < positions.size(); i += 2) {
+    scramble(41);
+    const Decoded first = Decode(SectionName(i));
+    const std::vector<std::int32_t> firstOptions = options();
+    scramble(43);
+    const Decoded again = Decode(SectionName(i + 1));
+    std::vector<std::int32_t> againOptions = options();
+    // What the first decoding left alone is left alone again.
+    for (std::size_t f = 0; f < firstOptions.size(); ++f)
+      if (firstOptions[f] == 41) EXPECT_EQ(againOptions[f], 43) << positions[i].best << ", option " << f;
+      else EXPECT_EQ(againOptions[f], firstOptions[f]) << positions[i].best << ", option " << f;
+    EXPECT_EQ(std::vector<int>({again.type, again.variant, again.size, again.supply, again.ceiling, again.round,
+                                again.grid}),
+              std::vector<int>({first.type, first.variant, first.size, first.supply, first.ceiling, first.round,
+                                first.grid}))
+        << positions[i].best;
+  }
+}
+
 TEST_F(OrderCodeTest, FirstVersionCodes) {
   WriteProject({
       {"XBQ-K-A 625 - 500 / Ø222", "2"},  // extract air, grid 625 in front

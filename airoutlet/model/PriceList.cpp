@@ -1,7 +1,9 @@
 #include "airoutlet/model/PriceList.h"
 
 #include <charconv>
+#include <cstdint>
 #include <limits>
+#include <string>
 
 #include "airoutlet/model/OutletOptions.h"
 #include "airoutlet/model/SizesNecks.h"
@@ -69,7 +71,13 @@ struct PriceSum {
   // price"; a missing or empty value adds nothing; -1 stays to the end.
   void Add(const std::string& value) {
     if (value.empty() || total < 0) return;
-    const std::int32_t p = NthNumber(field, " " + value + " -1");
+    // The row with its end mark, put together in one buffer kept for the
+    // next row: every position reads several rows.
+    static thread_local std::string row;
+    row.assign(1, ' ');
+    row.append(value);
+    row.append(" -1");
+    const std::int32_t p = NthNumber(field, row);
     if (p < 0) {
       total = -1;
       return;
@@ -272,9 +280,42 @@ std::int32_t ConfigurationPrice(std::int32_t typeId, std::int16_t variantIndex,
                                 std::int16_t gridSize, std::int16_t roundShape,
                                 std::int16_t supply) {
   if (typeId < 6 || typeId > 15) return -1;  // no base price outside the calculation
+  // The price follows from the arguments, the options below and the price
+  // list alone: the configuration of the position before (the same outlet
+  // in many rooms) is priced again only when one of them changed.
+  struct Asked {
+    std::int32_t typeId, frontKind;
+    std::int16_t variant, size, neck, grid, round, supply;
+    std::int16_t optionSupply, optionRound, damper, boxKind, lipSeal;
+    bool operator==(const Asked&) const = default;
+  };
+  struct Answer {
+    bool valid = false;
+    Asked asked{};
+    std::string file;
+    std::uint64_t generation = 0;
+    std::int32_t price = 0;
+  };
+  static Answer last;
+  const OutletOptionsRecord& o = OutletOptions;
+  const Asked asked{typeId,     frontColourKind, variantIndex, sizeIndex, neckNumber,      gridSize,     roundShape,
+                    supply,     o.Supply,        o.RoundShape, o.Damper,  o.BoxColourKind, o.LipSeal};
+  if (gPriceFile.empty()) {
+    // No list: every read gives its default, without a cache entry.
+    Pricing pricing(static_cast<std::int16_t>(typeId), variantIndex, sizeIndex, neckNumber,
+                    frontColourKind, roundShape, supply);
+    return pricing.Price(gridSize);
+  }
+  const std::uint64_t generation = IniGeneration(gPriceFile);
+  if (last.valid && last.asked == asked && last.generation == generation && last.file == gPriceFile)
+    return last.price;
+  last.valid = false;
   Pricing pricing(static_cast<std::int16_t>(typeId), variantIndex, sizeIndex, neckNumber,
                   frontColourKind, roundShape, supply);
-  return pricing.Price(gridSize);
+  const std::int32_t price = pricing.Price(gridSize);
+  // Reading the list may have loaded it: the stamp of what was read.
+  last = {true, asked, gPriceFile, IniGeneration(gPriceFile), price};
+  return price;
 }
 
 std::int16_t PriceFieldIndex(std::int16_t typeId, std::int16_t variantIndex,

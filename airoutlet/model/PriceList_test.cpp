@@ -255,6 +255,32 @@ TEST_F(PriceListTest, Type6BaseVariantAndExtras) {
   EXPECT_EQ(Price(6, 1, 2), 1200 + 22 + 302 + 502 + 602 + 702);
 }
 
+// The same configuration asked for again is priced from the list as it is
+// then: a change of a row, a list read again from disk, another list.
+TEST_F(PriceListTest, AConfigurationAskedForAgainIsPricedFromTheListAsItIsThen) {
+  UsePriceListText("[GLOBAL]\nFAKTOR=1\n[DRALL2006]\nXFQ=1000 1100 1200\nK1=10 11 12\n");
+  const std::string first = gPriceFile;
+  EXPECT_EQ(Price(6, 0, 1), 1100 + 11);
+  EXPECT_EQ(Price(6, 0, 1), 1100 + 11);
+  IniPutValue("DRALL2006", "XFQ", "1000 2100 1200", gPriceFile);
+  EXPECT_EQ(Price(6, 0, 1), 2100 + 11);
+  WriteFile(fs::path(dir_.path()) / "PLTEXT.DAT", "[GLOBAL]\nFAKTOR=1\n[DRALL2006]\nXFQ=1000 3100 1200\nK1=10 11 12\n");
+  EXPECT_EQ(Price(6, 0, 1), 2100 + 11);  // the cached list until it is read again
+  IniReload(gPriceFile);
+  EXPECT_EQ(Price(6, 0, 1), 3100 + 11);
+  IniDeleteKey("DRALL2006", "K1", gPriceFile);
+  EXPECT_EQ(Price(6, 0, 1), 3100);
+  // The options count: a damper adds its row.
+  IniPutValue("DRALL2006", "DK", "5 6 7", gPriceFile);
+  OutletOptions.Damper = -1;
+  EXPECT_EQ(Price(6, 0, 1), 3100 + 6);
+  OutletOptions.Damper = 0;
+  EXPECT_EQ(Price(6, 0, 1), 3100);
+  UsePriceListText("[GLOBAL]\nFAKTOR=1\n[DRALL2006]\nXFQ=1000 4100 1200\n", "OTHER.DAT");
+  EXPECT_EQ(Price(6, 0, 1), 4100);
+  IniReload(first);  // the changes are the test's alone
+}
+
 TEST_F(PriceListTest, FrontFinishSurcharges) {
   UseFixture();
   // Class 6: RAL at the size field, RALZ once from field 0.
