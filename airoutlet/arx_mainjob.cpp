@@ -15,7 +15,6 @@
 //                   the main window after the calculation as PNG
 //   arx_mainjob --display-check
 //       exit code 0 when the visual front end can open the display
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -32,19 +31,14 @@
 #include "platform/forms_input.h"
 #include "platform/vbstring.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 int RunJob(const JobOptions& options, int& argc, char** argv) {
   JobRun run("arx-mainjob", options, argc, argv);
-  const std::string& folder = run.Folder();
   // The person answers the store window with its first kind button, the
   // CSV dialog with OK, its save dialog with the job's file.
   JobPerson person(run.Drawing());
-  run.Attend(person);
-  const std::string project = run.Project();
-  run.PrintToPdf();
+  const std::string project = run.Begin(person);
 
   InstallAirOutletProgram();
   Say("0. Start as automation server: the start-up returns at once, no window yet");
@@ -120,12 +114,7 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
     Say("7. Export the position list as CSV (menu)");
     csvWired = static_cast<bool>(w.mnuCSVExport.Click);
     if (csvWired) {
-      person.saveAs = folder + "/DEMO.csv";
-      ui::user::Click(w.mnuCSVExport);
-      person.saveAs.clear();
-      if (!fs::exists(folder + "/DEMO.csv")) throw JobFailed("the CSV export wrote no file");
-      csv = folder + "/DEMO.csv";
-      Say("  " + csv);
+      csv = run.Exported("DEMO.csv", person, [&] { ui::user::Click(w.mnuCSVExport); });
     } else {
       Say("  NOT DONE: the CSV export menu has no handler yet");
     }

@@ -16,7 +16,6 @@
 //       --snapshot  draw the windows with Qt's offscreen platform and write
 //                   the main window after the calculation as PNG
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -33,8 +32,6 @@
 #include "platform/forms.h"
 #include "platform/forms_input.h"
 #include "platform/vbstring.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -111,11 +108,8 @@ bool Pick(ui::ComboBox& combo, const Values& values, std::int32_t value, bool by
 
 int RunJob(const JobOptions& options, int& argc, char** argv) {
   JobRun run("fdx-mainjob", options, argc, argv);
-  const std::string& folder = run.Folder();
   Person person(run.Drawing());
-  run.Attend(person);
-  const std::string project = run.Project();
-  run.PrintToPdf();
+  const std::string project = run.Begin(person);
 
   InstallFireDamperProgram();
   Say("0. Start as automation server: the start-up returns at once, no window yet");
@@ -213,12 +207,7 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
     Say("8. Export the position list as CSV (menu)");
     csvWired = static_cast<bool>(w.mnuCSVExport.Click);
     if (csvWired) {
-      person.saveAs = folder + "/FDX-positions.csv";
-      ui::user::Click(w.mnuCSVExport);
-      person.saveAs.clear();
-      Check(fs::exists(folder + "/FDX-positions.csv"), "the CSV export wrote no file");
-      csv = folder + "/FDX-positions.csv";
-      Say("  " + csv);
+      csv = run.Exported("FDX-positions.csv", person, [&] { ui::user::Click(w.mnuCSVExport); });
     } else {
       Say("  NOT DONE: the CSV export menu has no handler yet");
     }

@@ -15,7 +15,6 @@
 //                   demo project
 //       --snapshot  draw the windows with Qt's offscreen platform and write
 //                   the main window after the second calculation as PNG
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -33,8 +32,6 @@
 #include "silencer/window/SnxDialogs.h"
 #include "silencer/window/SnxProgram.h"
 #include "silencer/window/clsInterOp.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -55,13 +52,10 @@ int ResultRows(snx::SNX_DIM& w) { return w.FGErgebnis.Rows() - w.FGErgebnis.Fixe
 
 int RunJob(const JobOptions& options, int& argc, char** argv) {
   JobRun run("snx-mainjob", options, argc, argv);
-  const std::string& folder = run.Folder();
   // The person answers the store window with its kind N button, the CSV
   // dialog with OK, its save dialog with the job's file.
   JobPerson person(run.Drawing());
-  run.Attend(person);
-  const std::string project = run.Project();
-  run.PrintToPdf();
+  const std::string project = run.Begin(person);
 
   // The job plays the program file SNXDIM beside it: its language file and
   // its settings file are the program's.
@@ -149,7 +143,7 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
     Check(g.Row() >= g.FixedRows(), "no result row is selected after the second calculation");
     Check(!snx::gEinga2.empty(), "the calculation with the requirement holds no requirement line");
     Say("  " + std::to_string(ResultRows(w)) + " result rows; selected row " + std::to_string(g.Row()) + ": " +
-        SelectedRow(g) + "; level behind it " + w.lblErg[12].Caption());
+        SelectedRow(g));
     run.Snapshot(w, "the main window");
 
     Say("7. Print the data sheet (print button)");
@@ -161,12 +155,7 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
                           [&] { ui::user::Click(w.cmdpripos); });
 
     Say("9. Export the position list as CSV (menu)");
-    person.saveAs = folder + "/SNX-positions.csv";
-    ui::user::Click(w.mnuCSVExport);
-    person.saveAs.clear();
-    Check(fs::exists(folder + "/SNX-positions.csv"), "the CSV export wrote no file");
-    csv = folder + "/SNX-positions.csv";
-    Say("  " + csv);
+    csv = run.Exported("SNX-positions.csv", person, [&] { ui::user::Click(w.mnuCSVExport); });
     Say("10. Release the automation class (the program closes its windows)");
   }
   Check(!ui::LoadedDefault<snx::SNX_DIM>(), "the main window is still open after the release");

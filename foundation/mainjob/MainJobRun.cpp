@@ -62,6 +62,13 @@ JobRun::~JobRun() { ui::SetCurrent(nullptr); }
 
 void JobRun::Attend(JobPerson& person) { ui::SetCurrent(&person); }
 
+std::string JobRun::Begin(JobPerson& person) {
+  Attend(person);
+  const std::string project = Project();
+  PrintToPdf();
+  return project;
+}
+
 void JobRun::PlayProgram(const std::string& exeName) { os::SetAppForTesting(os::AppPath(), exeName); }
 
 std::string JobRun::Project(const std::string& name) {
@@ -92,6 +99,16 @@ std::string JobRun::Printed(const std::string& name, const std::string& what, co
   // job's files get names that say what they hold.
   const std::string path = folder_ + "/" + name;
   fs::rename(written, path);
+  Say("  " + path);
+  return path;
+}
+
+std::string JobRun::Exported(const std::string& name, JobPerson& person, const std::function<void()>& exportAction) {
+  const std::string path = folder_ + "/" + name;
+  person.saveAs = path;
+  exportAction();
+  person.saveAs.clear();
+  Check(fs::exists(path), "the export wrote no file " + path);
   Say("  " + path);
   return path;
 }

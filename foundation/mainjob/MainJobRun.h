@@ -46,6 +46,9 @@ class JobRun {
   // the person's inner front end.
   ui::FrontEnd* Drawing() const { return drawing_; }
   void Attend(JobPerson& person);
+  // What every job does next: attends the person, takes the project
+  // (Project) and prints to PDF (PrintToPdf). Returns the project.
+  std::string Begin(JobPerson& person);
 
   // The job plays the program file `exeName` beside it: the language
   // file, settings file and menus are that program's.
@@ -62,6 +65,11 @@ class JobRun {
   // names that file `name` there; throws JobFailed(`what` wrote no PDF)
   // when it wrote none. Returns the file's path.
   std::string Printed(const std::string& name, const std::string& what, const std::function<void()>& print);
+
+  // Runs `exportAction`, whose save dialog the person answers with `name`
+  // in the work folder; throws JobFailed when no such file was written.
+  // Returns the file's path.
+  std::string Exported(const std::string& name, JobPerson& person, const std::function<void()>& exportAction);
 
   // With a snapshot asked for, brings the windows up to date and writes
   // the form as PNG (JobFailed when that fails); says where. Nothing
