@@ -15,9 +15,9 @@
 
 // What the command line asks of a job.
 struct JobOptions {
-  std::string folder;    // --folder: work there (made when missing)
-  std::string project;   // --project: this project instead of a demo copy
-  std::string snapshot;  // --snapshot: the PNG to write (absolute)
+  std::string folder{};    // --folder: work there (made when missing)
+  std::string project{};   // --project: this project instead of a demo copy
+  std::string snapshot{};  // --snapshot: the PNG to write (absolute)
 };
 
 // The job's main: reads --folder DIR, --project FILE (when `withProject`),
