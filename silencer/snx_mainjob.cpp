@@ -101,9 +101,11 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
     Say("  " + std::to_string(ResultRows(w)) + " result rows; selected row " + std::to_string(g.Row()) + ": " +
         SelectedRow(g));
 
-    Say("4. Store the selected row as a position (to-position button, store window)");
+    Say("4. Store the first row as a position (to-position button, store window)");
     const size_t before = events.size();
     ui::user::ClickTab(w.SSTab1, 0);
+    ui::user::ClickCell(g, g.FixedRows(), kType);
+    Check(g.Row() == g.FixedRows(), "the first result row cannot be chosen");
     ui::user::Click(w.cmdToPos);
     Check(events.size() == before + 1, "storing the row raised " + std::to_string(events.size() - before) +
                                            " events instead of one");
