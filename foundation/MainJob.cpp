@@ -54,6 +54,22 @@ std::vector<std::string> StoredPrices(const std::string& project, const std::str
   return out;
 }
 
+std::vector<std::string> StoredSections(const std::string& project, const std::string& sectionPrefix) {
+  std::vector<std::string> sections;
+  for (const std::string& line : StoredPrices(project, sectionPrefix)) {
+    const std::string name = line.substr(1, line.find(']') - 1);
+    if (sections.empty() || sections.back() != name) sections.push_back(name);
+  }
+  return sections;
+}
+
+int ChangedValues(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+  int changed = 0;
+  for (size_t i = 0; i < after.size(); ++i)
+    if (i >= before.size() || before[i] != after[i]) ++changed;
+  return changed;
+}
+
 void Say(const std::string& line) { std::cout << line << std::endl; }
 
 void Check(bool ok, const std::string& what) {
@@ -86,6 +102,23 @@ std::string NewPdf(const std::set<std::string>& before, const std::string& folde
   return "";
 }
 
+ui::FileDialogAnswer JobPerson::FileDialog(const ui::FileDialogRequest& request) {
+  if (request.kind == ui::FileDialogRequest::Open && !openPath.empty()) {
+    Say("  open dialog: " + openPath);
+    return {true, openPath, request.filterIndex};
+  }
+  if (request.kind == ui::FileDialogRequest::Save && !saveAs.empty()) {
+    Say("  save dialog: " + saveAs);
+    return {true, saveAs, request.filterIndex};
+  }
+  return FrontEnd::FileDialog(request);
+}
+
+ui::PrinterDialogAnswer JobPerson::PrinterDialog(const ui::PrinterDialogRequest& request) {
+  Say("  printer dialog: OK");
+  return {true, request.copies, request.fromPage, request.toPage, ""};
+}
+
 int JobPerson::MsgBox(const std::string& prompt, int style, const std::string& title) {
   boxes.push_back("[" + title + "] " + prompt);
   Say("  message box [" + title + "] " + vb::Replace(prompt, "\r\n", " / ") + " -> default button");
@@ -97,6 +130,18 @@ void JobPerson::RunModal(ui::Form& form) {
   if (!form.IsLoaded() || !form.Visible()) return;
   AnswerModal(form);
   if (form.IsLoaded() && form.Visible()) FrontEnd::RunModal(form);
+}
+
+void JobPerson::AnswerModal(ui::Form& form) {
+  const std::string name = form.Name();
+  if (name == "TOPOSLIS") {
+    // Every program's store window has the number, the quantity and the
+    // kind buttons under the same names.
+    Say("  store window: number " + BoxText(form, "txtPos") + ", quantity " + BoxText(form, "txtANZ") + ", kind N");
+    if (auto* normal = FindButton(form, "cmdNorm")) Press(*normal);
+  } else if (name == "frmCSVEx") {
+    if (auto* ok = FindButton(form, "cmdOK")) Press(*ok);
+  }
 }
 
 void JobPerson::ProcessEvents() {
@@ -113,6 +158,13 @@ void JobPerson::Press(ui::CommandButton& b) {
     return;
   }
   ui::user::Click(b);
+}
+
+std::string JobPerson::BoxText(ui::Form& form, const std::string& name) {
+  for (ui::Control* c : form.Controls())
+    if (c->Name() == name)
+      if (auto* t = dynamic_cast<ui::TextBox*>(c)) return t->Text();
+  return "";
 }
 
 ui::CommandButton* JobPerson::FindButton(ui::Form& form, const std::string& name) {

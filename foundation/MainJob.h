@@ -26,6 +26,12 @@ std::string KeepJobInside(const std::string& folder);
 // whose name begins with `sectionPrefix` ("[ARX"), each behind its section
 // header, in file order.
 std::vector<std::string> StoredPrices(const std::string& project, const std::string& sectionPrefix);
+// The names of the sections whose name begins with `sectionPrefix`
+// ("[SNXD") and that hold a price line, in file order.
+std::vector<std::string> StoredSections(const std::string& project, const std::string& sectionPrefix);
+// How many entries of `after` differ from those of `before` at their place
+// (entries beyond `before` count as changed).
+int ChangedValues(const std::vector<std::string>& before, const std::vector<std::string>& after);
 
 // A step of a main job that did not do what it should.
 struct JobFailed : std::runtime_error {
@@ -48,16 +54,21 @@ std::set<std::string> PdfFiles(const std::string& folder);
 std::string NewPdf(const std::set<std::string>& before, const std::string& folder);
 
 // The person at a main job's windows: message boxes get their default
-// button and are told (and kept in `boxes`), a popup menu is closed,
-// modal windows are answered by AnswerModal; everything else is answered
-// as a run without a person would. With a visual front end inside
-// (`drawing`), the windows are drawn too.
+// button and are told (and kept in `boxes`), a popup menu is closed, an
+// open or save dialog gets `openPath` or `saveAs` when set, a printer
+// dialog OK, modal windows are answered by AnswerModal (a program's store
+// window with its kind N button, the CSV dialog with OK); everything else
+// is answered as a run without a person would. With a visual front end
+// inside (`drawing`), the windows are drawn too.
 class JobPerson : public ui::FrontEnd {
  public:
   explicit JobPerson(ui::FrontEnd* drawing) : drawing_(drawing) {}
 
   std::vector<std::string> boxes;
+  std::string openPath, saveAs;
 
+  ui::FileDialogAnswer FileDialog(const ui::FileDialogRequest& request) override;
+  ui::PrinterDialogAnswer PrinterDialog(const ui::PrinterDialogRequest& request) override;
   int MsgBox(const std::string& prompt, int style, const std::string& title) override;
   void RunModal(ui::Form& form) override;
   ui::Menu* PopupMenu(ui::Form&, ui::Menu&) override { return nullptr; }
@@ -67,11 +78,13 @@ class JobPerson : public ui::FrontEnd {
  protected:
   // Does what the person does in a modal window that has just shown; the
   // window stays modal as long as it is still shown afterwards.
-  virtual void AnswerModal(ui::Form& form) = 0;
+  virtual void AnswerModal(ui::Form& form);
   // Clicks the button, or says that it is disabled.
   static void Press(ui::CommandButton& b);
   // The form's command button of that name, or null.
   static ui::CommandButton* FindButton(ui::Form& form, const std::string& name);
+  // The text of the form's text box of that name ("" when none).
+  static std::string BoxText(ui::Form& form, const std::string& name);
 
  private:
   ui::FrontEnd* drawing_;

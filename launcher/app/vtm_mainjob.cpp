@@ -4,11 +4,11 @@
 // (the legal notice ticked away), a copy of the demo project opened from
 // the File menu, its project window with a button per program, the
 // project data dialog with the second sample price list chosen and OK
-// (which re-prices the positions through ARX_DIM -pu and the clipboard
-// hand-shake; the job compares the prices in the file), the project
-// window closed and the launcher ended; then the air outlet program's main
-// job runs on the same copy. Exit code 0 when every step did what it
-// should.
+// (which re-prices the positions through ARX_DIM -pu, SNXDIM -pu and the
+// clipboard hand-shake; the job compares the air outlet and silencer
+// prices in the file), the project window closed and the launcher ended;
+// then the air outlet program's main job runs on the same copy. Exit code
+// 0 when every step did what it should.
 //
 //   vtm_mainjob [--folder DIR] [--snapshot out.png] [--no-arx]
 //       --folder    work there (made when missing) instead of a new folder
@@ -18,16 +18,9 @@
 //       --no-arx    leave out the air outlet program's job at the end
 //   vtm_mainjob --display-check
 //       exit code 0 when the visual front end can open the display
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,17 +28,15 @@
 #include "foundation/ProgramContext.h"
 #include "foundation/REGISTRY.h"
 #include "foundation/SPRACHEN.h"
+#include "foundation/frmLegal.h"
+#include "foundation/mainjob/MainJobRun.h"
 #include "foundation/modIniIO.h"
 #include "launcher/MDIForm1.h"
 #include "launcher/VYQTD.h"
-#include "foundation/frmLegal.h"
 #include "launcher/frmPrDat.h"
 #include "platform/forms.h"
 #include "platform/forms_input.h"
-#include "platform/frontend.h"
 #include "platform/os.h"
-#include "platform/qt/qt_frontend.h"
-#include "platform/vberror.h"
 #include "platform/vbstring.h"
 
 namespace fs = std::filesystem;
@@ -61,17 +52,8 @@ class Person : public JobPerson {
  public:
   using JobPerson::JobPerson;
 
-  std::string openPath;
   int legalNotices = 0;
   std::string chosenTitle;
-
-  ui::FileDialogAnswer FileDialog(const ui::FileDialogRequest& request) override {
-    if (request.kind == ui::FileDialogRequest::Open && !openPath.empty()) {
-      Say("  open dialog: " + openPath);
-      return {true, openPath, request.filterIndex};
-    }
-    return FrontEnd::FileDialog(request);
-  }
 
  protected:
   void AnswerModal(ui::Form& form) override {
@@ -99,36 +81,20 @@ std::string OnDisk(const std::string& section, const std::string& key, const std
   return IniGetValue(section, key, "", 0, file);
 }
 
-int RunJob(const std::string& wantedFolder, const std::string& snapshot, bool withArx, int& argc, char** argv) {
-  const std::string folder = MakeJobFolder(wantedFolder, "vtm-mainjob");
-  Say("Work folder: " + folder);
-  // Settings, clipboard and documents of the run stay in the work folder:
-  // the job neither reads nor changes the user's.
-  const std::string settings = KeepJobInside(folder);
-
-  ui::FrontEnd* drawing = nullptr;
-  if (!snapshot.empty()) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    drawing = ui::qt::Create(argc, argv);
-    Check(drawing != nullptr, "Qt's offscreen platform could not start");
-  }
-  Person person(drawing);
-  ui::SetCurrent(&person);
-  struct Restore {
-    ~Restore() { ui::SetCurrent(nullptr); }
-  } restore;
-
-  const std::string demo = os::AppPath() + "/DEMO.VYD";
-  const std::string project = folder + "/DEMO.VYD";
-  Check(fs::exists(demo), "the demo project " + demo + " is missing");
-  fs::copy_file(demo, project, fs::copy_options::overwrite_existing);
-  Say("Project: " + project + " (a copy of " + demo + ")");
+int RunJob(const JobOptions& options, bool withArx, int& argc, char** argv) {
+  JobRun run("vtm-mainjob", options, argc, argv);
+  const std::string& folder = run.Folder();
+  const std::string& settings = run.Settings();
+  Person person(run.Drawing());
+  run.Attend(person);
+  const std::string project = run.Project();
   const std::vector<std::string> pricesBefore = StoredPrices(project, "[ARX");
+  const std::vector<std::string> silencerBefore = StoredPrices(project, "[SNXD");
 
   Say("1. Start VTM_DIM");
   // The job plays the launcher's program file: its language file, its
   // settings and its menus are those of VTM_DIM beside it.
-  os::SetAppForTesting(os::AppPath(), "VTM_DIM");
+  run.PlayProgram("VTM_DIM");
   SetCurrentProgram(SuiteProgram::Launcher);
   gLauncherCommandLine.clear();
   ui::Default<MDIForm1>();
@@ -166,12 +132,7 @@ int RunJob(const std::string& wantedFolder, const std::string& snapshot, bool wi
   }
   Say("  project window \"" + window->Caption() + "\": " + buttons);
   Check(window->Command1.UBound() >= 1 && window->Command1[1].Enabled(), "the air outlet program's button is not enabled");
-  if (drawing) {
-    auto* qt = static_cast<ui::qt::QtFrontEnd*>(drawing);
-    qt->Sync();
-    Check(qt->WriteSnapshot(w, snapshot), "cannot write the snapshot " + snapshot);
-    Say("  snapshot of the launcher: " + snapshot);
-  }
+  run.Snapshot(w, "the launcher");
 
   Say("3. Project data (first button of the project window): another price list, OK");
   Check(fs::exists(os::AppPath() + "/" + kSecondPriceList), std::string("the price list ") + kSecondPriceList + " is missing");
@@ -181,12 +142,18 @@ int RunJob(const std::string& wantedFolder, const std::string& snapshot, bool wi
   Check(prfile == kSecondPriceList, "the project names the price list \"" + prfile + "\"");
   Say("  the project names " + prfile + " (\"" + OnDisk("ABOUT", "PREISLI", project) + "\")");
   const std::vector<std::string> pricesAfter = StoredPrices(project, "[ARX");
-  int changed = 0;
-  for (size_t i = 0; i < pricesAfter.size(); ++i)
-    if (i >= pricesBefore.size() || pricesBefore[i] != pricesAfter[i]) ++changed;
+  const int changed = ChangedValues(pricesBefore, pricesAfter);
   Check(!pricesAfter.empty() && changed > 0, "the re-pricing through ARX_DIM -pu changed no price of the project");
+  Check(!silencerBefore.empty(), "the demo project holds no silencer position");
   Say("  re-priced through ARX_DIM -pu: " + std::to_string(changed) + " of " + std::to_string(pricesAfter.size()) +
       " stored air outlet prices changed");
+  // The silencer positions go through SNXDIM -pu: each keeps a price.
+  const std::vector<std::string> silencerAfter = StoredPrices(project, "[SNXD");
+  for (const std::string& line : silencerAfter)
+    Check(!vb::Trim(line.substr(line.find('=') + 1)).empty(),
+          "the re-pricing through SNXDIM -pu left a silencer position without a price: " + line);
+  Say("  re-priced through SNXDIM -pu: " + std::to_string(ChangedValues(silencerBefore, silencerAfter)) + " of " +
+      std::to_string(silencerAfter.size()) + " stored silencer prices changed");
 
   Say("4. Close the project window (File > Close, Ctrl+F4)");
   ui::ActivateForm(*window);
@@ -211,40 +178,23 @@ int RunJob(const std::string& wantedFolder, const std::string& snapshot, bool wi
     Check(rc == 0, "the air outlet program's main job ended with exit code " + std::to_string(rc));
   }
 
-  Say("");
-  Say("Done. Files in " + folder + ":");
-  Say("  project       " + project);
-  Say("  settings      " + ini);
-  if (!snapshot.empty()) Say("  snapshot      " + snapshot);
-  if (!person.boxes.empty())
-    Say("  " + std::to_string(person.boxes.size()) + " message box(es) answered with their default button");
+  run.SayDone(person, {{"project", project}, {"settings", ini}});
   return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string folder, snapshot;
   bool withArx = true;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--display-check") {
-      if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return 1;
-      // Qt aborts when it cannot open the display: no core file for that.
-      const rlimit noCore{0, 0};
-      ::setrlimit(RLIMIT_CORE, &noCore);
-      return ui::qt::Create(argc, argv) ? 0 : 1;
-    } else if (a == "--folder" && i + 1 < argc) {
-      folder = argv[++i];
-    } else if (a == "--snapshot" && i + 1 < argc) {
-      snapshot = fs::absolute(argv[++i]).string();
-    } else if (a == "--no-arx") {
-      withArx = false;
-    } else {
-      std::cerr << "usage: vtm_mainjob [--folder DIR] [--snapshot out.png] [--no-arx]\n"
-                   "       vtm_mainjob --display-check\n";
-      return 2;
-    }
-  }
-  return RunJobReporting("vtm_mainjob", [&] { return RunJob(folder, snapshot, withArx, argc, argv); });
+  return JobMain(
+      "vtm_mainjob", argc, argv,
+      "usage: vtm_mainjob [--folder DIR] [--snapshot out.png] [--no-arx]\n"
+      "       vtm_mainjob --display-check\n",
+      /*withProject=*/false,
+      [&](const std::string& a) {
+        if (a != "--no-arx") return false;
+        withArx = false;
+        return true;
+      },
+      [&](const JobOptions& options, int& argc, char** argv) { return RunJob(options, withArx, argc, argv); });
 }

@@ -1,7 +1,9 @@
-// The sample price list of the installation prices every silencer the
+// Both sample price lists of the installation price every silencer the
 // size search can produce: both series and splitter thicknesses, every
 // length, height and splitter count in their ranges, silencers split in
-// length, width and height, and their U-caps and counter frames.
+// length, width and height, and their U-caps and counter frames. (The
+// second list is the one the launcher's main job re-prices the demo
+// project with.)
 #include <gtest/gtest.h>
 
 #include "silencer/engine/ProgramState.h"
@@ -24,11 +26,11 @@ constexpr Series kSeries[] = {
     {200, false, 250, 24000, 5390, 40},
 };
 
-class SamplePriceList : public ::testing::Test {
+class SamplePriceList : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
     snx::ResetProgramState();
-    snx::SetPriceFile(std::string(SUITE_DATA_DIR) + "/PLSAMPLE.DAT");
+    snx::SetPriceFile(std::string(SUITE_DATA_DIR) + "/" + GetParam());
   }
   void TearDown() override {
     snx::ResetProgramState();
@@ -37,7 +39,7 @@ class SamplePriceList : public ::testing::Test {
   }
 };
 
-TEST_F(SamplePriceList, PricesEverySizeTheSearchCanProduce) {
+TEST_P(SamplePriceList, PricesEverySizeTheSearchCanProduce) {
   int failures = 0;
   int variant = 0;
   auto check = [&](const Series& s, std::int32_t h, std::int32_t l, std::int32_t n, std::int32_t b, bool forced) {
@@ -76,17 +78,22 @@ TEST_F(SamplePriceList, PricesEverySizeTheSearchCanProduce) {
   EXPECT_EQ(failures, 0);
 }
 
-TEST_F(SamplePriceList, UCapsAndCounterFramesOfEverySize) {
+TEST_P(SamplePriceList, UCapsAndCounterFramesOfEverySize) {
   EXPECT_GT(snx::UCapPrice(100), 0);
   EXPECT_GT(snx::UCapPrice(200), 0);
   for (std::int32_t b = 150; b <= 4810; b += 110)
     for (std::int32_t h = 150; h <= 5390; h += 130) EXPECT_GT(snx::FramePrice(b, h), 0) << b << " x " << h;
 }
 
-TEST_F(SamplePriceList, TheHeightListReachesHalfTheHighestStackedHousing) {
+TEST_P(SamplePriceList, TheHeightListReachesHalfTheHighestStackedHousing) {
   snx::SilencerOptions.SplitHeight = -1;
   for (std::int32_t kd : {100, 200})
     EXPECT_GT(snx::ConfigurationPrice(kd, 3610, 1000, false, true, 2, 800, false, false, 33, false), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothLists, SamplePriceList, ::testing::Values("PLSAMPLE.DAT", "PLSAMPLE2.DAT"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param).substr(0, std::string(info.param).find('.'));
+                         });
 
 }  // namespace

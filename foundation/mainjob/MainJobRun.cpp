@@ -1,0 +1,155 @@
+#include "foundation/mainjob/MainJobRun.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <vector>
+
+#include "foundation/modIniIO.h"
+#include "platform/clipboard.h"
+#include "platform/os.h"
+#include "platform/printer.h"
+#include "platform/qt/qt_frontend.h"
+#include "platform/vbstring.h"
+
+namespace fs = std::filesystem;
+
+int JobMain(const std::string& name, int argc, char** argv, const std::string& usage, bool withProject,
+            const std::function<bool(const std::string&)>& extra,
+            const std::function<int(const JobOptions&, int&, char**)>& job) {
+  JobOptions options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--display-check") {
+      // Opens the display the way the program would, and nothing else.
+      if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return 1;
+      // Qt aborts when it cannot open the display: no core file for that.
+      const rlimit noCore{0, 0};
+      ::setrlimit(RLIMIT_CORE, &noCore);
+      return ui::qt::Create(argc, argv) ? 0 : 1;
+    } else if (a == "--folder" && i + 1 < argc) {
+      options.folder = argv[++i];
+    } else if (withProject && a == "--project" && i + 1 < argc) {
+      options.project = fs::absolute(argv[++i]).string();
+    } else if (a == "--snapshot" && i + 1 < argc) {
+      options.snapshot = fs::absolute(argv[++i]).string();
+    } else if (!extra || !extra(a)) {
+      std::cerr << usage;
+      return 2;
+    }
+  }
+  return RunJobReporting(name, [&] { return job(options, argc, argv); });
+}
+
+JobRun::JobRun(const std::string& prefix, const JobOptions& options, int& argc, char** argv)
+    : snapshot_(options.snapshot), givenProject_(options.project) {
+  folder_ = MakeJobFolder(options.folder, prefix);
+  Say("Work folder: " + folder_);
+  // The job neither reads nor changes the user's settings, clipboard or
+  // documents (a saved printer, the clipboard's text).
+  settings_ = KeepJobInside(folder_);
+  if (!snapshot_.empty()) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    drawing_ = ui::qt::Create(argc, argv);
+    Check(drawing_ != nullptr, "Qt's offscreen platform could not start");
+  }
+}
+
+JobRun::~JobRun() { ui::SetCurrent(nullptr); }
+
+void JobRun::Attend(JobPerson& person) { ui::SetCurrent(&person); }
+
+std::string JobRun::Begin(JobPerson& person) {
+  Attend(person);
+  const std::string project = Project();
+  PrintToPdf();
+  return project;
+}
+
+void JobRun::PlayProgram(const std::string& exeName) { os::SetAppForTesting(os::AppPath(), exeName); }
+
+std::string JobRun::Project(const std::string& name) {
+  if (!givenProject_.empty()) {
+    Check(fs::exists(givenProject_), "the project " + givenProject_ + " is missing");
+    Say("Project: " + givenProject_);
+    return givenProject_;
+  }
+  const std::string demo = os::AppPath() + "/DEMO.VYD";
+  const std::string project = folder_ + "/" + name;
+  Check(fs::exists(demo), "the demo project " + demo + " is missing");
+  fs::copy_file(demo, project, fs::copy_options::overwrite_existing);
+  Say("Project: " + project + " (a copy of " + demo + ")");
+  return project;
+}
+
+void JobRun::PrintToPdf() {
+  gfx::SetPdfFolder(folder_);
+  gfx::SetCurrentPrinter(0);  // the built-in PDF printer
+}
+
+std::string JobRun::Printed(const std::string& name, const std::string& what, const std::function<void()>& print) {
+  const auto before = PdfFiles(folder_);
+  print();
+  const std::string written = NewPdf(before, folder_);
+  Check(!written.empty(), what + " wrote no PDF");
+  // The printer names its files after the program and the time; the
+  // job's files get names that say what they hold.
+  const std::string path = folder_ + "/" + name;
+  fs::rename(written, path);
+  Say("  " + path);
+  return path;
+}
+
+std::string JobRun::Exported(const std::string& name, JobPerson& person, const std::function<void()>& exportAction) {
+  const std::string path = folder_ + "/" + name;
+  person.saveAs = path;
+  exportAction();
+  person.saveAs.clear();
+  Check(fs::exists(path), "the export wrote no file " + path);
+  Say("  " + path);
+  return path;
+}
+
+void JobRun::Snapshot(ui::Form& form, const std::string& what) {
+  if (!drawing_) return;
+  auto* qt = static_cast<ui::qt::QtFrontEnd*>(drawing_);
+  qt->Sync();
+  Check(qt->WriteSnapshot(form, snapshot_), "cannot write the snapshot " + snapshot_);
+  Say("  snapshot of " + what + ": " + snapshot_);
+}
+
+void JobRun::SayDone(const JobPerson& person, const std::vector<std::pair<std::string, std::string>>& files) const {
+  std::vector<std::pair<std::string, std::string>> lines = files;
+  if (!snapshot_.empty()) lines.emplace_back("snapshot", snapshot_);
+  size_t width = 0;
+  for (const auto& [what, file] : lines) width = std::max(width, what.size());
+  Say("");
+  Say("Done. Files in " + folder_ + ":");
+  for (const auto& [what, file] : lines) Say("  " + what + std::string(width + 1 - what.size(), ' ') + file);
+  if (!person.boxes.empty())
+    Say("  " + std::to_string(person.boxes.size()) + " message box(es) answered with their default button");
+}
+
+void RunRepricing(const std::string& program, const std::string& project, const std::string& sectionPrefix,
+                  const std::string& kind, const std::vector<std::string>& mustBePriced) {
+  const std::vector<std::string> before = StoredPrices(project, sectionPrefix);
+  ui::Clipboard().SetText("*");
+  const int pid = os::StartProgram(os::AppPath() + "/" + program, {"-pu", project}, true);
+  Check(pid != 0, program + " could not be started");
+  const int rc = os::WaitForExit(pid, 120000);
+  Check(rc == 0, "the re-pricing run ended with exit code " + std::to_string(rc));
+  Check(ui::Clipboard().GetText() != "*", "the re-pricing run did not clear the clipboard marker");
+  IniReload(project);
+  for (const std::string& s : mustBePriced) {
+    const std::string p1 = IniGetValue(s, "Prei1", "", 0, project), p = IniGetValue(s, "Preis", "", 0, project);
+    Check(!vb::Trim(p1).empty() && !vb::Trim(p).empty(), "the re-pricing run left " + s + " without a price");
+    Say("  " + s + ": Prei1=" + p1 + ", Preis=" + p);
+  }
+  const int changed = ChangedValues(before, StoredPrices(project, sectionPrefix));
+  Say("  " + std::to_string(StoredSections(project, sectionPrefix).size()) + " " + kind + " re-priced from " +
+      IniGetValue("ABOUT", "PRFILE", "", 0, project) + ", " + std::to_string(changed) +
+      " price values changed; clipboard marker cleared");
+}
