@@ -434,7 +434,7 @@ void FormWindow::AddControl(Control& c) {
       w = lw;
       break;
     }
-    case ControlKind::Frame: w = new QGroupBox(client_); break;
+    case ControlKind::Frame: w = new FrameBox(client_); break;
     case ControlKind::PictureBox: w = new PictureView(fe_, id, client_); break;
     case ControlKind::Image: w = new ImageView(fe_, id, client_); break;
     case ControlKind::Line:

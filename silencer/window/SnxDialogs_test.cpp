@@ -125,6 +125,8 @@ TEST_F(Dialogs, OkPutsTheRequirementInForceAndSetsTheFlowNoiseLimit) {
     EXPECT_FALSE(q.Visible());
     EXPECT_EQ(w.cmdToAnf.BackColor(), 0x00FF00);
     EXPECT_FALSE(w.Text1[0].Enabled()) << "the octave requirement fields give way";
+    for (int row = 0; row < 12; ++row)  // the type and thickness rows and what follows the octaves stay
+      EXPECT_EQ(w.lbltext1[row].Enabled(), row < 2 || row > 9) << "caption row " << row;
     ui::Unload(q);
     ui::Unload(w);
     snx::RequirementOff = -1;
@@ -148,6 +150,7 @@ TEST_F(Dialogs, CancelWithdrawsTheRequirementAndEmptiesTheLevels) {
   EXPECT_EQ(q.txtLW.Text(), "");
   EXPECT_EQ(e.Text2[4].Text(), "");
   EXPECT_TRUE(w.Text1[0].Enabled());
+  for (int row = 0; row < 12; ++row) EXPECT_TRUE(w.lbltext1[row].Enabled()) << "caption row " << row;
 }
 
 TEST_F(Dialogs, CopiedListFanGivesItsFlowOnOk) {

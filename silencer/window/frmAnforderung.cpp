@@ -193,9 +193,10 @@ void frmAnforderung::Form_Deactivate() {
 void frmAnforderung::ApplyRequirementState() {
   SNX_DIM* w = ui::LoadedDefault<SNX_DIM>();
   if (!Visible() && w) {
+    // The caption of octave field i is row i + 2 of the input column.
     for (int i = 0; i < 8; ++i) {
       w->Text1[i].SetEnabled(RequirementOff != 0);
-      w->lbltext1[i].SetEnabled(RequirementOff != 0);
+      w->lbltext1[i + 2].SetEnabled(RequirementOff != 0);
     }
     if (!RequirementOff)
       for (int i = 0; i < 8; ++i) w->Text1[i].SetText("");

@@ -37,6 +37,8 @@ frmOptions::frmOptions()
     : Form("frmOptions", {.width = 8280, .height = 5640, .caption = "txtOpti", .borderStyle = ui::vbFixedDialog}) {
   picOptions.Add(0, {.left = 210, .top = 540, .width = 7680, .height = 3960});
   picOptions.Add(1, {.left = -20000, .top = 540, .width = 7680, .height = 3960, .enabled = false});
+  // The pages lie on the tab strip without a border of their own.
+  for (int i = 0; i < 2; ++i) picOptions[i].SetBorderStyle(0);
   ui::PictureBox* page0 = &picOptions[0];
   ui::PictureBox* page1 = &picOptions[1];
   int n = 0;
