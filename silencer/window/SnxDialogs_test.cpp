@@ -142,6 +142,7 @@ TEST_F(Dialogs, CancelWithdrawsTheRequirementAndEmptiesTheLevels) {
   frmErgebnis& e = ui::Default<frmErgebnis>();
   e.Show();  // takes over the requirement's levels
   EXPECT_EQ(e.Text2[4].Text(), "80");
+  EXPECT_FALSE(e.Text2[4].Enabled()) << "opened first while the requirement is in force";
   e.Hide();
   ui::user::Click(w.cmdToAnf);
   ui::user::Click(q.cmdCancel);

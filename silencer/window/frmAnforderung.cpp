@@ -29,7 +29,7 @@ double ColLeft(int c) { return kCol0 + kColW * c; }
 
 frmAnforderung::frmAnforderung()
     : Form("frmAnforderung",
-           {.width = 8520, .height = kBelow + 1260 + 375 + 645, .caption = "txtCAANF", .borderStyle = ui::vbFixedDialog}) {
+           {.width = 8520, .height = kBelow + 1260 + 375 + 480, .caption = "txtCAANF", .borderStyle = ui::vbFixedDialog}) {
   SSTab1.SetHeight(kTabHeight);
   SSTab1.SetTabs(2);
   SSTab1.SetTabCaption(0, "txtPgFAN");

@@ -28,7 +28,7 @@ void ShowLevel(ui::Label& label, double value) { label.SetCaption(value >= 20 ? 
 
 frmErgebnis::frmErgebnis()
     : Form("frmErgebnis", {.width = kCol0 + kColW * 10 + 600,
-                           .height = RowTop(11) + 500,
+                           .height = RowTop(10) + 180,
                            .caption = "txtCARES",
                            .borderStyle = ui::vbFixedDialog}) {
   const char* headings[] = {"63", "125", "250", "500", "1k", "2k", "4k", "8k", "txtPSum"};
@@ -114,6 +114,12 @@ frmErgebnis::frmErgebnis()
 void frmErgebnis::Form_Load() {
   SetCaption(LngText(Caption()));
   TranslateForm(*this);
+  // A requirement put in force before this dialog was first opened keeps
+  // the levels in front as the requirement dialog sets them.
+  for (int i = 0; i < 8; ++i) {
+    Text1[i].SetEnabled(RequirementOff != 0);
+    Text2[i].SetEnabled(RequirementOff != 0);
+  }
 }
 
 void frmErgebnis::Form_Activate() {
