@@ -620,6 +620,8 @@ void Form::Show(int modal, Form* owner) {
   if (modal) {
     returnToHwnd_ = before != hwnd_ ? before : 0;
     ++modalDepth_;
+  } else {
+    shownOverHwnd_ = before != hwnd_ ? before : 0;
   }
   struct ModalEnd {
     Form& f;
@@ -671,6 +673,12 @@ Form* Form::ModalOwner() const {
   if (Form* o = Owner(); o && o != this) return o;
   Form* before = FormFromHwnd(returnToHwnd_);
   return before != this ? before : nullptr;
+}
+
+Form* Form::PlacementOwner() const {
+  if (Form* o = Owner(); o && o != this) return o;
+  Form* over = FormFromHwnd(IsModal() ? returnToHwnd_ : shownOverHwnd_);
+  return over != this ? over : nullptr;
 }
 
 int Form::StartUpPosition() const {

@@ -627,6 +627,9 @@ class Form {
   // The window a modal show belongs to: the owner it was given, else the
   // form that was active when it was shown (nullptr when none).
   Form* ModalOwner() const;
+  // The window a dialog is centred over: the modal owner, else the form
+  // that was active when it was last shown modeless (nullptr when none).
+  Form* PlacementOwner() const;
   // Where the window first appears. A form that sets none gets the classic
   // default: a dialog (a fixed dialog border, or shown with an owner or
   // modally over another form) centred over its owner, any other form at
@@ -761,6 +764,7 @@ class Form {
   int modalDepth_ = 0;
   std::int32_t ownerHwnd_ = 0;
   std::int32_t returnToHwnd_ = 0;
+  std::int32_t shownOverHwnd_ = 0;
   int startUpPosition_ = -1;  // -1: none set
   std::string caption_;
   gfx::Picture icon_;

@@ -1,5 +1,6 @@
 #include "platform/forms_captions.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/controls.h"
@@ -78,6 +79,57 @@ std::vector<const Control*> CutCaptions(const Form& form) {
     if (!fits) cut.push_back(c);
   }
   return cut;
+}
+
+namespace {
+
+bool HasRectangle(ControlKind k) {
+  switch (k) {
+    case ControlKind::Timer:
+    case ControlKind::Menu:
+    case ControlKind::ImageList:
+    case ControlKind::CommonDialog:
+    case ControlKind::Line:
+    case ControlKind::TabStrip: return false;
+    default: return true;
+  }
+}
+
+// Whether a control lies at least partly inside what its container (or
+// the form's inner area) shows.
+bool InSight(const Form& form, const Control& c) {
+  double w = 0, h = 0;
+  if (const Control* k = c.Container()) {
+    w = k->WidthTwips();
+    h = k->HeightTwips();
+  } else {
+    w = form.Width() - form.ChromeWidth();
+    h = form.Height() - form.ChromeHeight();
+  }
+  return c.LeftTwips() < w && c.TopTwips() < h && c.LeftTwips() + c.WidthTwips() > 0 &&
+         c.TopTwips() + c.HeightTwips() > 0;
+}
+
+}  // namespace
+
+std::vector<std::pair<const Control*, const Control*>> OverlappingControls(const Form& form) {
+  std::vector<const Control*> seen;
+  for (const Control* c : form.Controls())
+    if (c->Visible() && HasRectangle(c->Kind()) && c->WidthTwips() > 0 && c->HeightTwips() > 0 && InSight(form, *c))
+      seen.push_back(c);
+  std::vector<std::pair<const Control*, const Control*>> over;
+  for (size_t i = 0; i < seen.size(); ++i)
+    for (size_t j = i + 1; j < seen.size(); ++j) {
+      const Control& a = *seen[i];
+      const Control& b = *seen[j];
+      if (a.Container() != b.Container() || a.ContainerPage() != b.ContainerPage()) continue;
+      const double across = std::min(a.LeftTwips() + a.WidthTwips(), b.LeftTwips() + b.WidthTwips()) -
+                            std::max(a.LeftTwips(), b.LeftTwips());
+      const double down = std::min(a.TopTwips() + a.HeightTwips(), b.TopTwips() + b.HeightTwips()) -
+                          std::max(a.TopTwips(), b.TopTwips());
+      if (across > 0 && down > 0) over.emplace_back(&a, &b);
+    }
+  return over;
 }
 
 }  // namespace ui

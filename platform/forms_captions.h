@@ -4,6 +4,7 @@
 // has the room it needs beside what the front end draws of the control
 // itself. Program tests check their forms with it, after the language
 // texts are in.
+#include <utility>
 #include <vector>
 
 #include "platform/forms.h"
@@ -24,5 +25,13 @@ inline constexpr double kButtonRoomTwips = 120;
 // line. Labels that size themselves and captions in symbol faces are left
 // out.
 std::vector<const Control*> CutCaptions(const Form& form);
+
+// The pairs of visible controls that a person sees one over the other:
+// two controls in the same container and on the same tab page whose
+// rectangles share an area, each lying at least partly inside what its
+// container shows (a control parked outside is out of sight). A tab strip
+// is left out, since the pages of its tabs are laid over it; so are the
+// kinds without a rectangle of their own (timers, menus, lines).
+std::vector<std::pair<const Control*, const Control*>> OverlappingControls(const Form& form);
 
 }  // namespace ui

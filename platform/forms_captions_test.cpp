@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "platform/controls.h"
+#include "platform/controls_common.h"
+#include "platform/controls_picture.h"
 #include "platform/fonts.h"
 
 namespace {
@@ -56,6 +58,44 @@ TEST(CutCaptionsTest, AWiderControlOrAShorterTextFits) {
   f.cboCut.AddItem("ohne Raster");
   f.cboCut.SetWidth(W("ohne Raster") + ui::kComboRoomTwips + 30);
   EXPECT_TRUE(CutCaptions(f).empty());
+}
+
+// A label laid over a button, a frame over a text box; beside them controls
+// that only seem to meet: on another tab page, in another container, parked
+// out of sight, merely touching, or pages laid over a tab strip.
+class frmCrowded : public ui::Form {
+ public:
+  frmCrowded() : Form("frmCrowded", {.width = 6000, .height = 4000}) {
+    tab.SetTabs(2);
+    lblOnPage0.SetContainer(&tab, 0);
+    cmdOnPage1.SetContainer(&tab, 1);
+    lblInFrame.SetContainer(&fraBox);
+  }
+  ui::CommandButton cmdTake{this, "cmdTake", {.left = 3000, .top = 120, .width = 1500, .height = 375, .caption = "OK"}};
+  ui::Label lblOver{this, "lblOver", {.left = 2400, .top = 180, .width = 700, .height = 255}};
+  ui::TextBox txtHeld{this, "txtHeld", {.left = 120, .top = 720, .width = 900, .height = 285}};
+  ui::Frame fraBox{this, "fraBox", {.left = 900, .top = 600, .width = 1800, .height = 900}};
+  ui::Label lblInFrame{this, "lblInFrame", {.left = 0, .top = 0, .width = 900, .height = 255}};
+  ui::Label lblTouch{this, "lblTouch", {.left = 120, .top = 1005, .width = 780, .height = 255}};
+  ui::SSTab tab{this, "tab", {.left = 120, .top = 1800, .width = 3000, .height = 1500}};
+  ui::Label lblOnPage0{this, "lblOnPage0", {.left = 120, .top = 480, .width = 1500, .height = 255}};
+  ui::CommandButton cmdOnPage1{this, "cmdOnPage1", {.left = 120, .top = 480, .width = 1500, .height = 375}};
+  ui::Label lblParked{this, "lblParked", {.left = 3000, .top = 9000, .width = 700, .height = 255}};
+  ui::Label lblParked2{this, "lblParked2", {.left = 3000, .top = 9000, .width = 700, .height = 255}};
+  ui::Label lblHiddenOver{this, "lblHiddenOver", {.left = 3000, .top = 120, .width = 700, .height = 255, .visible = false}};
+  ui::TabStrip strip{this, "strip", {.left = 3300, .top = 1800, .width = 2400, .height = 1500}};
+  ui::PictureBox picPage{this, "picPage", {.left = 3400, .top = 2200, .width = 2200, .height = 1000}};
+};
+
+TEST(OverlappingControlsTest, NamesThePairsAPersonSeesOneOverTheOther) {
+  frmCrowded f;
+  std::vector<std::string> pairs;
+  for (const auto& [a, b] : ui::OverlappingControls(f)) pairs.push_back(a->Name() + "/" + b->Name());
+  std::sort(pairs.begin(), pairs.end());
+  EXPECT_EQ(pairs, (std::vector<std::string>{"cmdTake/lblOver", "txtHeld/fraBox"}));
+  f.lblOver.SetLeft(1500);
+  f.fraBox.SetLeft(1020);
+  EXPECT_TRUE(ui::OverlappingControls(f).empty());
 }
 
 }  // namespace

@@ -31,4 +31,10 @@ extern double g_dragX, g_dragY;
 // process events first (the keys themselves are such events).
 extern int g_deliveringKeys;
 
+// While a person's action lets the events pending before it run (the
+// posted events and due timers), before the action itself takes effect.
+// A visual front end that is delivering that action takes no more of its
+// own window events then: they came after it (the next keys typed).
+extern int g_pumpBeforeAction;
+
 }  // namespace ui::detail

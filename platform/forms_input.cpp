@@ -15,6 +15,7 @@
 
 namespace ui::detail {
 int g_deliveringKeys = 0;
+int g_pumpBeforeAction = 0;
 }  // namespace ui::detail
 
 namespace ui::user {
@@ -30,7 +31,12 @@ void RequireUsable(Control& c) {
 }
 
 void Pump() {
-  if (!detail::g_deliveringKeys) ProcessEvents();
+  if (detail::g_deliveringKeys) return;
+  ++detail::g_pumpBeforeAction;
+  struct Done {
+    ~Done() { --detail::g_pumpBeforeAction; }
+  } done;
+  ProcessEvents();
 }
 
 void RaiseClick(Control& c) {

@@ -23,9 +23,11 @@
 #include <QWindow>
 #include <cstdlib>
 #include <iostream>
+#include <utility>
 
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
+#include "platform/forms_detail.h"
 #include "platform/help.h"
 #include "platform/menu.h"
 #include "platform/printer.h"
@@ -293,8 +295,11 @@ void QtFrontEnd::CheckSnapshotRequest(Form& form) {
 
 void QtFrontEnd::ProcessEvents() {
   // Called by the model's DoEvents: Qt's events run here, unless this is
-  // the model's processing that our own pump started.
-  if (processing_ || pumping_) return;
+  // the model's processing that our own pump started, or the events that
+  // a person's action we are delivering lets run before it: Qt's queue
+  // then holds what the person did after it, and keys typed quickly would
+  // otherwise go in ahead of the one being delivered ("5000" gave "0500").
+  if (processing_ || pumping_ || (actionDepth_ > 0 && detail::g_pumpBeforeAction > 0)) return;
   ++processing_;
   QApplication::processEvents(QEventLoop::AllEvents, 20);
   --processing_;
@@ -358,6 +363,13 @@ void QtFrontEnd::RunModal(Form& form) {
     CheckSnapshotRequest(form);
   }
   Sync();
+  // The dialog's own loop takes the person's input, also when it opened
+  // among the events that an action let run before it.
+  const int heldBack = std::exchange(detail::g_pumpBeforeAction, 0);
+  struct Restore {
+    int held;
+    ~Restore() { detail::g_pumpBeforeAction = held; }
+  } restore{heldBack};
   QEventLoop loop;
   modalLoops_.push_back({hwnd, &loop});
   auto finished = [hwnd] {

@@ -36,6 +36,7 @@
 #include "platform/qt/qt_window.h"
 #include "platform/qt/showcase.h"
 #include "platform/scripted_frontend.h"
+#include "platform/timers.h"
 #include "platform/vberror.h"
 #include "testsupport/testutil.h"
 
@@ -165,6 +166,27 @@ TEST_F(QtFrontEndTest, TypingEntersTheModelAndRaisesChange) {
   EXPECT_EQ(le->text(), "a");
 }
 
+// Keys that queue up while the program is busy go in as typed: the events
+// that a key lets run before it takes effect are the model's, never the
+// keys typed after it.
+TEST_F(QtFrontEndTest, KeysQueuedWhileTheProgramIsBusyGoInInTheOrderTyped) {
+  frmShowcase& f = Shown();
+  f.txtName.SetText("");
+  QLineEdit* le = WidgetAs<QLineEdit>(f.txtName);
+  ClickWidget(le);
+  ASSERT_EQ(f.ActiveControl(), &f.txtName);
+  bool ran = false;
+  PostEvent([&] { ran = true; });  // pending in the model when the keys come
+  const std::pair<int, const char*> keys[] = {{Qt::Key_5, "5"}, {Qt::Key_0, "0"}, {Qt::Key_0, "0"}, {Qt::Key_0, "0"}};
+  for (const auto& [key, text] : keys)
+    QApplication::postEvent(le, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString::fromLatin1(text)));
+  QApplication::processEvents();
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(f.txtName.Text(), "5000");
+  EXPECT_EQ(le->text(), "5000");
+  EXPECT_EQ(le->cursorPosition(), 4);
+}
+
 TEST_F(QtFrontEndTest, ClicksRaiseClickAndChecksToggleThroughTheModel) {
   frmShowcase& f = Shown();
   f.log.clear();
@@ -264,6 +286,13 @@ class frmAsk : public Form {
     cmdClose.Click = [this] { Hide(); };
   }
   CommandButton cmdClose{this, "cmdClose", {.left = 120, .top = 120, .width = 1200, .height = 375, .caption = "Schließen"}};
+};
+
+// A fixed dialog without an owner of its own, shown modeless.
+class frmTool : public Form {
+ public:
+  frmTool() : Form("frmTool", {.width = 2400, .height = 1200, .caption = "Werkzeug", .borderStyle = vbFixedDialog}) {}
+  Label lblNote{this, "lblNote", {.left = 120, .top = 120, .width = 1500, .height = 255, .caption = "Hinweis"}};
 };
 
 TEST_F(QtFrontEndTest, ModalLoopReturnsWhenTheDialogHides) {
@@ -497,6 +526,20 @@ TEST_F(QtFrontEndTest, WindowsOpenWithTheirFrameInsideTheScreenAndDialogsOverThe
   });
   ask.Show(vbModal);
   EXPECT_LE((dialogCentre - ownerCentre).manhattanLength(), 2) << dialogCentre.x() << "," << dialogCentre.y();
+
+  // A dialog shown modeless from the active window: over that window too,
+  // not at the screen's centre.
+  auto& tool = Default<frmTool>();
+  ASSERT_EQ(ActiveForm(), &owner);
+  tool.Show();
+  Fe().Sync();
+  QApplication::processEvents();
+  ASSERT_EQ(tool.StartUpPosition(), vbStartUpOwner);
+  const QPoint toolCentre = Fe().WindowOf(tool)->frameGeometry().center();
+  EXPECT_LE((toolCentre - main->frameGeometry().center()).manhattanLength(), 2)
+      << toolCentre.x() << "," << toolCentre.y();
+  EXPECT_GT((toolCentre - screen.center()).manhattanLength(), 20) << "the owner lies off the screen's centre";
+  Unload(tool);
 
   // Centred on the screen, or at its own place.
   ask.SetStartUpPosition(vbStartUpManual);

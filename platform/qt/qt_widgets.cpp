@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QStyleOption>
@@ -26,6 +27,27 @@
 #include "platform/surface.h"
 
 namespace ui::qt {
+
+void FrameBox::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QFontMetrics fm(font());
+  const int line = fm.height() / 2;
+  if (!isFlat()) {
+    const QRect r = rect().adjusted(0, line, -2, -2);
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawRect(r);
+    p.setPen(palette().color(QPalette::Light));
+    p.drawRect(r.translated(1, 1));
+  }
+  const QString text = title();
+  if (text.isEmpty()) return;
+  QString plain = text;
+  plain.remove(QRegularExpression("&(?!&)"));
+  const QRect t(7, 0, fm.horizontalAdvance(plain) + 4, fm.height());
+  p.fillRect(t, palette().color(backgroundRole()));
+  style()->drawItemText(&p, t, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(), text,
+                        QPalette::WindowText);
+}
 
 void PictureButton::SetPicture(const QImage& picture) {
   picture_ = picture;

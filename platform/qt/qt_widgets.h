@@ -1,6 +1,7 @@
 #pragma once
 // Widgets of the visual front end that Qt has no counterpart for: they
 // paint their control from the model (private to platform/qt).
+#include <QGroupBox>
 #include <QImage>
 #include <QPushButton>
 #include <QWidget>
@@ -34,6 +35,18 @@ class PictureButton : public QPushButton {
 
  private:
   QImage picture_;
+};
+
+// A frame as the classic toolkit draws it: the etched border starts half
+// a line below the top and the caption stands on it, so that controls
+// placed a caption's height below the frame's top lie inside the border
+// (the Qt styles put the caption above the border and the border lower).
+class FrameBox : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 // Base of the painted widgets: knows its control by window handle.

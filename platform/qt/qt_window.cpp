@@ -266,7 +266,7 @@ void FormWindow::PlaceOnFirstShow() {
     case vbStartUpWindowsDefault: return;  // the window manager places it
     case vbStartUpManual: at = QPoint(static_cast<int>(f->Left() / tpp), static_cast<int>(f->Top() / tpp)); break;
     case vbStartUpOwner: {
-      Form* owner = f->ModalOwner();
+      Form* owner = f->PlacementOwner();
       QWidget* ow = owner ? fe_.WindowOf(*owner) : nullptr;
       const QRect over = ow && ow->isVisible() ? ow->frameGeometry() : desk;
       at = over.center() - QPoint(size.width() / 2, size.height() / 2);
@@ -434,7 +434,7 @@ void FormWindow::AddControl(Control& c) {
       w = lw;
       break;
     }
-    case ControlKind::Frame: w = new QGroupBox(client_); break;
+    case ControlKind::Frame: w = new FrameBox(client_); break;
     case ControlKind::PictureBox: w = new PictureView(fe_, id, client_); break;
     case ControlKind::Image: w = new ImageView(fe_, id, client_); break;
     case ControlKind::Line:

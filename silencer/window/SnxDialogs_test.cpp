@@ -5,7 +5,9 @@
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
+#include "platform/forms_captions.h"
 #include "platform/forms_input.h"
+#include "platform/timers.h"
 #include "platform/vbconvert.h"
 #include "platform/vbstring.h"
 #include "silencer/engine/DampingTables.h"
@@ -123,6 +125,8 @@ TEST_F(Dialogs, OkPutsTheRequirementInForceAndSetsTheFlowNoiseLimit) {
     EXPECT_FALSE(q.Visible());
     EXPECT_EQ(w.cmdToAnf.BackColor(), 0x00FF00);
     EXPECT_FALSE(w.Text1[0].Enabled()) << "the octave requirement fields give way";
+    for (int row = 0; row < 12; ++row)  // the type and thickness rows and what follows the octaves stay
+      EXPECT_EQ(w.lbltext1[row].Enabled(), row < 2 || row > 9) << "caption row " << row;
     ui::Unload(q);
     ui::Unload(w);
     snx::RequirementOff = -1;
@@ -138,6 +142,7 @@ TEST_F(Dialogs, CancelWithdrawsTheRequirementAndEmptiesTheLevels) {
   frmErgebnis& e = ui::Default<frmErgebnis>();
   e.Show();  // takes over the requirement's levels
   EXPECT_EQ(e.Text2[4].Text(), "80");
+  EXPECT_FALSE(e.Text2[4].Enabled()) << "opened first while the requirement is in force";
   e.Hide();
   ui::user::Click(w.cmdToAnf);
   ui::user::Click(q.cmdCancel);
@@ -146,6 +151,7 @@ TEST_F(Dialogs, CancelWithdrawsTheRequirementAndEmptiesTheLevels) {
   EXPECT_EQ(q.txtLW.Text(), "");
   EXPECT_EQ(e.Text2[4].Text(), "");
   EXPECT_TRUE(w.Text1[0].Enabled());
+  for (int row = 0; row < 12; ++row) EXPECT_TRUE(w.lbltext1[row].Enabled()) << "caption row " << row;
 }
 
 TEST_F(Dialogs, CopiedListFanGivesItsFlowOnOk) {
@@ -354,6 +360,111 @@ TEST_F(Dialogs, PresetColumnChoice) {
     if (!sort.SortCaption[static_cast<size_t>(c)].empty()) {
       EXPECT_TRUE(chosen(c)) << c;
     }
+  ui::user::Click(o.cmdCancel);
+}
+
+// ---- What a person sees ------------------------------------------------------
+
+std::string NameOf(const ui::Control* c) {
+  return c->Name() + (c->Index() >= 0 ? "(" + std::to_string(c->Index()) + ")" : "");
+}
+
+// Captions cut by their control and controls laid over one another.
+std::string LayoutFaults(const ui::Form& f) {
+  std::string s;
+  for (const ui::Control* c : ui::CutCaptions(f)) s += "cut " + NameOf(c) + "; ";
+  for (const auto& [a, b] : ui::OverlappingControls(f)) s += NameOf(a) + " over " + NameOf(b) + "; ";
+  return s;
+}
+
+// The names the Tab key visits from the focused control until it comes
+// back, as far as the form shows them.
+std::string TabWalk(ui::Form& f, int steps) {
+  std::string s;
+  for (int n = 0; n < steps; ++n) {
+    ui::Control* c = f.ActiveControl();
+    if (!c) return s + "(no focus)";
+    s += NameOf(c) + " ";
+    ui::user::PressKey(*c, ui::vbKeyTab);
+    ui::ProcessEvents();  // the focus moves as the message loop runs
+  }
+  return s;
+}
+
+// With the shipped texts and the widest values they show, every caption of
+// the three dialogs is whole and no control covers another, with and
+// without the A-weighted rows and on every tab.
+TEST_F(Dialogs, TheShippedCaptionsFitAndNoControlCoversAnother) {
+  snx::SNX_DIM& w = Begin();
+  IniPutValue(snx::kFanListSection, "Fan1(5000 m³/h, 800 Pa, 1450 1/min)", "80 82 84 86 85 83 80 75", gProgramIni);
+  gIniFlush(gProgramIni);
+  for (bool aLevels : {false, true}) {
+    SCOPED_TRACE(aLevels ? "with A-weighted rows" : "without A-weighted rows");
+    snx::SilencerSettings.ShowALevels = aLevels;
+    frmAnforderung& q = OpenRequirement(w);
+    q.txtVol.SetText("99999");
+    q.txtdP.SetText("5000");
+    q.txtUPM.SetText("1450");
+    q.Combo1.SetListIndex(1);
+    TypeAll(q, "999.9");
+    q.txtLW.SetText("100");
+    for (int tab = 0; tab < 2; ++tab) {
+      q.SSTab1.SetTab(tab);
+      EXPECT_EQ(LayoutFaults(q), "") << "requirement, tab " << tab;
+    }
+    q.Hide();
+
+    frmErgebnis& e = ui::Default<frmErgebnis>();
+    e.SetLWA(99.9);
+    for (int i = 0; i < 8; ++i) {
+      e.Label3[i].SetCaption("99.9");
+      ui::user::Focus(e.Text2[i]);
+      e.Text2[i].SetText("999.9");
+    }
+    e.Show();
+    EXPECT_EQ(LayoutFaults(e), "") << "result levels";
+    e.Hide();
+
+    ui::user::Click(w.mnuOptions);
+    frmOptions& o = ui::Default<frmOptions>();
+    o.tbsOptions.SetSelectedIndex(2);
+    o.Combo1.SetListIndex(1);
+    ui::user::Click(o.cmdCopy);
+    for (int tab = 1; tab <= 2; ++tab) {
+      o.tbsOptions.SetSelectedIndex(tab);
+      EXPECT_EQ(LayoutFaults(o), "") << "options, tab " << tab;
+    }
+    ui::user::Click(o.cmdCancel);
+  }
+}
+
+// The Tab key runs along a row before it goes down to the next one.
+TEST_F(Dialogs, TheTabKeyRunsAlongEachLevelRowFirst) {
+  snx::SNX_DIM& w = Begin();
+  snx::SilencerSettings.ShowALevels = true;
+  frmAnforderung& q = OpenRequirement(w);
+  TypeAll(q, "80");
+  q.txtLW.SetText("45");
+  ui::ProcessEvents();  // the activation and first focus of the shown dialog
+  ui::user::Focus(q.Text2[6]);
+  EXPECT_EQ(TabWalk(q, 6), "Text2(6) Text2(7) Text1(0) Text1(1) Text1(2) Text1(3) ");
+  ui::user::Focus(q.Text1[7]);
+  EXPECT_EQ(TabWalk(q, 4), "Text1(7) txtLW cmdOK cmdCancel ");
+  q.Hide();
+  frmErgebnis& e = ui::Default<frmErgebnis>();
+  e.Show();
+  ui::ProcessEvents();
+  ui::user::Focus(e.Text2[7]);
+  EXPECT_EQ(TabWalk(e, 3), "Text2(7) Text1(0) Text1(1) ");
+  e.Hide();
+  ui::user::Click(w.mnuOptions);
+  frmOptions& o = ui::Default<frmOptions>();
+  o.tbsOptions.SetSelectedIndex(2);
+  ui::ProcessEvents();
+  ui::user::Focus(o.txtUPM);
+  EXPECT_EQ(TabWalk(o, 3), "txtUPM Text1(0) Text1(1) ");
+  ui::user::Focus(o.Text1[7]);
+  EXPECT_EQ(TabWalk(o, 4), "Text1(7) Command1 cmdRstFan cmdOK ");
   ui::user::Click(o.cmdCancel);
 }
 

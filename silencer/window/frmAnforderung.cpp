@@ -19,14 +19,18 @@ namespace snx {
 namespace {
 
 constexpr double kCol0 = 1800, kColW = 660;
-constexpr double kBelow = 2880;  // top of the level rows under the tabs
+constexpr double kTabHeight = 3060;
+constexpr double kBelow = 120 + kTabHeight + 120;  // top of the level rows under the tabs
 constexpr std::int32_t kGreen = 0x00FF00;
 
 double ColLeft(int c) { return kCol0 + kColW * c; }
 
 }  // namespace
 
-frmAnforderung::frmAnforderung() : Form("frmAnforderung", {.width = 8520, .height = 5160, .caption = "txtCAANF"}) {
+frmAnforderung::frmAnforderung()
+    : Form("frmAnforderung",
+           {.width = 8520, .height = kBelow + 1260 + 375 + 480, .caption = "txtCAANF", .borderStyle = ui::vbFixedDialog}) {
+  SSTab1.SetHeight(kTabHeight);
   SSTab1.SetTabs(2);
   SSTab1.SetTabCaption(0, "txtPgFAN");
   SSTab1.SetTabCaption(1, "txtPgOther");
@@ -46,25 +50,27 @@ frmAnforderung::frmAnforderung() : Form("frmAnforderung", {.width = 8520, .heigh
   cap(0, 120, p + 720, 1500, "lblUPM");
   txtUPM.Move(1680, p + 690, 900, 285);
   cap(0, 2640, p + 720, 700, "1/min");
-  Combo2.Move(3600, p - 30, 3000, 315);
-  cap(0, 3600, p + 360, 2000, "lblV2081");
-  Label8.Move(5700, p + 360, 700, 255);
-  cap(0, 6450, p + 360, 400, "dB");
-  cmdCOPYFAN.Move(6240, p + 1740, 1680, 375);
+  // Wide enough for the longest fan type.
+  Combo2.Move(3600, p - 30, 4320, 315);
+  cap(0, 3600, p + 360, 2280, "lblV2081");
+  Label8.Move(5940, p + 360, 600, 255);
+  cap(0, 6600, p + 360, 400, "dB");
+  // Below the estimate rows it copies from.
+  cmdCOPYFAN.Move(6240, p + 2040, 1680, 375);
   cmdCOPYFAN.SetCaption("lblCPdB");
   // Fan list.
   cap(1, 120, p, 1500, "txtFanTyp");
   Combo1.Move(1680, p - 30, 4500, 315);
   cmdNew.Move(6300, p - 60, 1620, 375);
   cmdNew.SetCaption("lblNew");
-  cmdCOPYOTHER.Move(6240, p + 1740, 1680, 375);
+  cmdCOPYOTHER.Move(6240, p + 2040, 1680, 375);
   cmdCOPYOTHER.SetCaption("lblCPdB");
   for (ui::Control* c : std::initializer_list<ui::Control*>{&txtVol, &txtdP, &txtUPM, &Combo2, &Label8, &cmdCOPYFAN})
     c->SetContainer(&SSTab1, 0);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&Combo1, &cmdNew, &cmdCOPYOTHER}) c->SetContainer(&SSTab1, 1);
   const char* headings[] = {"63", "125", "250", "500", "1k", "2k", "4k", "8k", "txtPSum"};
   for (int page = 0; page < 2; ++page)
-    for (int c = 0; c <= 8; ++c) cap(page, ColLeft(c) - 120, p + 1080, kColW - 60, headings[c]);
+    for (int c = 0; c <= 8; ++c) cap(page, ColLeft(c) - 120, p + 1080, c == 8 ? 1100 : kColW - 60, headings[c]);
   cap(0, 120, p + 1380, 1500, "lblRel");
   cap(0, 120, p + 1680, 1500, "lblAbs");
   cap(1, 120, p + 1380, 1500, "lblAbs");
@@ -91,7 +97,7 @@ frmAnforderung::frmAnforderung() : Form("frmAnforderung", {.width = 8520, .heigh
     Text2[i].SetMaxLength(5);
   }
   for (ui::TextBox* t : {&Text1[8], &Text2[8]}) t->SetLocked(true), t->SetTabStop(false);
-  cap(-1, 120, kBelow + 780, 3000, "lblLWzul");
+  cap(-1, 120, kBelow + 780, ColLeft(7) - 240, "lblLWzul");
   txtLW.Move(ColLeft(7), kBelow + 750, kColW - 60, 285);
   txtLW.SetMaxLength(3);
   cap(-1, ColLeft(8), kBelow + 780, 700, "dB(A)");
@@ -106,6 +112,15 @@ frmAnforderung::frmAnforderung() : Form("frmAnforderung", {.width = 8520, .heigh
   Combo2.SetStyle(ui::vbComboDropdownList);
   Combo1.SetStyle(ui::vbComboDropdownList);
   SetKeyPreview(true);
+  // Tab runs through the fan data, then along the unweighted row and the
+  // A-weighted one, to the permitted level and the buttons.
+  int tab = 0;
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&SSTab1, &txtVol, &txtdP, &txtUPM, &Combo2, &cmdCOPYFAN,
+                                                            &Combo1, &cmdNew, &cmdCOPYOTHER})
+    c->SetTabIndex(tab++);
+  for (int i = 0; i <= 8; ++i) Text2[i].SetTabIndex(tab++);
+  for (int i = 0; i <= 8; ++i) Text1[i].SetTabIndex(tab++);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&txtLW, &cmdOK, &cmdCancel}) c->SetTabIndex(tab++);
 
   Text1.Change = [this](int i) { Text1_Change(i); };
   Text2.Change = [this](int i) { Text2_Change(i); };
@@ -178,9 +193,10 @@ void frmAnforderung::Form_Deactivate() {
 void frmAnforderung::ApplyRequirementState() {
   SNX_DIM* w = ui::LoadedDefault<SNX_DIM>();
   if (!Visible() && w) {
+    // The caption of octave field i is row i + 2 of the input column.
     for (int i = 0; i < 8; ++i) {
       w->Text1[i].SetEnabled(RequirementOff != 0);
-      w->lbltext1[i].SetEnabled(RequirementOff != 0);
+      w->lbltext1[i + 2].SetEnabled(RequirementOff != 0);
     }
     if (!RequirementOff)
       for (int i = 0; i < 8; ++i) w->Text1[i].SetText("");

@@ -14,7 +14,9 @@ namespace snx {
 
 namespace {
 
-constexpr double kCol0 = 2160, kColW = 660, kRowH = 330, kTop = 120;
+// The row captions take the room of the longest ("Pegel mit Strömungsgeräusch");
+// the first row's caption shares it with its two sub-captions.
+constexpr double kCol0 = 2520, kColW = 660, kRowH = 330, kTop = 120, kSubCaption = 1560;
 constexpr std::int32_t kLightRed = 0xE0E0FF;  // RGB 255, 224, 224
 
 double ColLeft(int c) { return kCol0 + kColW * c; }
@@ -25,22 +27,28 @@ void ShowLevel(ui::Label& label, double value) { label.SetCaption(value >= 20 ? 
 }  // namespace
 
 frmErgebnis::frmErgebnis()
-    : Form("frmErgebnis", {.width = kCol0 + kColW * 10 + 600, .height = RowTop(11) + 500, .caption = "txtCARES"}) {
+    : Form("frmErgebnis", {.width = kCol0 + kColW * 10 + 600,
+                           .height = RowTop(10) + 180,
+                           .caption = "txtCARES",
+                           .borderStyle = ui::vbFixedDialog}) {
   const char* headings[] = {"63", "125", "250", "500", "1k", "2k", "4k", "8k", "txtPSum"};
   int n = 0;
   auto cap = [&](double left, double top, double width, const std::string& key) {
     lblCap.Add(n++, {.left = left, .top = top, .width = width, .height = 255, .caption = key});
   };
-  for (int c = 0; c <= 8; ++c) cap(ColLeft(c), RowTop(0), kColW - 60, headings[c]);
-  cap(ColLeft(9), RowTop(0), kColW, "Hz");
+  // The total's heading has the unit column beside it, which is free in
+  // the heading row; "Hz" stands in front of the bands.
+  for (int c = 0; c <= 8; ++c) cap(ColLeft(c), RowTop(0), c == 8 ? 2 * kColW - 60 : kColW - 60, headings[c]);
+  cap(ColLeft(0) - 480, RowTop(0), 420, "Hz");
+  lblCap[n - 1].SetAlignment(ui::vbRightJustify);
   const struct {
     int row;
     const char* key;
   } rows[] = {{1, "txtGvor"}, {3, "txtDE"}, {4, "txtGnach"}, {5, "txtStGe"}, {6, "txtGmit"}};
-  for (const auto& r : rows) cap(120, RowTop(r.row), 1300, r.key);
-  cap(1440, RowTop(1), 700, "txtunbew");
+  for (const auto& r : rows) cap(120, RowTop(r.row), r.row == 1 ? kSubCaption - 180 : kCol0 - 180, r.key);
+  cap(kSubCaption, RowTop(1), kCol0 - kSubCaption - 60, "txtunbew");
   aCaption_ = n;
-  cap(1440, RowTop(2), 700, "txtAbew");
+  cap(kSubCaption, RowTop(2), kCol0 - kSubCaption - 60, "txtAbew");
   cap(ColLeft(9), RowTop(1), kColW, "dB");
   cap(ColLeft(9), RowTop(2), kColW, "dB(A)");
   for (int i = 0; i <= 8; ++i) {
@@ -80,6 +88,12 @@ frmErgebnis::frmErgebnis()
   lblCancel.SetCancel(true);
   SetWidth(ColLeft(12) + 240);
   SetKeyPreview(true);
+  // Tab runs along the unweighted row, then the A-weighted one.
+  int tab = 0;
+  for (int i = 0; i <= 8; ++i) Text2[i].SetTabIndex(tab++);
+  for (int i = 0; i <= 8; ++i) Text1[i].SetTabIndex(tab++);
+  Command1.SetTabIndex(tab++);
+  lblCancel.SetTabIndex(tab++);
 
   Text1.Change = [this](int i) { Text1_Change(i); };
   Text2.Change = [this](int i) { Text2_Change(i); };
@@ -100,6 +114,12 @@ frmErgebnis::frmErgebnis()
 void frmErgebnis::Form_Load() {
   SetCaption(LngText(Caption()));
   TranslateForm(*this);
+  // A requirement put in force before this dialog was first opened keeps
+  // the levels in front as the requirement dialog sets them.
+  for (int i = 0; i < 8; ++i) {
+    Text1[i].SetEnabled(RequirementOff != 0);
+    Text2[i].SetEnabled(RequirementOff != 0);
+  }
 }
 
 void frmErgebnis::Form_Activate() {

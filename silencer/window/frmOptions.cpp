@@ -16,7 +16,8 @@ namespace snx {
 
 namespace {
 
-constexpr double kCol0 = 1440, kColW = 660;
+// Narrow enough that the total's heading ("Summenpegel") stays on the page.
+constexpr double kCol0 = 1380, kColW = 630;
 double ColLeft(int c) { return kCol0 + kColW * c; }
 
 // A name that the fan list's key or the stored requirement line cannot
@@ -32,9 +33,12 @@ bool BadFanName(const std::string& name) {
 
 }  // namespace
 
-frmOptions::frmOptions() : Form("frmOptions", {.width = 8280, .height = 5640, .caption = "txtOpti"}) {
+frmOptions::frmOptions()
+    : Form("frmOptions", {.width = 8280, .height = 5640, .caption = "txtOpti", .borderStyle = ui::vbFixedDialog}) {
   picOptions.Add(0, {.left = 210, .top = 540, .width = 7680, .height = 3960});
   picOptions.Add(1, {.left = -20000, .top = 540, .width = 7680, .height = 3960, .enabled = false});
+  // The pages lie on the tab strip without a border of their own.
+  for (int i = 0; i < 2; ++i) picOptions[i].SetBorderStyle(0);
   ui::PictureBox* page0 = &picOptions[0];
   ui::PictureBox* page1 = &picOptions[1];
   int n = 0;
@@ -47,13 +51,13 @@ frmOptions::frmOptions() : Form("frmOptions", {.width = 8280, .height = 5640, .c
   List1.Move(60, 360, 3000, 3000);
   List1.SetMultiSelect(ui::vbMultiSelectSimple);
   cmdAllF.SetContainer(page0);
-  cmdAllF.Move(60, 3480, 960, 375);
+  cmdAllF.Move(60, 3480, 720, 375);
   cmdAllF.SetCaption("cmdAllF");
   cmdLikeDos.SetContainer(page0);
-  cmdLikeDos.Move(1080, 3480, 960, 375);
+  cmdLikeDos.Move(840, 3480, 960, 375);
   cmdLikeDos.SetCaption("cmdLikeD");
   cmdStdval.SetContainer(page0);
-  cmdStdval.Move(2100, 3480, 960, 375);
+  cmdStdval.Move(1860, 3480, 1260, 375);
   cmdStdval.SetCaption("lblReset");
   fraOpt.Add(0, {.container = page0, .left = 3300, .top = 60, .width = 4200, .height = 1500, .caption = "sordP"});
   fraOpt.Add(1, {.container = page0, .left = 3300, .top = 1680, .width = 4200, .height = 1020, .caption = "txtSpMod"});
@@ -76,7 +80,7 @@ frmOptions::frmOptions() : Form("frmOptions", {.width = 8280, .height = 5640, .c
   Combo1.Move(60, 360, 5000, 315);
   Combo1.SetStyle(ui::vbComboDropdownList);
   const char* headings[] = {"63", "125", "250", "500", "1k", "2k", "4k", "8k", "txtPSum"};
-  for (int c = 0; c <= 8; ++c) cap(page1, ColLeft(c), 780, kColW - 60, headings[c]);
+  for (int c = 0; c <= 8; ++c) cap(page1, ColLeft(c), 780, c == 8 ? 1140 : kColW - 60, headings[c]);
   cap(page1, 60, 780, 1300, "Hz");
   for (int i = 0; i <= 8; ++i)
     Label3.Add(i, {.container = page1, .left = ColLeft(i), .top = 1080, .width = kColW - 60, .height = 255});
@@ -125,6 +129,16 @@ frmOptions::frmOptions() : Form("frmOptions", {.width = 8280, .height = 5640, .c
   cmdCancel.SetCaption("lblCancel");
   cmdCancel.SetCancel(true);
   SetKeyPreview(true);
+  // Tab runs down the settings page, then down the fan list page.
+  int tab = 0;
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&tbsOptions, &List1, &cmdAllF, &cmdLikeDos, &cmdStdval})
+    c->SetTabIndex(tab++);
+  for (ui::ControlArray<ui::OptionButton>* group : {&Option1, &Option2, &Option3})
+    for (int i = 0; i < group->Count(); ++i) (*group)[i].SetTabIndex(tab++);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&Combo1, &cmdDelFAN, &cmdCopy, &txtFAN, &txtVol, &txtdP, &txtUPM})
+    c->SetTabIndex(tab++);
+  for (int i = 0; i <= 8; ++i) Text1[i].SetTabIndex(tab++);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&Command1, &cmdRstFan, &cmdOK, &cmdCancel}) c->SetTabIndex(tab++);
 
   tbsOptions.Click = [this] { tbsOptions_Click(); };
   Option1.Click = [this](int i) { Option1_Click(i); };
