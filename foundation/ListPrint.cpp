@@ -6,7 +6,10 @@
 
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
+#include "foundation/modDruck.h"
 #include "foundation/modIniIO.h"
+#include "platform/controls.h"
+#include "platform/forms.h"
 #include "platform/frontend.h"
 #include "platform/vbconvert.h"
 #include "platform/vbdate.h"
@@ -47,6 +50,24 @@ void ReportFailedJob(gfx::Printer& printer, const std::exception& e) {
   } catch (const std::exception&) {
     // No job to drop: the message has been shown.
   }
+}
+
+void RunPrintCommand(ui::Form& window, ui::CommandButton& button, const std::function<void(gfx::Printer&)>& print,
+                     const std::function<void()>& done) {
+  button.SetEnabled(false);
+  window.SetMousePointer(11);
+  SelectSavedPrinter();
+  gfx::Printer& printer = gfx::CurrentPrinter();
+  bool printed = true;
+  try {
+    print(printer);
+  } catch (const std::exception& e) {
+    ReportFailedJob(printer, e);
+    printed = false;
+  }
+  if (printed && done) done();
+  button.SetEnabled(true);
+  window.SetMousePointer(1);
 }
 
 std::string EndJob(gfx::Printer& printer, const JobObserver& observer, const std::string& jobName) {

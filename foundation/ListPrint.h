@@ -12,6 +12,11 @@
 
 #include "platform/printer.h"
 
+namespace ui {
+class Form;
+class CommandButton;
+}  // namespace ui
+
 namespace listprint {
 
 // The description of an error as the print error message quotes it.
@@ -21,6 +26,14 @@ std::string ErrorText(const std::exception& e);
 // what the job printed so far, so that it does not come out with the next
 // job. A printer without a job to drop is left as it is.
 void ReportFailedJob(gfx::Printer& printer, const std::exception& e);
+
+// What a print button of the window does: the button is off and the mouse
+// pointer an hourglass while `print` prints on the printer the user chose
+// for this computer (made the current printer); a job that fails is told
+// and dropped. `done` runs after a job that went through, before the
+// button is on again.
+void RunPrintCommand(ui::Form& window, ui::CommandButton& button, const std::function<void(gfx::Printer&)>& print,
+                     const std::function<void()>& done = nullptr);
 
 // Tests look at the pages of a job: an observer sees every page of a job
 // right before it is ended.

@@ -10,6 +10,8 @@
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
+#include "platform/controls.h"
+#include "platform/forms.h"
 #include "platform/printer.h"
 #include "platform/scripted_frontend.h"
 #include "platform/vbconvert.h"
@@ -173,6 +175,43 @@ TEST_F(ListPageTest, AFailedJobIsToldAndDropped) {
   // Nothing to drop: the message alone.
   ui::TestFrontEnd().ExpectMsgBox("\"kaputt\"");
   listprint::ReportFailedJob(printer, std::runtime_error("kaputt"));
+}
+
+TEST_F(ListPageTest, APrintButtonIsOffWhileItPrintsAndAFailedJobIsDropped) {
+  gfx::SetQueuesForTesting({}, "");
+  class Window : public ui::Form {
+   public:
+    Window() : Form("Window") {}
+    ui::CommandButton cmdPrint{this, "cmdPrint"};
+  } w;
+  bool off = false, done = false;
+  int pointer = 0;
+  listprint::RunPrintCommand(
+      w, w.cmdPrint,
+      [&](gfx::Printer&) {
+        off = !w.cmdPrint.Enabled();
+        pointer = w.MousePointer();
+      },
+      [&] { done = true; });
+  EXPECT_TRUE(off);
+  EXPECT_EQ(pointer, 11);
+  EXPECT_TRUE(done);
+  EXPECT_TRUE(w.cmdPrint.Enabled());
+  EXPECT_EQ(w.MousePointer(), 1);
+
+  done = false;
+  ui::TestFrontEnd().ExpectMsgBox("\"kein Papier\"");
+  listprint::RunPrintCommand(
+      w, w.cmdPrint,
+      [&](gfx::Printer& p) {
+        p.Print("Seite 1");
+        throw vb::Error(482, "kein Papier");
+      },
+      [&] { done = true; });
+  EXPECT_FALSE(done);
+  EXPECT_FALSE(gfx::CurrentPrinter().JobStarted());
+  EXPECT_TRUE(w.cmdPrint.Enabled());
+  EXPECT_EQ(w.MousePointer(), 1);
 }
 
 }  // namespace

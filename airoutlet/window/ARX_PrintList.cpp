@@ -198,17 +198,9 @@ class PositionListPrint {
 
 void ARX::cmdpripos_Click() {
   if (FGPosList.Rows() == FGPosList.FixedRows()) return;
-  cmdpripos.SetEnabled(false);
-  SetMousePointer(11);
-  SelectSavedPrinter();
-  gfx::Printer& printer = gfx::CurrentPrinter();
-  PositionListPrint print(*this, printer);
-  print.SetUp();
-  try {
+  listprint::RunPrintCommand(*this, cmdpripos, [this](gfx::Printer& printer) {
+    PositionListPrint print(*this, printer);
+    print.SetUp();
     print.Run();
-  } catch (const std::exception& e) {
-    listprint::ReportFailedJob(printer, e);
-  }
-  cmdpripos.SetEnabled(true);
-  SetMousePointer(1);
+  });
 }

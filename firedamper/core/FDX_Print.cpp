@@ -377,17 +377,9 @@ class PositionListPrint {
 
 void FDX_DIM::cmdpripos_Click() {
   if (FGPoslist.Rows() == FGPoslist.FixedRows()) return;
-  cmdpripos.SetEnabled(false);
-  SetMousePointer(11);
-  SelectSavedPrinter();
-  gfx::Printer& printer = gfx::CurrentPrinter();
-  PositionListPrint print(*this, printer);
-  print.SetUp();
-  try {
+  listprint::RunPrintCommand(*this, cmdpripos, [this](gfx::Printer& printer) {
+    PositionListPrint print(*this, printer);
+    print.SetUp();
     print.Run();
-  } catch (const std::exception& e) {
-    listprint::ReportFailedJob(printer, e);
-  }
-  cmdpripos.SetEnabled(true);
-  SetMousePointer(1);
+  });
 }

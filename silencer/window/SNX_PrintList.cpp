@@ -220,23 +220,18 @@ class PositionListPrint {
 
 void SNX_DIM::cmdpripos_Click() {
   if (FGPosList.Rows() <= FGPosList.FixedRows()) return;
-  cmdpripos.SetEnabled(false);
-  SetMousePointer(11);
-  SelectSavedPrinter();
-  gfx::Printer& printer = gfx::CurrentPrinter();
-  PositionListPrint print(*this, printer);
-  print.SetUp();
-  try {
-    print.Run();
-  } catch (const std::exception& e) {
-    listprint::ReportFailedJob(printer, e);
-    cmdpripos.SetEnabled(true);
-    SetMousePointer(1);
-    return;
-  }
-  if (!print.Pdf().empty()) StatusBar1.Panels(1).SetText(vb::Replace(LngText("txtPDFOrt"), "%s", print.Pdf()));
-  cmdpripos.SetEnabled(true);
-  SetMousePointer(1);
+  std::string pdf;
+  listprint::RunPrintCommand(
+      *this, cmdpripos,
+      [&](gfx::Printer& printer) {
+        PositionListPrint print(*this, printer);
+        print.SetUp();
+        print.Run();
+        pdf = print.Pdf();
+      },
+      [&] {
+        if (!pdf.empty()) StatusBar1.Panels(1).SetText(vb::Replace(LngText("txtPDFOrt"), "%s", pdf));
+      });
 }
 
 }  // namespace snx
