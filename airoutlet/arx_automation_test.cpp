@@ -6,20 +6,16 @@
 // VTM_AUTOMATION_WINDOW_INPUT) and hears the event.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/automation/client_testutil.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 using automation_test::BusClient;
 using automation_test::ErrorOf;
+using automation_test::KeyOf;
 
 const std::string kName = "de.veltram.ARX_DIM";
 const std::string kIface = "de.veltram.ARX_DIM.clsInterOp";
@@ -29,38 +25,14 @@ std::string Create(BusClient& c) { return automation_test::CreateInstance(c, kNa
 
 // A copy of the demo project in the session's own folder.
 std::string DemoCopy(const std::string& name) {
-  const char* folder = std::getenv("AUTOMATION_TEST_FOLDER");
-  const std::string dir = folder ? folder : fs::temp_directory_path().string();
-  const std::string project = dir + "/" + name;
-  fs::copy_file(std::string(ARX_BIN_DIR) + "/DEMO.VYD", project, fs::copy_options::overwrite_existing);
-  return project;
-}
-
-// The keys of one section of an INI-syntax file ("" when it is missing).
-std::string KeyOf(const std::string& file, const std::string& section, const std::string& key) {
-  std::ifstream in(file, std::ios::binary);
-  std::string line, current;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty() && line.front() == '[') current = line.substr(1, line.find(']') - 1);
-    if (current == section && line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
-  }
-  return "";
+  return automation_test::SessionCopy(std::string(ARX_BIN_DIR) + "/DEMO.VYD", name);
 }
 
 std::int32_t Handle(BusClient& c, const std::string& form, const std::string& control) {
-  std::int32_t h = 0;
-  c.Proxy(kName, "/window")
-      ->callMethod("FindControl")
-      .onInterface("de.veltram.Window")
-      .withArguments(form, control, std::int32_t{-1})
-      .storeResultsTo(h);
-  return h;
+  return automation_test::FindControl(c, kName, form, control);
 }
 
-void Click(BusClient& c, std::int32_t handle) {
-  c.Proxy(kName, "/window")->callMethod("Click").onInterface("de.veltram.Window").withArguments(handle);
-}
+void Click(BusClient& c, std::int32_t handle) { automation_test::ClickControl(c, kName, handle); }
 
 TEST(ArxAutomation, AClientWorksTheProgramFromRequestToStoredPosition) {
   BusClient client;

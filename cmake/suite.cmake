@@ -135,3 +135,28 @@ function(suite_module target)
   endif()
   add_dependencies(platform ${target})
 endfunction()
+
+# suite_automation_test(<program> <tests target> <source> [WINDOW_INPUT]
+#                       [DEFINITIONS <definitions>...])
+#
+# The program as an automation server: a client test program on a private
+# session bus of its own (platform/automation/session), which starts the
+# program through its registered service file. WINDOW_INPUT lets the
+# client click the program's windows as a person would.
+function(suite_automation_test program target source)
+  cmake_parse_arguments(ARG "WINDOW_INPUT" "" "DEFINITIONS" ${ARGN})
+  find_package(sdbus-c++ REQUIRED)
+  add_executable(${target} ${source})
+  target_link_libraries(${target} PRIVATE platform SDBusCpp::sdbus-c++ GTest::gtest_main)
+  if(ARG_DEFINITIONS)
+    target_compile_definitions(${target} PRIVATE ${ARG_DEFINITIONS})
+  endif()
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_dependencies(${target} ${program} suite_data)
+  set(_env "")
+  if(ARG_WINDOW_INPUT)
+    set(_env env VTM_AUTOMATION_WINDOW_INPUT=1)
+  endif()
+  add_test(NAME ${program}_automation_over_the_session_bus
+    COMMAND ${_env} ${CMAKE_SOURCE_DIR}/platform/automation/session $<TARGET_FILE:${program}> -- $<TARGET_FILE:${target}>)
+endfunction()

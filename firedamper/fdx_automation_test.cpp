@@ -5,54 +5,29 @@
 // as a person would and hears the event.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/automation/client_testutil.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 using automation_test::BusClient;
+using automation_test::KeyOf;
 
 const std::string kName = "de.veltram.FDXDIM";
 const std::string kIface = "de.veltram.FDXDIM.clsInterOp";
 const std::string kLife = "de.veltram.Automation";
 
-std::string KeyOf(const std::string& file, const std::string& section, const std::string& key) {
-  std::ifstream in(file, std::ios::binary);
-  std::string line, current;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty() && line.front() == '[') current = line.substr(1, line.find(']') - 1);
-    if (current == section && line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
-  }
-  return "";
-}
-
 std::int32_t Handle(BusClient& c, const std::string& form, const std::string& control) {
-  std::int32_t h = 0;
-  c.Proxy(kName, "/window")
-      ->callMethod("FindControl")
-      .onInterface("de.veltram.Window")
-      .withArguments(form, control, std::int32_t{-1})
-      .storeResultsTo(h);
-  return h;
+  return automation_test::FindControl(c, kName, form, control);
 }
 
-void Click(BusClient& c, std::int32_t handle) {
-  c.Proxy(kName, "/window")->callMethod("Click").onInterface("de.veltram.Window").withArguments(handle);
-}
+void Click(BusClient& c, std::int32_t handle) { automation_test::ClickControl(c, kName, handle); }
 
 TEST(FdxAutomation, AClientCalculatesARequestAndHearsTheStoredPosition) {
   BusClient client;
-  const char* folder = std::getenv("AUTOMATION_TEST_FOLDER");
-  const std::string project = std::string(folder ? folder : fs::temp_directory_path().string()) + "/LEER.VYD";
-  fs::copy_file(FDX_FIXTURE, project, fs::copy_options::overwrite_existing);
+  const std::string project = automation_test::SessionCopy(FDX_FIXTURE, "LEER.VYD");
   ASSERT_FALSE(client.HasOwner(kName)) << "the program must be started by the bus, not be running already";
   auto fdx = client.Proxy(kName, automation_test::CreateInstance(client, kName, "/clsInterOp"));
   const std::uint32_t pid = client.OwnerPid(kName);

@@ -4,6 +4,9 @@
 
 #include "foundation/ProgramContext.h"
 #include "foundation/REGISTRY.h"
+#include "platform/controls.h"
+#include "platform/controls_common.h"
+#include "platform/controls_picture.h"
 #include "platform/forms.h"
 #include "platform/vbruntime.h"
 
@@ -128,7 +131,7 @@ void KeepMinimumWindowSize(ui::Form& form, double minWidth, double baseHeight) {
   }
 }
 
-void FitResultGridSize(ui::FlexGrid& grid, double h, double w, double rowHeight, int firstCol) {
+void FitResultGridSize(ui::FlexGrid& grid, double h, double w, double rowHeight, int firstCol, bool redraw) {
   if (h <= 0 || w <= 0) return;
   grid.SetRedraw(false);
   grid.SetWidth(w);
@@ -145,5 +148,44 @@ void FitResultGridSize(ui::FlexGrid& grid, double h, double w, double rowHeight,
   grid.SetCol(firstCol);
   grid.SetColSel(grid.Cols() - 1);
   FitGridColumns(grid);
-  grid.SetRedraw(true);
+  grid.SetRedraw(redraw);
+}
+
+void LayOutResultsTab(ui::Form& form, const ResultsTabLayout& t) {
+  t.status.SetTop(0);
+  t.status.Refresh();
+  form.AlignControls();
+  t.tab.SetHeight(t.status.Top());
+  const double W = form.ScaleWidth() - t.tab.Left();
+  t.tab.SetWidth(W);
+
+  ui::CommandButton& first = **t.buttons.begin();
+  if (t.tab.Height() - first.Height() - 480 < t.results.Top()) {
+    t.picture.SetHeight(static_cast<double>(vb::IntDiv(t.tab.Height(), 2)));
+    t.splitter.SetTop(t.picture.Top() + t.picture.Height());
+    t.results.SetTop(t.splitter.Top() + t.splitter.Height());
+  }
+  const double buttonsTop = t.tab.Height() - first.Height() - t.buttonsGap;
+  for (ui::CommandButton* b : t.buttons) b->SetTop(buttonsTop);
+
+  if (W > 120) {
+    t.splitter.SetWidth(W - 120);
+    t.picture.SetWidth(W - 120);
+    if (t.drawPicture) t.drawPicture();
+  }
+
+  const double rowHeight = t.results.RowHeight(0);
+  double h = t.tab.Height() - 2 * t.tab.TabHeight() - t.positionsGap;
+  if (rowHeight > 0) h -= vb::Mod(h, rowHeight);
+  const double w = t.tab.Width() - 120;
+  if (h > 0 && w > 0) {
+    t.positions.SetRedraw(false);
+    t.positions.SetHeight(h);
+    t.positions.SetWidth(w);
+    FitGridColumns(t.positions);
+    t.positions.SetRedraw(true);
+  }
+
+  FitResultGridSize(t.results, first.Top() - t.results.Top() - 15, t.tab.Width() - 120, rowHeight, 0,
+                    t.keepResultsRedraw ? t.results.Redraw() : true);
 }

@@ -16,8 +16,15 @@ void StoreColumnWidth(ui::FlexGrid& grid, int col, double width);
 // Keeps the larger of the stored and the given width.
 void WidenColumnWidth(ui::FlexGrid& grid, int col, double width);
 
+#include <functional>
+#include <initializer_list>
+
 namespace ui {
 class Form;
+class SSTab;
+class StatusBar;
+class PictureBox;
+class CommandButton;
 }
 
 // The resize handlers' minimum size of a main window in its normal state:
@@ -28,5 +35,30 @@ void KeepMinimumWindowSize(ui::Form& form, double minWidth, double baseHeight);
 // Gives a result grid the width `w` and the height `h` less what does not
 // make a whole row of `rowHeight` (with a horizontal scroll bar, counted
 // with the bar's width), selects from column `firstCol` to the last and
-// fits its columns; nothing happens unless both are positive.
-void FitResultGridSize(ui::FlexGrid& grid, double h, double w, double rowHeight, int firstCol);
+// fits its columns, drawing the grid again when `redraw`; nothing happens
+// unless both are positive.
+void FitResultGridSize(ui::FlexGrid& grid, double h, double w, double rowHeight, int firstCol, bool redraw = true);
+
+// The results tab of a main window whose status bar lies at its foot:
+// the picture above, the splitter button and the result grid below it,
+// the row of command buttons at the foot of the tab; the position list on
+// a page of the same tab.
+struct ResultsTabLayout {
+  ui::StatusBar& status;
+  ui::SSTab& tab;
+  ui::PictureBox& picture;
+  ui::CommandButton& splitter;
+  ui::FlexGrid& results;
+  ui::FlexGrid& positions;
+  // The first of the buttons gives the height of the row.
+  std::initializer_list<ui::CommandButton*> buttons;
+  double buttonsGap;    // from the buttons' foot to the tab's foot
+  double positionsGap;  // the tab's height less two tab rows and this is the list's
+  std::function<void()> drawPicture;  // after the picture got its width
+  bool keepResultsRedraw = false;     // the result grid keeps its redraw state
+};
+// Lays the tab out in the form's scale: the tab fills the form down to the
+// status bar; a result grid pushed under the buttons makes the picture half
+// the tab's height; the grids fill the tab's width less 120 and whole rows
+// of its height.
+void LayOutResultsTab(ui::Form& form, const ResultsTabLayout& t);

@@ -3,13 +3,9 @@
 // through its registered service file; the test is the outside program.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "platform/automation/client_testutil.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -19,13 +15,7 @@ const std::string kName = "de.veltram.SNXDIM";
 const std::string kIface = "de.veltram.SNXDIM.clsInterOp";
 const std::string kLife = "de.veltram.Automation";
 
-std::string ProjectCopy() {
-  const char* folder = std::getenv("AUTOMATION_TEST_FOLDER");
-  const std::string dir = folder ? folder : fs::temp_directory_path().string();
-  const std::string project = dir + "/PROJEKT.VYD";
-  fs::copy_file(SNX_TESTDATA_DIR "/PROJEKT.VYD", project, fs::copy_options::overwrite_existing);
-  return project;
-}
+std::string ProjectCopy() { return automation_test::SessionCopy(SNX_TESTDATA_DIR "/PROJEKT.VYD", "PROJEKT.VYD"); }
 
 TEST(SnxAutomation, AClientOpensRequestsCalculatesAndReleasesTheProgram) {
   BusClient client;

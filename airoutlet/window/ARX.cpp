@@ -407,42 +407,16 @@ void ARX::Form_Resize() {
     return;
   }
   KeepMinimumWindowSize(*this, kMinWidth, 8085);
-
-  StatusBar1.SetTop(0);
-  StatusBar1.Refresh();
-  AlignControls();
-  const double T = StatusBar1.Top();
-  SSTab1.SetHeight(T);
-  const double W = ScaleWidth() - SSTab1.Left();
-  SSTab1.SetWidth(W);
-
-  if (SSTab1.Height() - Command3.Height() - 480 < FGErgebnis.Top()) {
-    Picture1.SetHeight(static_cast<double>(vb::IntDiv(SSTab1.Height(), 2)));
-    Command4.SetTop(Picture1.Top() + Picture1.Height());
-    FGErgebnis.SetTop(Command4.Top() + Command4.Height());
-  }
-  const double buttonsTop = SSTab1.Height() - Command3.Height() - 225;
-  for (ui::CommandButton* b : {&Command3, &cmdPrint, &cmdpripos, &cmddelpos, &cmdText}) b->SetTop(buttonsTop);
-
-  if (W > 120) {
-    Command4.SetWidth(W - 120);
-    Picture1.SetWidth(W - 120);
-    DrawPlan(0);
-  }
-
-  const double rowHeight = FGErgebnis.RowHeight(0);
-  double h = SSTab1.Height() - 2 * SSTab1.TabHeight() - 450;
-  if (rowHeight > 0) h -= vb::Mod(h, rowHeight);
-  double w = SSTab1.Width() - 120;
-  if (h > 0 && w > 0) {
-    FGPosList.SetRedraw(false);
-    FGPosList.SetHeight(h);
-    FGPosList.SetWidth(w);
-    FitGridColumns(FGPosList);
-    FGPosList.SetRedraw(true);
-  }
-
-  FitResultGridSize(FGErgebnis, Command3.Top() - FGErgebnis.Top() - 15, SSTab1.Width() - 120, rowHeight, 0);
+  LayOutResultsTab(*this, {.status = StatusBar1,
+                           .tab = SSTab1,
+                           .picture = Picture1,
+                           .splitter = Command4,
+                           .results = FGErgebnis,
+                           .positions = FGPosList,
+                           .buttons = {&Command3, &cmdPrint, &cmdpripos, &cmddelpos, &cmdText},
+                           .buttonsGap = 225,
+                           .positionsGap = 450,
+                           .drawPicture = [this] { DrawPlan(0); }});
   resizing_ = false;
 }
 

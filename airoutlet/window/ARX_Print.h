@@ -22,9 +22,6 @@ std::vector<std::string> SheetPathPieces(std::string path, int lineWidth);
 // The position list's rule, with `lineChars` characters per line.
 std::vector<std::string> ListPathPieces(std::string path, int lineChars);
 
-// The description of an error as the print error message quotes it.
-std::string ErrorText(const std::exception& e);
-
 // Tests look at the pages of a job: the observer sees every page of a
 // job right before it is ended and sent to the printer.
 using JobObserver = std::function<void(const std::vector<gfx::PrintedPage>&)>;

@@ -10,6 +10,7 @@
 #include "airoutlet/window/ARX.h"
 #include "airoutlet/window/ARX_Print.h"
 #include "airoutlet/window/ListFunctions.h"
+#include "foundation/ListPrint.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modDruck.h"
@@ -25,25 +26,7 @@
 namespace arxprint {
 
 std::vector<std::string> ListPathPieces(std::string s, int lineChars) {
-  std::vector<std::string> pieces;
-  const int room = lineChars - 4;  // two indents
-  while (!s.empty()) {
-    const int length = vb::Len(s);
-    int p = 0;
-    for (int i = std::min(room, length); i >= 1; --i) {
-      const std::string c = vb::Mid(s, i, 1);
-      if (c == "\\" || c == "/") {
-        p = i;
-        break;
-      }
-    }
-    if (p < lineChars / 2.0) p = room;
-    if (p > length) p = length;
-    if (p < 1) p = length;  // a line too narrow for the rule takes the rest
-    pieces.push_back(vb::Left(s, p));
-    s = vb::Mid(s, p + 1);
-  }
-  return pieces;
+  return listprint::PathPieces(std::move(s), lineChars - 4, lineChars / 2.0);  // two indents
 }
 
 }  // namespace arxprint
@@ -55,27 +38,9 @@ constexpr const char* kIndent = "  ";
 
 class PositionListPrint {
  public:
-  PositionListPrint(ARX& w, gfx::Printer& p) : w_(w), p_(p) {}
+  PositionListPrint(ARX& w, gfx::Printer& p) : w_(w), p_(p), page_(p, 8, 2) {}
 
-  void SetUp() {
-    auto ignoring = [](auto&& step) {
-      try {
-        step();
-      } catch (const std::exception&) {
-      }
-    };
-    ignoring([&] { p_.SetOrientation(gfx::vbPRORLandscape); });
-    ignoring([&] { p_.SetFontName("Courier New"); });
-    ignoring([&] { p_.SetFontSize(8); });
-    ignoring([&] { p_.SetFontBold(false); });
-    ignoring([&] { p_.SetFontItalic(false); });
-    ignoring([&] { p_.SetFontStrikethru(false); });
-    ignoring([&] { p_.SetFontUnderline(false); });
-    ignoring([&] { p_.SetScaleMode(gfx::vbTwips); });
-    ignoring([&] { charWidth_ = vb::CInt(p_.TextWidth("W")); });
-    ignoring([&] { charHeight_ = vb::CInt(p_.TextHeight("W")); });
-    ignoring([&] { lineChars_ = vb::CInt(p_.ScaleWidth() / charWidth_ - 1 - 2); });
-  }
+  void SetUp() { page_.SetUp(); }
 
   void Run() {
     ui::FlexGrid& g = w_.FGPosList;
@@ -84,16 +49,15 @@ class PositionListPrint {
     ColumnHeader();
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
       PositionLine(r);
-      if (p_.CurrentY() > p_.ScaleHeight() - 3 * p_.TextHeight("X")) {
-        Footer();
+      if (page_.Full()) {
+        page_.Foot();
         p_.NewPage();
         Header();
       }
-      const std::string kind = g.TextMatrix(r, 1);
-      if (kind == "N" || kind == "A") sum_ += vb::CDbl(g.TextMatrix(r, 27));
+      sum_.Add(g.TextMatrix(r, 1), g.TextMatrix(r, 27));
     }
     Closing();
-    Footer();
+    page_.Foot();
     arxprint::EndJob(w_, p_, "Positionsliste");
   }
 
@@ -105,29 +69,8 @@ class PositionListPrint {
   void MoveY(double dy) { p_.SetCurrentY(p_.CurrentY() + dy); }
 
   void Header() {
-    ++pageNo_;
-    p_.SetCurrentX(p_.ScaleLeft());
-    p_.SetCurrentY(216);
+    page_.Head("Positionsliste");
     Line();
-    const std::string d = vb::FormatDate(vb::Date(), "DD/MMMM YYYY");
-    Line(kIndent + vb::Space(std::max(0, lineChars_ - vb::Len(d))) + d);
-    auto about = [](const char* key) { return IniGetValue("ABOUT", key, "", 0, gProjectFile); };
-    if (!about("PRO-NR").empty() || !about("PRO-NAME").empty())
-      Line(std::string(kIndent) + "Projekt:" + vb::Right(vb::Space(20) + about("PRO-NR"), 20) + " " +
-           about("PRO-NAME"));
-    if (!about("LV-NR").empty() || !about("LV-NAME").empty())
-      Line(std::string(kIndent) + "     LV:" + vb::Right(vb::Space(20) + about("LV-NR"), 20) + " " +
-           about("LV-NAME"));
-    Line();
-    Line(std::string(kIndent) + "Positionsliste");
-    Line();
-  }
-
-  void Footer() {
-    const std::string t = vb::Replace(LngText("txtSeite"), "%s", std::to_string(pageNo_));
-    p_.SetCurrentY(p_.ScaleHeight() - 1.5 * p_.TextHeight("X"));
-    p_.SetCurrentX(vb::IntDiv(vb::CLng(p_.ScaleWidth() - p_.TextWidth(t)), 2));
-    Line(t);
   }
 
   // Columns 12 to 16 count with two decimals, as they may be printed.
@@ -148,27 +91,6 @@ class PositionListPrint {
     width_[25] = 6;
   }
 
-  // One character of the Symbol font, ending where a Courier cell ends.
-  void SymbolChar(const std::string& s) {
-    p_.SetFontName("Symbol");
-    MoveY(-vb::IntDiv(charHeight_, 8));
-    MoveX(charWidth_ - p_.TextWidth(s));
-    Same(s);
-    MoveY(vb::IntDiv(charHeight_, 8));
-    p_.SetFontName("Courier New");
-  }
-
-  void Subscript(const std::string& s) {
-    MoveY(p_.TextHeight("X"));
-    p_.SetFontSize(6);
-    MoveY(-p_.TextHeight("X"));
-    Same(s);
-    MoveY(p_.TextHeight("X"));
-    MoveX(-p_.TextWidth(s));
-    p_.SetFontSize(8);
-    MoveY(-p_.TextHeight("X"));
-    MoveX(p_.TextWidth("L") * (vb::Len(s) + 1));
-  }
 
   // The captions of the icon columns are written here, partly with Symbol
   // characters; those of columns 1, 18 and 20 stand a line higher.
@@ -197,36 +119,36 @@ class PositionListPrint {
         case 19:
           MoveX(-2 * blank);
           Same("v(A,W");
-          SymbolChar("^");
+          page_.SymbolChar("^");
           Same("A)");
           break;
         case 20:
           MoveY(-up);
           MoveX(-2 * blank);
           Same("v(B,W");
-          SymbolChar("^");
+          page_.SymbolChar("^");
           Same("B)");
           MoveY(up);
           break;
         case 21:
           Same(vb::Space(cw - 2));
-          SymbolChar("D");
+          page_.SymbolChar("D");
           Same("P ");
           break;
         case 22:
           Same(vb::Space(cw - 3) + "L");
-          Subscript("WA");
+          page_.Subscript("WA");
           break;
         case 24:
           Same("IN ");
           break;
         case 25:
           Same(vb::Space(cw - 6));
-          SymbolChar("D");
+          page_.SymbolChar("D");
           Same("t/");
-          SymbolChar("D");
+          page_.SymbolChar("D");
           Same("t");
-          Subscript("0");
+          page_.Subscript("0");
           break;
         default:
           if (caption.empty())
@@ -249,20 +171,9 @@ class PositionListPrint {
       if (((k >= 12 && k <= 16) || (k >= 18 && k <= 20)) && vb::Val(t) != 0) t = FmtStrDec2(t);
       if (k == 24) t = "  " + t;
       if (k == 25) t = " " + t;
-      const int pad = width_[k] - vb::Len(t);
-      if (pad >= 0) {
-        if (!vb::IsNumeric(t) && k != 0)
-          Same(t + vb::Space(pad + 1));
-        else
-          Same(vb::Space(pad) + t + " ");
-      } else {
-        // A text wider than its column: the next column keeps its place.
-        Same(t);
-        MoveX((pad + 1) * p_.TextWidth(" "));
-      }
+      page_.Cell(t, width_[k], k == 0);
     }
-    Line();
-    MoveY(vb::IntDiv(vb::CLng(p_.TextHeight("X")), 4));
+    page_.EndRow();
   }
 
   void Closing() {
@@ -270,44 +181,26 @@ class PositionListPrint {
     int lineWidth = 0;
     for (int k = 0; k < kColumns && k < g.Cols(); ++k)
       if (Printed(k)) lineWidth += width_[k] + 1;
-    const std::string sumText = LngText("txtSum") + ": " + vb::Format(sum_, gPriceFormat);
-    p_.SetFontBold(true);
-    Line(kIndent + vb::Space(lineWidth - vb::Len(sumText) - 1) + sumText);
-    p_.SetFontBold(false);
+    page_.SumLine(lineWidth, sum_.Value());
     Line(kIndent + LngText("PrPrLiS") + " " + PriceTitle());
     Line(kIndent + PriceModeText());
-    for (const std::string& piece : arxprint::ListPathPieces(gProjectFile, lineChars_)) Line(kIndent + piece);
+    for (const std::string& piece : arxprint::ListPathPieces(gProjectFile, page_.LineChars())) Line(kIndent + piece);
   }
 
   ARX& w_;
   gfx::Printer& p_;
-  int charWidth_ = 1, charHeight_ = 1, lineChars_ = 0;
+  listprint::ListPage page_;
   std::array<int, kColumns> width_{};
-  int pageNo_ = 0;
-  double sum_ = 0;
+  listprint::PriceSum sum_;
 };
 
 }  // namespace
 
 void ARX::cmdpripos_Click() {
   if (FGPosList.Rows() == FGPosList.FixedRows()) return;
-  cmdpripos.SetEnabled(false);
-  SetMousePointer(11);
-  SelectSavedPrinter();
-  gfx::Printer& printer = gfx::CurrentPrinter();
-  PositionListPrint print(*this, printer);
-  print.SetUp();
-  try {
+  listprint::RunPrintCommand(*this, cmdpripos, [this](gfx::Printer& printer) {
+    PositionListPrint print(*this, printer);
+    print.SetUp();
     print.Run();
-  } catch (const std::exception& e) {
-    ui::MsgBox(vb::Replace(LngText("txtPrErr"), "\\n", "\r\n") + "\"" + arxprint::ErrorText(e) + "\"",
-               ui::vbExclamation, LngText("lblWARN"));
-    // What was printed so far must not come out with the next job.
-    try {
-      printer.KillDoc();
-    } catch (const std::exception&) {
-    }
-  }
-  cmdpripos.SetEnabled(true);
-  SetMousePointer(1);
+  });
 }

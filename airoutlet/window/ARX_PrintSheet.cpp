@@ -14,6 +14,7 @@
 #include "airoutlet/window/ARX.h"
 #include "airoutlet/window/ARX_Drawing.h"
 #include "airoutlet/window/ARX_Print.h"
+#include "foundation/ListPrint.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modDruck.h"
@@ -39,21 +40,10 @@ JobObserver& Observer() {
 
 }  // namespace
 
-std::string ErrorText(const std::exception& e) {
-  if (const auto* v = dynamic_cast<const vb::Error*>(&e)) return v->Description();
-  return e.what();
-}
-
 void SetJobObserverForTesting(JobObserver observer) { Observer() = std::move(observer); }
 
 void EndJob(ARX& w, gfx::Printer& printer, const std::string& jobName) {
-  if (Observer()) {
-    std::vector<gfx::PrintedPage> pages = printer.Pages();
-    pages.push_back(printer.CurrentPage());
-    Observer()(pages);
-  }
-  printer.SetJobName(jobName);
-  const std::string pdf = printer.EndDoc();
+  const std::string pdf = listprint::EndJob(printer, Observer(), jobName);
   // A queue prints on paper; a PDF lies in a folder the user must find.
   if (!pdf.empty()) w.StatusBar1.Panels(1).SetText(vb::Replace(LngText("txtPDFOrt"), "%s", pdf));
 }
@@ -260,13 +250,7 @@ void ARX::cmdPrint_Click() {
     printer.PrintSameLine(see);
     arxprint::EndJob(*this, printer, "Auswahlblatt");
   } catch (const std::exception& e) {
-    ui::MsgBox(vb::Replace(LngText("txtPrErr"), "\\n", "\r\n") + "\"" + arxprint::ErrorText(e) + "\"",
-               ui::vbExclamation, LngText("lblWARN"));
-    try {
-      printer.KillDoc();
-    } catch (const std::exception&) {
-      // No job to drop: the message has been shown.
-    }
+    listprint::ReportFailedJob(printer, e);
   }
   cmdPrint.SetEnabled(true);
   SetMousePointer(1);

@@ -16,56 +16,14 @@ namespace {
 
 constexpr int kSectionColumn = 29;
 
-// Every live instance hears the store window, as each client holding the
-// class would.
-std::vector<clsInterOp*>& Instances() {
-  static std::vector<clsInterOp*> instances;
-  return instances;
-}
-
-// The store window the relay was hooked to (its handle: an unloaded
-// window is made anew with another handle and no hook).
-std::int32_t g_storeWindow = 0;
-
 // The main window, made on first use when the program's start did not
 // make it.
 ARX& MainWindow() { return ui::Default<ARX>(); }
 
 }  // namespace
 
-clsInterOp::clsInterOp() {
-  Instances().push_back(this);
-  AttachStoreWindow();
-}
-
-clsInterOp::~clsInterOp() {
-  auto& all = Instances();
-  all.erase(std::remove(all.begin(), all.end(), this), all.end());
-  if (!all.empty()) return;
-  if (TOPOSLIS* s = ui::LoadedDefault<TOPOSLIS>()) s->PositionChanged = nullptr;
-  g_storeWindow = 0;
-  // The last client went: the program ends, with every window closed.
-  std::vector<ui::Form*> forms = ui::Forms();
-  for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
-    if (std::find(ui::Forms().begin(), ui::Forms().end(), *it) == ui::Forms().end()) continue;
-    ui::Unload(**it);
-  }
-}
-
-void clsInterOp::AttachStoreWindow() {
-  TOPOSLIS& store = ui::Default<TOPOSLIS>();
-  if (store.hWnd() == g_storeWindow && store.PositionChanged) return;
-  g_storeWindow = store.hWnd();
-  store.PositionChanged = [](const std::string& change, const std::string& section) {
-    // A handler may release an instance: relay to a copy of the list.
-    const std::vector<clsInterOp*> targets = Instances();
-    for (clsInterOp* c : targets) {
-      if (std::find(Instances().begin(), Instances().end(), c) == Instances().end()) continue;
-      std::string position = change + " " + section;
-      if (c->PositionSaved) c->PositionSaved(position);
-    }
-  };
-}
+clsInterOp::clsInterOp() = default;
+clsInterOp::~clsInterOp() = default;
 
 void clsInterOp::SetInputValue(ui::TextBox& box, double value, double divisor, double min, double max) {
   if (value == 0) {
@@ -96,16 +54,9 @@ void clsInterOp::StartOptimization() {
 
 void clsInterOp::LoadPosition(const std::string& Position) {
   AttachStoreWindow();
-  ARX& w = MainWindow();
-  ui::FlexGrid& list = w.FGPosList;
-  for (int r = list.FixedRows(); r < list.Rows(); ++r) {
-    if (list.TextMatrix(r, kSectionColumn) != Position) continue;
-    list.SetRow(r);
-    ui::DoEvents();
-    // The events may have closed the window or changed the list.
-    if (ARX* still = ui::LoadedDefault<ARX>()) still->FGPosList_DblClick();
-    return;
-  }
+  if (!interop::SelectPositionRow(MainWindow().FGPosList, kSectionColumn, Position)) return;
+  // The events may have closed the window or changed the list.
+  if (ARX* still = ui::LoadedDefault<ARX>()) still->FGPosList_DblClick();
 }
 
 std::int32_t clsInterOp::NewOptimization(std::int32_t VOL, std::int32_t dP, std::int32_t LWA,
@@ -176,11 +127,7 @@ std::int32_t clsInterOp::GetResultCount() {
 automation::ClassDescription clsInterOpDescription() {
   using automation::Type;
   automation::ClassBuilder<clsInterOp> b("ARX_DIM", "clsInterOp");
-  b.Creates([](const automation::EventSink& events) {
-     auto c = std::make_shared<clsInterOp>();
-     c->PositionSaved = [events](std::string& position) { events.Raise("PositionSaved", {position}); };
-     return c;
-   })
+  b.Creates(interop::MakeRaisingPositionSaved<clsInterOp>())
       .Method("OpenFile", &clsInterOp::OpenFile, {"FileName"})
       .Method("StartOptimization", &clsInterOp::StartOptimization, {})
       .Method("LoadPosition", &clsInterOp::LoadPosition, {"Position"})

@@ -9,21 +9,20 @@
 #include <functional>
 #include <string>
 
+#include "foundation/StoreClient.h"
 #include "platform/automation.h"
 
 namespace ui {
 class TextBox;
 }
+class TOPOSLIS;
 
-class clsInterOp {
+// PositionSaved: "I", "U" or "D", a blank and the section name, for every
+// position the store window inserted, updated or deleted.
+class clsInterOp : public interop::StoreClient<TOPOSLIS> {
  public:
-  // Attaches to the store window (created when needed), so that its
-  // changes reach PositionSaved.
   clsInterOp();
-  // Releasing the last instance ends the program: every window is closed.
   ~clsInterOp();
-  clsInterOp(const clsInterOp&) = delete;
-  clsInterOp& operator=(const clsInterOp&) = delete;
 
   // Opens the main window on the project (the file is not tested for
   // existence).
@@ -48,17 +47,10 @@ class clsInterOp {
   // calculation): what a client reads after StartOptimization.
   std::int32_t GetResultCount();
 
-  // "I", "U" or "D", a blank and the section name, for every position the
-  // store window inserted, updated or deleted.
-  std::function<void(std::string& Position)> PositionSaved;
-
  private:
   // Writes value / divisor, held to [min, max], into the box; 0 empties it,
   // a negative value is written positive and marked with a trailing "=".
   static void SetInputValue(ui::TextBox& box, double value, double divisor, double min, double max);
-  // Hooks the store window's event to the live instances (again after the
-  // window was unloaded and made anew).
-  static void AttachStoreWindow();
   std::string lastError_;
 };
 

@@ -18,6 +18,7 @@
 #include "firedamper/model/Vocabulary.h"
 #include "firedamper/model/modFDXPreis.h"
 #include "foundation/DIVERS.h"
+#include "foundation/ListPrint.h"
 #include "foundation/MATH.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
@@ -44,24 +45,7 @@ JobObserver& Observer() {
 void SetJobObserverForTesting(JobObserver observer) { Observer() = std::move(observer); }
 
 std::vector<std::string> PathPieces(std::string s, int limit, double half) {
-  std::vector<std::string> pieces;
-  while (!s.empty()) {
-    const int length = vb::Len(s);
-    int p = 0;
-    for (int i = std::min(limit, length); i >= 1; --i) {
-      const std::string c = vb::Mid(s, i, 1);
-      if (c == "\\" || c == "/") {
-        p = i;
-        break;
-      }
-    }
-    if (p < half) p = limit;
-    if (p > length) p = length;
-    if (p < 1) p = length;  // a line too narrow for the rule takes the rest
-    pieces.push_back(vb::Left(s, p));
-    s = vb::Mid(s, p + 1);
-  }
-  return pieces;
+  return listprint::PathPieces(std::move(s), limit, half);
 }
 
 }  // namespace fdxprint
@@ -72,16 +56,6 @@ namespace {
 std::string R(int n, const std::string& s) { return vb::Right(vb::Space(n) + s, n); }
 
 std::string About(const std::string& key) { return IniGetValue("ABOUT", key, "", 0, gProjectFile); }
-
-std::string ErrorText(const std::exception& e) {
-  if (const auto* v = dynamic_cast<const vb::Error*>(&e)) return v->Description();
-  return e.what();
-}
-
-void ShowPrintError(const std::exception& e) {
-  ui::MsgBox(vb::Replace(LngText("txtPrErr"), "\\n", "\r\n") + "\"" + ErrorText(e) + "\"", ui::vbExclamation,
-             LngText("lblWARN"));
-}
 
 template <typename Step>
 void Ignoring(Step&& step) {
@@ -96,24 +70,8 @@ void Ignoring(Step&& step) {
 // the status line: a queue prints on paper, a PDF lies in a folder the
 // user must find.
 void EndJob(FDX_DIM& w, gfx::Printer& printer, const std::string& jobName) {
-  if (fdxprint::Observer()) {
-    std::vector<gfx::PrintedPage> pages = printer.Pages();
-    pages.push_back(printer.CurrentPage());
-    fdxprint::Observer()(pages);
-  }
-  printer.SetJobName(jobName);
-  const std::string pdf = printer.EndDoc();
+  const std::string pdf = listprint::EndJob(printer, fdxprint::Observer(), jobName);
   if (!pdf.empty()) w.lblStatus.SetCaption(vb::Replace(LngText("txtPDFOrt"), "%s", pdf));
-}
-
-// Drops what a failed job printed so far, so that it does not come out
-// with the next one.
-void DropJob(gfx::Printer& printer) {
-  try {
-    printer.KillDoc();
-  } catch (const std::exception&) {
-    // No job to drop.
-  }
 }
 
 bool OneOf(std::int32_t v, std::initializer_list<std::int32_t> set) {
@@ -287,8 +245,7 @@ void FDX_DIM::cmdPrint_Click() {
     printer.PrintSameLine(see);
     EndJob(*this, printer, "Datenblatt");
   } catch (const std::exception& e) {
-    ShowPrintError(e);
-    DropJob(printer);
+    listprint::ReportFailedJob(printer, e);
   }
   cmdPrint.SetEnabled(true);
   SetMousePointer(1);
@@ -302,58 +259,40 @@ constexpr int kListColumns = 18;
 
 class PositionListPrint {
  public:
-  PositionListPrint(FDX_DIM& w, gfx::Printer& p) : w_(w), p_(p), g_(w.FGPoslist) {}
+  PositionListPrint(FDX_DIM& w, gfx::Printer& p) : w_(w), p_(p), g_(w.FGPoslist), page_(p, 8, 2) {}
 
-  void SetUp() {
-    Ignoring([&] { p_.SetOrientation(gfx::vbPRORLandscape); });
-    Ignoring([&] { p_.SetFontName("Courier New"); });
-    Ignoring([&] { p_.SetFontSize(8); });
-    Ignoring([&] { p_.SetFontBold(false); });
-    Ignoring([&] { p_.SetFontItalic(false); });
-    Ignoring([&] { p_.SetFontUnderline(false); });
-    Ignoring([&] { p_.SetFontStrikethru(false); });
-    Ignoring([&] { cw_ = vb::CLng(p_.TextWidth("W")); });
-    Ignoring([&] { ch_ = vb::CLng(p_.TextHeight("W")); });
-    Ignoring([&] { lineChars_ = vb::CInt(p_.ScaleWidth() / cw_ - 1 - 2); });
-  }
+  void SetUp() { page_.SetUp(); }
 
   void Run() {
     Widths();
     Head();
-    const double scale = Pow10(fdx::PriceDecimals());
+    listprint::PriceSum sum(Pow10(fdx::PriceDecimals()));
     for (int r = g_.FixedRows(); r < g_.Rows(); ++r) {
       PositionLine(r);
-      if (p_.CurrentY() > p_.ScaleHeight() - 3 * p_.TextHeight("X")) {
-        Foot();
+      if (page_.Full()) {
+        page_.Foot();
         p_.NewPage();
         Head();
       }
-      const std::string kind = g_.TextMatrix(r, 1);
-      if (kind == "N" || kind == "A") sum_ += vb::CDbl(g_.TextMatrix(r, 15)) * scale;
+      sum.Add(g_.TextMatrix(r, 1), g_.TextMatrix(r, 15));
     }
     // The sum ends where the texts of the total price column end.
     int lineWidth = 0;
     for (int c = 0; c <= 15; ++c) lineWidth += width_[static_cast<size_t>(c)] + 1;
-    const std::string sumText = LngText("txtSum") + ": " + vb::Format(sum_ / scale, gPriceFormat);
-    p_.SetFontBold(true);
-    Line(M + vb::Space(std::max(0, lineWidth - vb::Len(sumText) - 1)) + sumText);
-    p_.SetFontBold(false);
+    page_.SumLine(lineWidth, sum.Value());
+    const int lineChars = page_.LineChars();
     Line(M + LngText("PrPrLiS") + " " + fdx::PriceTitle());
     Line(M + lvx::PriceModeText());
-    for (const std::string& piece : fdxprint::PathPieces(gProjectFile, lineChars_ - 4, lineChars_ / 2.0))
+    for (const std::string& piece : fdxprint::PathPieces(gProjectFile, lineChars - 4, lineChars / 2.0))
       Line(M + piece);
-    Foot();
+    page_.Foot();
     EndJob(w_, p_, "Positionsliste");
   }
 
  private:
-  const std::string M = "  ";
-
   bool Printed(int c) const { return g_.ColWidth(c) >= 1; }
   void Same(const std::string& s) { p_.PrintSameLine(s); }
   void Line(const std::string& s = "") { p_.Print(s); }
-  void MoveX(double dx) { p_.SetCurrentX(p_.CurrentX() + dx); }
-  void MoveY(double dy) { p_.SetCurrentY(p_.CurrentY() + dy); }
   int Columns() const { return std::min(kListColumns, g_.Cols()); }
 
   std::string OrderCode(int r) const {
@@ -372,19 +311,9 @@ class PositionListPrint {
     width_[4] += 2;
   }
 
+  // The column captions stand on every page.
   void Head() {
-    ++page_;
-    p_.SetCurrentX(0);
-    p_.SetCurrentY(216);
-    Line();
-    const std::string d = vb::FormatDate(vb::Date(), "DD/MMMM YYYY");
-    Line(M + vb::Space(std::max(0, lineChars_ - vb::Len(d))) + d);
-    if (!About("PRO-NR").empty() || !About("PRO-NAME").empty())
-      Line(M + "Projekt:" + R(20, About("PRO-NR")) + " " + About("PRO-NAME"));
-    if (!About("LV-NR").empty() || !About("LV-NAME").empty())
-      Line(M + "     LV:" + R(20, About("LV-NR")) + " " + About("LV-NAME"));
-    Line();
-    Line(M + LngText("txtPosLi"));
+    page_.Head(LngText("txtPosLi"));
 
     p_.SetFontBold(true);
     Same(M);
@@ -402,16 +331,16 @@ class PositionListPrint {
         }
         case 7:
           Same(vb::Space(std::max(0, w - 2)));
-          SymbolChar("D");
+          page_.SymbolChar("D");
           Same("P ");
           break;
         case 9:
           Same("  v");
-          Subscript("0");
+          page_.Subscript("0");
           break;
         case 8:
           Same(vb::Space(std::max(0, w - 3)) + "L");
-          Subscript("WA");
+          page_.Subscript("WA");
           break;
         default:
           if (caption.empty())
@@ -425,86 +354,32 @@ class PositionListPrint {
     Line();
   }
 
-  void Foot() {
-    const std::string s = vb::Replace(LngText("txtSeite"), "%s", std::to_string(page_));
-    p_.SetCurrentY(p_.ScaleHeight() - 1.5 * p_.TextHeight("X"));
-    p_.SetCurrentX(vb::IntDiv(vb::CLng(p_.ScaleWidth() - p_.TextWidth(s)), 2));
-    Same(s);
-  }
-
-  // One character of the symbol font, ending where its character cell ends.
-  void SymbolChar(const std::string& s) {
-    p_.SetFontName("Symbol");
-    MoveY(-vb::IntDiv(ch_, 8));
-    MoveX(cw_ - p_.TextWidth(s));
-    Same(s);
-    MoveY(vb::IntDiv(ch_, 8));
-    p_.SetFontName("Courier New");
-  }
-
-  // A short text small, on the bottom of the line; the cursor moves on by
-  // one cell more than the text has characters.
-  void Subscript(const std::string& s) {
-    MoveY(p_.TextHeight("X"));
-    p_.SetFontSize(6);
-    const double h = p_.TextHeight(s);
-    MoveY(-h);
-    Same(s);
-    MoveY(h);
-    MoveX(-p_.TextWidth(s));
-    p_.SetFontSize(8);
-    MoveY(-p_.TextHeight("X"));
-    MoveX((vb::Len(s) + 1) * p_.TextWidth("L"));
-  }
 
   void PositionLine(int r) {
     Same(M);
     for (int c = 0; c < Columns(); ++c) {
       if (!Printed(c)) continue;
       const std::string s = c == 3 ? OrderCode(r) : g_.TextMatrix(r, c);
-      const int pad = width_[static_cast<size_t>(c)] - vb::Len(s);
-      if (pad >= 0) {
-        if (!vb::IsNumeric(s) && c != 0)
-          Same(s + vb::Space(pad + 1));
-        else
-          Same(vb::Space(pad) + s + " ");
-      } else {
-        // Wider than its column: the next column keeps its place and
-        // overprints the end.
-        Same(s);
-        MoveX((pad + 1) * p_.TextWidth(" "));
-      }
+      page_.Cell(s, width_[static_cast<size_t>(c)], c == 0);
     }
-    Line();
-    MoveY(vb::IntDiv(vb::CLng(p_.TextHeight("X")), 4));
+    page_.EndRow();
   }
 
   FDX_DIM& w_;
   gfx::Printer& p_;
   ui::FlexGrid& g_;
-  std::int32_t cw_ = 1, ch_ = 1;
-  int lineChars_ = 0;
+  listprint::ListPage page_;
+  const std::string& M = page_.Margin();
   std::array<int, kListColumns> width_{};
-  int page_ = 0;
-  double sum_ = 0;
 };
 
 }  // namespace
 
 void FDX_DIM::cmdpripos_Click() {
   if (FGPoslist.Rows() == FGPoslist.FixedRows()) return;
-  cmdpripos.SetEnabled(false);
-  SetMousePointer(11);
-  SelectSavedPrinter();
-  gfx::Printer& printer = gfx::CurrentPrinter();
-  PositionListPrint print(*this, printer);
-  print.SetUp();
-  try {
+  listprint::RunPrintCommand(*this, cmdpripos, [this](gfx::Printer& printer) {
+    PositionListPrint print(*this, printer);
+    print.SetUp();
     print.Run();
-  } catch (const std::exception& e) {
-    ShowPrintError(e);
-    DropJob(printer);
-  }
-  cmdpripos.SetEnabled(true);
-  SetMousePointer(1);
+  });
 }

@@ -18,17 +18,6 @@ namespace fdx {
 
 namespace {
 
-// Every live instance hears the store window, as each client holding the
-// class would.
-std::vector<clsInterOp*>& Instances() {
-  static std::vector<clsInterOp*> instances;
-  return instances;
-}
-
-// The store window the relay was hooked to, by its handle: an unloaded
-// window is made anew with another handle and without the hook.
-std::int32_t g_storeWindow = 0;
-
 FDX_DIM& MainWindow() { return ui::Default<FDX_DIM>(); }
 
 std::int32_t LeadingNumber(const std::string& text) {
@@ -38,39 +27,8 @@ std::int32_t LeadingNumber(const std::string& text) {
 
 }  // namespace
 
-clsInterOp::clsInterOp() {
-  Instances().push_back(this);
-  AttachStoreWindow();
-}
-
-clsInterOp::~clsInterOp() {
-  auto& all = Instances();
-  all.erase(std::remove(all.begin(), all.end(), this), all.end());
-  if (!all.empty()) return;
-  if (TOPOSLIS* s = ui::LoadedDefault<TOPOSLIS>()) s->PositionChanged = nullptr;
-  g_storeWindow = 0;
-  // The last client went: the program ends, with every window closed.
-  std::vector<ui::Form*> forms = ui::Forms();
-  for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
-    if (std::find(ui::Forms().begin(), ui::Forms().end(), *it) == ui::Forms().end()) continue;
-    ui::Unload(**it);
-  }
-}
-
-void clsInterOp::AttachStoreWindow() {
-  TOPOSLIS& store = ui::Default<TOPOSLIS>();
-  if (store.hWnd() == g_storeWindow && store.PositionChanged) return;
-  g_storeWindow = store.hWnd();
-  store.PositionChanged = [](std::string& Section, std::string& Kind) {
-    // A handler may release an instance: relay to a copy of the list.
-    const std::vector<clsInterOp*> targets = Instances();
-    for (clsInterOp* c : targets) {
-      if (std::find(Instances().begin(), Instances().end(), c) == Instances().end()) continue;
-      std::string position = Section + " " + Kind;
-      if (c->PositionSaved) c->PositionSaved(position);
-    }
-  };
-}
+clsInterOp::clsInterOp() = default;
+clsInterOp::~clsInterOp() = default;
 
 void clsInterOp::SetField(int Index, std::int32_t Value, std::int32_t Divisor, std::int32_t Lowest,
                           std::int32_t Highest) {
@@ -105,15 +63,9 @@ void clsInterOp::StartOptimization() {
 
 void clsInterOp::LoadPosition(const std::string& Position) {
   AttachStoreWindow();
-  ui::FlexGrid& list = MainWindow().FGPoslist;
-  for (int r = list.FixedRows(); r < list.Rows(); ++r) {
-    if (list.TextMatrix(r, 17) != Position) continue;
-    list.SetRow(r);
-    ui::DoEvents();
-    // The events may have closed the window or changed the list.
-    if (FDX_DIM* still = ui::LoadedDefault<FDX_DIM>()) still->FGPoslist_DblClick();
-    return;
-  }
+  if (!interop::SelectPositionRow(MainWindow().FGPoslist, 17, Position)) return;
+  // The events may have closed the window or changed the list.
+  if (FDX_DIM* still = ui::LoadedDefault<FDX_DIM>()) still->FGPoslist_DblClick();
 }
 
 std::int32_t clsInterOp::get_Width() { return LeadingNumber(MainWindow().Text1[6].Text()); }
@@ -152,11 +104,7 @@ std::int32_t clsInterOp::GetHwnd() {
 automation::ClassDescription clsInterOpDescription() {
   using automation::Type;
   automation::ClassBuilder<clsInterOp> b("FDXDIM", "clsInterOp");
-  b.Creates([](const automation::EventSink& events) {
-     auto c = std::make_shared<clsInterOp>();
-     c->PositionSaved = [events](std::string& position) { events.Raise("PositionSaved", {position}); };
-     return c;
-   })
+  b.Creates(interop::MakeRaisingPositionSaved<clsInterOp>())
       .Method("OpenFile", &clsInterOp::OpenFile, {"FileName"})
       .Method("StartOptimization", &clsInterOp::StartOptimization, {})
       .Method("LoadPosition", &clsInterOp::LoadPosition, {"Position"})

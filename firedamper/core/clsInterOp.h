@@ -10,19 +10,19 @@
 #include <functional>
 #include <string>
 
+#include "foundation/StoreClient.h"
 #include "platform/automation.h"
 
 namespace fdx {
 
-class clsInterOp {
+class TOPOSLIS;
+
+// PositionSaved: the section name, a blank and "I", "U" or "D" for every
+// position the store window wrote or deleted.
+class clsInterOp : public interop::StoreClient<TOPOSLIS> {
  public:
-  // Holds the store window (made when needed), whose changes become
-  // PositionSaved.
   clsInterOp();
-  // Releasing the last instance ends the program: every window closes.
   ~clsInterOp();
-  clsInterOp(const clsInterOp&) = delete;
-  clsInterOp& operator=(const clsInterOp&) = delete;
 
   // Starts the program on the project.
   void OpenFile(const std::string& FileName);
@@ -46,19 +46,12 @@ class clsInterOp {
   std::string GetLastError();
   std::int32_t GetHwnd();
 
-  // The section name, a blank and "I", "U" or "D" for every position the
-  // store window wrote or deleted.
-  std::function<void(std::string& Position)> PositionSaved;
-
  private:
   // Writes value / divisor into the field, held to [lowest, highest] where
   // those are above 0; 0 empties it, a negative value is written positive
   // with "=" behind it.
   static void SetField(int Index, std::int32_t Value, std::int32_t Divisor, std::int32_t Lowest,
                        std::int32_t Highest);
-  // Hooks the store window's event to the live instances (again after the
-  // window was unloaded and made anew).
-  static void AttachStoreWindow();
 };
 
 // The class as outside programs see it: its members as methods in the

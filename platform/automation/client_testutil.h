@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -92,6 +94,47 @@ inline std::string CreateInstance(BusClient& c, const std::string& name, const s
   sdbus::ObjectPath instance;
   c.Proxy(name, path)->callMethod("Create").onInterface("de.veltram.Automation").storeResultsTo(instance);
   return instance;
+}
+
+// The value of `key` in `section` of an INI-syntax file ("" when it is
+// missing): what a server wrote, read as the test's own bytes.
+inline std::string KeyOf(const std::string& file, const std::string& section, const std::string& key) {
+  std::ifstream in(file, std::ios::binary);
+  std::string line, current;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line.front() == '[') current = line.substr(1, line.find(']') - 1);
+    if (current == section && line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
+  }
+  return "";
+}
+
+// A copy of the file `source` under `name` in the session's own folder
+// ($AUTOMATION_TEST_FOLDER, else the temporary folder); its path.
+inline std::string SessionCopy(const std::string& source, const std::string& name) {
+  const char* folder = std::getenv("AUTOMATION_TEST_FOLDER");
+  const std::string dir = folder ? folder : std::filesystem::temp_directory_path().string();
+  const std::string copy = dir + "/" + name;
+  std::filesystem::copy_file(source, copy, std::filesystem::copy_options::overwrite_existing);
+  return copy;
+}
+
+// The handle of a control of the program `name`'s window `form`, found
+// through the program's window interface (0 when there is none).
+inline std::int32_t FindControl(BusClient& c, const std::string& name, const std::string& form,
+                                const std::string& control) {
+  std::int32_t h = 0;
+  c.Proxy(name, "/window")
+      ->callMethod("FindControl")
+      .onInterface("de.veltram.Window")
+      .withArguments(form, control, std::int32_t{-1})
+      .storeResultsTo(h);
+  return h;
+}
+
+// Clicks the control as the person at the program's screen would.
+inline void ClickControl(BusClient& c, const std::string& name, std::int32_t handle) {
+  c.Proxy(name, "/window")->callMethod("Click").onInterface("de.veltram.Window").withArguments(handle);
 }
 
 // The name of the error a call raised ("" when it did not fail).

@@ -40,7 +40,6 @@ constexpr const char* kPositionFormat =
 // Two characters per field: the tool tip of field i is the text of the
 // key made of its code and "tlt".
 constexpr const char* kFieldTipCodes = "061225501K2K4K8KVSdPVIVVLWSpKABmHmLmAnPO";
-constexpr const char* kMetrics = "Control Panel\\Desktop\\WindowMetrics";
 constexpr double kMinWidth = 6300;
 
 constexpr const char* kRowCaptions[22] = {
@@ -391,63 +390,20 @@ void SNX_DIM::Form_Resize() {
     return;
   }
   KeepMinimumWindowSize(*this, kMinWidth, 6285);
-
-  StatusBar1.SetTop(0);
-  StatusBar1.Refresh();
-  AlignControls();
-  const double Y = StatusBar1.Top();
-  SSTab1.SetHeight(Y);
-  const double W = ScaleWidth() - SSTab1.Left();
-  SSTab1.SetWidth(W);
-
-  if (SSTab1.Height() - cmdToPos.Height() - 480 < FGErgebnis.Top()) {
-    Picture1.SetHeight(static_cast<double>(vb::IntDiv(SSTab1.Height(), 2)));
-    cmdSplit.SetTop(Picture1.Top() + Picture1.Height());
-    FGErgebnis.SetTop(cmdSplit.Top() + cmdSplit.Height());
-  }
-  const double buttonsTop = SSTab1.Height() - cmdToPos.Height() - 195;
-  for (ui::CommandButton* b : {&cmdToPos, &cmdPrint, &cmdpripos, &cmddelpos, &cmdTOerg, &cmdText})
-    b->SetTop(buttonsTop);
-  cmdCALC.SetTop(buttonsTop + 150);
-  cmdRst.SetTop(buttonsTop + 150);
-  if (W > 120) {
-    cmdSplit.SetWidth(W - 120);
-    Picture1.SetWidth(W - 120);
-    RefreshSketch();
-  }
-
-  const double rowHeight = FGErgebnis.RowHeight(0);
-  double h = SSTab1.Height() - 2 * SSTab1.TabHeight() - 390;
-  if (rowHeight > 0) h -= vb::Mod(h, rowHeight);
-  double w = SSTab1.Width() - 120;
-  if (h > 0 && w > 0) {
-    FGPosList.SetRedraw(false);
-    FGPosList.SetHeight(h);
-    FGPosList.SetWidth(w);
-    FitGridColumns(FGPosList);
-    FGPosList.SetRedraw(true);
-  }
-
-  h = cmdToPos.Top() - FGErgebnis.Top() - 15;
-  w = SSTab1.Width() - 120;
-  if (h > 0 && w > 0) {
-    const bool redraw = FGErgebnis.Redraw();
-    FGErgebnis.SetRedraw(false);
-    FGErgebnis.SetWidth(w);
-    if (rowHeight > 0) {
-      if (FGErgebnis.ScrollBars() & ui::flexScrollBarHorizontal) {
-        const double scroll = RegGetLong(HKEY_CURRENT_USER, kMetrics, "ScrollWidth", -240);
-        h -= vb::Mod(scroll + h, rowHeight);
-      } else {
-        h -= vb::Mod(h, rowHeight);
-      }
-    }
-    if (h > 0) FGErgebnis.SetHeight(h);
-    FGErgebnis.SetCol(0);
-    FGErgebnis.SetColSel(FGErgebnis.Cols() - 1);
-    FitGridColumns(FGErgebnis);
-    FGErgebnis.SetRedraw(redraw);
-  }
+  LayOutResultsTab(*this, {.status = StatusBar1,
+                           .tab = SSTab1,
+                           .picture = Picture1,
+                           .splitter = cmdSplit,
+                           .results = FGErgebnis,
+                           .positions = FGPosList,
+                           .buttons = {&cmdToPos, &cmdPrint, &cmdpripos, &cmddelpos, &cmdTOerg, &cmdText},
+                           .buttonsGap = 195,
+                           .positionsGap = 390,
+                           .drawPicture = [this] { RefreshSketch(); },
+                           .keepResultsRedraw = true});
+  // The calculate and reset buttons stand a little lower than the row.
+  cmdCALC.SetTop(cmdToPos.Top() + 150);
+  cmdRst.SetTop(cmdToPos.Top() + 150);
 
   const double step = static_cast<double>(
       vb::IntDiv(std::trunc(cmdpripos.Top() - 240 - (lbltext1[21].Top() - lbltext1[0].Top())), 21));

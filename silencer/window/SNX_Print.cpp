@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/DIVERS.h"
+#include "foundation/ListPrint.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modDruck.h"
@@ -59,11 +60,6 @@ std::string Rn(int n, const std::string& s) { return vb::Right(vb::Space(n) + s,
 std::string Num(double v) { return vb::Trim(vb::CStr(v)); }
 
 std::string About(const std::string& key) { return IniGetValue("ABOUT", key, "", 0, gProjectFile); }
-
-std::string ErrorText(const std::exception& e) {
-  if (const auto* v = dynamic_cast<const vb::Error*>(&e)) return v->Description();
-  return e.what();
-}
 
 // The installation menu entry as printed: its text without the access
 // key mark and without its short label behind "\t".
@@ -318,21 +314,9 @@ void SNX_DIM::cmdPrint_Click() {
     printer.SetCurrentX(printer.ScaleWidth() - printer.TextWidth(see));
     printer.PrintSameLine(see);
 
-    if (print::Observer()) {
-      std::vector<gfx::PrintedPage> pages = printer.Pages();
-      pages.push_back(printer.CurrentPage());
-      print::Observer()(pages);
-    }
-    printer.SetJobName("Datenblatt");
-    pdf = printer.EndDoc();
+    pdf = listprint::EndJob(printer, print::Observer(), "Datenblatt");
   } catch (const std::exception& e) {
-    ui::MsgBox(vb::Replace(LngText("txtPrErr"), "\\n", "\r\n") + "\"" + ErrorText(e) + "\"", ui::vbExclamation,
-               LngText("lblWARN"));
-    try {
-      printer.KillDoc();
-    } catch (const std::exception&) {
-      // No job to drop: the message has been shown.
-    }
+    listprint::ReportFailedJob(printer, e);
     cmdPrint.SetEnabled(true);
     SetMousePointer(1);
     return;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ListPrint.h"
 #include "foundation/MATH.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
@@ -52,69 +53,33 @@ constexpr int kPressureColumn = 10;
 constexpr int kSoundColumn = 11;
 constexpr int kTotalPriceColumn = 23;
 constexpr int kSectionColumn = 25;
-const std::string M = "   ";  // the left margin of every line
-
-std::string ErrorText(const std::exception& e) {
-  if (const auto* v = dynamic_cast<const vb::Error*>(&e)) return v->Description();
-  return e.what();
-}
 
 class PositionListPrint {
  public:
-  PositionListPrint(SNX_DIM& w, gfx::Printer& p) : w_(w), p_(p) {}
+  PositionListPrint(SNX_DIM& w, gfx::Printer& p) : w_(w), p_(p), page_(p, 9, 3) {}
 
-  // Orientation and font; a printer that refuses one keeps its own.
-  void SetUp() {
-    auto ignoring = [](auto&& step) {
-      try {
-        step();
-      } catch (const std::exception&) {
-      }
-    };
-    ignoring([&] { p_.SetOrientation(gfx::vbPRORLandscape); });
-    ignoring([&] { p_.SetFontName("Courier New"); });
-    ignoring([&] { p_.SetFontSize(9); });
-    ignoring([&] { p_.SetFontBold(false); });
-    ignoring([&] { p_.SetFontItalic(false); });
-    ignoring([&] { p_.SetFontUnderline(false); });
-    ignoring([&] { p_.SetFontStrikethru(false); });
-    ignoring([&] { p_.SetScaleMode(gfx::vbTwips); });
-    ignoring([&] { cw_ = std::max(1, static_cast<int>(vb::CLng(p_.TextWidth("W")))); });
-    ignoring([&] { ch_ = static_cast<int>(vb::CLng(p_.TextHeight("W"))); });
-    ignoring([&] { W_ = static_cast<int>(vb::CLng(p_.ScaleWidth() / cw_ - 1 - 3)); });
-  }
+  void SetUp() { page_.SetUp(); }
 
   void Run() {
     ui::FlexGrid& g = w_.FGPosList;
+    sum_ = listprint::PriceSum(Pow10(PriceDecimals()));
     Header();
     Widths();
     CaptionRow();
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
       if (g.TextMatrix(r, kSectionColumn).empty()) continue;
       PositionLine(r);
-      p_.SetCurrentY(p_.CurrentY() + vb::IntDiv(vb::CLng(p_.TextHeight("X")), 4));
-      if (p_.CurrentY() > p_.ScaleHeight() - 3 * p_.TextHeight("X")) {
-        Footer();
+      if (page_.Full()) {
+        page_.Foot();
         p_.NewPage();
         ui::DoEvents();
         Header();
       }
-      const std::string kind = g.TextMatrix(r, kKindColumn);
-      if (kind == "N" || kind == "A") {
-        // Fixed point with four places, as a currency sum adds.
-        const double scaled = vb::CDbl(g.TextMatrix(r, kTotalPriceColumn)) * Pow10(PriceDecimals());
-        sum_ += std::llround(scaled * 10000.0);
-      }
+      sum_.Add(g.TextMatrix(r, kKindColumn), g.TextMatrix(r, kTotalPriceColumn));
     }
     Closing();
-    Footer();
-    if (print::ListObserver()) {
-      std::vector<gfx::PrintedPage> pages = p_.Pages();
-      pages.push_back(p_.CurrentPage());
-      print::ListObserver()(pages);
-    }
-    p_.SetJobName("Positionsliste");
-    pdf_ = p_.EndDoc();
+    page_.Foot();
+    pdf_ = listprint::EndJob(p_, print::ListObserver(), "Positionsliste");
   }
 
   const std::string& Pdf() const { return pdf_; }
@@ -125,28 +90,8 @@ class PositionListPrint {
   void Line(const std::string& s = "") { p_.Print(s); }
 
   void Header() {
-    ++page_;
-    p_.SetCurrentX(0);
-    p_.SetCurrentY(216);
+    page_.Head(vb::Replace(LngText("lblPos"), "&", ""));
     Line();
-    const std::string d = vb::FormatDate(vb::Date(), "DD/MMMM YYYY");
-    Line(M + vb::Space(std::max(0, W_ - vb::Len(d))) + d);
-    auto about = [](const char* key) { return IniGetValue("ABOUT", key, "", 0, gProjectFile); };
-    if (!about("PRO-NR").empty() || !about("PRO-NAME").empty())
-      Line(M + "Projekt:" + vb::Right(vb::Space(20) + about("PRO-NR"), 20) + " " + about("PRO-NAME"));
-    if (!about("LV-NR").empty() || !about("LV-NAME").empty())
-      Line(M + "     LV:" + vb::Right(vb::Space(20) + about("LV-NR"), 20) + " " + about("LV-NAME"));
-    Line();
-    Line(M + vb::Replace(LngText("lblPos"), "&", ""));
-    Line();
-  }
-
-  // The foot line stays where it is printed: the next page starts anew.
-  void Footer() {
-    const std::string t = vb::Replace(LngText("txtSeite"), "%s", std::to_string(page_));
-    p_.SetCurrentY(p_.ScaleHeight() - 1.5 * p_.TextHeight("X"));
-    p_.SetCurrentX(vb::IntDiv(vb::CLng(p_.ScaleWidth() - vb::CLng(p_.TextWidth(t))), 2));
-    Same(t);
   }
 
   // Rows without a section name are no positions and are not measured.
@@ -191,8 +136,8 @@ class PositionListPrint {
   void Delta() {
     const double y = p_.CurrentY();
     p_.SetFontName("Symbol");
-    p_.SetCurrentY(y - vb::IntDiv(ch_, 8));
-    p_.SetCurrentX(p_.CurrentX() + cw_ - p_.TextWidth("D"));
+    p_.SetCurrentY(y - vb::IntDiv(page_.CellHeight(), 8));
+    p_.SetCurrentX(p_.CurrentX() + page_.CellWidth() - p_.TextWidth("D"));
     Same("D");
     p_.SetCurrentY(y);
     p_.SetFontName("Courier New");
@@ -225,17 +170,14 @@ class PositionListPrint {
       else
         Same(vb::Space(pad) + s + " ");
     }
-    Line();
+    page_.EndRow();
   }
 
   void Closing() {
-    int T = 2;
-    for (int k = 0; k <= kTotalPriceColumn; ++k) T += width_[k] + 1;
-    const double sum = static_cast<double>(sum_) / 10000.0 / Pow10(PriceDecimals());
-    const std::string text = LngText("txtSum") + ": " + vb::Format(sum, gPriceFormat);
-    p_.SetFontBold(true);
-    Line(vb::Space(std::max(0, T - vb::Len(text))) + text);
-    p_.SetFontBold(false);
+    // The sum ends under the last character of the total price column.
+    int tableWidth = 0;
+    for (int k = 0; k <= kTotalPriceColumn; ++k) tableWidth += width_[k] + 1;
+    page_.SumLine(tableWidth, sum_.Value());
     Line(M + LngText("PrPrLiS") + " " + PriceTitle());
     Line(M + lvx::PriceModeText());
     Line();
@@ -246,7 +188,8 @@ class PositionListPrint {
   // the line; a piece without one is cut at the line's room.
   std::vector<std::string> PathPieces(std::string s) const {
     std::vector<std::string> pieces;
-    const int room = std::max(1, W_ - 6);
+    const int W = page_.LineChars();
+    const int room = std::max(1, W - 6);
     while (vb::Len(s) > room) {
       int p = 0;
       for (int i = room; i >= 1; --i) {
@@ -256,7 +199,7 @@ class PositionListPrint {
           break;
         }
       }
-      if (p == 0 || p < W_ / 2.0) p = room;
+      if (p == 0 || p < W / 2.0) p = room;
       pieces.push_back(vb::Left(s, p));
       s = vb::Mid(s, p + 1);
     }
@@ -266,10 +209,10 @@ class PositionListPrint {
 
   SNX_DIM& w_;
   gfx::Printer& p_;
-  int cw_ = 1, ch_ = 0, W_ = 0;
+  listprint::ListPage page_;
+  const std::string& M = page_.Margin();
   std::array<int, kColumns> width_{};
-  std::int16_t page_ = 0;
-  std::int64_t sum_ = 0;  // ten-thousandths
+  listprint::PriceSum sum_;
   std::string pdf_;
 };
 
@@ -277,30 +220,18 @@ class PositionListPrint {
 
 void SNX_DIM::cmdpripos_Click() {
   if (FGPosList.Rows() <= FGPosList.FixedRows()) return;
-  cmdpripos.SetEnabled(false);
-  SetMousePointer(11);
-  SelectSavedPrinter();
-  gfx::Printer& printer = gfx::CurrentPrinter();
-  PositionListPrint print(*this, printer);
-  print.SetUp();
-  try {
-    print.Run();
-  } catch (const std::exception& e) {
-    ui::MsgBox(vb::Replace(LngText("txtPrErr"), "\\n", "\r\n") + "\"" + ErrorText(e) + "\"", ui::vbExclamation,
-               LngText("lblWARN"));
-    // The pages printed so far must not come out with the next job.
-    try {
-      printer.KillDoc();
-    } catch (const std::exception&) {
-      // No job to drop: the message has been shown.
-    }
-    cmdpripos.SetEnabled(true);
-    SetMousePointer(1);
-    return;
-  }
-  if (!print.Pdf().empty()) StatusBar1.Panels(1).SetText(vb::Replace(LngText("txtPDFOrt"), "%s", print.Pdf()));
-  cmdpripos.SetEnabled(true);
-  SetMousePointer(1);
+  std::string pdf;
+  listprint::RunPrintCommand(
+      *this, cmdpripos,
+      [&](gfx::Printer& printer) {
+        PositionListPrint print(*this, printer);
+        print.SetUp();
+        print.Run();
+        pdf = print.Pdf();
+      },
+      [&] {
+        if (!pdf.empty()) StatusBar1.Panels(1).SetText(vb::Replace(LngText("txtPDFOrt"), "%s", pdf));
+      });
 }
 
 }  // namespace snx

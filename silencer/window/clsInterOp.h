@@ -9,19 +9,19 @@
 #include <functional>
 #include <string>
 
+#include "foundation/StoreClient.h"
 #include "platform/automation.h"
 
 namespace snx {
 
-class clsInterOp {
+class TOPOSLIS;
+
+// PositionSaved: "I", "U" or "D", a blank and the section name, for every
+// position the store window inserted, updated or deleted.
+class clsInterOp : public interop::StoreClient<TOPOSLIS> {
  public:
-  // Attaches to the store window (made when needed), so that its changes
-  // reach PositionSaved from the start.
   clsInterOp();
-  // Releasing the last instance ends the program: every window is closed.
   ~clsInterOp();
-  clsInterOp(const clsInterOp&) = delete;
-  clsInterOp& operator=(const clsInterOp&) = delete;
 
   // Makes the file the project and starts the program on it.
   void OpenFile(const std::string& FileName);
@@ -42,14 +42,7 @@ class clsInterOp {
   // The window handle of the main window (made when needed).
   std::int32_t GetHwnd();
 
-  // "I", "U" or "D", a blank and the section name, for every position the
-  // store window inserted, updated or deleted.
-  std::function<void(std::string& Position)> PositionSaved;
-
  private:
-  // Hooks the store window's event to the live instances (again after the
-  // window was unloaded and made anew).
-  static void AttachStoreWindow();
   std::string lastError_;
 };
 

@@ -1,0 +1,127 @@
+#pragma once
+// What the programs' printed position lists have in common: the landscape
+// fixed-pitch set-up, the page head with the date and the project, the
+// centred page number at the foot, the price sum of the positions that
+// count, and the end of a job, good or failed. The lists' own columns and
+// captions stay with each program.
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/printer.h"
+
+namespace ui {
+class Form;
+class CommandButton;
+}  // namespace ui
+
+namespace listprint {
+
+// The description of an error as the print error message quotes it.
+std::string ErrorText(const std::exception& e);
+
+// Tells the user that a print failed ("txtPrErr" and the error) and drops
+// what the job printed so far, so that it does not come out with the next
+// job. A printer without a job to drop is left as it is.
+void ReportFailedJob(gfx::Printer& printer, const std::exception& e);
+
+// What a print button of the window does: the button is off and the mouse
+// pointer an hourglass while `print` prints on the printer the user chose
+// for this computer (made the current printer); a job that fails is told
+// and dropped. `done` runs after a job that went through, before the
+// button is on again.
+void RunPrintCommand(ui::Form& window, ui::CommandButton& button, const std::function<void(gfx::Printer&)>& print,
+                     const std::function<void()>& done = nullptr);
+
+// Tests look at the pages of a job: an observer sees every page of a job
+// right before it is ended.
+using JobObserver = std::function<void(const std::vector<gfx::PrintedPage>&)>;
+// Hands the pages to the observer (when there is one), names the job and
+// ends it; the path of a PDF the job became, else "".
+std::string EndJob(gfx::Printer& printer, const JobObserver& observer, const std::string& jobName);
+
+// The pieces a project path is printed in under a list: each ends after
+// the last folder separator ("\\" or "/") within `limit` characters; one
+// that lies before `half` (or none) cuts the piece at `limit` characters
+// instead. The last piece is the rest.
+std::vector<std::string> PathPieces(std::string path, int limit, double half);
+
+// Whether a position of this kind (column "kind" of a position list)
+// counts into the list's price sum: exactly "N" and "A".
+bool CountsInSum(const std::string& kind);
+
+// The price sum of a list, added as a currency adds: in fixed point with
+// four places. The prices are the list's texts times `scale` (the power of
+// ten the price list's decimals ask for); Value divides that out again.
+class PriceSum {
+ public:
+  explicit PriceSum(double scale = 1) : scale_(scale) {}
+  // Adds the price text of a position when its kind counts.
+  void Add(const std::string& kind, const std::string& price);
+  double Value() const;
+
+ private:
+  double scale_;
+  std::int64_t units_ = 0;  // ten-thousandths
+};
+
+// The page frame of a position list on the printer: landscape, Courier New
+// of `fontSize` points, every line starting with `marginChars` blanks.
+class ListPage {
+ public:
+  ListPage(gfx::Printer& printer, int fontSize, int marginChars);
+
+  // Orientation, font and scale; a printer that refuses one keeps its own.
+  // Measures the character cell and the characters a line holds.
+  void SetUp();
+
+  // Starts the next page number: the date at the right, the project's
+  // number and name and the bill of quantities' lines when the project has
+  // them, an empty line and the title.
+  void Head(const std::string& title);
+  // The page number ("txtSeite") centred at the foot of the page.
+  void Foot();
+  // Whether the print position lies so low that the page must end.
+  bool Full() const;
+
+  // One cell of a table row `width` characters wide and a blank: a text
+  // that is no number left-aligned, unless `rightAligned`, else
+  // right-aligned. A text wider than its cell overruns it, and the next
+  // cell still starts where it would.
+  void Cell(const std::string& text, int width, bool rightAligned);
+  // Ends a table row with a further quarter of a line.
+  void EndRow();
+  // One character of the Symbol font (a Greek letter), a little raised,
+  // ending where the fixed-pitch cell ends.
+  void SymbolChar(const std::string& s);
+  // A short text in 6 points on the foot of the line; the print goes on
+  // one cell per character and a blank further.
+  void Subscript(const std::string& s);
+
+  // The sum line in bold: "txtSum", ": " and the sum in the price format,
+  // ending one character before `tableWidth` characters past the margin.
+  // A text wider than the table starts at the margin.
+  void SumLine(int tableWidth, double sum);
+
+  const std::string& Margin() const { return margin_; }
+  int FontSize() const { return fontSize_; }
+  // One cell of the fixed-pitch font, and the characters a line holds
+  // behind the margin.
+  std::int32_t CellWidth() const { return cellWidth_; }
+  std::int32_t CellHeight() const { return cellHeight_; }
+  int LineChars() const { return lineChars_; }
+  int PageNumber() const { return page_; }
+
+ private:
+  gfx::Printer& p_;
+  int fontSize_;
+  int marginChars_;
+  std::string margin_;
+  std::int32_t cellWidth_ = 1, cellHeight_ = 1;
+  int lineChars_ = 0;
+  int page_ = 0;
+};
+
+}  // namespace listprint

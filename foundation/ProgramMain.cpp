@@ -1,0 +1,80 @@
+#include "foundation/ProgramMain.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "foundation/ProgramStart.h"
+#include "platform/automation_bus.h"
+#include "platform/forms.h"
+#include "platform/frontend.h"
+#include "platform/vberror.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_closeRequested = 0;
+
+void OnCloseRequest(int) { g_closeRequested = 1; }
+
+}  // namespace
+
+int RunProgramMain(int argc, char** argv, const ProgramMain& program) {
+  const char* name = program.name.c_str();
+  // --register: the bus learns how to start us for an outside program.
+  if (automation::IsRegisterRequest(argc, argv)) {
+    try {
+      std::cout << "registered: " << automation::Register(program.automationClass()) << "\n";
+      return 0;
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s: cannot register: %s\n", name, e.what());
+      return 1;
+    }
+  }
+  const std::string arguments = CommandLineOf(argc, argv);
+  const bool server = automation::IsAutomationStart(argc, argv);
+  // A re-pricing run is fully headless: it must work (and end) even when a
+  // display is set but cannot be opened.
+  if (IsRepricingRun(arguments)) ::setenv("VTM_FRONTEND", "headless", 1);
+  const bool visual = ui::StartFrontEnd(argc, argv);
+  // A close request from another program (the launcher closing a project)
+  // closes the main window as its close box would.
+  std::signal(SIGTERM, OnCloseRequest);
+  std::signal(SIGINT, OnCloseRequest);
+  program.install();
+  if (server) {
+    // Started by the bus for a client: the start-up returns at once and
+    // the process lives for the class until its last instance goes.
+    try {
+      return automation::RunServer(program.automationClass(), visual, program.startAsServer,
+                                   [] { return g_closeRequested != 0; });
+    } catch (const vb::Error& e) {
+      std::fprintf(stderr, "%s: %s\n", name, e.what());
+      return 1;
+    }
+  }
+  try {
+    const int code = program.start(program.argumentsAfterFrontEnd ? CommandLineOf(argc, argv) : arguments);
+    if (code != 0 && program.failedStartEnds) return code;
+    if (!program.mainWindow()) return code;
+  } catch (const vb::Error& e) {
+    std::fprintf(stderr, "%s: %s\n", name, e.what());
+    return 1;
+  }
+  if (program.windowText && !visual && std::getenv("VTM_PRINT_WINDOW")) {
+    ui::DoEvents();
+    if (ui::Form* window = program.mainWindow()) {
+      std::cout << program.windowText(*window);
+      ui::Unload(*window);
+    }
+    return 0;
+  }
+  ui::RunLoop([&program] {
+    if (g_closeRequested) {
+      g_closeRequested = 0;
+      if (ui::Form* w = program.mainWindow()) ui::Unload(*w, ui::vbAppTaskManager);
+    }
+    return program.mainWindow() != nullptr;
+  });
+  return 0;
+}
