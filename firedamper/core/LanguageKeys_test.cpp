@@ -118,24 +118,9 @@ TEST(FdxLanguageKeys, EveryKeyWrittenInTheSourcesHasAText) {
 // The lookup ignores case: two keys that differ only in case are one key,
 // and the second text is never shown.
 TEST(FdxLanguageKeys, NoTwoKeysDifferOnlyInCase) {
-  std::istringstream in(ReadAll(SUITE_DATA_DIR "/FDXDIM.LNG"));
-  std::map<std::string, std::string> first;  // lower case, as written first
-  std::map<std::string, std::string> clashes;
-  std::string line;
-  bool inGerman = false;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty() && line[0] == '[') {
-      inGerman = line == "[de]";
-      continue;
-    }
-    const size_t eq = line.find('=');
-    if (!inGerman || eq == std::string::npos || eq == 0) continue;
-    const std::string key = line.substr(0, eq);
-    const auto [at, fresh] = first.emplace(Lower(key), key);
-    if (!fresh) clashes.emplace(key, "same key as " + at->second);
-  }
-  ASSERT_GT(first.size(), 100u);
+  size_t entries = 0;
+  const auto clashes = lngkeys::KeysDifferingOnlyInCase(SUITE_DATA_DIR "/FDXDIM.LNG", &entries);
+  ASSERT_GT(entries, 100u);
   EXPECT_TRUE(clashes.empty()) << Listed(clashes);
 }
 

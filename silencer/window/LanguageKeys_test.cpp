@@ -43,6 +43,15 @@ bool LooksLikeKey(const std::string& s) {
 // The result column X is not offered for sorting.
 bool MayBeMissing(const std::string& key) { return key == "Xsor"; }
 
+// The lookup ignores case and takes the first entry: a second key that
+// differs only in case is never read, whatever its text.
+TEST(LanguageKeys, NoTwoKeysDifferOnlyInCase) {
+  size_t entries = 0;
+  const auto clashes = lngkeys::KeysDifferingOnlyInCase(SUITE_DATA_DIR "/SNXDIM.LNG", &entries);
+  ASSERT_GT(entries, 100u);
+  EXPECT_TRUE(clashes.empty()) << Listed(clashes);
+}
+
 TEST(LanguageKeys, EveryKeyWrittenInTheSourcesHasAText) {
   const std::set<std::string> shipped = ShippedKeys();
   ASSERT_GT(shipped.size(), 100u);
