@@ -6,6 +6,7 @@
 #include "firedamper/core/FdxProgram.h"
 #include "firedamper/model/DamperState.h"
 #include "foundation/DIVERS.h"
+#include "foundation/PositionListDrag.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/modIniIO.h"
 #include "foundation/modPosNr.h"
@@ -201,15 +202,7 @@ void FDX_DIM::FGPoslist_DragOver(ui::Control& Source, double X, double Y, int St
 }
 
 void FDX_DIM::FGPoslist_Scroll() {
-  auto& g = FGPoslist;
-  if (g.Tag().empty()) return;
-  // The list shows where the dragged row would land.
-  g.SetRedraw(true);
-  g.SetCol(0);
-  g.SetColSel(g.Cols() - 1);
-  g.Refresh();
-  ui::DoEvents();
-  g.SetRedraw(false);
+  PositionListScroll({FGPoslist, txtDrag, DragStartFileTime, kSortColumn, kSectionColumn});
 }
 
 void FDX_DIM::Timer1_Timer() {
