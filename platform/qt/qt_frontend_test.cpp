@@ -785,5 +785,99 @@ TEST_F(QtFrontEndTest, AnIconSetBeforeTheWindowExistsIsTheWindowsIcon) {
   Unload(f);
 }
 
+// A graphical button shows the back colour the program gives it, also when
+// it changes it later; a standard button keeps the style's face whatever
+// its BackColor says.
+class frmColouredButtons : public Form {
+ public:
+  frmColouredButtons() : Form("frmColouredButtons", {.width = 4000, .height = 1500, .caption = "Knöpfe"}) {
+    cmdGraphical.SetStyle(1);
+  }
+  CommandButton cmdGraphical{this, "cmdGraphical", {.left = 120, .top = 120, .width = 1500, .height = 600, .caption = "Anf."}};
+  CommandButton cmdPlain{this, "cmdPlain", {.left = 1800, .top = 120, .width = 1500, .height = 600, .caption = "Anf."}};
+};
+
+TEST_F(QtFrontEndTest, AGraphicalButtonShowsItsBackColourAndAStandardOneDoesNot) {
+  auto& f = Default<frmColouredButtons>();
+  f.Show();
+  Fe().Sync();
+  const QColor green(0, 255, 0);
+  // Inside the edge, left of the centred caption.
+  auto face = [](QWidget* w) { return w->grab().toImage().pixelColor(6, w->height() / 2); };
+  auto inked = [](QWidget* w) {
+    const QImage img = w->grab().toImage();
+    int dark = 0;
+    for (int x = w->width() / 4; x < w->width() * 3 / 4; ++x)
+      for (int y = 4; y < w->height() - 4; ++y)
+        if (img.pixelColor(x, y).lightness() < 80) ++dark;
+    return dark;
+  };
+  QWidget* graphical = Fe().WidgetOf(f.cmdGraphical);
+  QWidget* plain = Fe().WidgetOf(f.cmdPlain);
+  ASSERT_NE(graphical, nullptr);
+  ASSERT_NE(plain, nullptr);
+  f.cmdGraphical.SetBackColor(gfx::RGB(0, 255, 0));
+  f.cmdPlain.SetBackColor(gfx::RGB(0, 255, 0));
+  Fe().Sync();
+  EXPECT_EQ(face(graphical), green);
+  EXPECT_GT(inked(graphical), 10) << "the caption is drawn on the coloured face";
+  EXPECT_NE(face(plain), green);
+  f.cmdGraphical.SetBackColor(vbButtonFace);
+  Fe().Sync();
+  EXPECT_EQ(face(graphical), ToQColor(vbButtonFace));
+  Unload(f);
+}
+
+// Pictures in grid cells (a header's symbols) appear where the cell's
+// picture alignment puts them.
+TEST_F(QtFrontEndTest, GridCellPicturesShowAtTheirAlignment) {
+  frmShowcase& f = Shown();
+  FlexGrid& g = f.grdPos;
+  QWidget* grid = Fe().WidgetOf(g);
+  ASSERT_NE(grid, nullptr);
+  // The header of column 1: 600 twips (40 px) in, 2400 (160 px) wide, 240
+  // (16 px) high, inside the one-pixel border; its text blanks only.
+  const QRect cell(1 + 40, 1, 160, 16);
+  g.SetTextMatrix(0, 1, "      ");
+  g.SetRow(0);
+  g.SetCol(1);
+  g.SetCellPicture(gfx::SolidPicture(8, 6, gfx::RGB(255, 0, 0)));
+  struct Case {
+    int alignment;
+    int h, v;  // -1 left/top, 0 centre, 1 right/bottom
+  };
+  for (const Case c : {Case{flexAlignLeftTop, -1, -1}, Case{flexAlignCenterCenter, 0, 0},
+                       Case{flexAlignRightBottom, 1, 1}, Case{flexAlignLeftBottom, -1, 1}}) {
+    g.SetCellPictureAlignment(c.alignment);
+    Fe().Sync();
+    const QImage img = grid->grab().toImage();
+    QRect red;
+    for (int x = 0; x < img.width(); ++x)
+      for (int y = 0; y < img.height(); ++y)
+        if (img.pixelColor(x, y) == QColor(255, 0, 0)) red |= QRect(x, y, 1, 1);
+    ASSERT_EQ(red.size(), QSize(8, 6)) << "alignment " << c.alignment;
+    EXPECT_TRUE(cell.contains(red)) << "alignment " << c.alignment;
+    auto near = [](int a, int b) { return std::abs(a - b) <= 4; };
+    if (c.h < 0) {
+      EXPECT_TRUE(near(red.left(), cell.left())) << c.alignment;
+    }
+    if (c.h == 0) {
+      EXPECT_TRUE(std::abs(red.center().x() - cell.center().x()) <= 2) << c.alignment;
+    }
+    if (c.h > 0) {
+      EXPECT_TRUE(near(red.right(), cell.right())) << c.alignment;
+    }
+    if (c.v < 0) {
+      EXPECT_TRUE(near(red.top(), cell.top())) << c.alignment;
+    }
+    if (c.v == 0) {
+      EXPECT_TRUE(std::abs(red.center().y() - cell.center().y()) <= 1) << c.alignment;
+    }
+    if (c.v > 0) {
+      EXPECT_TRUE(near(red.bottom(), cell.bottom())) << c.alignment;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ui::qt

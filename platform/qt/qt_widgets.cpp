@@ -54,14 +54,61 @@ void PictureButton::SetPicture(const QImage& picture) {
   update();
 }
 
+void PictureButton::SetFace(const QColor& face) {
+  if (face == face_) return;
+  face_ = face;
+  update();
+}
+
+void PictureButton::DrawFace(QPainter& p) const {
+  const QRect r = rect().adjusted(0, 0, -1, -1);
+  p.fillRect(rect(), face_);
+  const QColor white(255, 255, 255), shadow(128, 128, 128), dark(0, 0, 0);
+  if (isDown() || isChecked()) {
+    p.setPen(dark);
+    p.drawRect(r);
+    p.setPen(shadow);
+    p.drawRect(r.adjusted(1, 1, -1, -1));
+  } else {
+    // Outer edge lit above and left, black below and right; the inner
+    // shadow below and right gives the second step of the raised look.
+    p.setPen(white);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(dark);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    p.setPen(shadow);
+    p.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
+    p.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
+  }
+  if (hasFocus()) {
+    QPen pen(dark, 1, Qt::DotLine);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(3, 3, -3, -3));
+  }
+}
+
 void PictureButton::paintEvent(QPaintEvent* event) {
-  if (picture_.isNull()) return QPushButton::paintEvent(event);
+  if (picture_.isNull() && !face_.isValid()) return QPushButton::paintEvent(event);
   QPainter p(this);
   QStyleOptionButton opt;
   initStyleOption(&opt);
+  if (picture_.isNull()) {
+    // Coloured face, then the style's label (icon, caption, mnemonic) on it.
+    DrawFace(p);
+    opt.palette.setColor(QPalette::Button, face_);
+    if (isDown()) opt.rect.translate(1, 1);
+    style()->drawControl(QStyle::CE_PushButtonLabel, &opt, &p, this);
+    return;
+  }
   opt.text.clear();
   opt.icon = QIcon();
-  style()->drawControl(QStyle::CE_PushButton, &opt, &p, this);
+  if (face_.isValid())
+    DrawFace(p);
+  else
+    style()->drawControl(QStyle::CE_PushButton, &opt, &p, this);
   const QPixmap pixmap = QPixmap::fromImage(picture_);
   const QPixmap shown = isEnabled() ? pixmap : QIcon(pixmap).pixmap(pixmap.size(), QIcon::Disabled);
   const int shift = isDown() ? 1 : 0;

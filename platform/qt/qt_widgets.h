@@ -2,12 +2,14 @@
 // Widgets of the visual front end that Qt has no counterpart for: they
 // paint their control from the model (private to platform/qt).
 #include <QGroupBox>
+#include <QColor>
 #include <QImage>
 #include <QPushButton>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 
+class QPainter;
 class QScrollBar;
 class QTabBar;
 
@@ -25,16 +27,26 @@ class QtFrontEnd;
 // line breaks, as the classic toolkit draws it (a plain push button puts
 // the picture beside a one-line caption). Without a picture it is a plain
 // push button.
+//
+// A graphical button also shows its own back colour: the face is filled
+// with it and given the classic raised edge (sunken while pressed), as the
+// style would otherwise draw the face in its own button colour. A button
+// without a face colour is drawn by the style.
 class PictureButton : public QPushButton {
  public:
   using QPushButton::QPushButton;
   void SetPicture(const QImage& picture);
+  // An invalid colour: the style's own face.
+  void SetFace(const QColor& face);
+  const QColor& Face() const { return face_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void DrawFace(QPainter& p) const;
   QImage picture_;
+  QColor face_;
 };
 
 // A frame as the classic toolkit draws it: the etched border starts half

@@ -682,6 +682,9 @@ void FormWindow::UpdateControl(Control& c, Entry& e, std::string_view p) {
       q->setDefault(b.Default());
       const QImage pic = ToQImage(b.Picture());
       static_cast<PictureButton*>(q)->SetPicture(b.Style() == 1 ? pic : QImage());
+      // Only a graphical button shows its back colour; a standard one keeps
+      // the style's face whatever its BackColor says.
+      static_cast<PictureButton*>(q)->SetFace(b.Style() == 1 ? ToQColor(b.BackColor()) : QColor());
       q->setAutoFillBackground(b.Style() == 1);
       if (HasGraphicalFace(b)) {
         // Picture above the caption, as the classic graphical button.

@@ -147,6 +147,8 @@ void SNX_DIM::PlaceControls() {
   cmdToAnf.Move(kSideLeft, RowTop(7), kSideWidth, 2 * kRowPitch - 30);
   cmdToAnf.SetCaption("lblPeglIn");
   cmdToAnf.SetTabStop(false);
+  // Graphical, so that the green of an inlet requirement in force shows.
+  cmdToAnf.SetStyle(1);
   lblDrkv.Move(kSideLeft, RowTop(11), kSideWidth, 255);
   lblDrkv.SetAlignment(ui::vbCenter);
   Picture2.Add(0, {.left = kFieldLeft - 60 - 225, .top = RowTop(11) + 15, .width = 225, .height = 180});
@@ -289,9 +291,9 @@ void SNX_DIM::SetupHeaderPictures(ui::FlexGrid& grid, int deltaPColumn, int lwaC
   for (int n = 0; n < 2; ++n) {
     const int c = columns[n];
     grid.SetTextMatrix(0, c, vb::Space(2 * vb::Len(grid.TextMatrix(0, c))));
-    grid.SetCol(c);
-    grid.SetCellPictureAlignment(4);
-    grid.SetCellPicture(Picture2[n].Picture());
+    // Straight at the cell: moving Col there would run the grid's row
+    // selection, which puts the current cell back to column 0.
+    grid.SetCellPictureAt(0, c, Picture2[n].Picture(), ui::flexAlignCenterCenter);
   }
 }
 

@@ -373,6 +373,24 @@ TEST_F(SnxTest, TheInputColumnFitsAtTheDesignSizeAndSpreadsWhenTaller) {
   EXPECT_EQ(w.Picture2[1].Top(), w.lbltext1[14].Top() + 15);
 }
 
+// The two header symbols sit in their own header cells of both grids,
+// centred, and the requirement button is graphical so its colour shows.
+TEST_F(SnxTest, HeaderSymbolsAreInTheirHeaderCellsAndTheRequirementButtonIsGraphical) {
+  SNX_DIM& w = Start();
+  struct Case {
+    ui::FlexGrid* grid;
+    int deltaP, lwa;
+  };
+  for (const Case c : {Case{&w.FGErgebnis, 8, 9}, Case{&w.FGPosList, 10, 11}}) {
+    SCOPED_TRACE(c.grid->Name());
+    EXPECT_EQ(c.grid->Cell(0, c.deltaP).picture.PixelWidth(), w.Picture2[0].Picture().PixelWidth());
+    EXPECT_EQ(c.grid->Cell(0, c.lwa).picture.PixelWidth(), w.Picture2[1].Picture().PixelWidth());
+    EXPECT_EQ(c.grid->Cell(0, c.deltaP).pictureAlignment, ui::flexAlignCenterCenter);
+    EXPECT_TRUE(c.grid->Cell(0, 0).picture.Empty());
+  }
+  EXPECT_EQ(w.cmdToAnf.Style(), 1);
+}
+
 // ---- Project file poll ------------------------------------------------------
 
 TEST_F(SnxTest, AnotherProgramsWriteIsListedWithinOneTick) {
