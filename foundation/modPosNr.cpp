@@ -11,6 +11,7 @@
 #include "foundation/modIniIO.h"
 #include "platform/fileio.h"
 #include "platform/forms.h"
+#include "platform/frontend.h"
 #include "platform/grid.h"
 #include "platform/os.h"
 #include "platform/vbruntime.h"
@@ -384,4 +385,13 @@ void PollProjectFile() {
   }
   // A list that remembered no time keeps the poll comparing.
   gProjectFileTime = gProjectFileTime == 0 ? 1 : now;
+}
+
+void PositionNumberKeyPress(int& KeyAscii) {
+  if (KeyAscii == ',') {
+    KeyAscii = '.';
+  } else if (KeyAscii == '^') {
+    KeyAscii = 0;
+    ui::Beep();
+  }
 }

@@ -20,6 +20,11 @@ class FlexGrid;
 // existing position. Free numbering checks only for an empty number.
 std::int16_t CheckPosNr(const std::string& number);
 
+// KeyPress of a store window's number box: a decimal comma becomes the
+// point; a "^" is refused with a beep, because the stored Position is
+// number, "^", kind and every reader splits at the first "^".
+void PositionNumberKeyPress(int& KeyAscii);
+
 // The number that follows LastPosNr by PosNrIncrement. A field that runs
 // over its width carries into the field before it.
 std::string IncPosNr();

@@ -167,6 +167,23 @@ TEST_F(ArxPositionsTest, StoredSectionHoldsTheRowInItsKeyOrder) {
   EXPECT_EQ(w.FGPosList.TextMatrix(2, 29), "ARX000");
 }
 
+// The stored Position is number, "^", kind: a "^" typed into the number
+// would move the kind for every reader.
+TEST_F(ArxPositionsTest, TheNumberBoxTakesACommaAsAPointAndRefusesTheCaret) {
+  Project("GAEB");
+  ARX& w = Calculated();
+  Transfer(w, [](TOPOSLIS& s) {
+    s.txtPos.SetText("");
+    ASSERT_TRUE(ui::user::Focus(s.txtPos));
+    const int beeps = ui::TestFrontEnd().Beeps();
+    ui::user::Type(s.txtPos, "01,0^01");
+    EXPECT_EQ(s.txtPos.Text(), "01.001");
+    EXPECT_EQ(ui::TestFrontEnd().Beeps() - beeps, 1);
+    ui::user::Click(s.cmdNorm);
+  });
+  EXPECT_EQ(IniGetValue("ARX000", "Position", "?", 0, project), "01.001^N");
+}
+
 TEST_F(ArxPositionsTest, ExtractAirWritesTheSupplyOnlyKeysEmpty) {
   Project("GAEB");
   ARX& w = Calculated(false);

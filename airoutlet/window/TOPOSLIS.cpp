@@ -113,9 +113,7 @@ void TOPOSLIS::txtPos_Change() {
 
 void TOPOSLIS::txtANZ_Change() { txtPos_Change(); }
 
-void TOPOSLIS::txtPos_KeyPress(int& KeyAscii) {
-  if (KeyAscii == ',') KeyAscii = '.';
-}
+void TOPOSLIS::txtPos_KeyPress(int& KeyAscii) { PositionNumberKeyPress(KeyAscii); }
 
 std::int16_t TOPOSLIS::CheckTypedPosNr() {
   const std::int16_t result = CheckPosNr(txtPos.Text());

@@ -179,9 +179,7 @@ void TOPOSLIS::txtPos_Change() {
 
 void TOPOSLIS::txtANZ_Change() { EnableKindButtons(); }
 
-void TOPOSLIS::txtPos_KeyPress(int& KeyAscii) {
-  if (KeyAscii == ',') KeyAscii = '.';
-}
+void TOPOSLIS::txtPos_KeyPress(int& KeyAscii) { PositionNumberKeyPress(KeyAscii); }
 
 void TOPOSLIS::cmdNorm_Click() { PositionSpeichern("N", true); }
 void TOPOSLIS::cmdAltM_Click() { PositionSpeichern("A", true); }

@@ -104,10 +104,13 @@ TEST_F(FdxStoreTest, TheFirstPositionOfAProjectIsFDXD000WithItsKeysInOrder) {
   const std::string inputs = CurrentEingaben;
   Store(w, [](TOPOSLIS& s) {
     EXPECT_EQ(s.txtANZ.Text(), "1");
-    // A typed comma is a point.
+    // A typed comma is a point; a "^" (the stored Position's separator of
+    // number and kind) is refused with a beep.
     s.txtPos.SetText("");
-    ui::user::Type(s.txtPos, "01,001");
+    const int beeps = ui::TestFrontEnd().Beeps();
+    ui::user::Type(s.txtPos, "01,0^01");
     EXPECT_EQ(s.txtPos.Text(), "01.001");
+    EXPECT_EQ(ui::TestFrontEnd().Beeps() - beeps, 1);
     EXPECT_TRUE(s.cmdNorm.Enabled());
     ui::user::Click(s.cmdNorm);
   });

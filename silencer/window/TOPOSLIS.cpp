@@ -159,9 +159,7 @@ void TOPOSLIS::txtPos_Change() {
   lblLast.SetCaption("");
 }
 
-void TOPOSLIS::txtPos_KeyPress(int& KeyAscii) {
-  if (KeyAscii == ',') KeyAscii = '.';
-}
+void TOPOSLIS::txtPos_KeyPress(int& KeyAscii) { PositionNumberKeyPress(KeyAscii); }
 
 void TOPOSLIS::cmdCancel_Click() {
   txtPos.SetText("");

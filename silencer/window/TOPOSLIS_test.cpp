@@ -253,6 +253,23 @@ TEST_F(PositionStore, KindButtonsNeedAUsableNumberAndAQuantityOfAtLeastOne) {
   EXPECT_EQ(IniGetValue("SNXD000", "Position", "?", 0, project), "?");
 }
 
+// The stored Position is number, "^", kind: a "^" typed into the number
+// would move the kind for every reader.
+TEST_F(PositionStore, TheNumberBoxTakesACommaAsAPointAndRefusesTheCaret) {
+  SNX_DIM& w = Window("FREI");
+  Result(w, Row{});
+  Transfer(w, [](TOPOSLIS& s) {
+    s.txtPos.SetText("");
+    ASSERT_TRUE(ui::user::Focus(s.txtPos));
+    const int beeps = ui::TestFrontEnd().Beeps();
+    ui::user::Type(s.txtPos, "01,0^03");
+    EXPECT_EQ(s.txtPos.Text(), "01.003");
+    EXPECT_EQ(ui::TestFrontEnd().Beeps() - beeps, 1);
+    ui::user::Click(s.cmdNorm);
+  });
+  EXPECT_EQ(IniGetValue("SNXD000", "Position", "?", 0, project), "01.003^N");
+}
+
 TEST_F(PositionStore, ARowWithoutPriceStoresNoPrice) {
   SNX_DIM& w = Window();
   Row row;
