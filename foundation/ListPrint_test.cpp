@@ -13,6 +13,7 @@
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/printer.h"
+#include "platform/printer_testutil.h"
 #include "platform/scripted_frontend.h"
 #include "platform/vbconvert.h"
 #include "platform/vbdate.h"
@@ -80,12 +81,7 @@ class ListPageTest : public ::testing::Test {
     gProjectFile.clear();
   }
 
-  static std::vector<const gfx::DrawOp*> Texts(const gfx::PrintedPage& page) {
-    std::vector<const gfx::DrawOp*> texts;
-    for (const gfx::DrawOp& op : page.ops)
-      if (op.kind == gfx::DrawOp::Kind::Text) texts.push_back(&op);
-    return texts;
-  }
+  static std::vector<const gfx::DrawOp*> Texts(const gfx::PrintedPage& page) { return printtest::Texts(page); }
 
   testsupport::TempDir dir;
   gfx::Printer printer{"PDF", ""};

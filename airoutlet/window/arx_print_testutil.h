@@ -14,6 +14,7 @@
 #include "airoutlet/window/ARX_Print.h"
 #include "airoutlet/window/arx_testutil.h"
 #include "platform/printer.h"
+#include "platform/printer_testutil.h"
 #include "platform/vbdate.h"
 #include "platform/vbstring.h"
 
@@ -63,46 +64,18 @@ class ArxPrintTest : public ArxTest {
   }
 
   // The text ops of a page.
-  static std::vector<const gfx::DrawOp*> Texts(const gfx::PrintedPage& page) {
-    std::vector<const gfx::DrawOp*> texts;
-    for (const gfx::DrawOp& op : page.ops)
-      if (op.kind == gfx::DrawOp::Kind::Text) texts.push_back(&op);
-    return texts;
-  }
+  static std::vector<const gfx::DrawOp*> Texts(const gfx::PrintedPage& page) { return printtest::Texts(page); }
   // Width of one character cell of the fixed-pitch font at `size`.
-  static double Cell(const gfx::PrintedPage& page, double size) {
-    for (const gfx::DrawOp* op : Texts(page))
-      if (op->font.name == "Courier New" && op->font.size == size && vb::Len(op->text) > 0)
-        return (op->dx2 - op->dx1) / vb::Len(op->text);
-    return 0;
-  }
+  static double Cell(const gfx::PrintedPage& page, double size) { return printtest::CellWidth(page, size); }
   // The page as lines of text: texts of one height go on one line, each at
   // the character column where it starts (cells of `cell` twips), in the
   // order of their height on the page.
   static std::vector<std::string> Lines(const gfx::PrintedPage& page, double cell) {
-    std::map<long, std::vector<std::string>> rows;  // per line: the characters by column
-    for (const gfx::DrawOp* op : Texts(page)) {
-      std::vector<std::string>& row = rows[std::lround(op->dy1)];
-      long col = std::lround(op->dx1 / cell);
-      for (int i = 1; i <= vb::Len(op->text); ++i, ++col) {
-        if (col < 0) continue;
-        if (row.size() <= static_cast<size_t>(col)) row.resize(static_cast<size_t>(col) + 1, " ");
-        row[static_cast<size_t>(col)] = vb::Mid(op->text, i, 1);
-      }
-    }
-    std::vector<std::string> lines;
-    for (auto& [y, chars] : rows) {
-      std::string line;
-      for (const std::string& c : chars) line += c;
-      lines.push_back(vb::RTrim(line));
-    }
-    return lines;
+    return printtest::Lines(page, cell);
   }
   // The first text op whose text contains `part`.
   static const gfx::DrawOp* FindText(const gfx::PrintedPage& page, const std::string& part) {
-    for (const gfx::DrawOp* op : Texts(page))
-      if (op->text.find(part) != std::string::npos) return op;
-    return nullptr;
+    return printtest::FindText(page, part);
   }
   static bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
     for (const std::string& l : lines)

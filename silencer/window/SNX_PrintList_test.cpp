@@ -15,6 +15,7 @@
 #include "louvre/LvxShared.h"
 #include "platform/forms_input.h"
 #include "platform/printer.h"
+#include "platform/printer_testutil.h"
 #include "platform/scripted_frontend.h"
 #include "platform/vbconvert.h"
 #include "platform/vbdate.h"
@@ -83,46 +84,18 @@ class ListTest : public SnxTest {
     for (const auto& e : fs::directory_iterator(pdfDir)) files.push_back(e.path().string());
     return files;
   }
-  static std::vector<const gfx::DrawOp*> Texts(const gfx::PrintedPage& page) {
-    std::vector<const gfx::DrawOp*> texts;
-    for (const gfx::DrawOp& op : page.ops)
-      if (op.kind == gfx::DrawOp::Kind::Text) texts.push_back(&op);
-    return texts;
-  }
+  static std::vector<const gfx::DrawOp*> Texts(const gfx::PrintedPage& page) { return printtest::Texts(page); }
   // The width of a character cell of the 9-point Courier text.
-  static double Cell(const gfx::PrintedPage& page) {
-    for (const gfx::DrawOp* op : Texts(page))
-      if (op->font.name == "Courier New" && op->font.size == 9 && vb::Len(op->text) > 0)
-        return (op->dx2 - op->dx1) / vb::Len(op->text);
-    return 0;
-  }
+  static double Cell(const gfx::PrintedPage& page) { return printtest::CellWidth(page, 9); }
   // The page's Courier text as lines, each text at the character column
   // where it starts, lines in the order of their height on the page.
   static std::vector<std::string> Lines(const gfx::PrintedPage& page) {
-    const double cell = Cell(page);
-    std::map<long, std::vector<std::string>> rows;
-    for (const gfx::DrawOp* op : Texts(page)) {
-      if (op->font.name != "Courier New" || op->font.size != 9) continue;
-      std::vector<std::string>& r = rows[std::lround(op->dy1)];
-      long col = std::lround(op->dx1 / cell);
-      for (int i = 1; i <= vb::Len(op->text); ++i, ++col) {
-        if (col < 0) continue;
-        if (r.size() <= static_cast<size_t>(col)) r.resize(static_cast<size_t>(col) + 1, " ");
-        r[static_cast<size_t>(col)] = vb::Mid(op->text, i, 1);
-      }
-    }
-    std::vector<std::string> lines;
-    for (auto& [y, chars] : rows) {
-      std::string l;
-      for (const std::string& c : chars) l += c;
-      lines.push_back(vb::RTrim(l));
-    }
-    return lines;
+    return printtest::Lines(page, Cell(page), [](const gfx::DrawOp& op) {
+      return op.font.name == "Courier New" && op.font.size == 9;
+    });
   }
   static const gfx::DrawOp* FindText(const gfx::PrintedPage& page, const std::string& part) {
-    for (const gfx::DrawOp* op : Texts(page))
-      if (op->text.find(part) != std::string::npos) return op;
-    return nullptr;
+    return printtest::FindText(page, part);
   }
   static std::vector<std::string> PositionLines(const std::vector<std::string>& lines) {
     std::vector<std::string> r;

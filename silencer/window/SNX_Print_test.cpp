@@ -12,6 +12,7 @@
 #include "foundation/SPRACHEN.h"
 #include "platform/forms_input.h"
 #include "platform/printer.h"
+#include "platform/printer_testutil.h"
 #include "platform/scripted_frontend.h"
 #include "platform/timers.h"
 #include "platform/vbconvert.h"
@@ -85,39 +86,13 @@ class SheetTest : public SnxTest {
     if (jobs.size() != 1 || jobs[0].size() != 1) throw std::runtime_error("not one page printed");
     return jobs[0][0];
   }
-  static std::vector<const gfx::DrawOp*> Texts(const gfx::PrintedPage& page) {
-    std::vector<const gfx::DrawOp*> texts;
-    for (const gfx::DrawOp& op : page.ops)
-      if (op.kind == gfx::DrawOp::Kind::Text) texts.push_back(&op);
-    return texts;
-  }
+  static std::vector<const gfx::DrawOp*> Texts(const gfx::PrintedPage& page) { return printtest::Texts(page); }
   // The page's 10-point text as lines, each text at the character column
   // where it starts, lines in the order of their height on the page.
   std::vector<std::string> SheetLines() {
     const gfx::PrintedPage& page = OnlyPage();
-    double cell = 0;
-    for (const gfx::DrawOp* op : Texts(page))
-      if (op->font.size == 10 && vb::Len(op->text) > 0) {
-        cell = (op->dx2 - op->dx1) / vb::Len(op->text);
-        break;
-      }
-    std::map<long, std::vector<std::string>> rows;
-    for (const gfx::DrawOp* op : Texts(page)) {
-      if (op->font.size != 10) continue;
-      std::vector<std::string>& r = rows[std::lround(op->dy1)];
-      long col = std::lround(op->dx1 / cell);
-      for (int i = 1; i <= vb::Len(op->text); ++i, ++col) {
-        if (r.size() <= static_cast<size_t>(col)) r.resize(static_cast<size_t>(col) + 1, " ");
-        r[static_cast<size_t>(col)] = vb::Mid(op->text, i, 1);
-      }
-    }
-    std::vector<std::string> lines;
-    for (auto& [y, chars] : rows) {
-      std::string l;
-      for (const std::string& c : chars) l += c;
-      lines.push_back(vb::RTrim(l));
-    }
-    return lines;
+    return printtest::Lines(page, printtest::CellWidth(page, 10, ""),
+                            [](const gfx::DrawOp& op) { return op.font.size == 10; });
   }
   static bool Has(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
