@@ -142,6 +142,9 @@ class TwoLaunchers : public ::testing::Test {
   }
   std::string Recent(int i) {
     const std::string working = config + "/Veltram/VTM_DIM.INI";
+    // A launcher that has just opened its channel may not have written its
+    // settings yet: a loaded machine shows that gap.
+    if (!fs::exists(working)) return "";
     IniReload(working);
     return IniGetValue("Muster", "FILE" + std::to_string(i), "", 0, working);
   }
