@@ -254,17 +254,14 @@ void AppendLines(std::string& out, const char* p, size_t n) {
   out.resize(static_cast<size_t>(o - out.data()));
 }
 
-// Appends UTF-8 text as Windows-1252, each NUL (a line end in a body) as
-// CR LF, through a pointer and eight bytes at a time where a stretch holds
-// neither a NUL nor anything above ASCII.
-void AppendForDisk(std::string& out, std::string_view utf8) {
+// Writes UTF-8 text as Windows-1252 from `o` on, each NUL (a line end in a
+// body) as CR LF, eight or sixteen bytes at a time where a stretch holds
+// neither a NUL nor anything above ASCII; returns the end. Needs room for
+// 2 * size + 16 bytes: a NUL gives two bytes, any other byte at most one,
+// and the last stretch is stored whole.
+char* EncodeForDisk(char* o, std::string_view utf8) {
   const char* p = utf8.data();
   const size_t n = utf8.size();
-  const size_t at = out.size();
-  // A NUL gives two bytes, any other byte at most one; the 16 is room for
-  // the last stretch stored whole.
-  out.resize(at + 2 * n + 16);
-  char* o = out.data() + at;
   size_t pos = 0;
   while (pos < n) {
 #ifdef __SSE2__
@@ -321,7 +318,7 @@ void AppendForDisk(std::string& out, std::string_view utf8) {
       pos = from;
     }
   }
-  out.resize(static_cast<size_t>(o - out.data()));
+  return o;
 }
 
 // Blanks only, as the classic Trim.
@@ -644,8 +641,10 @@ void BuildKeys(IniKeyIndex& ix, std::string_view body) {
     // A position section and the like: its line starts with the print of
     // each line's key. Hashing the keys would cost more than comparing the
     // prints at each lookup.
-    ix.starts.reserve(lines);
-    ix.prints.reserve(lines);
+    // One entry for the first line and one behind each NUL, the end
+    // mark's included (taken off again below).
+    ix.starts.reserve(lines + 1);
+    ix.prints.reserve(lines + 1);
     auto add = [&](size_t start) {
       ix.starts.push_back(static_cast<std::uint32_t>(start));
       ix.prints.push_back(KeyPrint(p + start, n - start));
@@ -849,69 +848,155 @@ size_t NextHeader(const char* p, size_t n, size_t from) {
   return n;
 }
 
-// Splits the file's bytes (Windows-1252) into the entry in one pass: the
-// lines between two headers are decoded straight into their section's
-// body, so there is neither a decoded copy of the whole file nor one per
-// line, and the section index grows as the headers come. Lines end at
-// CR LF, CR or LF (a file edited or checked out on Linux has LF alone); a
-// line beginning with "[" opens a section.
-void Parse(IniCacheSlot& s, std::string_view bytes) {
-  const char* p = bytes.data();
-  const size_t n = bytes.size();
-  std::string* body = &s.SectionBodies[0];
-  std::string upper;
-  size_t pos = 0;
-  for (;;) {
-    const size_t header = NextHeader(p, n, pos);
-    AppendLines(*body, p + pos, header - pos);
-    if (header >= n) break;
-    // The header line: the name runs to the first "]" or to the line end.
-    size_t lineEnd = header;
-    while (lineEnd < n && p[lineEnd] != '\r' && p[lineEnd] != '\n') ++lineEnd;
-    const char* line = p + header;
-    const size_t len = lineEnd - header;
-    const void* close = std::memchr(line, ']', len);
-    const size_t nameLen = close ? static_cast<size_t>(static_cast<const char*>(close) - line) - 1 : len - 1;
-    body->push_back(kNul);
-    std::string& name = s.SectionNames.emplace_back();
-    if (HighBytes(line + 1, nameLen) > 0)
-      AppendFromCp1252(name, line + 1, nameLen);
-    else
-      name.assign(line + 1, nameLen);
-    s.SectionBodies.emplace_back();
-    UpperInto(upper, name);
-    s.SectionIndex.insert_or_assign(upper, static_cast<std::int32_t>(s.SectionNames.size() - 1));
-    body = &s.SectionBodies.back();
-    pos = lineEnd;
-    if (pos < n) pos += (p[pos] == '\r' && pos + 1 < n && p[pos + 1] == '\n') ? 2 : 1;
+// Splits the file's bytes (Windows-1252) into the entry as they come, in
+// pieces that each end at a line end: the lines between two headers are
+// decoded straight into their section's body, so there is neither a
+// decoded copy of the file nor one per line, and the section index grows
+// as the headers come. Lines end at CR LF, CR or LF (a file edited or
+// checked out on Linux has LF alone); a line beginning with "[" opens a
+// section.
+class Parser {
+ public:
+  explicit Parser(IniCacheSlot& s) : s_(s), body_(&s.SectionBodies[0]) {}
+
+  // Takes the whole lines at the front of `bytes`: up to the last line end
+  // that is surely whole (a CR as the last byte may be the first half of a
+  // CR LF), all of them at the file's end. Returns how many bytes it took.
+  size_t Take(std::string_view bytes, bool atEnd) {
+    const char* p = bytes.data();
+    size_t n = bytes.size();
+    if (!atEnd) {
+      n = WholeLines(p, n);
+      if (n == 0) return 0;
+    }
+    if (n > 0) last_ = p[n - 1];
+    Lines(p, n);
+    return n;
   }
-  body->push_back(kNul);
-  s.AppendFrom = static_cast<std::int32_t>(s.SectionNames.size());
-  s.OpenLastLine = n > 0 && p[n - 1] != '\r' && p[n - 1] != '\n';
+
+  // After the last piece: the end mark of the last body and what the
+  // entry keeps about the file's end.
+  void Finish() {
+    body_->push_back(kNul);
+    s_.AppendFrom = static_cast<std::int32_t>(s_.SectionNames.size());
+    s_.OpenLastLine = last_ != 0 && last_ != '\r' && last_ != '\n';
+  }
+
+ private:
+  static size_t WholeLines(const char* p, size_t n) {
+    const void* lf = memrchr(p, '\n', n);
+    if (lf) return static_cast<size_t>(static_cast<const char*>(lf) - p) + 1;
+    // No LF: the lines end at CR, and one followed by a byte is whole.
+    const void* cr = n > 1 ? memrchr(p, '\r', n - 1) : nullptr;
+    return cr ? static_cast<size_t>(static_cast<const char*>(cr) - p) + 1 : 0;
+  }
+
+  void Lines(const char* p, size_t n) {
+    size_t pos = 0;
+    for (;;) {
+      const size_t header = NextHeader(p, n, pos);
+      AppendLines(*body_, p + pos, header - pos);
+      if (header >= n) break;
+      // The header line: the name runs to the first "]" or to the line end.
+      size_t lineEnd = header;
+      while (lineEnd < n && p[lineEnd] != '\r' && p[lineEnd] != '\n') ++lineEnd;
+      const char* line = p + header;
+      const size_t len = lineEnd - header;
+      const void* close = std::memchr(line, ']', len);
+      const size_t nameLen = close ? static_cast<size_t>(static_cast<const char*>(close) - line) - 1 : len - 1;
+      body_->push_back(kNul);
+      std::string& name = s_.SectionNames.emplace_back();
+      if (HighBytes(line + 1, nameLen) > 0)
+        AppendFromCp1252(name, line + 1, nameLen);
+      else
+        name.assign(line + 1, nameLen);
+      s_.SectionBodies.emplace_back();
+      UpperInto(upper_, name);
+      s_.SectionIndex.insert_or_assign(upper_, static_cast<std::int32_t>(s_.SectionNames.size() - 1));
+      body_ = &s_.SectionBodies.back();
+      pos = lineEnd;
+      if (pos < n) pos += (p[pos] == '\r' && pos + 1 < n && p[pos + 1] == '\n') ? 2 : 1;
+    }
+  }
+
+  IniCacheSlot& s_;
+  std::string* body_;
+  std::string upper_;
+  char last_ = 0;
+};
+
+void Parse(IniCacheSlot& s, std::string_view bytes) {
+  Parser parser(s);
+  parser.Take(bytes, true);
+  parser.Finish();
 }
 
-// The bytes a flush writes for sections from..n.
-std::string Render(const IniCacheSlot& s, size_t from) {
-  size_t size = 0;
-  for (size_t k = from; k < s.SectionNames.size(); ++k)
-    size += s.SectionNames[k].size() * 9 / 8 + s.SectionBodies[k].size() * 9 / 8 + 40;
-  std::string out;
-  out.reserve(size);
+// Where a flush puts the bytes it writes: a buffer of about a piece that
+// goes to the sink whenever it is nearly full, so the text of a large
+// file never stands in memory whole. Room is made before each write into
+// it, and nothing is zeroed first.
+class RenderBuffer {
+ public:
+  explicit RenderBuffer(const fsys::ByteSink& sink) : sink_(sink) {}
+
+  // A pointer to at least `room` free bytes.
+  char* Room(size_t room) {
+    if (size_ - used_ < room) {
+      if (used_ > 0) Out();
+      if (size_ < room) {
+        size_ = std::max(room, kPiece);
+        data_.reset(new char[size_]);
+      }
+    }
+    return data_.get() + used_;
+  }
+  void Wrote(char* end) { used_ = static_cast<size_t>(end - data_.get()); }
+  // The rest of the bytes, also when there are none: a file is written in
+  // at least one write.
+  void Finish() { Out(); }
+
+ private:
+  static constexpr size_t kPiece = 64 * 1024;
+  void Out() {
+    sink_(std::string_view(data_.get(), used_));
+    used_ = 0;
+  }
+  const fsys::ByteSink& sink_;
+  std::unique_ptr<char[]> data_;
+  size_t size_ = 0, used_ = 0;
+};
+
+// The bytes a flush writes for sections from..n, handed to `sink`.
+void RenderTo(const IniCacheSlot& s, size_t from, const fsys::ByteSink& sink) {
+  RenderBuffer out(sink);
   for (size_t k = from; k < s.SectionNames.size(); ++k) {
     const std::string& name = s.SectionNames[k];
     const std::string& body = s.SectionBodies[k];
     if (name.empty() || body.empty()) continue;
-    out.push_back('[');
-    AppendForDisk(out, name);
-    out.push_back(']');
-    out.append(kCrLf);
-    if (body.size() == 1) continue;  // the end mark alone: a header without lines
-    // The lines without the last one's NUL and the end mark; each NUL
-    // between them becomes a line end, and the last line gets one too.
-    AppendForDisk(out, std::string_view(body.data(), body.size() - 2));
-    out.append(kCrLf);
+    // See EncodeForDisk for the room each text needs.
+    char* o = out.Room(2 * name.size() + 16 + 4 + 2 * body.size() + 16 + 2);
+    *o++ = '[';
+    o = EncodeForDisk(o, name);
+    *o++ = ']';
+    *o++ = '\r';
+    *o++ = '\n';
+    if (body.size() > 1) {  // else the end mark alone: a header without lines
+      // The lines without the last one's NUL and the end mark; each NUL
+      // between them becomes a line end, and the last line gets one too.
+      o = EncodeForDisk(o, std::string_view(body.data(), body.size() - 2));
+      *o++ = '\r';
+      *o++ = '\n';
+    }
+    out.Wrote(o);
   }
-  return out;
+  out.Finish();
+}
+
+// The bytes a flush writes for sections from..n, as one text.
+std::string Render(const IniCacheSlot& s, size_t from) {
+  std::string text;
+  RenderTo(s, from, [&text](std::string_view bytes) { text.append(bytes); });
+  return text;
 }
 
 // Files from this size on get the heap made ready before they are read.
@@ -933,7 +1018,7 @@ void ReadyHeapFor(std::int64_t fileSize) {
   static size_t ready = 0;
   if (fileSize < kLargeFile) return;
   constexpr size_t kMost = size_t{64} << 20;
-  const size_t want = std::min(kMost, static_cast<size_t>(fileSize) * 6);
+  const size_t want = std::min(kMost, static_cast<size_t>(fileSize) * 4);
   if (want <= ready) return;
   if (ready == 0) {
     // Blocks up to the largest this allows come from the heap, and a freed
@@ -1013,6 +1098,21 @@ std::int32_t AddSectionIn(IniCacheSlot& s, std::string_view section) {
   return k;
 }
 
+// Room a body is given beyond its text when it has to grow.
+size_t Slack(size_t size) { return size / 8 + 32; }
+
+// Makes room for `more` bytes in a body. A string that grows doubles its
+// room, and a run that puts a slightly longer price into every section
+// would double every body of the file; the room given here is a little
+// more than the body needs.
+void MakeRoom(std::string& body, size_t more) {
+  if (body.size() + more <= body.capacity()) return;
+  std::string grown;
+  grown.reserve(body.size() + more + Slack(body.size()));
+  grown.append(body);
+  body.swap(grown);
+}
+
 void PutValueIn(IniCacheSlot& s, std::string_view section, std::string_view key,
                 std::string_view value) {
   std::int32_t k = FindSectionIn(s, section);
@@ -1033,7 +1133,7 @@ void PutValueIn(IniCacheSlot& s, std::string_view section, std::string_view key,
   bool plainKey = false;
   if (KeyLine(s, static_cast<size_t>(k), key, eq, plainKey) == npos) {
     std::string longer;
-    longer.reserve(key.size() + value.size() + 2 + body.size());
+    longer.reserve(key.size() + value.size() + 2 + body.size() + Slack(body.size()));
     longer.append(key);
     longer.push_back('=');
     longer.append(value);
@@ -1055,6 +1155,7 @@ void PutValueIn(IniCacheSlot& s, std::string_view section, std::string_view key,
   } else {
     const size_t end = std::min(body.find(kNul, eq), body.size());
     const size_t old = end - eq - 1;
+    if (value.size() > old) MakeRoom(body, value.size() - old);
     body.replace(eq + 1, old, value);
     if (plainValue)
       ShiftKeys(KeysOf(s, static_cast<size_t>(k)), eq + 1,
@@ -1064,8 +1165,7 @@ void PutValueIn(IniCacheSlot& s, std::string_view section, std::string_view key,
   }
   s.Dirty = true;
   Changed(s);
-  s.Edits.push_back({IniEdit::Kind::PutValue, std::string(section), std::string(key),
-                     std::string(value)});
+  s.Edits.Add(IniEdit::Kind::PutValue, section, key, value);
 }
 
 void PutSectionIn(IniCacheSlot& s, std::string_view section, std::string_view text) {
@@ -1086,7 +1186,7 @@ void PutSectionIn(IniCacheSlot& s, std::string_view section, std::string_view te
   s.Dirty = true;
   Changed(s);
   s.AppendFrom = 0;
-  s.Edits.push_back({IniEdit::Kind::PutSection, std::string(section), {}, std::string(text)});
+  s.Edits.Add(IniEdit::Kind::PutSection, section, {}, text);
 }
 
 void DeleteSectionIn(IniCacheSlot& s, std::string_view section) {
@@ -1097,7 +1197,7 @@ void DeleteSectionIn(IniCacheSlot& s, std::string_view section) {
   s.Dirty = true;
   Changed(s);
   s.AppendFrom = 0;
-  s.Edits.push_back({IniEdit::Kind::DeleteSection, std::string(section), {}, {}});
+  s.Edits.Add(IniEdit::Kind::DeleteSection, section, {}, {});
 }
 
 void DeleteKeyIn(IniCacheSlot& s, std::string_view section, std::string_view key) {
@@ -1116,7 +1216,7 @@ void DeleteKeyIn(IniCacheSlot& s, std::string_view section, std::string_view key
   s.Dirty = true;
   Changed(s);
   s.AppendFrom = 0;
-  s.Edits.push_back({IniEdit::Kind::DeleteKey, std::string(section), std::string(key), {}});
+  s.Edits.Add(IniEdit::Kind::DeleteKey, section, key, {});
 }
 
 void Apply(IniCacheSlot& s, const IniEdit& e) {
@@ -1129,6 +1229,17 @@ void Apply(IniCacheSlot& s, const IniEdit& e) {
 }
 
 }  // namespace
+
+void IniEditLog::Add(IniEdit::Kind kind, std::string_view section, std::string_view key,
+                     std::string_view value) {
+  const std::uint32_t size[3] = {static_cast<std::uint32_t>(section.size()), static_cast<std::uint32_t>(key.size()),
+                                 static_cast<std::uint32_t>(value.size())};
+  bytes_.push_back(static_cast<char>(kind));
+  bytes_.append(reinterpret_cast<const char*>(size), sizeof size);
+  bytes_.append(section);
+  bytes_.append(key);
+  bytes_.append(value);
+}
 
 // ---- Entries ---------------------------------------------------------------
 
@@ -1179,8 +1290,9 @@ void IniEngine::IniRead(std::int32_t slot) {
       // makes the next flush read again rather than miss the change.
       const fsys::FileId id = fs.Stat(s.FilePath);
       ReadyHeapFor(id.size);
-      const std::string bytes = fs.ReadAll(s.FilePath);
-      Parse(s, bytes);
+      Parser parser(s);
+      fs.ReadPieces(s.FilePath, [&parser](std::string_view bytes, bool atEnd) { return parser.Take(bytes, atEnd); });
+      parser.Finish();
       s.DiskId = id;
       return;
     } catch (const vb::Error& e) {
@@ -1371,7 +1483,7 @@ void IniEngine::WriteBack(IniCacheSlot& s) {
     fsys::AppendToFile(s.FilePath, bytes);
     if (!bytes.empty()) s.OpenLastLine = false;
   } else {
-    fsys::ReplaceFile(s.FilePath, Render(s, 1));
+    fsys::ReplaceFileWith(s.FilePath, [&s](const fsys::ByteSink& sink) { RenderTo(s, 1, sink); });
     s.OpenLastLine = false;
   }
   s.DiskId = fs.Stat(s.FilePath);
@@ -1421,7 +1533,7 @@ void IniEngine::Refresh(IniCacheSlot& s, const fsys::FileId& now) {
   Empty(fresh);
   Parse(fresh, bytes);
   fresh.DiskId = now;
-  for (const IniEdit& e : s.Edits) Apply(fresh, e);
+  s.Edits.ForEach([&fresh](const IniEdit& e) { Apply(fresh, e); });
   fresh.Busy = s.Busy;
   fresh.Locked = s.Locked;
   s = std::move(fresh);

@@ -20,6 +20,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -29,13 +30,44 @@
 #include "platform/fileio.h"
 
 // One change made to a cached file since it was read or last written; a
-// flush replays them when another program changed the file meanwhile.
+// flush replays them when another program changed the file meanwhile. The
+// texts are those of the entry's edit log.
 struct IniEdit {
-  enum class Kind { PutValue, PutSection, DeleteSection, DeleteKey };
+  enum class Kind : unsigned char { PutValue, PutSection, DeleteSection, DeleteKey };
   Kind kind = Kind::PutValue;
-  std::string section;
-  std::string key;    // PutValue and DeleteKey only
-  std::string value;  // the value, or the section's text
+  std::string_view section;
+  std::string_view key;    // PutValue and DeleteKey only
+  std::string_view value;  // the value, or the section's text
+};
+
+// The edits of an entry in order, packed one behind the other in one text
+// (kind, the three lengths, the three texts): a run that changes every
+// position of a large project keeps a log of about the size of its changes
+// rather than a record of three strings for each.
+class IniEditLog {
+ public:
+  void Add(IniEdit::Kind kind, std::string_view section, std::string_view key, std::string_view value);
+  bool empty() const { return bytes_.empty(); }
+  void clear() { bytes_.clear(); }
+  // Calls `f` with each edit, in the order they were made.
+  template <class F>
+  void ForEach(F&& f) const {
+    for (size_t at = 0; at < bytes_.size();) {
+      IniEdit e;
+      e.kind = static_cast<IniEdit::Kind>(bytes_[at]);
+      std::uint32_t size[3];
+      std::memcpy(size, bytes_.data() + at + 1, sizeof size);
+      at += 1 + sizeof size;
+      e.section = std::string_view(bytes_).substr(at, size[0]);
+      e.key = std::string_view(bytes_).substr(at + size[0], size[1]);
+      e.value = std::string_view(bytes_).substr(at + size[0] + size[1], size[2]);
+      at += size_t{size[0]} + size[1] + size[2];
+      f(e);
+    }
+  }
+
+ private:
+  std::string bytes_;
 };
 
 // Where the keys of one section stand in its body, so that a lookup finds
@@ -97,7 +129,7 @@ struct IniCacheSlot {
   // (exists == false when it was missing or could not be read).
   fsys::FileId DiskId;
   // The edits since the last read or flush, in order.
-  std::vector<IniEdit> Edits;
+  IniEditLog Edits;
   // The file's last line has no line end: an append starts a new line.
   bool OpenLastLine = false;
   // Changes with every read and every change of the contents, never the

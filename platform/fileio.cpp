@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <unordered_map>
 
 #include "platform/os.h"
@@ -133,6 +134,9 @@ class PosixLock : public FileLock {
 };
 
 class PosixFileSystem : public FileSystem {
+  // Bytes read or written at a time by the piecewise reads and writes.
+  static constexpr size_t kPiece = 64 * 1024;
+
  public:
   std::string ReadAll(const std::string& path) override {
     const std::string p = os::MapPath(path);
@@ -159,6 +163,43 @@ class PosixFileSystem : public FileSystem {
     ::close(fd);
     bytes.resize(have);
     return bytes;
+  }
+
+  void ReadPieces(const std::string& path, const PieceTaker& take) override {
+    const std::string p = os::MapPath(path);
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) Fail(errno, p);
+    struct Closer {
+      int fd;
+      ~Closer() { ::close(fd); }
+    } closer{fd};
+    // One buffer, filled again and again: each page of it is touched once
+    // however large the file, and nothing is zeroed before it is read
+    // into. It grows only for a piece that the reader cannot take yet (a
+    // line longer than the buffer).
+    size_t size = kPiece, have = 0;
+    std::unique_ptr<char[]> buffer(new char[size]);
+    for (;;) {
+      if (have == size) {
+        std::unique_ptr<char[]> larger(new char[2 * size]);
+        std::memcpy(larger.get(), buffer.get(), have);
+        buffer = std::move(larger);
+        size *= 2;
+      }
+      const ssize_t got = ::read(fd, buffer.get() + have, size - have);
+      if (got < 0) {
+        if (errno == EINTR) continue;
+        Fail(errno, p);
+      }
+      have += static_cast<size_t>(got);
+      const bool atEnd = got == 0;
+      // A short read is not the end: the end is a read that gives nothing.
+      if (!atEnd && have < size) continue;
+      const size_t taken = take(std::string_view(buffer.get(), have), atEnd);
+      if (atEnd) return;
+      std::memmove(buffer.get(), buffer.get() + taken, have - taken);
+      have -= taken;
+    }
   }
 
   int Open(const std::string& path, OpenMode mode) override {
@@ -343,7 +384,16 @@ FileSystem& Posix() {
 FileSystem& Current() { return g_current ? *g_current : Posix(); }
 void SetCurrent(FileSystem* fs) { g_current = fs; }
 
+void FileSystem::ReadPieces(const std::string& path, const PieceTaker& take) {
+  const std::string all = ReadAll(path);
+  take(all, true);
+}
+
 void ReplaceFile(const std::string& path, std::string_view bytes) {
+  ReplaceFileWith(path, [bytes](const ByteSink& write) { write(bytes); });
+}
+
+void ReplaceFileWith(const std::string& path, const std::function<void(const ByteSink&)>& produce) {
   FileSystem& fs = Current();
   const std::string target = os::MapPath(path);
   const std::string temp = TemporaryBeside(target);
@@ -361,7 +411,7 @@ void ReplaceFile(const std::string& path, std::string_view bytes) {
   try {
     handle = fs.Open(temp, OpenMode::CreateNew);
     fs.KeepAttributes(handle, target);
-    fs.Write(handle, bytes);
+    produce([&fs, handle](std::string_view bytes) { fs.Write(handle, bytes); });
     fs.Sync(handle);
     const int h = handle;
     handle = -1;

@@ -10,6 +10,7 @@
 // access error.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,6 +46,15 @@ class FileSystem {
 
   // Whole file as bytes.
   virtual std::string ReadAll(const std::string& path) = 0;
+  // The file's bytes in order, for a reader that needs neither the whole
+  // file in memory at once nor a copy of it: `take` is given the bytes
+  // read and not yet taken, and whether they reach the file's end, and
+  // returns how many of them, from the front, it has used; the others are
+  // given again with the next bytes behind them. At the end it must take
+  // them all. It is called at least once (an empty file: nothing, at its
+  // end). The default reads the file with ReadAll and gives it whole.
+  using PieceTaker = std::function<size_t(std::string_view bytes, bool atEnd)>;
+  virtual void ReadPieces(const std::string& path, const PieceTaker& take);
 
   // The writing steps. A handle is a small integer owned by the FileSystem.
   virtual int Open(const std::string& path, OpenMode mode) = 0;
@@ -90,6 +100,12 @@ void SetCurrent(FileSystem* fs);
 // still reported). An existing file that we may not write is refused
 // (opened for appending first), as it would be when written in place.
 void ReplaceFile(const std::string& path, std::string_view bytes);
+// The same with the bytes handed over in pieces: `produce` gets the sink
+// that writes them, in order, to the temporary file (each call one write).
+// A large file is then written from a small buffer rather than from one
+// string of its size.
+using ByteSink = std::function<void(std::string_view)>;
+void ReplaceFileWith(const std::string& path, const std::function<void(const ByteSink&)>& produce);
 
 // Temporary files of a replacement are named "." + file name + "." + the
 // writer's process id + ".tmp" beside the file. A writer that holds the
