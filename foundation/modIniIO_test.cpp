@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <cctype>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <random>
@@ -71,6 +72,76 @@ const std::string kProjectRest =
     "[Header only]\r\n[Stra\xDF" "e]\r\nGr\xF6\xDF" "e=gro\xDF\r\n\r\n\r\n";
 
 // ---- Reading -----------------------------------------------------------------
+
+// A file larger than the pieces it is read in, with every kind of line end
+// where a piece ends: read piece by piece it gives the entry that the
+// whole file read at once gives (a file system that has only its whole-file
+// read), byte for byte. Each byte of a stretch of line ends and headers
+// falls once on the last byte of the first piece; a file of CR alone has
+// no LF to cut at.
+TEST_F(Ini, AFileReadInPiecesGivesWhatItGivesReadWhole) {
+  constexpr size_t kPiece = 64 * 1024;
+  // Lines up to near the first piece's end, then `tail` starting `shift`
+  // bytes before it, then more lines.
+  auto filled = [](std::string head, const std::string& tail, const char* eol, size_t shift) {
+    for (int i = 0; head.size() + 80 < kPiece; ++i) head += "K" + std::to_string(i) + "=W\xE4rme " + std::to_string(i) + eol;
+    head += std::string(kPiece - shift - head.size() - std::strlen(eol), 'p') + eol;
+    head += tail;
+    for (int i = 0; i < 3000; ++i) head += "  L" + std::to_string(i) + "=" + std::string(i % 50, '\xDF') + eol;
+    return head;
+  };
+  struct Case {
+    std::string name;
+    std::string bytes;
+  };
+  std::vector<Case> cases;
+  const struct {
+    const char* name;
+    const char* head;
+    const char* tail;
+    const char* eol;
+  } kinds[] = {
+      {"CR LF", "[A]\r\n", "x=1\r\n[B]\r\ny=2\r\n", "\r\n"},
+      {"LF alone", "[A]\n", "x=1\n[B]\ny=2\n", "\n"},
+      {"CR alone", "[A]\r", "x=1\r[B]\ry=2\r", "\r"},
+      {"CR, then one CR LF", "[A]\r", "x=1\r\n[B]\ry=2\r", "\r"},
+      {"mixed", "[A]\r\n", "x=1\r\r\n\n[B]\ry=2\n", "\r\n"},
+  };
+  for (const auto& k : kinds)
+    for (size_t shift = 1; shift <= std::strlen(k.tail); ++shift)
+      cases.push_back({std::string(k.name) + ", shift " + std::to_string(shift), filled(k.head, k.tail, k.eol, shift)});
+  cases.push_back({"no line end at the end", filled("[A]\r\n", "x=1\r\n", "\r\n", 3) + "[C]\r\nlast=open"});
+  const std::string longLine = "LONG=" + std::string(150 * 1024, 'q') + "\r\n";
+  cases.push_back({"a line longer than a piece", "[A]\r\n" + longLine + "[B]\r\n" + longLine});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = Path("big.vyd");
+    Write(file, c.bytes);
+    IniEngine pieces;
+    pieces.IniSlot(file);
+    IniEngine whole;
+    {
+      fsys::FaultyFs wholeReads;  // only ReadAll of its own: the file in one piece
+      fsys::ScopedFileSystem use(wholeReads);
+      whole.IniSlot(file);
+      EXPECT_EQ(wholeReads.Calls(Step::ReadAll), 1);
+    }
+    const IniCacheSlot& a = pieces.IniCache[pieces.IniSlot(file)];
+    const IniCacheSlot& b = whole.IniCache[whole.IniSlot(file)];
+    EXPECT_EQ(a.SectionNames, b.SectionNames);
+    EXPECT_TRUE(a.SectionBodies == b.SectionBodies);
+    EXPECT_EQ(a.OpenLastLine, b.OpenLastLine);
+    EXPECT_EQ(a.AppendFrom, b.AppendFrom);
+    EXPECT_GE(a.SectionNames.size(), 3u);
+    // And what is written back is the file as the engine writes it.
+    pieces.IniPutValue("A", "x", "9", file);
+    whole.IniPutValue("A", "x", "9", file);
+    ASSERT_TRUE(pieces.gIniFlush(file));
+    const std::string fromPieces = Bytes(file);
+    ASSERT_TRUE(whole.gIniFlush(file));
+    EXPECT_TRUE(fromPieces == Bytes(file));
+  }
+}
 
 TEST_F(Ini, ValueLookups) {
   const std::string file = Fixture("project.vyd");

@@ -51,6 +51,64 @@ TEST(PosixFileSystem, ReadingFailuresCarryClassicNumbers) {
   EXPECT_EQ(ErrorOf([&] { fsys::Posix().ReadAll(dir / "folder"); }), 75);
 }
 
+// A reader of pieces that takes, of what it is given, only up to its last
+// "\n" (all at the end), as a line parser does.
+struct LineTaker {
+  std::string taken;
+  int calls = 0, ends = 0;
+  size_t largest = 0;
+  size_t operator()(std::string_view bytes, bool atEnd) {
+    ++calls;
+    ends += atEnd;
+    largest = std::max(largest, bytes.size());
+    const size_t lf = bytes.rfind('\n');
+    const size_t take = atEnd ? bytes.size() : lf == std::string_view::npos ? 0 : lf + 1;
+    taken.append(bytes.substr(0, take));
+    return take;
+  }
+};
+
+TEST(PosixFileSystem, ReadsAFileInPiecesGivingBackWhatWasNotTaken) {
+  ScratchDir dir;
+  std::string lines;
+  for (int i = 0; lines.size() < 300 * 1024; ++i) lines += "key" + std::to_string(i) + "=" + std::string(i % 97, 'v') + "\r\n";
+  // No line end in the last 200 KB: the reader takes nothing until the end.
+  const std::string oneLine = "x\n" + std::string(200 * 1024, 'y');
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {{"empty", ""}, {"short", "a=b\r\n"}, {"lines", lines}, {"one long line", oneLine}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir / "f.ini";
+    fsys::ReplaceFile(path, c.bytes);
+    LineTaker take;
+    fsys::Posix().ReadPieces(path, std::ref(take));
+    EXPECT_EQ(take.taken, c.bytes);
+    EXPECT_EQ(take.ends, 1);
+    if (c.bytes.size() > 64 * 1024) {
+      EXPECT_GT(take.calls, 1) << "read in pieces, not whole";
+    }
+  }
+  LineTaker none;
+  EXPECT_EQ(ErrorOf([&] { fsys::Posix().ReadPieces(dir / "none.ini", std::ref(none)); }), 53);
+  EXPECT_EQ(none.calls, 0);
+}
+
+// A file system known only by its whole-file read gets the default: the
+// file in one piece, through its own ReadAll.
+TEST(FileSystem, ReadsInOnePieceThroughReadAllByDefault) {
+  ScratchDir dir;
+  const std::string path = dir / "f.ini";
+  fsys::ReplaceFile(path, std::string(100 * 1024, 'z') + "\n");
+  fsys::FaultyFs faulty;
+  LineTaker take;
+  faulty.ReadPieces(path, std::ref(take));
+  EXPECT_EQ(take.calls, 1);
+  EXPECT_EQ(take.taken.size(), 100 * 1024 + 1u);
+  EXPECT_EQ(faulty.Calls(fsys::Step::ReadAll), 1);
+}
+
 TEST(PosixFileSystem, WindowsSpellingOfPathsIsAccepted) {
   ScratchDir dir;
   fs::create_directory(dir / "Sub");
@@ -69,6 +127,38 @@ TEST(ReplaceFile, WritesNewAndReplacesOldFilesLeavingNoTemporaryFile) {
   const fsys::FileId after = fsys::Posix().Stat(path);
   EXPECT_TRUE(after.exists);
   EXPECT_NE(before.inode, after.inode) << "a rename, not a rewrite in place";
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"P.VYD"});
+}
+
+TEST(ReplaceFile, TakesItsBytesInPiecesOneWriteEachAndNothingOnAFailure) {
+  ScratchDir dir;
+  const std::string path = dir / "P.VYD";
+  fsys::ReplaceFile(path, "old\r\n");
+  fsys::FaultyFs faulty;
+  {
+    fsys::ScopedFileSystem use(faulty);
+    fsys::ReplaceFileWith(path, [](const fsys::ByteSink& write) {
+      write("[A]\r\n");
+      write("");
+      write("k=v\r\n");
+    });
+  }
+  EXPECT_EQ(fsys::ReadFile(path), "[A]\r\nk=v\r\n");
+  EXPECT_EQ(faulty.Calls(fsys::Step::Write), 3);
+  // The second piece fails: the old file stays and no temporary is left.
+  faulty.Reset();
+  faulty.FailAt(fsys::Step::Write, 2, 61);
+  {
+    fsys::ScopedFileSystem use(faulty);
+    EXPECT_EQ(ErrorOf([&] {
+                fsys::ReplaceFileWith(path, [](const fsys::ByteSink& write) {
+                  write("new\r\n");
+                  write("more\r\n");
+                });
+              }),
+              61);
+  }
+  EXPECT_EQ(fsys::ReadFile(path), "[A]\r\nk=v\r\n");
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"P.VYD"});
 }
 
