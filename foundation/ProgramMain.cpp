@@ -17,6 +17,17 @@ volatile std::sig_atomic_t g_closeRequested = 0;
 
 void OnCloseRequest(int) { g_closeRequested = 1; }
 
+// The end of a run without a window (re-pricing): everything it changed is
+// on disk when the start returns, so the process ends there, its output
+// flushed, and the system takes back its memory whole rather than each of
+// the many objects of a large project being destroyed in turn.
+[[noreturn]] void EndHeadlessRun(int code) {
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  std::_Exit(code);
+}
+
 }  // namespace
 
 int RunProgramMain(int argc, char** argv, const ProgramMain& program) {
@@ -55,6 +66,7 @@ int RunProgramMain(int argc, char** argv, const ProgramMain& program) {
   }
   try {
     const int code = program.start(program.argumentsAfterFrontEnd ? CommandLineOf(argc, argv) : arguments);
+    if (IsRepricingRun(arguments)) EndHeadlessRun(code);
     if (code != 0 && program.failedStartEnds) return code;
     if (!program.mainWindow()) return code;
   } catch (const vb::Error& e) {

@@ -576,7 +576,7 @@ constexpr size_t kFewLines = 64;
 // was), ASCII letters upper-cased, zeros for the rest. A plain key whose
 // first four bytes are ASCII matches a line only where the line's print is
 // the print of key + "=": KeyPrint of the key with its "=" behind it.
-std::uint32_t KeyPrint(const char* p, size_t n) {
+[[gnu::always_inline]] inline std::uint32_t KeyPrint(const char* p, size_t n) {
   if (n >= 4) {
     std::uint32_t w;
     std::memcpy(&w, p, 4);
@@ -624,6 +624,42 @@ size_t CountNuls(const char* p, size_t n) {
   return count;
 }
 
+// The key of the line at `line`: its text before the first "=", or
+// nothing when the line has no "=" (it has no key then).
+bool KeyOfLine(std::string_view body, size_t line, std::string_view& key) {
+  const size_t end = FindNulOr(body.data(), line, body.size(), '=');
+  if (end >= body.size() || body[end] != '=') return false;
+  key = body.substr(line, end - line);
+  return true;
+}
+
+// Whether no two lines of a section of few lines begin with the same key
+// (case ignored), told from the prints: lines of different prints have
+// different keys, and only the keys of lines of one print are compared
+// (through a small table of the prints seen). A print with more than ASCII
+// in it tells nothing (case folds there beyond the print): not unique.
+bool FewKeysUnique(const IniKeyIndex& ix, std::string_view body) {
+  static_assert(kFewLines < 128);
+  constexpr size_t kPlaces = 128;
+  unsigned char seen[kPlaces] = {};  // index + 1 of a line of the print; 0: free
+  const std::uint32_t* prints = ix.prints.data();
+  for (size_t i = 0; i < ix.prints.size(); ++i) {
+    const std::uint32_t print = prints[i];
+    if (print & 0x80808080u) return false;
+    for (size_t at = (print * 0x9E3779B1u) >> 25;; at = (at + 1) & (kPlaces - 1)) {
+      if (seen[at] == 0) {
+        seen[at] = static_cast<unsigned char>(i + 1);
+        break;
+      }
+      const size_t j = seen[at] - 1u;
+      if (prints[j] != print) continue;
+      std::string_view a, b;
+      if (KeyOfLine(body, ix.starts[i], a) && KeyOfLine(body, ix.starts[j], b) && EqualNoCase(a, b)) return false;
+    }
+  }
+  return true;
+}
+
 // The index of a section: each line that holds a "=" enters with the text
 // before its first "=" as key, found in one pass over the NULs and "="s
 // of the body a word at a time. The table is sized by the number of
@@ -643,22 +679,34 @@ void BuildKeys(IniKeyIndex& ix, std::string_view body) {
     // prints at each lookup.
     // One entry for the first line and one behind each NUL, the end
     // mark's included (taken off again below).
-    ix.starts.reserve(lines + 1);
-    ix.prints.reserve(lines + 1);
+    ix.starts.resize(lines + 1);
+    ix.prints.resize(lines + 1);
+    std::uint32_t* starts = ix.starts.data();
+    std::uint32_t* prints = ix.prints.data();
+    size_t count = 0;
     auto add = [&](size_t start) {
-      ix.starts.push_back(static_cast<std::uint32_t>(start));
-      ix.prints.push_back(KeyPrint(p + start, n - start));
+      starts[count] = static_cast<std::uint32_t>(start);
+      prints[count] = KeyPrint(p + start, n - start);
+      ++count;
     };
     add(0);
     size_t i = 0;
+#ifdef __SSE2__
+    for (; i + 16 <= n; i += 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+      for (unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128()))); m;
+           m &= m - 1)
+        add(i + static_cast<size_t>(__builtin_ctz(m)) + 1);
+    }
+#endif
     for (; i + 8 <= n; i += 8)
       for (std::uint64_t m = EachZeroByte(Load8(p + i)); m; m &= m - 1) add(i + FirstMarked(m) + 1);
     for (; i < n; ++i)
       if (p[i] == kNul) add(i + 1);
     // The end mark's NUL opens no line.
-    ix.starts.pop_back();
-    ix.prints.pop_back();
-    ix.unique = false;  // not known; the lines are gone through in order
+    ix.starts.resize(count - 1);
+    ix.prints.resize(count - 1);
+    ix.unique = FewKeysUnique(ix, body);
     ix.built = true;
     return;
   }
@@ -769,6 +817,9 @@ size_t KeyLine(IniCacheSlot& s, size_t k, std::string_view key, size_t& behindKe
     std::uint32_t print = 0;
     if (few.built && few.table.empty() && body.size() < kMaxIndexedBody && ShortPlainPrint(key, print)) {
       plain = true;
+      // The line behind the last one found: with the keys unique, a line
+      // that begins with the key is its only one.
+      if (few.unique && few.next != 0 && KeyAt(body, few.next - 1, key, behindKey)) return few.next - 1;
       return FewLinesKeyLine(few, body, key, print, behindKey);
     }
     // The line behind the last one found. It begins with the key when the
@@ -1146,6 +1197,9 @@ void PutValueIn(IniCacheSlot& s, std::string_view section, std::string_view key,
       ShiftKeys(ix, 0, static_cast<std::ptrdiff_t>(key.size() + value.size() + 2));
       ix.starts.insert(ix.starts.begin(), 0);
       ix.prints.insert(ix.prints.begin(), KeyPrint(body.data(), body.size()));
+      // A key that was not there keeps the keys unique, unless its print
+      // cannot tell.
+      if (ix.prints.front() & 0x80808080u) ix.unique = false;
     } else if (indexable && !ix.table.empty() && 2 * (ix.used + 1) <= ix.table.size()) {
       ShiftKeys(ix, 0, static_cast<std::ptrdiff_t>(key.size() + value.size() + 2));
       AddKey(ix, body, key, 0);
