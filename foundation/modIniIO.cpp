@@ -737,7 +737,9 @@ void BuildKeys(IniKeyIndex& ix, std::string_view body) {
 }
 
 inline IniKeyIndex& KeysOf(IniCacheSlot& s, size_t k) {
-  if (s.SectionKeys.size() <= k) [[unlikely]] s.SectionKeys.resize(k + 1);
+  // Room for every section at once: a run that looks into each section in
+  // turn would otherwise grow the list one section at a time.
+  if (s.SectionKeys.size() <= k) [[unlikely]] s.SectionKeys.resize(std::max(k + 1, s.SectionNames.size()));
   return s.SectionKeys[k];
 }
 
