@@ -145,16 +145,19 @@ def main():
 
     print("== re-pricing run, whole processes in turn, %d runs each (project %d positions, %.2f MB; %s)"
           % (runs, POSITIONS, os.path.getsize(source) / 1e6, load()))
+    script = [sys.executable, os.path.join(here, "pu_configparser.py"), theirs_file]
     figures = compare([
         ("ours", [arx, "-pu", ours_file], lambda: shutil.copyfile(source, ours_file), 0),
-        ("configparser", [sys.executable, os.path.join(here, "pu_configparser.py"), theirs_file],
-         lambda: shutil.copyfile(source, theirs_file), 0),
+        ("configparser", script, lambda: shutil.copyfile(source, theirs_file), 0),
+        ("durable", script + ["--durable"], lambda: shutil.copyfile(source, theirs_file), 0),
     ], runs)
     check_priced(ours_file)
     show("ours ARX_DIM -pu (%d positions priced, unit price %.2f)" % (POSITIONS, unit), figures["ours"])
     show("configparser script", figures["configparser"])
-    print("ratio -pu 999 positions: %.1fx (CPU %.1fx); %s" % (
-        figures["configparser"][0] / figures["ours"][0], figures["configparser"][2] / figures["ours"][2], load()))
+    show("configparser script, written durably as ours", figures["durable"])
+    print("ratio -pu 999 positions: %.1fx (CPU %.1fx); both durable %.1fx; %s" % (
+        figures["configparser"][0] / figures["ours"][0], figures["configparser"][2] / figures["ours"][2],
+        figures["durable"][0] / figures["ours"][0], load()))
 
     missing = os.path.join(work, "NONE.vyd")
     instructions = [

@@ -3,9 +3,13 @@
 whole-process comparison with `ARX_DIM -pu`: read the project file, set the
 two price keys of every air outlet position section, write the file.
 
-    pu_configparser.py <project file>
+    pu_configparser.py <project file> [--durable]
+
+With --durable the file is written as ARX_DIM writes it: to a temporary
+file that is synced and renamed over the project, the folder synced.
 """
 import configparser
+import os
 import sys
 
 
@@ -18,8 +22,21 @@ def main():
         if section.startswith("ARX") and section[-3:].isdigit():
             cp.set(section, "Preis", "%d.00" % (844 + n % 7))
             cp.set(section, "Prei1", "%d.00" % (211 + n % 7))
-    with open(path, "w", encoding="cp1252", newline="\r\n") as f:
+    if "--durable" not in sys.argv[2:]:
+        with open(path, "w", encoding="cp1252", newline="\r\n") as f:
+            cp.write(f, space_around_delimiters=False)
+        return
+    temp = os.path.join(os.path.dirname(os.path.abspath(path)), ".%s.py.tmp" % os.path.basename(path))
+    with open(temp, "w", encoding="cp1252", newline="\r\n") as f:
         cp.write(f, space_around_delimiters=False)
+        f.flush()
+        os.fsync(f.fileno())
+    os.replace(temp, path)
+    folder = os.open(os.path.dirname(os.path.abspath(path)), os.O_RDONLY)
+    try:
+        os.fsync(folder)
+    finally:
+        os.close(folder)
 
 
 if __name__ == "__main__":
