@@ -163,9 +163,33 @@ const Cp1252Table& Cp1252() {
   return table;
 }
 
+#ifdef __SSE2__
+// The number of bytes of [p, p + n) that `mark` marks (all ones), sixteen
+// at a time: each lane counts its bytes down from zero for at most 255
+// rounds before the lanes are summed. `i` ends where the last whole
+// sixteen end; the caller counts the rest.
+template <class Mark>
+size_t CountMarked(const char* p, size_t n, size_t& i, Mark mark) {
+  size_t count = 0;
+  i = 0;
+  while (i + 16 <= n) {
+    __m128i lanes = _mm_setzero_si128();
+    for (int round = 0; round < 255 && i + 16 <= n; ++round, i += 16)
+      lanes = _mm_sub_epi8(lanes, mark(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i))));
+    const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+    count += static_cast<size_t>(_mm_cvtsi128_si32(sums)) + static_cast<size_t>(_mm_extract_epi16(sums, 4));
+  }
+  return count;
+}
+#endif
+
 // Number of bytes above ASCII in [p, p + n).
 size_t HighBytes(const char* p, size_t n) {
   size_t count = 0, i = 0;
+#ifdef __SSE2__
+  // Bytes above ASCII are the negative ones.
+  count = CountMarked(p, n, i, [](__m128i v) { return _mm_cmplt_epi8(v, _mm_setzero_si128()); });
+#endif
   for (; i + 8 <= n; i += 8) {
     // One in the low bit of each byte that was above ASCII, summed into the top byte.
     count += static_cast<size_t>((((Load8(p + i) & kHigh) >> 7) * kOnes) >> 56);
@@ -618,6 +642,9 @@ inline std::uint32_t QueryPrint(std::string_view key) {
 // Number of NULs in [p, p + n): the lines of a body, end mark included.
 size_t CountNuls(const char* p, size_t n) {
   size_t count = 0, i = 0;
+#ifdef __SSE2__
+  count = CountMarked(p, n, i, [](__m128i v) { return _mm_cmpeq_epi8(v, _mm_setzero_si128()); });
+#endif
   for (; i + 8 <= n; i += 8)
     count += static_cast<size_t>((((EachZeroByte(Load8(p + i)) >> 7) * kOnes) >> 56));
   for (; i < n; ++i) count += p[i] == kNul;
