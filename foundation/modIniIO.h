@@ -75,12 +75,15 @@ class IniEditLog {
 // many lines an open addressing table, at most half full, of entries that
 // hold a tag of the upper-cased key's hash and the line's start (0 for a
 // free place); for one of few lines (a position) the start of each line
-// and the first bytes of its key, gone through in order. Built on the first lookup in the section and kept
-// up to date by the engine's own changes.
+// and the first bytes of its key, gone through in order. Built on the
+// first lookup in the section and kept up to date by the engine's own
+// changes.
 struct IniKeyIndex {
   bool built = false;
   // No two lines of the section have the same key (case ignored): a line
-  // that begins with a key is then the first one that does.
+  // that begins with a key is then the first one that does. For a section
+  // of few lines it is told from the prints, and false where they cannot
+  // tell (more than ASCII in a key's first bytes).
   bool unique = true;
   std::size_t used = 0;
   std::vector<std::uint32_t> table;
@@ -91,7 +94,8 @@ struct IniKeyIndex {
   std::vector<std::uint32_t> prints;
   // Start + 1 of the line behind the one the last lookup found (0: none):
   // callers often read a section's keys in the order of its lines, and
-  // where the keys are unique that line is tried before the table.
+  // where the keys are unique that line is tried before the table or the
+  // prints.
   std::uint32_t next = 0;
 };
 
