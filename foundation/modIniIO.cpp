@@ -523,7 +523,14 @@ size_t LineOf(std::uint32_t entry) { return static_cast<size_t>(entry & kLineBit
 bool SameTag(std::uint32_t entry, std::uint32_t hash) { return ((entry ^ hash) & ~kLineBits) == 0; }
 
 // Whether the line at `line` begins with `key` followed by "=".
-bool KeyAt(std::string_view body, size_t line, std::string_view key, size_t& behindKey) {
+inline bool KeyAt(std::string_view body, size_t line, std::string_view key, size_t& behindKey) {
+  // Most keys are asked for as the file spells them: the bytes and the "="
+  // behind them, before the comparison that folds case.
+  const size_t n = key.size();
+  if (line + n < body.size() && body[line + n] == '=' && SameBytes(body.data() + line, key.data(), n)) {
+    behindKey = line + n;
+    return true;
+  }
   const size_t end = MatchNoCase(body, line, key);
   if (end == npos || end >= body.size() || body[end] != '=') return false;
   behindKey = end;
@@ -697,6 +704,7 @@ void BuildKeys(IniKeyIndex& ix, std::string_view body) {
   const size_t lines = CountNuls(p, n);
   ix.used = 0;
   ix.next = 0;
+  ix.nextLine = 0;
   ix.table.clear();
   ix.starts.clear();
   ix.prints.clear();
@@ -775,6 +783,7 @@ void DropKeys(IniCacheSlot& s, size_t k) {
   if (k < s.SectionKeys.size()) {
     s.SectionKeys[k].built = false;
     s.SectionKeys[k].next = 0;
+    s.SectionKeys[k].nextLine = 0;
     s.SectionKeys[k].table.clear();
     s.SectionKeys[k].starts.clear();
     s.SectionKeys[k].prints.clear();
@@ -789,14 +798,14 @@ void DropKeys(IniCacheSlot& s, size_t k) {
 // FindKeyLine finds it: only a line of the key's print can, and four
 // prints are compared at once. A key with more than ASCII in its first
 // four bytes is compared with every line.
-size_t FewLinesKeyLine(const IniKeyIndex& ix, std::string_view body, std::string_view key, std::uint32_t want,
-                       size_t& behindKey) {
+size_t FewLinesKeyIndex(const IniKeyIndex& ix, std::string_view body, std::string_view key, std::uint32_t want,
+                        size_t& behindKey) {
   const std::uint32_t* prints = ix.prints.data();
   const size_t count = ix.prints.size();
   size_t i = 0;
   if ((want & 0x80808080u) != 0) {
     for (; i < count; ++i)
-      if (KeyAt(body, ix.starts[i], key, behindKey)) return ix.starts[i];
+      if (KeyAt(body, ix.starts[i], key, behindKey)) return i;
     return npos;
   }
 #ifdef __SSE2__
@@ -805,13 +814,19 @@ size_t FewLinesKeyLine(const IniKeyIndex& ix, std::string_view body, std::string
     const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(prints + i));
     for (int m = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(four, wanted))); m; m &= m - 1) {
       const size_t j = i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(m)));
-      if (KeyAt(body, ix.starts[j], key, behindKey)) return ix.starts[j];
+      if (KeyAt(body, ix.starts[j], key, behindKey)) return j;
     }
   }
 #endif
   for (; i < count; ++i)
-    if (prints[i] == want && KeyAt(body, ix.starts[i], key, behindKey)) return ix.starts[i];
+    if (prints[i] == want && KeyAt(body, ix.starts[i], key, behindKey)) return i;
   return npos;
+}
+// The same as the line's start.
+size_t FewLinesKeyLine(const IniKeyIndex& ix, std::string_view body, std::string_view key, std::uint32_t want,
+                       size_t& behindKey) {
+  const size_t i = FewLinesKeyIndex(ix, body, key, want, behindKey);
+  return i == npos ? npos : ix.starts[i];
 }
 
 // For a key of one to seven ASCII bytes without "=" or NUL (nearly every
@@ -839,17 +854,27 @@ inline bool ShortPlainPrint(std::string_view key, std::uint32_t& print) {
   return true;
 }
 
-size_t KeyLine(IniCacheSlot& s, size_t k, std::string_view key, size_t& behindKey, bool& plain) {
+size_t KeyLine(IniCacheSlot& s, size_t k, std::string_view key, size_t& behindKey, bool& plain,
+               size_t* lineEnd = nullptr) {
   const std::string& body = s.SectionBodies[k];
   if (k < s.SectionKeys.size()) {
-    const IniKeyIndex& few = s.SectionKeys[k];
+    IniKeyIndex& few = s.SectionKeys[k];
     std::uint32_t print = 0;
     if (few.built && few.table.empty() && body.size() < kMaxIndexedBody && ShortPlainPrint(key, print)) {
       plain = true;
       // The line behind the last one found: with the keys unique, a line
-      // that begins with the key is its only one.
-      if (few.unique && few.next != 0 && KeyAt(body, few.next - 1, key, behindKey)) return few.next - 1;
-      return FewLinesKeyLine(few, body, key, print, behindKey);
+      // of the key's print that begins with the key is its only one.
+      const size_t count = few.starts.size();
+      size_t i = few.nextLine;
+      if (!(few.unique && i != 0 && i - 1 < count && few.prints[i - 1] == print &&
+            KeyAt(body, few.starts[i - 1], key, behindKey)))
+        i = FewLinesKeyIndex(few, body, key, print, behindKey) + 1;  // 0 when none
+      if (i == 0) return npos;
+      few.nextLine = static_cast<std::uint32_t>(i + 1);
+      // The line ends at the NUL before the next line's start (the end
+      // mark stands as a line of its own, so every line has a next one).
+      if (lineEnd && i < count) *lineEnd = few.starts[i] - 1;
+      return few.starts[i - 1];
     }
     // The line behind the last one found. It begins with the key when the
     // key matches up to the line's first "=", which also tells that the
@@ -884,6 +909,7 @@ size_t KeyLine(IniCacheSlot& s, size_t k, std::string_view key, size_t& behindKe
 void ShiftKeys(IniKeyIndex& ix, size_t from, std::ptrdiff_t delta) {
   if (delta == 0) return;
   ix.next = 0;
+  ix.nextLine = 0;
   for (std::uint32_t& start : ix.starts)
     if (start >= from) start = static_cast<std::uint32_t>(static_cast<std::ptrdiff_t>(start) + delta);
   for (std::uint32_t& e : ix.table) {
@@ -1409,14 +1435,14 @@ std::string IniEngine::IniGetValue(std::string_view section, std::string_view ke
   const std::int32_t k = FindSectionIn(s, section);
   if (k <= 0) return std::string(def);
   const std::string& body = s.SectionBodies[k];
-  size_t eq = 0;
+  size_t eq = 0, lineEnd = npos;
   bool plain = false;
-  const size_t line = KeyLine(s, static_cast<size_t>(k), key, eq, plain);
+  const size_t line = KeyLine(s, static_cast<size_t>(k), key, eq, plain, &lineEnd);
   if (line == npos) return std::string(def);
   // The value starts behind the first "=" of the match (a key may hold
   // one; one that does not ends at it).
   const size_t first = plain || key.find('=') == npos ? eq : body.find('=', line);
-  const size_t end = FindNulOr(body.data(), first + 1, body.size(), kNul);
+  const size_t end = lineEnd != npos ? lineEnd : FindNulOr(body.data(), first + 1, body.size(), kNul);
   if (static_cast<size_t>(k) < s.SectionKeys.size()) {
     IniKeyIndex& ix = s.SectionKeys[static_cast<size_t>(k)];
     if (ix.built && ix.unique && end + 1 < body.size()) ix.next = static_cast<std::uint32_t>(end + 2);

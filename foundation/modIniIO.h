@@ -97,6 +97,9 @@ struct IniKeyIndex {
   // where the keys are unique that line is tried before the table or the
   // prints.
   std::uint32_t next = 0;
+  // For a section of few lines: index + 1 of the line behind the one the
+  // last lookup found through the prints (0: none), tried first as `next`.
+  std::uint32_t nextLine = 0;
 };
 
 struct IniCacheSlot {
