@@ -1167,11 +1167,17 @@ class BusyMark {
 // The public operations and the replay of a journal run through these, so a
 // replayed edit does exactly what the original did.
 
-std::int32_t FindSectionIn(IniCacheSlot& s, std::string_view section) {
+std::int32_t FindSectionSearch(IniCacheSlot& s, std::string_view section);
+
+inline std::int32_t FindSectionIn(IniCacheSlot& s, std::string_view section) {
   // Asked for again as the memo holds it (upper case, no blanks around).
   if (!s.LastSection.empty() && section.size() == s.LastSection.size() &&
       SameBytes(section.data(), s.LastSection.data(), section.size()))
     return s.LastSectionIndex;
+  return FindSectionSearch(s, section);
+}
+
+std::int32_t FindSectionSearch(IniCacheSlot& s, std::string_view section) {
   const std::string_view name = TrimBlanks(section);
   if (EqualNoCase(name, s.LastSection)) return s.LastSectionIndex;
   UpperInto(s.LastSection, name);
@@ -1352,6 +1358,14 @@ void IniEditLog::Add(IniEdit::Kind kind, std::string_view section, std::string_v
 
 // ---- Entries ---------------------------------------------------------------
 
+IniCacheSlot& IniEngine::SlotOf(std::string_view file) {
+  // Most calls ask for the file of the call before.
+  IniCacheSlot& last = IniCache[lastFound_];
+  if (!file.empty() && last.FilePath.size() == file.size() && SameBytes(last.FilePath.data(), file.data(), file.size()))
+    [[likely]] return last;
+  return IniCache[IniSlot(file)];
+}
+
 std::int32_t IniEngine::IniSlot(std::string_view file) {
   // Most calls ask for the file of the call before.
   {
@@ -1431,7 +1445,7 @@ std::string IniEngine::IniGetValue(std::string_view section, std::string_view ke
                                    std::string_view def, std::int32_t /*maxLength*/,
                                    std::string_view file) {
   if (key.empty() || file.empty()) return std::string(def);
-  IniCacheSlot& s = IniCache[IniSlot(file)];
+  IniCacheSlot& s = SlotOf(file);
   const std::int32_t k = FindSectionIn(s, section);
   if (k <= 0) return std::string(def);
   const std::string& body = s.SectionBodies[k];
@@ -1452,7 +1466,7 @@ std::string IniEngine::IniGetValue(std::string_view section, std::string_view ke
 
 void IniEngine::IniPutValue(std::string_view section, std::string_view key,
                             std::string_view value, std::string_view file) {
-  PutValueIn(IniCache[IniSlot(file)], section, key, value);
+  PutValueIn(SlotOf(file), section, key, value);
 }
 
 std::string IniEngine::IniGetSection(std::string_view section, std::string_view file) {

@@ -218,6 +218,9 @@ class IniEngine {
   std::int32_t IniLastSlot = 0;
 
  private:
+  // The entry of a file: the one of the call before when it is the same
+  // file, else through IniSlot.
+  IniCacheSlot& SlotOf(std::string_view file);
   // Writes an entry back; false when the write failed (already reported).
   bool Flush(IniCacheSlot& s);
   void WriteBack(IniCacheSlot& s);
