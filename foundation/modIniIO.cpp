@@ -844,13 +844,17 @@ inline bool ShortPlainPrint(std::string_view key, std::uint32_t& print) {
     return true;
   }
   if (n == 0 || n >= 4) return false;
-  std::uint32_t w = 0;
-  for (size_t i = 0; i < n; ++i) {
-    const unsigned char c = static_cast<unsigned char>(p[i]);
-    if (c == 0 || c == '=' || c >= 0x80) return false;
-    w |= static_cast<std::uint32_t>(AsciiUpper(c)) << (8 * i);
-  }
-  print = w | (static_cast<std::uint32_t>('=') << (8 * n));
+  // One to three bytes in one word (the first, the middle and the last
+  // cover them all), checked and upper-cased together; the bytes above the
+  // key are set to "A" so that they pass the checks.
+  const std::uint32_t bytes = static_cast<unsigned char>(p[0]) |
+                              (static_cast<std::uint32_t>(static_cast<unsigned char>(p[n / 2])) << 8) |
+                              (static_cast<std::uint32_t>(static_cast<unsigned char>(p[n - 1])) << 16);
+  const std::uint32_t keep = (1u << (8 * n)) - 1;
+  const std::uint64_t w = (bytes & keep) | (~keep & 0x41414141u);
+  if ((w & kHigh) || ZeroBytes(w | 0xFFFFFFFF00000000ULL) || ZeroBytes((w ^ (kOnes * '=')) | 0xFFFFFFFF00000000ULL))
+    return false;
+  print = (static_cast<std::uint32_t>(AsciiUpper8(w)) & keep) | (static_cast<std::uint32_t>('=') << (8 * n));
   return true;
 }
 
@@ -1358,7 +1362,7 @@ void IniEditLog::Add(IniEdit::Kind kind, std::string_view section, std::string_v
 
 // ---- Entries ---------------------------------------------------------------
 
-IniCacheSlot& IniEngine::SlotOf(std::string_view file) {
+[[gnu::always_inline]] inline IniCacheSlot& IniEngine::SlotOf(std::string_view file) {
   // Most calls ask for the file of the call before.
   IniCacheSlot& last = IniCache[lastFound_];
   if (!file.empty() && last.FilePath.size() == file.size() && SameBytes(last.FilePath.data(), file.data(), file.size()))
