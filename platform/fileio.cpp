@@ -15,8 +15,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <system_error>
-#include <thread>
 #include <unordered_map>
 
 #include "platform/os.h"
@@ -124,16 +122,6 @@ int BlockingLock(int fd, std::chrono::milliseconds wait) {
   ::pthread_sigmask(SIG_SETMASK, &saved, nullptr);
   ::sigaction(SIGALRM, &old, nullptr);
   return result;
-}
-
-// Closes a descriptor in a thread of its own (at once when no thread can
-// be had).
-void CloseAside(int fd) {
-  try {
-    std::thread([fd] { ::close(fd); }).detach();
-  } catch (const std::system_error&) {
-    ::close(fd);
-  }
 }
 
 class PosixLock : public FileLock {
@@ -253,17 +241,7 @@ class PosixFileSystem : public FileSystem {
 
   void Rename(const std::string& from, const std::string& to) override {
     const std::string f = os::MapPath(from), t = os::MapPath(to);
-    // The file that the rename replaces is held open over it: giving back
-    // the old file's pages and blocks is then left to the last close, which
-    // a thread of its own does while the writer goes on, rather than
-    // being part of the rename the writer waits for.
-    const int replaced = ::open(t.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (::rename(f.c_str(), t.c_str()) != 0) {
-      const int err = errno;
-      if (replaced >= 0) ::close(replaced);
-      Fail(err, err == ENOENT ? f : t);
-    }
-    if (replaced >= 0) CloseAside(replaced);
+    if (::rename(f.c_str(), t.c_str()) != 0) Fail(errno, errno == ENOENT ? f : t);
   }
 
   void Remove(const std::string& path) override {

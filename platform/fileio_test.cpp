@@ -162,29 +162,6 @@ TEST(ReplaceFile, TakesItsBytesInPiecesOneWriteEachAndNothingOnAFailure) {
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"P.VYD"});
 }
 
-// Descriptors of this process open on a file that is no longer in its folder.
-int OpenOnDeletedFiles(const std::string& folder) {
-  int count = 0;
-  for (const auto& e : fs::directory_iterator("/proc/self/fd")) {
-    std::error_code ec;
-    const std::string target = fs::read_symlink(e.path(), ec).string();
-    if (!ec && target.rfind(folder, 0) == 0 && target.find(" (deleted)") != std::string::npos) ++count;
-  }
-  return count;
-}
-
-// The replaced file is let go of after the rename (its space is given back
-// then), not kept open.
-TEST(ReplaceFile, TheReplacedFileIsClosedSoonAfter) {
-  ScratchDir dir;
-  const std::string path = dir / "P.VYD";
-  for (int i = 0; i < 5; ++i) fsys::ReplaceFile(path, std::string(100000, static_cast<char>('a' + i)));
-  for (int wait = 0; wait < 200 && OpenOnDeletedFiles(dir.path()) > 0; ++wait)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  EXPECT_EQ(OpenOnDeletedFiles(dir.path()), 0);
-  EXPECT_EQ(fsys::ReadFile(path), std::string(100000, 'e'));
-}
-
 TEST(ReplaceFile, MissingFolderIsError76) {
   ScratchDir dir;
   EXPECT_EQ(ErrorOf([&] { fsys::ReplaceFile(dir / "no/P.VYD", "x"); }), 76);
