@@ -64,6 +64,31 @@ namespace {
   vb::Raise(ClassicErrorNumber(err, path));
 }
 
+// Runs a system call on a path that is to exist already: first on the path
+// as spelt ("\" read as "/"), and only when the system says it is not
+// there on the path as os::MapPath finds it (a name in another case), if
+// that is another path. A path that exists as spelt is what MapPath gives
+// for it, so the answer is the same; it takes one call instead of two.
+// Returns the call's result with errno as the last try left it; `used` is
+// the path tried last.
+template <class Call>
+auto OnExisting(const std::string& path, std::string& used, Call call) {
+  used = path;
+  std::replace(used.begin(), used.end(), '\\', '/');
+  auto result = call(used.c_str());
+  if (result < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+    const int err = errno;
+    std::string mapped = os::MapPath(path);
+    if (mapped != used) {
+      used = std::move(mapped);
+      result = call(used.c_str());
+    } else {
+      errno = err;
+    }
+  }
+  return result;
+}
+
 std::int64_t Ns(const struct timespec& t) {
   return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
@@ -139,8 +164,8 @@ class PosixFileSystem : public FileSystem {
 
  public:
   std::string ReadAll(const std::string& path) override {
-    const std::string p = os::MapPath(path);
-    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    std::string p;
+    const int fd = OnExisting(path, p, [](const char* q) { return ::open(q, O_RDONLY | O_CLOEXEC); });
     if (fd < 0) Fail(errno, p);
     // Straight into the string, in as few reads as the file's size allows;
     // a file that grows meanwhile is read to its end.
@@ -166,8 +191,8 @@ class PosixFileSystem : public FileSystem {
   }
 
   void ReadPieces(const std::string& path, const PieceTaker& take) override {
-    const std::string p = os::MapPath(path);
-    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    std::string p;
+    const int fd = OnExisting(path, p, [](const char* q) { return ::open(q, O_RDONLY | O_CLOEXEC); });
     if (fd < 0) Fail(errno, p);
     struct Closer {
       int fd;
@@ -207,8 +232,19 @@ class PosixFileSystem : public FileSystem {
     // file whose path is mapped already. It is created as spelt; matching
     // it against the folder's names without regard to case would list the
     // folder for nothing, or find another program's file to truncate.
-    std::string p = mode == OpenMode::CreateNew ? std::string(path) : os::MapPath(path);
-    if (mode == OpenMode::CreateNew) std::replace(p.begin(), p.end(), '\\', '/');
+    std::string p = path;
+    std::replace(p.begin(), p.end(), '\\', '/');
+    if (mode == OpenMode::Append) {
+      // A file that is there as spelt is the one MapPath finds; only a
+      // file that is not is looked for in another case, or created.
+      const int fd = ::open(p.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+      if (fd >= 0) {
+        paths_[fd] = p;
+        return fd;
+      }
+      if (errno != ENOENT && errno != ENOTDIR) Fail(errno, p);
+      p = os::MapPath(path);
+    }
     const int flags = O_WRONLY | O_CREAT | O_CLOEXEC |
                       (mode == OpenMode::Append ? O_APPEND : O_TRUNC);
     const int fd = ::open(p.c_str(), flags, 0666);
@@ -245,13 +281,15 @@ class PosixFileSystem : public FileSystem {
   }
 
   void Remove(const std::string& path) override {
-    const std::string p = os::MapPath(path);
-    if (::unlink(p.c_str()) != 0) Fail(errno, p);
+    std::string p;
+    if (OnExisting(path, p, [](const char* q) { return ::unlink(q); }) != 0) Fail(errno, p);
   }
 
   void SyncDir(const std::string& dir) override {
-    const std::string p = os::MapPath(dir);
-    const int fd = ::open(p.empty() ? "." : p.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    std::string p;
+    const int fd = OnExisting(dir.empty() ? std::string(".") : dir, p, [](const char* q) {
+      return ::open(q, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    });
     if (fd < 0) Fail(errno, p + "/");
     // Some file systems cannot sync a folder; their renames are durable
     // anyway or not at all, and there is nothing better to do.
@@ -264,10 +302,10 @@ class PosixFileSystem : public FileSystem {
   }
 
   FileId Stat(const std::string& path) override {
-    const std::string p = os::MapPath(path);
+    std::string p;
     struct stat st;
     FileId id;
-    if (::stat(p.c_str(), &st) != 0) {
+    if (OnExisting(path, p, [&st](const char* q) { return ::stat(q, &st); }) != 0) {
       if (errno == ENOENT || errno == ENOTDIR) return id;
       Fail(errno, p);
     }
@@ -297,7 +335,8 @@ class PosixFileSystem : public FileSystem {
 
   void KeepAttributes(int handle, const std::string& original) override {
     struct stat st;
-    if (::stat(os::MapPath(original).c_str(), &st) != 0) return;
+    std::string p;
+    if (OnExisting(original, p, [&st](const char* q) { return ::stat(q, &st); }) != 0) return;
     // Our own new file: its mode can always be set; its group only to a
     // group we belong to, which is as far as the system lets us go.
     if (::fchmod(handle, st.st_mode & 07777) != 0) Fail(errno, PathOf(handle));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/faultyfs.h"
+#include "platform/os.h"
 #include "platform/vberror.h"
 #include "testsupport/testutil.h"
 
@@ -114,6 +115,52 @@ TEST(PosixFileSystem, WindowsSpellingOfPathsIsAccepted) {
   fs::create_directory(dir / "Sub");
   fsys::ReplaceFile(dir.path() + "\\Sub\\A.INI", "x\r\n");
   EXPECT_EQ(fsys::ReadFile(dir / "Sub/A.INI"), "x\r\n");
+}
+
+// Each operation on a file that is to exist finds it named in another case
+// (as MapPath does), and uses a name that exists as spelt as it is, also
+// when the folder holds the name in another case too.
+TEST(PosixFileSystem, ExistingFilesAreFoundAsSpeltOrInAnotherCase) {
+  ScratchDir dir;
+  fs::create_directory(dir / "Folder");
+  // Written as spelt (the suite's writers would match the names).
+  auto put = [&](const char* name, const char* text) { std::ofstream(dir / name, std::ios::binary) << text; };
+  put("Folder/Data.INI", "data\r\n");
+  put("Folder/x.ini", "lower\r\n");
+  put("Folder/X.INI", "upper\r\n");
+  fsys::FileSystem& posix = fsys::Posix();
+  const std::string other = dir.path() + "\\folder\\DATA.ini";
+  EXPECT_TRUE(posix.Stat(other).exists);
+  EXPECT_EQ(posix.Stat(other).size, 6);
+  EXPECT_TRUE(os::FileExists(other));
+  EXPECT_EQ(posix.ReadAll(other), "data\r\n");
+  LineTaker take;
+  posix.ReadPieces(other, std::ref(take));
+  EXPECT_EQ(take.taken, "data\r\n");
+  const int h = posix.Open(other, fsys::OpenMode::Append);
+  posix.Write(h, "more\r\n");
+  posix.Close(h);
+  EXPECT_EQ(fsys::ReadFile(dir / "Folder/Data.INI"), "data\r\nmore\r\n");
+  EXPECT_EQ(posix.ReadAll(dir / "Folder/x.ini"), "lower\r\n");
+  EXPECT_EQ(posix.ReadAll(dir / "Folder/X.INI"), "upper\r\n");
+  const int x = posix.Open(dir / "Folder/x.ini", fsys::OpenMode::Append);
+  posix.Write(x, "+");
+  posix.Close(x);
+  EXPECT_EQ(fsys::ReadFile(dir / "Folder/x.ini"), "lower\r\n+");
+  EXPECT_EQ(fsys::ReadFile(dir / "Folder/X.INI"), "upper\r\n");
+  posix.SyncDir(dir.path() + "/FOLDER");
+  posix.Remove(other);
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(dir / "Folder")) left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"X.INI", "x.ini"}));
+  // A file that is in no case there: missing, or created as spelt.
+  EXPECT_FALSE(posix.Stat(dir / "Folder/none.ini").exists);
+  EXPECT_FALSE(os::FileExists(dir / "Folder/none.ini"));
+  EXPECT_EQ(ErrorOf([&] { posix.ReadAll(dir / "Folder/none.ini"); }), 53);
+  EXPECT_EQ(ErrorOf([&] { posix.Remove(dir / "Folder/none.ini"); }), 53);
+  posix.Close(posix.Open(dir.path() + "\\FOLDER\\New.ini", fsys::OpenMode::Append));
+  EXPECT_TRUE(fs::exists(dir / "Folder/New.ini"));
 }
 
 TEST(ReplaceFile, WritesNewAndReplacesOldFilesLeavingNoTemporaryFile) {

@@ -291,14 +291,28 @@ std::string MapPath(std::string_view path) {
   return out;
 }
 
+// Stats a path as spelt ("\" read as "/") and, only when it is not there,
+// as MapPath finds it (a name in another case): a path that exists as
+// spelt is what MapPath gives for it, in one call instead of two.
+namespace {
+bool StatMapped(std::string_view path, struct stat& st) {
+  std::string spelt(path);
+  std::replace(spelt.begin(), spelt.end(), '\\', '/');
+  if (StatPath(spelt, st)) return true;
+  if (errno != ENOENT && errno != ENOTDIR) return false;
+  const std::string mapped = MapPath(path);
+  return mapped != spelt && StatPath(mapped, st);
+}
+}  // namespace
+
 bool FileExists(std::string_view path) {
   struct stat st;
-  return StatPath(MapPath(path), st) && S_ISREG(st.st_mode);
+  return StatMapped(path, st) && S_ISREG(st.st_mode);
 }
 
 bool FolderExists(std::string_view path) {
   struct stat st;
-  return StatPath(MapPath(path), st) && S_ISDIR(st.st_mode);
+  return StatMapped(path, st) && S_ISDIR(st.st_mode);
 }
 
 bool PathMatches(std::string_view pathPattern) {
