@@ -1453,6 +1453,24 @@ std::string IniEngine::IniGetValue(std::string_view section, std::string_view ke
   const std::int32_t k = FindSectionIn(s, section);
   if (k <= 0) return std::string(def);
   const std::string& body = s.SectionBodies[k];
+  if (static_cast<size_t>(k) < s.SectionKeys.size()) {
+    // A short section read in the order of its lines: the line behind the
+    // last one found begins with the key as spelt, and with the section's
+    // keys unique it is the key's only line (a key of one to seven plain
+    // bytes, as KeyLine's own try of that line asks).
+    IniKeyIndex& few = s.SectionKeys[static_cast<size_t>(k)];
+    const size_t i = few.nextLine, n = key.size();
+    if (few.unique && i != 0 && i < few.starts.size() && n < 8 && few.table.empty()) {
+      const size_t at = few.starts[i - 1];
+      if (at + n < body.size() && body[at + n] == '=' && SameBytes(body.data() + at, key.data(), n) &&
+          PlainStretch(body, at, at + n)) {
+        const size_t end = few.starts[i] - 1;
+        few.nextLine = static_cast<std::uint32_t>(i + 1);
+        if (end + 1 < body.size()) few.next = static_cast<std::uint32_t>(end + 2);
+        return std::string(body.data() + at + n + 1, end - at - n - 1);
+      }
+    }
+  }
   size_t eq = 0, lineEnd = npos;
   bool plain = false;
   const size_t line = KeyLine(s, static_cast<size_t>(k), key, eq, plain, &lineEnd);

@@ -975,13 +975,16 @@ std::vector<std::string> LineKeys(const std::string& body) {
 
 TEST_F(Ini, ReadingTheKeysInTheOrderOfTheLinesAgreesWithALineByLineSearch) {
   const std::string file = Path("order.ini");
-  // S has unique keys, two of them beginning alike; D and U have the same
+  // S and P have unique keys, two of them beginning alike (P only ASCII
+  // ones, so that what is read in line order is found at the line tried
+  // first, also a value holding "=" behind a short key); D and U have the same
   // key twice in different case (in U only in letters above ASCII), where
   // the line behind a found one is not the first line of its key.
   Write(file, "[S]\r\nPos=1\r\nPosition=2\r\na=b=c\r\n\xE4" "b=3\r\nk e=4\r\nnote\r\n=empty\r\nPreis=p\r\n"
               "PreisNetto=n\r\nLast=9\r\n"
               "[D]\r\nPos=1\r\nNext=2\r\npos=dup\r\nNext=again\r\nEnd=e\r\n"
-              "[U]\r\n\xE4" "b=3\r\nX=1\r\n\xC4" "B=dup\r\nEnd=e\r\n");
+              "[U]\r\n\xE4" "b=3\r\nX=1\r\n\xC4" "B=dup\r\nEnd=e\r\n"
+              "[P]\r\nPos=1\r\nPosition=2\r\nNr=5\r\na=b=c\r\nk e=4\r\nnote\r\nPreis=p\r\nPreisNetto=n\r\nLast=9\r\n");
   std::mt19937 random(21);
   // The ways a caller may ask for the key of a line: as written, in other
   // case, a part of it, with more behind it, with "=" and a value.
@@ -999,8 +1002,8 @@ TEST_F(Ini, ReadingTheKeysInTheOrderOfTheLinesAgreesWithALineByLineSearch) {
     }
   };
   const std::vector<std::string> values = {"", "v", "=", "\xC3\xBC" "ber", "longer value than before"};
-  for (int step = 0; step < 600; ++step) {
-    const std::string section = std::vector<std::string>{"S", "D", "U"}[random() % 3];
+  for (int step = 0; step < 800; ++step) {
+    const std::string section = std::vector<std::string>{"S", "D", "U", "P"}[random() % 4];
     const IniCacheSlot& slot = SlotOf(file);
     const std::int32_t k = eng.IniFindSection(section, eng.IniSlot(file));
     ASSERT_GT(k, 0);
