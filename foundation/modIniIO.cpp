@@ -394,6 +394,22 @@ inline std::uint64_t AsciiUpper8(std::uint64_t w) {
 // `plain` tells whether the key holds neither "=" nor a NUL.
 std::uint32_t KeyHashLong(std::string_view key, bool& plain);
 
+// A key of one to seven bytes in one word without a byte-wise loop: two
+// overlapping loads of four (from four bytes on), or the first, the middle
+// and the last byte with 0x01 above them (which for up to three bytes
+// cover them all). With the length the word tells the key; its low bytes
+// are the key's first ones.
+inline std::uint64_t ShortKeyWord(const char* p, size_t n) {
+  if (n >= 4) {
+    std::uint32_t lo, hi;
+    std::memcpy(&lo, p, 4);
+    std::memcpy(&hi, p + n - 4, 4);
+    return lo | (static_cast<std::uint64_t>(hi) << 32);
+  }
+  return static_cast<unsigned char>(p[0]) | (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8) |
+         (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n - 1])) << 16) | (kOnes << 24);
+}
+
 // The short keys of the files (most are under eight bytes) are hashed here
 // in line; the rest in KeyHashLong.
 [[gnu::always_inline]] inline std::uint32_t KeyHash(std::string_view key, bool& plain) {
@@ -401,16 +417,7 @@ std::uint32_t KeyHashLong(std::string_view key, bool& plain);
   const char* p = key.data();
   const size_t n = key.size();
   if (n >= 1 && n < 8) {
-    std::uint64_t w;
-    if (n >= 4) {
-      std::uint32_t lo, hi;
-      std::memcpy(&lo, p, 4);
-      std::memcpy(&hi, p + n - 4, 4);
-      w = lo | (static_cast<std::uint64_t>(hi) << 32);
-    } else {
-      w = static_cast<unsigned char>(p[0]) | (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8) |
-          (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n - 1])) << 16) | (kOnes << 24);
-    }
+    const std::uint64_t w = ShortKeyWord(p, n);
     if (!(w & kHigh)) {
       plain = !ZeroBytes(w) && !ZeroBytes(w ^ kEq);
       std::uint64_t h = ((0x9E3779B97F4A7C15ULL ^ n) ^ AsciiUpper8(w)) * 0xFF51AFD7ED558CCDULL;
@@ -429,29 +436,9 @@ std::uint32_t KeyHashLong(std::string_view key, bool& plain) {
   std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ n;
   std::uint64_t marks = 0;
   bool ascii = true;
-  if (n >= 1 && n < 8) {
-    // All bytes in one word without a byte-wise loop: two overlapping
-    // loads of four (from four bytes on) or three single bytes cover them
-    // all, and with the length they tell the key.
-    std::uint64_t w;
-    if (n >= 4) {
-      std::uint32_t lo, hi;
-      std::memcpy(&lo, p, 4);
-      std::memcpy(&hi, p + n - 4, 4);
-      w = lo | (static_cast<std::uint64_t>(hi) << 32);
-    } else {
-      w = static_cast<unsigned char>(p[0]) | (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8) |
-          (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n - 1])) << 16) | (kOnes << 24);
-    }
-    if (!(w & kHigh)) {
-      plain = !ZeroBytes(w) && !ZeroBytes(w ^ kEq);
-      h = (h ^ AsciiUpper8(w)) * 0xFF51AFD7ED558CCDULL;
-      h ^= h >> 33;
-      return static_cast<std::uint32_t>(h ^ (h >> 29));
-    }
-    ascii = false;
-    i = n;
-  }
+  // KeyHash has hashed the short keys of ASCII alone: a short one here
+  // holds more than ASCII.
+  if (n >= 1 && n < 8) ascii = false;
   for (; ascii && i + 8 <= n; i += 8) {
     const std::uint64_t w = Load8(p + i);
     marks |= ZeroBytes(w) | ZeroBytes(w ^ kEq);
@@ -833,28 +820,12 @@ size_t FewLinesKeyLine(const IniKeyIndex& ix, std::string_view body, std::string
 // key asked for), its print; false for any other key.
 inline bool ShortPlainPrint(std::string_view key, std::uint32_t& print) {
   const size_t n = key.size();
-  const char* p = key.data();
-  if (n >= 4 && n < 8) {
-    std::uint32_t lo, hi;
-    std::memcpy(&lo, p, 4);
-    std::memcpy(&hi, p + n - 4, 4);
-    const std::uint64_t w = lo | (static_cast<std::uint64_t>(hi) << 32);
-    if ((w & kHigh) || ZeroBytes(w) || ZeroBytes(w ^ (kOnes * '='))) return false;
-    print = static_cast<std::uint32_t>(AsciiUpper8(w));
-    return true;
-  }
-  if (n == 0 || n >= 4) return false;
-  // One to three bytes in one word (the first, the middle and the last
-  // cover them all), checked and upper-cased together; the bytes above the
-  // key are set to "A" so that they pass the checks.
-  const std::uint32_t bytes = static_cast<unsigned char>(p[0]) |
-                              (static_cast<std::uint32_t>(static_cast<unsigned char>(p[n / 2])) << 8) |
-                              (static_cast<std::uint32_t>(static_cast<unsigned char>(p[n - 1])) << 16);
-  const std::uint32_t keep = (1u << (8 * n)) - 1;
-  const std::uint64_t w = (bytes & keep) | (~keep & 0x41414141u);
-  if ((w & kHigh) || ZeroBytes(w | 0xFFFFFFFF00000000ULL) || ZeroBytes((w ^ (kOnes * '=')) | 0xFFFFFFFF00000000ULL))
-    return false;
-  print = (static_cast<std::uint32_t>(AsciiUpper8(w)) & keep) | (static_cast<std::uint32_t>('=') << (8 * n));
+  if (n == 0 || n >= 8) return false;
+  const std::uint64_t w = ShortKeyWord(key.data(), n);
+  if ((w & kHigh) || ZeroBytes(w) || ZeroBytes(w ^ (kOnes * '='))) return false;
+  const std::uint32_t upper = static_cast<std::uint32_t>(AsciiUpper8(w));
+  // Four bytes and more: the first four; fewer: the key and its "=".
+  print = n >= 4 ? upper : (upper & ((1u << (8 * n)) - 1)) | (static_cast<std::uint32_t>('=') << (8 * n));
   return true;
 }
 

@@ -64,31 +64,6 @@ namespace {
   vb::Raise(ClassicErrorNumber(err, path));
 }
 
-// Runs a system call on a path that is to exist already: first on the path
-// as spelt ("\" read as "/"), and only when the system says it is not
-// there on the path as os::MapPath finds it (a name in another case), if
-// that is another path. A path that exists as spelt is what MapPath gives
-// for it, so the answer is the same; it takes one call instead of two.
-// Returns the call's result with errno as the last try left it; `used` is
-// the path tried last.
-template <class Call>
-auto OnExisting(const std::string& path, std::string& used, Call call) {
-  used = path;
-  std::replace(used.begin(), used.end(), '\\', '/');
-  auto result = call(used.c_str());
-  if (result < 0 && (errno == ENOENT || errno == ENOTDIR)) {
-    const int err = errno;
-    std::string mapped = os::MapPath(path);
-    if (mapped != used) {
-      used = std::move(mapped);
-      result = call(used.c_str());
-    } else {
-      errno = err;
-    }
-  }
-  return result;
-}
-
 std::int64_t Ns(const struct timespec& t) {
   return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
@@ -165,7 +140,7 @@ class PosixFileSystem : public FileSystem {
  public:
   std::string ReadAll(const std::string& path) override {
     std::string p;
-    const int fd = OnExisting(path, p, [](const char* q) { return ::open(q, O_RDONLY | O_CLOEXEC); });
+    const int fd = os::OnExistingPath(path, p, [](const char* q) { return ::open(q, O_RDONLY | O_CLOEXEC); });
     if (fd < 0) Fail(errno, p);
     // Straight into the string, in as few reads as the file's size allows;
     // a file that grows meanwhile is read to its end.
@@ -192,7 +167,7 @@ class PosixFileSystem : public FileSystem {
 
   void ReadPieces(const std::string& path, const PieceTaker& take) override {
     std::string p;
-    const int fd = OnExisting(path, p, [](const char* q) { return ::open(q, O_RDONLY | O_CLOEXEC); });
+    const int fd = os::OnExistingPath(path, p, [](const char* q) { return ::open(q, O_RDONLY | O_CLOEXEC); });
     if (fd < 0) Fail(errno, p);
     struct Closer {
       int fd;
@@ -282,12 +257,12 @@ class PosixFileSystem : public FileSystem {
 
   void Remove(const std::string& path) override {
     std::string p;
-    if (OnExisting(path, p, [](const char* q) { return ::unlink(q); }) != 0) Fail(errno, p);
+    if (os::OnExistingPath(path, p, [](const char* q) { return ::unlink(q); }) != 0) Fail(errno, p);
   }
 
   void SyncDir(const std::string& dir) override {
     std::string p;
-    const int fd = OnExisting(dir.empty() ? std::string(".") : dir, p, [](const char* q) {
+    const int fd = os::OnExistingPath(dir.empty() ? std::string(".") : dir, p, [](const char* q) {
       return ::open(q, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     });
     if (fd < 0) Fail(errno, p + "/");
@@ -305,7 +280,7 @@ class PosixFileSystem : public FileSystem {
     std::string p;
     struct stat st;
     FileId id;
-    if (OnExisting(path, p, [&st](const char* q) { return ::stat(q, &st); }) != 0) {
+    if (os::OnExistingPath(path, p, [&st](const char* q) { return ::stat(q, &st); }) != 0) {
       if (errno == ENOENT || errno == ENOTDIR) return id;
       Fail(errno, p);
     }
@@ -336,7 +311,7 @@ class PosixFileSystem : public FileSystem {
   void KeepAttributes(int handle, const std::string& original) override {
     struct stat st;
     std::string p;
-    if (OnExisting(original, p, [&st](const char* q) { return ::stat(q, &st); }) != 0) return;
+    if (os::OnExistingPath(original, p, [&st](const char* q) { return ::stat(q, &st); }) != 0) return;
     // Our own new file: its mode can always be set; its group only to a
     // group we belong to, which is as far as the system lets us go.
     if (::fchmod(handle, st.st_mode & 07777) != 0) Fail(errno, PathOf(handle));

@@ -291,17 +291,28 @@ std::string MapPath(std::string_view path) {
   return out;
 }
 
-// Stats a path as spelt ("\" read as "/") and, only when it is not there,
-// as MapPath finds it (a name in another case): a path that exists as
-// spelt is what MapPath gives for it, in one call instead of two.
+int OnExistingPath(std::string_view path, std::string& used, const std::function<int(const char*)>& call) {
+  used.assign(path);
+  std::replace(used.begin(), used.end(), '\\', '/');
+  int result = call(used.c_str());
+  if (result < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+    const int err = errno;
+    std::string mapped = MapPath(path);
+    if (mapped != used) {
+      used = std::move(mapped);
+      result = call(used.c_str());
+    } else {
+      errno = err;
+    }
+  }
+  return result;
+}
+
 namespace {
+// stat through OnExistingPath; an empty path is no file.
 bool StatMapped(std::string_view path, struct stat& st) {
-  std::string spelt(path);
-  std::replace(spelt.begin(), spelt.end(), '\\', '/');
-  if (StatPath(spelt, st)) return true;
-  if (errno != ENOENT && errno != ENOTDIR) return false;
-  const std::string mapped = MapPath(path);
-  return mapped != spelt && StatPath(mapped, st);
+  std::string used;
+  return !path.empty() && OnExistingPath(path, used, [&st](const char* p) { return ::stat(p, &st); }) == 0;
 }
 }  // namespace
 

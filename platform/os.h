@@ -40,6 +40,14 @@ std::string CurrentDir();
 // else the first in Dir order. An empty path stays empty.
 std::string MapPath(std::string_view path);
 
+// Runs a system call on a path that is to exist already: first on the path
+// as spelt ("\" read as "/"), and only when the system says it is not
+// there (ENOENT, ENOTDIR) on the path as MapPath finds it, if that is
+// another path. A path that exists as spelt is what MapPath gives for it,
+// so the answer is the same in one call instead of two. Returns the call's
+// result with errno as the last try left it; `used` is the path tried last.
+int OnExistingPath(std::string_view path, std::string& used, const std::function<int(const char*)>& call);
+
 // True when the (mapped) path is a regular file, resp. a folder.
 bool FileExists(std::string_view path);
 bool FolderExists(std::string_view path);
