@@ -1083,6 +1083,57 @@ std::string Render(const IniCacheSlot& s, size_t from) {
 // Files from this size on get the heap made ready before they are read.
 constexpr std::int64_t kLargeFile = 64 * 1024;
 
+#if defined(__GLIBC__) && defined(__linux__) && defined(MADV_POPULATE_WRITE)
+// Grows the heap by a block of `want` bytes whose pages are all filled in
+// now, and keeps the freed block for the allocations that follow. Where the
+// system has large pages for memory that asks for them, the block is moved
+// to start on a large page's boundary and asks for them: one large page
+// costs about what ten small ones do, and on a virtual machine each small
+// page also costs a slow first touch even when it was filled in before.
+// The bytes skipped to reach the boundary are held by a block that is never
+// used (nor touched beyond its header), so that the allocations after it
+// start in the large pages rather than below them.
+void ReadyHeapBlock(size_t want) {
+  constexpr size_t kLargePage = size_t{2} << 20;
+  constexpr size_t kHeader = 2 * sizeof(size_t);
+  auto fill = [](std::uintptr_t from, std::uintptr_t to) {
+    if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+  };
+  want = (want + kLargePage - 1) & ~(kLargePage - 1);
+  // Where a new block lands: at the heap's top, as nothing freed is that
+  // large yet. The probe grows the heap past the boundary by `want`.
+  void* probe = std::malloc(want + kLargePage);
+  if (!probe) return;
+  const auto at = reinterpret_cast<std::uintptr_t>(probe);
+  const std::uintptr_t boundary = (at + kLargePage - 1) & ~(kLargePage - 1);
+  std::free(probe);
+  bool aligned = boundary - at <= 4 * kHeader;
+  if (!aligned) {
+    void* skip = std::malloc(boundary - at - 2 * kHeader);
+    aligned = skip == probe;
+    if (aligned) {
+      static std::vector<void*> skipped;  // held for the life of the process
+      skipped.push_back(skip);
+    } else {  // the heap did not hand out what the probe said
+      std::free(skip);
+    }
+  }
+  if (aligned) {
+    // The heap's free top now starts just below the boundary and reaches
+    // past boundary + want.
+    ::madvise(reinterpret_cast<void*>(boundary), want, MADV_HUGEPAGE);
+    fill(boundary, boundary + want);
+    return;
+  }
+  void* block = std::malloc(want);
+  if (!block) return;
+  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto b = reinterpret_cast<std::uintptr_t>(block);
+  fill((b + page - 1) & ~(page - 1), (b + want) & ~(page - 1));
+  std::free(block);
+}
+#endif
+
 // The first touch of a page of new memory is a fault that the system
 // handles one page at a time, and on a virtual machine one fault can take
 // tens of microseconds: a large file's bytes, its bodies, its key index,
@@ -1093,7 +1144,7 @@ constexpr std::int64_t kLargeFile = 64 * 1024;
 // what is freed is kept for the next use: blocks of any size then come
 // from the heap rather than from mappings of their own that are made and
 // dropped each time. Nothing here changes what is read; where the system
-// lacks the call, memory is simply faulted in as before.
+// lacks the calls, memory is simply faulted in as before.
 void ReadyHeapFor(std::int64_t fileSize) {
 #if defined(__GLIBC__) && defined(__linux__) && defined(MADV_POPULATE_WRITE)
   static size_t ready = 0;
@@ -1105,15 +1156,9 @@ void ReadyHeapFor(std::int64_t fileSize) {
     // Blocks up to the largest this allows come from the heap, and a freed
     // top of the heap is kept up to the most this makes ready.
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * kMost));
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(4 * kMost));
   }
-  void* block = std::malloc(want);
-  if (!block) return;
-  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-  const auto from = (reinterpret_cast<std::uintptr_t>(block) + page - 1) & ~(page - 1);
-  const auto to = (reinterpret_cast<std::uintptr_t>(block) + want) & ~(page - 1);
-  if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
-  std::free(block);
+  ReadyHeapBlock(want);
   ready = want;
 #else
   (void)fileSize;
