@@ -77,6 +77,24 @@ TEST(Round, HalvesToEvenAtEachPlace) {
   EXPECT_EQ(ErrorOf([] { vb::Round(1.5, -1); }), vb::errInvalidCall);
 }
 
+// Each place rounds with the factor 10^places, bit for bit: values that sit
+// close to a half at that place go the way the exact factor sends them.
+TEST(Round, EachPlaceScalesByItsPowerOfTen) {
+  for (int places = 1; places <= 22; ++places) {
+    const double factor = std::pow(10.0, places);
+    for (const double x : {0.1234567890123456, 2.5e-3, 123.456789, -7.77777777, 3.0e-15, 0.3333333333333333}) {
+      const double scaled = x * factor;
+      double want = x;
+      if (std::fabs(scaled) < 4503599627370496.0) {
+        const double lower = std::floor(scaled), diff = scaled - lower;
+        const double even = std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
+        want = (diff > 0.5 ? lower + 1.0 : diff < 0.5 ? lower : even) / factor;
+      }
+      EXPECT_EQ(vb::Round(x, places), want) << x << " to " << places;
+    }
+  }
+}
+
 TEST(IntDivMod, OperandsAreRoundedFirst) {
   // The blade pitch case: 82.5 becomes 82 before the division.
   EXPECT_EQ(vb::IntDiv(82.5, 1), 82);
