@@ -26,6 +26,9 @@ constexpr char kNul = '\0';
 constexpr std::string_view kCrLf = "\r\n";
 constexpr size_t npos = std::string_view::npos;
 
+// Sections of up to this many lines are searched line by line.
+constexpr size_t kFewLines = 64;
+
 // Upper case of one character as the classic UCase has it for the ANSI
 // code page: ASCII and the letters of Windows-1252 ("ß" stays).
 char32_t UpperChar(char32_t c) {
@@ -109,8 +112,16 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
 
 // Upper case of a text into `out`, reusing its storage.
 void UpperInto(std::string& out, std::string_view s) {
-  out.clear();
+  // A name of ASCII alone (nearly every one) is upper-cased in place.
+  out.assign(s);
   size_t pos = 0;
+  for (; pos < out.size(); ++pos) {
+    const unsigned char c = static_cast<unsigned char>(out[pos]);
+    if (c >= 0x80) break;
+    out[pos] = static_cast<char>(AsciiUpper(c));
+  }
+  if (pos == out.size()) return;
+  out.resize(pos);
   while (pos < s.size()) {
     const unsigned char c = static_cast<unsigned char>(s[pos]);
     if (c < 0x80) {
@@ -210,23 +221,39 @@ void AppendFromCp1252(std::string& out, const char* p, size_t n) {
   }
 }
 
+// Where the lines of a body being read start, as long as they are few
+// (see BuildKeys): the parser gathers them while it writes the lines.
+struct LineStarts {
+  std::uint32_t at[kFewLines];
+  size_t count = 0;
+  bool many = false;  // more lines than the list holds
+};
+
 // Appends the lines of [p, p + n) (Windows-1252) to a body: each with its
 // leading blanks removed, decoded to UTF-8 and followed by a NUL. Lines
 // end at CR LF, CR or LF; a last line without a line end counts too. The
 // body is sized once and written through a pointer, eight bytes at a time
-// where a stretch holds no line end and nothing above ASCII.
-void AppendLines(std::string& out, const char* p, size_t n) {
+// where a stretch holds no line end and nothing above ASCII. Each line's
+// start in the body goes to `starts`.
+void AppendLines(std::string& out, const char* p, size_t n, LineStarts& starts) {
   if (n == 0) return;
   const Cp1252Table& t = Cp1252();
   const size_t at = out.size();
   // A line's bytes and its line end never give more than the line, two
   // more bytes per byte above ASCII, and its NUL.
   out.resize(at + n + 2 * HighBytes(p, n) + 1);
-  char* o = out.data() + at;
+  char* const base = out.data();
+  char* o = base + at;
   const char* q = p;
   const char* const end = p + n;
   constexpr std::uint64_t kCr = kOnes * '\r', kLf = kOnes * '\n';
+  // The count in a local: the compiler cannot tell that the bytes written
+  // through `o` leave it alone.
+  size_t lines = starts.count;
   while (q < end) {
+    if (lines < kFewLines)
+      starts.at[lines] = static_cast<std::uint32_t>(o - base);
+    ++lines;
     while (q < end && *q == ' ') ++q;
     for (;;) {
 #ifdef __SSE2__
@@ -276,6 +303,8 @@ void AppendLines(std::string& out, const char* p, size_t n) {
     if (q < end) q += (*q == '\r' && q + 1 < end && q[1] == '\n') ? 2 : 1;
   }
   out.resize(static_cast<size_t>(o - out.data()));
+  if (lines > kFewLines) starts.many = true;
+  starts.count = std::min(lines, kFewLines);
 }
 
 // Writes UTF-8 text as Windows-1252 from `o` on, each NUL (a line end in a
@@ -408,6 +437,12 @@ inline std::uint64_t ShortKeyWord(const char* p, size_t n) {
   }
   return static_cast<unsigned char>(p[0]) | (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8) |
          (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n - 1])) << 16) | (kOnes << 24);
+}
+
+// Whether a key of one to seven bytes holds neither a NUL nor "=".
+inline bool ShortPlainKey(const char* p, size_t n) {
+  const std::uint64_t w = ShortKeyWord(p, n);
+  return !ZeroBytes(w) && !ZeroBytes(w ^ (kOnes * '='));
 }
 
 // The short keys of the files (most are under eight bytes) are hashed here
@@ -586,8 +621,6 @@ inline std::uint64_t EachZeroByte(std::uint64_t x) {
   return ~(((x & kLow7) + kLow7) | x | kLow7);
 }
 
-// Sections of up to this many lines are searched line by line.
-constexpr size_t kFewLines = 64;
 
 // The print of a line's key: its first four bytes up to and with the
 // line's first "=" (nothing after it, so that a new value leaves it as it
@@ -681,6 +714,21 @@ bool FewKeysUnique(const IniKeyIndex& ix, std::string_view body) {
   return true;
 }
 
+// The index of a section of few lines from where they start (the end mark
+// standing as a line of its own behind the last one).
+void FewKeys(IniKeyIndex& ix, std::string_view body, const std::uint32_t* starts, size_t lines) {
+  ix.used = 0;
+  ix.next = 0;
+  ix.nextLine = 0;
+  ix.table.clear();
+  ix.starts.assign(starts, starts + lines);
+  ix.prints.resize(lines);
+  for (size_t line = 0; line < lines; ++line)
+    ix.prints[line] = KeyPrint(body.data() + starts[line], body.size() - starts[line]);
+  ix.unique = FewKeysUnique(ix, body);
+  ix.built = true;
+}
+
 // The index of a section: each line that holds a "=" enters with the text
 // before its first "=" as key, found in one pass over the NULs and "="s
 // of the body a word at a time. The table is sized by the number of
@@ -688,50 +736,52 @@ bool FewKeysUnique(const IniKeyIndex& ix, std::string_view body) {
 void BuildKeys(IniKeyIndex& ix, std::string_view body) {
   const char* p = body.data();
   const size_t n = body.size();
-  const size_t lines = CountNuls(p, n);
   ix.used = 0;
   ix.next = 0;
   ix.nextLine = 0;
   ix.table.clear();
   ix.starts.clear();
   ix.prints.clear();
-  if (lines <= kFewLines) {
-    // A position section and the like: its line starts with the print of
-    // each line's key. Hashing the keys would cost more than comparing the
-    // prints at each lookup.
-    // One entry for the first line and one behind each NUL, the end
-    // mark's included (taken off again below).
-    ix.starts.resize(lines + 1);
-    ix.prints.resize(lines + 1);
-    std::uint32_t* starts = ix.starts.data();
-    std::uint32_t* prints = ix.prints.data();
+  {
+    // A position section and the like, of few lines: its line starts with
+    // the print of each line's key. Hashing the keys would cost more than
+    // comparing the prints at each lookup. The starts are gathered here
+    // first, so that the lists are sized once and the body is gone through
+    // once; more than a few lines make a section for the table below.
+    // One entry for the first line and one behind each NUL, the end mark's
+    // included (taken off again below).
+    constexpr size_t kMost = kFewLines + 1;
+    std::uint32_t starts[kMost];
     size_t count = 0;
+    bool few = true;
     auto add = [&](size_t start) {
-      starts[count] = static_cast<std::uint32_t>(start);
-      prints[count] = KeyPrint(p + start, n - start);
-      ++count;
+      if (count == kMost) {
+        few = false;
+        return;
+      }
+      starts[count++] = static_cast<std::uint32_t>(start);
     };
     add(0);
     size_t i = 0;
 #ifdef __SSE2__
-    for (; i + 16 <= n; i += 16) {
+    for (; few && i + 16 <= n; i += 16) {
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
       for (unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128()))); m;
            m &= m - 1)
         add(i + static_cast<size_t>(__builtin_ctz(m)) + 1);
     }
 #endif
-    for (; i + 8 <= n; i += 8)
+    for (; few && i + 8 <= n; i += 8)
       for (std::uint64_t m = EachZeroByte(Load8(p + i)); m; m &= m - 1) add(i + FirstMarked(m) + 1);
-    for (; i < n; ++i)
+    for (; few && i < n; ++i)
       if (p[i] == kNul) add(i + 1);
-    // The end mark's NUL opens no line.
-    ix.starts.resize(count - 1);
-    ix.prints.resize(count - 1);
-    ix.unique = FewKeysUnique(ix, body);
-    ix.built = true;
-    return;
+    if (few) {
+      // The end mark's NUL opens no line.
+      FewKeys(ix, body, starts, count - 1);
+      return;
+    }
   }
+  const size_t lines = CountNuls(p, n);
   size_t size = 8;
   while (size < 2 * lines) size *= 2;
   ix.table.assign(size, 0);
@@ -959,6 +1009,7 @@ class Parser {
   // entry keeps about the file's end.
   void Finish() {
     body_->push_back(kNul);
+    IndexSection();
     s_.AppendFrom = static_cast<std::int32_t>(s_.SectionNames.size());
     s_.OpenLastLine = last_ != 0 && last_ != '\r' && last_ != '\n';
   }
@@ -976,7 +1027,7 @@ class Parser {
     size_t pos = 0;
     for (;;) {
       const size_t header = NextHeader(p, n, pos);
-      AppendLines(*body_, p + pos, header - pos);
+      AppendLines(*body_, p + pos, header - pos, starts_);
       if (header >= n) break;
       // The header line: the name runs to the first "]" or to the line end.
       size_t lineEnd = header;
@@ -986,6 +1037,7 @@ class Parser {
       const void* close = std::memchr(line, ']', len);
       const size_t nameLen = close ? static_cast<size_t>(static_cast<const char*>(close) - line) - 1 : len - 1;
       body_->push_back(kNul);
+      IndexSection();
       std::string& name = s_.SectionNames.emplace_back();
       if (HighBytes(line + 1, nameLen) > 0)
         AppendFromCp1252(name, line + 1, nameLen);
@@ -1000,9 +1052,26 @@ class Parser {
     }
   }
 
+  // The body just ended (its end mark written) gets the index of a section
+  // of few lines from the starts gathered while its lines were written,
+  // as its first lookup would build it; a section of more lines gets its
+  // table then.
+  void IndexSection() {
+    const std::string& body = *body_;
+    const size_t k = s_.SectionBodies.size() - 1;
+    if (!starts_.many && starts_.count > 0 && starts_.count < kFewLines && body.size() < kMaxIndexedBody) {
+      starts_.at[starts_.count] = static_cast<std::uint32_t>(body.size() - 1);
+      if (s_.SectionKeys.size() <= k) s_.SectionKeys.resize(k + 1);
+      FewKeys(s_.SectionKeys[k], body, starts_.at, starts_.count + 1);
+    }
+    starts_.count = 0;
+    starts_.many = false;
+  }
+
   IniCacheSlot& s_;
   std::string* body_;
   std::string upper_;
+  LineStarts starts_;
   char last_ = 0;
 };
 
@@ -1369,11 +1438,19 @@ void IniEditLog::Add(IniEdit::Kind kind, std::string_view section, std::string_v
                      std::string_view value) {
   const std::uint32_t size[3] = {static_cast<std::uint32_t>(section.size()), static_cast<std::uint32_t>(key.size()),
                                  static_cast<std::uint32_t>(value.size())};
-  bytes_.push_back(static_cast<char>(kind));
-  bytes_.append(reinterpret_cast<const char*>(size), sizeof size);
-  bytes_.append(section);
-  bytes_.append(key);
-  bytes_.append(value);
+  // One growth of the text for the whole record (doubling, as appends do).
+  const size_t at = bytes_.size();
+  const size_t total = 1 + sizeof size + section.size() + key.size() + value.size();
+  if (at + total > bytes_.capacity()) bytes_.reserve(std::max(2 * bytes_.capacity(), at + total));
+  bytes_.resize(at + total);
+  char* o = bytes_.data() + at;
+  *o++ = static_cast<char>(kind);
+  std::memcpy(o, size, sizeof size);
+  o += sizeof size;
+  for (std::string_view part : {section, key, value}) {
+    if (!part.empty()) std::memcpy(o, part.data(), part.size());
+    o += part.size();
+  }
 }
 
 // ---- Entries ---------------------------------------------------------------
@@ -1479,7 +1556,7 @@ std::string IniEngine::IniGetValue(std::string_view section, std::string_view ke
     if (few.unique && i != 0 && i < few.starts.size() && n < 8 && few.table.empty()) {
       const size_t at = few.starts[i - 1];
       if (at + n < body.size() && body[at + n] == '=' && SameBytes(body.data() + at, key.data(), n) &&
-          PlainStretch(body, at, at + n)) {
+          ShortPlainKey(key.data(), n)) {
         const size_t end = few.starts[i] - 1;
         few.nextLine = static_cast<std::uint32_t>(i + 1);
         if (end + 1 < body.size()) few.next = static_cast<std::uint32_t>(end + 2);

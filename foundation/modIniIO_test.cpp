@@ -1026,6 +1026,70 @@ TEST_F(Ini, ReadingTheKeysInTheOrderOfTheLinesAgreesWithALineByLineSearch) {
   }
 }
 
+// Sections of few lines get their index while the file is read, from where
+// the parser writes each line: a start off by a byte (a line of blanks, a
+// line end of CR or LF alone, a section split between two pieces of the
+// read) would find another line's value or none.
+TEST_F(Ini, KeysOfSectionsIndexedWhileReadingAreFoundAsALineByLineSearchFindsThem) {
+  const std::string file = Path("indexed.vyd");
+  auto lines = [](const std::string& prefix, int n, const char* eol) {
+    std::string text;
+    for (int i = 0; i < n; ++i) text += prefix + std::to_string(i) + "=v" + std::to_string(i) + eol;
+    return text;
+  };
+  std::string bytes = "top=1\r\n  indented=2\r\n";
+  bytes += "[Blanks]\r\n   lead=1\r\n   \r\n\r\nplain=2\n=novalue\rnokey\r\n \t tab=3\r\nlast=4\r\n";
+  bytes += "[Empty]\r\n";
+  for (int n : {62, 63, 64, 65}) bytes += "[N" + std::to_string(n) + "]\r\n" + lines("K", n, "\r\n");
+  bytes += "[Umlaut]\r\n\xE4ra=1\r\n\xC4RA=2\r\nPreis=3\r\nPREISNETTO=4\r\n";
+  const char* const eols[] = {"\r\n", "\n", "\r"};
+  for (int f = 0; f < 400; ++f) {
+    char name[16];
+    std::snprintf(name, sizeof name, "[F%03d]", f);
+    bytes += std::string(name) + "\r\n" + lines(f % 2 ? "Key" : "  k", 10 + f % 30, eols[f % 3]);
+  }
+  ASSERT_GT(bytes.size(), 64 * 1024u) << "sections must straddle the pieces of the read";
+  Write(file, bytes);
+  const IniCacheSlot& slot = SlotOf(file);
+  auto indexed = [&](const char* section) {
+    const std::int32_t k = eng.IniFindSection(section, eng.IniSlot(file));
+    return static_cast<size_t>(k) < slot.SectionKeys.size() && slot.SectionKeys[k].built;
+  };
+  EXPECT_TRUE(indexed("Blanks"));
+  EXPECT_TRUE(indexed("N62"));
+  EXPECT_TRUE(indexed("N63"));
+  EXPECT_FALSE(indexed("N64")) << "a section of more lines gets its table at the first lookup";
+  EXPECT_TRUE(indexed("F123"));
+  auto check = [&](const std::string& section) {
+    const std::int32_t k = eng.IniFindSection(section, eng.IniSlot(file));
+    ASSERT_GT(k, 0) << section;
+    std::vector<std::string> keys = LineKeys(slot.SectionBodies[k]);
+    std::vector<std::string> asked = keys;
+    asked.insert(asked.end(), keys.rbegin(), keys.rend());  // out of line order too
+    for (const std::string& key : keys) {
+      std::string upper;
+      for (char c : key) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      asked.push_back(upper);
+    }
+    asked.push_back("Missing");
+    for (const std::string& key : asked) {
+      if (key.empty()) continue;
+      ASSERT_EQ(eng.IniGetValue(section, key, "(none)", 0, file), ScanBody(slot.SectionBodies[k], key, "(none)"))
+          << "section " << section << ", key " << key;
+    }
+  };
+  std::vector<std::string> sections = {"Blanks", "Empty", "N62", "N63", "N64", "N65", "Umlaut"};
+  for (int f = 0; f < 400; f += 7) {
+    char name[16];
+    std::snprintf(name, sizeof name, "F%03d", f);
+    sections.push_back(name);
+  }
+  for (const std::string& section : sections) check(section);
+  // A key put in front of each section moves every line the index holds.
+  for (const std::string& section : sections) eng.IniPutValue(section, "New", "n", file);
+  for (const std::string& section : sections) check(section);
+}
+
 TEST_F(Ini, DeletedKeysAreReplayedOnAnotherProgramsChanges) {
   const std::string file = Fixture("positions.vyd");
   IniEngine a, b;
