@@ -63,21 +63,37 @@ inline bool SameBytes(const char* a, const char* b, size_t n) {
     }
     return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
   }
-  size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
+  if (n <= 16) {
+    std::uint64_t x0, y0, x1, y1;
+    std::memcpy(&x0, a, 8);
+    std::memcpy(&y0, b, 8);
+    std::memcpy(&x1, a + n - 8, 8);
+    std::memcpy(&y1, b + n - 8, 8);
+    return ((x0 ^ y0) | (x1 ^ y1)) == 0;
+  }
+#ifdef __SSE2__
+  // Longer texts (a file's path) sixteen bytes at a time, the last sixteen
+  // overlapping the ones compared already.
+  auto same16 = [](const char* x, const char* y) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x));
+    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y));
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(v, w)) == 0xFFFF;
+  };
+  for (size_t i = 0; i + 16 < n; i += 16)
+    if (!same16(a + i, b + i)) return false;
+  return same16(a + n - 16, b + n - 16);
+#else
+  for (size_t i = 0; i + 8 < n; i += 8) {
     std::uint64_t x, y;
     std::memcpy(&x, a + i, 8);
     std::memcpy(&y, b + i, 8);
     if (x != y) return false;
   }
-  if (i < n) {
-    // The last eight bytes, overlapping the ones compared already.
-    std::uint64_t x, y;
-    std::memcpy(&x, a + n - 8, 8);
-    std::memcpy(&y, b + n - 8, 8);
-    if (x != y) return false;
-  }
-  return true;
+  std::uint64_t x, y;
+  std::memcpy(&x, a + n - 8, 8);
+  std::memcpy(&y, b + n - 8, 8);
+  return x == y;
+#endif
 }
 
 // When `text` holds `word` at `pos` without regard to case, the position
