@@ -1580,6 +1580,13 @@ std::string IniEngine::IniGetValue(std::string_view section, std::string_view ke
       }
     }
   }
+  return LookUp(s, k, key, def);
+}
+
+// A lookup the quick try above does not answer, kept out of line so that
+// the quick one stays small.
+std::string IniEngine::LookUp(IniCacheSlot& s, std::int32_t k, std::string_view key, std::string_view def) {
+  const std::string& body = s.SectionBodies[k];
   size_t eq = 0, lineEnd = npos;
   bool plain = false;
   const size_t line = KeyLine(s, static_cast<size_t>(k), key, eq, plain, &lineEnd);

@@ -221,6 +221,9 @@ class IniEngine {
   // The entry of a file: the one of the call before when it is the same
   // file, else through IniSlot.
   IniCacheSlot& SlotOf(std::string_view file);
+  // IniGetValue's search of section k, where its quick try fails.
+  [[gnu::noinline]] std::string LookUp(IniCacheSlot& s, std::int32_t k, std::string_view key,
+                                       std::string_view def);
   // Writes an entry back; false when the write failed (already reported).
   bool Flush(IniCacheSlot& s);
   void WriteBack(IniCacheSlot& s);
