@@ -49,28 +49,27 @@ inline unsigned char AsciiUpper(unsigned char c) {
 
 // Whether the n bytes at a and b are the same; for the short texts of
 // keys and names, without a call.
+// Whether the first and the last sizeof(Word) bytes of a and b agree: for
+// sizeof(Word) <= n <= 2 * sizeof(Word) the two overlapping loads from each
+// end cover all n bytes.
+template <class Word>
+inline bool SameEnds(const char* a, const char* b, size_t n) {
+  Word x0, y0, x1, y1;
+  std::memcpy(&x0, a, sizeof(Word));
+  std::memcpy(&y0, b, sizeof(Word));
+  std::memcpy(&x1, a + n - sizeof(Word), sizeof(Word));
+  std::memcpy(&y1, b + n - sizeof(Word), sizeof(Word));
+  return ((x0 ^ y0) | (x1 ^ y1)) == 0;
+}
+
 inline bool SameBytes(const char* a, const char* b, size_t n) {
   // Short texts in two overlapping loads from each end (or three single
   // bytes, which for up to three bytes cover them all).
   if (n < 8) {
-    if (n >= 4) {
-      std::uint32_t x0, y0, x1, y1;
-      std::memcpy(&x0, a, 4);
-      std::memcpy(&y0, b, 4);
-      std::memcpy(&x1, a + n - 4, 4);
-      std::memcpy(&y1, b + n - 4, 4);
-      return ((x0 ^ y0) | (x1 ^ y1)) == 0;
-    }
+    if (n >= 4) return SameEnds<std::uint32_t>(a, b, n);
     return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
   }
-  if (n <= 16) {
-    std::uint64_t x0, y0, x1, y1;
-    std::memcpy(&x0, a, 8);
-    std::memcpy(&y0, b, 8);
-    std::memcpy(&x1, a + n - 8, 8);
-    std::memcpy(&y1, b + n - 8, 8);
-    return ((x0 ^ y0) | (x1 ^ y1)) == 0;
-  }
+  if (n <= 16) return SameEnds<std::uint64_t>(a, b, n);
 #ifdef __SSE2__
   // Longer texts (a file's path) sixteen bytes at a time, the last sixteen
   // overlapping the ones compared already.
@@ -739,8 +738,31 @@ void FewKeys(IniKeyIndex& ix, std::string_view body, const std::uint32_t* starts
   ix.table.clear();
   ix.starts.assign(starts, starts + lines);
   ix.prints.resize(lines);
-  for (size_t line = 0; line < lines; ++line)
-    ix.prints[line] = KeyPrint(body.data() + starts[line], body.size() - starts[line]);
+  const char* p = body.data();
+  const size_t n = body.size();
+  size_t line = 0;
+#ifdef __SSE2__
+  // Four lines at a time, where each has four bytes to read (the starts
+  // grow, so the fourth tells): the bytes from the first NUL on and those
+  // behind the first "=" are cut, then ASCII letters upper-cased, as
+  // KeyPrint does one line at a time.
+  for (; line + 4 <= lines && starts[line + 3] + 4 <= n; line += 4) {
+    std::uint32_t four[4];
+    for (size_t j = 0; j < 4; ++j) std::memcpy(&four[j], p + starts[line + j], 4);
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(four));
+    __m128i cut = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_setzero_si128()),
+                               _mm_slli_epi32(_mm_cmpeq_epi8(v, _mm_set1_epi8('=')), 8));
+    cut = _mm_or_si128(cut, _mm_slli_epi32(cut, 8));
+    cut = _mm_or_si128(cut, _mm_slli_epi32(cut, 16));
+    const __m128i kept = _mm_andnot_si128(cut, v);
+    // Signed bytes: those above ASCII are below 'a' and stay as they are.
+    const __m128i lower = _mm_and_si128(_mm_cmpgt_epi8(kept, _mm_set1_epi8('a' - 1)),
+                                        _mm_cmpgt_epi8(_mm_set1_epi8('z' + 1), kept));
+    const __m128i upper = _mm_sub_epi8(kept, _mm_and_si128(lower, _mm_set1_epi8(0x20)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(ix.prints.data() + line), upper);
+  }
+#endif
+  for (; line < lines; ++line) ix.prints[line] = KeyPrint(p + starts[line], n - starts[line]);
   ix.unique = FewKeysUnique(ix, body);
   ix.built = true;
 }
