@@ -736,6 +736,11 @@ void FewKeys(IniKeyIndex& ix, std::string_view body, const std::uint32_t* starts
   ix.next = 0;
   ix.nextLine = 0;
   ix.table.clear();
+  // Room for a few keys more: a run that adds a key to every position
+  // would otherwise move both lists of every section to a larger block.
+  constexpr size_t kSpare = 4;
+  ix.starts.reserve(lines + kSpare);
+  ix.prints.reserve(lines + kSpare);
   ix.starts.assign(starts, starts + lines);
   ix.prints.resize(lines);
   const char* p = body.data();
