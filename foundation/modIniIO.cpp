@@ -1277,6 +1277,18 @@ void ReadyHeapFor(std::int64_t fileSize) {
 #endif
 }
 
+// Room in the lists of an entry for about as many sections as a large file
+// has (a position takes a few hundred bytes), so that they do not grow
+// step by step while it is read.
+void ReserveSectionsFor(IniCacheSlot& s, std::int64_t fileSize) {
+  if (fileSize < kLargeFile) return;
+  const size_t sections = static_cast<size_t>(std::min<std::int64_t>(fileSize / 384, 1 << 20));
+  s.SectionNames.reserve(sections);
+  s.SectionBodies.reserve(sections);
+  s.SectionKeys.reserve(sections);
+  s.SectionIndex.reserve(sections);
+}
+
 // The error box of the engine: number, ":", text, CR LF, path.
 void ShowError(const vb::Error& e, const std::string& path, const char* title) {
   ui::MsgBox(std::to_string(e.Number()) + ":" + e.Description() + "\r\n" + path,
@@ -1553,6 +1565,7 @@ void IniEngine::IniRead(std::int32_t slot) {
       // makes the next flush read again rather than miss the change.
       const fsys::FileId id = fs.Stat(s.FilePath);
       ReadyHeapFor(id.size);
+      ReserveSectionsFor(s, id.size);
       Parser parser(s);
       fs.ReadPieces(s.FilePath, [&parser](std::string_view bytes, bool atEnd) { return parser.Take(bytes, atEnd); });
       parser.Finish();
