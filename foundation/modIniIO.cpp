@@ -454,22 +454,21 @@ inline std::uint64_t ShortKeyWord(const char* p, size_t n) {
          (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n - 1])) << 16) | (kOnes << 24);
 }
 
+// Whether the word of a short key (ShortKeyWord) holds neither a NUL nor "=".
+inline bool PlainWord(std::uint64_t w) { return !ZeroBytes(w) && !ZeroBytes(w ^ (kOnes * '=')); }
+
 // Whether a key of one to seven bytes holds neither a NUL nor "=".
-inline bool ShortPlainKey(const char* p, size_t n) {
-  const std::uint64_t w = ShortKeyWord(p, n);
-  return !ZeroBytes(w) && !ZeroBytes(w ^ (kOnes * '='));
-}
+inline bool ShortPlainKey(const char* p, size_t n) { return PlainWord(ShortKeyWord(p, n)); }
 
 // The short keys of the files (most are under eight bytes) are hashed here
 // in line; the rest in KeyHashLong.
 [[gnu::always_inline]] inline std::uint32_t KeyHash(std::string_view key, bool& plain) {
-  constexpr std::uint64_t kEq = kOnes * '=';
   const char* p = key.data();
   const size_t n = key.size();
   if (n >= 1 && n < 8) {
     const std::uint64_t w = ShortKeyWord(p, n);
     if (!(w & kHigh)) {
-      plain = !ZeroBytes(w) && !ZeroBytes(w ^ kEq);
+      plain = PlainWord(w);
       std::uint64_t h = ((0x9E3779B97F4A7C15ULL ^ n) ^ AsciiUpper8(w)) * 0xFF51AFD7ED558CCDULL;
       h ^= h >> 33;
       return static_cast<std::uint32_t>(h ^ (h >> 29));
@@ -915,7 +914,7 @@ inline bool ShortPlainPrint(std::string_view key, std::uint32_t& print) {
   const size_t n = key.size();
   if (n == 0 || n >= 8) return false;
   const std::uint64_t w = ShortKeyWord(key.data(), n);
-  if ((w & kHigh) || ZeroBytes(w) || ZeroBytes(w ^ (kOnes * '='))) return false;
+  if ((w & kHigh) || !PlainWord(w)) return false;
   const std::uint32_t upper = static_cast<std::uint32_t>(AsciiUpper8(w));
   // Four bytes and more: the first four; fewer: the key and its "=".
   print = n >= 4 ? upper : (upper & ((1u << (8 * n)) - 1)) | (static_cast<std::uint32_t>('=') << (8 * n));

@@ -320,16 +320,20 @@ double Int(double x) { return std::floor(x); }
 
 double Fix(double x) { return std::trunc(x); }
 
+double PowerOfTen(int n) {
+  // The same values as pow gives, without its cost in a loop over
+  // thousands of prices.
+  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  return n >= 0 && n <= 22 ? kPowers[n] : std::pow(10.0, n);
+}
+
 double Round(double x, int decimals) {
   if (decimals < 0) Raise(errInvalidCall);
   RaiseIfNotFinite(x);
   if (decimals == 0) return RoundHalfEven(x);
   if (decimals > 22) return x;
-  // Every power of ten up to 10^22 is a double exactly: the same factor as
-  // pow gives, without its cost in a loop over thousands of prices.
-  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  const double factor = kPowers[decimals];
+  const double factor = PowerOfTen(decimals);
   const double scaled = x * factor;
   // Past 2^52 a double has no fraction left to round.
   if (!std::isfinite(scaled) || std::fabs(scaled) >= 4503599627370496.0) return x;

@@ -27,6 +27,9 @@ double Fix(double x);  // toward zero (Fix(-2.5) == -2)
 // x * 10^decimals, so 0.285 (product 28.4999...) gives 0.28, where Format,
 // working on 15 decimal digits, shows "0,29". decimals < 0 -> error 5.
 double Round(double x, int decimals = 0);
+// 10^n, exactly for 0 <= n <= 22 (every such power is a double), without
+// a call of pow there.
+double PowerOfTen(int n);
 int Sgn(double x);
 
 // The classic integer division "\" and Mod: both operands are first

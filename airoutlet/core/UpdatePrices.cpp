@@ -33,11 +33,7 @@ std::string Value(const std::string& section, const char* key, const char* def =
 // significant digits at most, so that what is written is what was
 // computed.
 std::string PriceText(double value, int decimals, const char* what) {
-  // The powers of ten a price list's decimals ask for, without a call of
-  // pow for each of the thousands of prices of a run.
-  static constexpr double kLimit[] = {1e15, 1e14, 1e13, 1e12, 1e11, 1e10, 1e9, 1e8, 1e7, 1e6, 1e5, 1e4};
-  const int places = decimals < 0 ? 0 : decimals;
-  const double limit = places < 12 ? kLimit[places] : 1e15 / std::pow(10.0, places);
+  const double limit = 1e15 / vb::PowerOfTen(decimals < 0 ? 0 : decimals);
   if (!std::isfinite(value) || std::fabs(value) >= limit)
     throw Unpriceable{std::string(what) + " beyond the price format"};
   return PositionPriceText(value, decimals);
