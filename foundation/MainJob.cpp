@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <stdexcept>
 
+#include "platform/console.h"
 #include "platform/forms.h"
 #include "platform/forms_input.h"
 #include "platform/os.h"
@@ -70,7 +70,10 @@ int ChangedValues(const std::vector<std::string>& before, const std::vector<std:
   return changed;
 }
 
-void Say(const std::string& line) { std::cout << line << std::endl; }
+void Say(const std::string& line) {
+  con::Out(line + "\n");
+  con::Flush();
+}
 
 void Check(bool ok, const std::string& what) {
   if (!ok) throw JobFailed(what);
@@ -80,11 +83,11 @@ int RunJobReporting(const std::string& name, const std::function<int()>& job) {
   try {
     return job();
   } catch (const JobFailed& e) {
-    std::cerr << name << ": FAILED: " << e.what() << "\n";
+    con::Err(name + ": FAILED: " + e.what() + "\n");
   } catch (const vb::Error& e) {
-    std::cerr << name << ": FAILED with a runtime error: " << e.what() << "\n";
+    con::Err(name + ": FAILED with a runtime error: " + e.what() + "\n");
   } catch (const std::exception& e) {
-    std::cerr << name << ": FAILED: " << e.what() << "\n";
+    con::Err(name + ": FAILED: " + e.what() + "\n");
   }
   return 1;
 }

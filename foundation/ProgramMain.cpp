@@ -3,10 +3,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 
 #include "foundation/ProgramStart.h"
 #include "platform/automation_bus.h"
+#include "platform/console.h"
 #include "platform/forms.h"
 #include "platform/frontend.h"
 #include "platform/vberror.h"
@@ -22,8 +22,7 @@ void OnCloseRequest(int) { g_closeRequested = 1; }
 // flushed, and the system takes back its memory whole rather than each of
 // the many objects of a large project being destroyed in turn.
 [[noreturn]] void EndHeadlessRun(int code) {
-  std::cout.flush();
-  std::cerr.flush();
+  con::Flush();
   std::fflush(nullptr);
   std::_Exit(code);
 }
@@ -35,7 +34,7 @@ int RunProgramMain(int argc, char** argv, const ProgramMain& program) {
   // --register: the bus learns how to start us for an outside program.
   if (automation::IsRegisterRequest(argc, argv)) {
     try {
-      std::cout << "registered: " << automation::Register(program.automationClass()) << "\n";
+      con::Out("registered: " + automation::Register(program.automationClass()) + "\n");
       return 0;
     } catch (const std::exception& e) {
       std::fprintf(stderr, "%s: cannot register: %s\n", name, e.what());
@@ -76,7 +75,7 @@ int RunProgramMain(int argc, char** argv, const ProgramMain& program) {
   if (program.windowText && !visual && std::getenv("VTM_PRINT_WINDOW")) {
     ui::DoEvents();
     if (ui::Form* window = program.mainWindow()) {
-      std::cout << program.windowText(*window);
+      con::Out(program.windowText(*window));
       ui::Unload(*window);
     }
     return 0;

@@ -2,12 +2,12 @@
 
 #include <cmath>
 #include <exception>
-#include <iostream>
 
 #include "foundation/ProgramContext.h"
 #include "foundation/REGISTRY.h"
 #include "foundation/modIniIO.h"
 #include "platform/clipboard.h"
+#include "platform/console.h"
 #include "platform/os.h"
 #include "platform/vbdate.h"
 #include "platform/vberror.h"
@@ -103,11 +103,11 @@ bool ReadStartCommand(const std::string& arguments, const std::string& program, 
           gProjectFile = path;
           exitCode = reprice();
         } else {
-          std::cerr << program << " -pu: " << path << ": project file not found\n";
+          con::Err(program + " -pu: " + path + ": project file not found\n");
           exitCode = failedCode;
         }
       } catch (const std::exception& e) {
-        std::cerr << program << " -pu: " << path << ": " << e.what() << "\n";
+        con::Err(program + " -pu: " + path + ": " + e.what() + "\n");
         exitCode = failedCode;
       }
       gProjectFile.clear();

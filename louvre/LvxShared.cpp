@@ -1,11 +1,11 @@
 #include "louvre/LvxShared.h"
 
-#include <iostream>
 
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
 #include "platform/clipboard.h"
+#include "platform/console.h"
 #include "platform/controls.h"
 #include "platform/os.h"
 #include "platform/vbconvert.h"
@@ -46,7 +46,7 @@ void Main(const std::string& arguments, bool startedAsServer, const ProgramEntry
             program.SetPriceFile(os::AppPath() + "\\" + IniGetValue("ABOUT", "PRFILE", "", 0, gProjectFile));
           if (program.UpdatePrices) program.UpdatePrices();
         } catch (const vb::Error& e) {
-          std::cerr << os::ExeName() << ": re-pricing of " << path << " failed: " << e.what() << "\n";
+          con::Err(os::ExeName() + ": re-pricing of " + path + " failed: " + e.what() + "\n");
         }
       }
       gProjectFile.clear();

@@ -1,7 +1,7 @@
+#include "platform/console.h"
 #include "platform/frontend.h"
 
 #include <cstdlib>
-#include <iostream>
 
 #include "platform/controls.h"
 #include "platform/forms.h"
@@ -17,7 +17,7 @@ class ConsoleFrontEnd : public FrontEnd {
  public:
   int MsgBox(const std::string& prompt, int style, const std::string& title) override {
     const int answer = DefaultAnswer(style);
-    std::cerr << "[" << title << "] " << prompt << " -> " << answer << "\n";
+    con::Err("[" + title + "] " + prompt + " -> " + std::to_string(answer) + "\n");
     return answer;
   }
 };
@@ -57,18 +57,18 @@ int DefaultAnswer(int style) {
 
 InputBoxAnswer FrontEnd::InputBox(const std::string& prompt, const std::string& title,
                                   const std::string& defaultText) {
-  std::cerr << "[" << title << "] " << prompt << " -> \"" << defaultText << "\"\n";
+  con::Err("[" + title + "] " + prompt + " -> \"" + defaultText + "\"\n");
   return {true, defaultText};
 }
 
 FileDialogAnswer FrontEnd::FileDialog(const FileDialogRequest& request) {
-  std::cerr << "[" << (request.kind == FileDialogRequest::Save ? "save" : "open")
-            << " dialog] nobody to choose a file: cancelled\n";
+  con::Err(std::string("[") + (request.kind == FileDialogRequest::Save ? "save" : "open") +
+           " dialog] nobody to choose a file: cancelled\n");
   return {};
 }
 
 PrinterDialogAnswer FrontEnd::PrinterDialog(const PrinterDialogRequest&) {
-  std::cerr << "[printer dialog] nobody to confirm: cancelled\n";
+  con::Err("[printer dialog] nobody to confirm: cancelled\n");
   return {};
 }
 
@@ -77,7 +77,7 @@ bool FrontEnd::Help(const HelpRequest& request) { return os::ShellOpen(request.f
 void FrontEnd::RunModal(Form& form) {
   ui::ProcessEvents();
   if (!form.IsLoaded() || !form.Visible()) return;
-  std::cerr << "[" << form.Name() << "] modal window without a person: closed\n";
+  con::Err("[" + form.Name() + "] modal window without a person: closed\n");
   if (CommandButton* cancel = form.CancelButton(); cancel && cancel->IsEnabledInContext())
     cancel->Click();
   if (form.IsLoaded() && form.Visible()) form.Hide();
@@ -126,7 +126,7 @@ bool StartFrontEnd(int& argc, char** argv) {
             os::OpenModule("qt", VisualFrontEndModule::kVersion, &error)))
       make = module->make;
     else if (forced == "qt")
-      std::cerr << "no visual front end (" << error << "): running headless\n";
+      con::Err("no visual front end (" + error + "): running headless\n");
     if (!make) visual = false;
   }
   if (visual) {
@@ -134,7 +134,7 @@ bool StartFrontEnd(int& argc, char** argv) {
       SetCurrent(fe);
       return true;
     }
-    std::cerr << "the visual front end could not start: running headless\n";
+    con::Err("the visual front end could not start: running headless\n");
   }
   SetCurrent(nullptr);
   return false;

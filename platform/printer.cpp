@@ -1,6 +1,7 @@
 // The printer and its job. Pages are recordings; EndDoc renders them into
 // one PDF which the built-in printer keeps as a file and a CUPS queue gets
 // through lp (started without a shell, so names with blanks stay whole).
+#include "platform/console.h"
 #include "platform/printer.h"
 
 #include <fcntl.h>
@@ -11,7 +12,6 @@
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
-#include <iostream>
 #include <memory>
 
 #include "platform/fileio.h"
@@ -292,7 +292,7 @@ std::string Printer::EndDoc() {
     } catch (const vb::Error& e) {
       vb::Raise(vb::errPrinter, "PDF " + path + ": " + e.Description());
     }
-    std::cerr << "Gedruckt in " << path << "\n";
+    con::Err("Gedruckt in " + path + "\n");
     return path;
   }
   const std::string file = os::TempFolder() + "/print-" + std::to_string(getpid()) + "-" +

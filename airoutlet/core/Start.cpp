@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <exception>
-#include <iostream>
 
 #include "airoutlet/core/Einstellungen.h"
 #include "airoutlet/core/UpdatePrices.h"

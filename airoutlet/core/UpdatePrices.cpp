@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
-#include <iostream>
 
 #include "airoutlet/core/PositionSection.h"
 #include "airoutlet/core/Start.h"
@@ -12,6 +11,7 @@
 #include "airoutlet/model/PriceList.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/modIniIO.h"
+#include "platform/console.h"
 #include "platform/fileio.h"
 #include "platform/os.h"
 #include "platform/vbconvert.h"
@@ -63,7 +63,7 @@ std::int32_t ListPrice(const std::string& section) {
                             OutletOptions.BoxColourKind, grid, round, supply);
 }
 
-void Complain(const std::string& what) { std::cerr << "ARX_DIM -pu: " << what << "\n"; }
+void Complain(const std::string& what) { con::Err("ARX_DIM -pu: " + what + "\n"); }
 
 // The run itself: the sections not priced soundly go to `unpriced`, a line
 // for each to `problems`. False when the file could not be written.

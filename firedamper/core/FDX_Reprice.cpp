@@ -1,7 +1,6 @@
 #include "firedamper/core/FDX_Reprice.h"
 
 #include <exception>
-#include <iostream>
 
 #include "firedamper/core/DamperInputs.h"
 #include "firedamper/core/FdxProgram.h"
@@ -13,6 +12,7 @@
 #include "firedamper/model/modFDXPreis.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/modIniIO.h"
+#include "platform/console.h"
 #include "platform/fileio.h"
 #include "platform/frontend.h"
 #include "platform/os.h"
@@ -309,7 +309,7 @@ bool RepriceFdxPositions(std::vector<std::string>& problems) {
 }
 
 int UpdatePrices() {
-  const auto complain = [](const std::string& what) { std::cerr << "FDXDIM -pu: " << what << "\n"; };
+  const auto complain = [](const std::string& what) { con::Err("FDXDIM -pu: " + what + "\n"); };
   if (gProjectFile.empty() || !os::FileExists(gProjectFile)) {
     complain(gProjectFile + ": project file not found");
     return kFdxRepricingFailed;

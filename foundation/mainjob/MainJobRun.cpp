@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <vector>
 
 #include "foundation/modIniIO.h"
 #include "platform/clipboard.h"
+#include "platform/console.h"
 #include "platform/os.h"
 #include "platform/printer.h"
 #include "platform/qt/qt_frontend.h"
@@ -37,7 +37,7 @@ int JobMain(const std::string& name, int argc, char** argv, const std::string& u
     } else if (a == "--snapshot" && i + 1 < argc) {
       options.snapshot = fs::absolute(argv[++i]).string();
     } else if (!extra || !extra(a)) {
-      std::cerr << usage;
+      con::Err(usage);
       return 2;
     }
   }

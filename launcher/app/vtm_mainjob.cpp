@@ -20,7 +20,6 @@
 //       exit code 0 when the visual front end can open the display
 #include <algorithm>
 #include <filesystem>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +33,7 @@
 #include "launcher/MDIForm1.h"
 #include "launcher/VYQTD.h"
 #include "launcher/frmPrDat.h"
+#include "platform/console.h"
 #include "platform/forms.h"
 #include "platform/forms_input.h"
 #include "platform/os.h"
@@ -171,7 +171,7 @@ int RunJob(const JobOptions& options, bool withArx, int& argc, char** argv) {
 
   if (withArx) {
     Say("6. The air outlet program's main job on the same copy");
-    std::cout.flush();
+    con::Flush();
     const int pid = os::StartProgram(os::AppPath() + "/arx_mainjob", {"--folder", folder, "--project", project}, false);
     Check(pid != 0, "arx_mainjob could not be started");
     const int rc = os::WaitForExit(pid, 600000);

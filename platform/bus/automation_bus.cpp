@@ -1,11 +1,11 @@
 #include "platform/automation_bus.h"
+#include "platform/console.h"
 
 #include <poll.h>
 #include <systemd/sd-bus.h>
 
 #include <algorithm>
 #include <deque>
-#include <iostream>
 #include <map>
 #include <sdbus-c++/sdbus-c++.h>
 #include <stdexcept>
@@ -225,7 +225,7 @@ class Server::Impl : public ui::FrontEnd {
       for (int i = 0; i < 1000 && conn_->processPendingRequest(); ++i) {
       }
     } catch (const sdbus::Error& e) {
-      std::cerr << d_.program << ": the session bus went away (" << e.getMessage() << ")\n";
+      con::Err(d_.program + ": the session bus went away (" + e.getMessage() + ")\n");
       broken_ = true;
     }
     --dispatching_;
@@ -245,7 +245,7 @@ class Server::Impl : public ui::FrontEnd {
     try {
       ui::user::Click(*ctl);
     } catch (const std::exception& e) {
-      std::cerr << d_.program << ": click on " << ctl->Name() << ": " << e.what() << "\n";
+      con::Err(d_.program + ": click on " + ctl->Name() + ": " + e.what() + "\n");
     }
     return true;
   }
@@ -367,7 +367,7 @@ class Server::Impl : public ui::FrontEnd {
       signal.setDestination(it->second.owner);
       it->second.bus->emitSignal(signal);
     } catch (const sdbus::Error& err) {
-      std::cerr << d_.program << ": event " << event << " not sent: " << err.getMessage() << "\n";
+      con::Err(d_.program + ": event " + event + " not sent: " + err.getMessage() + "\n");
     }
   }
 
@@ -470,7 +470,7 @@ int ServeOnBus(const ClassDescription& description, bool visual, const std::func
   try {
     server = std::make_unique<Server>(description, visual);
   } catch (const std::exception& e) {
-    std::cerr << description.program << ": " << e.what() << "\n";
+    con::Err(description.program + ": " + e.what() + "\n");
     return 1;
   }
   if (prepare) prepare();

@@ -22,10 +22,10 @@
 #include <QTranslator>
 #include <QWindow>
 #include <cstdlib>
-#include <iostream>
 #include <utility>
 
 #include "platform/clipboard.h"
+#include "platform/console.h"
 #include "platform/dialogs.h"
 #include "platform/forms_detail.h"
 #include "platform/help.h"
@@ -132,7 +132,7 @@ double QtFrontEnd::TwipsPerPixel() const {
 }
 
 void QtFrontEnd::ReportError(const std::string& what) {
-  std::cerr << "runtime error: " << what << "\n";
+  con::Err("runtime error: " + what + "\n");
   errors_.push_back(what);
 }
 
@@ -286,7 +286,7 @@ void QtFrontEnd::CheckSnapshotRequest(Form& form) {
   QTimer::singleShot(50, [this, hwnd] {
     Form* f = FormFromHwnd(hwnd);
     const bool ok = f && WriteSnapshot(*f, snapshotPath_);
-    std::cerr << (ok ? "snapshot written: " : "snapshot failed: ") << snapshotPath_ << "\n";
+    con::Err((ok ? "snapshot written: " : "snapshot failed: ") + snapshotPath_ + "\n");
     if (snapshotExit_) std::exit(ok ? 0 : 1);
   });
 }

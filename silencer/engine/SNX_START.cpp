@@ -1,7 +1,6 @@
 #include "silencer/engine/SNX_START.h"
 
 #include <exception>
-#include <iostream>
 
 #include "foundation/Hilfe.h"
 #include "foundation/ProgramContext.h"
@@ -11,6 +10,7 @@
 #include "foundation/StrokeFont.h"
 #include "foundation/frmSort.h"
 #include "foundation/modIniIO.h"
+#include "platform/console.h"
 #include "platform/help.h"
 #include "platform/os.h"
 #include "platform/vbconvert.h"
@@ -95,7 +95,7 @@ bool StartProgram() {
     sketch::SketchView.StereoMode = RedGreenStereo;
     return true;
   } catch (const std::exception& e) {
-    std::cerr << os::ExeName() << ": cannot start on " << gProjectFile << ": " << e.what() << "\n";
+    con::Err(os::ExeName() + ": cannot start on " + gProjectFile + ": " + e.what() + "\n");
     return false;
   }
 }
@@ -115,7 +115,7 @@ int UpdatePrices() {
       // The position keeps its old prices; the others are still re-priced
       // and the file is written, so the launcher's wait ends.
       ++failed;
-      std::cerr << os::ExeName() << " -pu: " << section << " kept its prices: " << e.what() << "\n";
+      con::Err(os::ExeName() + " -pu: " + section + " kept its prices: " + e.what() + "\n");
     }
   }
   gIniFlush(gProjectFile);
