@@ -53,7 +53,7 @@ inline unsigned char AsciiUpper(unsigned char c) {
 // sizeof(Word) <= n <= 2 * sizeof(Word) the two overlapping loads from each
 // end cover all n bytes.
 template <class Word>
-inline bool SameEnds(const char* a, const char* b, size_t n) {
+[[gnu::always_inline]] inline bool SameEnds(const char* a, const char* b, size_t n) {
   Word x0, y0, x1, y1;
   std::memcpy(&x0, a, sizeof(Word));
   std::memcpy(&y0, b, sizeof(Word));
@@ -62,7 +62,7 @@ inline bool SameEnds(const char* a, const char* b, size_t n) {
   return ((x0 ^ y0) | (x1 ^ y1)) == 0;
 }
 
-inline bool SameBytes(const char* a, const char* b, size_t n) {
+[[gnu::always_inline]] inline bool SameBytes(const char* a, const char* b, size_t n) {
   // Short texts in two overlapping loads from each end (or three single
   // bytes, which for up to three bytes cover them all).
   if (n < 8) {
@@ -97,33 +97,9 @@ inline bool SameBytes(const char* a, const char* b, size_t n) {
 
 // When `text` holds `word` at `pos` without regard to case, the position
 // behind it; npos otherwise. Lookups run through here, so it allocates
-// nothing and takes the ASCII path byte by byte.
-size_t MatchNoCase(std::string_view text, size_t pos, std::string_view word) {
-  // Most keys are asked for as the file spells them.
-  if (pos <= text.size() && text.size() - pos >= word.size() &&
-      SameBytes(text.data() + pos, word.data(), word.size()))
-    return pos + word.size();
-  size_t i = pos, j = 0;
-  while (j < word.size()) {
-    if (i >= text.size()) return npos;
-    const unsigned char a = static_cast<unsigned char>(text[i]);
-    const unsigned char b = static_cast<unsigned char>(word[j]);
-    if (a < 0x80 && b < 0x80) {
-      if (a != b && AsciiUpper(a) != AsciiUpper(b)) return npos;
-      ++i;
-      ++j;
-      continue;
-    }
-    if (a < 0x80 || b < 0x80) return npos;  // no letter above ASCII folds into ASCII
-    if (UpperChar(codec::NextCodePoint(text, i)) != UpperChar(codec::NextCodePoint(word, j)))
-      return npos;
-  }
-  return i;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  return MatchNoCase(a, 0, b) == a.size();
-}
+// nothing and compares ASCII a word at a time.
+size_t MatchNoCase(std::string_view text, size_t pos, std::string_view word);
+bool EqualNoCase(std::string_view a, std::string_view b);
 
 // Upper case of a text into `out`, reusing its storage.
 void UpperInto(std::string& out, std::string_view s) {
@@ -165,7 +141,7 @@ inline std::uint64_t ZeroBytes(std::uint64_t x) { return (x - kOnes) & ~x & kHig
 // Index of the byte of the lowest mark of a non-zero mask.
 inline size_t FirstMarked(std::uint64_t m) { return static_cast<size_t>(__builtin_ctzll(m)) >> 3; }
 
-inline std::uint64_t Load8(const char* p) {
+[[gnu::always_inline]] inline std::uint64_t Load8(const char* p) {
   std::uint64_t v;
   std::memcpy(&v, p, 8);
   return v;
@@ -426,7 +402,7 @@ size_t FindKeyLine(std::string_view body, std::string_view key, size_t& behindKe
 
 // Upper case of eight ASCII bytes at once: each byte from "a" to "z"
 // loses its 0x20. No byte carries into the next, as all are below 0x80.
-inline std::uint64_t AsciiUpper8(std::uint64_t w) {
+[[gnu::always_inline]] inline std::uint64_t AsciiUpper8(std::uint64_t w) {
   const std::uint64_t fromA = w + kOnes * (0x80 - 'a');
   const std::uint64_t beyondZ = w + kOnes * (0x80 - 'z' - 1);
   return w ^ (((fromA & ~beyondZ) & kHigh) >> 2);
@@ -443,7 +419,7 @@ std::uint32_t KeyHashLong(std::string_view key, bool& plain);
 // and the last byte with 0x01 above them (which for up to three bytes
 // cover them all). With the length the word tells the key; its low bytes
 // are the key's first ones.
-inline std::uint64_t ShortKeyWord(const char* p, size_t n) {
+[[gnu::always_inline]] inline std::uint64_t ShortKeyWord(const char* p, size_t n) {
   if (n >= 4) {
     std::uint32_t lo, hi;
     std::memcpy(&lo, p, 4);
@@ -454,11 +430,67 @@ inline std::uint64_t ShortKeyWord(const char* p, size_t n) {
          (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n - 1])) << 16) | (kOnes << 24);
 }
 
-// Whether the word of a short key (ShortKeyWord) holds neither a NUL nor "=".
-inline bool PlainWord(std::uint64_t w) { return !ZeroBytes(w) && !ZeroBytes(w ^ (kOnes * '=')); }
+size_t MatchNoCase(std::string_view text, size_t pos, std::string_view word) {
+  const size_t n = word.size();
+  if (pos <= text.size() && text.size() - pos >= n) {
+    const char* t = text.data() + pos;
+    const char* w = word.data();
+    // Most keys are asked for as the file spells them.
+    if (SameBytes(t, w, n)) return pos + n;
+    // Otherwise, as long as both are ASCII, eight bytes at a time with
+    // their letters upper-cased; the last eight overlap those compared.
+    auto same = [](std::uint64_t a, std::uint64_t b) { return AsciiUpper8(a) == AsciiUpper8(b); };
+    bool ascii = true, equal = true;
+    if (n >= 8) {
+      for (size_t j = 0; j + 8 < n && equal; j += 8) {
+        const std::uint64_t a = Load8(t + j), b = Load8(w + j);
+        ascii = ((a | b) & kHigh) == 0;
+        if (!ascii) break;
+        equal = same(a, b);
+      }
+      if (ascii && equal) {
+        const std::uint64_t a = Load8(t + n - 8), b = Load8(w + n - 8);
+        ascii = ((a | b) & kHigh) == 0;
+        equal = same(a, b);
+      }
+    } else if (n > 0) {
+      const std::uint64_t a = ShortKeyWord(t, n), b = ShortKeyWord(w, n);
+      ascii = ((a | b) & kHigh) == 0;
+      equal = same(a, b);
+    }
+    if (ascii) return equal ? pos + n : npos;
+  }
+  size_t i = pos, j = 0;
+  while (j < word.size()) {
+    if (i >= text.size()) return npos;
+    const unsigned char a = static_cast<unsigned char>(text[i]);
+    const unsigned char b = static_cast<unsigned char>(word[j]);
+    if (a < 0x80 && b < 0x80) {
+      if (a != b && AsciiUpper(a) != AsciiUpper(b)) return npos;
+      ++i;
+      ++j;
+      continue;
+    }
+    if (a < 0x80 || b < 0x80) return npos;  // no letter above ASCII folds into ASCII
+    if (UpperChar(codec::NextCodePoint(text, i)) != UpperChar(codec::NextCodePoint(word, j)))
+      return npos;
+  }
+  return i;
+}
 
-// Whether a key of one to seven bytes holds neither a NUL nor "=".
-inline bool ShortPlainKey(const char* p, size_t n) { return PlainWord(ShortKeyWord(p, n)); }
+bool EqualNoCase(std::string_view a, std::string_view b) {
+  return MatchNoCase(a, 0, b) == a.size();
+}
+
+// Whether the word of a short key (ShortKeyWord) holds neither a NUL nor "=".
+[[gnu::always_inline]] inline bool PlainWord(std::uint64_t w) { return !ZeroBytes(w) && !ZeroBytes(w ^ (kOnes * '=')); }
+
+// Whether a key of one to sixteen bytes holds neither a NUL nor "=": in
+// one word up to seven bytes, from eight on in two that overlap.
+[[gnu::always_inline]] inline bool ShortPlainKey(const char* p, size_t n) {
+  if (n < 8) return PlainWord(ShortKeyWord(p, n));
+  return PlainWord(Load8(p)) && PlainWord(Load8(p + n - 8));
+}
 
 // The short keys of the files (most are under eight bytes) are hashed here
 // in line; the rest in KeyHashLong.
@@ -701,22 +733,36 @@ bool KeyOfLine(std::string_view body, size_t line, std::string_view& key) {
   return true;
 }
 
+// The place of a print in a table of 1 << bits places.
+inline size_t PrintPlace(std::uint32_t print, unsigned bits) {
+  return static_cast<size_t>((print * 0x9E3779B1u) >> (32 - bits));
+}
+
+// A section of up to this many lines (its end mark counted) keeps the table
+// of its prints: at most five eighths full.
+constexpr size_t kSlottedLines = 40;
+constexpr unsigned kSlotBits = 6;
+static_assert(sizeof(IniKeyIndex::slots) == size_t{1} << kSlotBits);
+static_assert(kSlottedLines * 8 <= (size_t{1} << kSlotBits) * 5);
+
 // Whether no two lines of a section of few lines begin with the same key
 // (case ignored), told from the prints: lines of different prints have
 // different keys, and only the keys of lines of one print are compared
 // (through a small table of the prints seen). A print with more than ASCII
 // in it tells nothing (case folds there beyond the print): not unique.
-bool FewKeysUnique(const IniKeyIndex& ix, std::string_view body) {
-  static_assert(kFewLines < 128);
-  constexpr size_t kPlaces = 128;
-  unsigned char seen[kPlaces] = {};  // index + 1 of a line of the print; 0: free
+// `seen` has 1 << kBits places, all free, and is left holding each line
+// checked (index + 1) in the place of its print's hash or the first free
+// one behind it.
+template <unsigned kBits>
+[[gnu::always_inline]] inline bool FewKeysUnique(const IniKeyIndex& ix, std::string_view body, std::uint8_t* seen) {
+  constexpr size_t kMask = (size_t{1} << kBits) - 1;
   const std::uint32_t* prints = ix.prints.data();
   for (size_t i = 0; i < ix.prints.size(); ++i) {
     const std::uint32_t print = prints[i];
     if (print & 0x80808080u) return false;
-    for (size_t at = (print * 0x9E3779B1u) >> 25;; at = (at + 1) & (kPlaces - 1)) {
+    for (size_t at = PrintPlace(print, kBits);; at = (at + 1) & kMask) {
       if (seen[at] == 0) {
-        seen[at] = static_cast<unsigned char>(i + 1);
+        seen[at] = static_cast<std::uint8_t>(i + 1);
         break;
       }
       const size_t j = seen[at] - 1u;
@@ -767,7 +813,16 @@ void FewKeys(IniKeyIndex& ix, std::string_view body, const std::uint32_t* starts
   }
 #endif
   for (; line < lines; ++line) ix.prints[line] = KeyPrint(p + starts[line], n - starts[line]);
-  ix.unique = FewKeysUnique(ix, body);
+  if (lines <= kSlottedLines) {
+    ix.slots.fill(0);
+    ix.unique = FewKeysUnique<kSlotBits>(ix, body, ix.slots.data());
+    ix.slotted = ix.unique;
+  } else {
+    static_assert(kFewLines < 128);
+    std::uint8_t seen[128] = {};
+    ix.unique = FewKeysUnique<7>(ix, body, seen);
+    ix.slotted = false;
+  }
   ix.built = true;
 }
 
@@ -778,6 +833,7 @@ void FewKeys(IniKeyIndex& ix, std::string_view body, const std::uint32_t* starts
 void BuildKeys(IniKeyIndex& ix, std::string_view body) {
   const char* p = body.data();
   const size_t n = body.size();
+  ix.slotted = false;
   ix.used = 0;
   ix.next = 0;
   ix.nextLine = 0;
@@ -861,6 +917,7 @@ inline IniKeyIndex& KeysOf(IniCacheSlot& s, size_t k) {
 void DropKeys(IniCacheSlot& s, size_t k) {
   if (k < s.SectionKeys.size()) {
     s.SectionKeys[k].built = false;
+    s.SectionKeys[k].slotted = false;
     s.SectionKeys[k].next = 0;
     s.SectionKeys[k].nextLine = 0;
     s.SectionKeys[k].table.clear();
@@ -887,6 +944,15 @@ size_t FewLinesKeyIndex(const IniKeyIndex& ix, std::string_view body, std::strin
       if (KeyAt(body, ix.starts[i], key, behindKey)) return i;
     return npos;
   }
+  if (ix.slotted) {
+    // Every line stands in the run of places from its print's on, and only
+    // one line can begin with the key.
+    for (size_t at = PrintPlace(want, kSlotBits);; at = (at + 1) & (ix.slots.size() - 1)) {
+      const unsigned e = ix.slots[at];
+      if (e == 0) return npos;
+      if (prints[e - 1] == want && KeyAt(body, ix.starts[e - 1], key, behindKey)) return e - 1;
+    }
+  }
 #ifdef __SSE2__
   const __m128i wanted = _mm_set1_epi32(static_cast<int>(want));
   for (; i + 4 <= count; i += 4) {
@@ -908,11 +974,17 @@ size_t FewLinesKeyLine(const IniKeyIndex& ix, std::string_view body, std::string
   return i == npos ? npos : ix.starts[i];
 }
 
-// For a key of one to seven ASCII bytes without "=" or NUL (nearly every
+// For a key of one to sixteen ASCII bytes without "=" or NUL (nearly every
 // key asked for), its print; false for any other key.
 inline bool ShortPlainPrint(std::string_view key, std::uint32_t& print) {
   const size_t n = key.size();
-  if (n == 0 || n >= 8) return false;
+  if (n == 0 || n > 16) return false;
+  if (n >= 8) {
+    const std::uint64_t lo = Load8(key.data()), hi = Load8(key.data() + n - 8);
+    if (((lo | hi) & kHigh) || !PlainWord(lo) || !PlainWord(hi)) return false;
+    print = static_cast<std::uint32_t>(AsciiUpper8(lo));
+    return true;
+  }
   const std::uint64_t w = ShortKeyWord(key.data(), n);
   if ((w & kHigh) || !PlainWord(w)) return false;
   const std::uint32_t upper = static_cast<std::uint32_t>(AsciiUpper8(w));
@@ -984,6 +1056,22 @@ void ShiftKeys(IniKeyIndex& ix, size_t from, std::ptrdiff_t delta) {
     const size_t line = LineOf(e);
     if (line >= from) e = (e & ~kLineBits) | static_cast<std::uint32_t>(line + delta + 1);
   }
+}
+
+// A line put in front of a section of few lines: every line's index is one
+// more, and the new one takes the first free place from its print's on.
+void SlotFrontLine(IniKeyIndex& ix) {
+  if (!ix.slotted) return;
+  if (!ix.unique || ix.starts.size() > kSlottedLines) {
+    ix.slotted = false;
+    return;
+  }
+  for (std::uint8_t& e : ix.slots)
+    if (e != 0) ++e;
+  const size_t mask = ix.slots.size() - 1;
+  size_t at = PrintPlace(ix.prints.front(), kSlotBits);
+  while (ix.slots[at] != 0) at = (at + 1) & mask;
+  ix.slots[at] = 1;
 }
 
 // The last Generation given to any entry.
@@ -1312,7 +1400,7 @@ class BusyMark {
 
 std::int32_t FindSectionSearch(IniCacheSlot& s, std::string_view section);
 
-inline std::int32_t FindSectionIn(IniCacheSlot& s, std::string_view section) {
+[[gnu::always_inline]] inline std::int32_t FindSectionIn(IniCacheSlot& s, std::string_view section) {
   // Asked for again as the memo holds it (upper case, no blanks around).
   if (!s.LastSection.empty() && section.size() == s.LastSection.size() &&
       SameBytes(section.data(), s.LastSection.data(), section.size()))
@@ -1404,6 +1492,7 @@ void PutValueIn(IniCacheSlot& s, std::string_view section, std::string_view key,
       // A key that was not there keeps the keys unique, unless its print
       // cannot tell.
       if (ix.prints.front() & 0x80808080u) ix.unique = false;
+      SlotFrontLine(ix);
     } else if (indexable && !ix.table.empty() && 2 * (ix.used + 1) <= ix.table.size()) {
       ShiftKeys(ix, 0, static_cast<std::ptrdiff_t>(key.size() + value.size() + 2));
       AddKey(ix, body, key, 0);
@@ -1604,11 +1693,11 @@ std::string IniEngine::IniGetValue(std::string_view section, std::string_view ke
   if (static_cast<size_t>(k) < s.SectionKeys.size()) {
     // A short section read in the order of its lines: the line behind the
     // last one found begins with the key as spelt, and with the section's
-    // keys unique it is the key's only line (a key of one to seven plain
+    // keys unique it is the key's only line (a key of one to sixteen plain
     // bytes, as KeyLine's own try of that line asks).
     IniKeyIndex& few = s.SectionKeys[static_cast<size_t>(k)];
     const size_t i = few.nextLine, n = key.size();
-    if (few.unique && i != 0 && i < few.starts.size() && n < 8 && few.table.empty()) {
+    if (few.unique && i != 0 && i < few.starts.size() && n <= 16 && few.table.empty()) {
       const size_t at = few.starts[i - 1];
       if (at + n < body.size() && body[at + n] == '=' && SameBytes(body.data() + at, key.data(), n) &&
           ShortPlainKey(key.data(), n)) {

@@ -100,6 +100,14 @@ struct IniKeyIndex {
   // For a section of few lines: index + 1 of the line behind the one the
   // last lookup found through the prints (0: none), tried first as `next`.
   std::uint32_t nextLine = 0;
+  // For a section of few lines whose keys are unique and whose prints are
+  // ASCII: index + 1 of each line in the place of its print's hash (or the
+  // next free one behind it; 0: free), so that a key asked for out of line
+  // order is found without going through the prints. `slotted` is false
+  // where the table does not hold every line (the prints are then gone
+  // through in order).
+  bool slotted = false;
+  std::array<std::uint8_t, 64> slots{};
 };
 
 struct IniCacheSlot {

@@ -1042,6 +1042,9 @@ TEST_F(Ini, KeysOfSectionsIndexedWhileReadingAreFoundAsALineByLineSearchFindsThe
   bytes += "[Empty]\r\n";
   for (int n : {62, 63, 64, 65}) bytes += "[N" + std::to_string(n) + "]\r\n" + lines("K", n, "\r\n");
   bytes += "[Umlaut]\r\n\xE4ra=1\r\n\xC4RA=2\r\nPreis=3\r\nPREISNETTO=4\r\n";
+  // Keys of eight to seventeen bytes, alike in their first eight or sixteen.
+  bytes += "[Long]\r\nPosition=1\r\nPositionen=2\r\nPositionsnummer1=3\r\nPositionsnummer12=4\r\n"
+           "RaumName\xE4x=5\r\nEINGABEN=6\r\nPosition9=b=c\r\nPositionsnummer2=7\r\n";
   const char* const eols[] = {"\r\n", "\n", "\r"};
   for (int f = 0; f < 400; ++f) {
     char name[16];
@@ -1070,6 +1073,15 @@ TEST_F(Ini, KeysOfSectionsIndexedWhileReadingAreFoundAsALineByLineSearchFindsThe
       std::string upper;
       for (char c : key) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
       asked.push_back(upper);
+      // Alike in all but the last byte, or with one byte more.
+      if (key.size() > 1) asked.push_back(key.substr(0, key.size() - 1));
+      asked.push_back(key + "x");
+    }
+    // Each key with "=" and more behind it, right after the line before
+    // it was found (so that the line tried first is the one it begins).
+    for (size_t i = 1; i < keys.size(); ++i) {
+      asked.push_back(keys[i - 1]);
+      asked.push_back(keys[i] + "=b");
     }
     asked.push_back("Missing");
     for (const std::string& key : asked) {
@@ -1078,7 +1090,7 @@ TEST_F(Ini, KeysOfSectionsIndexedWhileReadingAreFoundAsALineByLineSearchFindsThe
           << "section " << section << ", key " << key;
     }
   };
-  std::vector<std::string> sections = {"Blanks", "Empty", "N62", "N63", "N64", "N65", "Umlaut"};
+  std::vector<std::string> sections = {"Blanks", "Empty", "N62", "N63", "N64", "N65", "Umlaut", "Long"};
   for (int f = 0; f < 400; f += 7) {
     char name[16];
     std::snprintf(name, sizeof name, "F%03d", f);
@@ -1088,6 +1100,14 @@ TEST_F(Ini, KeysOfSectionsIndexedWhileReadingAreFoundAsALineByLineSearchFindsThe
   // A key put in front of each section moves every line the index holds.
   for (const std::string& section : sections) eng.IniPutValue(section, "New", "n", file);
   for (const std::string& section : sections) check(section);
+  // Keys put in front one at a time take a section past the size that
+  // keeps a table of its prints, and past few lines.
+  for (int i = 0; i < 30; ++i) {
+    eng.IniPutValue("F028", "Front" + std::to_string(i), "f" + std::to_string(i), file);
+    ASSERT_EQ(eng.IniGetValue("F028", "Missing", "(none)", 0, file), "(none)") << i;
+    ASSERT_EQ(eng.IniGetValue("F028", "Front0", "(none)", 0, file), "f0") << i;
+  }
+  check("F028");
 }
 
 TEST_F(Ini, DeletedKeysAreReplayedOnAnotherProgramsChanges) {
