@@ -102,27 +102,7 @@ size_t MatchNoCase(std::string_view text, size_t pos, std::string_view word);
 bool EqualNoCase(std::string_view a, std::string_view b);
 
 // Upper case of a text into `out`, reusing its storage.
-void UpperInto(std::string& out, std::string_view s) {
-  // A name of ASCII alone (nearly every one) is upper-cased in place.
-  out.assign(s);
-  size_t pos = 0;
-  for (; pos < out.size(); ++pos) {
-    const unsigned char c = static_cast<unsigned char>(out[pos]);
-    if (c >= 0x80) break;
-    out[pos] = static_cast<char>(AsciiUpper(c));
-  }
-  if (pos == out.size()) return;
-  out.resize(pos);
-  while (pos < s.size()) {
-    const unsigned char c = static_cast<unsigned char>(s[pos]);
-    if (c < 0x80) {
-      out.push_back(static_cast<char>(AsciiUpper(c)));
-      ++pos;
-    } else {
-      codec::AppendUtf8(out, UpperChar(codec::NextCodePoint(s, pos)));
-    }
-  }
-}
+void UpperInto(std::string& out, std::string_view s);
 
 std::string Upper(std::string_view s) {
   std::string out;
@@ -480,6 +460,39 @@ size_t MatchNoCase(std::string_view text, size_t pos, std::string_view word) {
 
 bool EqualNoCase(std::string_view a, std::string_view b) {
   return MatchNoCase(a, 0, b) == a.size();
+}
+
+// Upper case of a text into `out`, reusing its storage.
+void UpperInto(std::string& out, std::string_view s) {
+  // A name of ASCII alone (nearly every one) is upper-cased as it is
+  // copied, eight bytes at a time.
+  const size_t n = s.size();
+  out.resize(n);
+  char* const o = out.data();
+  const char* const p = s.data();
+  size_t pos = 0;
+  for (; pos + 8 <= n; pos += 8) {
+    const std::uint64_t w = Load8(p + pos);
+    if (w & kHigh) break;
+    const std::uint64_t upper = AsciiUpper8(w);
+    std::memcpy(o + pos, &upper, 8);
+  }
+  for (; pos < n; ++pos) {
+    const unsigned char c = static_cast<unsigned char>(p[pos]);
+    if (c >= 0x80) break;
+    o[pos] = static_cast<char>(AsciiUpper(c));
+  }
+  if (pos == n) return;
+  out.resize(pos);
+  while (pos < s.size()) {
+    const unsigned char c = static_cast<unsigned char>(s[pos]);
+    if (c < 0x80) {
+      out.push_back(static_cast<char>(AsciiUpper(c)));
+      ++pos;
+    } else {
+      codec::AppendUtf8(out, UpperChar(codec::NextCodePoint(s, pos)));
+    }
+  }
 }
 
 // Whether the word of a short key (ShortKeyWord) holds neither a NUL nor "=".

@@ -11,6 +11,7 @@
 #include <map>
 #include <random>
 
+#include "platform/codec.h"
 #include "platform/faultyfs.h"
 #include "platform/frontend.h"
 #include "platform/scripted_frontend.h"
@@ -172,6 +173,43 @@ TEST_F(Ini, ValueLookups) {
     EXPECT_EQ(eng.IniGetValue(c.section, c.key, "<default>", 0, file), c.expected)
         << c.section << "/" << c.key;
   EXPECT_EQ(eng.IniGetValue("GLOBAL", "TITEL", "d", 0, ""), "d");
+}
+
+// Section names are upper-cased a word at a time while they are ASCII:
+// names of every length around eight and sixteen bytes, with letters above
+// ASCII before, across and behind the first eight, are found in any case.
+TEST_F(Ini, SectionNamesOfAnyLengthAreFoundInAnyCase) {
+  const std::string file = Path("names.ini");
+  const std::vector<std::string> names = {"a", "Lüft", "Raum1234", "Position", "Positionen", "Lüftungsanlage",
+                                          "Anlage Nord Süd", "Positionsnummer1", "Positionsnummer12",
+                                          "Zuluft Büro 123 weiß"};
+  std::string text;
+  for (size_t i = 0; i < names.size(); ++i) text += "[" + names[i] + "]\r\nV=" + std::to_string(i) + "\r\n";
+  Write(file, codec::Utf8ToCp1252(text));
+  auto recase = [](const std::string& name, bool upper) {
+    // ASCII letters and the umlauts the names hold, in UTF-8.
+    std::string out;
+    for (size_t i = 0; i < name.size(); ++i) {
+      const unsigned char c = static_cast<unsigned char>(name[i]);
+      if (c == 0xC3 && i + 1 < name.size()) {
+        const unsigned char d = static_cast<unsigned char>(name[++i]);
+        out += static_cast<char>(c);
+        out += static_cast<char>(upper && d >= 0xA0 && d != 0xB7 ? d - 0x20 : (!upper && d >= 0x80 && d < 0x9F && d != 0x97 ? d + 0x20 : d));
+      } else {
+        out += static_cast<char>(upper ? std::toupper(c) : std::tolower(c));
+      }
+    }
+    return out;
+  };
+  // Every name in one spelling before the next spelling: the name last
+  // found is not asked for again.
+  for (int spelling = 0; spelling < 3; ++spelling) {
+    for (size_t i = 0; i < names.size(); ++i) {
+      const std::string asked = spelling == 0 ? names[i] : recase(names[i], spelling == 1);
+      EXPECT_EQ(eng.IniGetValue(asked, "V", "<none>", 0, file), std::to_string(i)) << asked;
+      EXPECT_EQ(eng.IniGetValue(asked + "x", "V", "<none>", 0, file), "<none>") << asked;
+    }
+  }
 }
 
 TEST_F(Ini, MissingFileIsEmptyWithoutABox) {
