@@ -1062,8 +1062,25 @@ void ShiftKeys(IniKeyIndex& ix, size_t from, std::ptrdiff_t delta) {
   if (delta == 0) return;
   ix.next = 0;
   ix.nextLine = 0;
-  for (std::uint32_t& start : ix.starts)
-    if (start >= from) start = static_cast<std::uint32_t>(static_cast<std::ptrdiff_t>(start) + delta);
+  std::uint32_t* const starts = ix.starts.data();
+  const size_t count = ix.starts.size();
+  const auto by = static_cast<std::uint32_t>(delta);  // added modulo 2^32: a move back too
+  size_t i = 0;
+#ifdef __SSE2__
+  // Four starts at a time; they are below 2^31 (see kMaxIndexedBody), so
+  // the signed comparison orders them.
+  if (from <= kMaxIndexedBody) {
+    const __m128i below = _mm_set1_epi32(static_cast<int>(from) - 1);
+    const __m128i add = _mm_set1_epi32(static_cast<int>(by));
+    for (; i + 4 <= count; i += 4) {
+      __m128i* at = reinterpret_cast<__m128i*>(starts + i);
+      const __m128i v = _mm_loadu_si128(at);
+      _mm_storeu_si128(at, _mm_add_epi32(v, _mm_and_si128(_mm_cmpgt_epi32(v, below), add)));
+    }
+  }
+#endif
+  for (; i < count; ++i)
+    if (starts[i] >= from) starts[i] += by;
   for (std::uint32_t& e : ix.table) {
     if (e == 0) continue;
     const size_t line = LineOf(e);
