@@ -604,7 +604,7 @@ size_t LineOf(std::uint32_t entry) { return static_cast<size_t>(entry & kLineBit
 bool SameTag(std::uint32_t entry, std::uint32_t hash) { return ((entry ^ hash) & ~kLineBits) == 0; }
 
 // Whether the line at `line` begins with `key` followed by "=".
-inline bool KeyAt(std::string_view body, size_t line, std::string_view key, size_t& behindKey) {
+[[gnu::always_inline]] inline bool KeyAt(std::string_view body, size_t line, std::string_view key, size_t& behindKey) {
   // Most keys are asked for as the file spells them: the bytes and the "="
   // behind them, before the comparison that folds case.
   const size_t n = key.size();
@@ -947,8 +947,8 @@ void DropKeys(IniCacheSlot& s, size_t k) {
 // FindKeyLine finds it: only a line of the key's print can, and four
 // prints are compared at once. A key with more than ASCII in its first
 // four bytes is compared with every line.
-size_t FewLinesKeyIndex(const IniKeyIndex& ix, std::string_view body, std::string_view key, std::uint32_t want,
-                        size_t& behindKey) {
+[[gnu::always_inline]] inline size_t FewLinesKeyIndex(const IniKeyIndex& ix, std::string_view body,
+                                                      std::string_view key, std::uint32_t want, size_t& behindKey) {
   const std::uint32_t* prints = ix.prints.data();
   const size_t count = ix.prints.size();
   size_t i = 0;

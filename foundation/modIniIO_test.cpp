@@ -192,9 +192,12 @@ TEST_F(Ini, SectionNamesOfAnyLengthAreFoundInAnyCase) {
     for (size_t i = 0; i < name.size(); ++i) {
       const unsigned char c = static_cast<unsigned char>(name[i]);
       if (c == 0xC3 && i + 1 < name.size()) {
-        const unsigned char d = static_cast<unsigned char>(name[++i]);
+        // U+00C0 to U+00DE and U+00E0 to U+00FE, but for the signs, pair up.
+        unsigned char d = static_cast<unsigned char>(name[++i]);
+        if (upper && d >= 0xA0 && d != 0xB7 && d != 0xBF) d -= 0x20;
+        if (!upper && d >= 0x80 && d < 0x9F && d != 0x97) d += 0x20;
         out += static_cast<char>(c);
-        out += static_cast<char>(upper && d >= 0xA0 && d != 0xB7 ? d - 0x20 : (!upper && d >= 0x80 && d < 0x9F && d != 0x97 ? d + 0x20 : d));
+        out += static_cast<char>(d);
       } else {
         out += static_cast<char>(upper ? std::toupper(c) : std::tolower(c));
       }
