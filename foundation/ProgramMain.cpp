@@ -22,7 +22,6 @@ void OnCloseRequest(int) { g_closeRequested = 1; }
 // flushed, and the system takes back its memory whole rather than each of
 // the many objects of a large project being destroyed in turn.
 [[noreturn]] void EndHeadlessRun(int code) {
-  con::Flush();
   std::fflush(nullptr);
   std::_Exit(code);
 }

@@ -758,6 +758,13 @@ constexpr unsigned kSlotBits = 6;
 static_assert(sizeof(IniKeyIndex::slots) == size_t{1} << kSlotBits);
 static_assert(kSlottedLines * 8 <= (size_t{1} << kSlotBits) * 5);
 
+// Whether the table of prints holds every line of the section: it is made
+// with the index of a short section of unique keys and kept through the
+// lines put in front while there are no more than kSlottedLines.
+inline bool Slotted(const IniKeyIndex& ix) {
+  return ix.built && ix.unique && ix.table.empty() && ix.prints.size() <= kSlottedLines;
+}
+
 // Whether no two lines of a section of few lines begin with the same key
 // (case ignored), told from the prints: lines of different prints have
 // different keys, and only the keys of lines of one print are compared
@@ -829,12 +836,10 @@ void FewKeys(IniKeyIndex& ix, std::string_view body, const std::uint32_t* starts
   if (lines <= kSlottedLines) {
     ix.slots.fill(0);
     ix.unique = FewKeysUnique<kSlotBits>(ix, body, ix.slots.data());
-    ix.slotted = ix.unique;
   } else {
     static_assert(kFewLines < 128);
     std::uint8_t seen[128] = {};
     ix.unique = FewKeysUnique<7>(ix, body, seen);
-    ix.slotted = false;
   }
   ix.built = true;
 }
@@ -846,7 +851,6 @@ void FewKeys(IniKeyIndex& ix, std::string_view body, const std::uint32_t* starts
 void BuildKeys(IniKeyIndex& ix, std::string_view body) {
   const char* p = body.data();
   const size_t n = body.size();
-  ix.slotted = false;
   ix.used = 0;
   ix.next = 0;
   ix.nextLine = 0;
@@ -930,7 +934,6 @@ inline IniKeyIndex& KeysOf(IniCacheSlot& s, size_t k) {
 void DropKeys(IniCacheSlot& s, size_t k) {
   if (k < s.SectionKeys.size()) {
     s.SectionKeys[k].built = false;
-    s.SectionKeys[k].slotted = false;
     s.SectionKeys[k].next = 0;
     s.SectionKeys[k].nextLine = 0;
     s.SectionKeys[k].table.clear();
@@ -957,7 +960,7 @@ void DropKeys(IniCacheSlot& s, size_t k) {
       if (KeyAt(body, ix.starts[i], key, behindKey)) return i;
     return npos;
   }
-  if (ix.slotted) {
+  if (Slotted(ix)) {
     // Every line stands in the run of places from its print's on, and only
     // one line can begin with the key.
     for (size_t at = PrintPlace(want, kSlotBits);; at = (at + 1) & (ix.slots.size() - 1)) {
@@ -1090,12 +1093,10 @@ void ShiftKeys(IniKeyIndex& ix, size_t from, std::ptrdiff_t delta) {
 
 // A line put in front of a section of few lines: every line's index is one
 // more, and the new one takes the first free place from its print's on.
+// Past kSlottedLines, or with the keys no longer unique, the table is left
+// as it is and no longer used.
 void SlotFrontLine(IniKeyIndex& ix) {
-  if (!ix.slotted) return;
-  if (!ix.unique || ix.starts.size() > kSlottedLines) {
-    ix.slotted = false;
-    return;
-  }
+  if (!Slotted(ix)) return;
   for (std::uint8_t& e : ix.slots)
     if (e != 0) ++e;
   const size_t mask = ix.slots.size() - 1;

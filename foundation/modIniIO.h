@@ -103,10 +103,9 @@ struct IniKeyIndex {
   // For a section of few lines whose keys are unique and whose prints are
   // ASCII: index + 1 of each line in the place of its print's hash (or the
   // next free one behind it; 0: free), so that a key asked for out of line
-  // order is found without going through the prints. `slotted` is false
-  // where the table does not hold every line (the prints are then gone
-  // through in order).
-  bool slotted = false;
+  // order is found without going through the prints. Kept for sections
+  // of up to 40 lines (see Slotted in the engine); in others the prints
+  // are gone through in order.
   std::array<std::uint8_t, 64> slots{};
 };
 

@@ -1,6 +1,5 @@
 #include "louvre/LvxShared.h"
 
-
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"

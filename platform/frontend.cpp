@@ -1,8 +1,8 @@
-#include "platform/console.h"
 #include "platform/frontend.h"
 
 #include <cstdlib>
 
+#include "platform/console.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/menu.h"

@@ -1,7 +1,6 @@
 // The printer and its job. Pages are recordings; EndDoc renders them into
 // one PDF which the built-in printer keeps as a file and a CUPS queue gets
 // through lp (started without a shell, so names with blanks stay whole).
-#include "platform/console.h"
 #include "platform/printer.h"
 
 #include <fcntl.h>
@@ -14,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/console.h"
 #include "platform/fileio.h"
 #include "platform/os.h"
 #include "platform/render.h"

@@ -1,5 +1,4 @@
 #include "platform/automation_bus.h"
-#include "platform/console.h"
 
 #include <poll.h>
 #include <systemd/sd-bus.h>
@@ -10,6 +9,7 @@
 #include <sdbus-c++/sdbus-c++.h>
 #include <stdexcept>
 
+#include "platform/console.h"
 #include "platform/forms.h"
 #include "platform/forms_input.h"
 #include "platform/frontend.h"
