@@ -203,17 +203,21 @@ struct LineStarts {
 // Appends the lines of [p, p + n) (Windows-1252) to a body: each with its
 // leading blanks removed, decoded to UTF-8 and followed by a NUL. Lines
 // end at CR LF, CR or LF; a last line without a line end counts too. The
-// body is sized once and written through a pointer, eight bytes at a time
+// body is written through a pointer, eight or sixteen bytes at a time
 // where a stretch holds no line end and nothing above ASCII. Each line's
 // start in the body goes to `starts`.
 void AppendLines(std::string& out, const char* p, size_t n, LineStarts& starts) {
   if (n == 0) return;
   const Cp1252Table& t = Cp1252();
   const size_t at = out.size();
-  // A line's bytes and its line end never give more than the line, two
-  // more bytes per byte above ASCII, and its NUL.
-  out.resize(at + n + 2 * HighBytes(p, n) + 1);
-  char* const base = out.data();
+  // A byte gives at most one byte (a line end its NUL), and the last line
+  // may need a NUL of its own; a byte above ASCII gives up to two bytes
+  // more. The body gets room for an eighth of its bytes to be such: more
+  // room is made for the rest of the text when that is used up, rather
+  // than the bytes being counted in a pass of their own.
+  size_t spare = n / 8 + 16;
+  out.resize(at + n + 1 + spare);
+  char* base = out.data();
   char* o = base + at;
   const char* q = p;
   const char* const end = p + n;
@@ -264,9 +268,18 @@ void AppendLines(std::string& out, const char* p, size_t n, LineStarts& starts) 
       if (c < 0x80) {
         *o++ = static_cast<char>(c);
       } else {
+        if (spare < 2) [[unlikely]] {
+          // Enough for every byte left to be above ASCII.
+          const size_t used = static_cast<size_t>(o - base), more = 2 * static_cast<size_t>(end - q);
+          out.resize(out.size() + more);
+          base = out.data();
+          o = base + used;
+          spare += more;
+        }
         const unsigned char size = t.size[c - 0x80];
-        std::memcpy(o, t.bytes[c - 0x80], 3);  // room for three: see the size above
+        std::memcpy(o, t.bytes[c - 0x80], 3);  // room for three: see the spare above
         o += size;
+        spare -= size - 1u;
       }
       ++q;
     }

@@ -380,6 +380,46 @@ TEST_F(Ini, BodiesHoldLinesWithNulsAndAnEndMark) {
   EXPECT_EQ(s.AppendFrom, 5);
 }
 
+// A byte above ASCII grows to two or three bytes as the file is read.
+// Sections of every share of such bytes, up to nothing else, in values
+// shorter and longer than the stretches the reader takes at once, read as
+// the codec decodes them, and a rewrite gives their bytes back unchanged.
+TEST_F(Ini, SectionsOfAnyShareOfBytesAboveAsciiReadDecodedAndAreWrittenBackAsTheyWere) {
+  const std::string file = Path("high.vyd");
+  std::string bytes;
+  struct Entry {
+    std::string section, key, value;
+  };
+  std::vector<Entry> expected;
+  int next = 0x80;  // every byte above ASCII in turn
+  for (int share : {0, 5, 12, 13, 20, 50, 100})  // per cent of a value's bytes
+    for (size_t len : {1u, 7u, 15u, 16u, 17u, 40u, 200u, 1000u}) {
+      const std::string section = "S" + std::to_string(share) + "-" + std::to_string(len);
+      bytes += "[" + section + "]\r\n";
+      for (int line = 0; line < 3; ++line) {
+        std::string value;
+        for (size_t i = 0; i < len; ++i) {
+          if (static_cast<int>((i * 37 + static_cast<size_t>(line) * 11) % 100) < share) {
+            value += static_cast<char>(next);
+            next = next == 0xFF ? 0x80 : next + 1;
+          } else {
+            value += "ab=c xyz"[i % 8];
+          }
+        }
+        const std::string key = "K" + std::to_string(line);
+        bytes += key + "=" + value + "\r\n";
+        expected.push_back({section, key, codec::Cp1252ToUtf8(value)});
+      }
+    }
+  Write(file, bytes);
+  IniEngine reader;
+  for (const Entry& e : expected)
+    EXPECT_EQ(reader.IniGetValue(e.section, e.key, "<missing>", 0, file), e.value) << "[" << e.section << "] " << e.key;
+  reader.IniPutValue("Extra", "x", "1", file);
+  ASSERT_TRUE(reader.gIniFlush(file));
+  EXPECT_TRUE(Bytes(file) == bytes + "[Extra]\r\nx=1\r\n");
+}
+
 TEST_F(Ini, GetSection) {
   const std::string file = Fixture("project.vyd");
   EXPECT_EQ(eng.IniGetSection("about", file), "LastPos=5\r\nIndented=yes   \r\n;Comment=1\r\n");
