@@ -1127,8 +1127,7 @@ void Empty(IniCacheSlot& s) {
   Changed(s);
   s.SectionNames.assign(1, std::string());
   s.SectionBodies.assign(1, std::string());
-  s.SectionIndex.clear();
-  s.SectionIndex[std::string()] = 0;
+  s.SectionIndex.Clear();
   s.SectionKeys.clear();
   s.LastSection.clear();
   s.LastSectionIndex = 0;
@@ -1219,7 +1218,7 @@ class Parser {
         name.assign(line + 1, nameLen);
       s_.SectionBodies.emplace_back();
       UpperInto(upper_, name);
-      s_.SectionIndex.insert_or_assign(upper_, static_cast<std::int32_t>(s_.SectionNames.size() - 1));
+      s_.SectionIndex.Set(upper_, static_cast<std::int32_t>(s_.SectionNames.size() - 1));
       body_ = &s_.SectionBodies.back();
       pos = lineEnd;
       if (pos < n) pos += (p[pos] == '\r' && pos + 1 < n && p[pos + 1] == '\n') ? 2 : 1;
@@ -1417,7 +1416,7 @@ void ReserveSectionsFor(IniCacheSlot& s, std::int64_t fileSize) {
   s.SectionNames.reserve(sections);
   s.SectionBodies.reserve(sections);
   s.SectionKeys.reserve(sections);
-  s.SectionIndex.reserve(sections);
+  s.SectionIndex.Reserve(sections);
 }
 
 // The error box of the engine: number, ":", text, CR LF, path.
@@ -1457,8 +1456,7 @@ std::int32_t FindSectionSearch(IniCacheSlot& s, std::string_view section) {
   if (EqualNoCase(name, s.LastSection)) return s.LastSectionIndex;
   UpperInto(s.LastSection, name);
   s.LastSectionIndex = 0;
-  const auto it = s.SectionIndex.find(s.LastSection);
-  const std::int32_t found = it == s.SectionIndex.end() ? -1 : it->second;
+  const std::int32_t found = s.SectionIndex.Find(s.LastSection);
   if (found > 0)
     s.LastSectionIndex = found;
   else
@@ -1479,7 +1477,7 @@ std::int32_t AddSectionIn(IniCacheSlot& s, std::string_view section) {
     if (s.SectionNames[k] == name) return static_cast<std::int32_t>(k);
   const auto k = static_cast<std::int32_t>(s.SectionNames.size());
   Changed(s);
-  s.SectionIndex[Upper(name)] = k;
+  s.SectionIndex.Set(Upper(name), k);
   s.SectionNames.push_back(std::move(name));
   s.SectionBodies.emplace_back();
   return k;
@@ -1638,6 +1636,98 @@ void IniEditLog::Add(IniEdit::Kind kind, std::string_view section, std::string_v
     if (!part.empty()) std::memcpy(o, part.data(), part.size());
     o += part.size();
   }
+}
+
+// ---- The index of section names --------------------------------------------
+
+namespace {
+
+// A hash of an upper-cased name, eight bytes at a time (the last eight
+// overlapping the ones before, a short name's bytes in one or two
+// overlapping loads; the length is hashed too, so every byte counts once
+// for a name of a given length); never 0 in the high half, which marks a
+// free place.
+std::uint64_t NameHash(std::string_view name) {
+  constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ULL;
+  const char* p = name.data();
+  size_t n = name.size();
+  std::uint64_t h = (n + 1) * kMul;
+  auto mix = [&h](std::uint64_t w) {
+    h = (h ^ w) * kMul;
+    h ^= h >> 29;
+  };
+  if (n >= 8) {
+    for (; n > 8; p += 8, n -= 8) mix(Load8(p));
+    mix(Load8(p + n - 8));
+  } else if (n >= 4) {
+    std::uint32_t a, b;
+    std::memcpy(&a, p, 4);
+    std::memcpy(&b, p + n - 4, 4);
+    mix(a | std::uint64_t{b} << 32);
+  } else if (n > 0) {
+    const auto byte = [p](size_t i) { return std::uint64_t{static_cast<unsigned char>(p[i])}; };
+    mix(byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16);
+  }
+  h *= 0xBF58476D1CE4E5B9ULL;
+  h ^= h >> 32;
+  return h | (std::uint64_t{1} << 63);
+}
+
+}  // namespace
+
+void IniSectionIndex::Clear() {
+  names_.clear();
+  places_.assign(16, 0);
+  Set(std::string_view(), 0);
+}
+
+void IniSectionIndex::Reserve(size_t names) {
+  names_.reserve(names);
+  size_t want = places_.size();
+  while (want < 2 * names) want *= 2;
+  if (want == places_.size()) return;
+  places_.assign(want, 0);
+  for (size_t e = 0; e < names_.size(); ++e)
+    Place(static_cast<std::uint32_t>(e), NameHash(names_[e].upper));
+}
+
+void IniSectionIndex::Place(std::uint32_t entry, std::uint64_t hash) {
+  const size_t mask = places_.size() - 1;
+  size_t at = static_cast<size_t>(hash) & mask;
+  while (places_[at] != 0) at = (at + 1) & mask;
+  places_[at] = (hash & 0xFFFFFFFF00000000ULL) | (entry + 1u);
+}
+
+void IniSectionIndex::Set(std::string_view upper, std::int32_t index) {
+  const std::uint64_t hash = NameHash(upper);
+  const size_t mask = places_.size() - 1;
+  for (size_t at = static_cast<size_t>(hash) & mask; places_[at] != 0; at = (at + 1) & mask) {
+    const std::uint64_t place = places_[at];
+    if ((place ^ hash) >> 32 != 0) continue;
+    Name& name = names_[static_cast<std::uint32_t>(place) - 1];
+    if (name.upper == upper) {
+      name.index = index;
+      return;
+    }
+  }
+  names_.push_back({std::string(upper), index});
+  if (2 * names_.size() > places_.size()) {
+    Reserve(names_.size());  // places for twice as many, and every name placed anew
+  } else {
+    Place(static_cast<std::uint32_t>(names_.size() - 1), hash);
+  }
+}
+
+std::int32_t IniSectionIndex::Find(std::string_view upper) const {
+  const std::uint64_t hash = NameHash(upper);
+  const size_t mask = places_.size() - 1;
+  for (size_t at = static_cast<size_t>(hash) & mask; places_[at] != 0; at = (at + 1) & mask) {
+    const std::uint64_t place = places_[at];
+    if ((place ^ hash) >> 32 != 0) continue;
+    const Name& name = names_[static_cast<std::uint32_t>(place) - 1];
+    if (name.upper == upper) return name.index;
+  }
+  return -1;
 }
 
 // ---- Entries ---------------------------------------------------------------

@@ -24,7 +24,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/fileio.h"
@@ -109,6 +108,35 @@ struct IniKeyIndex {
   std::array<std::uint8_t, 64> slots{};
 };
 
+// Upper-cased section name -> the highest index of that name. The names
+// and their places lie in two lists, and one probe into the places finds a
+// name: a map of one block per name would fetch two or three blocks from
+// anywhere in memory for each search.
+class IniSectionIndex {
+ public:
+  IniSectionIndex() { Clear(); }
+  // Holds the unnamed part before the first header alone: "" -> 0.
+  void Clear();
+  void Reserve(std::size_t names);
+  // `upper` now stands for section `index` (a later section of a name takes
+  // the place of the earlier one).
+  void Set(std::string_view upper, std::int32_t index);
+  // The index of the section of that name; -1 when there is none.
+  std::int32_t Find(std::string_view upper) const;
+  std::size_t size() const { return names_.size(); }
+
+ private:
+  struct Name {
+    std::string upper;
+    std::int32_t index;
+  };
+  void Place(std::uint32_t entry, std::uint64_t hash);
+  // Per place: the name's hash in the high half, its entry + 1 in the low
+  // half; 0: free. At most half of the places are taken.
+  std::vector<std::uint64_t> places_;
+  std::vector<Name> names_;
+};
+
 struct IniCacheSlot {
   // The path exactly as the caller gave it; empty while the entry is free.
   std::string FilePath;
@@ -133,7 +161,7 @@ struct IniCacheSlot {
 
   // Upper-cased section name -> the highest index of that name: the answer
   // of a search from n down, found without comparing the names one by one.
-  std::unordered_map<std::string, std::int32_t> SectionIndex{{std::string(), 0}};
+  IniSectionIndex SectionIndex;
   // The key index of each section by its index (shorter than the lists
   // while sections have not been looked into). The bodies change only
   // through the engine, which keeps these in step.

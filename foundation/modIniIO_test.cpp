@@ -215,6 +215,48 @@ TEST_F(Ini, SectionNamesOfAnyLengthAreFoundInAnyCase) {
   }
 }
 
+// Thousands of names that differ in one byte anywhere, or in length alone,
+// read from a file and added one by one: each finds its own section (the
+// later one of a name given twice), and no name near one finds it.
+TEST_F(Ini, ManyNamesAlikeFindEachItsOwnSection) {
+  std::vector<std::string> names;
+  for (size_t len = 1; len <= 20; ++len) {
+    const std::string base = std::string("POSITIONSNUMMER12345").substr(0, len);
+    names.push_back(base);
+    for (size_t at = 0; at < len; ++at)
+      for (char c : {'0', 'Q', '_'}) {
+        std::string name = base;
+        if (name[at] == c) continue;
+        name[at] = c;
+        names.push_back(name);
+      }
+  }
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  ASSERT_GT(names.size(), 500u);
+  const std::string file = Path("many.ini");
+  std::string text;
+  for (size_t i = 0; i < names.size(); ++i) text += "[" + names[i] + "]\r\nV=" + std::to_string(i) + "\r\n";
+  // Every tenth name again behind all others, the later sections answering.
+  for (size_t i = 0; i < names.size(); i += 10) text += "[" + names[i] + "]\r\nV=again\r\n";
+  Write(file, text);
+  const std::string added = Path("added.ini");
+  for (size_t i = 0; i < names.size(); ++i) eng.IniPutValue(names[i], "V", std::to_string(i), added);
+  for (const std::string& f : {file, added}) {
+    const bool read = f == file;
+    for (size_t i = 0; i < names.size(); ++i) {
+      const std::string want = read && i % 10 == 0 ? "again" : std::to_string(i);
+      EXPECT_EQ(eng.IniGetValue(names[i], "V", "<none>", 0, f), want) << names[i];
+      // One byte more, or one less, is another name (or none).
+      for (const std::string& near : {names[i] + "1", names[i].substr(0, names[i].size() - 1)}) {
+        const auto it = std::lower_bound(names.begin(), names.end(), near);
+        if (near.empty() || (it != names.end() && *it == near)) continue;
+        EXPECT_EQ(eng.IniGetValue(near, "V", "<none>", 0, f), "<none>") << near;
+      }
+    }
+  }
+}
+
 TEST_F(Ini, MissingFileIsEmptyWithoutABox) {
   const std::string file = Path("none.ini");
   EXPECT_EQ(eng.IniGetValue("A", "B", "def", 0, file), "def");
