@@ -1638,6 +1638,55 @@ void IniEditLog::Add(IniEdit::Kind kind, std::string_view section, std::string_v
   }
 }
 
+// ---- Small blocks of the key index ---------------------------------------------
+
+namespace ini_blocks {
+namespace {
+
+constexpr std::size_t kGrain = 32, kLargest = 512, kChunk = 64 * 1024;
+
+// Given-back blocks by size class, each holding the next in its first
+// bytes, and the rest of the chunk that new ones are cut from. Chunks are
+// never given back: they hold at most what the largest file read needed.
+struct Pool {
+  void* free[kLargest / kGrain] = {};
+  char* chunk = nullptr;
+  std::size_t left = 0;
+};
+thread_local Pool pool;
+
+}  // namespace
+
+void* Take(std::size_t bytes) {
+  if (bytes > kLargest || bytes == 0) return ::operator new(bytes);
+  const std::size_t c = (bytes - 1) / kGrain;
+  if (void* block = pool.free[c]) {
+    std::memcpy(&pool.free[c], block, sizeof(void*));
+    return block;
+  }
+  const std::size_t size = (c + 1) * kGrain;
+  if (pool.left < size) {
+    pool.chunk = static_cast<char*>(::operator new(kChunk));
+    pool.left = kChunk;
+  }
+  void* block = pool.chunk;
+  pool.chunk += size;
+  pool.left -= size;
+  return block;
+}
+
+void Give(void* block, std::size_t bytes) noexcept {
+  if (bytes > kLargest || bytes == 0) {
+    ::operator delete(block);
+    return;
+  }
+  const std::size_t c = (bytes - 1) / kGrain;
+  std::memcpy(block, &pool.free[c], sizeof(void*));
+  pool.free[c] = block;
+}
+
+}  // namespace ini_blocks
+
 // ---- The index of section names --------------------------------------------
 
 namespace {

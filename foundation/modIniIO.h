@@ -77,6 +77,27 @@ class IniEditLog {
 // and the first bytes of its key, gone through in order. Built on the
 // first lookup in the section and kept up to date by the engine's own
 // changes.
+// Blocks of up to 512 bytes for the small lists of a section's key index,
+// kept for the next list once given back. A large file has two such lists
+// for each of its sections, and the heap's bookkeeping for every one of
+// them cost more than all the rest of their making.
+namespace ini_blocks {
+void* Take(std::size_t bytes);
+void Give(void* block, std::size_t bytes) noexcept;
+}  // namespace ini_blocks
+
+template <class T>
+struct IniSmallBlocks {
+  using value_type = T;
+  IniSmallBlocks() = default;
+  template <class U>
+  IniSmallBlocks(const IniSmallBlocks<U>&) {}
+  T* allocate(std::size_t n) { return static_cast<T*>(ini_blocks::Take(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) noexcept { ini_blocks::Give(p, n * sizeof(T)); }
+  friend bool operator==(const IniSmallBlocks&, const IniSmallBlocks&) { return true; }
+};
+using IniLineList = std::vector<std::uint32_t, IniSmallBlocks<std::uint32_t>>;
+
 struct IniKeyIndex {
   bool built = false;
   // No two lines of the section have the same key (case ignored): a line
@@ -89,8 +110,8 @@ struct IniKeyIndex {
   // The lines of a section of few lines, in order (the table is then
   // empty): where each starts, and the first bytes of its key (see
   // KeyPrint in the engine).
-  std::vector<std::uint32_t> starts;
-  std::vector<std::uint32_t> prints;
+  IniLineList starts;
+  IniLineList prints;
   // Start + 1 of the line behind the one the last lookup found (0: none):
   // callers often read a section's keys in the order of its lines, and
   // where the keys are unique that line is tried before the table or the
