@@ -69,14 +69,6 @@ class IniEditLog {
   std::string bytes_;
 };
 
-// Where the keys of one section stand in its body, so that a lookup finds
-// its line without going through the section's text: for a section of
-// many lines an open addressing table, at most half full, of entries that
-// hold a tag of the upper-cased key's hash and the line's start (0 for a
-// free place); for one of few lines (a position) the start of each line
-// and the first bytes of its key, gone through in order. Built on the
-// first lookup in the section and kept up to date by the engine's own
-// changes.
 // Blocks of up to 512 bytes for the small lists of a section's key index,
 // kept for the next list once given back. A large file has two such lists
 // for each of its sections, and the heap's bookkeeping for every one of
@@ -98,6 +90,14 @@ struct IniSmallBlocks {
 };
 using IniLineList = std::vector<std::uint32_t, IniSmallBlocks<std::uint32_t>>;
 
+// Where the keys of one section stand in its body, so that a lookup finds
+// its line without going through the section's text: for a section of
+// many lines an open addressing table, at most half full, of entries that
+// hold a tag of the upper-cased key's hash and the line's start (0 for a
+// free place); for one of few lines (a position) the start of each line
+// and the first bytes of its key, gone through in order. Built on the
+// first lookup in the section and kept up to date by the engine's own
+// changes.
 struct IniKeyIndex {
   bool built = false;
   // No two lines of the section have the same key (case ignored): a line
@@ -144,7 +144,9 @@ class IniSectionIndex {
   void Set(std::string_view upper, std::int32_t index);
   // The index of the section of that name; -1 when there is none.
   std::int32_t Find(std::string_view upper) const;
-  std::size_t size() const { return names_.size(); }
+  // A move copies, so that an index moved from still holds "" -> 0.
+  IniSectionIndex(const IniSectionIndex&) = default;
+  IniSectionIndex& operator=(const IniSectionIndex&) = default;
 
  private:
   struct Name {
