@@ -1643,6 +1643,20 @@ void IniEditLog::Add(IniEdit::Kind kind, std::string_view section, std::string_v
 namespace ini_blocks {
 namespace {
 
+// Under the address sanitizer every list has a block of the heap's own,
+// so that a use of one given back is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kKept = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kKept = false;
+#else
+constexpr bool kKept = true;
+#endif
+#else
+constexpr bool kKept = true;
+#endif
+
 constexpr std::size_t kGrain = 32, kLargest = 512, kChunk = 64 * 1024;
 
 // Given-back blocks by size class, each holding the next in its first
@@ -1658,7 +1672,7 @@ thread_local Pool pool;
 }  // namespace
 
 void* Take(std::size_t bytes) {
-  if (bytes > kLargest || bytes == 0) return ::operator new(bytes);
+  if (!kKept || bytes > kLargest || bytes == 0) return ::operator new(bytes);
   const std::size_t c = (bytes - 1) / kGrain;
   if (void* block = pool.free[c]) {
     std::memcpy(&pool.free[c], block, sizeof(void*));
@@ -1676,7 +1690,7 @@ void* Take(std::size_t bytes) {
 }
 
 void Give(void* block, std::size_t bytes) noexcept {
-  if (bytes > kLargest || bytes == 0) {
+  if (!kKept || bytes > kLargest || bytes == 0) {
     ::operator delete(block);
     return;
   }
