@@ -165,19 +165,13 @@ size_t CountMarked(const char* p, size_t n, size_t& i, Mark mark) {
 }
 #endif
 
-// Number of bytes above ASCII in [p, p + n).
-size_t HighBytes(const char* p, size_t n) {
-  size_t count = 0, i = 0;
-#ifdef __SSE2__
-  // Bytes above ASCII are the negative ones.
-  count = CountMarked(p, n, i, [](__m128i v) { return _mm_cmplt_epi8(v, _mm_setzero_si128()); });
-#endif
-  for (; i + 8 <= n; i += 8) {
-    // One in the low bit of each byte that was above ASCII, summed into the top byte.
-    count += static_cast<size_t>((((Load8(p + i) & kHigh) >> 7) * kOnes) >> 56);
-  }
-  for (; i < n; ++i) count += static_cast<unsigned char>(p[i]) >> 7;
-  return count;
+// Whether [p, p + n) holds a byte above ASCII.
+bool AboveAscii(const char* p, size_t n) {
+  std::uint64_t any = 0;
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) any |= Load8(p + i);
+  for (; i < n; ++i) any |= static_cast<unsigned char>(p[i]);
+  return (any & kHigh) != 0;
 }
 
 // Appends Windows-1252 bytes as UTF-8.
@@ -191,6 +185,11 @@ void AppendFromCp1252(std::string& out, const char* p, size_t n) {
       out.append(t.bytes[c - 0x80], t.size[c - 0x80]);
   }
 }
+
+// Room a body is given beyond its text when it is read or has to grow:
+// enough for a few keys more, or for an eighth of a text read to be bytes
+// above ASCII.
+size_t Slack(size_t size) { return size / 8 + 32; }
 
 // Where the lines of a body being read start, as long as they are few
 // (see BuildKeys): the parser gathers them while it writes the lines.
@@ -212,10 +211,10 @@ void AppendLines(std::string& out, const char* p, size_t n, LineStarts& starts) 
   const size_t at = out.size();
   // A byte gives at most one byte (a line end its NUL), and the last line
   // may need a NUL of its own; a byte above ASCII gives up to two bytes
-  // more. The body gets room for an eighth of its bytes to be such: more
-  // room is made for the rest of the text when that is used up, rather
-  // than the bytes being counted in a pass of their own.
-  size_t spare = n / 8 + 16;
+  // more. The body gets its slack for such bytes: more room is made for
+  // the rest of the text when that is used up, rather than the bytes being
+  // counted in a pass of their own.
+  size_t spare = Slack(n);
   out.resize(at + n + 1 + spare);
   char* base = out.data();
   char* o = base + at;
@@ -1212,7 +1211,7 @@ class Parser {
       body_->push_back(kNul);
       IndexSection();
       std::string& name = s_.SectionNames.emplace_back();
-      if (HighBytes(line + 1, nameLen) > 0)
+      if (AboveAscii(line + 1, nameLen))
         AppendFromCp1252(name, line + 1, nameLen);
       else
         name.assign(line + 1, nameLen);
@@ -1483,9 +1482,6 @@ std::int32_t AddSectionIn(IniCacheSlot& s, std::string_view section) {
   return k;
 }
 
-// Room a body is given beyond its text when it has to grow.
-size_t Slack(size_t size) { return size / 8 + 32; }
-
 // Makes room for `more` bytes in a body. A string that grows doubles its
 // room, and a run that puts a slightly longer price into every section
 // would double every body of the file; the room given here is a little
@@ -1517,14 +1513,12 @@ void PutValueIn(IniCacheSlot& s, std::string_view section, std::string_view key,
   const bool plainValue = value.find(kNul) == npos;
   bool plainKey = false;
   if (KeyLine(s, static_cast<size_t>(k), key, eq, plainKey) == npos) {
-    std::string longer;
-    longer.reserve(key.size() + value.size() + 2 + body.size() + Slack(body.size()));
-    longer.append(key);
-    longer.push_back('=');
-    longer.append(value);
-    longer.push_back(kNul);
-    longer.append(body);
-    body.swap(longer);
+    const size_t line = key.size() + value.size() + 2;
+    MakeRoom(body, line);
+    body.insert(0, line, kNul);
+    if (!key.empty()) std::memcpy(body.data(), key.data(), key.size());
+    body[key.size()] = '=';
+    if (!value.empty()) std::memcpy(body.data() + key.size() + 1, value.data(), value.size());
     IniKeyIndex& ix = KeysOf(s, static_cast<size_t>(k));
     const bool indexable = ix.built && plainValue && Indexable(key, body);
     if (indexable && ix.table.empty() && ix.starts.size() < kFewLines) {
