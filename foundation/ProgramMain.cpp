@@ -29,14 +29,13 @@ void OnCloseRequest(int) { g_closeRequested = 1; }
 }  // namespace
 
 int RunProgramMain(int argc, char** argv, const ProgramMain& program) {
-  const char* name = program.name.c_str();
   // --register: the bus learns how to start us for an outside program.
   if (automation::IsRegisterRequest(argc, argv)) {
     try {
       con::Out("registered: " + automation::Register(program.automationClass()) + "\n");
       return 0;
     } catch (const std::exception& e) {
-      std::fprintf(stderr, "%s: cannot register: %s\n", name, e.what());
+      con::Err(program.name + ": cannot register: " + e.what() + "\n");
       return 1;
     }
   }
@@ -58,7 +57,7 @@ int RunProgramMain(int argc, char** argv, const ProgramMain& program) {
       return automation::RunServer(program.automationClass(), visual, program.startAsServer,
                                    [] { return g_closeRequested != 0; });
     } catch (const vb::Error& e) {
-      std::fprintf(stderr, "%s: %s\n", name, e.what());
+      con::Err(program.name + ": " + e.what() + "\n");
       return 1;
     }
   }
@@ -68,7 +67,7 @@ int RunProgramMain(int argc, char** argv, const ProgramMain& program) {
     if (code != 0 && program.failedStartEnds) return code;
     if (!program.mainWindow()) return code;
   } catch (const vb::Error& e) {
-    std::fprintf(stderr, "%s: %s\n", name, e.what());
+    con::Err(program.name + ": " + e.what() + "\n");
     return 1;
   }
   if (program.windowText && !visual && std::getenv("VTM_PRINT_WINDOW")) {
