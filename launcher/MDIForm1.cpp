@@ -19,7 +19,7 @@
 #include "platform/vberror.h"
 #include "platform/vbstring.h"
 #include "platform/version.h"
-#include "silencer/engine/SharedHelpers.h"
+#include "foundation/SharedHelpers.h"
 
 std::string gLauncherCommandLine;
 

@@ -5,7 +5,7 @@
 #include "foundation/modIniIO.h"
 #include "platform/codec.h"
 #include "platform/fileio.h"
-#include "silencer/engine/SharedHelpers.h"
+#include "foundation/SharedHelpers.h"
 
 std::string ProjectTemplate(const std::string& created, const std::string& priceTitle,
                             const std::string& priceFile) {

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "foundation/ProgramMain.h"
-#include "louvre/LvxShared.h"
+#include "foundation/LvxShared.h"
 #include "platform/forms.h"
 #include "silencer/engine/SNX_START.h"
 #include "silencer/engine/modQLMPreis.h"

@@ -21,7 +21,7 @@
 #include "foundation/MainJob.h"
 #include "foundation/mainjob/MainJobRun.h"
 #include "foundation/modIniIO.h"
-#include "louvre/LvxShared.h"
+#include "foundation/LvxShared.h"
 #include "platform/forms.h"
 #include "platform/forms_input.h"
 #include "platform/vbstring.h"

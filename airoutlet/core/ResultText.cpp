@@ -2,7 +2,7 @@
 
 #include "platform/vbconvert.h"
 #include "platform/vbformat.h"
-#include "silencer/engine/SharedHelpers.h"
+#include "foundation/SharedHelpers.h"
 
 std::string WholeText(double value) {
   const double r = vb::Round(value);

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "foundation/ProgramContext.h"  // gPriceFile, gPriceFormat
-#include "louvre/LvxShared.h"
+#include "foundation/LvxShared.h"
 
 // gPriceFile (ProgramContext.h), the price list in use, is empty until
 // SetPriceFile runs, and every read of an empty path gives its default.

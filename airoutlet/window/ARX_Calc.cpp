@@ -26,7 +26,7 @@
 #include "platform/vbconvert.h"
 #include "platform/vberror.h"
 #include "platform/vbstring.h"
-#include "silencer/engine/SharedHelpers.h"
+#include "foundation/SharedHelpers.h"
 
 namespace arxcalc {
 

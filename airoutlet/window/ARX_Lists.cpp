@@ -12,7 +12,7 @@
 #include "platform/picture.h"
 #include "platform/vbconvert.h"
 #include "platform/vberror.h"
-#include "silencer/engine/SharedHelpers.h"
+#include "foundation/SharedHelpers.h"
 
 namespace arxcalc {
 

@@ -12,7 +12,7 @@
 #include "airoutlet/window/ListFunctions.h"
 #include "foundation/DIVERS.h"
 #include "foundation/frmText.h"
-#include "silencer/engine/SharedHelpers.h"
+#include "foundation/SharedHelpers.h"
 
 namespace {
 

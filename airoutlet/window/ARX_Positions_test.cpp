@@ -27,7 +27,7 @@
 #include "platform/forms_input.h"
 #include "platform/vbconvert.h"
 #include "platform/vbstring.h"
-#include "silencer/engine/SharedHelpers.h"
+#include "foundation/SharedHelpers.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "platform/vberror.h"
 #include "platform/vbformat.h"
 #include "platform/vbstring.h"
-#include "silencer/engine/SharedHelpers.h"
+#include "foundation/SharedHelpers.h"
 
 namespace {
 

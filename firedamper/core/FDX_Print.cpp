@@ -24,7 +24,7 @@
 #include "foundation/SPRACHEN.h"
 #include "foundation/modDruck.h"
 #include "foundation/modIniIO.h"
-#include "louvre/LvxShared.h"
+#include "foundation/LvxShared.h"
 #include "platform/frontend.h"
 #include "platform/printer.h"
 #include "platform/vbconvert.h"

@@ -16,7 +16,7 @@
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
-#include "louvre/LvxShared.h"
+#include "foundation/LvxShared.h"
 #include "platform/forms_input.h"
 #include "platform/printer.h"
 #include "platform/printer_testutil.h"

@@ -7,7 +7,7 @@
 #include "platform/vbarith.h"
 #include "platform/vbconvert.h"
 #include "platform/vberror.h"
-#include "silencer/engine/SharedHelpers.h"
+#include "foundation/SharedHelpers.h"
 
 namespace {
 

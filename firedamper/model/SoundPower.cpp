@@ -9,7 +9,7 @@
 #include "firedamper/model/ValveSetting.h"
 #include "platform/vbarith.h"
 #include "platform/vbconvert.h"
-#include "silencer/engine/SharedHelpers.h"
+#include "foundation/SharedHelpers.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "louvre/LvxShared.h"
+#include "foundation/LvxShared.h"
 
 namespace fdx {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/os.h"
-#include "silencer/engine/SharedHelpers.h"
+#include "foundation/SharedHelpers.h"
 #include "silencer/engine/damping_reference.h"
 #include "testsupport/testutil.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "foundation/modIniIO.h"
-#include "louvre/LvxShared.h"
+#include "foundation/LvxShared.h"
 #include "platform/vbconvert.h"
 #include "platform/vbstring.h"
 #include "silencer/engine/HousingSplit.h"

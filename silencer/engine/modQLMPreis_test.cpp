@@ -1,7 +1,7 @@
 #include "silencer/engine/modQLMPreis.h"
 
 #include "foundation/SPRACHEN.h"
-#include "louvre/LvxShared.h"
+#include "foundation/LvxShared.h"
 #include "platform/os.h"
 #include "silencer/engine/engine_testutil.h"
 

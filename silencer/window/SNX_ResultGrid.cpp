@@ -20,7 +20,7 @@
 #include "silencer/engine/Formulas.h"
 #include "silencer/engine/HousingSplit.h"
 #include "silencer/engine/ProgramState.h"
-#include "silencer/engine/SharedHelpers.h"
+#include "foundation/SharedHelpers.h"
 #include "silencer/engine/SilencerSettings.h"
 #include "silencer/engine/modQLMPreis.h"
 #include "silencer/window/SNX_DIM.h"

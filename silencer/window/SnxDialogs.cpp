@@ -3,7 +3,7 @@
 #include "foundation/MATH.h"
 #include "platform/vbconvert.h"
 #include "platform/vbstring.h"
-#include "silencer/engine/SharedHelpers.h"
+#include "foundation/SharedHelpers.h"
 
 namespace snx {
 

@@ -11,7 +11,7 @@
 #include "platform/vbconvert.h"
 #include "platform/vbstring.h"
 #include "silencer/engine/DampingTables.h"
-#include "silencer/engine/SharedHelpers.h"
+#include "foundation/SharedHelpers.h"
 #include "silencer/engine/SilencerSettings.h"
 #include "silencer/window/SnxDialogs.h"
 #include "silencer/window/snx_testutil.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/ProgramContext.h"
-#include "louvre/LvxShared.h"
+#include "foundation/LvxShared.h"
 #include "platform/forms.h"
 #include "platform/frontend.h"
 #include "silencer/engine/SNX_START.h"

@@ -9,7 +9,7 @@
 #include "platform/vbstring.h"
 #include "silencer/engine/FanSound.h"
 #include "silencer/engine/ProgramState.h"
-#include "silencer/engine/SharedHelpers.h"
+#include "foundation/SharedHelpers.h"
 #include "silencer/engine/SilencerSettings.h"
 #include "silencer/window/SNX_DIM.h"
 #include "silencer/window/SnxDialogs.h"

@@ -6,7 +6,7 @@
 #include "platform/vbstring.h"
 #include "silencer/engine/DampingTables.h"
 #include "silencer/engine/ProgramState.h"
-#include "silencer/engine/SharedHelpers.h"
+#include "foundation/SharedHelpers.h"
 #include "silencer/engine/SilencerSettings.h"
 #include "silencer/window/SnxDialogs.h"
 

@@ -7,7 +7,7 @@
 #include "platform/frontend.h"
 #include "platform/vbconvert.h"
 #include "platform/vbstring.h"
-#include "silencer/engine/SharedHelpers.h"
+#include "foundation/SharedHelpers.h"
 #include "silencer/engine/SilencerSettings.h"
 #include "silencer/window/SNX_DIM.h"
 #include "silencer/window/SnxDialogs.h"

@@ -13,7 +13,7 @@
 #include "foundation/REGISTRY.h"
 #include "foundation/modIniIO.h"
 #include "foundation/program_testutil.h"
-#include "louvre/LvxShared.h"
+#include "foundation/LvxShared.h"
 #include "platform/forms.h"
 #include "platform/os.h"
 #include "platform/scripted_frontend.h"

@@ -1,4 +1,4 @@
-#include "silencer/engine/SharedHelpers.h"
+#include "foundation/SharedHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +53,7 @@ TEST(FmtDec2, TwoDecimalsWithAPointWhateverTheUsersFormat) {
 
 // The silencer program's sort dialog closes when it loses the activation,
 // as its cancel button would; the air outlet program shares that dialog.
-TEST(SortDialog, HidesItselfWhenTheMainWindowIsActivated) {
+TEST(SortDialogActivation, HidesItselfWhenTheMainWindowIsActivated) {
   SetCurrentProgram(SuiteProgram::AirOutlet);
   InitSortSettings("Num Typ", 0);
   Lists main;

@@ -1,4 +1,4 @@
-#include "louvre/LvxShared.h"
+#include "foundation/LvxShared.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "silencer/engine/SharedHelpers.h"
+#include "foundation/SharedHelpers.h"
 
 #include "foundation/PARALIST.h"
 #include "foundation/SPRACHEN.h"
