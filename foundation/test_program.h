@@ -10,6 +10,7 @@
 // program) and the fire damper program, whose position list has other
 // columns, prefix and position field, so that tests can show that the
 // library takes all of it from the program context.
+// The volume flow controller program is a third, with columns of its own.
 //
 // Only the test binary compiles the implementation (test_program_test.cpp).
 #include <functional>
@@ -101,6 +102,13 @@ class FDX_DIM : public MainWindow {
   FDX_DIM();
 };
 
+// The volume flow controller program's main window: 17 columns, position
+// field Text1(8), section name in column 16.
+class VCX_DIM : public MainWindow {
+ public:
+  VCX_DIM();
+};
+
 // The store window. The test puts the values of the "result row" to store
 // into `Values` (value key -> text), the order code into `OrderCode` and
 // the unit price into `UnitPrice`; the kind buttons store it.
@@ -166,6 +174,12 @@ void InstallLouvreProgram(const std::string& projectFile, const std::string& pro
 // section 17, position field Text1(11)).
 void InstallFireDamperProgram(const std::string& projectFile, const std::string& programIni = "",
                               const std::string& languageFile = "");
+// The same for the volume flow controller program (prefix VCX, value keys
+// Anzahl Typ Bm Hm Lm dP Lw Lx va Vol kg in columns 2 to 12, prices 13 and
+// 14, SORT 15, section 16, position field Text1(8); its CSV export takes
+// "<20" cells as numbers and appends the octave bands of LWAin and LWAex).
+void InstallFlowControllerProgram(const std::string& projectFile, const std::string& programIni = "",
+                                  const std::string& languageFile = "");
 // Removes the program's windows from the library again.
 void UninstallProgram();
 

@@ -114,6 +114,12 @@ FDX_DIM::FDX_DIM()
                   "shova", "shoVol", "shoAD", "shokg", "shoEPreis", "shoGPreis", "SORT", "SECTION"},
                  11, 17) {}
 
+VCX_DIM::VCX_DIM()
+    : MainWindow("VCX_DIM",
+                 {"shoPos", "shoArt", "shoAnz", "shoTyp", "shoBm", "shoHm", "shoLm", "shodP", "shoLw", "shoLx",
+                  "shova", "shoVol", "shokg", "shoEPreis", "shoGPreis", "SORT", "SECTION"},
+                 8, 16) {}
+
 void MainWindow::Form_Load() {
   TranslateForm(*this);
   SetIcon(TestIcon());
@@ -308,6 +314,26 @@ void InstallFireDamperProgram(const std::string& projectFile, const std::string&
   SetProgramLayout(layout);
   SetCurrentProgram(SuiteProgram::FireDamper);
   g_main = &MainOf<FDX_DIM>;
+  InstallCommon(projectFile, programIni, languageFile);
+}
+
+void InstallFlowControllerProgram(const std::string& projectFile, const std::string& programIni,
+                                  const std::string& languageFile) {
+  PositionListLayout layout;
+  layout.sectionPrefix = "VCX";
+  layout.ownVersion = PositionListLayout::OwnVersion::ExactlyV10;
+  layout.valueKeys = {"Anzahl", "Typ", "Bm", "Hm", "Lm", "dP", "Lw", "Lx", "va", "Vol", "kg"};
+  layout.firstValueColumn = 2;
+  layout.unitPriceColumn = 13;
+  layout.totalPriceColumn = 14;
+  layout.sortColumn = 15;
+  layout.sectionColumn = 16;
+  layout.positionFieldIndex = 8;
+  layout.csvLessThanValues = true;
+  layout.csvBandKeys = {{"O(St)", "LWAin"}, {"O(Ab)", "LWAex"}};
+  SetProgramLayout(layout);
+  SetCurrentProgram(SuiteProgram::FlowController);
+  g_main = &MainOf<VCX_DIM>;
   InstallCommon(projectFile, programIni, languageFile);
 }
 
