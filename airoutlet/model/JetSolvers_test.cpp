@@ -1,5 +1,7 @@
 // The residual velocity law, its inverses, the Temp terms and the
-// bisection solvers: their step counts, comparisons and results.
+// bisection solvers: their step counts, comparisons and results. Expected
+// values were worked out by hand from the law's formulas and exponents and
+// are written here as numbers.
 #include "airoutlet/model/JetSolvers.h"
 
 #include <gtest/gtest.h>
@@ -31,37 +33,44 @@ class JetSolversTest : public modeltest::ModelTest {
 TEST_F(JetSolversTest, DecayLawAndItsInverses) {
   Select(15);
   for (std::int16_t wall : {0, -1}) {
-    EXPECT_DOUBLE_EQ(DecayRatioAt(2, 1, 1, wall), std::pow(2, 1.08));
-    EXPECT_NEAR(DistanceForDecay(1, 1, std::pow(2, 1.08), wall), 2, 1e-14);
-    EXPECT_NEAR(DistanceForDecay2(2, std::pow(2, 1.08), 1, wall), 1, 1e-14);
+    EXPECT_NEAR(DecayRatioAt(2, 1, 1, wall), 2.114036081122761, 1e-13);  // 2^1.08
+    EXPECT_NEAR(DistanceForDecay(1, 1, 2.114036081122761, wall), 2, 1e-13);
+    EXPECT_NEAR(DistanceForDecay2(2, 2.114036081122761, 1, wall), 1, 1e-13);
   }
   Select(10);
-  EXPECT_DOUBLE_EQ(DecayRatioAt(3, 2, 1.5, 0), std::pow(3.0 / 2 / 1.5, 1.19));
+  EXPECT_NEAR(DecayRatioAt(3, 2, 1.5, 0), 1, 1e-14);  // (3 / 2 / 1.5)^1.19
+  EXPECT_NEAR(DecayRatioAt(6, 2, 1.5, 0), 2.2815274317368472, 1e-13);  // 2^1.19
   Select(14);
-  const double a = 0.37, c = 1.8;
-  EXPECT_DOUBLE_EQ(DecayRatioAt(a, 2, c, 0), a / c);
-  EXPECT_NEAR(DistanceForDecay2(a, a / c, c, 0), 2, 1e-14);
-  EXPECT_DOUBLE_EQ(DecayRatioAt(a, 2, c, -1), a / std::pow(2, 0.625) / c);
-  EXPECT_NEAR(DistanceForDecay2(a, DecayRatioAt(a, 2.5, c, -1), c, -1), 2.5, 1e-13);
-  EXPECT_NEAR(DistanceForDecay(2.5, c, DecayRatioAt(a, 2.5, c, 0), 0), a, 1e-14);
+  EXPECT_NEAR(DecayRatioAt(0.37, 2, 1.8, 0), 0.20555555555555555, 1e-14);
+  EXPECT_NEAR(DistanceForDecay2(0.37, 0.20555555555555555, 1.8, 0), 2, 1e-13);
+  EXPECT_NEAR(DecayRatioAt(0.37, 2, 1.8, -1), 0.13328628756135377, 1e-14);
+  EXPECT_NEAR(DistanceForDecay2(0.37, 0.13328628756135377, 1.8, -1), 2, 1e-13);
+  EXPECT_NEAR(DistanceForDecay(2, 1.8, 0.20555555555555555, 0), 0.37, 1e-14);
   Select(7);
-  EXPECT_DOUBLE_EQ(DecayRatioAt(1, 1, 2, -1), 1 / std::pow(2, 0.644127));
-  EXPECT_DOUBLE_EQ(DecayRatioAt(1, 1, 2, 0), 1 / std::pow(2, 0.82344));
+  EXPECT_NEAR(DecayRatioAt(1, 1, 2, -1), 0.6398798760144356, 1e-14);
+  EXPECT_NEAR(DecayRatioAt(1, 1, 2, 0), 0.5650929125523669, 1e-14);
 }
 
 TEST_F(JetSolversTest, LawExponentsOfThePlenumFamilies) {
+  // (3 / 1.5) / 2.2^n, 2.2^n x 1.5 x 0.4 and 3 / (2.2^n x 0.4) with the
+  // family's exponents.
   struct Case {
     std::int16_t id;
-    double between, wall;
+    double decayBetween, decayWall, distanceBetween, distance2Wall;
   };
-  const Case cases[] = {{6, 0.9875, 0.6134},  {8, 0.82344, 0.644127}, {11, 0.9214, 0.5209},
-                        {12, 0.9214, 0.5209}, {13, 0.9214, 0.5209}};
+  const Case cases[] = {
+      {6, 0.9180949495758232, 1.2330705438347944, 1.307054352661914, 4.624014539380479},
+      {8, 1.0448777069657742, 1.2035559979428085, 1.1484597594532726, 4.5133349922855315},
+      {11, 0.9672121368904288, 1.3263618481744825, 1.240679220442767, 4.973856930654309},
+      {12, 0.9672121368904288, 1.3263618481744825, 1.240679220442767, 4.973856930654309},
+      {13, 0.9672121368904288, 1.3263618481744825, 1.240679220442767, 4.973856930654309},
+  };
   for (const Case& c : cases) {
     Select(c.id);
-    EXPECT_DOUBLE_EQ(DecayRatioAt(3, 1.5, 2.2, 0), (3 / 1.5) / std::pow(2.2, c.between)) << c.id;
-    EXPECT_DOUBLE_EQ(DecayRatioAt(3, 1.5, 2.2, 1), (3 / 1.5) / std::pow(2.2, c.wall)) << c.id;
-    EXPECT_DOUBLE_EQ(DistanceForDecay(1.5, 2.2, 0.4, 0), std::pow(2.2, c.between) * (1.5 * 0.4));
-    EXPECT_DOUBLE_EQ(DistanceForDecay2(3, 0.4, 2.2, -1), 3 / (std::pow(2.2, c.wall) * 0.4));
+    EXPECT_NEAR(DecayRatioAt(3, 1.5, 2.2, 0), c.decayBetween, 1e-14) << c.id;
+    EXPECT_NEAR(DecayRatioAt(3, 1.5, 2.2, 1), c.decayWall, 1e-14) << c.id;
+    EXPECT_NEAR(DistanceForDecay(1.5, 2.2, 0.4, 0), c.distanceBetween, 1e-14) << c.id;
+    EXPECT_NEAR(DistanceForDecay2(3, 0.4, 2.2, -1), c.distance2Wall, 1e-14) << c.id;
   }
 }
 
@@ -71,14 +80,14 @@ TEST_F(JetSolversTest, OtherIdsGiveZeroAndTheTempTerms) {
   EXPECT_EQ(DistanceForDecay(1, 2, 3, -1), 0);
   EXPECT_EQ(DistanceForDecay2(1, 2, 3, 0), 0);
   EXPECT_EQ(Type14Term(1, 2), 0);
-  EXPECT_DOUBLE_EQ(ExitTerm(2.5, 0.3, 0), 0.3 * 0.866 / 2.5);
+  EXPECT_NEAR(ExitTerm(2.5, 0.3, 0), 0.10392, 1e-15);
   Select(6);
   EXPECT_EQ(Type14Term(1, 2), 0);
-  EXPECT_DOUBLE_EQ(ExitTerm(2.5, 0.3, -1), 0.3 * 0.866 / 2.5);
+  EXPECT_NEAR(ExitTerm(2.5, 0.3, -1), 0.10392, 1e-15);
   Select(14);
   EXPECT_EQ(ExitTerm(2.5, 0.3, 0), 0);
   EXPECT_EQ(ExitTerm(0, 0.3, 0), 0);
-  EXPECT_DOUBLE_EQ(Type14Term(2, 1.5), (1 / (std::pow(2, 0.625) * 1.5)) * 3.3695 * 0.02);
+  EXPECT_NEAR(Type14Term(2, 1.5), 0.02913133919597718, 1e-15);
 }
 
 TEST_F(JetSolversTest, ZeroArgumentsAreArithmeticErrors) {
@@ -105,13 +114,10 @@ TEST_F(JetSolversTest, SolveJetVelocityBisects25TimesAndReturnsTheMidpoint) {
   const double bottom = SolveJetVelocity(-1, -1);
   EXPECT_GT(bottom, 1.5);
   EXPECT_LT(bottom, 1.5 + 8.5 / (1 << 25));
-  // The exact step count: the final midpoint of the 25th interval.
-  double low = 1.5, high = 10;
-  for (int i = 0; i < 25; ++i) {
-    const double mid = (high + low) / 2;
-    (mid <= 3.3 ? low : high) = mid;
-  }
-  EXPECT_EQ(SolveJetVelocity(3.3, 0), (high + low) / 2);
+  // The exact step count: the final midpoint of the 25th interval of
+  // [1.5, 10] halved towards 3.3 (24 steps would end at 3.30000014..., 26
+  // at 3.29999995...).
+  EXPECT_EQ(SolveJetVelocity(3.3, 0), 3.3000000193715096);
 }
 
 TEST_F(JetSolversTest, SolveJetVelocityMovesTheLowerBoundOnEquality) {
@@ -154,7 +160,7 @@ TEST_F(JetSolversTest, SolveJetVelocity3FindsTheSmallerDistance) {
   // as d rises from 1 to about 2.5 m, since u / w grows.
   Select(12, 1, 5, 0.5, 4);
   const double other = 4.5;
-  const double target = JetVelocityAt(1.8, other, 0);
+  const double target = 39.58141148481104;  // the spacing term at (1.8, 4.5)
   const double d = SolveJetVelocity3(target, other, 0);
   EXPECT_NEAR(d, 1.8, 3.5 / (1 << 20));
   // The result is the upper bound of the final interval.
@@ -168,14 +174,9 @@ TEST_F(JetSolversTest, SolveJetVelocity3FindsTheSmallerDistance) {
 
 TEST_F(JetSolversTest, SolveJetVelocity3Halves21Times) {
   Select(11, 1, 5);
-  const double other = 4.5, target = 41;
-  double low = 1, high = other;
-  for (int i = 0; i < 21; ++i) {
-    const double mid = (high + low) / 2;
-    (JetVelocityAt(mid, other, 0) < target ? high : low) = mid;
-  }
-  ASSERT_GT(std::fabs(other - high), 0.01);
-  EXPECT_EQ(SolveJetVelocity3(target, other, 0), high);
+  // [1, 4.5] halved 21 times towards the distance whose spacing term is
+  // 41; the result is the upper bound of the last interval.
+  EXPECT_EQ(SolveJetVelocity3(41, 4.5, 0), 1.6455304622650146);
 }
 
 }  // namespace

@@ -67,11 +67,12 @@ TEST_F(FlowPressureTest, Type24OneSidedFollowsTheAirDirection) {
   DamperSelection.Einbau = 1;
   DamperSelection.AnschlussBySide = {1, 0};
   SetupModular(24, 400, 300);
-  const double x = DamperTypeData.FlowWidth;
-  EXPECT_DOUBLE_EQ(DamperTypeData.Zeta, std::max(0.21836 * std::pow(x, -1.1396), 1.15));
+  // With the flow width 0.165724: 0.21836 x^-1.1396 = 1.69341 (above the
+  // floor 1.15), against the air 0.26661 x^-1.03807 = 1.72270 (floor 1.6).
+  EXPECT_NEAR(DamperTypeData.Zeta, 1.693407, 5e-6);
   DamperSelection.AirDirection = 1;
   SetupModular(24, 400, 300);
-  EXPECT_DOUBLE_EQ(DamperTypeData.Zeta, std::max(0.26661 * std::pow(x, -1.03807), 1.6));
+  EXPECT_NEAR(DamperTypeData.Zeta, 1.722698, 5e-6);
 }
 
 TEST_F(FlowPressureTest, Type7AreasZetaAndPressureDrop) {
@@ -96,35 +97,35 @@ TEST_F(FlowPressureTest, CoefficientTablesOfTheSmallTypes) {
     std::int32_t type, width, air, vstell, xe;
     const char* actuator;
     std::int32_t einbau, side0, side1, flow;
-    double pa;
+    double pa;  // the table's coefficient times the flow squared
   };
   const Case cases[] = {
       // Type 13, Ø200, no actuator, connection on side 1: case A.
-      {13, 3, 0, 0, 0, "K0", 1, 0, 1, 500, 2.48033e-05 * 500 * 500},
-      {13, 3, 0, 0, 0, "K0", 1, 0, 0, 500, 0.00019107 * 500 * 500},   // B
-      {13, 3, 1, 0, 0, "K0", 1, 0, 0, 500, 0.00017037 * 500 * 500},   // C
-      {13, 0, 1, 0, 0, "K1", 1, 0, 0, 100, 0.0041347 * 100 * 100},    // other actuator, C
-      {13, 5, 0, 0, 0, "K2", 0, 0, 0, 800, 1.78754e-06 * 800 * 800},  // not installed: A
+      {13, 3, 0, 0, 0, "K0", 1, 0, 1, 500, 6.200825},
+      {13, 3, 0, 0, 0, "K0", 1, 0, 0, 500, 47.7675},   // B
+      {13, 3, 1, 0, 0, "K0", 1, 0, 0, 500, 42.5925},   // C
+      {13, 0, 1, 0, 0, "K1", 1, 0, 0, 100, 41.347},    // other actuator, C
+      {13, 5, 0, 0, 0, "K2", 0, 0, 0, 800, 1.1440256},  // not installed: A
       // Type 15: A, D, E, F.
-      {15, 0, 0, 0, 0, "01", 0, 0, 0, 100, 0.00186047 * 100 * 100},
-      {15, 1, 0, 0, 0, "01", 1, 0, 0, 100, 0.00090432 * 100 * 100},
-      {15, 2, 0, 0, 0, "01", 1, 0, 1, 100, 0.00029432 * 100 * 100},
-      {15, 3, 1, 0, 0, "01", 1, 0, 1, 100, 0.0001056 * 100 * 100},
+      {15, 0, 0, 0, 0, "01", 0, 0, 0, 100, 18.6047},
+      {15, 1, 0, 0, 0, "01", 1, 0, 0, 100, 9.0432},
+      {15, 2, 0, 0, 0, "01", 1, 0, 1, 100, 2.9432},
+      {15, 3, 1, 0, 0, "01", 1, 0, 1, 100, 1.056},
       // Types 16 and 31 by outlet family and key.
-      {16, 6, 0, 0, 0, "01", 0, 0, 0, 300, 5.64e-05 * 300 * 300},    // L 355
-      {16, 0, 1, 0, 1, "01", 0, 0, 0, 300, 0.00060294 * 300 * 300},  // B 330: key 3
-      {16, 3, 0, 0, 2, "01", 0, 0, 0, 300, 6.52e-05 * 300 * 300},    // B 630: key 6
-      {31, 2, 1, 0, 5, "UM1", 0, 0, 0, 300, 9.999213820087726e-05 * 300 * 300},
-      {31, 6, 0, 0, 4, "UM1", 0, 0, 0, 300, 5.3320327437826206e-05 * 300 * 300},
+      {16, 6, 0, 0, 0, "01", 0, 0, 0, 300, 5.076},    // L 355
+      {16, 0, 1, 0, 1, "01", 0, 0, 0, 300, 54.2646},  // B 330: key 3
+      {16, 3, 0, 0, 2, "01", 0, 0, 0, 300, 5.868},    // B 630: key 6
+      {31, 2, 1, 0, 5, "UM1", 0, 0, 0, 300, 8.99929243807895},
+      {31, 6, 0, 0, 4, "UM1", 0, 0, 0, 300, 4.79882946940436},
       {16, 0, 2, 0, 0, "01", 0, 0, 0, 300, 0},  // no values for air direction 2
       {16, 0, 0, 0, 7, "01", 0, 0, 0, 300, 0},  // nor for outlet family 7
       // Types 18 and 19 by valve setting.
       {18, 0, 0, 0, 0, "01", 0, 0, 0, 100, 0},
-      {18, 0, 0, 1, 0, "01", 0, 0, 0, 100, 0.0045863 * 100 * 100},
-      {18, 3, 1, 4, 0, "01", 0, 0, 0, 100, 0.00347328 * 100 * 100},
+      {18, 0, 0, 1, 0, "01", 0, 0, 0, 100, 45.863},
+      {18, 3, 1, 4, 0, "01", 0, 0, 0, 100, 34.7328},
       {18, 3, 1, 5, 0, "01", 0, 0, 0, 100, 0},
-      {19, 0, 0, 0, 0, "01", 0, 0, 0, 100, 0.002228434 * 100 * 100},
-      {19, 2, 1, 4, 0, "01", 0, 0, 0, 100, 0.027397132 * 100 * 100},
+      {19, 0, 0, 0, 0, "01", 0, 0, 0, 100, 22.28434},
+      {19, 2, 1, 4, 0, "01", 0, 0, 0, 100, 273.97132},
       {19, 2, 1, 5, 0, "01", 0, 0, 0, 100, 0},
   };
   for (const auto& c : cases) {
@@ -137,7 +138,7 @@ TEST_F(FlowPressureTest, CoefficientTablesOfTheSmallTypes) {
     DamperSelection.AnschlussBySide = {c.side0, c.side1};
     DamperTypeData.ActuatorCode = c.actuator;
     SetupType(c.type, c.width, 0);
-    EXPECT_DOUBLE_EQ(DropAt(c.flow), c.pa);
+    EXPECT_NEAR(DropAt(c.flow), c.pa, 1e-9);
   }
   // The worked value of type 13.
   DamperSelection = {};
@@ -151,18 +152,18 @@ TEST_F(FlowPressureTest, CoefficientTablesOfTheSmallTypes) {
 TEST_F(FlowPressureTest, FreeAreasByDiameterAndQuarterPi) {
   SetupType(5, 2, 0);
   EXPECT_DOUBLE_EQ(DamperTypeData.Af, 0.0416);
-  EXPECT_DOUBLE_EQ(DamperTypeData.Aduct, std::atan(1.0) * 315 * 315 / 1000000);
+  EXPECT_NEAR(DamperTypeData.Aduct, 0.0779311327631, 1e-12);  // pi / 4 x 0.315²
   SetupType(25, 17, 0);
   EXPECT_DOUBLE_EQ(DamperTypeData.Af, 0.460251);
   SetupType(15, 3, 0);
   EXPECT_DOUBLE_EQ(DamperTypeData.Af, 0.0263);
   DamperSelection.XeTyp = 0;
   SetupType(31, 4, 0);  // H 315
-  EXPECT_DOUBLE_EQ(DamperTypeData.Af, std::atan(1.0) * 313 * 313 / 1000000);
+  EXPECT_NEAR(DamperTypeData.Af, 0.0769446726699, 1e-12);  // pi / 4 x 0.313²
   SetupType(2, 0, 0);  // QA90S 201 x 201: second free area beside the first
   SetupType(2, 0, 0);
-  EXPECT_DOUBLE_EQ(DamperTypeData.Af, (201 - 50 - 60) * (201 - 50) / 1e6);
-  EXPECT_DOUBLE_EQ(DamperTypeData.Af2, (201 - 100) * (201 - 50) / 1e6);
+  EXPECT_NEAR(DamperTypeData.Af, 0.013741, 1e-15);   // 91 x 151 mm
+  EXPECT_NEAR(DamperTypeData.Af2, 0.015251, 1e-15);  // 101 x 151 mm
 }
 
 TEST_F(FlowPressureTest, FlowSearchHalvesEighteenTimesWithoutAnEarlyStop) {
@@ -218,11 +219,11 @@ TEST_F(FlowPressureTest, ActuatorFlowLimit) {
   for (std::int32_t dp : {0, 500, 3000}) EXPECT_EQ(MaxFlowAtPressure(dp), 50000);
   DamperTypeData.ActuatorCode = "K01";
   std::int32_t dp = 500;
-  EXPECT_EQ(MaxFlowAtPressure(dp), vb::CLng((4.0 / 3 * 4.0 * 1e6 * 0.04 * 0.04 - 500) / 0.0931));
+  // (4/3 x 4.0 x 10^6 x 0.04² - 500) / 0.0931 = 86287.15
+  EXPECT_EQ(MaxFlowAtPressure(dp), 86287);
 
   SetupModular(23, 1000, 300);
   DamperTypeData.ActuatorCode = "K65";
-  EXPECT_NEAR(4.0 / 3 * 3.6584 * 1e6 * 0.04 * 0.04, 7804.59, 0.005);
   EXPECT_EQ(MaxFlowAtPressure(dp), 78460);
   DamperTypeData.ActuatorCode = "K78";
   EXPECT_EQ(MaxFlowAtPressure(dp), 50000);

@@ -164,6 +164,8 @@ void SNX_DIM::cmdCALC_Click() {
   cmdCALC.SetEnabled(true);
   cmdTOerg.SetEnabled(rows);
   cmdToPos.SetEnabled(rows);
+  // A new requirement can be made from the levels this run leaves.
+  ui::Default<frmErgebnis>().Command1.SetEnabled(true);
   StoredPositionLoaded = 0;
 }
 

@@ -12,8 +12,10 @@
 #include "platform/forms_input.h"
 #include "platform/help.h"
 #include "platform/vbconvert.h"
+#include "platform/vbstring.h"
 #include "silencer/engine/Optimization.h"
 #include "silencer/engine/SilencerSettings.h"
+#include "silencer/window/SnxDialogs.h"
 #include "silencer/window/TOPOSLIS.h"
 #include "silencer/window/snx_testutil.h"
 
@@ -103,6 +105,115 @@ TEST_F(Calculation, AWidthThatNoThicknessFillsIsOneBoxWithItsReasonAndHelp) {
   EXPECT_EQ(help[0].topic, 200);
   EXPECT_EQ(w.FGErgebnis.Rows(), 2);
   EXPECT_FALSE(w.cmdToPos.Enabled());
+}
+
+// The result-level dialog's "new requirement" button is switched on by
+// every run, with rows or without.
+TEST_F(Calculation, EveryRunEnablesTheNewRequirementButtonOfTheResultLevels) {
+  SNX_DIM& w = FixedWidthRequest("1200=");
+  snx::frmErgebnis& levels = ui::Default<snx::frmErgebnis>();
+  levels.Command1.SetEnabled(false);
+  ui::user::Click(w.cmdCALC);
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  EXPECT_TRUE(levels.Command1.Enabled());
+
+  levels.Command1.SetEnabled(false);
+  w.Text1[15].SetText("1250=");
+  ui::TestFrontEnd().ExpectMsgBox(LngText("ErrCalc1"));
+  ui::user::Click(w.cmdCALC);
+  EXPECT_EQ(w.FGErgebnis.Rows(), 2);
+  EXPECT_TRUE(levels.Command1.Enabled());
+}
+
+// The relative octave levels spread the chosen size's flow noise over the
+// bands (63 Hz +3.96 dB ... 8 kHz -17.64 dB); only the shown band text
+// stops at 20 dB, and the rounded caption only names the total.
+TEST_F(Calculation, RelativeOctaveLevelsComeFromTheFlowNoiseNotFromItsCaption) {
+  SNX_DIM& w = Start();
+  struct Case {
+    double lw;
+    const char* caption;
+    std::vector<std::string> bands;
+  } cases[] = {
+      {19.4, "<20", {"  23", "<20", "<20", "<20", "<20", "<20", "<20", "<20"}},
+      {35.6, "36", {"  40", "  34", "  35", "  33", "  30", "  28", "  22", "<20"}},
+  };
+  for (const Case& c : cases) {
+    snx::CandidateSize.Lw = c.lw;
+    w.lblErg[12].SetCaption(c.caption);
+    ui::TestFrontEnd().ExpectMsgBox("[Hz]");
+    ui::user::Click(w.mnuRelPg);
+    const std::string text = ui::TestFrontEnd().Shown().back().prompt;
+    EXPECT_NE(text.find(vb::Replace(vb::Replace(LngText("lblRelPgl"), "\\n", "\r\n"), "%d", c.caption)),
+              std::string::npos)
+        << c.lw;
+    std::vector<std::string> shown;
+    for (size_t at = text.find(" [Hz] : "); at != std::string::npos; at = text.find(" [Hz] : ", at + 1)) {
+      const size_t from = at + 8, to = text.find(" [dB]", from);
+      shown.push_back(text.substr(from, to - from));
+    }
+    EXPECT_EQ(shown, c.bands) << c.lw;
+  }
+}
+
+// Series, thickness, count and gap are the result grid's fixed columns: a
+// click there chooses the row as a click on its other cells does.
+TEST_F(Calculation, AClickOnTheFixedColumnsOfAResultRowChoosesIt) {
+  SNX_DIM& w = FixedWidthRequest("1200=");
+  ui::user::Click(w.cmdCALC);
+  ui::FlexGrid& g = w.FGErgebnis;
+  ASSERT_GT(g.Rows(), 3);
+  const int last = g.Rows() - 1;
+  ui::user::ClickCell(g, last, 1);
+  EXPECT_EQ(g.Row(), last);
+  EXPECT_EQ(w.lblErg[17].Caption(), g.TextMatrix(last, 7));
+  EXPECT_EQ(w.lblErg[16].Caption(), g.TextMatrix(last, 6));
+  ui::user::ClickCell(g, 2, 4);
+  EXPECT_EQ(g.Row(), 2);
+  EXPECT_EQ(w.lblErg[17].Caption(), g.TextMatrix(2, 7));
+}
+
+// 250 Hz 20 dB, 5000 m³/h and 75 Pa: the rows are sorted by price and the
+// cheapest is chosen, as the sort set at start-up says. A height is
+// rounded to its step (up to 5 % below what the flow needs), so the
+// cheapest size can lie above the limit; the status line of the chosen
+// row says so, and what its red marks mean.
+TEST_F(Calculation, TheCheapestRowIsChosenAndTheStatusExplainsItsMarks) {
+  SNX_DIM& w = Start();
+  auto price = [](const std::string& text) { return StrToDbl(text); };
+  struct Case {
+    const char* field9;
+    std::int32_t setting;
+    bool sheet;
+  } cases[] = {{"75", 100, false}, {"", 75, false}, {"75", 100, true}};
+  for (const Case& c : cases) {
+    snx::SilencerSettings.dP = c.setting;
+    if (c.sheet != w.mnuLochBl.Checked()) w.mnuLochBl_Click();
+    w.Text1[2].SetText("20");
+    w.Text1[8].SetText("5000");
+    w.Text1[9].SetText(c.field9);
+    ui::user::Click(w.cmdCALC);
+    ui::FlexGrid& g = w.FGErgebnis;
+    ASSERT_GT(g.Rows(), 3) << c.field9;
+    EXPECT_EQ(g.Row(), 2);
+    for (int r = 3; r < g.Rows(); ++r) EXPECT_LE(price(g.TextMatrix(2, 20)), price(g.TextMatrix(r, 20))) << r;
+    const std::string status = w.StatusBar1.Panels(1).Text();
+    const std::string over = vb::Replace(LngText("txtdPUeber"), "%d", "75");
+    EXPECT_EQ(status.find(over) != std::string::npos, vb::Val(g.TextMatrix(2, 8)) > 75) << status;
+    // The first run's cheapest size needs more than 75 Pa.
+    if (!c.sheet && std::string(c.field9) == "75") {
+      EXPECT_GT(vb::Val(g.TextMatrix(2, 8)), 75);
+    }
+    EXPECT_EQ(status.find(LngText("txtRotPreis")) != std::string::npos, c.sheet) << status;
+    EXPECT_EQ(status.find(LngText("txtRotOhneVol")), std::string::npos) << status;
+  }
+  // Without a volume flow the red values are the ones worked out for the
+  // largest flow the size carries.
+  w.Text1[8].SetText("");
+  w.Text1[16].SetText("1000=");
+  ui::user::Click(w.cmdCALC);
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  EXPECT_NE(w.StatusBar1.Panels(1).Text().find(LngText("txtRotOhneVol")), std::string::npos);
 }
 
 TEST_F(Calculation, AnEmptyPressureDropFieldTakesTheSettingUpTo100) {

@@ -139,6 +139,7 @@ void SNX_DIM::PlaceControls() {
                                      .height = height});
     b.SetLocked(true);
     b.SetTabStop(false);
+    b.SetMultiLine(true);
     b.ZOrder(ui::vbSendToBack);
   }
   lblWertArt.Move(kSideLeft, RowTop(4), kSideWidth, 720);

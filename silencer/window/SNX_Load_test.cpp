@@ -152,6 +152,31 @@ TEST_F(LoadPosition, TokensChooseProfileSplitsAndInstallation) {
   }
 }
 
+// The number, kind and quantity are the list's fixed columns; a double
+// click there loads the row clicked, whichever row was chosen before.
+TEST_F(LoadPosition, DoubleClickingTheNumberCellLoadsTheRowClicked) {
+  const std::string other = ",,,,,,,,4000,,,,,200,4,,,,1,01.009,";
+  SNX_DIM& w = Window(Section("SNXD004", "01.004", std::string("-&-,-,-,33,-#-,Geh,3,") + kFields, "0") +
+                      Section("SNXD005", "01.005", "-&-,-,-,33,-#-,Geh,3," + other, "1"));
+  for (int column : {0, 1, 2}) {
+    const int before = RowOf(w, "SNXD004"), clicked = RowOf(w, "SNXD005");
+    ASSERT_GE(before, 0);
+    ASSERT_GE(clicked, 0);
+    w.FGPosList.SetRow(before);
+    ui::user::DblClickCell(w.FGPosList, clicked, column);
+    EXPECT_EQ(w.FGPosList.Row(), clicked) << column;
+    EXPECT_EQ(snx::gPositionSection, "SNXD005") << column;
+    EXPECT_EQ(w.Text1[19].Text(), "01.005") << column;
+    EXPECT_EQ(w.Text1[8].Text(), "4000") << column;
+    // And back: the first position from its number cell.
+    ui::user::ClickTab(w.SSTab1, 1);
+    ui::user::DblClickCell(w.FGPosList, RowOf(w, "SNXD004"), column);
+    EXPECT_EQ(snx::gPositionSection, "SNXD004") << column;
+    EXPECT_EQ(w.Text1[8].Text(), "5000") << column;
+    ui::user::ClickTab(w.SSTab1, 1);
+  }
+}
+
 TEST_F(LoadPosition, AnotherProgramsPositionIsNotLoaded) {
   SNX_DIM& w = Window("[ARXD000]\r\nVersion=V1.1\r\nPosition=01.001^N\r\nAnzahl=1\r\nBEST=XA2-100\r\nSORT=0\r\n");
   w.Text1[8].SetText("777");

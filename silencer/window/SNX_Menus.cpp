@@ -17,6 +17,7 @@
 #include "platform/vbconvert.h"
 #include "platform/vbformat.h"
 #include "platform/vbstring.h"
+#include "silencer/engine/CandidateSize.h"
 #include "silencer/engine/DampingTables.h"
 #include "silencer/engine/ProgramState.h"
 #include "silencer/engine/SNX_START.h"
@@ -143,7 +144,9 @@ void SNX_DIM::mnuPossa_Click() { cmdToPos_Click(); }
 void SNX_DIM::mnuRelPg_Click() {
   const std::string shown = lblErg[12].Caption();
   std::string text = vb::Replace(vb::Replace(LngText("lblRelPgl"), "\\n", "\r\n"), "%d", shown);
-  const double level = vb::Val(shown);
+  // The bands come from the flow noise of the chosen size itself: the
+  // caption is rounded and reads "<20" below 20 dB.
+  const double level = CandidateSize.Lw;
   for (std::int16_t b = 0; b < 8; ++b) {
     const double L = OctaveSpectrumCorr(b) + level;
     const std::string value = L >= 20 ? vb::Format(L, "  00") : "<20";

@@ -33,6 +33,8 @@ namespace {
 constexpr int kResultColumns = 21;
 constexpr int kPositionSectionColumn = 25;
 
+std::string WholeNumberText(double v) { return vb::CStr(static_cast<double>(vb::CLng(v))); }
+
 // The leading whole number of a cell.
 std::int32_t CellNumber(const ui::FlexGrid& g, int r, int c) { return vb::CLng(vb::Val(g.TextMatrix(r, c))); }
 
@@ -203,6 +205,9 @@ void SNX_DIM::FGErgebnis_SelChange() {
   const int r = g.Row();
   if (r < 2) {
     for (int i : lblErg.Indexes()) lblErg[i].SetCaption("");
+    // No row, no size of its own: the sketch no longer shows the size of a
+    // row that is gone, but the outline it shows before any result.
+    RefreshSketch();
     selChangeBusy_ = false;
     return;
   }
@@ -294,6 +299,18 @@ void SNX_DIM::FGErgebnis_SelChange() {
   if (UCapCount > 0) append("; ", LngText("txtUKappen") + std::to_string(UCapCount));
   // 14.
   if (o.PerforatedSheet) append("; ", LngText("txtMlochbl"));
+  // What the marks of the chosen row mean. Heights are rounded to the
+  // height step (up to 5 % below the height the flow needs), so a size
+  // can come out a little above the pressure-drop limit it was sought for.
+  if (!VolumeFlowGiven) {
+    append("; ", LngText("txtRotOhneVol"));
+  } else {
+    const double limit = SearchUpperLimit.dP > 0 ? SearchUpperLimit.dP
+                         : SilencerSettings.dP <= 100 ? SilencerSettings.dP : 0;
+    if (limit > 0 && num(8) > limit)
+      append("; ", vb::Replace(LngText("txtdPUeber"), "%d", WholeNumberText(limit)));
+  }
+  if (g.ShownForeColor(r, 20) == 0x0000FF) append("; ", LngText("txtRotPreis"));
   StatusBar1.Panels(1).SetText(status);
   // 15.
   RefreshSketch();
@@ -310,10 +327,14 @@ void SNX_DIM::FGErgebnis_SelChange() {
 }
 
 void SNX_DIM::FGErgebnis_MouseDown(int Button, int Shift, double X, double Y) {
-  (void)Button, (void)Shift;
+  (void)Shift;
   ui::FlexGrid& g = FGErgebnis;
-  // 1. Only a press on the caption row.
-  if (std::lround(Y) > g.RowHeight(0)) return;
+  // 1. Only a press on the caption row; one on the fixed columns of a
+  // result row chooses that row.
+  if (std::lround(Y) > g.RowHeight(0)) {
+    ChooseRowOfFixedCell(g, Button);
+    return;
+  }
   // 2. The row selection waits for the end: the sort moves the rows.
   g.SetRedraw(false);
   selChangeBusy_ = true;

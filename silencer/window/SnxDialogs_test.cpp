@@ -133,6 +133,47 @@ TEST_F(Dialogs, OkPutsTheRequirementInForceAndSetsTheFlowNoiseLimit) {
   }
 }
 
+// The box that covers the octave fields while a requirement is in force
+// says what stands in their place; the sketch of a result that the
+// requirement emptied gives way to the outline shown before any result.
+TEST_F(Dialogs, TheCoverOfTheOctaveFieldsNamesTheRequirementAndNoStaleSketchStays) {
+  snx::SNX_DIM& w = Begin();
+  ui::user::Focus(w.cmdCALC);
+  w.RefreshSketch();
+  const std::vector<gfx::DrawOp> outline = w.Picture1.Surface().Ops();
+  ASSERT_FALSE(outline.empty());
+  w.cmbDick.SetListIndex(2);
+  w.Text1[8].SetText("5000");
+  w.Text1[13].SetText("200");
+  w.Text1[14].SetText("4");
+  w.Text1[15].SetText("1200=");
+  ui::user::Click(w.cmdCALC);
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  auto same = [](const std::vector<gfx::DrawOp>& a, const std::vector<gfx::DrawOp>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (a[i].kind != b[i].kind || a[i].x1 != b[i].x1 || a[i].y1 != b[i].y1 || a[i].x2 != b[i].x2 ||
+          a[i].y2 != b[i].y2)
+        return false;
+    return true;
+  };
+  ASSERT_FALSE(same(w.Picture1.Surface().Ops(), outline)) << "the chosen size of 1200 mm is drawn";
+
+  frmAnforderung& q = OpenRequirement(w);
+  TypeAll(q, "80");
+  q.txtLW.SetText("45");
+  ui::user::Click(q.cmdOK);
+  // Eight bands of 80 dB: 80 + 10 lg 8 = 89.0 dB in front.
+  EXPECT_EQ(w.txtBrdr[0].Text(), LngText("lblPeglIn") + "\r\n89.0 dB\r\nmax. 45 dB(A)");
+  EXPECT_TRUE(w.txtBrdr[0].MultiLine());
+  EXPECT_EQ(w.FGErgebnis.Rows(), 2);
+  EXPECT_TRUE(same(w.Picture1.Surface().Ops(), outline)) << "no result, no sketch of one";
+
+  ui::user::Click(w.cmdToAnf);
+  ui::user::Click(q.cmdCancel);
+  EXPECT_EQ(w.txtBrdr[0].Text(), "");
+}
+
 TEST_F(Dialogs, CancelWithdrawsTheRequirementAndEmptiesTheLevels) {
   snx::SNX_DIM& w = Begin();
   frmAnforderung& q = OpenRequirement(w);

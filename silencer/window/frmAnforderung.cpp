@@ -338,6 +338,10 @@ void frmAnforderung::cmdOK_Click() {
     if (field == 0 || limit < field) w->Text1[12].SetText(vb::CStr(limit));
     w->txtBrdr[0].ZOrder(ui::vbBringToFront);
     w->txtBrdr[0].SetBackColor(ui::vbButtonFace);
+    // The cover says what stands in place of the octave fields: the
+    // requirement in front of the silencer and the level allowed behind it.
+    w->txtBrdr[0].SetText(LngText("lblPeglIn") + "\r\n" + Text2[8].Text() + " dB\r\nmax. " +
+                          txtLW.Text() + " dB(A)");
     w->cmdToAnf.SetBackColor(kGreen);
     if (CopiedVolumeFlow > 0) w->Text1[8].SetText(vb::CStr(static_cast<double>(CopiedVolumeFlow)));
   }
@@ -355,6 +359,7 @@ void frmAnforderung::cmdCancel_Click() {
     w->cmdToAnf.SetBackColor(ui::vbButtonFace);
     w->txtBrdr[0].ZOrder(ui::vbSendToBack);
     w->txtBrdr[0].SetBackColor(ui::vbWindowBackground);
+    w->txtBrdr[0].SetText("");
   }
   if (!RequirementOff)
     if (frmErgebnis* e = ui::LoadedDefault<frmErgebnis>())
