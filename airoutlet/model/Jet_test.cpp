@@ -198,7 +198,9 @@ TEST_F(JetTest, PlenumSpacingClampsAndOrders) {
     Select(c.id, 0, 0.02);
     EXPECT_NEAR(JetVelocityAt(3, 2, c.wall), c.at32, 1e-11) << c.id;
     EXPECT_NEAR(JetVelocityAt(0.1, 9, c.wall), c.at01and9, 1e-11) << c.id;
-    if (c.at00 > 0) EXPECT_NEAR(JetVelocityAt(0, 0, c.wall), c.at00, 1e-11) << c.id;
+    if (c.at00 > 0) {
+      EXPECT_NEAR(JetVelocityAt(0, 0, c.wall), c.at00, 1e-11) << c.id;
+    }
   }
 }
 
