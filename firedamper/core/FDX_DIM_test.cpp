@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "firedamper/core/fdx_testutil.h"
@@ -244,6 +245,13 @@ TEST_F(FdxTest, TheSizeMatrixShowsWidthsAndHeightsOrPairedSizes) {
 
 TEST_F(FdxTest, EveryListedTypeSetsUpWithoutAnError) {
   FDX_DIM& w = Start();
+  // The actuators each type offers: 17 "01", "AL", "GU"; 19 "01"; 21 the
+  // sixteen K codes; 26 "MAN", "MOT"; 30 "M1", "M2"; 31 "UTM", "UM1", "UM2";
+  // 24 and 27 three, eight or twenty and 25 three, six or twenty, by their
+  // installation variant and revision opening.
+  const std::map<int, std::set<int>> offered = {
+      {17, {3}}, {19, {1}}, {21, {16}}, {24, {3, 8, 20}}, {25, {3, 6, 20}},
+      {26, {2}}, {27, {3, 8, 20}}, {30, {2}}, {31, {3}}};
   std::set<int> seen;
   for (int g : {0, 3, 2}) {
     ChooseGroup(w, g);
@@ -251,8 +259,11 @@ TEST_F(FdxTest, EveryListedTypeSetsUpWithoutAnError) {
       w.cmbEinbau.SetListIndex(i);
       for (int j = 0; j < w.cmbTypen.ListCount(); ++j) {
         w.cmbTypen.SetListIndex(j);
-        seen.insert(DamperTypeData.TypeIndex);
-        EXPECT_GE(w.cmbAntriebe.ListCount(), 0);
+        const int type = DamperTypeData.TypeIndex;
+        seen.insert(type);
+        const auto it = offered.find(type);
+        ASSERT_NE(it, offered.end()) << type;
+        EXPECT_EQ(it->second.count(w.cmbAntriebe.ListCount()), 1u) << type << ": " << w.cmbAntriebe.ListCount();
       }
     }
   }

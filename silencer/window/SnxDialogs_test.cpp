@@ -164,7 +164,7 @@ TEST_F(Dialogs, TheCoverOfTheOctaveFieldsNamesTheRequirementAndNoStaleSketchStay
   q.txtLW.SetText("45");
   ui::user::Click(q.cmdOK);
   // Eight bands of 80 dB: 80 + 10 lg 8 = 89.0 dB in front.
-  EXPECT_EQ(w.txtBrdr[0].Text(), LngText("lblPeglIn") + "\r\n89.0 dB\r\nmax. 45 dB(A)");
+  EXPECT_EQ(w.txtBrdr[0].Text(), LngText("txtGvor") + "\r\n89.0 dB\r\n\r\nmax. 45 dB(A)");
   EXPECT_TRUE(w.txtBrdr[0].MultiLine());
   EXPECT_EQ(w.FGErgebnis.Rows(), 2);
   EXPECT_TRUE(same(w.Picture1.Surface().Ops(), outline)) << "no result, no sketch of one";

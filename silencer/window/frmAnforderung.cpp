@@ -340,8 +340,8 @@ void frmAnforderung::cmdOK_Click() {
     w->txtBrdr[0].SetBackColor(ui::vbButtonFace);
     // The cover says what stands in place of the octave fields: the
     // requirement in front of the silencer and the level allowed behind it.
-    w->txtBrdr[0].SetText(LngText("lblPeglIn") + "\r\n" + Text2[8].Text() + " dB\r\nmax. " +
-                          txtLW.Text() + " dB(A)");
+    w->txtBrdr[0].SetText(LngText("txtGvor") + "\r\n" + Text2[8].Text() + " dB\r\n\r\nmax. " + txtLW.Text() +
+                          " dB(A)");
     w->cmdToAnf.SetBackColor(kGreen);
     if (CopiedVolumeFlow > 0) w->Text1[8].SetText(vb::CStr(static_cast<double>(CopiedVolumeFlow)));
   }
