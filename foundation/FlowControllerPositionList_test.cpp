@@ -8,6 +8,7 @@
 
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
+#include "foundation/frmCSVEx.h"
 #include "foundation/modIniIO.h"
 #include "foundation/modPosNr.h"
 #include "foundation/test_program.h"
@@ -104,6 +105,37 @@ TEST_F(FlowControllerPositionListTest, TheStoreWindowWritesAnOwnSectionThatTheLi
   EXPECT_EQ(Grid().Cell(RowOf("VCX002"), 0).backColor, 0);
   EXPECT_EQ(Main().Text1[8].Text(), "02.020");
   EXPECT_EQ(IniGetValue("ABOUT", "LastPos", "", 128, project), "02.010");
+}
+
+TEST_F(FlowControllerPositionListTest, TheCsvExportAppendsTheOctaveBandsOfTheOwnRows) {
+  testprog::UninstallProgram();
+  testprog::InstallFlowControllerProgram(project, dir.path() + "/VCXDIM.INI");
+  Main().Show();
+  const std::string csv = dir.path() + "/Halle.CSV";
+  ui::TestFrontEnd().ExpectSaveDialog(csv);
+  ui::TestFrontEnd().ExpectModal("frmCSVEx", [](ui::Form& f) { ui::user::Click(static_cast<frmCSVEx&>(f).cmdOK); });
+  ui::user::Click(Main().mnuCSVExport);
+
+  std::vector<std::string> lines;
+  const std::string bytes = ostest::ReadBytes(csv);
+  for (size_t at = 0; at < bytes.size();) {
+    const size_t end = bytes.find("\r\n", at);
+    ASSERT_NE(end, std::string::npos);
+    lines.push_back(bytes.substr(at, end - at));
+    at = end + 2;
+  }
+  // The header and the two own rows (VCX000, VCX001); the stored levels as
+  // they stand, "<20" included; a row without levels gets empty fields.
+  ASSERT_EQ(lines.size(), 3u);
+  std::string bands;
+  for (const char* side : {"O(St)", "O(Ab)"})
+    for (const char* f : {"63", "125", "250", "500", "1000", "2000", "4000", "8000"})
+      bands += std::string(";\"") + side + f + "\"";
+  EXPECT_TRUE(lines[0].ends_with(bands)) << lines[0];
+  EXPECT_TRUE(lines[1].starts_with("\"01.010\";")) << lines[1];
+  EXPECT_TRUE(lines[1].ends_with(";47;46;45;44;40;35;30;<20;33;32;31;30;26;21;<20;<20")) << lines[1];
+  EXPECT_TRUE(lines[2].starts_with("\"02.000\";")) << lines[2];
+  EXPECT_TRUE(lines[2].ends_with(std::string(16, ';'))) << lines[2];
 }
 
 TEST_F(FlowControllerPositionListTest, TheLayoutOfTheProgramContext) {

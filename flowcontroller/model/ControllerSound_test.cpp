@@ -42,7 +42,7 @@ TEST_F(ControllerSoundTest, SoundPowerAndSpectrumTotalsOfTheTypes) {
 }
 
 TEST_F(ControllerSoundTest, TheSinglePrecisionLogarithmOfTheXN2Area) {
-  // 0.12 m² as the worked example has it: lg 0.12 held as a 32-bit float
+  // 0.12 m²: lg 0.12 held as a 32-bit float
   // moves the result by 3e-8 dB.
   SetSize(vcx::kXN2, 400, 300, 0.12);
   EXPECT_NEAR(vcx::SoundPowerController(5, 100), 53.70427790, 5e-9);

@@ -43,6 +43,13 @@ TEST_F(RadiatedSoundTest, RadiatedSoundPowerWithoutAndWithTheShell) {
   }
 }
 
+TEST_F(RadiatedSoundTest, TheSinglePrecisionLogarithmOfTheXN2Area) {
+  // lg 0.12 held as a 32-bit float; in double the result would be
+  // 45.09608968 dB(A).
+  vcxtest::SetSize(vcx::kXN2, 400, 300, 0.12);
+  EXPECT_NEAR(vcx::SoundPowerRadiated(5, 100), 45.09608971, 5e-9);
+}
+
 TEST_F(RadiatedSoundTest, TheXNE1ShellActsThroughItsTableAlone) {
   vcx::SelectSize(vcx::kXNE1, 1, 1, vcx::kNoSilencer);
   vcx::InsulationShell = -1;
