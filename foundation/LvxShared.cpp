@@ -1,6 +1,8 @@
 #include "foundation/LvxShared.h"
 
 #include "foundation/ProgramContext.h"
+#include "foundation/ProgramStart.h"
+#include "foundation/Repricing.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
 #include "platform/clipboard.h"
@@ -28,34 +30,19 @@ int DatePart(const std::string& text) {
 
 }  // namespace
 
-void Main(const std::string& arguments, bool startedAsServer, const ProgramEntry& program) {
-  if (startedAsServer) return;
-  gProjectFile.clear();
-  if (!arguments.empty()) {
-    const std::string head = vb::Left(arguments, 4);
-    const std::string path = vb::Mid(arguments, 5);
-    if (head == "-vy " && os::FileExists(path)) gProjectFile = path;
-    if (head == "-pu ") {
-      if (os::FileExists(path)) {
-        gProjectFile = path;
-        // The launcher waits until the marker goes: a run that fails must
-        // still end with the marker cleared below, or it waits for ever.
-        try {
-          if (program.SetPriceFile)
-            program.SetPriceFile(os::AppPath() + "\\" + IniGetValue("ABOUT", "PRFILE", "", 0, gProjectFile));
-          if (program.UpdatePrices) program.UpdatePrices();
-        } catch (const vb::Error& e) {
-          con::Err(os::ExeName() + ": re-pricing of " + path + " failed: " + e.what() + "\n");
-        }
-      }
-      gProjectFile.clear();
-    }
-  }
-  if (!gProjectFile.empty()) {
-    if (program.StartProgram) program.StartProgram();
-    return;
-  }
-  if (ui::Clipboard().GetText() == "*") ui::Clipboard().Clear();
+int Main(const std::string& arguments, bool startedAsServer, const ProgramEntry& program) {
+  if (startedAsServer) return 0;
+  const auto reprice = [&program] {
+    if (program.SetPriceFile) program.SetPriceFile(repricing::ProjectPriceFile());
+    return program.UpdatePrices ? program.UpdatePrices() : static_cast<int>(repricing::kDone);
+  };
+  // The launcher waits until the marker goes: the shared reading of the
+  // command line clears it also after a run that failed.
+  int exitCode = 0;
+  if (!ReadStartCommand(arguments, program.Name.empty() ? os::ExeName() : program.Name, reprice, repricing::kFailed,
+                        exitCode))
+    return exitCode;
+  return program.StartProgram ? program.StartProgram() : 0;
 }
 
 void SetField(ui::TextBox& box, std::int32_t& value, std::int32_t divisor, std::int32_t lower,

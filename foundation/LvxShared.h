@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 namespace ui {
 class TextBox;
@@ -13,22 +15,55 @@ class TextBox;
 
 namespace lvx {
 
+// A step of a program's start that may end the process with an exit code:
+// a routine that returns an int gives its code, one that returns nothing
+// gives 0.
+class ExitStep {
+ public:
+  ExitStep() = default;
+  template <class F, class = std::enable_if_t<std::is_invocable_v<F&> && !std::is_same_v<std::decay_t<F>, ExitStep>>>
+  ExitStep(F f) {  // NOLINT(google-explicit-constructor): set from a lambda
+    using R = std::invoke_result_t<F&>;
+    static_assert(std::is_void_v<R> || std::is_same_v<R, int>,
+                  "a start step gives an exit code (int) or nothing; say what a bool means");
+    if constexpr (std::is_void_v<R>)
+      run_ = [f]() mutable {
+        f();
+        return 0;
+      };
+    else
+      run_ = std::move(f);
+  }
+  explicit operator bool() const { return static_cast<bool>(run_); }
+  int operator()() const { return run_(); }
+
+ private:
+  std::function<int()> run_;
+};
+
 // What a program hands to Main: its start routine (opens the main window
 // on gProjectFile), its price-file setter and its batch re-pricing run.
 struct ProgramEntry {
-  std::function<void()> StartProgram;
-  std::function<void(const std::string& path)> SetPriceFile;
-  std::function<void()> UpdatePrices;
+  // The exit code when the start fails and no window opens.
+  ExitStep StartProgram = {};
+  std::function<void(const std::string& path)> SetPriceFile = nullptr;
+  // The run's exit code (repricing::Exit).
+  ExitStep UpdatePrices = {};
+  // The program's name in messages on standard error; the executable's
+  // name when empty.
+  std::string Name = {};
 };
 
 // The program's entry. `arguments` is the command line behind the program
 // name. A start as automation server returns at once. "-vy " and an
 // existing project file opens the program on it; "-pu " and an existing
 // project file re-prices the program's positions with the project's price
-// list, without a window. Without a project to open, the clipboard is
-// cleared when it holds exactly "*" (the end of the launcher's re-pricing
-// hand-shake) and the program ends.
-void Main(const std::string& arguments, bool startedAsServer, const ProgramEntry& program);
+// list (a file of the program folder only), without a window. Without a
+// project to open, the clipboard is cleared when it holds exactly "*" (the
+// end of the launcher's re-pricing hand-shake) and the program ends. The
+// result is the exit code: that of the re-pricing run (a missing project
+// or an error of the run gives 1), of StartProgram, 0 otherwise.
+int Main(const std::string& arguments, bool startedAsServer, const ProgramEntry& program);
 
 // Writes a number into an input box: 0 empties the box; a negative value
 // is a fixed dimension, shown with "=" behind the number. The value is

@@ -42,6 +42,7 @@ class LouvreEntry : public ::testing::Test {
     program_.UpdatePrices = [this] {
       calls_.push_back("update " + gProjectFile);
       if (failUpdate_) vb::Raise(13);
+      return updateCode_;
     };
   }
   void TearDown() override {
@@ -54,6 +55,7 @@ class LouvreEntry : public ::testing::Test {
   lvx::ProgramEntry program_;
   std::vector<std::string> calls_;
   bool failUpdate_ = false;
+  int updateCode_ = 0;
 };
 
 TEST_F(LouvreEntry, OpenSwitchStartsTheProgramOnTheProject) {
@@ -78,6 +80,44 @@ TEST_F(LouvreEntry, AFailedRepricingRunStillEndsTheHandshake) {
   lvx::Main("-pu " + project_, false, program_);
   EXPECT_EQ(calls_.size(), 2u);
   EXPECT_EQ(ui::Clipboard().GetText(), "");
+}
+
+TEST_F(LouvreEntry, TheRepricingRunsExitCodeIsTheProgramsExitCode) {
+  for (int code : {0, 1, 2}) {
+    updateCode_ = code;
+    EXPECT_EQ(lvx::Main("-pu " + project_, false, program_), code);
+  }
+  // A run that raises an error, or a project that is not there, ended
+  // without re-pricing: 1, and the marker is still cleared.
+  failUpdate_ = true;
+  ui::Clipboard().SetText("*");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(lvx::Main("-pu " + project_, false, program_), 1);
+  EXPECT_EQ(lvx::Main("-pu " + dir_ / "FEHLT.VYD", false, program_), 1);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("FEHLT.VYD"), std::string::npos) << err;
+  EXPECT_EQ(ui::Clipboard().GetText(), "");
+}
+
+TEST_F(LouvreEntry, TheStartsExitCodeEndsAWindowRunThatFailed) {
+  program_.StartProgram = [] { return 1; };
+  EXPECT_EQ(lvx::Main("-vy " + project_, false, program_), 1);
+  program_.StartProgram = [] {};
+  EXPECT_EQ(lvx::Main("-vy " + project_, false, program_), 0);
+  EXPECT_EQ(lvx::Main("", true, program_), 0);
+}
+
+TEST_F(LouvreEntry, APriceListOutsideTheProgramFolderIsNoList) {
+  // Only a file name of the program folder names a list; any folder part
+  // leaves the run without one, which changes nothing.
+  for (const char* name : {"../PL2024.DAT", "..\\PL2024.DAT", "/etc/PL2024.DAT", "sub/PL2024.DAT", "..", "."}) {
+    WriteCrLf(project_, std::string("[ABOUT]\nPRFILE=") + name + "\n");
+    IniReload(project_);
+    calls_.clear();
+    lvx::Main("-pu " + project_, false, program_);
+    ASSERT_FALSE(calls_.empty()) << name;
+    EXPECT_EQ(calls_[0], "price ") << name;
+  }
 }
 
 TEST_F(LouvreEntry, WithoutAUsableProjectOnlyTheMarkerIsCleared) {

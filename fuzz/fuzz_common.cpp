@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "foundation/modIniIO.h"
+
 namespace fuzzing {
 
 const std::string& ScratchFolder() {
@@ -59,6 +61,42 @@ std::string ReadBytes(const std::string& path) {
   std::stringstream ss;
   ss << in.rdbuf();
   return ss.str();
+}
+
+std::string SamplePriceListFolder(const std::string& name) {
+  const std::string f = ScratchFolder() + "/" + name;
+  if (!std::filesystem::exists(f + "/PLSAMPLE.DAT")) {
+    std::filesystem::create_directories(f);
+    std::filesystem::copy_file(SUITE_DATA_DIR "/PLSAMPLE.DAT", f + "/PLSAMPLE.DAT",
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  return f;
+}
+
+std::string PositionProject(const std::string& section, const char* const* keys, std::size_t count,
+                            const std::uint8_t* data, std::size_t size) {
+  std::vector<std::string> lines = Lines(data, size);
+  for (std::string& l : lines) std::erase(l, '\r');
+  std::string project = "[ABOUT]\r\nPRFILE=PLSAMPLE.DAT\r\n[" + section + "]\r\n";
+  for (std::size_t i = 0; i < count && i < lines.size(); ++i) project += std::string(keys[i]) + "=" + lines[i] + "\r\n";
+  return project + "Preis=11.11\r\nPrei1=22.22\r\n";
+}
+
+void CheckRepricedPosition(const std::string& path, const std::string& section,
+                           const std::vector<std::string>& problems) {
+  IniEngine disk;
+  const std::string total = disk.IniGetValue(section, "Preis", "?", 0, path);
+  const std::string unit = disk.IniGetValue(section, "Prei1", "?", 0, path);
+  bool kept = false, reported = false;
+  for (const std::string& p : problems) {
+    if (p.rfind(section + ":", 0) != 0) continue;
+    reported = true;
+    kept = kept || p.find("prices kept") != std::string::npos;
+  }
+  if (kept && (total != "11.11" || unit != "22.22")) Broken("a position reported as kept was changed");
+  if (total.empty() != unit.empty()) Broken("one price written without the other");
+  if (!reported && (total.empty() || total[0] == '-' || unit[0] == '-'))
+    Broken("a position priced without a sound price: " + total + " / " + unit);
 }
 
 }  // namespace fuzzing

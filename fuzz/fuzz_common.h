@@ -47,4 +47,19 @@ std::vector<std::string> Lines(const std::uint8_t* data, std::size_t size);
 void WriteBytes(const std::string& path, std::string_view bytes);
 std::string ReadBytes(const std::string& path);
 
+// A program folder `name` in the scratch folder holding the shipped sample
+// price list PLSAMPLE.DAT, made once.
+std::string SamplePriceListFolder(const std::string& name);
+
+// A project with the sample price list and one position `section` whose
+// keys `keys` take the input's lines in turn (a CR is dropped: it would
+// start another line of the file), then the prices 22.22 and 11.11.
+std::string PositionProject(const std::string& section, const char* const* keys, std::size_t count,
+                            const std::uint8_t* data, std::size_t size);
+// What a re-pricing run must leave of the position PositionProject made:
+// reported as kept, both prices as they were; otherwise both prices or
+// neither, and none negative.
+void CheckRepricedPosition(const std::string& path, const std::string& section,
+                           const std::vector<std::string>& problems);
+
 }  // namespace fuzzing

@@ -12,3 +12,8 @@
 int FuzzIniEngine(const std::uint8_t* data, std::size_t size);
 int FuzzRepricing(const std::uint8_t* data, std::size_t size);
 int FuzzPositionLoader(const std::uint8_t* data, std::size_t size);
+// The fire damper and silencer re-pricing of a position. Each program's
+// target links that program alone (the programs share entry names), in a
+// library and a regression test of its own.
+int FuzzFdxRepricing(const std::uint8_t* data, std::size_t size);
+int FuzzSnxRepricing(const std::uint8_t* data, std::size_t size);

@@ -12,15 +12,14 @@
 
 namespace {
 
-// The start-up through the shared start of the louvre family; false when
-// the program could not start.
-bool Start(const std::string& arguments, bool startedAsServer) {
-  bool started = true;
-  lvx::Main(arguments, startedAsServer,
-            {.StartProgram = [&started] { started = snx::StartProgram(); },
-             .SetPriceFile = [](const std::string& path) { snx::SetPriceFile(path); },
-             .UpdatePrices = [] { snx::UpdatePrices(); }});
-  return started;
+// The start-up through the shared start of the louvre family: the exit
+// code of a re-pricing run, 1 when the program could not start.
+int Start(const std::string& arguments, bool startedAsServer) {
+  return lvx::Main(arguments, startedAsServer,
+                   {.StartProgram = [] { return snx::StartProgram() ? 0 : 1; },
+                    .SetPriceFile = [](const std::string& path) { snx::SetPriceFile(path); },
+                    .UpdatePrices = [] { return snx::UpdatePrices(); },
+                    .Name = "SNXDIM"});
 }
 
 }  // namespace
@@ -31,7 +30,7 @@ int main(int argc, char** argv) {
                          .automationClass = snx::clsInterOpDescription,
                          .install = snx::InstallSilencerProgram,
                          .startAsServer = [] { Start("", /*startedAsServer=*/true); },
-                         .start = [](const std::string& arguments) { return Start(arguments, false) ? 0 : 1; },
+                         .start = [](const std::string& arguments) { return Start(arguments, false); },
                          .failedStartEnds = true,
                          .mainWindow = []() -> ui::Form* { return ui::LoadedDefault<snx::SNX_DIM>(); }});
 }

@@ -7,6 +7,7 @@
 #include "airoutlet/core/UpdatePrices.h"
 #include "airoutlet/model/PriceList.h"
 #include "foundation/Hilfe.h"
+#include "foundation/LvxShared.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/REGISTRY.h"
 #include "foundation/SPRACHEN.h"
@@ -31,16 +32,15 @@ std::string ProgramFile(const std::string& name) { return os::AppPath() + "\\" +
 void SetMainWindowOpener(std::function<void()> open) { g_openMainWindow = std::move(open); }
 
 int Main(const std::string& arguments, bool startedAsServer) {
-  if (startedAsServer) return 0;
-  int exitCode = 0;
-  const auto reprice = [] {
-    SetLanguage("de", ProgramFile(os::ExeName() + ".LNG"));
-    SetPriceFile();
-    return RunRepricing();
-  };
-  if (!ReadStartCommand(arguments, "ARX_DIM", reprice, kRepricingFailed, exitCode)) return exitCode;
-  StartProgram();
-  return 0;
+  return lvx::Main(arguments, startedAsServer,
+                   {.StartProgram = [] { StartProgram(); },
+                    .SetPriceFile = [](const std::string& path) { SetPriceFile(path); },
+                    .UpdatePrices =
+                        [] {
+                          SetLanguage("de", ProgramFile(os::ExeName() + ".LNG"));
+                          return static_cast<int>(RunRepricing());
+                        },
+                    .Name = "ARX_DIM"});
 }
 
 void StartProgram() {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <vector>
 
 #include "airoutlet/core/PositionSection.h"
 #include "airoutlet/core/Start.h"
@@ -10,24 +11,26 @@
 #include "airoutlet/model/OutletOptions.h"
 #include "airoutlet/model/PriceList.h"
 #include "foundation/ProgramContext.h"
+#include "foundation/Repricing.h"
 #include "foundation/modIniIO.h"
 #include "platform/console.h"
 #include "platform/fileio.h"
 #include "platform/os.h"
 #include "platform/vbconvert.h"
 #include "platform/vberror.h"
+#include "platform/vbstring.h"
 
 namespace {
 
-// A position that cannot be priced soundly: it keeps its prices, and the
-// reason goes to the run's report.
-struct Unpriceable {
-  std::string reason;
-};
+using repricing::DamagedPosition;
 
 std::string Value(const std::string& section, const char* key, const char* def = "") {
   return IniGetValue(section, key, def, 0, gProjectFile);
 }
+
+// What every price depends on, read once before the first position.
+double g_factor = 1;
+int g_decimals = 2;
 
 // The price text of a value, when the price format holds it: fifteen
 // significant digits at most, so that what is written is what was
@@ -35,8 +38,50 @@ std::string Value(const std::string& section, const char* key, const char* def =
 std::string PriceText(double value, int decimals, const char* what) {
   const double limit = 1e15 / vb::PowerOfTen(decimals < 0 ? 0 : decimals);
   if (!std::isfinite(value) || std::fabs(value) >= limit)
-    throw Unpriceable{std::string(what) + " beyond the price format"};
+    throw DamagedPosition(std::string(what) + " beyond the price format");
   return PositionPriceText(value, decimals);
+}
+
+// The decoding reads a code leniently (the last size or variant whose text
+// a part starts with), so a damaged code can read as another outlet. The
+// parts the type, the size and the variant decide must come back as the
+// builder writes them for what was read; the finish, neck and box parts
+// depend on more than the price does and are not compared.
+void CheckDecodedCode(const std::string& section, std::int16_t typeId, std::int16_t variant, std::int16_t size,
+                      std::int16_t neck, std::int16_t supply, std::int16_t round, std::int16_t grid) {
+  if (typeId < 6 || typeId > 15) return;
+  const std::string stored = Value(section, "BEST");
+  OutletOptionsRecord& o = OutletOptions;
+  const std::int16_t savedRound = o.RoundShape;
+  const std::int16_t savedGrid = o.GridSize;
+  o.RoundShape = round;
+  o.GridSize = grid;
+  const std::string rebuilt = BuildOrderKey(typeId, variant, size, neck, supply, round, grid);
+  o.RoundShape = savedRound;
+  o.GridSize = savedGrid;
+  std::vector<size_t> compared = {0, 1, 3};  // types 6, 14 and 15: type (and mounting), size, variant
+  if (typeId >= 7 && typeId <= 13) {
+    // Type, first size field, size, then the variant behind the finish
+    // (and the air direction, the blade count).
+    const size_t variantPart = typeId <= 8 ? 4 : typeId <= 10 ? 5 : 6;
+    compared = {0, 1, 2, variantPart};
+  }
+  const std::vector<std::string> a = vb::Split(stored, "-"), b = vb::Split(rebuilt, "-");
+  for (size_t i : compared)
+    if (i >= a.size() || i >= b.size() || a[i] != b[i])
+      throw DamagedPosition("order code " + stored + " does not read back (read as " + rebuilt + ")");
+}
+
+// The stored inputs say what the order code cannot: the grid list choice
+// and the front finish. Without them, or with a grid choice that is no
+// entry of the list, the price would be another outlet's.
+void CheckInputs(const std::string& inputs, std::int16_t typeId) {
+  if (inputs.empty()) throw DamagedPosition("inputs string empty");
+  if (typeId >= 7 && typeId <= 13) {
+    const std::string grid = InputsField(inputs, 3);
+    if (grid.size() != 1 || grid[0] < '0' || grid[0] > '4')
+      throw DamagedPosition("inputs string without a grid choice (" + grid + ")");
+  }
 }
 
 // The list price of a stored position, -1 when the list has none.
@@ -46,14 +91,16 @@ std::int32_t ListPrice(const std::string& section) {
   // A code that does not fit its type's layout leaves the variant or the
   // size unknown; pricing it would price something else.
   if (typeId < 2 || typeId > 15 || variant < 0 || size < 0)
-    throw Unpriceable{"order code does not decode (TYP=" + Value(section, "TYP") + ", BEST=" +
-                      Value(section, "BEST") + ")"};
+    throw DamagedPosition("order code does not decode (TYP=" + Value(section, "TYP") + ", BEST=" +
+                          Value(section, "BEST") + ")");
   const std::int16_t neck = vb::CInt(vb::Val(Value(section, "STUT", "0")));
+  CheckDecodedCode(section, typeId, variant, size, neck, supply, round, grid);
   const std::string sizeKey = Value(section, "Size");
   if (!sizeKey.empty() && (typeId == 4 || typeId == 5)) size = vb::CInt(vb::Val(sizeKey));
   // The order code of types 7 to 13 cannot tell a grid from a nominal
   // size of 600 or 800; the grid list choice of the stored inputs can.
   const std::string inputs = Value(section, "Eingaben");
+  CheckInputs(inputs, typeId);
   if (typeId >= 7 && typeId <= 13) grid = static_cast<std::int16_t>(GridSizeOfInputs(inputs));
   // The order code writes the standard front as "ST", which does not
   // read back as a kind; the stored inputs hold the kind as chosen.
@@ -63,102 +110,37 @@ std::int32_t ListPrice(const std::string& section) {
                             OutletOptions.BoxColourKind, grid, round, supply);
 }
 
-void Complain(const std::string& what) { con::Err("ARX_DIM -pu: " + what + "\n"); }
+// Both prices of a position, computed before either is written.
+repricing::Prices PricePosition(const std::string& section) {
+  const std::int32_t price = ListPrice(section);
+  const std::int32_t quantity = repricing::PositionQuantity(section);
+  if (price < 0) return {};  // no price for the configuration
+  return {PriceText(price / g_factor, g_decimals, "unit price"),
+          PriceText(static_cast<double>(price) * quantity / g_factor, g_decimals, "total")};
+}
 
-// The run itself: the sections not priced soundly go to `unpriced`, a line
-// for each to `problems`. False when the file could not be written.
-bool Reprice(std::vector<std::string>& unpriced, std::vector<std::string>* problems) {
-  const std::string names = IniGetSectionNames(gProjectFile);
-  const double factor = PriceFactor();
-  const int decimals = PriceDecimals();
-  // The names one line at a time, read where they stand: cutting each one
-  // off the front of the list would move the rest of it every time.
-  std::string section;
-  for (size_t from = 0; from < names.size();) {
-    const size_t cut = names.find('\n', from);
-    const size_t end = cut == std::string::npos ? names.size() : cut;
-    section.assign(names, from, end - from);
-    from = end + 1;
-    if (!section.empty() && section.back() == '\r') section.pop_back();
-    if (section.empty() || !IsOwnPositionName(section)) continue;
-    if (Value(section, "BEST").empty()) continue;
-
-    // Everything is computed before anything is written: a position either
-    // gets both prices or keeps both.
-    std::string total, unit;
-    try {
-      const std::int32_t price = ListPrice(section);
-      if (price >= 0) {
-        const double quantity = vb::Val(Value(section, "Anzahl", "1"));
-        if (!(quantity > 0)) throw Unpriceable{"quantity " + Value(section, "Anzahl") + " is not above zero"};
-        total = PriceText(price * quantity / factor, decimals, "total");
-        unit = PriceText(price / factor, decimals, "unit price");
-      }
-    } catch (const Unpriceable& u) {
-      unpriced.push_back(section);
-      if (problems) problems->push_back(section + ": " + u.reason + "; prices kept");
-      continue;
-    } catch (const std::exception& e) {
-      // A value this version cannot read (an overflow, a list index out of
-      // range): the position keeps its prices and the run goes on.
-      unpriced.push_back(section);
-      if (problems) problems->push_back(section + ": cannot be read (" + e.what() + "); prices kept");
-      continue;
-    }
-    if (total.empty()) {
-      // No price for the configuration: no price is better than a
-      // negative one.
-      unpriced.push_back(section);
-      if (problems) problems->push_back(section + ": the price list has no price for it; prices emptied");
-    }
-    IniPutValue(section, "Preis", total, gProjectFile);
-    IniPutValue(section, "Prei1", unit, gProjectFile);
-  }
-  return gIniFlush(gProjectFile);
+const repricing::Program& AirOutletRun() {
+  static const repricing::Program run{.name = "ARX_DIM",
+                                      .ownsPosition = [](const std::string& s) { return IsOwnPositionName(s); },
+                                      .price = PricePosition,
+                                      .prepare =
+                                          [] {
+                                            g_factor = PriceFactor();
+                                            g_decimals = PriceDecimals();
+                                          },
+                                      .totalFirst = true};
+  return run;
 }
 
 }  // namespace
 
 std::vector<std::string> RepricePositions(std::vector<std::string>* problems) {
-  std::vector<std::string> unpriced;
-  if (!Reprice(unpriced, problems) && problems) problems->push_back(gProjectFile + ": cannot be written");
+  std::vector<std::string> unpriced, lines;
+  if (!repricing::RepricePositions(AirOutletRun(), unpriced, lines)) lines.push_back(gProjectFile + ": cannot be written");
+  if (problems) problems->insert(problems->end(), lines.begin(), lines.end());
   return unpriced;
 }
 
-RepricingExit RunRepricing() {
-  if (gProjectFile.empty() || !os::FileExists(gProjectFile)) {
-    Complain(gProjectFile + ": project file not found");
-    return kRepricingFailed;
-  }
-  if (!IniFileRead(gProjectFile)) {
-    Complain(gProjectFile + ": project file cannot be read");
-    return kRepricingFailed;
-  }
-  // Without its price list every price would be emptied: change nothing.
-  const std::string list = IniGetValue("ABOUT", "PRFILE", "", 0, gProjectFile);
-  if (gPriceFile.empty() || !IniFileRead(gPriceFile)) {
-    Complain(gProjectFile + ": price list \"" + list + "\" " +
-             (gPriceFile.empty() || !fsys::Current().Stat(gPriceFile).exists ? "not found" : "cannot be read") +
-             "; nothing changed");
-    return kRepricingFailed;
-  }
-  std::vector<std::string> problems;
-  std::vector<std::string> unpriced;
-  bool written = false;
-  try {
-    written = Reprice(unpriced, &problems);
-  } catch (const std::exception& e) {
-    // The price list's header cannot be read (DECIMALS beyond range, ...);
-    // nothing has been changed on disk.
-    Complain(gProjectFile + ": " + e.what() + "; nothing changed");
-    return kRepricingFailed;
-  }
-  for (const std::string& p : problems) Complain(p);
-  if (!written) {
-    Complain(gProjectFile + ": project file cannot be written; nothing changed");
-    return kRepricingFailed;
-  }
-  return unpriced.empty() ? kRepricingDone : kRepricingIncomplete;
-}
+RepricingExit RunRepricing() { return static_cast<RepricingExit>(repricing::Run(AirOutletRun())); }
 
 void UpdatePrices() { RunRepricing(); }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Repricing.h"
+
 // Re-prices every position of this program in gProjectFile with the price
 // list in use and flushes the file once. Returns the sections it could not
 // price soundly: an order code, inputs string or quantity that does not
@@ -14,9 +16,9 @@ std::vector<std::string> RepricePositions(std::vector<std::string>* problems = n
 
 // How a re-pricing run ended, as the process's exit code tells it.
 enum RepricingExit : int {
-  kRepricingDone = 0,         // every position priced and the file written
-  kRepricingFailed = 1,       // nothing could be done: no project, no price list, no write
-  kRepricingIncomplete = 2,   // written, but some positions kept their prices
+  kRepricingDone = repricing::kDone,              // every position priced and the file written
+  kRepricingFailed = repricing::kFailed,          // nothing could be done: no project, no price list, no write
+  kRepricingIncomplete = repricing::kIncomplete,  // written, but some positions kept their prices
 };
 
 // The whole run on gProjectFile with the price list SetPriceFile chose:

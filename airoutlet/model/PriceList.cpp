@@ -10,6 +10,7 @@
 #include "airoutlet/model/TypeCatalogue.h"
 #include "airoutlet/model/TypeTexts.h"
 #include "foundation/PARALIST.h"
+#include "foundation/Repricing.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
 #include "platform/os.h"
@@ -246,18 +247,17 @@ class Pricing {
 
 }  // namespace
 
-bool IsPlainFileName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
-}
-
 void SetPriceFile() {
   // The suite installs its lists in the program folder and a project names
   // one by its file name; a path of any other kind (a folder, "..") would
-  // read a file from anywhere, so it counts as no list at all.
-  const std::string name = IniGetValue("ABOUT", "PRFILE", "", 0, gProjectFile);
-  // (Without PRFILE the path is the program folder itself, which the INI
-  // engine reports as unreadable.)
-  gPriceFile = name.empty() || IsPlainFileName(name) ? os::AppPath() + "\\" + name : std::string();
+  // read a file from anywhere, so it counts as no list at all. (Without
+  // PRFILE the path is the program folder itself, which the INI engine
+  // reports as unreadable.)
+  SetPriceFile(repricing::ProjectPriceFile());
+}
+
+void SetPriceFile(const std::string& path) {
+  gPriceFile = path;
   const std::int16_t decimals = PriceDecimals();
   gPriceFormat = "#,###." + std::string(decimals > 0 ? decimals : 0, '0');
 }

@@ -23,8 +23,9 @@
 // list, every read gives its default. Without PRFILE the path is the
 // program folder, which reads as an unreadable file.
 void SetPriceFile();
-// Whether a text is a file name without any folder part.
-bool IsPlainFileName(const std::string& name);
+// Takes the price list at `path` (empty: no list) and sets gPriceFormat
+// as above.
+void SetPriceFile(const std::string& path);
 
 // [GLOBAL] TITEL, "?" when missing.
 std::string PriceTitle();

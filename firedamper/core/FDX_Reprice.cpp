@@ -11,6 +11,7 @@
 #include "firedamper/model/SizeSeries.h"
 #include "firedamper/model/modFDXPreis.h"
 #include "foundation/ProgramContext.h"
+#include "foundation/Repricing.h"
 #include "foundation/modIniIO.h"
 #include "platform/console.h"
 #include "platform/fileio.h"
@@ -29,6 +30,9 @@ std::int32_t AccessoryKind = -1;
 namespace {
 
 constexpr const char* kPrefix = "FDXD";
+
+// The last end-switch variant the switch masks know (their 16 digits).
+constexpr std::int32_t kMaxEndSwitchVariant = 15;
 
 std::string Value(const std::string& section, const char* key, const char* def = "") {
   return IniGetValue(section, key, def, 0, gProjectFile);
@@ -260,85 +264,47 @@ bool ParseAccessoryPosition(const std::string& section) {
   return result;
 }
 
+namespace {
+
+// Both prices of a fire damper or accessory position, from its stored
+// inputs alone.
+repricing::Prices PricePosition(const std::string& section) {
+  // Every position is priced from its own stored inputs alone: nothing of
+  // the position before it may carry over into its price.
+  DamperSelection = {};
+  DamperTypeData = {};
+  AccessoryKind = -1;
+  StoredWidth = StoredHeight = StoredLength = 0;
+  CurrentEinga2.clear();
+  StoredDamperInputs in;
+  if (!ParseDamperInputs(Value(section, "Eingaben"), in))
+    throw repricing::DamagedPosition("inputs of another program version (" + vb::Left(Value(section, "Eingaben"), 5) +
+                                     ")");
+  // The end-switch variant indexes the switch masks; the motor-mode
+  // damper (type 30) keeps its smoke-switch setting there.
+  if (CurrentDamperType(in.TypeIndex) != 30 && (in.EndValue < -1 || in.EndValue > kMaxEndSwitchVariant))
+    throw repricing::DamagedPosition("end-switch variant " + std::to_string(in.EndValue) + " out of range");
+  const std::int32_t quantity = repricing::PositionQuantity(section);
+
+  std::int32_t raw = -1;
+  if (ParseEingaben(section)) {
+    if (!ReadEinga2(section))
+      raw = fdx::DamperPrice();
+    else if (ParseAccessoryPosition(section))
+      raw = fdx::AccessoryPrice(AccessoryKind);
+  }
+  if (raw < 0) return {};
+  return {PointDecimal(vb::Format(fdx::ConvertPrice(raw), "0.00")),
+          PointDecimal(vb::CStr(fdx::ConvertPrice(vb::CLng(static_cast<double>(raw) * quantity))))};
+}
+
+const repricing::Program kFireDamperRun{.name = "FDXDIM", .ownsPosition = OwnPositionName, .price = PricePosition};
+
+}  // namespace
+
 bool RepriceFdxPositions(std::vector<std::string>& problems) {
-  std::string names = IniGetSectionNames(gProjectFile);
-  while (!names.empty()) {
-    std::string section = SplitFirst(names, "\n");
-    if (!section.empty() && section.back() == '\r') section.pop_back();
-    if (!OwnPositionName(section) || Value(section, "BEST").empty()) continue;
-
-    // Every position is priced from its own stored inputs alone: nothing of
-    // the position before it may carry over into its price.
-    DamperSelection = {};
-    DamperTypeData = {};
-    AccessoryKind = -1;
-    StoredWidth = StoredHeight = StoredLength = 0;
-    CurrentEinga2.clear();
-    if (!HasCurrentInputs(section)) {
-      problems.push_back(section + ": inputs of another program version (" + vb::Left(Value(section, "Eingaben"), 5) +
-                         "); prices kept");
-      continue;
-    }
-
-    std::string unit, total;
-    try {
-      std::int32_t raw = -1;
-      if (ParseEingaben(section)) {
-        if (!ReadEinga2(section))
-          raw = fdx::DamperPrice();
-        else if (ParseAccessoryPosition(section))
-          raw = fdx::AccessoryPrice(AccessoryKind);
-      }
-      if (raw >= 0) {
-        unit = PointDecimal(vb::Format(fdx::ConvertPrice(raw), "0.00"));
-        const double quantity = vb::Val(Value(section, "Anzahl", "1"));
-        total = PointDecimal(vb::CStr(fdx::ConvertPrice(vb::CLng(raw * quantity))));
-      }
-    } catch (const std::exception& e) {
-      // A stored value this version cannot read (a number beyond range, a
-      // size index outside the series): the position keeps its prices.
-      problems.push_back(section + ": cannot be read (" + e.what() + "); prices kept");
-      continue;
-    }
-    if (unit.empty())
-      problems.push_back(section + ": the price list has no price for it; prices emptied");
-    IniPutValue(section, "Prei1", unit, gProjectFile);
-    IniPutValue(section, "Preis", total, gProjectFile);
-  }
-  return gIniFlush(gProjectFile);
+  std::vector<std::string> unpriced;
+  return repricing::RepricePositions(kFireDamperRun, unpriced, problems);
 }
 
-int UpdatePrices() {
-  const auto complain = [](const std::string& what) { con::Err("FDXDIM -pu: " + what + "\n"); };
-  if (gProjectFile.empty() || !os::FileExists(gProjectFile)) {
-    complain(gProjectFile + ": project file not found");
-    return kFdxRepricingFailed;
-  }
-  if (!IniFileRead(gProjectFile)) {
-    complain(gProjectFile + ": project file cannot be read");
-    return kFdxRepricingFailed;
-  }
-  // Without its price list every position would lose its price: change
-  // nothing.
-  const std::string& list = fdx::PriceListInfo.PriceFile;
-  if (list.empty() || !IniFileRead(list)) {
-    complain(gProjectFile + ": price list \"" + IniGetValue("ABOUT", "PRFILE", "", 0, gProjectFile) + "\" " +
-             (list.empty() || !fsys::Current().Stat(list).exists ? "not found" : "cannot be read") +
-             "; nothing changed");
-    return kFdxRepricingFailed;
-  }
-  std::vector<std::string> problems;
-  bool written = false;
-  try {
-    written = RepriceFdxPositions(problems);
-  } catch (const std::exception& e) {
-    complain(gProjectFile + ": " + e.what() + "; nothing changed");
-    return kFdxRepricingFailed;
-  }
-  for (const std::string& p : problems) complain(p);
-  if (!written) {
-    complain(gProjectFile + ": project file cannot be written; nothing changed");
-    return kFdxRepricingFailed;
-  }
-  return problems.empty() ? kFdxRepricingDone : kFdxRepricingIncomplete;
-}
+int UpdatePrices() { return repricing::Run(kFireDamperRun); }

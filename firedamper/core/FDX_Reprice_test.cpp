@@ -53,7 +53,7 @@ TEST_F(RepriceTest, PricesEveryOwnPositionFromItsStoredInputs) {
   EXPECT_EQ(OnDisk("FDXD001", "Prei1"), "105.00");
   EXPECT_EQ(OnDisk("FDXD001", "Preis"), "105");
   // The next frame names no pipe: it must not take the 250 of the one
-  // before. "2,5" counts as 2.
+  // before.
   EXPECT_EQ(OnDisk("FDXD002", "Prei1"), "82.00");
   EXPECT_EQ(OnDisk("FDXD002", "Preis"), "164");
 }

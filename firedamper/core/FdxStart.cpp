@@ -5,7 +5,9 @@
 #include "firedamper/core/FdxProgram.h"
 #include "firedamper/installation/ZEICHNEN.h"
 #include "firedamper/model/modFDXPreis.h"
+#include "foundation/LvxShared.h"
 #include "foundation/REGISTRY.h"
+#include "foundation/Repricing.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/frmSort.h"
 #include "foundation/modIniIO.h"
@@ -34,15 +36,15 @@ std::string DefaultPriceListName() {
 void SetMainWindowOpener(std::function<void()> open) { g_openMainWindow = std::move(open); }
 
 int Main(const std::string& arguments, bool startedAsServer) {
-  if (startedAsServer) return 0;
-  int exitCode = 0;
-  const auto reprice = [] {
-    SetLanguage("de", ProgramFile(os::ExeName() + ".LNG"));
-    fdx::SetPriceFile(ProgramFile(IniGetValue("ABOUT", "PRFILE", "", 0, gProjectFile)));
-    return UpdatePrices();
-  };
-  if (!ReadStartCommand(arguments, "FDXDIM", reprice, 1, exitCode)) return exitCode;
-  return StartProgram() ? 0 : 1;
+  return lvx::Main(arguments, startedAsServer,
+                   {.StartProgram = [] { return StartProgram() ? 0 : 1; },
+                    .SetPriceFile = [](const std::string& path) { fdx::SetPriceFile(path); },
+                    .UpdatePrices =
+                        [] {
+                          SetLanguage("de", ProgramFile(os::ExeName() + ".LNG"));
+                          return UpdatePrices();
+                        },
+                    .Name = "FDXDIM"});
 }
 
 bool StartProgram() {
@@ -59,7 +61,7 @@ bool StartProgram() {
     const std::string language = IniGetValue(GetUser(), "LANGUAGE", suiteLanguage, 0, suiteIni);
 
     PrepareHelpFile("FDXDIM", language);
-    fdx::SetPriceFile(ProgramFile(IniGetValue("ABOUT", "PRFILE", DefaultPriceListName(), 0, gProjectFile)));
+    fdx::SetPriceFile(repricing::ProjectPriceFile(DefaultPriceListName()));
     // The program's own texts, also when another program (a main job)
     // runs it in its process.
     SetLanguage(language, ProgramFile("FDXDIM.LNG"));

@@ -66,6 +66,9 @@ std::string Entry(std::string_view codes, std::int32_t i, std::string_view prefi
 double ActuatorNumber(const std::string& code) { return vb::Val(vb::Mid(code, 2)); }
 
 std::int32_t MaskDigit(std::string_view mask, std::int32_t variant) {
+  // A variant beyond the mask has no digit, as Mid gives none; a stored
+  // value of any size must not overflow the position it is read at.
+  if (variant >= static_cast<std::int32_t>(mask.size())) return 0;
   return static_cast<std::int32_t>(vb::Val(vb::Mid(std::string(mask), variant + 1, 1)));
 }
 

@@ -163,7 +163,9 @@ TEST_F(ActuatorsTest, SwitchCountsAndTexts) {
     std::int32_t variant, c1, c2, c3, c4;
   };
   const Case cases[] = {{0, 0, 0, 0, 0}, {3, 2, 0, 0, 0}, {6, 0, 2, 0, 0}, {7, 1, 1, 0, 0},
-                        {11, 0, 0, 2, 0}, {12, 1, 0, 0, 0}, {15, 0, 0, 0, 2}, {16, 0, 0, 0, 0}};
+                        {11, 0, 0, 2, 0}, {12, 1, 0, 0, 0}, {15, 0, 0, 0, 2}, {16, 0, 0, 0, 0},
+                        // a stored variant of any size: no digit, no overflow
+                        {2147483647, 0, 0, 0, 0}};
   for (auto c : cases) {
     SCOPED_TRACE(c.variant);
     EXPECT_EQ(EndSwitchMask1(c.variant), c.c1);

@@ -1,5 +1,7 @@
 #include "silencer/engine/InputsString.h"
 
+#include <vector>
+
 #include "foundation/modIniIO.h"
 #include "platform/vbconvert.h"
 #include "platform/vbstring.h"
@@ -81,6 +83,44 @@ StoredInputs ReadInputsString(std::string s) {
   for (std::string& field : r.fields) field = SplitFirst(s, ",");
   o.CounterFrame = SplitFirst(s, ",") == "GR" ? -1 : 0;
   return r;
+}
+
+bool IsReadableInputsString(const std::string& stored, std::string& why) {
+  std::vector<std::string> tokens;
+  size_t from = 0;
+  for (size_t comma; (comma = stored.find(',', from)) != std::string::npos; from = comma + 1)
+    tokens.push_back(stored.substr(from, comma - from));
+  const auto bad = [&why](const char* what) {
+    why = std::string("inputs string ") + what;
+    return false;
+  };
+  if (stored.empty()) return bad("empty");
+  // Every token ends with ",": nothing may stand behind the last one.
+  if (from != stored.size()) return bad("cut off");
+  // Head, seal, pressure, profile, inlet and outlet, series, thickness and
+  // the twenty fields; the counter frame may follow.
+  constexpr size_t kTokens = 7 + 20;
+  if (tokens.size() != kTokens && !(tokens.size() == kTokens + 1 && tokens.back() == "GR"))
+    return bad("without its fields");
+  const std::string head = vb::UCase(tokens[0]);
+  if (head != "-&-" && head != "LO&-" && head != "-&UK" && head != "LO&UK") return bad("with an unknown head");
+  if (!(tokens[1] == "-" || vb::UCase(tokens[1]) == "DI3") || !(tokens[2] == "-" || vb::UCase(tokens[2]) == "DR2"))
+    return bad("with an unknown seal or pressure class");
+  const std::string& profile = tokens[3];
+  size_t digits = 0;
+  while (digits < profile.size() && profile[digits] >= '0' && profile[digits] <= '9') ++digits;
+  const std::string letters = profile.substr(digits);
+  if (digits == 0 || digits > 3 || !(letters.empty() || letters == "E" || letters == "B" || letters == "H" ||
+                                     letters == "BH"))
+    return bad("with an unknown profile");
+  if (!(tokens[4] == "-#-" || tokens[4] == ">#-" || tokens[4] == "-#<" || tokens[4] == ">#<"))
+    return bad("with an unknown inlet or outlet");
+  if (tokens[5] != "-" && tokens[5] != "Geh") return bad("with an unknown series");
+  const std::string& thickness = tokens[6];
+  if (thickness.empty() || thickness.size() > 2 || thickness.find_first_not_of("0123456789") != std::string::npos ||
+      thickness == "0" || thickness == "00")
+    return bad("with an unknown thickness");
+  return true;
 }
 
 std::string BuildRequirementLine(const RequirementLine& q) {

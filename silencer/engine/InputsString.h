@@ -38,6 +38,12 @@ struct StoredInputs {
   InputFieldTexts fields;
 };
 StoredInputs ReadInputsString(std::string stored);
+// Whether a stored inputs string has the layout StoredInputsString writes:
+// the sheet and U-cap tokens, the seal and pressure classes, the profile
+// number with its split letters, inlet and outlet, series, thickness entry
+// and the twenty fields, then at most the counter-frame token. When false,
+// `why` says what does not fit.
+bool IsReadableInputsString(const std::string& stored, std::string& why);
 
 // The inlet requirement of the requirement dialog.
 struct RequirementLine {

@@ -1,5 +1,8 @@
 #include "silencer/engine/OrderCode.h"
 
+#include <initializer_list>
+#include <vector>
+
 #include "foundation/ProgramContext.h"
 #include "foundation/modIniIO.h"
 #include "platform/vbconvert.h"
@@ -82,6 +85,63 @@ void DecodeOrderCode(const std::string& section, std::int32_t& kd, std::int32_t&
     uCaps = vb::CBoolInt(vb::InStr(code, "U") > 0);
     count = Number(IniGetValue(section, "KA", "1", 0, gProjectFile));
   }
+}
+
+namespace {
+
+// A whole number from 1 to `max` written in digits only.
+bool IsStoredNumber(const std::string& text, std::int32_t max) {
+  if (text.empty() || text.size() > 9) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  const long value = std::stol(text);
+  return value >= 1 && value <= max;
+}
+
+bool OneOf(const std::string& text, std::initializer_list<const char*> texts) {
+  for (const char* t : texts)
+    if (text == t) return true;
+  return false;
+}
+
+}  // namespace
+
+bool IsReadableOrderCode(const std::string& code, const std::string& kaKey, std::string& why) {
+  const bool qlm = vb::Left(code, 3) == "QLM";
+  const bool qn = !qlm && vb::Left(code, 2) == "QN";
+  if (!qlm && !qn) {
+    why = "order code \"" + code + "\" names no silencer series";
+    return false;
+  }
+  const std::vector<std::string> parts = vb::Split(code, "-");
+  const std::string thickness = parts[0].substr(qlm ? 3 : 2);
+  const auto bad = [&why, &code](const char* what) {
+    why = std::string("order code \"") + code + "\": " + what;
+    return false;
+  };
+  if (thickness != "100" && thickness != "200") return bad("no splitter thickness of 100 or 200 mm");
+  if (qlm) {
+    // Eight parts as the builder writes them; a code of an older version
+    // may end behind the length.
+    if (parts.size() < 5 || parts.size() > 8) return bad("not the parts of a QLM code");
+    if (!IsStoredNumber(parts[1], kMaxStoredCount)) return bad("no splitter count");
+    for (size_t i = 2; i <= 4; ++i)
+      if (!IsStoredNumber(parts[i], kMaxStoredDimension)) return bad("a dimension out of range");
+    if (parts.size() > 5 && !OneOf(parts[5], {"", "L"})) return bad("an unknown sheet mark");
+    if (parts.size() > 6 && !OneOf(parts[6], {"", "C", "2", "C2", "III", "B", "Dr2"}))
+      return bad("an unknown seal or pressure class");
+    if (parts.size() > 7 && !parts[7].empty() && ProfileOf(parts[7]) == 33) return bad("an unknown profile");
+    return true;
+  }
+  if (parts.size() < 3 || parts.size() > 4) return bad("not the parts of a QN code");
+  for (size_t i = 1; i <= 2; ++i)
+    if (!IsStoredNumber(parts[i], kMaxStoredDimension)) return bad("a dimension out of range");
+  if (parts.size() > 3 && !OneOf(parts[3], {"", "L", "U", "LU", "UL"})) return bad("an unknown sheet mark");
+  if (!IsStoredNumber(kaKey, kMaxStoredCount)) {
+    why = "splitter count KA \"" + kaKey + "\" out of range";
+    return false;
+  }
+  return true;
 }
 
 }  // namespace snx

@@ -43,4 +43,14 @@ void DecodeOrderCode(const std::string& section, std::int32_t& kd, std::int32_t&
                      std::int16_t& sealClass3, std::int16_t& pressureClass2,
                      std::int32_t& profileNumber);
 
+// Whether a stored order code reads back as the builder (or an older
+// program version) wrote it: "QLM" or "QN", a thickness of 100 or 200 mm,
+// each count and dimension a whole number of at most kMaxStoredDimension
+// (a count at most kMaxStoredCount) and above 0, and only the option texts
+// the decoder knows. `kaKey` is the section's key KA (the splitter count
+// of a QN code). When false, `why` says what does not fit.
+inline constexpr std::int32_t kMaxStoredDimension = 99999;
+inline constexpr std::int32_t kMaxStoredCount = 999;
+bool IsReadableOrderCode(const std::string& code, const std::string& kaKey, std::string& why);
+
 }  // namespace snx

@@ -6,6 +6,7 @@
 #include "foundation/ProgramContext.h"
 #include "foundation/ProgramStart.h"
 #include "foundation/REGISTRY.h"
+#include "foundation/Repricing.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/StrokeFont.h"
 #include "foundation/frmSort.h"
@@ -18,6 +19,7 @@
 #include "platform/vbformat.h"
 #include "platform/vbstring.h"
 #include "silencer/engine/DampingTables.h"
+#include "silencer/engine/InputsString.h"
 #include "silencer/engine/OrderCode.h"
 #include "silencer/engine/ProgramState.h"
 #include "silencer/engine/SilencerSettings.h"
@@ -39,10 +41,29 @@ bool IsDigits(const std::string& text) {
   return true;
 }
 
-void RepricePosition(const std::string& section) {
+bool IsSilencerPosition(const std::string& section) {
+  return vb::Left(section, 4) == "SNXD" && IsDigits(vb::Right(section, 3));
+}
+
+// The new prices of a silencer position, from its order code alone; the
+// inputs string tells only a forced split. A code or an inputs string that
+// does not read back as it was stored keeps the position's prices: read
+// leniently it would price another silencer.
+repricing::Prices RepricePosition(const std::string& section) {
+  gPositionSection = section;
+  const std::string code = IniGetValue(section, "BEST", "", 0, gProjectFile);
+  const std::string inputs = IniGetValue(section, "Eingaben", "", 0, gProjectFile);
+  std::string why;
+  if (!IsReadableOrderCode(code, IniGetValue(section, "KA", "1", 0, gProjectFile), why) ||
+      !IsReadableInputsString(inputs, why))
+    throw repricing::DamagedPosition(why);
+  const std::int32_t quantity = repricing::PositionQuantity(section);
+
   std::int32_t kd = 0, height = 0, length = 0, count = 0, width = 0, profile = 33;
   std::int16_t sheet = 0, qlm = 0, caps = 0, seal = 0, pressure = 0;
   DecodeOrderCode(section, kd, height, length, sheet, qlm, caps, count, width, seal, pressure, profile);
+  if ((qlm != 0) != (ReadInputsString(inputs).options.SeriesQLM != 0))
+    throw repricing::DamagedPosition("order code \"" + code + "\" and inputs string name different series");
   SilencerOptions.PerforatedSheet = sheet;
   SilencerOptions.SeriesQLM = qlm;
   SilencerOptions.UCaps = caps;
@@ -50,17 +71,13 @@ void RepricePosition(const std::string& section) {
   SilencerOptions.PressureClass2 = pressure;
   SilencerOptions.ProfileNumber = profile;
   // Set for every position, so that no split of one leaks into the next.
-  const std::string inputs = IniGetValue(section, "Eingaben", "", 0, gProjectFile);
   SilencerOptions.SplitWidth = vb::InStr(inputs, "40B") > 0 ? -1 : 0;
   SilencerOptions.SplitHeight = vb::InStr(inputs, "40H") > 0 ? -1 : 0;
   const std::int32_t p = ConfigurationPrice(kd, height, length, sheet != 0, qlm != 0, count, width, seal != 0,
                                             pressure != 0, profile, SilencerOptions.SplitWidth != 0);
-  const double quantity = vb::Val(IniGetValue(section, "Anzahl", "1", 0, gProjectFile));
   // A configuration without a price shows no price rather than a negative one.
-  const std::string unit = p < 0 ? "" : StoredPriceText(p / PriceFactor());
-  const std::string total = p < 0 ? "" : StoredPriceText(p * quantity / PriceFactor());
-  IniPutValue(section, "Prei1", unit, gProjectFile);
-  IniPutValue(section, "Preis", total, gProjectFile);
+  if (p < 0) return {};
+  return {StoredPriceText(p / PriceFactor()), StoredPriceText(static_cast<double>(p) * quantity / PriceFactor())};
 }
 
 }  // namespace
@@ -84,7 +101,7 @@ bool StartProgram() {
     const std::string language = IniGetValue(GetUser(), "LANGUAGE", suiteLanguage, 0, suiteIni);
     PrepareHelpFile("SNXDIM", language);
     ui::SetWhatsThisHandler(HelpTopic);
-    SetPriceFile(os::AppPath() + "\\" + IniGetValue("ABOUT", "PRFILE", "", 0, gProjectFile));
+    SetPriceFile(repricing::ProjectPriceFile());
     SetLanguage(language, os::AppPath() + "\\" + os::ExeName() + ".LNG");
     InitDampingTables();
     LoadStrokeFont();
@@ -100,28 +117,42 @@ bool StartProgram() {
   }
 }
 
-int UpdatePrices() {
-  gRepricing = -1;
-  int failed = 0;
-  std::string names = IniGetSectionNames(gProjectFile);
-  while (!names.empty()) {
-    const std::string section = SplitFirst(names, "\r\n");
-    gPositionSection = section;
-    if (IniGetValue(section, "BEST", "", 0, gProjectFile).empty()) continue;
-    if (vb::Left(section, 4) != "SNXD" || !IsDigits(vb::Right(section, 3))) continue;
-    try {
-      RepricePosition(section);
-    } catch (const vb::Error& e) {
-      // The position keeps its old prices; the others are still re-priced
-      // and the file is written, so the launcher's wait ends.
-      ++failed;
-      con::Err(os::ExeName() + " -pu: " + section + " kept its prices: " + e.what() + "\n");
-    }
+namespace {
+
+const repricing::Program& SilencerRun() {
+  static const repricing::Program run{.name = "SNXDIM",
+                                      .ownsPosition = IsSilencerPosition,
+                                      .price = RepricePosition,
+                                      .prepare = [] {
+                                        static_cast<void>(PriceDecimals());
+                                        static_cast<void>(PriceFactor());
+                                      }};
+  return run;
+}
+
+// gRepricing (stored module heights) and gPositionSection for the run.
+class RepricingState {
+ public:
+  RepricingState() { gRepricing = -1; }
+  ~RepricingState() {
+    gRepricing = 0;
+    gPositionSection.clear();
   }
-  gIniFlush(gProjectFile);
-  gRepricing = 0;
-  gPositionSection.clear();
-  return failed;
+  RepricingState(const RepricingState&) = delete;
+  RepricingState& operator=(const RepricingState&) = delete;
+};
+
+}  // namespace
+
+bool RepriceSilencerPositions(std::vector<std::string>& problems) {
+  RepricingState state;
+  std::vector<std::string> unpriced;
+  return repricing::RepricePositions(SilencerRun(), unpriced, problems);
+}
+
+int UpdatePrices() {
+  RepricingState state;
+  return repricing::Run(SilencerRun());
 }
 
 }  // namespace snx

@@ -4,6 +4,7 @@
 // silencer positions.
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace snx {
 
@@ -27,10 +28,16 @@ bool StartProgram();
 
 // Re-prices every silencer position (a section SNXD + three digits with
 // an order code) of gProjectFile with the price list in use and writes
-// Prei1 and Preis back; nothing else changes. A position that cannot be
-// priced keeps its old prices and is reported on standard error; the file
-// is always written back. Returns the number of such positions.
+// Prei1 and Preis back; nothing else changes. A missing project or price
+// list changes nothing. A position whose order code, inputs string or
+// quantity does not read back as stored keeps its old prices, one without
+// a price in the list gets empty prices; each is named on standard error.
+// Returns the run's exit code (repricing::Exit).
 int UpdatePrices();
+// The re-pricing of UpdatePrices without its checks of the project and the
+// list: `problems` receives one line per position left without a new
+// price. False when the file could not be written.
+bool RepriceSilencerPositions(std::vector<std::string>& problems);
 
 // A price as the project file keeps it (Prei1, Preis): PriceDecimals
 // places, halves to even, a point as decimal mark.

@@ -3,6 +3,8 @@
 // fields, its requirement line through the requirement dialog out of
 // sight, then the calculation again with the stored size selected.
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "foundation/DIVERS.h"
 #include "foundation/ProgramContext.h"
@@ -32,7 +34,11 @@ void SelectLastMatch(ui::ComboBox& list, Test test) {
   if (found >= 0) list.SetListIndex(found);
 }
 
-long Whole(double v) { return static_cast<long>(vb::CInt(v)); }
+// A stored value beyond the Integer range lies on no search step: the
+// hint shows rather than an overflow escaping the loader.
+long Whole(double v) {
+  return std::fabs(v) < 32767.5 ? static_cast<long>(vb::CInt(v)) : std::numeric_limits<std::int32_t>::max();
+}
 
 bool NoMultiple(long value, long step) { return step >= 1 && value % step != 0; }
 

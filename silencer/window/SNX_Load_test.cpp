@@ -339,7 +339,8 @@ TEST_F(LoadPosition, AStoredHeightOffTheHeightStepAsksForTheSettingsExcept155) {
   struct Case {
     const char* height;
     bool message;
-  } cases[] = {{"630", true}, {"610", false}, {"155", false}, {"600", false}};
+  } cases[] = {{"630", true}, {"610", false}, {"155", false}, {"600", false},
+               {"209999998", true}};  // beyond the Integer range: on no step, and no overflow
   for (const Case& c : cases) {
     std::string section = Section("SNXD004", "01.004", std::string("-&-,-,-,33,-#-,Geh,3,") + kFields, "0");
     section = vb::Replace(section, "Hm=600", std::string("Hm=") + c.height);

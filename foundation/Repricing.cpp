@@ -1,0 +1,129 @@
+#include "foundation/Repricing.h"
+
+#include <exception>
+
+#include "foundation/ProgramContext.h"
+#include "foundation/modIniIO.h"
+#include "platform/console.h"
+#include "platform/fileio.h"
+#include "platform/os.h"
+
+namespace repricing {
+
+namespace {
+
+std::string Value(const std::string& section, const char* key, const char* def = "") {
+  return IniGetValue(section, key, def, 0, gProjectFile);
+}
+
+}  // namespace
+
+bool IsPlainFileName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
+}
+
+std::string ProgramFolderFile(const std::string& name) {
+  if (!name.empty() && !IsPlainFileName(name)) return {};
+  return os::AppPath() + "\\" + name;
+}
+
+std::string ProjectPriceFile(const std::string& fallback) {
+  return ProgramFolderFile(IniGetValue("ABOUT", "PRFILE", fallback, 0, gProjectFile));
+}
+
+std::int32_t PositionQuantity(const std::string& section) {
+  const std::string text = Value(section, "Anzahl", "1");
+  // Digits only: a sign, a decimal mark or an exponent is no quantity a
+  // store window writes, and more than nine digits is none either.
+  bool digits = !text.empty() && text.size() <= 9;
+  for (char c : text) digits = digits && c >= '0' && c <= '9';
+  const std::int32_t quantity = digits ? std::stoi(text) : 0;
+  if (quantity < 1 || quantity > kMaxQuantity)
+    throw DamagedPosition("quantity \"" + text + "\" is no whole number from 1 to " + std::to_string(kMaxQuantity));
+  return quantity;
+}
+
+bool RepricePositions(const Program& program, std::vector<std::string>& unpriced,
+                      std::vector<std::string>& problems) {
+  if (program.prepare) program.prepare();
+  const std::string names = IniGetSectionNames(gProjectFile);
+  // The names one line at a time, read where they stand: cutting each one
+  // off the front of the list would move the rest of it every time.
+  std::string section;
+  for (size_t from = 0; from < names.size();) {
+    const size_t cut = names.find('\n', from);
+    const size_t end = cut == std::string::npos ? names.size() : cut;
+    section.assign(names, from, end - from);
+    from = end + 1;
+    if (!section.empty() && section.back() == '\r') section.pop_back();
+    if (section.empty() || !program.ownsPosition(section)) continue;
+    if (Value(section, "BEST").empty()) continue;
+
+    // Both prices are computed before either is written: a position gets
+    // both or keeps both.
+    Prices prices;
+    try {
+      prices = program.price(section);
+    } catch (const DamagedPosition& d) {
+      unpriced.push_back(section);
+      problems.push_back(section + ": " + d.what() + "; prices kept");
+      continue;
+    } catch (const std::exception& e) {
+      // A value this version cannot read (an overflow, an index out of
+      // range): the position keeps its prices and the run goes on.
+      unpriced.push_back(section);
+      problems.push_back(section + ": cannot be read (" + e.what() + "); prices kept");
+      continue;
+    }
+    if (prices.unit.empty() || prices.total.empty()) {
+      // No price for the configuration: no price is better than a wrong one.
+      prices = {};
+      unpriced.push_back(section);
+      problems.push_back(section + ": the price list has no price for it; prices emptied");
+    }
+    if (program.totalFirst) IniPutValue(section, "Preis", prices.total, gProjectFile);
+    IniPutValue(section, "Prei1", prices.unit, gProjectFile);
+    if (!program.totalFirst) IniPutValue(section, "Preis", prices.total, gProjectFile);
+  }
+  return gIniFlush(gProjectFile);
+}
+
+Exit Run(const Program& program) {
+  const auto complain = [&program](const std::string& what) { con::Err(program.name + " -pu: " + what + "\n"); };
+  if (gProjectFile.empty() || !os::FileExists(gProjectFile)) {
+    complain(gProjectFile + ": project file not found");
+    return kFailed;
+  }
+  if (!IniFileRead(gProjectFile)) {
+    complain(gProjectFile + ": project file cannot be read");
+    return kFailed;
+  }
+  // Without its price list every position would lose its price: change
+  // nothing.
+  if (gPriceFile.empty() || !IniFileRead(gPriceFile)) {
+    const std::string list = IniGetValue("ABOUT", "PRFILE", "", 0, gProjectFile);
+    const char* why = gPriceFile.empty() && !list.empty() && !IsPlainFileName(list) ? "is no file of the program folder"
+                      : gPriceFile.empty() || !fsys::Current().Stat(gPriceFile).exists ? "not found"
+                                                                                       : "cannot be read";
+    complain(gProjectFile + ": price list \"" + list + "\" " + why + "; nothing changed");
+    return kFailed;
+  }
+  std::vector<std::string> unpriced, problems;
+  bool written = false;
+  try {
+    written = RepricePositions(program, unpriced, problems);
+  } catch (const std::exception& e) {
+    // The price list's header cannot be read (DECIMALS beyond range, ...);
+    // nothing has been written.
+    complain(gProjectFile + ": " + e.what() + "; nothing changed");
+    return kFailed;
+  }
+  for (const std::string& p : problems) complain(p);
+  if (!written) {
+    complain(gProjectFile + ": project file cannot be written; nothing changed");
+    return kFailed;
+  }
+  return unpriced.empty() ? kDone : kIncomplete;
+}
+
+}  // namespace repricing

@@ -1,0 +1,83 @@
+#pragma once
+// The batch re-pricing run (" -pu ") as every dimensioning program makes
+// it: which price list a project may name, which quantity a position may
+// hold, and the run over the program's positions of gProjectFile with the
+// list in gPriceFile. A program gives only how it names its positions and
+// how it prices one of them.
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace repricing {
+
+// How a re-pricing run ended, as the process's exit code tells it.
+enum Exit : int {
+  kDone = 0,        // every position priced and the file written
+  kFailed = 1,      // nothing changed: no project, no price list, no write
+  kIncomplete = 2,  // written, but some positions kept their prices or have none
+};
+
+// Stored data of a position that cannot be read back as it was stored: the
+// position keeps its prices, whatever else could be made of the data.
+struct DamagedPosition : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Whether a text is a file name without any folder part.
+bool IsPlainFileName(const std::string& name);
+// A file of the program folder by its name: the program folder, "\" and
+// the name. Empty for a name with a folder part ("..\x.DAT", "/etc/x"):
+// the suite's lists lie in the program folder, and a project must not make
+// a program read a file from anywhere. An empty name gives the folder
+// itself, which reads as no file.
+std::string ProgramFolderFile(const std::string& name);
+// The price list gProjectFile names ([ABOUT] PRFILE, `fallback` when it
+// names none), as ProgramFolderFile gives it.
+std::string ProjectPriceFile(const std::string& fallback = "");
+
+// The largest quantity a position may hold.
+inline constexpr std::int32_t kMaxQuantity = 999999999;
+// The quantity of a position of gProjectFile: key Anzahl (default "1"), a
+// whole number from 1 to kMaxQuantity written in digits. Anything else (a
+// sign, 0, a fraction, text, more digits) raises DamagedPosition.
+std::int32_t PositionQuantity(const std::string& section);
+
+// The new prices of one position as the section keeps them; both empty
+// when the price list has no price for it (the prices are emptied).
+struct Prices {
+  std::string unit = {};   // key Prei1
+  std::string total = {};  // key Preis
+};
+
+struct Program {
+  // The program's name in the run's messages ("SNXDIM").
+  std::string name = {};
+  // Whether a section name is one of the program's positions; only those
+  // with a non-empty BEST are re-priced.
+  std::function<bool(const std::string& section)> ownsPosition = nullptr;
+  // The new prices of a position. A DamagedPosition, or any other error,
+  // keeps the position's prices as they are; the run goes on.
+  std::function<Prices(const std::string& section)> price = nullptr;
+  // Reads what every position's price depends on (the list's header)
+  // before the first position; an error here changes nothing.
+  std::function<void()> prepare = nullptr;
+  // Preis is written before Prei1 (the order the air outlet program keeps).
+  bool totalFirst = false;
+};
+
+// Re-prices every position of the program in gProjectFile and flushes the
+// file once. `unpriced` receives the sections left without a new price,
+// `problems` one line per such section saying why and what became of its
+// prices. False when the file could not be written.
+bool RepricePositions(const Program& program, std::vector<std::string>& unpriced,
+                      std::vector<std::string>& problems);
+
+// The whole run on gProjectFile with gPriceFile: a project or a price list
+// that is missing or unreadable changes nothing (kFailed); otherwise every
+// position is re-priced and the file written, and each position left
+// without a new price is named on standard error (kIncomplete).
+Exit Run(const Program& program);
+
+}  // namespace repricing

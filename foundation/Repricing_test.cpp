@@ -1,0 +1,152 @@
+#include "foundation/Repricing.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "foundation/ProgramContext.h"
+#include "foundation/modIniIO.h"
+#include "platform/os.h"
+#include "testsupport/testutil.h"
+
+namespace {
+
+std::string Crlf(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class RepricingRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    os::SetAppForTesting(dir_.path(), "TESTDIM");
+    dir_.Write("PL.DAT", Crlf("[GLOBAL]\nTITEL=Test\n"));
+    project_ = dir_.Write("P.VYD", Crlf(kProject));
+    gProjectFile = project_;
+    gPriceFile = dir_.path() + "\\PL.DAT";
+    // The test program: XYZ + three digits, priced 10 apiece; BEST
+    // "kaputt" cannot be read, BEST "ohne" has no price.
+    program_ = {.name = "TESTDIM",
+                .ownsPosition = [](const std::string& s) { return s.size() == 6 && s.rfind("XYZ", 0) == 0; },
+                .price = [](const std::string& s) -> repricing::Prices {
+                  const std::string code = IniGetValue(s, "BEST", "", 0, gProjectFile);
+                  if (code == "kaputt") throw repricing::DamagedPosition("order code damaged");
+                  if (code == "ohne") return {};
+                  const std::int32_t n = repricing::PositionQuantity(s);
+                  return {"10.00", std::to_string(10 * n) + ".00"};
+                }};
+  }
+  void TearDown() override {
+    IniReload(project_);
+    gProjectFile.clear();
+    gPriceFile.clear();
+    os::SetAppForTesting("", "");
+  }
+  std::string Value(const std::string& section, const std::string& key) {
+    IniReload(project_);
+    return IniGetValue(section, key, "?", 0, project_);
+  }
+
+  static constexpr const char* kProject =
+      "[ABOUT]\nPRFILE=PL.DAT\n"
+      "[XYZ000]\nBEST=A\nAnzahl=3\nPrei1=1\nPreis=3\n"
+      "[XYZ001]\nBEST=kaputt\nAnzahl=1\nPrei1=5\nPreis=5\n"
+      "[XYZ002]\nBEST=A\nAnzahl=-2\nPrei1=6\nPreis=-12\n"
+      "[XYZ003]\nBEST=ohne\nAnzahl=1\nPrei1=7\nPreis=7\n"
+      "[XYZ004]\nAnzahl=1\nPrei1=8\nPreis=8\n"
+      "[XYZ000T1]\nBEST=A\nPrei1=9\n"
+      "[ABC000]\nBEST=A\nPrei1=4\n";
+  testsupport::TempDir dir_;
+  std::string project_;
+  repricing::Program program_;
+};
+
+TEST_F(RepricingRun, PricesTheGoodKeepsTheDamagedEmptiesTheUnpricedAndNamesEach) {
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(repricing::Run(program_), repricing::kIncomplete);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Value("XYZ000", "Prei1"), "10.00");
+  EXPECT_EQ(Value("XYZ000", "Preis"), "30.00");
+  EXPECT_EQ(Value("XYZ001", "Preis"), "5");
+  EXPECT_EQ(Value("XYZ002", "Preis"), "-12");
+  EXPECT_EQ(Value("XYZ003", "Prei1"), "");
+  EXPECT_EQ(Value("XYZ003", "Preis"), "");
+  // Without an order code, not a priced position; not own: untouched.
+  EXPECT_EQ(Value("XYZ004", "Prei1"), "8");
+  EXPECT_EQ(Value("XYZ000T1", "Prei1"), "9");
+  EXPECT_EQ(Value("ABC000", "Prei1"), "4");
+  for (const char* named : {"XYZ001: order code damaged; prices kept", "XYZ002: quantity \"-2\"",
+                            "XYZ003: the price list has no price for it; prices emptied"})
+    EXPECT_NE(err.find(std::string("TESTDIM -pu: ") + named), std::string::npos) << err;
+  EXPECT_EQ(err.find("XYZ000:"), std::string::npos) << err;
+}
+
+TEST_F(RepricingRun, AllGoodIsDone) {
+  dir_.Write("P.VYD", Crlf("[ABOUT]\nPRFILE=PL.DAT\n[XYZ000]\nBEST=A\nAnzahl=2\nPrei1=1\nPreis=3\n"));
+  IniReload(project_);
+  EXPECT_EQ(repricing::Run(program_), repricing::kDone);
+  EXPECT_EQ(Value("XYZ000", "Preis"), "20.00");
+}
+
+TEST_F(RepricingRun, AMissingProjectOrPriceListChangesNothing) {
+  const std::string before = Bytes(project_);
+  testing::internal::CaptureStderr();
+  gPriceFile = dir_.path() + "\\FEHLT.DAT";
+  EXPECT_EQ(repricing::Run(program_), repricing::kFailed);
+  gPriceFile.clear();  // a PRFILE with a folder part: no list
+  EXPECT_EQ(repricing::Run(program_), repricing::kFailed);
+  gPriceFile = dir_.path() + "\\PL.DAT";
+  gProjectFile = dir_ / "FEHLT.VYD";
+  EXPECT_EQ(repricing::Run(program_), repricing::kFailed);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Bytes(project_), before);
+  EXPECT_NE(err.find("price list \"PL.DAT\" not found; nothing changed"), std::string::npos) << err;
+  EXPECT_NE(err.find("FEHLT.VYD: project file not found"), std::string::npos) << err;
+}
+
+TEST(PositionQuantity, OnlyAWholeNumberFromOneUpIsAQuantity) {
+  testsupport::TempDir dir;
+  struct Case {
+    const char* stored;  // nullptr: no key Anzahl
+    std::int32_t quantity;  // 0: refused
+  } cases[] = {{nullptr, 1}, {"1", 1}, {"12", 12}, {"999999999", 999999999}, {"0", 0}, {"-2", 0},
+               {"12345678901234567890", 0}, {"1000000000", 0}, {"zwei", 0}, {"2.5", 0}, {"2,5", 0},
+               {"+3", 0}, {"3x", 0}, {"1e3", 0}, {"", 0}};
+  for (const Case& c : cases) {
+    gProjectFile = dir.Write("Q.VYD", Crlf(std::string("[P]\n") + (c.stored ? std::string("Anzahl=") + c.stored + "\n" : "")));
+    IniReload(gProjectFile);
+    const std::string shown = c.stored ? c.stored : "(no key)";
+    if (c.quantity > 0) {
+      EXPECT_EQ(repricing::PositionQuantity("P"), c.quantity) << shown;
+    } else {
+      EXPECT_THROW(repricing::PositionQuantity("P"), repricing::DamagedPosition) << shown;
+    }
+  }
+  gProjectFile.clear();
+}
+
+TEST(ProgramFolderFile, OnlyAFileNameOfTheProgramFolder) {
+  testsupport::TempDir dir;
+  os::SetAppForTesting(dir.path(), "TESTDIM");
+  EXPECT_EQ(repricing::ProgramFolderFile("PL.DAT"), dir.path() + "\\PL.DAT");
+  EXPECT_EQ(repricing::ProgramFolderFile(""), dir.path() + "\\");
+  for (const char* name : {"../PL.DAT", "..\\PL.DAT", "/tmp/PL.DAT", "a/PL.DAT", "..", "."})
+    EXPECT_EQ(repricing::ProgramFolderFile(name), "") << name;
+  os::SetAppForTesting("", "");
+}
+
+}  // namespace
