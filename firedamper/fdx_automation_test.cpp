@@ -71,4 +71,38 @@ TEST(FdxAutomation, AClientCalculatesARequestAndHearsTheStoredPosition) {
   EXPECT_TRUE(client.WaitEnded(kName, pid)) << "FDXDIM still runs after the release";
 }
 
+// Two clients of the one program: while the first holds it, the second is
+// refused with a clear error, so it cannot change what the first reads;
+// once the first has released it, the second gets a program of its own.
+TEST(FdxAutomation, ASecondClientCannotChangeWhatTheFirstReads) {
+  BusClient a, b;
+  const std::string first = automation_test::SessionCopy(FDX_FIXTURE, "A.VYD");
+  const std::string second = automation_test::SessionCopy(FDX_FIXTURE, "B.VYD");
+  auto fdxA = a.Proxy(kName, automation_test::CreateInstance(a, kName, "/clsInterOp"));
+  const std::uint32_t pid = a.OwnerPid(kName);
+  ASSERT_NE(pid, 0u);
+  fdxA->callMethod("OpenFile").onInterface(kIface).withArguments(first);
+  fdxA->callMethod("set_Width").onInterface(kIface).withArguments(std::int32_t{400});
+
+  std::string message;
+  EXPECT_EQ(automation_test::ErrorOf([&] { automation_test::CreateInstance(b, kName, "/clsInterOp"); }, &message),
+            "de.veltram.Error");
+  EXPECT_NE(message.find("FDXDIM serves another client"), std::string::npos) << message;
+  std::int32_t width = 0;
+  fdxA->callMethod("get_Width").onInterface(kIface).storeResultsTo(width);
+  EXPECT_EQ(width, 400);
+
+  fdxA->callMethod("Release").onInterface(kLife);
+  ASSERT_TRUE(a.WaitEnded(kName, pid));
+  auto fdxB = b.Proxy(kName, automation_test::CreateInstance(b, kName, "/clsInterOp"));
+  EXPECT_NE(b.OwnerPid(kName), pid);
+  fdxB->callMethod("OpenFile").onInterface(kIface).withArguments(second);
+  fdxB->callMethod("set_Width").onInterface(kIface).withArguments(std::int32_t{700});
+  fdxB->callMethod("get_Width").onInterface(kIface).storeResultsTo(width);
+  EXPECT_EQ(width, 700);
+  const std::uint32_t pidB = b.OwnerPid(kName);
+  fdxB->callMethod("Release").onInterface(kLife);
+  EXPECT_TRUE(b.WaitEnded(kName, pidB));
+}
+
 }  // namespace

@@ -15,6 +15,14 @@ constexpr int kWinHelpContextPopup = 8;
 
 }  // namespace
 
+void ReportHelpFailure(const std::string& file, int shellResult) {
+  const std::string shown = os::MapPath(file);
+  if (shellResult == os::kShellFileNotFound)
+    ShowInfo(vb::Replace(LngText("ErrFnF"), "%s", shown));
+  else
+    ShowInfo(vb::Replace(LngText("ErrNoProg"), "%s", shown));
+}
+
 bool HelpFilePresent() {
   if (!gHelpFile.empty() && os::FileExists(gHelpFile)) return true;
   ShowInfo(vb::Replace(LngText("ErrFnF"), "%s", os::MapPath(gHelpFile)));

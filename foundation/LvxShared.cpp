@@ -45,18 +45,27 @@ int Main(const std::string& arguments, bool startedAsServer, const ProgramEntry&
   return program.StartProgram ? program.StartProgram() : 0;
 }
 
-void SetField(ui::TextBox& box, std::int32_t& value, std::int32_t divisor, std::int32_t lower,
-              std::int32_t upper) {
+double SetField(ui::TextBox& box, double value, double divisor, double lower, double upper, FieldStyle style) {
   if (value == 0) {
     box.SetText("");
-    return;
+    return 0;
   }
   const bool fixed = value < 0;
-  if (fixed) value = -value;
-  value = vb::CLng(vb::Div(value, divisor));
-  if (value < lower && lower > 0) value = lower;
-  if (value > upper && upper > 0) value = upper;
-  box.SetText(vb::Replace(vb::CStr(value), ",", ".") + (fixed ? "=" : ""));
+  double shown = vb::Div(fixed ? -value : value, divisor);
+  // The limits are whole numbers where a whole number is written, so
+  // holding before rounding shows what rounding first would, and a
+  // magnitude beyond the limit cannot overflow the rounding.
+  if (shown < lower && lower > 0) shown = lower;
+  if (shown > upper && upper > 0) shown = upper;
+  if (style.wholeNumber) shown = vb::CLng(shown);
+  const std::string text = style.strFormat ? vb::Str(shown) : vb::Replace(vb::CStr(shown), ",", ".");
+  box.SetText(text + (fixed ? "=" : ""));
+  return shown;
+}
+
+void SetField(ui::TextBox& box, std::int32_t& value, std::int32_t divisor, std::int32_t lower,
+              std::int32_t upper) {
+  value = static_cast<std::int32_t>(SetField(box, static_cast<double>(value), divisor, lower, upper, FieldStyle{}));
 }
 
 std::string PriceModeText() {

@@ -65,10 +65,26 @@ struct ProgramEntry {
 // or an error of the run gives 1), of StartProgram, 0 otherwise.
 int Main(const std::string& arguments, bool startedAsServer, const ProgramEntry& program);
 
+// How SetField writes the number into the box, where the programs'
+// automation classes differ.
+struct FieldStyle {
+  // The quotient is rounded to a whole number (halves to even); else it is
+  // written with its fraction.
+  bool wholeNumber = true;
+  // Written as Str writes it (a blank in front of a number that is not
+  // negative, no 0 before the point); else as CStr, with a point for the
+  // decimal separator.
+  bool strFormat = false;
+};
+
 // Writes a number into an input box: 0 empties the box; a negative value
-// is a fixed dimension, shown with "=" behind the number. The value is
-// divided by `divisor` (halves to even), then held to `lower` and `upper`
-// where these are above 0; `value` keeps the number shown.
+// is a fixed dimension, shown with "=" behind the number. The magnitude is
+// divided by `divisor` (0: runtime error 11), then held to `lower` and
+// `upper` where these are above 0, and written as `style` says. Returns
+// the number shown (0 for an emptied box).
+double SetField(ui::TextBox& box, double value, double divisor, double lower, double upper, FieldStyle style);
+
+// The same with whole numbers, rounded: `value` keeps the number shown.
 void SetField(ui::TextBox& box, std::int32_t& value, std::int32_t divisor, std::int32_t lower,
               std::int32_t upper);
 

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <exception>
 
+#include "foundation/Hilfe.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/REGISTRY.h"
 #include "foundation/modIniIO.h"
 #include "platform/clipboard.h"
+#include "platform/help.h"
 #include "platform/console.h"
 #include "platform/os.h"
 #include "platform/vbdate.h"
@@ -64,6 +66,8 @@ void PrepareHelpFile(const std::string& stem, const std::string& language) {
   const std::string name = vb::Mid(help, vb::InStrRev(help, "\\") + 1);
   gHelpFile = help;
   gHelpTempCopy.clear();
+  // A help call that opens nothing (no viewer on the desktop) says so.
+  ui::SetHelpFailureHandler(ReportHelpFailure);
   if (vb::Left(help, 1) != vb::Left(systemDrive, 1) && os::FileExists(help)) {
     const long seconds = static_cast<long>(std::floor(vb::Timer()));
     const std::string copy = os::GetEnv("TEMP") + "\\" + std::to_string(seconds) + name;

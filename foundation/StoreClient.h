@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ProgramContext.h"
 #include "platform/automation.h"
 #include "platform/forms.h"
 #include "platform/grid.h"
@@ -25,13 +26,69 @@ void UnloadAllForms();
 // row shows it.
 bool SelectPositionRow(ui::FlexGrid& list, int column, const std::string& section);
 
+// What the automation calls every program's class takes do with the
+// program's main window.
+struct ClientWindow {
+  // The program's start on the project in gProjectFile.
+  std::function<void()> start;
+  // The main window's calculate command.
+  std::function<void()> calculate;
+  // The main window's position list (the window made when needed) and its
+  // column of section names.
+  std::function<ui::FlexGrid&()> positionList;
+  int sectionColumn = 0;
+  // What a double click on the list's selected row does; run only while
+  // the main window is still loaded.
+  std::function<void()> loadSelectedRow;
+};
+
+// The ClientWindow of the main window `Window` (its default instance):
+// `start` starts the program, `list` is its position list with the section
+// names in `column`, `load` its double click on that list.
+template <class Window, class Start>
+ClientWindow MainWindowOf(Start start, ui::FlexGrid Window::*list, int column, std::function<void(Window&)> load) {
+  ClientWindow w;
+  w.start = [start] { start(); };
+  w.calculate = [] { ui::Default<Window>().cmdCALC_Click(); };
+  w.positionList = [list]() -> ui::FlexGrid& { return ui::Default<Window>().*list; };
+  w.sectionColumn = column;
+  w.loadSelectedRow = [load = std::move(load)] {
+    if (Window* still = ui::LoadedDefault<Window>()) load(*still);
+  };
+  return w;
+}
+
 // The base of a program's automation class. `Store` is the program's store
 // window: its PositionChanged(a, b) becomes "a b" at every live instance.
+// The calls every program's class takes (OpenFile, StartOptimization,
+// LoadPosition) work the main window the ClientWindow describes.
 template <class Store>
 class StoreClient {
  public:
   StoreClient(const StoreClient&) = delete;
   StoreClient& operator=(const StoreClient&) = delete;
+
+  // Makes the file the project and starts the program on it (the file is
+  // not tested for existence).
+  void OpenFile(const std::string& FileName) {
+    attach_();
+    gProjectFile = FileName;
+    window_.start();
+  }
+  // The main window's calculate command, as its button runs it.
+  void StartOptimization() {
+    attach_();
+    window_.calculate();
+  }
+  // Loads the position whose section name (exact case) a row of the
+  // position list shows, as a double click on that row does; nothing
+  // happens when no row shows it.
+  void LoadPosition(const std::string& Position) {
+    attach_();
+    if (!SelectPositionRow(window_.positionList(), window_.sectionColumn, Position)) return;
+    // The events may have closed the window or changed the list.
+    window_.loadSelectedRow();
+  }
 
   // The store window's change text for every position it wrote or
   // deleted.
@@ -40,7 +97,7 @@ class StoreClient {
  protected:
   // Attaches to the store window (made when needed), so that its changes
   // reach PositionSaved from the start.
-  StoreClient() {
+  explicit StoreClient(ClientWindow window) : window_(std::move(window)), attach_(&StoreClient::AttachStoreWindow) {
     Instances().push_back(this);
     AttachStoreWindow();
   }
@@ -72,6 +129,10 @@ class StoreClient {
   }
 
  private:
+  ClientWindow window_;
+  // AttachStoreWindow, taken where the class is made: the calls above
+  // then need no complete store window where a client calls them.
+  void (*attach_)();
   // Every live instance hears the store window, as each client holding
   // the class would.
   static std::vector<StoreClient*>& Instances() {
@@ -95,6 +156,18 @@ std::function<std::shared_ptr<Client>(const automation::EventSink&)> MakeRaising
     c->PositionSaved = [events](std::string& position) { events.Raise("PositionSaved", {position}); };
     return c;
   };
+}
+
+// Adds the calls of StoreClient to a class description, first and in
+// the order every program's class lists them.
+template <class Client>
+automation::ClassBuilder<Client>& WithStoreClientCalls(automation::ClassBuilder<Client>& b) {
+  void (Client::*open)(const std::string&) = &Client::OpenFile;
+  void (Client::*calculate)() = &Client::StartOptimization;
+  void (Client::*load)(const std::string&) = &Client::LoadPosition;
+  return b.Method("OpenFile", open, {"FileName"})
+      .Method("StartOptimization", calculate, {})
+      .Method("LoadPosition", load, {"Position"});
 }
 
 }  // namespace interop

@@ -23,6 +23,7 @@ class FakeStore : public ui::Form {
 
 class Client : public interop::StoreClient<FakeStore> {
  public:
+  Client() : StoreClient(interop::ClientWindow{}) {}
   using StoreClient::AttachStoreWindow;
 };
 

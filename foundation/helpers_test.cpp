@@ -9,6 +9,7 @@
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "platform/help.h"
+#include "platform/os.h"
 #include "platform/scripted_frontend.h"
 #include "platform/vberror.h"
 #include "testsupport/testutil.h"
@@ -133,6 +134,32 @@ TEST(Help, TheFileNameChoosesTheViewer) {
   HelpTopic(101);
   EXPECT_TRUE(calls.empty());
   ui::SetHelpHookForTesting(nullptr);
+  gHelpFile.clear();
+}
+
+// A help file that is there but that nothing on the desktop shows (no
+// xdg-open, no browser): each help call says so in a box, as a catalogue
+// document does; a missing one is named as missing.
+TEST(HelpTest, AHelpNothingShowsIsSaidInABox) {
+  testsupport::TempDir dir{"help"};
+  SetLanguage("de", dir.Write("HELP.LNG",
+                              "[de]\r\nErrFnF=Fehlt: %s\r\nErrNoProg=Kein Programm: %s\r\nlblInfo=Hinweis\r\n"));
+  os::SetShellOpenForTesting([](const std::string&) { return os::kShellNoAssociation; });
+  ui::SetHelpFailureHandler(ReportHelpFailure);
+  gHelpFile = dir.Write("SNXDIMde.htm", "<html></html>");
+  for (auto call : {&HelpIndex, &HelpContents}) {
+    ui::TestFrontEnd().ExpectMsgBox("Kein Programm: " + gHelpFile);
+    call();
+  }
+  ui::TestFrontEnd().ExpectMsgBox("Fehlt: " + dir.path() + "/gone.htm");
+  EXPECT_FALSE(ui::HtmlHelp(dir.path() + "/gone.htm", ui::HH_DISPLAY_TOC));
+  // Opened: nothing to say.
+  os::SetShellOpenForTesting([](const std::string&) { return 42; });
+  const size_t shown = ui::TestFrontEnd().Shown().size();
+  HelpContents();
+  EXPECT_EQ(ui::TestFrontEnd().Shown().size(), shown);
+  os::SetShellOpenForTesting(nullptr);
+  ui::SetHelpFailureHandler(nullptr);
   gHelpFile.clear();
 }
 

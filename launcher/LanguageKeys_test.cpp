@@ -49,6 +49,7 @@ TEST_F(LauncherTest, EveryKeyOfASessionHasAGermanText) {
     ui::user::Click(*item);
   }
   ui::TestFrontEnd().ExpectMsgBox("");
+  ui::TestFrontEnd().ExpectMsgBox("kein Programm");  // no mail program either
   ui::user::Click(w.mnuema);
   ui::user::Click(w.mnuProgHistory);
   os::SetShellOpenForTesting({});

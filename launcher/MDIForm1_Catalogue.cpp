@@ -93,7 +93,9 @@ void MDIForm1::mnuTexts_Click() {
   // The tender texts are a document or a folder, opened as they are; a
   // missing one (or a desktop entry) is left alone without a word.
   const std::string target = DocumentOrFolder(TextPath);
-  if (!target.empty()) os::ShellOpen(target);
+  if (target.empty()) return;
+  // Found, but nothing on the desktop shows it: say so.
+  if (os::ShellOpen(target) == os::kShellNoAssociation) InfoBox(vb::Replace(LngText("ErrNoProg"), "%s", target));
 }
 
 void MDIForm1::mnuwww_Click() { OpenDocument(LngText("urlhttp")); }
@@ -106,15 +108,17 @@ void MDIForm1::mnuema_Click() {
       "Vielen Dank fuer Ihre Muehe.",
       ui::vbOKOnly, "Hinweis:");
   const std::string address = LngText("urlmailto");
-  if (IsSafeWebAddress(address))
-    os::ShellOpen(address);
-  else
+  // No mail program on the desktop is said as a refused address is.
+  if (!IsSafeWebAddress(address) || os::ShellOpen(address) == os::kShellNoAssociation)
     ui::MsgBox(LngText("lblnoHTML"), ui::vbInformation, LngText("lblInfo"));
 }
 
 void MDIForm1::mnuProgHistory_Click() {
   // The history lies beside the program (the classic launcher found it in
   // its current folder, which was the program's).
+  // A missing one is left alone; one that nothing on the desktop shows is
+  // said so.
   const std::string document = DocumentInside(os::AppPath(), os::AppPath() + "\\HISTORY.HTM");
-  if (!document.empty()) os::ShellOpen(document);
+  if (!document.empty() && os::ShellOpen(document) == os::kShellNoAssociation)
+    InfoBox(vb::Replace(LngText("ErrNoProg"), "%s", document));
 }

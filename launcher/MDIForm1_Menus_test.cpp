@@ -176,6 +176,17 @@ TEST_F(MenusTest, TenderTextsAndTheHistoryOpenAsTheyAreAndQuietlyNotWhenMissing)
   w.TextPath = prog + "\\texte.desktop";
   ui::user::Click(w.mnuTexts);
   EXPECT_EQ(opened.size(), 2u);
+  // Nothing on the desktop shows them (no xdg-open): a box says so for
+  // each, and for the support mail.
+  shellAnswer = os::kShellNoAssociation;
+  w.TextPath = prog + "\\TEXTE";
+  ui::TestFrontEnd().ExpectMsgBox("TEXTE");
+  ui::user::Click(w.mnuTexts);
+  ui::TestFrontEnd().ExpectMsgBox("HISTORY.HTM");
+  ui::user::Click(w.mnuProgHistory);
+  ui::TestFrontEnd().ExpectMsgBox("");
+  ui::TestFrontEnd().ExpectMsgBox("kein Programm");
+  ui::user::Click(w.mnuema);
 }
 
 TEST_F(MenusTest, ChoosingAPrinterMovesTheCheckAndStoresItForTheComputerAtOnce) {

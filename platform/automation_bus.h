@@ -9,7 +9,10 @@
 //                   de.veltram.Automation  Release(): ends the instance
 //
 // Only the client that created an instance may use it; a client that
-// leaves the bus releases its instances. Calls are served inside the
+// leaves the bus releases its instances. One client at a time: while a
+// client holds an instance, another client's Create is refused with
+// de.veltram.Error, "0: PROGRAM serves another client; ..." (the program's
+// windows and project are one, shared by every instance). Calls are served inside the
 // program's own message loop, between window events, one after another
 // (never while another call runs): the server installs itself in front
 // of the program's front end. A method that raises a runtime error

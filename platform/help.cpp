@@ -11,11 +11,31 @@ HelpHook& Hook() {
   return hook;
 }
 
-bool Open(const std::string& file) { return os::ShellOpen(file) > 32; }
+HelpFailureHandler& Failure() {
+  static HelpFailureHandler handler;
+  return handler;
+}
+
+bool Reported(const std::string& file, int shellResult) {
+  if (shellResult > 32) return true;
+  if (Failure()) Failure()(file, shellResult);
+  return false;
+}
+
+bool Open(const std::string& file) { return Reported(file, os::ShellOpen(file)); }
+
+// A front end's help call that opened nothing: the file is missing, or
+// nothing shows it.
+bool ReportedFrontEndHelp(const std::string& file, bool opened) {
+  if (opened) return true;
+  return Reported(file, os::FileExists(file) ? os::kShellNoAssociation : os::kShellFileNotFound);
+}
 
 }  // namespace
 
 void SetHelpHookForTesting(HelpHook hook) { Hook() = std::move(hook); }
+
+void SetHelpFailureHandler(HelpFailureHandler handler) { Failure() = std::move(handler); }
 
 namespace {
 WhatsThisHandler& WhatsThis() {
@@ -44,12 +64,12 @@ bool HtmlHelp(const std::string& file, int command) {
 
 bool WinHelpContext(const std::string& file, int topic) {
   if (Hook()) return Hook()("WinHelp", file, HELP_CONTEXT);
-  return Current().Help({"WinHelp", file, HELP_CONTEXT, topic});
+  return ReportedFrontEndHelp(file, Current().Help({"WinHelp", file, HELP_CONTEXT, topic}));
 }
 
 bool HtmlHelpContext(const std::string& file, int topic) {
   if (Hook()) return Hook()("HtmlHelp", file, HH_HELP_CONTEXT);
-  return Current().Help({"HtmlHelp", file, HH_HELP_CONTEXT, topic});
+  return ReportedFrontEndHelp(file, Current().Help({"HtmlHelp", file, HH_HELP_CONTEXT, topic}));
 }
 
 }  // namespace ui

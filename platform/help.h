@@ -36,6 +36,13 @@ using WhatsThisHandler = std::function<void(int helpId)>;
 void SetWhatsThisHandler(WhatsThisHandler handler);
 void WhatsThisHelp(int helpId);
 
+// What a help call that opened nothing reports: the help file and the
+// shell's answer (os::kShellFileNotFound, os::kShellNoAssociation: no
+// viewer is installed). The program sets it to say so in a box; without a
+// handler a failed call says nothing.
+using HelpFailureHandler = std::function<void(const std::string& file, int shellResult)>;
+void SetHelpFailureHandler(HelpFailureHandler handler);
+
 // Tests watch the calls: kind is "WinHelp" or "HtmlHelp".
 using HelpHook = std::function<bool(const std::string& kind, const std::string& file, int command)>;
 void SetHelpHookForTesting(HelpHook hook);

@@ -7,7 +7,7 @@
 #include "airoutlet/core/Start.h"
 #include "airoutlet/window/ARX.h"
 #include "airoutlet/window/TOPOSLIS.h"
-#include "foundation/ProgramContext.h"
+#include "foundation/LvxShared.h"
 #include "platform/forms.h"
 #include "platform/frontend.h"
 #include "platform/vbconvert.h"
@@ -20,44 +20,19 @@ constexpr int kSectionColumn = 29;
 // make it.
 ARX& MainWindow() { return ui::Default<ARX>(); }
 
+// Writes value / divisor, held to [min, max] where those are above 0, as
+// Str writes it; 0 empties the box, a negative value is written positive
+// and marked with a trailing "=".
+void SetInputValue(ui::TextBox& box, double value, double divisor, double min, double max) {
+  lvx::SetField(box, value, divisor, min, max, {.wholeNumber = false, .strFormat = true});
+}
+
 }  // namespace
 
-clsInterOp::clsInterOp() = default;
+clsInterOp::clsInterOp()
+    : StoreClient(interop::MainWindowOf<ARX>(StartProgram, &ARX::FGPosList, kSectionColumn, &ARX::FGPosList_DblClick)) {
+}
 clsInterOp::~clsInterOp() = default;
-
-void clsInterOp::SetInputValue(ui::TextBox& box, double value, double divisor, double min, double max) {
-  if (value == 0) {
-    box.SetText("");
-    return;
-  }
-  std::string marker;
-  if (value < 0) {
-    marker = "=";
-    value = -value;
-  }
-  double x = value / divisor;
-  if (min > 0 && x < min) x = min;
-  if (max >= 1 && x > max) x = max;
-  box.SetText(vb::Str(x) + marker);
-}
-
-void clsInterOp::OpenFile(const std::string& FileName) {
-  AttachStoreWindow();
-  gProjectFile = FileName;
-  StartProgram();
-}
-
-void clsInterOp::StartOptimization() {
-  AttachStoreWindow();
-  MainWindow().cmdCALC_Click();
-}
-
-void clsInterOp::LoadPosition(const std::string& Position) {
-  AttachStoreWindow();
-  if (!interop::SelectPositionRow(MainWindow().FGPosList, kSectionColumn, Position)) return;
-  // The events may have closed the window or changed the list.
-  if (ARX* still = ui::LoadedDefault<ARX>()) still->FGPosList_DblClick();
-}
 
 std::int32_t clsInterOp::NewOptimization(std::int32_t VOL, std::int32_t dP, std::int32_t LWA,
                                          const std::string& PosNr, std::int32_t rB, std::int32_t rH,
@@ -127,10 +102,8 @@ std::int32_t clsInterOp::GetResultCount() {
 automation::ClassDescription clsInterOpDescription() {
   using automation::Type;
   automation::ClassBuilder<clsInterOp> b("ARX_DIM", "clsInterOp");
-  b.Creates(interop::MakeRaisingPositionSaved<clsInterOp>())
-      .Method("OpenFile", &clsInterOp::OpenFile, {"FileName"})
-      .Method("StartOptimization", &clsInterOp::StartOptimization, {})
-      .Method("LoadPosition", &clsInterOp::LoadPosition, {"Position"})
+  b.Creates(interop::MakeRaisingPositionSaved<clsInterOp>());
+  interop::WithStoreClientCalls(b)
       .Method("NewOptimization", &clsInterOp::NewOptimization,
               {"VOL", "dP", "LWA", "PosNr", "rB", "rH", "rL", "flags", "H1", "lType"})
       .Method("GetLastError", &clsInterOp::GetLastError, {})

@@ -12,9 +12,6 @@
 #include "foundation/StoreClient.h"
 #include "platform/automation.h"
 
-namespace ui {
-class TextBox;
-}
 class TOPOSLIS;
 
 // PositionSaved: "I", "U" or "D", a blank and the section name, for every
@@ -24,14 +21,8 @@ class clsInterOp : public interop::StoreClient<TOPOSLIS> {
   clsInterOp();
   ~clsInterOp();
 
-  // Opens the main window on the project (the file is not tested for
-  // existence).
-  void OpenFile(const std::string& FileName);
-  // The calculate command of the main window.
-  void StartOptimization();
-  // Loads the position whose section name (exact case) a row of the
-  // position list shows; nothing happens when no row shows it.
-  void LoadPosition(const std::string& Position);
+  // OpenFile, StartOptimization and LoadPosition: StoreClient's, on the
+  // main window ARX.
   // Prepares a new request: dP and LWA in tenths, rB, rH and rL in
   // centimetres, H1 in millimetres, VOL in m³/h or, below -5, minus the air
   // change rate in tenths; bit 0 of flags chooses extract air; lType is the
@@ -48,9 +39,6 @@ class clsInterOp : public interop::StoreClient<TOPOSLIS> {
   std::int32_t GetResultCount();
 
  private:
-  // Writes value / divisor, held to [min, max], into the box; 0 empties it,
-  // a negative value is written positive and marked with a trailing "=".
-  static void SetInputValue(ui::TextBox& box, double value, double divisor, double min, double max);
   std::string lastError_;
 };
 

@@ -9,7 +9,7 @@
 #include "firedamper/core/FdxStart.h"
 #include "firedamper/core/TOPOSLIS.h"
 #include "firedamper/model/DamperState.h"
-#include "foundation/ProgramContext.h"
+#include "foundation/LvxShared.h"
 #include "platform/forms.h"
 #include "platform/vbconvert.h"
 #include "platform/vbstring.h"
@@ -17,6 +17,8 @@
 namespace fdx {
 
 namespace {
+
+constexpr int kSectionColumn = 17;
 
 FDX_DIM& MainWindow() { return ui::Default<FDX_DIM>(); }
 
@@ -27,45 +29,16 @@ std::int32_t LeadingNumber(const std::string& text) {
 
 }  // namespace
 
-clsInterOp::clsInterOp() = default;
+clsInterOp::clsInterOp()
+    : StoreClient(interop::MainWindowOf<FDX_DIM>(StartProgram, &FDX_DIM::FGPoslist, kSectionColumn,
+                                                 &FDX_DIM::FGPoslist_DblClick)) {}
 clsInterOp::~clsInterOp() = default;
 
 void clsInterOp::SetField(int Index, std::int32_t Value, std::int32_t Divisor, std::int32_t Lowest,
                           std::int32_t Highest) {
-  ui::TextBox& field = MainWindow().Text1[Index];
-  if (Value == 0) {
-    field.SetText("");
-    return;
-  }
-  std::string suffix;
   // 64 bits: the most negative 32-bit value has no positive twin.
-  double v = static_cast<double>(Value);
-  if (v < 0) {
-    suffix = "=";
-    v = -v;
-  }
-  double q = v / Divisor;
-  if (Lowest > 0 && q < Lowest) q = Lowest;
-  if (Highest > 0 && q > Highest) q = Highest;
-  field.SetText(vb::Replace(vb::CStr(q), ",", ".") + suffix);
-}
-
-void clsInterOp::OpenFile(const std::string& FileName) {
-  AttachStoreWindow();
-  gProjectFile = FileName;
-  StartProgram();
-}
-
-void clsInterOp::StartOptimization() {
-  AttachStoreWindow();
-  MainWindow().cmdCALC_Click();
-}
-
-void clsInterOp::LoadPosition(const std::string& Position) {
-  AttachStoreWindow();
-  if (!interop::SelectPositionRow(MainWindow().FGPoslist, 17, Position)) return;
-  // The events may have closed the window or changed the list.
-  if (FDX_DIM* still = ui::LoadedDefault<FDX_DIM>()) still->FGPoslist_DblClick();
+  lvx::SetField(MainWindow().Text1[Index], static_cast<double>(Value), Divisor, Lowest, Highest,
+                {.wholeNumber = false});
 }
 
 std::int32_t clsInterOp::get_Width() { return LeadingNumber(MainWindow().Text1[6].Text()); }
@@ -104,10 +77,8 @@ std::int32_t clsInterOp::GetHwnd() {
 automation::ClassDescription clsInterOpDescription() {
   using automation::Type;
   automation::ClassBuilder<clsInterOp> b("FDXDIM", "clsInterOp");
-  b.Creates(interop::MakeRaisingPositionSaved<clsInterOp>())
-      .Method("OpenFile", &clsInterOp::OpenFile, {"FileName"})
-      .Method("StartOptimization", &clsInterOp::StartOptimization, {})
-      .Method("LoadPosition", &clsInterOp::LoadPosition, {"Position"})
+  b.Creates(interop::MakeRaisingPositionSaved<clsInterOp>());
+  interop::WithStoreClientCalls(b)
       .Method("get_Width", &clsInterOp::get_Width, {})
       .Method("set_Width", &clsInterOp::set_Width, {"value"})
       .Method("get_Height", &clsInterOp::get_Height, {})

@@ -24,13 +24,8 @@ class clsInterOp : public interop::StoreClient<TOPOSLIS> {
   clsInterOp();
   ~clsInterOp();
 
-  // Starts the program on the project.
-  void OpenFile(const std::string& FileName);
-  // The main window's calculate command.
-  void StartOptimization();
-  // Loads the stored position whose section name (exact case) a row of
-  // the position list shows; nothing happens when none does.
-  void LoadPosition(const std::string& Position);
+  // OpenFile, StartOptimization and LoadPosition: StoreClient's, on the
+  // main window FDX_DIM.
   // The width and height fields as whole numbers: the number the field
   // begins with, so a fixed size ("600=") reads as 600 and an empty field
   // as 0.
@@ -47,9 +42,9 @@ class clsInterOp : public interop::StoreClient<TOPOSLIS> {
   std::int32_t GetHwnd();
 
  private:
-  // Writes value / divisor into the field, held to [lowest, highest] where
-  // those are above 0; 0 empties it, a negative value is written positive
-  // with "=" behind it.
+  // Writes value / divisor into the field Text1(Index) with its fraction
+  // (lvx::SetField), held to [lowest, highest] where those are above 0; 0
+  // empties it, a negative value is written positive with "=" behind it.
   static void SetField(int Index, std::int32_t Value, std::int32_t Divisor, std::int32_t Lowest,
                        std::int32_t Highest);
 };

@@ -118,7 +118,6 @@ TEST_F(ProbeTest, ArgumentsOfTheWrongTypeAreRefused) {
 TEST_F(ProbeTest, AnEventReachesOnlyTheClientOfItsInstance) {
   BusClient other;
   auto mine = client.Proxy(kName, Create(client));
-  auto theirs = other.Proxy(kName, Create(other));
   std::vector<std::string> heard, overheard;
   mine->uponSignal("Pinged").onInterface(kIface).call([&](const std::string& t) { heard.push_back(t); });
   mine->finishRegistration();
@@ -135,8 +134,31 @@ TEST_F(ProbeTest, AnEventReachesOnlyTheClientOfItsInstance) {
   EXPECT_EQ(heard, std::vector<std::string>{"I ARX001"});
   other.WaitFor([] { return false; }, 200);
   EXPECT_TRUE(overheard.empty());
-  Release(*theirs);
   Release(*mine);
+}
+
+TEST_F(ProbeTest, ASecondClientIsRefusedWhileTheFirstHoldsTheProgram) {
+  BusClient other;
+  auto mine = client.Proxy(kName, Create(client));
+  const std::uint32_t pid = client.OwnerPid(kName);
+  mine->setProperty("Width").onInterface(kIface).toValue(std::int32_t{25});
+  std::string message;
+  EXPECT_EQ(ErrorOf([&] { Create(other); }, &message), "de.veltram.Error");
+  EXPECT_EQ(message, "0: AUTOPROBE serves another client; call Create again when that client has released "
+                     "its instances");
+  // The first client's instance is untouched, and a second one of its own
+  // is still made.
+  EXPECT_EQ(mine->getProperty("Width").onInterface(kIface).get<std::int32_t>(), 25);
+  auto second = client.Proxy(kName, Create(client));
+  Release(*second);
+  EXPECT_EQ(ErrorOf([&] { Create(other); }), "de.veltram.Error");
+  Release(*mine);
+  // Released: the server ends, and the other client's Create starts one of
+  // its own, with a fresh instance.
+  ASSERT_TRUE(client.WaitEnded(kName, pid));
+  auto theirs = other.Proxy(kName, Create(other));
+  EXPECT_EQ(theirs->getProperty("Width").onInterface(kIface).get<std::int32_t>(), 10);
+  Release(*theirs);
 }
 
 TEST_F(ProbeTest, AnInstanceServesOnlyTheClientThatCreatedIt) {

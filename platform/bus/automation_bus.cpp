@@ -279,6 +279,14 @@ class Server::Impl : public ui::FrontEnd {
     // Sent before the name was given up, served while the process goes.
     if (ending_) throw sdbus::Error("de.veltram.Error", "0: " + d_.program + " is ending; call Create again");
     const std::string owner = call.getSender();
+    // The program has one set of windows and one project: a second client
+    // would change what the first one reads. It is refused while another
+    // client holds an instance (the bus addresses the program by its one
+    // name, so it cannot have a process of its own).
+    if (!instances_.empty() && !OwnsAny(owner))
+      throw sdbus::Error(kErrorName, "0: " + d_.program +
+                                         " serves another client; call Create again when that client has "
+                                         "released its instances");
     const int n = next_++;
     const std::string path = InstancePath(d_, n);
     EventSink sink([this, n](const std::string& event, const Args& args) { Emit(n, event, args); });

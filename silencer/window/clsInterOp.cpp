@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/ProgramContext.h"
 #include "foundation/LvxShared.h"
 #include "platform/forms.h"
 #include "platform/frontend.h"
@@ -36,28 +35,12 @@ std::int32_t Magnitude(std::int32_t v) {
 
 }  // namespace
 
-clsInterOp::clsInterOp() = default;
+clsInterOp::clsInterOp()
+    : StoreClient(interop::MainWindowOf<SNX_DIM>(StartProgram, &SNX_DIM::FGPosList, kSectionColumn, [](SNX_DIM& w) {
+        // The load is what a double click on the row does.
+        if (w.FGPosList.DblClick) w.FGPosList.DblClick();
+      })) {}
 clsInterOp::~clsInterOp() = default;
-
-void clsInterOp::OpenFile(const std::string& FileName) {
-  AttachStoreWindow();
-  gProjectFile = FileName;
-  StartProgram();
-}
-
-void clsInterOp::StartOptimization() {
-  AttachStoreWindow();
-  TheMainWindow().cmdCALC_Click();
-}
-
-void clsInterOp::LoadPosition(const std::string& Position) {
-  AttachStoreWindow();
-  if (!interop::SelectPositionRow(TheMainWindow().FGPosList, kSectionColumn, Position)) return;
-  // The events may have closed the window or changed the list; the load
-  // is what a double click on the row does.
-  if (SNX_DIM* still = ui::LoadedDefault<SNX_DIM>())
-    if (still->FGPosList.DblClick) still->FGPosList.DblClick();
-}
 
 std::int32_t clsInterOp::NewOptimization(std::int32_t VOL, std::int32_t dP, std::int32_t LWA,
                                          const std::string& PosNr, std::int32_t B, std::int32_t H,
@@ -86,10 +69,8 @@ std::int32_t clsInterOp::GetHwnd() {
 automation::ClassDescription clsInterOpDescription() {
   using automation::Type;
   automation::ClassBuilder<clsInterOp> b("SNXDIM", "clsInterOp");
-  b.Creates(interop::MakeRaisingPositionSaved<clsInterOp>())
-      .Method("OpenFile", &clsInterOp::OpenFile, {"FileName"})
-      .Method("StartOptimization", &clsInterOp::StartOptimization, {})
-      .Method("LoadPosition", &clsInterOp::LoadPosition, {"Position"})
+  b.Creates(interop::MakeRaisingPositionSaved<clsInterOp>());
+  interop::WithStoreClientCalls(b)
       .Method("NewOptimization", &clsInterOp::NewOptimization, {"VOL", "dP", "LWA", "PosNr", "B", "H", "L", "dB250"})
       .Method("GetLastError", &clsInterOp::GetLastError, {})
       .Method("GetHwnd", &clsInterOp::GetHwnd, {})

@@ -23,14 +23,8 @@ class clsInterOp : public interop::StoreClient<TOPOSLIS> {
   clsInterOp();
   ~clsInterOp();
 
-  // Makes the file the project and starts the program on it.
-  void OpenFile(const std::string& FileName);
-  // The calculation command of the main window, as the button runs it.
-  void StartOptimization();
-  // Loads the position whose section name (exact case) a row of the
-  // position list shows, as a double click on that row does; nothing
-  // happens when no row shows it.
-  void LoadPosition(const std::string& Position);
+  // OpenFile, StartOptimization and LoadPosition: StoreClient's, on the
+  // main window SNX_DIM.
   // A new request: the volume flow in m³/h, dP and LWA in tenths, PosNr
   // the position number, B, H and L in mm (negative: fixed), dB250 the
   // insertion loss wanted at 250 Hz. Values are held to the fields'
