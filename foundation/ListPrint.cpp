@@ -113,6 +113,13 @@ SheetJob::SheetJob(int marginChars)
 }
 
 void SheetJob::Line(const std::string& text, int hang, int end) {
+  // A text of several lines: each line on its own, as it stands.
+  const size_t lineBreak = text.find("\r\n");
+  if (lineBreak != std::string::npos) {
+    Line(text.substr(0, lineBreak), hang, end);
+    Line(text.substr(lineBreak + 2), hang, end);
+    return;
+  }
   const int last = end > 0 ? std::min(end, textEnd_) : textEnd_;
   std::string rest = text;
   bool first = true;
@@ -332,14 +339,9 @@ int FitColumns(std::vector<int>& widths, const std::function<bool(int)>& printed
           (widest < 0 || widths[static_cast<size_t>(k)] > widths[static_cast<size_t>(widest)]))
         widest = k;
     if (widest < 0) break;
-    const int over = total - room;
-    // Down to the next widest shrinkable column at once, or as far as needed.
-    int next = minWidth;
-    for (int k : shrinkable)
-      if (k != widest && k >= 0 && k < n && printed(k) && widths[static_cast<size_t>(k)] < widths[static_cast<size_t>(widest)])
-        next = std::max(next, widths[static_cast<size_t>(k)]);
-    int& w = widths[static_cast<size_t>(widest)];
-    w = std::max({minWidth, next, w - over});
+    // One character at a time, so that columns of one width share the
+    // narrowing.
+    --widths[static_cast<size_t>(widest)];
     total = tableWidth();
   }
   return total;

@@ -63,7 +63,8 @@ class SheetJob {
   // TextEnd is broken behind the last blank that keeps it inside (else at
   // TextEnd); the rest continues on the next lines behind `hang` blanks
   // after the margin. `end` is the column where this line must end, when
-  // something (a picture) stands right of it; 0: TextEnd.
+  // something (a picture) stands right of it; 0: TextEnd. Each line of a
+  // text that holds line breaks is a line of its own.
   void Line(const std::string& text, int hang = 0, int end = 0);
 
   // A line of `head` and `tail`: on one line when they fit, else `head`
@@ -193,8 +194,8 @@ class ListPage {
 // characters; the rest goes to `rest`, without leading blanks.
 std::string FittingPiece(const std::string& text, int width, std::string& rest);
 
-// Narrows the columns `shrinkable` may name, the widest first and each
-// down to `minWidth` at the least, until the table fits `room`
+// Narrows the columns `shrinkable` names, always the widest of them by one
+// character and none below `minWidth`, until the table fits `room`
 // characters: each printed column with a blank between it and the next.
 // `printed` says which columns are printed. Returns the table's width.
 int FitColumns(std::vector<int>& widths, const std::function<bool(int)>& printed, int room,

@@ -78,15 +78,27 @@ std::string SeriesPictureFile() {
   }
 }
 
-// The box the picture stands in: at the right of the page, below the
-// project head.
+// Where the picture stands: at the right of the page, below the project
+// head, as large as its box of 55 by 110 (of a 210 by 300 page) lets it be.
 struct PictureBox {
-  double left, top, width, height;
+  double left = 0, top = 0, width = 0, height = 0;
 };
-PictureBox SeriesPictureBox(gfx::Printer& printer, int headerCount) {
+PictureBox SeriesPictureBox(gfx::Printer& printer, const gfx::Picture& picture, int headerCount) {
   const double SW = printer.ScaleWidth(), SH = printer.ScaleHeight();
-  return {SW * 15 / 21, SH * 4 / 30 + headerCount * printer.TextHeight("W"), static_cast<double>(vb::CLng(SW * 55 / 210)),
-          static_cast<double>(vb::CLng(SH * 55 * 2 / 300))};
+  const double BW = vb::CLng(SW * 55 / 210), BH = vb::CLng(SH * 55 * 2 / 300);
+  const double w = picture.Width(), h = picture.Height();
+  PictureBox box;
+  box.left = SW * 15 / 21;
+  box.top = SH * 4 / 30 + headerCount * printer.TextHeight("W");
+  if (w <= 0 || h <= 0) return box;
+  if (w / BW < h / BH) {
+    box.height = BH;
+    box.width = vb::CLng(w * BH / h);
+  } else {
+    box.width = BW;
+    box.height = vb::CLng(h * BW / w);
+  }
+  return box;
 }
 
 // The series picture in its box at the right of the page; a missing or
@@ -96,19 +108,8 @@ void PrintSeriesPicture(gfx::Printer& printer, ui::PictureBox& holder, int heade
     const std::string file = SeriesPictureFile();
     if (file.empty()) return;
     holder.SetPicture(gfx::LoadPicture(file));
-    const double SW = printer.ScaleWidth(), SH = printer.ScaleHeight();
-    const double BW = vb::CLng(SW * 55 / 210), BH = vb::CLng(SH * 55 * 2 / 300);
-    const double w = holder.Picture().Width(), h = holder.Picture().Height();
-    double width, height;
-    if (w / BW < h / BH) {
-      height = BH;
-      width = vb::CLng(w * BH / h);
-    } else {
-      width = BW;
-      height = vb::CLng(h * BW / w);
-    }
-    printer.PaintPicture(holder.Picture(), SW * 15 / 21, SH * 4 / 30 + headerCount * printer.TextHeight("W"), width,
-                         height);
+    const PictureBox box = SeriesPictureBox(printer, holder.Picture(), headerCount);
+    printer.PaintPicture(holder.Picture(), box.left, box.top, box.width, box.height);
   } catch (const std::exception&) {
     // The sheet goes on without the picture.
   }
@@ -141,12 +142,18 @@ void SNX_DIM::cmdPrint_Click() {
     // Lines beside the picture end before it; a longer one goes on below
     // its value (behind the label's colon).
     int headerCount = 0;
-    const bool picture = !SeriesPictureFile().empty();
+    gfx::Picture picture;
+    try {
+      const std::string file = SeriesPictureFile();
+      if (!file.empty()) picture = gfx::LoadPicture(file);
+    } catch (const std::exception&) {
+      // No picture: no line needs to give way to it.
+    }
     const int pictureColumn = vb::CInt(printer.ScaleWidth() * 15 / 21 / job.CellWidth()) - 1;
     auto line = [&](const std::string& text = "") {
-      const PictureBox box = SeriesPictureBox(printer, headerCount);
+      const PictureBox box = SeriesPictureBox(printer, picture, headerCount);
       const double y = printer.CurrentY();
-      const bool beside = picture && y + printer.TextHeight("W") > box.top && y < box.top + box.height;
+      const bool beside = box.height > 0 && y + printer.TextHeight("W") > box.top && y < box.top + box.height;
       job.Line(text, 21, beside ? pictureColumn : 0);
     };
     const SilencerOptionsRecord& o = SilencerOptions;
