@@ -80,6 +80,90 @@ std::string EndJob(gfx::Printer& printer, const JobObserver& observer, const std
   return printer.EndDoc();
 }
 
+namespace {
+JobObserver& SheetObserverSlot() {
+  static JobObserver observer;
+  return observer;
+}
+}  // namespace
+
+void SetSheetObserverForTesting(JobObserver observer) { SheetObserverSlot() = std::move(observer); }
+const JobObserver& SheetObserver() { return SheetObserverSlot(); }
+
+std::string PrintDate() {
+  std::string d = vb::FormatDate(vb::Date(), "DD/MMMM YYYY");
+  // The separator stands behind the day's two digits; the month's name
+  // follows it after a blank, as a date is written out.
+  if (vb::Len(d) > 3 && vb::Mid(d, 4, 1) != " ") d = vb::Left(d, 3) + " " + vb::Mid(d, 4);
+  return d;
+}
+
+SheetJob::SheetJob(int marginChars)
+    : p_((SelectSavedPrinter(), gfx::CurrentPrinter())), margin_(vb::Space(marginChars)), marginChars_(marginChars) {
+  Ignoring([&] { p_.SetOrientation(gfx::vbPRORPortrait); });
+  Ignoring([&] { p_.SetFontName("Courier New"); });
+  Ignoring([&] { p_.SetFontSize(10); });
+  Ignoring([&] { p_.SetFontBold(false); });
+  Ignoring([&] { p_.SetFontItalic(false); });
+  Ignoring([&] { p_.SetFontUnderline(false); });
+  Ignoring([&] { p_.SetFontStrikethru(false); });
+  Ignoring([&] { p_.SetScaleMode(gfx::vbTwips); });
+  Ignoring([&] { cellWidth_ = p_.TextWidth("W"); });
+  Ignoring([&] { textEnd_ = vb::CInt(p_.ScaleWidth() / cellWidth_ - 1 - marginChars_); });
+}
+
+void SheetJob::Line(const std::string& text, int hang, int end) {
+  // A text of several lines: each line on its own, as it stands.
+  const size_t lineBreak = text.find("\r\n");
+  if (lineBreak != std::string::npos) {
+    Line(text.substr(0, lineBreak), hang, end);
+    Line(text.substr(lineBreak + 2), hang, end);
+    return;
+  }
+  const int last = end > 0 ? std::min(end, textEnd_) : textEnd_;
+  std::string rest = text;
+  bool first = true;
+  while (true) {
+    const std::string lead = first ? std::string() : margin_ + vb::Space(hang);
+    std::string line = lead + rest;
+    if (vb::Len(line) <= last || last <= vb::Len(lead) + 1) {
+      p_.Print(line);
+      return;
+    }
+    // Break behind the last blank that keeps the line inside, but not
+    // inside the margin and the hanging indent.
+    const int from = first ? marginChars_ + 1 : vb::Len(lead) + 1;
+    int cut = 0;
+    for (int i = last; i > from && cut == 0; --i)
+      if (vb::Mid(line, i + 1, 1) == " ") cut = i;
+    if (cut == 0) cut = last;
+    p_.Print(vb::RTrim(vb::Left(line, cut)));
+    rest = vb::Mid(line, cut + 1);
+    while (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
+    if (rest.empty()) return;
+    first = false;
+  }
+}
+
+void SheetJob::LineWithTail(const std::string& head, const std::string& tail, int hang, int end) {
+  const int last = end > 0 ? std::min(end, textEnd_) : textEnd_;
+  if (vb::Len(head + tail) <= last) return p_.Print(head + tail);
+  Line(head, hang, end);
+  std::string t = tail;
+  while (!t.empty() && t[0] == ' ') t.erase(0, 1);
+  Line(margin_ + vb::Space(hang) + t, hang, end);
+}
+
+void SheetJob::FootRight(const std::string& text) {
+  const double right = textEnd_ * cellWidth_;
+  p_.SetFontSize(8);
+  p_.SetCurrentY(p_.ScaleHeight() - p_.TextHeight(text));
+  p_.SetCurrentX(std::max(0.0, right - p_.TextWidth(text)));
+  p_.PrintSameLine(text);
+}
+
+std::string SheetJob::End(const std::string& jobName) { return EndJob(p_, SheetObserver(), jobName); }
+
 std::vector<std::string> PathPieces(std::string s, int limit, double half) {
   std::vector<std::string> pieces;
   while (!s.empty()) {
@@ -132,7 +216,7 @@ void ListPage::Head(const std::string& title) {
   p_.SetCurrentX(0);
   p_.SetCurrentY(216);
   p_.Print();
-  const std::string d = vb::FormatDate(vb::Date(), "DD/MMMM YYYY");
+  const std::string d = PrintDate();
   p_.Print(margin_ + vb::Space(std::max(0, lineChars_ - vb::Len(d))) + d);
   if (!About("PRO-NR").empty() || !About("PRO-NAME").empty())
     p_.Print(margin_ + "Projekt:" + Right(20, About("PRO-NR")) + " " + About("PRO-NAME"));
@@ -164,8 +248,29 @@ void ListPage::Cell(const std::string& t, int width, bool rightAligned) {
   }
 }
 
+void ListPage::WrapCell(const std::string& t, int width, bool rightAligned) {
+  if (vb::Len(t) <= width || width < 1) return Cell(t, width, rightAligned);
+  const double x = p_.CurrentX();
+  std::string rest;
+  const std::string piece = FittingPiece(t, width, rest);
+  p_.PrintSameLine(piece + vb::Space(width - vb::Len(piece) + 1));
+  continuations_.push_back({x, width, rest});
+}
+
 void ListPage::EndRow() {
   p_.Print();
+  while (!continuations_.empty()) {
+    std::vector<Continuation> next;
+    for (Continuation& c : continuations_) {
+      std::string rest;
+      const std::string piece = FittingPiece(c.rest, c.width, rest);
+      p_.SetCurrentX(c.x);
+      p_.PrintSameLine(piece);
+      if (!rest.empty()) next.push_back({c.x, c.width, rest});
+    }
+    p_.Print();
+    continuations_ = std::move(next);
+  }
   p_.SetCurrentY(p_.CurrentY() + vb::IntDiv(vb::CLng(p_.TextHeight("X")), 4));
 }
 
@@ -195,6 +300,51 @@ void ListPage::SumLine(int tableWidth, double sum) {
   p_.SetFontBold(true);
   p_.Print(margin_ + vb::Space(std::max(0, tableWidth - vb::Len(text) - 1)) + text);
   p_.SetFontBold(false);
+}
+
+std::string FittingPiece(const std::string& text, int width, std::string& rest) {
+  if (width < 1 || vb::Len(text) <= width) {
+    rest.clear();
+    return text;
+  }
+  int cut = 0;
+  for (int i = width; i >= 2 && cut == 0; --i) {
+    const std::string c = vb::Mid(text, i, 1);
+    if (c == " " || c == "-" || c == ",") cut = i;
+  }
+  // A break in the first half of the cell wastes more than it keeps.
+  if (cut < (width + 1) / 2) cut = width;
+  rest = vb::Mid(text, cut + 1);
+  while (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
+  return vb::RTrim(vb::Left(text, cut));
+}
+
+int FitColumns(std::vector<int>& widths, const std::function<bool(int)>& printed, int room,
+               const std::vector<int>& shrinkable, int minWidth) {
+  const int n = static_cast<int>(widths.size());
+  auto tableWidth = [&] {
+    int sum = 0, columns = 0;
+    for (int k = 0; k < n; ++k)
+      if (printed(k)) {
+        sum += widths[static_cast<size_t>(k)];
+        ++columns;
+      }
+    return sum + std::max(0, columns - 1);
+  };
+  int total = tableWidth();
+  while (total > room) {
+    int widest = -1;
+    for (int k : shrinkable)
+      if (k >= 0 && k < n && printed(k) && widths[static_cast<size_t>(k)] > minWidth &&
+          (widest < 0 || widths[static_cast<size_t>(k)] > widths[static_cast<size_t>(widest)]))
+        widest = k;
+    if (widest < 0) break;
+    // One character at a time, so that columns of one width share the
+    // narrowing.
+    --widths[static_cast<size_t>(widest)];
+    total = tableWidth();
+  }
+  return total;
 }
 
 }  // namespace listprint

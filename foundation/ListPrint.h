@@ -42,6 +42,59 @@ using JobObserver = std::function<void(const std::vector<gfx::PrintedPage>&)>;
 // ends it; the path of a PDF the job became, else "".
 std::string EndJob(gfx::Printer& printer, const JobObserver& observer, const std::string& jobName);
 
+// The print job of a data sheet: one portrait page on the printer the user
+// chose for this computer (made the current printer), Courier New of 10
+// points without bold, italic, underline or strike-through, in twips; a
+// printer that refuses a step keeps its own. Each line starts with
+// `marginChars` blanks and ends, at the latest, as far from the right edge
+// of the printable area: `TextEnd` characters from its left edge.
+class SheetJob {
+ public:
+  explicit SheetJob(int marginChars);
+
+  gfx::Printer& Printer() { return p_; }
+  // The character column where every line ends at the latest (the date
+  // line ends there); the page's width in cells, less one and the margin.
+  int TextEnd() const { return textEnd_; }
+  const std::string& Margin() const { return margin_; }
+  double CellWidth() const { return cellWidth_; }
+
+  // Prints a line that starts with the margin. A line that would run past
+  // TextEnd is broken behind the last blank that keeps it inside (else at
+  // TextEnd); the rest continues on the next lines behind `hang` blanks
+  // after the margin. `end` is the column where this line must end, when
+  // something (a picture) stands right of it; 0: TextEnd. Each line of a
+  // text that holds line breaks is a line of its own.
+  void Line(const std::string& text, int hang = 0, int end = 0);
+
+  // A line of `head` and `tail`: on one line when they fit, else `head`
+  // (broken as Line breaks) and `tail` on a line of its own behind `hang`
+  // blanks after the margin, so that a price stays with its unit.
+  void LineWithTail(const std::string& head, const std::string& tail, int hang = 0, int end = 0);
+
+  // A text at the foot of the page in 8 points, right-aligned to TextEnd.
+  void FootRight(const std::string& text);
+
+  // Hands the page to the sheets' observer (a test), names and ends the
+  // job; the path of a PDF the job became, else "".
+  std::string End(const std::string& jobName);
+
+ private:
+  gfx::Printer& p_;
+  std::string margin_;
+  int marginChars_;
+  double cellWidth_ = 120;  // one cell of the sheet's font
+  int textEnd_ = 0;
+};
+
+// The observer of every data sheet job (tests).
+void SetSheetObserverForTesting(JobObserver observer);
+const JobObserver& SheetObserver();
+
+// Today as the prints write it: two-digit day, the date separator, a blank,
+// the month's name and the year ("16. Dezember 2026").
+std::string PrintDate();
+
 // The pieces a project path is printed in under a list: each ends after
 // the last folder separator ("\\" or "/") within `limit` characters; one
 // that lies before `half` (or none) cuts the piece at `limit` characters
@@ -91,7 +144,13 @@ class ListPage {
   // right-aligned. A text wider than its cell overruns it, and the next
   // cell still starts where it would.
   void Cell(const std::string& text, int width, bool rightAligned);
-  // Ends a table row with a further quarter of a line.
+  // A cell of a column that may have been narrowed to fit the page: a text
+  // wider than the cell is broken (behind the last blank, "-" or "," in
+  // the cell, else at its width) and its rest continues on the next lines
+  // of the row, in the same column. A text that fits is a Cell.
+  void WrapCell(const std::string& text, int width, bool rightAligned);
+  // Ends a table row, with the rests of its wrapped cells on lines of their
+  // own, and a further quarter of a line.
   void EndRow();
   // One character of the Symbol font (a Greek letter), a little raised,
   // ending where the fixed-pitch cell ends.
@@ -122,6 +181,24 @@ class ListPage {
   std::int32_t cellWidth_ = 1, cellHeight_ = 1;
   int lineChars_ = 0;
   int page_ = 0;
+  struct Continuation {
+    double x;
+    int width;
+    std::string rest;
+  };
+  std::vector<Continuation> continuations_;
 };
+
+// The piece of `text` that fits `width` characters: up to the last blank,
+// "-" or "," within them (that character kept), else the first `width`
+// characters; the rest goes to `rest`, without leading blanks.
+std::string FittingPiece(const std::string& text, int width, std::string& rest);
+
+// Narrows the columns `shrinkable` names, always the widest of them by one
+// character and none below `minWidth`, until the table fits `room`
+// characters: each printed column with a blank between it and the next.
+// `printed` says which columns are printed. Returns the table's width.
+int FitColumns(std::vector<int>& widths, const std::function<bool(int)>& printed, int room,
+               const std::vector<int>& shrinkable, int minWidth);
 
 }  // namespace listprint

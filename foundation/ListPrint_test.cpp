@@ -66,6 +66,46 @@ TEST(ListPathPiecesTest, CutsAtASeparatorPastHalfTheLineElseAtTheLimit) {
   EXPECT_TRUE(listprint::PathPieces("", 10, 5.0).empty());
 }
 
+TEST(ListPrintFit, APieceEndsBehindABlankDashOrCommaInTheSecondHalfElseAtTheWidth) {
+  struct Case {
+    const char* text;
+    int width;
+    const char* piece;
+    const char* rest;
+  } cases[] = {
+      {"QA92-400-200-500--verzinkt, ungeschliffen", 30, "QA92-400-200-500--verzinkt,", "ungeschliffen"},
+      {"abc def", 10, "abc def", ""},                    // fits
+      {"ab-cdefghijkl", 8, "ab-cdefg", "hijkl"},         // the dash lies in the first half
+      {"abcd efgh ijkl", 10, "abcd efgh", "ijkl"},       // the blank is not kept at the end
+      {"abcdefghijkl", 5, "abcde", "fghijkl"},
+  };
+  for (const Case& c : cases) {
+    std::string rest;
+    EXPECT_EQ(listprint::FittingPiece(c.text, c.width, rest), c.piece) << c.text;
+    EXPECT_EQ(rest, c.rest) << c.text;
+  }
+}
+
+TEST(ListPrintFit, TheWidestNarrowableColumnGivesWayUntilTheTableFits) {
+  // Five printed columns of 6, 40, 3, 25 and 8 characters with blanks
+  // between them: 86 wide. Column 1 and 3 may be narrowed, not below 10.
+  std::vector<int> widths{6, 40, 3, 25, 8};
+  const auto all = [](int) { return true; };
+  EXPECT_EQ(listprint::FitColumns(widths, all, 60, {1, 3}, 10), 60);
+  // 26 too wide: column 1 down to 25 (as wide as column 3), then both
+  // share the 11 still too many.
+  EXPECT_EQ(widths[0] + widths[2] + widths[4], 17);
+  EXPECT_EQ(widths[1] + widths[3], 60 - 17 - 4);
+  EXPECT_LE(std::abs(widths[1] - widths[3]), 1);
+  // A table that cannot fit stops at the narrowest widths.
+  std::vector<int> narrow{6, 40, 3};
+  EXPECT_EQ(listprint::FitColumns(narrow, all, 10, {1}, 12), 6 + 12 + 3 + 2);
+  // A column that is not printed does not count.
+  std::vector<int> hidden{6, 40, 3};
+  EXPECT_EQ(listprint::FitColumns(hidden, [](int k) { return k != 1; }, 10, {1}, 12), 10);
+  EXPECT_EQ(hidden[1], 40);
+}
+
 class ListPageTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -106,7 +146,7 @@ TEST_F(ListPageTest, HeadShowsDateProjectAndTitleAndFootTheCentredPageNumber) {
     std::vector<std::string> texts;
     for (const gfx::DrawOp* op : Texts(pages[n - 1])) texts.push_back(op->text);
     ASSERT_EQ(texts.size(), 4u);
-    const std::string date = vb::FormatDate(vb::Date(), "DD/MMMM YYYY");
+    const std::string date = "05. März 2026";
     // The date ends at the end of the line.
     EXPECT_EQ(texts[0], "   " + vb::Space(page.LineChars() - vb::Len(date)) + date);
     EXPECT_EQ(texts[1], "   Projekt:                4711 Halle");

@@ -10,6 +10,10 @@
 
 class ARX;
 
+namespace listprint {
+class SheetJob;
+}
+
 namespace arxprint {
 
 // The fixed notice at the foot of every selection sheet.
@@ -30,5 +34,7 @@ void SetJobObserverForTesting(JobObserver observer);
 // job's name goes into the PDF file's name. A PDF printer's file is named
 // in the main window's status line.
 void EndJob(ARX& w, gfx::Printer& printer, const std::string& jobName);
+// The same for the selection sheet's job.
+void EndSheet(ARX& w, listprint::SheetJob& job, const std::string& jobName);
 
 }  // namespace arxprint

@@ -35,6 +35,12 @@ namespace {
 
 constexpr int kColumns = 30;
 constexpr const char* kIndent = "  ";
+// The columns of texts that may be long: the type and the order code
+// (another program's whole order code stands there). They are narrowed
+// and wrapped when the table would not fit the page.
+constexpr int kTypeColumn = 3;
+constexpr int kOrderCodeColumn = 7;
+constexpr int kNarrowestText = 12;
 
 class PositionListPrint {
  public:
@@ -89,6 +95,13 @@ class PositionListPrint {
     width_[22] = 3;
     width_[24] = 2;
     width_[25] = 6;
+    int narrowest = kNarrowestText;
+    for (int k : {kTypeColumn, kOrderCodeColumn})
+      if (k < g.Cols()) narrowest = std::max(narrowest, vb::Len(g.TextMatrix(0, k)));
+    // The table ends a blank before the date, as far from the right edge
+    // as the margin from the left.
+    listprint::FitColumns(width_, [this](int k) { return k < w_.FGPosList.Cols() && Printed(k); },
+                          page_.LineChars() - 1, {kTypeColumn, kOrderCodeColumn}, narrowest);
   }
 
 
@@ -171,7 +184,10 @@ class PositionListPrint {
       if (((k >= 12 && k <= 16) || (k >= 18 && k <= 20)) && vb::Val(t) != 0) t = FmtStrDec2(t);
       if (k == 24) t = "  " + t;
       if (k == 25) t = " " + t;
-      page_.Cell(t, width_[k], k == 0);
+      if (k == kTypeColumn || k == kOrderCodeColumn)
+        page_.WrapCell(t, width_[k], false);
+      else
+        page_.Cell(t, width_[k], k == 0);
     }
     page_.EndRow();
   }
@@ -190,7 +206,7 @@ class PositionListPrint {
   ARX& w_;
   gfx::Printer& p_;
   listprint::ListPage page_;
-  std::array<int, kColumns> width_{};
+  std::vector<int> width_ = std::vector<int>(kColumns, 0);
   listprint::PriceSum sum_;
 };
 

@@ -3,8 +3,12 @@
 // breaks, and a print error that must not leave half a job behind.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "airoutlet/core/CalcState.h"
 #include "airoutlet/model/PriceList.h"
 #include "airoutlet/window/arx_print_testutil.h"
+#include "foundation/ListPrint_testutil.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
 #include "platform/forms_input.h"
@@ -79,7 +83,7 @@ TEST_F(ListTest, PrintsHeaderCaptionsPositionsSumAndClosingLines) {
   const int lineChars = vb::CInt(p.ScaleWidth() / vb::CInt(cell) - 3);
   const std::vector<std::string> lines = Lines(page, cell);
 
-  EXPECT_EQ(lines[0], "  " + vb::Space(lineChars - 12) + "05.März 2026");
+  EXPECT_EQ(lines[0], "  " + vb::Space(lineChars - 13) + "05. März 2026");
   EXPECT_EQ(lines[1], "  Projekt:" + vb::Right("2026-BAUVORHABEN-NR-0042", 20) + " Verwaltungsbau");
   EXPECT_EQ(lines[2], "       LV:" + vb::Right(vb::Space(20) + "LV-3", 20) + " Raumlufttechnik");
   EXPECT_EQ(lines[3], "  Positionsliste");
@@ -248,7 +252,7 @@ TEST_F(ListTest, LongListBreaksWithHeaderAndPageNumberOnEveryPage) {
   EXPECT_NE(FindText(second, "Seite 2"), nullptr);
   // Page two: date, project, tender and title, but no caption line.
   const std::vector<std::string> lines = Lines(second, Cell(second, 8));
-  EXPECT_EQ(vb::Trim(lines[0]), "05.März 2026");
+  EXPECT_EQ(vb::Trim(lines[0]), "05. März 2026");
   EXPECT_EQ(vb::Left(lines[1], 10), "  Projekt:");
   EXPECT_EQ(vb::Left(lines[2], 10), "       LV:");
   EXPECT_EQ(lines[3], "  Positionsliste");
@@ -328,6 +332,77 @@ TEST_F(ListTest, ProjectPathIsCutAtASeparatorPastTheMiddle) {
   }
   EXPECT_EQ(arxprint::ListPathPieces("/home/a/PROJEKT.VYD", 100),
             std::vector<std::string>{"/home/a/PROJEKT.VYD"});
+}
+
+// ---- The demonstration project, read as its reader reads the PDF -------------
+
+class DemoProjectPrints : public ArxPrintTest {
+ protected:
+  void SetUp() override {
+    ArxPrintTest::SetUp();
+    namespace fs = std::filesystem;
+    for (const char* file : {"ARX_DIM.LNG", "VTM_DIM.LNG", "STD.VGF"})
+      fs::copy_file(fs::path(SUITE_DATA_DIR) / file, dir / file, fs::copy_options::overwrite_existing);
+    fs::copy_file(fs::path(SUITE_DATA_DIR) / "DEMO.VYD", dir / "DEMO.VYD");
+    project = dir / "DEMO.VYD";
+  }
+  // The PDF file a job wrote: the one not in `before`.
+  std::string NewPdf(const std::vector<std::string>& before) const {
+    for (const std::string& f : Pdfs())
+      if (std::find(before.begin(), before.end(), f) == before.end()) return f;
+    return "";
+  }
+};
+
+TEST_F(DemoProjectPrints, TheListAndTheSheetShowEveryColumnHeadAndEveryPriceInsideTheMargins) {
+  ARX& w = Start();
+  ui::FlexGrid& list = w.FGPosList;
+  ASSERT_GT(list.Rows(), list.FixedRows());
+  ui::user::ClickTab(w.SSTab1, 1);
+  ui::user::Click(w.cmdpripos);
+  ASSERT_EQ(jobs.size(), 1u);
+  const std::string listPdf = NewPdf({});
+  ASSERT_FALSE(listPdf.empty());
+  const std::string listText = listprinttest::PdfText(listPdf);
+  ASSERT_FALSE(listText.empty()) << "pdftotext read nothing of " << listPdf;
+  // The plain column heads (the others are drawn of Greek letters and
+  // small letters) and "IN", the last before the price columns.
+  for (int k = 0; k < list.Cols() && k < 28; ++k) {
+    if (list.ColWidth(k) < 1 || k == 1 || (k >= 18 && k <= 25)) continue;
+    const std::string head = list.TextMatrix(0, k);
+    if (!head.empty()) {
+      EXPECT_NE(listText.find(head), std::string::npos) << "column head " << head;
+    }
+  }
+  EXPECT_NE(listText.find("IN"), std::string::npos);
+  for (int r = list.FixedRows(); r < list.Rows(); ++r)
+    for (int k : {26, 27}) {
+      const std::string price = list.TextMatrix(r, k);
+      if (!price.empty()) {
+        EXPECT_NE(listText.find(price), std::string::npos) << "price " << price << " of row " << r;
+      }
+    }
+  EXPECT_EQ(listprinttest::TextsInTheRightMargin(jobs[0], 100), std::vector<std::string>{});
+
+  // The selection sheet of the stored air outlet position.
+  int row = -1;
+  for (int r = list.FixedRows(); r < list.Rows(); ++r)
+    if (list.TextMatrix(r, 29) == "ARX000") row = r;
+  ASSERT_GE(row, list.FixedRows());
+  list.SetRow(row);
+  w.FGPosList_DblClick();
+  ASSERT_GE(w.FGErgebnis.Row(), 2);
+  ui::user::ClickTab(w.SSTab1, 0);
+  const std::vector<std::string> before = Pdfs();
+  ui::user::Click(w.cmdPrint);
+  ASSERT_EQ(jobs.size(), 2u);
+  const std::string sheetText = listprinttest::PdfText(NewPdf(before));
+  ASSERT_FALSE(sheetText.empty());
+  const std::string price = w.FGErgebnis.TextMatrix(w.FGErgebnis.Row(), rcPreis);
+  ASSERT_FALSE(price.empty());
+  EXPECT_TRUE(listprinttest::HoldsLoosely(sheetText, price + " " + PriceUnit())) << sheetText;
+  EXPECT_TRUE(listprinttest::HoldsLoosely(sheetText, PriceTitle())) << sheetText;
+  EXPECT_EQ(listprinttest::TextsInTheRightMargin(jobs[1], 100), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -33,20 +33,21 @@ namespace arxprint {
 
 namespace {
 
-JobObserver& Observer() {
-  static JobObserver observer;
-  return observer;
+// A queue prints on paper; a PDF lies in a folder the user must find.
+void ShowPdf(ARX& w, const std::string& pdf) {
+  if (!pdf.empty()) w.StatusBar1.Panels(1).SetText(vb::Replace(LngText("txtPDFOrt"), "%s", pdf));
 }
 
 }  // namespace
 
-void SetJobObserverForTesting(JobObserver observer) { Observer() = std::move(observer); }
+// The program's prints have one observer: the sheets' own.
+void SetJobObserverForTesting(JobObserver observer) { listprint::SetSheetObserverForTesting(std::move(observer)); }
 
 void EndJob(ARX& w, gfx::Printer& printer, const std::string& jobName) {
-  const std::string pdf = listprint::EndJob(printer, Observer(), jobName);
-  // A queue prints on paper; a PDF lies in a folder the user must find.
-  if (!pdf.empty()) w.StatusBar1.Panels(1).SetText(vb::Replace(LngText("txtPDFOrt"), "%s", pdf));
+  ShowPdf(w, listprint::EndJob(printer, listprint::SheetObserver(), jobName));
 }
+
+void EndSheet(ARX& w, listprint::SheetJob& job, const std::string& jobName) { ShowPdf(w, job.End(jobName)); }
 
 std::vector<std::string> SheetPathPieces(std::string s, int lineWidth) {
   return ::SheetPathPieces(std::move(s), lineWidth);
@@ -102,8 +103,8 @@ void ARX::cmdPrint_Click() {
   }
   cmdPrint.SetEnabled(false);
   SetMousePointer(11);
-  SelectSavedPrinter();
-  gfx::Printer& printer = gfx::CurrentPrinter();
+  listprint::SheetJob job(6);
+  gfx::Printer& printer = job.Printer();
 
   auto ignoring = [](auto&& step) {
     try {
@@ -111,16 +112,7 @@ void ARX::cmdPrint_Click() {
     } catch (const std::exception&) {
     }
   };
-  ignoring([&] { printer.SetFontName("Courier New"); });
-  ignoring([&] { printer.SetFontSize(10); });
-  ignoring([&] { printer.SetFontBold(false); });
-  ignoring([&] { printer.SetFontItalic(false); });
-  ignoring([&] { printer.SetFontStrikethru(false); });
-  ignoring([&] { printer.SetFontUnderline(false); });
-  ignoring([&] { printer.SetScaleMode(gfx::vbTwips); });
-  ignoring([&] { printer.SetOrientation(gfx::vbPRORPortrait); });
-  int lineWidth = 0;
-  ignoring([&] { lineWidth = vb::CInt(printer.ScaleWidth() / printer.TextWidth("W") - 1 - 6); });
+  const int lineWidth = job.TextEnd();
 
   const int row = FGErgebnis.Row();
   auto cell = [&](int col) { return FGErgebnis.TextMatrix(row, col); };
@@ -142,13 +134,14 @@ void ARX::cmdPrint_Click() {
   try {
     const bool supply = OutletOptions.Supply != 0;
     const std::string in = kSheetIndent;
-    auto line = [&](const std::string& text = "") { printer.Print(text); };
+    // A line too long for the page goes on under the values.
+    auto line = [&](const std::string& text = "") { job.Line(text, 22); };
     auto padded = [](const std::string& key, int width) { return LngTextPadded(key, width); };
 
     printer.SetCurrentX(0);
     printer.SetCurrentY(72);
     line();
-    const std::string date = vb::FormatDate(vb::Date(), "DD/MMMM YYYY");
+    const std::string date = listprint::PrintDate();
     line(vb::Space(std::max(0, lineWidth - vb::Len(date))) + date);
     if (!About("PRO-NR").empty() || !About("PRO-NAME").empty())
       line(in + R(11, LngText("PrProje")) + R(20, About("PRO-NR")) + " " + About("PRO-NAME"));
@@ -231,7 +224,8 @@ void ARX::cmdPrint_Click() {
       while (!text.empty()) line(in + WrapLine(static_cast<std::int16_t>(lineWidth - 6), text));
       line();
     }
-    line(in + LngText("PrPrLiN") + " " + PriceTitle() + ": " + cell(rcPreis) + " " + PriceUnit());
+    // A long price list title is broken; the price stays whole behind it.
+    job.LineWithTail(in + LngText("PrPrLiN") + " " + PriceTitle() + ":", " " + cell(rcPreis) + " " + PriceUnit(), 2);
     line(in + PriceModeText());
     if (gLoadingPosition) {
       line();
@@ -243,12 +237,11 @@ void ARX::cmdPrint_Click() {
 
     printer.SetFontSize(8);
     printer.SetCurrentY(H - printer.TextHeight(arxprint::kSheetFooter));
-    printer.SetCurrentX(0);
+    // The notice at the margin, the see-also text ending where the lines end.
+    printer.SetCurrentX(vb::Len(in) * job.CellWidth());
     printer.PrintSameLine(arxprint::kSheetFooter);
-    const std::string see = LngText("txtSeeAH");
-    printer.SetCurrentX(W - printer.TextWidth(see));
-    printer.PrintSameLine(see);
-    arxprint::EndJob(*this, printer, "Auswahlblatt");
+    job.FootRight(LngText("txtSeeAH"));
+    arxprint::EndSheet(*this, job, "Auswahlblatt");
   } catch (const std::exception& e) {
     listprint::ReportFailedJob(printer, e);
   }

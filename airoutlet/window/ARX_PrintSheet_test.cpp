@@ -74,7 +74,7 @@ TEST_F(SheetTest, SupplySheetPrintsProjectRequestAndResultLines) {
   const gfx::Printer& p = gfx::CurrentPrinter();
   const int lineWidth = vb::CInt(p.ScaleWidth() / 120.0 - 7);  // Courier New 10: 120 twips a cell
   EXPECT_EQ(p.Orientation(), gfx::vbPRORPortrait);
-  EXPECT_EQ(lines[0], vb::Space(lineWidth - 12) + "05.März 2026");
+  EXPECT_EQ(lines[0], vb::Space(lineWidth - 13) + "05. März 2026");
   // The project number keeps its last 20 characters; the name is in full.
   EXPECT_EQ(lines[1], In + "   Projekt:" + "026-0001-ABCDEFGHIJK" + " Neubau Verwaltung");
   EXPECT_EQ(lines[2], In + R(11, "LV:") + R(20, "LV 7") + " Lueftung");
@@ -106,8 +106,14 @@ TEST_F(SheetTest, SupplySheetPrintsProjectRequestAndResultLines) {
   // The price block starts at 155/300 of the page height at the earliest.
   const gfx::DrawOp* price = FindText(OnlyPage(), "Preis nach ");
   ASSERT_NE(price, nullptr);
-  EXPECT_EQ(price->text, In + "Preis nach " + PriceTitle() + ": 211,00 " + PriceUnit());
+  // The price list's title leaves no room for the price on its line: the
+  // price with its unit follows whole on the next line, inside the margins.
+  EXPECT_EQ(price->text, In + "Preis nach " + PriceTitle() + ":");
   EXPECT_GE(price->dy1, p.ScaleHeight() * 155 / 300);
+  const gfx::DrawOp* amount = FindText(OnlyPage(), "211,00 ");
+  ASSERT_NE(amount, nullptr);
+  EXPECT_EQ(amount->text, In + "  211,00 " + PriceUnit());
+  EXPECT_GT(amount->dy1, price->dy1);
   const gfx::DrawOp* mode = FindText(OnlyPage(), PriceModeText());
   ASSERT_NE(mode, nullptr);
   EXPECT_GT(mode->dy1, price->dy1);
@@ -118,9 +124,11 @@ TEST_F(SheetTest, SupplySheetPrintsProjectRequestAndResultLines) {
   ASSERT_NE(footer, nullptr);
   ASSERT_NE(see, nullptr);
   EXPECT_EQ(footer->font.size, 8);
-  EXPECT_DOUBLE_EQ(footer->dx1, 0);
+  // Both keep the sheet's margins: the notice starts behind the six blanks
+  // of the margin, the see-also text ends where the date ends.
+  EXPECT_NEAR(footer->dx1, 6 * 120, 1);
   EXPECT_NEAR(footer->dy2, p.ScaleHeight(), 1);
-  EXPECT_NEAR(see->dx2, p.ScaleWidth(), 1);
+  EXPECT_NEAR(see->dx2, vb::CInt(p.ScaleWidth() / 120.0 - 7) * 120, 5);
   EXPECT_DOUBLE_EQ(see->dy1, footer->dy1);
 
   EXPECT_EQ(Pdfs().size(), 1u);

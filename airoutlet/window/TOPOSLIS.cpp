@@ -49,34 +49,14 @@ std::string BandTextOf(const ui::FlexGrid& g, int row) {
 }  // namespace
 
 TOPOSLIS::TOPOSLIS()
-    : Form("TOPOSLIS", {.width = 5600, .height = 2400, .caption = "lbl2Pos", .borderStyle = ui::vbFixedDialog}) {
-  txtPos.Change = [this] { txtPos_Change(); };
-  txtANZ.Change = [this] { txtANZ_Change(); };
-  txtPos.KeyPress = [this](int& KeyAscii) { txtPos_KeyPress(KeyAscii); };
-  cmdNorm.Click = [this] { PositionSpeichern("N", true); };
-  cmdAltM.Click = [this] { PositionSpeichern("A", true); };
-  cmdAltO.Click = [this] {
-    // An alternative takes the number of the position stored last.
-    if (!PosNrEdited) txtPos.SetText(LastPosNr);
-    PositionSpeichern("a", false);
-  };
-  cmdMay.Click = [this] { PositionSpeichern("E", false); };
-  cmdCancel.SetCancel(true);
-  cmdCancel.Click = [this] { cmdCancel_Click(); };
-}
+    : StoreWindowForm({.limitedBoxes = false, .quantityCountsAsEdit = true}) {}
 
-void TOPOSLIS::Form_Load() {
-  TranslateForm(*this);
-  SetCaption(vb::Replace(Caption(), "&", ""));
-}
+ui::TextBox& TOPOSLIS::MainNumberBox() { return ui::Default<ARX>().Text1[15]; }
+ui::TextBox& TOPOSLIS::MainQuantityBox() { return ui::Default<ARX>().Text1[14]; }
+std::string TOPOSLIS::LoadedSection() { return gPositionSection; }
 
-void TOPOSLIS::Form_Activate() {
-  ARX& main = ui::Default<ARX>();
-  txtPos.SetText(main.Text1[15].Text());
-  txtANZ.SetText(main.Text1[14].Text());
-  if (!gPositionSection.empty() && txtPos.Text().empty())
-    txtPos.SetText(PositionNumberOf(IniGetValue(gPositionSection, "Position", "", 0, gProjectFile)));
-  const ui::FlexGrid& g = main.FGErgebnis;
+void TOPOSLIS::ProposeQuantity() {
+  const ui::FlexGrid& g = ui::Default<ARX>().FGErgebnis;
   const std::string num = g.Row() >= 2 && g.Row() < g.Rows() ? g.TextMatrix(g.Row(), rcNum) : std::string();
   if (num.empty()) {
     if (txtANZ.Text().empty()) txtANZ.SetText("1");
@@ -85,49 +65,10 @@ void TOPOSLIS::Form_Activate() {
     txtANZ.SetText(num);
     txtANZ.SetEnabled(false);
   }
-  EnableKindButtons();
-  // The window's own proposals are no edit by the user: only after them,
-  // so that an alternative stored untouched takes the last number.
-  PosNrEdited = 0;
-  lblLast.SetCaption("(" + lblPos.Caption() + ": " + LastPosNr + ")");
 }
 
-// While it is open the window takes the focus back, so that it stays in
-// front of the main window until it is closed.
-void TOPOSLIS::Form_Deactivate() {
-  if (Visible() && Enabled()) SetFocus();
-}
-
-void TOPOSLIS::EnableKindButtons() {
-  // A quantity that the store would refuse keeps the buttons off, so that
-  // no click looks like a store that did not happen.
-  const bool usable = CheckTypedPosNr() == 0 && StoredQuantity(txtANZ.Text()) > 0;
-  for (ui::CommandButton* b : {&cmdNorm, &cmdAltM, &cmdAltO, &cmdMay}) b->SetEnabled(usable);
-}
-
-void TOPOSLIS::txtPos_Change() {
-  EnableKindButtons();
-  PosNrEdited = -1;
-  lblLast.SetCaption("");
-}
-
-void TOPOSLIS::txtANZ_Change() { txtPos_Change(); }
-
-void TOPOSLIS::txtPos_KeyPress(int& KeyAscii) { PositionNumberKeyPress(KeyAscii); }
-
-std::int16_t TOPOSLIS::CheckTypedPosNr() {
-  const std::int16_t result = CheckPosNr(txtPos.Text());
-  return vb::Val(txtANZ.Text()) > 0 ? result : 0;
-}
-
-void TOPOSLIS::cmdCancel_Click() {
-  txtPos.SetText("");
-  Hide();
-}
-
-void TOPOSLIS::Delete_Position(const std::string& section) {
-  DeletePositionSections(section);
-  if (PositionChanged) PositionChanged("D", section);
+void TOPOSLIS::RaisePositionChanged(const std::string& change, const std::string& section) {
+  if (PositionChanged) PositionChanged(change, section);
 }
 
 void TOPOSLIS::PositionSpeichern(const std::string& kind, bool checkNumberTaken) {
@@ -140,21 +81,10 @@ void TOPOSLIS::PositionSpeichern(const std::string& kind, bool checkNumberTaken)
     gPositionLoaded = false;
 
   std::string target;
-  if (GaebNumbering() && checkNumberTaken) {
-    const std::string found = IniFindSectionByValue(1, "Position", number + "^" + kind, gProjectFile);
-    if (!found.empty()) {
-      if (ui::MsgBox(LngTextML("ErrPosUsed"), ui::vbOKCancel | ui::vbInformation, LngText("lblinfo")) ==
-          ui::vbCancel)
-        return;
-      target = found;
-    }
-  } else if (gPositionLoaded) {
-    if (ui::MsgBox(LngTextML("ErrPosUsed"), ui::vbYesNo | ui::vbInformation, LngText("lblinfo")) == ui::vbYes)
-      target = gPositionSection;
-  }
+  if (!ChooseTarget(number, kind, checkNumberTaken, gPositionLoaded, gPositionSection, target)) return;
 
   const double quantity = StoredQuantity(txtANZ.Text());
-  if (quantity <= 0 || (number.empty() && !FreeNumbering())) return Finish();
+  if (quantity <= 0 || (number.empty() && !FreeNumbering())) return Finish(true);
   PositionStoreRequest request{.prefix = kPositionPrefix,
                                .number = number,
                                .kind = kind,
@@ -212,17 +142,7 @@ void TOPOSLIS::PositionSpeichern(const std::string& kind, bool checkNumberTaken)
         return body;
       },
       PositionChanged);
-  Finish();
+  Finish(true);
 }
 
-void TOPOSLIS::Finish() {
-  Hide();
-  ARX& main = ui::Default<ARX>();
-  main.ZeileFett();
-  try {
-    main.Text1[15].SetFocus();
-    main.SetFocus();
-  } catch (const vb::Error&) {
-    // A main window that cannot take the focus now keeps what it has.
-  }
-}
+void TOPOSLIS::MarkStoredRow() { ui::Default<ARX>().ZeileFett(); }

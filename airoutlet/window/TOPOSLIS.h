@@ -2,58 +2,26 @@
 // The store-as-position window: takes the result row chosen in the main
 // window into the project file as a position of one of the four kinds,
 // and deletes positions for the position list.
-#include <cstdint>
 #include <functional>
 #include <string>
 
-#include "platform/controls.h"
-#include "platform/forms.h"
+#include "foundation/StoreWindowForm.h"
 
-class TOPOSLIS : public ui::Form {
+class TOPOSLIS : public StoreWindowForm {
  public:
   TOPOSLIS();
-  void Form_Load() override;
-  void Form_Activate() override;
-  void Form_Deactivate() override;
-
-  void txtPos_Change();
-  void txtANZ_Change();
-  void txtPos_KeyPress(int& KeyAscii);
-  void cmdCancel_Click();
-
-  // Deletes the section, its text section and the section its PART2 names,
-  // and reports "D". The caller flushes the project file.
-  void Delete_Position(const std::string& section);
 
   // (change, section): "I" inserted, "U" updated, "D" deleted.
   std::function<void(const std::string&, const std::string&)> PositionChanged;
 
-  ui::Label lblPos{this, "lblPos", {.left = 120, .top = 150, .width = 1300, .height = 255, .caption = "lblPos"}};
-  ui::TextBox txtPos{this, "txtPos", {.left = 1500, .top = 120, .width = 1500, .height = 285}};
-  ui::Label lblLast{this, "lblLast", {.left = 3120, .top = 150, .width = 2400, .height = 255}};
-  ui::Label lblNum{this, "lblNum", {.left = 120, .top = 510, .width = 1300, .height = 255, .caption = "shoNum"}};
-  ui::TextBox txtANZ{this, "txtANZ", {.left = 1500, .top = 480, .width = 800, .height = 285}};
-  ui::CommandButton cmdNorm{this, "cmdNorm",
-                            {.left = 120, .top = 960, .width = 1260, .height = 375, .caption = "lblNorm",
-                             .toolTipText = "tltNorm"}};
-  ui::CommandButton cmdAltM{this, "cmdAltM",
-                            {.left = 1440, .top = 960, .width = 1260, .height = 375, .caption = "lblBeauf",
-                             .toolTipText = "tltBeauf"}};
-  ui::CommandButton cmdAltO{this, "cmdAltO",
-                            {.left = 2760, .top = 960, .width = 1260, .height = 375, .caption = "lblAlt",
-                             .toolTipText = "tltAlt"}};
-  ui::CommandButton cmdMay{this, "cmdMay",
-                           {.left = 4080, .top = 960, .width = 1260, .height = 375, .caption = "lblMay",
-                            .toolTipText = "tltMay"}};
-  ui::CommandButton cmdCancel{
-      this, "cmdCancel", {.left = 4080, .top = 1440, .width = 1260, .height = 375, .caption = "lblCancel"}};
-
-  // The number or the quantity was changed since the window was activated.
-  std::int16_t PosNrEdited = 0;
-
- private:
-  void PositionSpeichern(const std::string& kind, bool checkNumberTaken);
-  std::int16_t CheckTypedPosNr();
-  void EnableKindButtons();
-  void Finish();
+ protected:
+  ui::TextBox& MainNumberBox() override;
+  ui::TextBox& MainQuantityBox() override;
+  std::string LoadedSection() override;
+  // The chosen result row's count, when it has one, is the quantity and
+  // cannot be changed.
+  void ProposeQuantity() override;
+  void PositionSpeichern(const std::string& kind, bool checkNumberTaken) override;
+  void MarkStoredRow() override;
+  void RaisePositionChanged(const std::string& change, const std::string& section) override;
 };

@@ -35,14 +35,8 @@
 
 namespace fdxprint {
 
-namespace {
-JobObserver& Observer() {
-  static JobObserver observer;
-  return observer;
-}
-}  // namespace
-
-void SetJobObserverForTesting(JobObserver observer) { Observer() = std::move(observer); }
+// The program's prints have one observer: the sheets' own.
+void SetJobObserverForTesting(JobObserver observer) { listprint::SetSheetObserverForTesting(std::move(observer)); }
 
 std::vector<std::string> PathPieces(std::string s, int limit, double half) {
   return listprint::PathPieces(std::move(s), limit, half);
@@ -57,21 +51,15 @@ std::string R(int n, const std::string& s) { return vb::Right(vb::Space(n) + s, 
 
 std::string About(const std::string& key) { return IniGetValue("ABOUT", key, "", 0, gProjectFile); }
 
-template <typename Step>
-void Ignoring(Step&& step) {
-  try {
-    step();
-  } catch (const std::exception&) {
-    // The set-up goes on with what the printer has.
-  }
+// Names a PDF in the status line: a queue prints on paper, a PDF lies in
+// a folder the user must find.
+void ShowPdf(FDX_DIM& w, const std::string& pdf) {
+  if (!pdf.empty()) w.lblStatus.SetCaption(vb::Replace(LngText("txtPDFOrt"), "%s", pdf));
 }
 
-// Hands the pages to a test's observer, ends the job and names a PDF in
-// the status line: a queue prints on paper, a PDF lies in a folder the
-// user must find.
+// Hands the pages to a test's observer and ends the job.
 void EndJob(FDX_DIM& w, gfx::Printer& printer, const std::string& jobName) {
-  const std::string pdf = listprint::EndJob(printer, fdxprint::Observer(), jobName);
-  if (!pdf.empty()) w.lblStatus.SetCaption(vb::Replace(LngText("txtPDFOrt"), "%s", pdf));
+  ShowPdf(w, listprint::EndJob(printer, listprint::SheetObserver(), jobName));
 }
 
 bool OneOf(std::int32_t v, std::initializer_list<std::int32_t> set) {
@@ -96,23 +84,15 @@ void FDX_DIM::cmdPrint_Click() {
   }
   cmdPrint.SetEnabled(false);
   SetMousePointer(11);
-  SelectSavedPrinter();
-  gfx::Printer& printer = gfx::CurrentPrinter();
-
-  Ignoring([&] { printer.SetOrientation(gfx::vbPRORPortrait); });
-  Ignoring([&] { printer.SetFontName("Courier New"); });
-  Ignoring([&] { printer.SetFontSize(10); });
-  Ignoring([&] { printer.SetFontBold(false); });
-  Ignoring([&] { printer.SetFontItalic(false); });
-  Ignoring([&] { printer.SetFontUnderline(false); });
-  Ignoring([&] { printer.SetFontStrikethru(false); });
-  int W = 0;
-  Ignoring([&] { W = vb::CInt(printer.ScaleWidth() / printer.TextWidth("W") - 1 - 8); });
+  listprint::SheetJob job(8);
+  gfx::Printer& printer = job.Printer();
+  const int W = job.TextEnd();
 
   try {
     const std::string M = vb::Space(8);
     const std::string indent = M + vb::Space(27);
-    auto line = [&](const std::string& text = "") { printer.Print(text); };
+    // A line too long for the page goes on under the values.
+    auto line = [&](const std::string& text = "") { job.Line(text, 27); };
     auto labelLine = [&](const std::string& key, const std::string& value) {
       line(M + LngTextPadded(key, 25) + ": " + value);
     };
@@ -123,7 +103,7 @@ void FDX_DIM::cmdPrint_Click() {
     printer.SetCurrentX(0);
     printer.SetCurrentY(72);
     line();
-    const std::string date = vb::FormatDate(vb::Date(), "DD/MMMM YYYY");
+    const std::string date = listprint::PrintDate();
     line(vb::Space(std::max(0, W - vb::Len(date))) + date);
     if (!About("PRO-NR").empty() || !About("PRO-NAME").empty())
       line(M + R(9, LngText("PrProje")) + R(20, About("PRO-NR")) + " " + About("PRO-NAME"));
@@ -134,7 +114,12 @@ void FDX_DIM::cmdPrint_Click() {
       line(M + R(9, LngText("PrKU")) + R(20, About("KUNDE-NR")) + " " + SplitFirst(customer, "\r\n"));
       while (!customer.empty()) line(M + vb::Space(30) + SplitFirst(customer, "\r\n"));
     }
-    if (!About("TELFAX").empty()) line(M + R(9, LngText("PrTEL")) + About("TELFAX"));
+    if (!About("TELFAX").empty()) {
+      // A label that runs into its value gets a blank between them.
+      std::string label = R(9, LngText("PrTEL"));
+      if (vb::Right(label, 1) != " ") label += " ";
+      line(M + label + About("TELFAX"));
+    }
     if (!About("CLERC").empty()) line(M + LngText("PrBear") + " " + About("CLERC"));
     line();
 
@@ -230,20 +215,17 @@ void FDX_DIM::cmdPrint_Click() {
 
     // Price and project path.
     line();
-    line(M + LngText("PrPrLiN") + " " + fdx::PriceTitle() + ": " + FGErgebnis.TextMatrix(row, 13) + " " +
-         fdx::PriceUnit());
+    // A long price list title is broken; the price stays whole behind it.
+    job.LineWithTail(M + LngText("PrPrLiN") + " " + fdx::PriceTitle() + ":",
+                     " " + FGErgebnis.TextMatrix(row, 13) + " " + fdx::PriceUnit(), 2);
     line(M + lvx::PriceModeText());
     if (PositionLoaded) {
       line();
       for (const std::string& piece : fdxprint::PathPieces(gProjectFile, W - 16, W / 2.0)) line(M + piece);
     }
 
-    printer.SetFontSize(8);
-    const std::string see = LngText("txtSeeAH");
-    printer.SetCurrentY(printer.ScaleHeight() - printer.TextHeight(see));
-    printer.SetCurrentX(printer.ScaleWidth() - printer.TextWidth(see));
-    printer.PrintSameLine(see);
-    EndJob(*this, printer, "Datenblatt");
+    job.FootRight(LngText("txtSeeAH"));
+    ShowPdf(*this, job.End("Datenblatt"));
   } catch (const std::exception& e) {
     listprint::ReportFailedJob(printer, e);
   }
@@ -256,6 +238,8 @@ void FDX_DIM::cmdPrint_Click() {
 namespace {
 
 constexpr int kListColumns = 18;
+constexpr int kOrderCodeColumn = 3;
+constexpr int kNarrowestText = 12;
 
 class PositionListPrint {
  public:
@@ -309,6 +293,12 @@ class PositionListPrint {
       }
     width_[7] = 5;
     width_[4] += 2;
+    // The order code is long (type, size, finish, actuator and more): it is
+    // narrowed and wrapped when the table would not fit the page.
+    // The table ends a blank before the date, as far from the right edge
+    // as the margin from the left.
+    listprint::FitColumns(width_, [this](int c) { return c < Columns() && Printed(c); }, page_.LineChars() - 1,
+                          {kOrderCodeColumn}, std::max(kNarrowestText, vb::Len(LngText("shoBest"))));
   }
 
   // The column captions stand on every page.
@@ -360,7 +350,10 @@ class PositionListPrint {
     for (int c = 0; c < Columns(); ++c) {
       if (!Printed(c)) continue;
       const std::string s = c == 3 ? OrderCode(r) : g_.TextMatrix(r, c);
-      page_.Cell(s, width_[static_cast<size_t>(c)], c == 0);
+      if (c == kOrderCodeColumn)
+        page_.WrapCell(s, width_[static_cast<size_t>(c)], false);
+      else
+        page_.Cell(s, width_[static_cast<size_t>(c)], c == 0);
     }
     page_.EndRow();
   }
@@ -370,7 +363,7 @@ class PositionListPrint {
   ui::FlexGrid& g_;
   listprint::ListPage page_;
   const std::string& M = page_.Margin();
-  std::array<int, kListColumns> width_{};
+  std::vector<int> width_ = std::vector<int>(kListColumns, 0);
 };
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/printer_testutil.h"
 #include "platform/vbconvert.h"
 #include "platform/vbdate.h"
+#include "foundation/ListPrint_testutil.h"
 #include "platform/vbformat.h"
 #include "platform/vbstring.h"
 
@@ -124,7 +125,7 @@ TEST_F(FdxPrintTest, SheetValuesBeginInColumn36AndTheDateEndsInColumnW) {
   const int W = LineChars(10, 8);
 
   ASSERT_GE(lines.size(), 2u);
-  const std::string date = vb::FormatDate(vb::Date(), "DD/MMMM YYYY");
+  const std::string date = "05. März 2026";
   EXPECT_EQ(lines[0], vb::Space(W - vb::Len(date)) + date) << "the date ends in column W";
   EXPECT_EQ(vb::Len(lines[0]), W);
   EXPECT_NE(LineWith(lines, "        " + vb::Right(vb::Space(9) + "Projekt:", 9) + vb::Right(vb::Space(20) + "P-17", 20) +
@@ -133,7 +134,8 @@ TEST_F(FdxPrintTest, SheetValuesBeginInColumn36AndTheDateEndsInColumnW) {
   EXPECT_NE(LineWith(lines, "             LV:                   4 Brandschutz"), nullptr);
   EXPECT_NE(LineWith(lines, "   Kunde:" + vb::Space(21) + "Firma Muster"), nullptr);
   EXPECT_NE(LineWith(lines, vb::Space(38) + "Hauptstr. 1"), nullptr);
-  EXPECT_NE(LineWith(lines, "Tel./Fax:0711 123"), nullptr);
+  // A blank between the label and the number.
+  EXPECT_NE(LineWith(lines, "Tel./Fax: 0711 123"), nullptr);
 
   // Every label line: the value starts in column 36.
   const std::string width = "        " + LngTextPadded("sorBm", 25) + ": ";
@@ -154,12 +156,19 @@ TEST_F(FdxPrintTest, SheetValuesBeginInColumn36AndTheDateEndsInColumnW) {
 
   // The price line names the list and carries the row's price cell.
   const std::string price = w.FGErgebnis.TextMatrix(w.FGErgebnis.Row(), 13);
-  EXPECT_NE(LineWith(lines, "        Preis nach " + fdx::PriceTitle() + ": " + price + " " + fdx::PriceUnit()), nullptr);
+  // The title leaves no room for the price on its line: the price with its
+  // unit stands whole on the next line.
+  const std::string* head = LineWith(lines, "        Preis nach " + fdx::PriceTitle() + ":");
+  ASSERT_NE(head, nullptr);
+  EXPECT_EQ(*head, "        Preis nach " + fdx::PriceTitle() + ":");
+  EXPECT_EQ(*(head + 1), "          " + price + " " + fdx::PriceUnit());
   EXPECT_NE(LineWith(lines, "        " + lvx::PriceModeText()), nullptr);
   // The foot: the small text at the right bottom corner.
   const gfx::DrawOp* foot = FindText(page, "Technische Daten siehe Katalog");
   ASSERT_NE(foot, nullptr);
   EXPECT_EQ(foot->font.size, 8);
+  // It ends where the date ends, not at the edge of the printable area.
+  EXPECT_NEAR(foot->dx2, W * 120, 5);
   EXPECT_EQ(Pdfs().size(), 1u);
   EXPECT_NE(w.lblStatus.Caption().find("Gedruckt als PDF: "), std::string::npos);
   EXPECT_TRUE(w.cmdPrint.Enabled());
@@ -315,7 +324,7 @@ TEST_F(FdxListTest, ColumnsHeadSumOfKindsNAndAOfAnyProgramAndPagedFoot) {
 
   // Head: date, project, bill of quantities, title.
   const int W = LineChars(8, 2);
-  const std::string date = vb::FormatDate(vb::Date(), "DD/MMMM YYYY");
+  const std::string date = "05. März 2026";
   EXPECT_EQ(lines[0], "  " + vb::Space(W - vb::Len(date)) + date);
   EXPECT_NE(LineWith(lines, "  Projekt:             2026-42 Verwaltungsbau"), nullptr);
   EXPECT_NE(LineWith(lines, "       LV:                LV-3 Raumlufttechnik"), nullptr);
@@ -455,6 +464,50 @@ TEST_F(FdxPrintTest, DemonstrationPdfsOfTheSheetAndTheList) {
   size_t pdfs = 0;
   for (const auto& e : fs::directory_iterator(out)) pdfs += e.path().extension() == ".pdf";
   EXPECT_GE(pdfs, 2u);
+}
+
+// ---- The demonstration project, read as its reader reads the PDF -------------
+
+TEST_F(FdxPrintTest, TheSheetAndTheListOfTheDemoProjectShowEveryHeadAndPriceInsideTheMargins) {
+  fs::copy_file(fs::path(SUITE_DATA_DIR) / "VTM_DIM.LNG", dir / "VTM_DIM.LNG", fs::copy_options::overwrite_existing);
+  fs::copy_file(fs::path(SUITE_DATA_DIR) / "DEMO.VYD", dir / "DEMO.VYD");
+  project = dir / "DEMO.VYD";
+  FDX_DIM& w = Calculated();
+  w.cmdPrint_Click();
+  ASSERT_EQ(jobs.size(), 1u);
+  ASSERT_EQ(Pdfs().size(), 1u);
+  const std::string sheetPdf = Pdfs()[0];
+  const std::string sheet = listprinttest::PdfText(sheetPdf);
+  ASSERT_FALSE(sheet.empty()) << "pdftotext read nothing of " << sheetPdf;
+  const std::string price = w.FGErgebnis.TextMatrix(w.FGErgebnis.Row(), 13);
+  ASSERT_FALSE(price.empty());
+  EXPECT_TRUE(listprinttest::HoldsLoosely(sheet, price + " " + fdx::PriceUnit())) << sheet;
+  EXPECT_EQ(sheet.find("Tel./Fax:Tel."), std::string::npos) << sheet;
+  EXPECT_EQ(listprinttest::TextsInTheRightMargin(jobs[0], 100), std::vector<std::string>{});
+
+  w.cmdpripos_Click();
+  ASSERT_EQ(jobs.size(), 2u);
+  ASSERT_EQ(Pdfs().size(), 2u);
+  const std::string listPdf = Pdfs()[0] == sheetPdf ? Pdfs()[1] : Pdfs()[0];
+  const std::string list = listprinttest::PdfText(listPdf);
+  ASSERT_FALSE(list.empty());
+  const ui::FlexGrid& g = w.FGPoslist;
+  ASSERT_GT(g.Rows(), g.FixedRows());
+  for (int c = 0; c < 16; ++c) {
+    if (g.ColWidth(c) < 1 || (c >= 7 && c <= 9)) continue;  // drawn of Greek and small letters
+    const std::string head = c == 3 ? LngText("shoBest") : g.TextMatrix(0, c);
+    if (!head.empty()) {
+      EXPECT_NE(list.find(head), std::string::npos) << "column head " << head;
+    }
+  }
+  for (int r = g.FixedRows(); r < g.Rows(); ++r)
+    for (int c : {14, 15}) {
+      const std::string p = g.TextMatrix(r, c);
+      if (!p.empty()) {
+        EXPECT_NE(list.find(p), std::string::npos) << "price " << p << " of row " << r;
+      }
+    }
+  EXPECT_EQ(listprinttest::TextsInTheRightMargin(jobs[1], 100), std::vector<std::string>{});
 }
 
 }  // namespace

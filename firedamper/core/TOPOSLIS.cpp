@@ -91,40 +91,20 @@ void BandLevels(std::string& levels, std::string& text) {
 }  // namespace
 
 TOPOSLIS::TOPOSLIS()
-    : Form("TOPOSLIS", {.width = 5600, .height = 3180, .caption = "lbl2Pos", .borderStyle = ui::vbFixedDialog}) {
-  txtPos.SetMaxLength(20);
-  txtANZ.SetMaxLength(3);
-  txtANZ.SetAlignment(ui::vbRightJustify);
-  txtPos.Change = [this] { txtPos_Change(); };
-  txtANZ.Change = [this] { txtANZ_Change(); };
-  txtPos.KeyPress = [this](int& KeyAscii) { txtPos_KeyPress(KeyAscii); };
+    : StoreWindowForm({.height = 3180, .kindButtonTop = 1740, .keepsFocus = false}) {
+  // The length split comes between the quantity and the kind buttons in
+  // the tab order, as it stands in the window.
+  int tab = txtANZ.TabIndex();
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&fraL1, &Slider1, &lblMin, &lblAct, &lblMax})
+    if (c->TabIndex() >= 0) c->SetTabIndex(++tab);
   Slider1.Change = [this] { Slider1_Change(); };
-  cmdNorm.Click = [this] { cmdNorm_Click(); };
-  cmdAltM.Click = [this] { cmdAltM_Click(); };
-  cmdAltO.Click = [this] { cmdAltO_Click(); };
-  cmdMay.Click = [this] { cmdMay_Click(); };
-  cmdCancel.SetCancel(true);
-  cmdCancel.Click = [this] { cmdCancel_Click(); };
 }
 
-void TOPOSLIS::Form_Load() {
-  TranslateForm(*this);
-  SetCaption(vb::Replace(Caption(), "&", ""));
-}
+ui::TextBox& TOPOSLIS::MainNumberBox() { return Main().Text1[11]; }
+ui::TextBox& TOPOSLIS::MainQuantityBox() { return Main().Text1[10]; }
+std::string TOPOSLIS::LoadedSection() { return CurrentSection; }
 
-void TOPOSLIS::Form_Activate() {
-  FDX_DIM& main = Main();
-  txtPos.SetText(main.Text1[11].Text());
-  txtANZ.SetText(main.Text1[10].Text());
-  if (!CurrentSection.empty() && txtPos.Text().empty())
-    txtPos.SetText(PositionNumberOf(IniGetValue(CurrentSection, "Position", "", 32, gProjectFile)));
-  NumberTyped = 0;
-  lblLast.SetCaption("(" + lblPos.Caption() + ": " + LastPosNr + ")");
-  if (StoredQuantity(txtANZ.Text()) == 0) txtANZ.SetText("1");
-  // The texts may be the ones the window held already (no change then).
-  EnableKindButtons();
-  NumberTyped = 0;
-
+void TOPOSLIS::Activated() {
   SetUpChosenSize();
   if (DamperTypeData.TypeIndex == 30) {
     fraL1.SetVisible(true);
@@ -164,45 +144,14 @@ void TOPOSLIS::ShowLengthSplit() {
 
 void TOPOSLIS::Slider1_Change() { ShowLengthSplit(); }
 
-void TOPOSLIS::EnableKindButtons() {
-  const std::string number = txtPos.Text();
-  const bool usable = CheckPosNr(number) == 0 && StoredQuantity(txtANZ.Text()) > 0 &&
-                      (!number.empty() || ProjectSortType() == "FREI");
-  for (ui::CommandButton* b : {&cmdNorm, &cmdAltM, &cmdAltO, &cmdMay}) b->SetEnabled(usable);
+void TOPOSLIS::TakeLastNumber() {
+  Main().Text1[11].SetText(LastPosNr);
+  txtPos.SetText(LastPosNr);
 }
 
-void TOPOSLIS::txtPos_Change() {
-  EnableKindButtons();
-  NumberTyped = -1;
-  lblLast.SetCaption("");
-}
-
-void TOPOSLIS::txtANZ_Change() { EnableKindButtons(); }
-
-void TOPOSLIS::txtPos_KeyPress(int& KeyAscii) { PositionNumberKeyPress(KeyAscii); }
-
-void TOPOSLIS::cmdNorm_Click() { PositionSpeichern("N", true); }
-void TOPOSLIS::cmdAltM_Click() { PositionSpeichern("A", true); }
-void TOPOSLIS::cmdMay_Click() { PositionSpeichern("E", false); }
-
-void TOPOSLIS::cmdAltO_Click() {
-  // An alternative stored without a typed number takes the last one.
-  if (!NumberTyped) {
-    Main().Text1[11].SetText(LastPosNr);
-    txtPos.SetText(LastPosNr);
-  }
-  PositionSpeichern("a", false);
-}
-
-void TOPOSLIS::cmdCancel_Click() {
-  txtPos.SetText("");
-  Hide();
-}
-
-void TOPOSLIS::Delete_Position(const std::string& Section) {
-  DeletePositionSections(Section);
-  std::string section = Section, kind = "D";
-  if (PositionChanged) PositionChanged(section, kind);
+void TOPOSLIS::RaisePositionChanged(const std::string& change, const std::string& section) {
+  std::string s = section, kind = change;
+  if (PositionChanged) PositionChanged(s, kind);
 }
 
 void TOPOSLIS::PositionSpeichern(const std::string& Kind, bool GaebCheck) {
@@ -219,19 +168,8 @@ void TOPOSLIS::PositionSpeichern(const std::string& Kind, bool GaebCheck) {
   // 2.
   const std::string sortType = ProjectSortType();
   // 3. The section to replace, if any.
-  const std::string prompt = vb::Replace(LngText("ErrPosUsed"), "\\n", "\r\n");
   std::string target;
-  if (sortType == "GAEB" && GaebCheck) {
-    const std::string found = IniFindSectionByValue(1, "Position", number + "^" + Kind, gProjectFile);
-    if (!found.empty()) {
-      if (ui::MsgBoxOwned(hWnd(), prompt, ui::vbOKCancel | ui::vbInformation, LngText("lblinfo")) == ui::vbCancel)
-        return;
-      target = found;
-    }
-  } else if (EditingStoredPosition) {
-    if (ui::MsgBoxOwned(hWnd(), prompt, ui::vbYesNo | ui::vbInformation, LngText("lblinfo")) == ui::vbYes)
-      target = CurrentSection;
-  }
+  if (!ChooseTarget(number, Kind, GaebCheck, EditingStoredPosition != 0, CurrentSection, target)) return;
 
   // 4. Nothing is stored without a quantity, or without a number where the
   // project numbers its positions.
@@ -334,17 +272,7 @@ void TOPOSLIS::PositionSpeichern(const std::string& Kind, bool GaebCheck) {
   Finish(true);
 }
 
-void TOPOSLIS::Finish(bool written) {
-  Hide();
-  FDX_DIM& main = Main();
-  if (written) main.ZeileFett();
-  try {
-    main.Text1[11].SetFocus();
-    main.SetFocus();
-  } catch (const vb::Error&) {
-    // A main window that cannot take the focus now keeps what it has.
-  }
-}
+void TOPOSLIS::MarkStoredRow() { Main().ZeileFett(); }
 
 }  // namespace fdx
 

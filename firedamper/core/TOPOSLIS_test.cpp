@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -18,6 +20,7 @@
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
 #include "platform/forms_input.h"
+#include "platform/timers.h"
 #include "platform/vbstring.h"
 
 namespace {
@@ -375,6 +378,84 @@ TEST_F(FdxStoreTest, TheTwoPartTypeSplitsItsLengthInStepsOf5) {
   EXPECT_FALSE(s.fraL1.Visible());
   EXPECT_EQ(s.lblAct.Caption(), "");
   s.Hide();
+}
+
+// ---- Two programs on one project ---------------------------------------------
+
+class FdxTwoProgramsTest : public FdxStoreTest {
+ protected:
+  // The air outlet program stores `number` as ARX001 with a text, as it
+  // writes the file: [ABOUT] LastPos moves on, and the file's time with it.
+  void OtherProgramStores(const std::string& number) {
+    const auto before = std::filesystem::last_write_time(project);
+    Project(vb::Replace(vb::Replace(kAbout, "%s", "GAEB"), "01.003", number) + Position("ARX000", "01.003", 0) +
+            "[ARX001]\r\nVersion=V1.1\r\nPosition=" + number + "^N\r\nAnzahl=2\r\nBEST=XBQ0-400-400-ST\r\nSORT=1\r\n" +
+            "[ARX001T1]\r\n|Drallauslass Raum 2\r\n|Frontplatte weiss\r\n");
+    std::filesystem::last_write_time(project, before + std::chrono::seconds(2));
+  }
+};
+
+TEST_F(FdxTwoProgramsTest, AProposalTheOtherProgramStoredMovesOnBeforeTheWindowOpens) {
+  Project(vb::Replace(kAbout, "%s", "GAEB") + Position("ARX000", "01.003", 0));
+  FDX_DIM& w = Start();
+  ResultRow(w);
+  ASSERT_EQ(w.Text1[11].Text(), "01.004");
+  OtherProgramStores("01.004");
+  ui::RunFor(1000);  // the main window's poll reads the file again
+  ASSERT_GE(PositionGridRowOf(w.FGPoslist, "ARX001", 17), 0);
+  Store(w, [](TOPOSLIS& s) {
+    EXPECT_EQ(s.txtPos.Text(), "01.005");
+    EXPECT_EQ(s.lblLast.Caption(), "(" + s.lblPos.Caption() + ": 01.004)");
+    EXPECT_TRUE(s.cmdNorm.Enabled());
+    ui::user::Click(s.cmdNorm);
+  });
+  EXPECT_EQ(Value(SectionOnDisk("FDXD000"), "Position"), "01.005^N");
+  EXPECT_EQ(Value(SectionOnDisk("ARX001"), "Position"), "01.004^N");
+  EXPECT_EQ(Value(SectionOnDisk("ARX001"), "BEST"), "XBQ0-400-400-ST");
+  EXPECT_TRUE(ui::TestFrontEnd().Shown().empty());
+}
+
+TEST_F(FdxTwoProgramsTest, AProposalTheOtherProgramStoresWhileTheWindowIsOpenMovesOnButATypedNumberStays) {
+  Project(vb::Replace(kAbout, "%s", "GAEB") + Position("ARX000", "01.003", 0));
+  FDX_DIM& w = Start();
+  ResultRow(w);
+  Store(w, [&](TOPOSLIS& s) {
+    ASSERT_EQ(s.txtPos.Text(), "01.004");
+    OtherProgramStores("01.004");
+    ui::RunFor(2000);
+    EXPECT_EQ(s.txtPos.Text(), "01.005");
+    EXPECT_EQ(w.Text1[11].Text(), "01.005");
+    EXPECT_EQ(s.PosNrEdited, 0);  // still the window's proposal
+    // A number the user typed is the user's: it stays.
+    s.txtPos.SetText("01.006");
+    OtherProgramStores("01.006");
+    ui::RunFor(2000);
+    EXPECT_EQ(s.txtPos.Text(), "01.006");
+    s.cmdCancel_Click();
+  });
+}
+
+TEST_F(FdxTwoProgramsTest, TheQuestionBeforeAReplacementNamesThePositionAndEnterKeepsIt) {
+  Project(vb::Replace(kAbout, "%s", "GAEB") + Position("ARX000", "01.003", 0));
+  FDX_DIM& w = Start();
+  ResultRow(w);
+  OtherProgramStores("01.004");
+  ui::RunFor(1000);
+  const std::string before = Disk();
+  // The user types the number the other program took.
+  ui::TestFrontEnd().ExpectMsgBox("01.004, ARX_DIM, XBQ0 \"Drallauslass Raum 2\"", ui::vbCancel);
+  Store(w, [](TOPOSLIS& s) {
+    s.txtPos.SetText("01.004");
+    ui::user::Click(s.cmdNorm);
+    EXPECT_TRUE(s.Visible());
+    s.cmdCancel_Click();
+  });
+  ASSERT_FALSE(ui::TestFrontEnd().Shown().empty());
+  const ui::ShownBox& box = ui::TestFrontEnd().Shown().back();
+  EXPECT_EQ(box.prompt.find(LngText("ErrPosUsed").substr(0, 20)), 0u);
+  EXPECT_EQ(box.style & 0x300, ui::vbDefaultButton2);  // Abbrechen is the default
+  EXPECT_EQ(box.style & 0x7, ui::vbOKCancel);
+  EXPECT_EQ(Disk(), before);
 }
 
 }  // namespace

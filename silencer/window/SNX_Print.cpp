@@ -38,14 +38,7 @@ namespace snx {
 
 namespace print {
 
-namespace {
-JobObserver& Observer() {
-  static JobObserver observer;
-  return observer;
-}
-}  // namespace
-
-void SetJobObserverForTesting(JobObserver observer) { Observer() = std::move(observer); }
+void SetJobObserverForTesting(JobObserver observer) { listprint::SetSheetObserverForTesting(std::move(observer)); }
 
 }  // namespace print
 
@@ -57,6 +50,8 @@ std::string Label(const std::string& key) { return vb::Left(LngText(key) + vb::S
 std::string R6(const std::string& s) { return vb::Right(vb::Space(6) + s, 6); }
 std::string R5(const std::string& s) { return vb::Right(vb::Space(5) + s, 5); }
 std::string Rn(int n, const std::string& s) { return vb::Right(vb::Space(n) + s, n); }
+// A label that runs into its value gets a blank between them.
+std::string LabelWithBlank(const std::string& label) { return vb::Right(label, 1) == " " ? label : label + " "; }
 std::string Num(double v) { return vb::Trim(vb::CStr(v)); }
 
 std::string About(const std::string& key) { return IniGetValue("ABOUT", key, "", 0, gProjectFile); }
@@ -70,28 +65,51 @@ std::string InstallationText(const std::string& caption) {
   return tab > 0 ? vb::Left(text, tab - 1) : text;
 }
 
+// The series picture the sheet shows, "" when it shows none.
+std::string SeriesPictureFile() {
+  try {
+    if (IniGetValue("GLOBAL", "SNXIMAGE", "", 0, os::AppPath() + "\\VTM_DIM.LNG") != "JA") return "";
+    const std::string file = os::AppPath() + "\\IMAGES\\" + SeriesPicture(SilencerOptions.SeriesQLM != 0);
+    const std::vector<std::string> found = os::Dir(file);
+    if (found.empty() || vb::UCase(vb::Right(found.front(), 3)) != "JPG") return "";
+    return file;
+  } catch (const std::exception&) {
+    return "";
+  }
+}
+
+// Where the picture stands: at the right of the page, below the project
+// head, as large as its box of 55 by 110 (of a 210 by 300 page) lets it be.
+struct PictureBox {
+  double left = 0, top = 0, width = 0, height = 0;
+};
+PictureBox SeriesPictureBox(gfx::Printer& printer, const gfx::Picture& picture, int headerCount) {
+  const double SW = printer.ScaleWidth(), SH = printer.ScaleHeight();
+  const double BW = vb::CLng(SW * 55 / 210), BH = vb::CLng(SH * 55 * 2 / 300);
+  const double w = picture.Width(), h = picture.Height();
+  PictureBox box;
+  box.left = SW * 15 / 21;
+  box.top = SH * 4 / 30 + headerCount * printer.TextHeight("W");
+  if (w <= 0 || h <= 0) return box;
+  if (w / BW < h / BH) {
+    box.height = BH;
+    box.width = vb::CLng(w * BH / h);
+  } else {
+    box.width = BW;
+    box.height = vb::CLng(h * BW / w);
+  }
+  return box;
+}
+
 // The series picture in its box at the right of the page; a missing or
 // unreadable picture is left out.
 void PrintSeriesPicture(gfx::Printer& printer, ui::PictureBox& holder, int headerCount) {
   try {
-    if (IniGetValue("GLOBAL", "SNXIMAGE", "", 0, os::AppPath() + "\\VTM_DIM.LNG") != "JA") return;
-    const std::string file = os::AppPath() + "\\IMAGES\\" + SeriesPicture(SilencerOptions.SeriesQLM != 0);
-    const std::vector<std::string> found = os::Dir(file);
-    if (found.empty() || vb::UCase(vb::Right(found.front(), 3)) != "JPG") return;
+    const std::string file = SeriesPictureFile();
+    if (file.empty()) return;
     holder.SetPicture(gfx::LoadPicture(file));
-    const double SW = printer.ScaleWidth(), SH = printer.ScaleHeight();
-    const double BW = vb::CLng(SW * 55 / 210), BH = vb::CLng(SH * 55 * 2 / 300);
-    const double w = holder.Picture().Width(), h = holder.Picture().Height();
-    double width, height;
-    if (w / BW < h / BH) {
-      height = BH;
-      width = vb::CLng(w * BH / h);
-    } else {
-      width = BW;
-      height = vb::CLng(h * BW / w);
-    }
-    printer.PaintPicture(holder.Picture(), SW * 15 / 21, SH * 4 / 30 + headerCount * printer.TextHeight("W"), width,
-                         height);
+    const PictureBox box = SeriesPictureBox(printer, holder.Picture(), headerCount);
+    printer.PaintPicture(holder.Picture(), box.left, box.top, box.width, box.height);
   } catch (const std::exception&) {
     // The sheet goes on without the picture.
   }
@@ -102,10 +120,9 @@ void PrintSeriesPicture(gfx::Printer& printer, ui::PictureBox& holder, int heade
 void SNX_DIM::cmdPrint_Click() {
   cmdPrint.SetEnabled(false);
   SetMousePointer(11);
-  SelectSavedPrinter();
-  gfx::Printer& printer = gfx::CurrentPrinter();
   const int row = FGErgebnis.Row();
   if (row < 2) {
+    SelectSavedPrinter();
     ShowInfo("txtNoLine");
     ZeileFett();
     cmdPrint.SetEnabled(true);
@@ -113,27 +130,32 @@ void SNX_DIM::cmdPrint_Click() {
     return;
   }
 
-  auto ignoring = [](auto&& step) {
-    try {
-      step();
-    } catch (const std::exception&) {
-    }
-  };
-  ignoring([&] { printer.SetFontName("Courier New"); });
-  ignoring([&] { printer.SetFontSize(10); });
-  ignoring([&] { printer.SetFontBold(false); });
-  ignoring([&] { printer.SetFontItalic(false); });
-  ignoring([&] { printer.SetFontUnderline(false); });
-  ignoring([&] { printer.SetFontStrikethru(false); });
-  ignoring([&] { printer.SetOrientation(gfx::vbPRORPortrait); });
-  int W = 0;
-  ignoring([&] { W = vb::CInt(printer.ScaleWidth() / printer.TextWidth("W")) - 1 - 6; });
+  listprint::SheetJob job(6);
+  // The room behind the margin: every line ends at the sheet's text end.
+  const int W = job.TextEnd();
 
   std::string pdf;
   try {
     auto cell = [&](int col) { return FGErgebnis.TextMatrix(row, col); };
     auto number = [&](int col) { return vb::CLng(vb::Val(cell(col))); };
-    auto line = [&](const std::string& text = "") { printer.Print(text); };
+    gfx::Printer& printer = job.Printer();
+    // Lines beside the picture end before it; a longer one goes on below
+    // its value (behind the label's colon).
+    int headerCount = 0;
+    gfx::Picture picture;
+    try {
+      const std::string file = SeriesPictureFile();
+      if (!file.empty()) picture = gfx::LoadPicture(file);
+    } catch (const std::exception&) {
+      // No picture: no line needs to give way to it.
+    }
+    const int pictureColumn = vb::CInt(printer.ScaleWidth() * 15 / 21 / job.CellWidth()) - 1;
+    auto line = [&](const std::string& text = "") {
+      const PictureBox box = SeriesPictureBox(printer, picture, headerCount);
+      const double y = printer.CurrentY();
+      const bool beside = box.height > 0 && y + printer.TextHeight("W") > box.top && y < box.top + box.height;
+      job.Line(text, 21, beside ? pictureColumn : 0);
+    };
     const SilencerOptionsRecord& o = SilencerOptions;
     const bool qlm = o.SeriesQLM != 0;
     const std::int32_t KD = number(2), KA = number(3), Sp = number(4), Bm = number(5), Hm = number(6),
@@ -142,11 +164,10 @@ void SNX_DIM::cmdPrint_Click() {
     printer.SetCurrentX(0);
     printer.SetCurrentY(72);
     line();
-    const std::string date = vb::FormatDate(vb::Date(), "DD/MMMM YYYY");
-    line(M + vb::Space(std::max(0, W - vb::Len(date))) + date);
+    const std::string date = listprint::PrintDate();
+    printer.Print(vb::Space(std::max(0, W - vb::Len(date))) + date);
 
     // Project header.
-    int headerCount = 0;
     if (!About("PRO-NR").empty() || !About("PRO-NAME").empty())
       line(M + Rn(9, LngText("PrProje")) + Rn(20, About("PRO-NR")) + " " + About("PRO-NAME"));
     if (!About("LV-NR").empty() || !About("LV-NAME").empty())
@@ -161,7 +182,7 @@ void SNX_DIM::cmdPrint_Click() {
       }
     }
     if (!About("TELFAX").empty()) {
-      line(M + Rn(9, LngText("PrTEL")) + About("TELFAX"));
+      line(M + LabelWithBlank(Rn(9, LngText("PrTEL"))) + About("TELFAX"));
       ++headerCount;
     }
     if (!About("CLERC").empty()) {
@@ -292,7 +313,8 @@ void SNX_DIM::cmdPrint_Click() {
 
     // Prices.
     line();
-    line(M + LngText("PrPrLiN") + " " + PriceTitle() + ": " + cell(20) + " " + PriceUnit());
+    // A long price list title is broken; the price stays whole behind it.
+    job.LineWithTail(M + LngText("PrPrLiN") + " " + PriceTitle() + ":", " " + cell(20) + " " + PriceUnit(), 2);
     if (o.UCaps && !qlm && UCapCount > 0)
       line(M + LngText("PrUkLiN") + " " + vb::Format(ConvertPrice(UCapPrice(KD)), gPriceFormat) + " " + PriceUnit() +
            " (" + Num(UCapCount) + " " + LngText("PrUkBen"));
@@ -308,15 +330,11 @@ void SNX_DIM::cmdPrint_Click() {
     PrintSeriesPicture(printer, PICprint, headerCount);
 
     RefreshSketch(printer);
-    printer.SetFontSize(8);
-    const std::string see = LngText("txtSeeAH");
-    printer.SetCurrentY(printer.ScaleHeight() - printer.TextHeight(see));
-    printer.SetCurrentX(printer.ScaleWidth() - printer.TextWidth(see));
-    printer.PrintSameLine(see);
+    job.FootRight(LngText("txtSeeAH"));
 
-    pdf = listprint::EndJob(printer, print::Observer(), "Datenblatt");
+    pdf = job.End("Datenblatt");
   } catch (const std::exception& e) {
-    listprint::ReportFailedJob(printer, e);
+    listprint::ReportFailedJob(job.Printer(), e);
     cmdPrint.SetEnabled(true);
     SetMousePointer(1);
     return;

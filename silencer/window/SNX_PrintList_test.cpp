@@ -19,6 +19,7 @@
 #include "platform/scripted_frontend.h"
 #include "platform/vbconvert.h"
 #include "platform/vbdate.h"
+#include "foundation/ListPrint_testutil.h"
 #include "platform/vbformat.h"
 #include "platform/vbstring.h"
 #include "silencer/engine/modQLMPreis.h"
@@ -132,11 +133,11 @@ TEST_F(ListTest, PrintsHeaderCaptionsPositionsAndTheClosingLines) {
   const int W = vb::CInt(p.ScaleWidth() / vb::CInt(Cell(page)) - 1 - 3);
   const std::vector<std::string> lines = Lines(page);
 
-  EXPECT_EQ(lines[0], "   " + vb::Space(W - 12) + "05.März 2026");
+  EXPECT_EQ(lines[0], "   " + vb::Space(W - 13) + "05. März 2026");
   EXPECT_EQ(lines[1], "   Projekt:" + vb::Right("2026-BAUVORHABEN-NR-0042", 20) + " Verwaltungsbau");
   EXPECT_EQ(lines[2], "        LV:" + vb::Right(vb::Space(20) + "LV-3", 20) + " Raumlufttechnik");
   EXPECT_EQ(lines[3], "   " + vb::Replace(LngText("lblPos"), "&", ""));
-  const gfx::DrawOp* date = FindText(page, "05.März 2026");
+  const gfx::DrawOp* date = FindText(page, "05. März 2026");
   ASSERT_NE(date, nullptr);
   EXPECT_NEAR(date->dy1, 216 + p.TextHeight("X"), 1);  // below an empty line
 
@@ -244,7 +245,7 @@ TEST_F(ListTest, ThreePagesHaveTheHeaderEachTheCaptionOnceAndCentredNumbers) {
     SCOPED_TRACE(n);
     const gfx::PrintedPage& page = jobs[0][static_cast<size_t>(n - 1)];
     const std::vector<std::string> lines = Lines(page);
-    EXPECT_EQ(vb::Trim(lines[0]), "05.März 2026");
+    EXPECT_EQ(vb::Trim(lines[0]), "05. März 2026");
     EXPECT_EQ(vb::Left(lines[1], 11), "   Projekt:");
     EXPECT_EQ(vb::Left(lines[2], 11), "        LV:");
     EXPECT_EQ(lines[3], "   " + vb::Replace(LngText("lblPos"), "&", ""));
@@ -348,6 +349,39 @@ TEST_F(ListTest, DemonstrationListAsPdf) {
                          SnxPosition(2, "a", "300.00") + SnxPosition(3, "E", "40.00") + ManyPositions(0));
   Print(w);
   EXPECT_EQ(jobs.size(), 1u);
+}
+
+// The list of the demonstration project, read as its reader reads the PDF.
+TEST_F(ListTest, TheDemoListShowsEveryColumnHeadAndEveryPriceInsideTheMargins) {
+  fs::copy_file(SUITE_DATA_DIR "/VTM_DIM.LNG", dir / "VTM_DIM.LNG", fs::copy_options::overwrite_existing);
+  fs::copy_file(SUITE_DATA_DIR "/DEMO.VYD", dir / "DEMO.VYD");
+  project = dir / "DEMO.VYD";
+  snx::SNX_DIM& w = Start();
+  ui::user::ClickTab(w.SSTab1, 1);
+  Print(w);
+  ASSERT_EQ(jobs.size(), 1u);
+  std::vector<std::string> pdfs;
+  for (const auto& e : fs::directory_iterator(pdfDir)) pdfs.push_back(e.path().string());
+  ASSERT_EQ(pdfs.size(), 1u);
+  const std::string text = listprinttest::PdfText(pdfs[0]);
+  ASSERT_FALSE(text.empty());
+  const ui::FlexGrid& g = w.FGPosList;
+  ASSERT_GT(g.Rows(), g.FixedRows());
+  for (int k = 0; k < 24 && k < g.Cols(); ++k) {
+    if (g.ColWidth(k) <= 0 || k == 10 || k == 11) continue;  // drawn of a Greek and small letters
+    const std::string head = g.TextMatrix(0, k);
+    if (!head.empty()) {
+      EXPECT_NE(text.find(head), std::string::npos) << "column head " << head;
+    }
+  }
+  for (int r = g.FixedRows(); r < g.Rows(); ++r)
+    for (int k : {22, 23}) {
+      const std::string price = g.TextMatrix(r, k);
+      if (!price.empty() && !g.TextMatrix(r, 25).empty()) {
+        EXPECT_NE(text.find(price), std::string::npos) << "price " << price << " of row " << r;
+      }
+    }
+  EXPECT_EQ(listprinttest::TextsInTheRightMargin(jobs[0], 100), std::vector<std::string>{});
 }
 
 }  // namespace

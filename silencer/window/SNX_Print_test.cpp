@@ -17,6 +17,7 @@
 #include "platform/timers.h"
 #include "platform/vbconvert.h"
 #include "platform/vbdate.h"
+#include "foundation/ListPrint_testutil.h"
 #include "platform/vbformat.h"
 #include "platform/vbstring.h"
 #include "silencer/engine/HousingSplit.h"
@@ -78,6 +79,11 @@ class SheetTest : public SnxTest {
     for (int i = 0; i < 8; ++i) levels.lblLw[i].SetCaption(std::to_string(20 + i) + ".5");
     return w;
   }
+  std::vector<std::string> Pdfs() const {
+    std::vector<std::string> files;
+    for (const auto& e : fs::directory_iterator(pdfDir)) files.push_back(e.path().string());
+    return files;
+  }
   void Print(snx::SNX_DIM& w) {
     ui::user::ClickTab(w.SSTab1, 0);
     ui::user::Click(w.cmdPrint);
@@ -118,7 +124,9 @@ TEST_F(SheetTest, TheSheetWithoutARequirementPrintsTheDataAndThreeOctaveRows) {
   const std::vector<std::string> lines = SheetLines();
   const gfx::Printer& p = gfx::CurrentPrinter();
   const int W = vb::CInt(p.ScaleWidth() / 120.0) - 7;  // Courier New 10: 120 twips a character
-  EXPECT_EQ(lines[0], M + vb::Space(W - 12) + "05.März 2026");
+  // The date ends where every line ends, as far from the right edge as
+  // the margin is from the left.
+  EXPECT_EQ(lines[0], vb::Space(W - 13) + "05. März 2026");
   EXPECT_EQ(lines[1], M + " Projekt:026-0001-ABCDEFGHIJK Neubau Verwaltung");
   EXPECT_EQ(lines[2], M + "      LV:" + vb::Space(16) + "LV 7 Lueftung");
   EXPECT_EQ(lines[3], M + "   Kunde:" + vb::Space(16) + "K-77 Stadtwerke");
@@ -155,7 +163,12 @@ TEST_F(SheetTest, TheSheetWithoutARequirementPrintsTheDataAndThreeOctaveRows) {
   // The length is divided: the note on parts delivered.
   EXPECT_EQ(lines[heading + 6], M + vb::Left(LngTextML("txtzbbs"), vb::InStr(LngTextML("txtzbbs"), "\r\n") - 1));
 
-  EXPECT_TRUE(Has(lines, M + LngText("PrPrLiN") + " " + snx::PriceTitle() + ": 1.234,00 " + snx::PriceUnit()));
+  // The price list's title is too long for one line with the price: the
+  // price with its unit stands whole on the next line.
+  const int priceLine = IndexOf(lines, M + LngText("PrPrLiN") + " " + snx::PriceTitle() + ":");
+  ASSERT_GE(priceLine, 0);
+  EXPECT_EQ(lines[priceLine], M + LngText("PrPrLiN") + " " + snx::PriceTitle() + ":");
+  EXPECT_EQ(lines[priceLine + 1], M + "  1.234,00 " + snx::PriceUnit());
   // Not loaded from the position list: no number, text or path.
   EXPECT_FALSE(HasStart(lines, M + Label("tltPO")));
   EXPECT_FALSE(HasStart(lines, M + "Zeile eins"));
@@ -174,7 +187,9 @@ TEST_F(SheetTest, TheSheetWithoutARequirementPrintsTheDataAndThreeOctaveRows) {
     if (op->text == LngText("txtSeeAH")) see = op;
   ASSERT_NE(see, nullptr);
   EXPECT_EQ(see->font.size, 8);
-  EXPECT_NEAR(see->dx2, p.ScaleWidth(), 1);
+  // It ends where the lines end, as far from the right edge as the margin
+  // is from the left.
+  EXPECT_NEAR(see->dx2, (vb::CInt(p.ScaleWidth() / 120.0) - 7) * 120, 5);
   EXPECT_NEAR(see->dy2, p.ScaleHeight(), 1);
 
   EXPECT_TRUE(w.cmdPrint.Enabled());
@@ -380,6 +395,40 @@ TEST_F(SheetTest, DemonstrationSheetsAsPdf) {
     Print(w);
   }
   EXPECT_EQ(jobs.size(), 2u);
+}
+
+// The sheet on the demonstration project with its series picture, read as
+// its reader reads the PDF: the price with its unit, and nothing in the
+// right margin or under the picture.
+TEST_F(SheetTest, TheDemoSheetShowsThePriceWithItsUnitInsideTheMarginsAndBesideThePicture) {
+  fs::copy(SUITE_DATA_DIR "/IMAGES", dir / "IMAGES", fs::copy_options::recursive);
+  fs::copy_file(SUITE_DATA_DIR "/VTM_DIM.LNG", dir / "VTM_DIM.LNG", fs::copy_options::overwrite_existing);
+  fs::copy_file(SUITE_DATA_DIR "/DEMO.VYD", dir / "DEMO.VYD");
+  project = dir / "DEMO.VYD";
+  snx::SNX_DIM& w = Sheet({{20, "1.302,92"}});
+  // Connected on both sides: the longest installation text.
+  int longest = -1;
+  for (int i : w.mnuEinbau.Indexes())
+    if (longest < 0 || vb::Len(w.mnuEinbau[i].Caption()) > vb::Len(w.mnuEinbau[longest].Caption())) longest = i;
+  for (int i : w.mnuEinbau.Indexes()) w.mnuEinbau[i].SetChecked(i == longest);
+  snx::StoredPositionLoaded = -1;
+  snx::gPositionSection = "SNXD000";
+  Print(w);
+  const gfx::PrintedPage& page = OnlyPage();
+  ASSERT_EQ(Pdfs().size(), 1u);
+  const std::string text = listprinttest::PdfText(Pdfs()[0]);
+  ASSERT_FALSE(text.empty());
+  EXPECT_TRUE(listprinttest::HoldsLoosely(text, "1.302,92 " + snx::PriceUnit())) << text;
+  EXPECT_EQ(text.find("Tel./Fax:Tel."), std::string::npos) << text;
+  EXPECT_EQ(listprinttest::TextsInTheRightMargin(jobs[0], 100), std::vector<std::string>{});
+  const gfx::DrawOp* picture = nullptr;
+  for (const gfx::DrawOp& op : page.ops)
+    if (op.kind == gfx::DrawOp::Kind::Picture) picture = &op;
+  ASSERT_NE(picture, nullptr) << "the demonstration sheet shows its series picture";
+  for (const gfx::DrawOp* op : Texts(page))
+    if (op->font.size == 10 && op->dy2 > picture->dy1 && op->dy1 < picture->dy2) {
+      EXPECT_LE(op->dx2, picture->dx1) << "\"" << op->text << "\" runs under the picture";
+    }
 }
 
 }  // namespace

@@ -98,77 +98,23 @@ std::string InletBands(double total) {
 }  // namespace
 
 TOPOSLIS::TOPOSLIS()
-    : Form("TOPOSLIS", {.width = 5600, .height = 2400, .caption = "lbl2Pos", .borderStyle = ui::vbFixedDialog}) {
-  txtPos.SetMaxLength(20);
-  txtANZ.SetMaxLength(3);
-  txtANZ.SetAlignment(ui::vbRightJustify);
-  txtPos.Change = [this] { txtPos_Change(); };
-  txtANZ.Change = [this] { EnableKindButtons(); };
-  txtPos.KeyPress = [this](int& KeyAscii) { txtPos_KeyPress(KeyAscii); };
-  cmdNorm.Click = [this] { PositionSpeichern("N", true); };
-  cmdAltM.Click = [this] { PositionSpeichern("A", true); };
-  cmdAltO.Click = [this] {
-    // An alternative untouched takes the number of the position stored last.
-    if (!PosNrEdited) {
-      txtPos.SetText(LastPosNr);
-      ui::Default<SNX_DIM>().Text1[19].SetText(LastPosNr);
-    }
-    PositionSpeichern("a", false);
-  };
-  cmdMay.Click = [this] { PositionSpeichern("E", false); };
-  cmdCancel.SetCancel(true);
-  cmdCancel.Click = [this] { cmdCancel_Click(); };
-}
+    : StoreWindowForm({.positionCaption = "shoPos"}) {}
 
-void TOPOSLIS::Form_Load() {
-  TranslateForm(*this);
-  SetCaption(vb::Replace(Caption(), "&", ""));
-}
+ui::TextBox& TOPOSLIS::MainNumberBox() { return ui::Default<SNX_DIM>().Text1[19]; }
+ui::TextBox& TOPOSLIS::MainQuantityBox() { return ui::Default<SNX_DIM>().Text1[18]; }
+std::string TOPOSLIS::LoadedSection() { return StoredPositionLoaded ? gPositionSection : std::string(); }
 
-void TOPOSLIS::Form_Activate() {
-  SNX_DIM& main = ui::Default<SNX_DIM>();
-  txtPos.SetText(main.Text1[19].Text());
-  txtANZ.SetText(main.Text1[18].Text());
-  if (StoredPositionLoaded && !gPositionSection.empty() && txtPos.Text().empty())
-    txtPos.SetText(PositionNumberOf(IniGetValue(gPositionSection, "Position", "", 0, gProjectFile)));
+void TOPOSLIS::ProposeQuantity() {
   if (vb::Val(txtANZ.Text()) == 0) txtANZ.SetText("1");
-  // The window's own proposals are no edit by the user.
-  EnableKindButtons();
-  PosNrEdited = 0;
-  lblLast.SetCaption("(" + lblPos.Caption() + ": " + LastPosNr + ")");
 }
 
-// While it is open the window takes the focus back, so that the main
-// window cannot be used behind it.
-void TOPOSLIS::Form_Deactivate() {
-  if (Visible() && Enabled()) SetFocus();
+void TOPOSLIS::TakeLastNumber() {
+  txtPos.SetText(LastPosNr);
+  ui::Default<SNX_DIM>().Text1[19].SetText(LastPosNr);
 }
 
-std::int16_t TOPOSLIS::PosNrStatus() { return CheckPosNr(txtPos.Text()); }
-
-void TOPOSLIS::EnableKindButtons() {
-  // A quantity the store would refuse keeps the buttons off, so that no
-  // click looks like a store that did not happen.
-  const bool usable = PosNrStatus() == 0 && StoredQuantity(txtANZ.Text()) >= 1;
-  for (ui::CommandButton* b : {&cmdNorm, &cmdAltM, &cmdAltO, &cmdMay}) b->SetEnabled(usable);
-}
-
-void TOPOSLIS::txtPos_Change() {
-  EnableKindButtons();
-  PosNrEdited = -1;
-  lblLast.SetCaption("");
-}
-
-void TOPOSLIS::txtPos_KeyPress(int& KeyAscii) { PositionNumberKeyPress(KeyAscii); }
-
-void TOPOSLIS::cmdCancel_Click() {
-  txtPos.SetText("");
-  Hide();
-}
-
-void TOPOSLIS::Delete_Position(const std::string& section) {
-  DeletePositionSections(section);
-  if (PositionChanged) PositionChanged("D", section);
+void TOPOSLIS::RaisePositionChanged(const std::string& change, const std::string& section) {
+  if (PositionChanged) PositionChanged(change, section);
 }
 
 void TOPOSLIS::PositionSpeichern(const std::string& kind, bool checkNumberTaken) {
@@ -183,25 +129,16 @@ void TOPOSLIS::PositionSpeichern(const std::string& kind, bool checkNumberTaken)
     KeepLoadedNumber = 0;
 
   std::string target;
-  if (gaeb && checkNumberTaken) {
-    const std::string found = IniFindSectionByValue(1, "Position", number + "^" + kind, gProjectFile);
-    if (!found.empty()) {
-      if (ui::MsgBox(LngTextML("ErrPosUsed"), ui::vbOKCancel | ui::vbInformation, LngText("lblinfo")) ==
-          ui::vbCancel)
-        return;
-      target = found;
-      const int row = PositionGridRowOf(list, found, kSectionColumn);
-      if (row >= list.FixedRows() && list.Rows() > list.FixedRows() + 1) list.RemoveItem(row);
-    }
-  } else if (KeepLoadedNumber) {
-    if (ui::MsgBox(LngTextML("ErrPosUsed"), ui::vbYesNo | ui::vbInformation, LngText("lblinfo")) == ui::vbYes)
-      target = gPositionSection;
+  if (!ChooseTarget(number, kind, checkNumberTaken, KeepLoadedNumber != 0, gPositionSection, target)) return;
+  if (gaeb && checkNumberTaken && !target.empty()) {
+    const int row = PositionGridRowOf(list, target, kSectionColumn);
+    if (row >= list.FixedRows() && list.Rows() > list.FixedRows() + 1) list.RemoveItem(row);
   }
 
   const long quantity = StoredQuantity(txtANZ.Text());
   if (quantity < 1 || (number.empty() && ProjectSortType() != "FREI")) {
     gEingaben = keptEingaben;
-    return Finish();
+    return Finish(true);
   }
 
   const int r = results.Row();
@@ -269,19 +206,9 @@ void TOPOSLIS::PositionSpeichern(const std::string& kind, bool checkNumberTaken)
       },
       PositionChanged);
   gEingaben = keptEingaben;
-  Finish();
+  Finish(true);
 }
 
-void TOPOSLIS::Finish() {
-  Hide();
-  SNX_DIM& main = ui::Default<SNX_DIM>();
-  main.ZeileFett();
-  try {
-    main.Text1[19].SetFocus();
-    main.SetFocus();
-  } catch (const vb::Error&) {
-    // A main window that cannot take the focus now keeps what it has.
-  }
-}
+void TOPOSLIS::MarkStoredRow() { ui::Default<SNX_DIM>().ZeileFett(); }
 
 }  // namespace snx

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include "platform/codec.h"
 #include "platform/fileio.h"
 #include "platform/forms_input.h"
+#include "platform/timers.h"
 #include "platform/vbformat.h"
 #include "platform/vbstring.h"
 #include "silencer/engine/DampingTables.h"
@@ -352,6 +354,55 @@ TEST_F(PositionStore, TwoProgramsStoringAtTheSameTimeLoseNoPosition) {
   std::set<std::string> expected;
   for (int i = 0; i < kEach; ++i) expected.insert({"A" + std::to_string(i), "B" + std::to_string(i)});
   EXPECT_EQ(weights, expected);
+}
+
+// Two programs on one project, seen through the file: the fire damper
+// program stores the number this one proposes.
+TEST_F(PositionStore, AProposalAnotherProgramTookMovesOnAndTheQuestionNamesThePositionWithCancelAsDefault) {
+  SNX_DIM& w = Window("GAEB");
+  Result(w, Row{});
+  ASSERT_EQ(w.Text1[19].Text(), "01.003");
+  const auto before = std::filesystem::last_write_time(project);
+  WriteFile(project,
+            "[ABOUT]\r\nVersion=V1.1\r\nPRFILE=PLSAMPLE.DAT\r\nLastPos=01.003\r\nINCPOS=0.001\r\nSortTyp=GAEB\r\n"
+            "[FDXD000]\r\nVersion=V1.0\r\nPosition=01.003^N\r\nAnzahl=1\r\nBEST=QA92-400-200-500--verzinkt\r\n"
+            "SORT=0\r\n");
+  std::filesystem::last_write_time(project, before + std::chrono::seconds(2));
+  ui::RunFor(1000);  // the main window's poll reads the file again
+  auto& events = Events();
+  ui::TestFrontEnd().ExpectMsgBox("01.003, FDXDIM, QA92", ui::vbCancel);
+  Transfer(w, [](TOPOSLIS& s) {
+    EXPECT_EQ(s.txtPos.Text(), "01.004");
+    s.txtPos.SetText("01.003");
+    ui::user::Click(s.cmdNorm);
+    EXPECT_TRUE(s.Visible());
+    s.txtPos.SetText("01.004");
+    ui::user::Click(s.cmdNorm);
+  });
+  ASSERT_FALSE(ui::TestFrontEnd().Shown().empty());
+  const ui::ShownBox& box = ui::TestFrontEnd().Shown().front();
+  EXPECT_EQ(box.style & 0x300, ui::vbDefaultButton2);
+  EXPECT_EQ(box.style & 0x7, ui::vbOKCancel);
+  EXPECT_EQ(events, std::vector<std::string>{"I SNXD000"});
+  EXPECT_EQ(IniGetValue("FDXD000", "BEST", "?", 0, project), "QA92-400-200-500--verzinkt");
+  EXPECT_EQ(IniGetValue("SNXD000", "Position", "?", 0, project), "01.004^N");
+}
+
+TEST_F(PositionStore, AProposalTakenWhileTheWindowIsOpenMovesOn) {
+  SNX_DIM& w = Window("GAEB");
+  Result(w, Row{});
+  Transfer(w, [&](TOPOSLIS& s) {
+    ASSERT_EQ(s.txtPos.Text(), "01.003");
+    const auto before = std::filesystem::last_write_time(project);
+    WriteFile(project,
+              "[ABOUT]\r\nVersion=V1.1\r\nPRFILE=PLSAMPLE.DAT\r\nLastPos=01.003\r\nINCPOS=0.001\r\nSortTyp=GAEB\r\n"
+              "[ARX000]\r\nVersion=V1.1\r\nPosition=01.003^N\r\nAnzahl=1\r\nBEST=XBQ0-400\r\nSORT=0\r\n");
+    std::filesystem::last_write_time(project, before + std::chrono::seconds(2));
+    ui::RunFor(2000);
+    EXPECT_EQ(s.txtPos.Text(), "01.004");
+    EXPECT_EQ(w.Text1[19].Text(), "01.004");
+    s.cmdCancel_Click();
+  });
 }
 
 }  // namespace
