@@ -88,6 +88,9 @@ TEST_F(ZubehTest, TheSizeNamesStandApartFromTheUnitBeforeThemAndFitTheirLabels) 
       EXPECT_GE(n.from - u.to, 60) << unit->Caption() << " | " << name->Caption();
       EXPECT_GE(n.from, name->Left()) << name->Caption() << " is wider than its label";
     }
+    // Each unit shows whole.
+    for (const ui::Label* unit : {&z.lblmm1, &z.lblmm2, &z.lblmm3})
+      EXPECT_LE(gfx::TextWidthTwips(unit->Font(), unit->Caption()), unit->Width()) << unit->Name();
   });
 }
 
