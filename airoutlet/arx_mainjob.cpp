@@ -46,7 +46,6 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
   if (ui::LoadedDefault<ARX>()) throw JobFailed("the automation start opened a window");
   std::vector<std::string> events;
   std::string pdfSheet, pdfList, csv;
-  bool sheetWired = false, listWired = false, csvWired = false;
   {
     clsInterOp app;
     app.PositionSaved = [&](std::string& position) {
@@ -94,41 +93,28 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
       throw JobFailed("the stored section " + section + " is not in the project file");
 
     Say("5. Print the selection sheet (print button)");
-    sheetWired = static_cast<bool>(w.cmdPrint.Click);
-    if (sheetWired) {
-      pdfSheet = run.Printed("DEMO-sheet.pdf", "the print button", [&] { ui::user::Click(w.cmdPrint); });
-    } else {
-      Say("  NOT DONE: the print button of the main window has no handler yet");
-    }
+    Check(static_cast<bool>(w.cmdPrint.Click), "the print button of the main window has no handler");
+    pdfSheet = run.Printed("DEMO-sheet.pdf", "the print button", [&] { ui::user::Click(w.cmdPrint); });
 
     Say("6. Print the position list (position list tab, print button)");
     ui::user::ClickTab(w.SSTab1, 1);
-    listWired = static_cast<bool>(w.cmdpripos.Click);
-    if (listWired) {
-      pdfList = run.Printed("DEMO-positions.pdf", "the position list print button",
-                            [&] { ui::user::Click(w.cmdpripos); });
-    } else {
-      Say("  NOT DONE: the position list print button has no handler yet");
-    }
+    Check(static_cast<bool>(w.cmdpripos.Click), "the position list print button has no handler");
+    pdfList = run.Printed("DEMO-positions.pdf", "the position list print button",
+                          [&] { ui::user::Click(w.cmdpripos); });
 
     Say("7. Export the position list as CSV (menu)");
-    csvWired = static_cast<bool>(w.mnuCSVExport.Click);
-    if (csvWired) {
-      csv = run.Exported("DEMO.csv", person, [&] { ui::user::Click(w.mnuCSVExport); });
-    } else {
-      Say("  NOT DONE: the CSV export menu has no handler yet");
-    }
+    Check(static_cast<bool>(w.mnuCSVExport.Click), "the CSV export menu has no handler");
+    csv = run.Exported("DEMO.csv", person, [&] { ui::user::Click(w.mnuCSVExport); });
     Say("8. Release the automation class (the program closes its windows)");
   }
   if (ui::LoadedDefault<ARX>()) throw JobFailed("the main window is still open after the release");
 
   Say("9. Re-pricing run: ARX_DIM -pu " + project);
   RunRepricing("ARX_DIM", project, "[ARX", "air outlet positions");
-  const std::string none = "not done: no handler yet";
   run.SayDone(person, {{"project", project},
-                       {"sheet (PDF)", sheetWired ? pdfSheet : none},
-                       {"list (PDF)", listWired ? pdfList : none},
-                       {"CSV export", csvWired ? csv : none}});
+                       {"sheet (PDF)", pdfSheet},
+                       {"list (PDF)", pdfList},
+                       {"CSV export", csv}});
   return 0;
 }
 

@@ -117,7 +117,6 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
   Check(!ui::LoadedDefault<FDX_DIM>(), "the automation start opened a window");
   std::vector<std::string> events;
   std::string pdfSheet, pdfList, pdfWall, csv, damperSection, accessorySection;
-  bool sheetWired = false, listWired = false, csvWired = false;
   {
     fdx::clsInterOp app;
     app.PositionSaved = [&](std::string& position) {
@@ -187,30 +186,18 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
 
     Say("6. Print the data sheet (print button)");
     ui::user::ClickTab(w.SSTab2, 0);
-    sheetWired = static_cast<bool>(w.cmdPrint.Click);
-    if (sheetWired) {
-      pdfSheet = run.Printed("FDX-datasheet.pdf", "the print button", [&] { ui::user::Click(w.cmdPrint); });
-    } else {
-      Say("  NOT DONE: the print button of the main window has no handler yet");
-    }
+    Check(static_cast<bool>(w.cmdPrint.Click), "the print button of the main window has no handler");
+    pdfSheet = run.Printed("FDX-datasheet.pdf", "the print button", [&] { ui::user::Click(w.cmdPrint); });
 
     Say("7. Print the position list (position list tab, print button)");
     ui::user::ClickTab(w.SSTab2, 1);
-    listWired = static_cast<bool>(w.cmdpripos.Click);
-    if (listWired) {
-      pdfList = run.Printed("FDX-positions.pdf", "the position list print button",
-                            [&] { ui::user::Click(w.cmdpripos); });
-    } else {
-      Say("  NOT DONE: the position list print button has no handler yet");
-    }
+    Check(static_cast<bool>(w.cmdpripos.Click), "the position list print button has no handler");
+    pdfList = run.Printed("FDX-positions.pdf", "the position list print button",
+                          [&] { ui::user::Click(w.cmdpripos); });
 
     Say("8. Export the position list as CSV (menu)");
-    csvWired = static_cast<bool>(w.mnuCSVExport.Click);
-    if (csvWired) {
-      csv = run.Exported("FDX-positions.csv", person, [&] { ui::user::Click(w.mnuCSVExport); });
-    } else {
-      Say("  NOT DONE: the CSV export menu has no handler yet");
-    }
+    Check(static_cast<bool>(w.mnuCSVExport.Click), "the CSV export menu has no handler");
+    csv = run.Exported("FDX-positions.csv", person, [&] { ui::user::Click(w.mnuCSVExport); });
 
     // The designer belongs to the wall types: a damper for the wall
     // situation, whose installation variants the designer offers.
@@ -218,12 +205,9 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
     ui::user::ClickTab(w.SSTab1, 0);
     Check(Pick(w.cmbEinbau, w.State.SituationByList, 2, false), "the wall situation is not offered");
     Check(Pick(w.cmbTypen, w.State.TypeByList, 24, true), "type 24 is not offered in the wall situation");
-    Check(w.mnuWallHelp.Enabled(), "the wall menu item is disabled for type 24");
-    // The item is enabled by the type but never shown (nor is the wall
-    // button of the installation page), so no click reaches it: the job
-    // runs the menu item's command as the program's own callers do.
+    Check(w.mnuWallHelp.Visible() && w.mnuWallHelp.Enabled(), "the wall menu item is not usable for type 24");
     pdfWall = run.Printed("FDX-installation.pdf", "the wall designer's print button", [&] {
-      w.mnuWallHelp.Click();
+      ui::user::Click(w.mnuWallHelp);
       Check(person.wallSheetPrinted, "the wall designer did not open");
     });
     Say("10. Release the automation class (the program closes its windows)");
@@ -232,12 +216,11 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
 
   Say("11. Re-pricing run: FDXDIM -pu " + project);
   RunRepricing("FDXDIM", project, "[FDXD", "fire damper positions", {damperSection, accessorySection});
-  const std::string none = "not done: no handler yet";
   run.SayDone(person, {{"project", project},
-                       {"data sheet (PDF)", sheetWired ? pdfSheet : none},
-                       {"list (PDF)", listWired ? pdfList : none},
+                       {"data sheet (PDF)", pdfSheet},
+                       {"list (PDF)", pdfList},
                        {"installation (PDF)", pdfWall},
-                       {"CSV export", csvWired ? csv : none}});
+                       {"CSV export", csv}});
   return 0;
 }
 

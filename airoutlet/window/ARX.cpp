@@ -417,6 +417,9 @@ void ARX::Form_Resize() {
                            .buttonsGap = 225,
                            .positionsGap = 450,
                            .drawPicture = [this] { DrawPlan(0); }});
+  // The one panel of the status line takes its whole width, however wide
+  // the window is.
+  if (StatusBar1.PanelCount() > 0) StatusBar1.Panels(1).SetWidth(std::max(6000.0, ScaleWidth()));
   resizing_ = false;
 }
 

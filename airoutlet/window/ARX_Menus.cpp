@@ -155,8 +155,18 @@ void ARX::mnuOptions_Click() {
   // cancelled showing left in the boxes.
   settings.ZeigeEinstellungen();
   settings.ZeigeSpalten();
+  ui::FlexGrid& g = FGErgebnis;
+  const int row = g.Row(), top = g.TopRow();
   settings.Show(ui::vbModal, this);
   AdjustFGErgebnis();
+  // The settings change the columns shown, never the rows: the result row
+  // chosen before stays the chosen one (the column set-up moved the
+  // current row to the heading).
+  if (row >= 2 && row < g.Rows()) {
+    g.SetRow(row);
+    g.SetTopRow(top);
+    FGErgebnis_SelChange();
+  }
 }
 
 void ARX::mnuCSVExport_Click() {

@@ -9,6 +9,7 @@
 #include "airoutlet/model/OrderCode.h"
 #include "airoutlet/model/SizesNecks.h"
 #include "airoutlet/model/TypeTexts.h"
+#include "airoutlet/window/EINSTELL.h"
 #include "airoutlet/window/arx_testutil.h"
 #include "foundation/frmText.h"
 #include "platform/forms_input.h"
@@ -62,6 +63,28 @@ class OptionsTest : public ArxTest {
 
 // The fixture's language file has none of these texts, so each control
 // shows the key it was designed with.
+// The settings dialog changes which columns show, not which result row
+// is chosen: after OK or Abbrechen the row chosen before is still the
+// one the to-position button stores.
+TEST_F(OptionsTest, TheSettingsDialogKeepsTheChosenResultRow) {
+  Calculate();
+  ui::FlexGrid& g = w->FGErgebnis;
+  const int row = DataRows() > 1 ? g.FixedRows() + 1 : g.FixedRows();
+  g.SetRow(row);
+  w->FGErgebnis_SelChange();
+  const std::string code = g.TextMatrix(row, rcBest);
+  for (const char* button : {"Command2", "Command1"}) {
+    ui::TestFrontEnd().ExpectModal("EINSTELL", [button](ui::Form& f) {
+      auto& d = static_cast<EINSTELL&>(f);
+      ui::user::Click(std::string(button) == "Command1" ? d.Command1 : d.Command2);
+    });
+    ui::user::PressKey(*w, 'O', ui::vbCtrlMask);
+    EXPECT_EQ(g.Row(), row) << button;
+    EXPECT_EQ(g.RowSel(), row) << button;
+    EXPECT_EQ(g.TextMatrix(g.Row(), rcBest), code) << button;
+  }
+}
+
 TEST_F(OptionsTest, OptionControlsCarryTheirLanguageKeys) {
   // Shown caption, designed key, control.
   const std::vector<std::tuple<std::string, std::string, std::string>> captions = {

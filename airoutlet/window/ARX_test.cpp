@@ -173,6 +173,15 @@ TEST_F(ArxTest, ResizeKeepsTheMinimumSizeAndLaysOutTheOutputTabs) {
   EXPECT_DOUBLE_EQ(w.Height(), 9000);
 }
 
+TEST_F(ArxTest, TheStatusPanelTakesTheWindowsWidth) {
+  ARX& w = Start();
+  for (double width : {14000.0, 21000.0, 9300.0}) {
+    w.Move(0, 0, width, 9000);
+    ASSERT_EQ(w.StatusBar1.PanelCount(), 1);
+    EXPECT_DOUBLE_EQ(w.StatusBar1.Panels(1).Width(), w.ScaleWidth()) << width;
+  }
+}
+
 TEST_F(ArxTest, MinimumHeightFollowsTheWindowMetrics) {
   os::RegSetForTesting(os::HKEY_CURRENT_USER, "Control Panel\\Desktop\\WindowMetrics", "MenuHeight",
                        {.type = os::REG_SZ, .data = "-300"});

@@ -20,12 +20,6 @@ constexpr double kRowStep = 30;
 
 std::int16_t I16(int i) { return static_cast<std::int16_t>(i); }
 
-// A field that shows a text and takes no part in the tab order.
-void MakeLabelField(ui::TextBox& field) {
-  field.SetLocked(true);
-  field.SetTabStop(false);
-}
-
 }  // namespace
 
 EINSTELL::EINSTELL()
@@ -33,10 +27,10 @@ EINSTELL::EINSTELL()
                         .scaleMode = ui::vbPixels, .borderStyle = ui::vbFixedDialog}) {
   for (const char* key : kTabKeys) TabStrip1.AddTab(0, "", key);
 
-  MakeLabelField(Label1.Add(0, {.left = 20, .top = 44, .width = 300, .height = 21}));
+  Label1.Add(0, {.left = 20, .top = 47, .width = 300, .height = 18});
   Text1.Add(0, {.left = 326, .top = 44, .width = 40, .height = 21}).SetAlignment(ui::vbRightJustify);
   // The unit template stays out of sight: only its copies show a unit.
-  MakeLabelField(Label2.Add(0, {.left = 372, .top = 44, .width = 60, .height = 21, .visible = false}));
+  Label2.Add(0, {.left = 372, .top = 47, .width = 60, .height = 18, .visible = false});
 
   Command1.SetDefault(true);
   // Esc cancels, and cancelling needs no valid field first.
@@ -55,12 +49,13 @@ EINSTELL::EINSTELL()
 }
 
 void EINSTELL::Form_Load() {
-  for (ui::TextBox* t : {&Label1[0], &Text1[0], &Label2[0]}) t->SetTop(t->Top() - kRowStep);
+  for (ui::Control* t : std::initializer_list<ui::Control*>{&Label1[0], &Text1[0], &Label2[0]})
+    t->SetTop(t->Top() - kRowStep);
   ShownTypeGroup = 0;
   for (int i = 1; i <= AnzahlEinstellungen(); ++i) {
-    ui::TextBox& name = Label1.Load(i);
+    ui::Label& name = Label1.Load(i);
     name.SetTop(Label1[i - 1].Top() + kRowStep);
-    name.SetText(EinstellungLabelKey(I16(i)));
+    name.SetCaption(EinstellungLabelKey(I16(i)));
     name.SetVisible(true);
     name.ZOrder(ui::vbBringToFront);
 
@@ -76,9 +71,9 @@ void EINSTELL::Form_Load() {
     value.SetVisible(true);
     value.ZOrder(ui::vbBringToFront);
 
-    ui::TextBox& unit = Label2.Load(i);
+    ui::Label& unit = Label2.Load(i);
     unit.SetTop(Label2[i - 1].Top() + kRowStep);
-    unit.SetText(EinstellungEinheit(I16(i)));
+    unit.SetCaption(EinstellungEinheit(I16(i)));
     unit.SetLeft(value.Left() + value.Width() + 3);
     unit.SetVisible(true);
     unit.ZOrder(ui::vbBringToFront);
@@ -86,6 +81,8 @@ void EINSTELL::Form_Load() {
   Label1[0].SetVisible(false);
   Text1[0].SetVisible(false);
   TranslateForm(*this);
+  if (wantedGroup_ >= 0) TabStrip1.SetSelectedIndex(wantedGroup_ + 1);
+  ShownTypeGroup = TabStrip1.SelectedIndex() - 1;
   ShowValues();
   SetCaption(vb::Replace(Caption(), "%s", GetUser()));
 }
@@ -97,6 +94,13 @@ void EINSTELL::ShowValues() {
     if (vb::Left(text, 1) == ".") text = "0" + text;
     Text1[i].SetText(text);
   }
+}
+
+void EINSTELL::ShowGroup(int group) {
+  if (group < 0 || group >= TabStrip1.TabCount()) return;
+  wantedGroup_ = group;
+  // Loaded: the click shows the group's values.
+  if (IsLoaded()) TabStrip1.SetSelectedIndex(group + 1);
 }
 
 void EINSTELL::TabStrip1_Click() {

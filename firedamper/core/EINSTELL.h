@@ -34,6 +34,9 @@ class EINSTELL : public ui::Form {
 
   // Fills the eight fields from the limits of ShownTypeGroup.
   void ShowValues();
+  // The tab of limit group `group` (0 to 6; another value leaves the tab
+  // as it is) is the one shown, now or when the dialog loads.
+  void ShowGroup(int group);
 
   // The limit group of the selected tab, 0 to 6.
   int ShownTypeGroup = 0;
@@ -41,9 +44,11 @@ class EINSTELL : public ui::Form {
   // The design is in pixels. Element 0 of each array is the template of
   // the rows the load adds below it.
   ui::TabStrip TabStrip1{this, "TabStrip1", {.left = 8, .top = 8, .width = 440, .height = 290}};
-  ui::ControlArray<ui::TextBox> Label1{this, "Label1"};  // the setting's name
-  ui::ControlArray<ui::TextBox> Text1{this, "Text1"};    // its value
-  ui::ControlArray<ui::TextBox> Label2{this, "Label2"};  // its unit
+  // The name and the unit are plain labels: they take no focus and no
+  // place in the tab order, whatever the front end does with a locked box.
+  ui::ControlArray<ui::Label> Label1{this, "Label1"};  // the setting's name
+  ui::ControlArray<ui::TextBox> Text1{this, "Text1"};  // its value
+  ui::ControlArray<ui::Label> Label2{this, "Label2"};  // its unit
   ui::CommandButton cmdReset{this, "cmdReset", {.left = 8, .top = 308, .width = 112, .height = 25, .caption = "lblReset"}};
   ui::CommandButton Command2{this, "Command2", {.left = 264, .top = 308, .width = 86, .height = 25, .caption = "lblcancel"}};
   ui::CommandButton Command1{this, "Command1", {.left = 362, .top = 308, .width = 86, .height = 25, .caption = "lblOK"}};
@@ -53,6 +58,8 @@ class EINSTELL : public ui::Form {
   int ActiveValueField() const;
   // True while the range message of a field is shown.
   bool checking_ = false;
+  // The group ShowGroup asked for before the dialog was loaded.
+  int wantedGroup_ = -1;
 };
 
 }  // namespace fdx

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "firedamper/core/FdxProgram.h"
 #include "firedamper/core/SETTINGS.h"
 #include "firedamper/model/DamperState.h"
 #include "foundation/ProgramContext.h"
@@ -107,17 +108,19 @@ TEST_F(LimitDialog, LoadBuildsARowPerSettingWithItsTexts) {
   for (int i = 1; i <= 8; ++i) {
     const size_t k = static_cast<size_t>(i - 1);
     const ui::TextBox& value = d.Text1[i];
-    EXPECT_EQ(d.Label1[i].Text(), names[k]) << i;
-    EXPECT_EQ(d.Label2[i].Text(), units[k]) << i;
+    EXPECT_EQ(d.Label1[i].Caption(), names[k]) << i;
+    EXPECT_EQ(d.Label2[i].Caption(), units[k]) << i;
     EXPECT_EQ(value.ToolTipText(), std::string(names[k]) + " (Bereich " + ranges[k] + ")") << i;
     EXPECT_EQ(value.MaxLength(), 3) << i;
     EXPECT_DOUBLE_EQ(value.Width(), 33) << i;
     EXPECT_DOUBLE_EQ(value.Top(), 44 + 30.0 * (i - 1)) << i;
-    EXPECT_DOUBLE_EQ(d.Label1[i].Top(), value.Top()) << i;
-    EXPECT_DOUBLE_EQ(d.Label2[i].Top(), value.Top()) << i;
+    // The labels sit on the text line of their field.
+    EXPECT_DOUBLE_EQ(d.Label1[i].Top(), value.Top() + 3) << i;
+    EXPECT_DOUBLE_EQ(d.Label2[i].Top(), value.Top() + 3) << i;
     EXPECT_DOUBLE_EQ(d.Label2[i].Left(), value.Left() + 33 + 3) << i;
     EXPECT_TRUE(value.IsShown() && d.Label1[i].IsShown() && d.Label2[i].IsShown()) << i;
-    EXPECT_TRUE(d.Label1[i].Locked()) << i;
+    EXPECT_FALSE(d.Label1[i].CanFocusNow()) << i;
+    EXPECT_FALSE(d.Label2[i].CanFocusNow()) << i;
   }
   EXPECT_FALSE(d.Label1[0].Visible());
   EXPECT_FALSE(d.Text1[0].Visible());
@@ -126,6 +129,29 @@ TEST_F(LimitDialog, LoadBuildsARowPerSettingWithItsTexts) {
   EXPECT_EQ(d.Command2.Caption(), "Abbrechen");
   EXPECT_EQ(d.cmdReset.Caption(), "Werkseinstellung");
   EXPECT_EQ(d.DefaultButton(), &d.Command1);
+}
+
+TEST_F(LimitDialog, TheTabOfTheChosenTypesLimitGroupIsTheOneShown) {
+  // The second group's own pressure drop limit, to tell its values apart.
+  fdx::SetEinstellung(1, 2, 250);
+  DamperSelection.LimitGroup = 2;
+  ui::TestFrontEnd().ExpectModal("EINSTELL", [](ui::Form& form) {
+    auto& d = static_cast<EINSTELL&>(form);
+    EXPECT_EQ(d.TabStrip1.SelectedIndex(), 3);
+    EXPECT_EQ(d.ShownTypeGroup, 2);
+    EXPECT_EQ(d.Text1[1].Text(), "250");
+    ui::user::Click(d.Command2);
+  });
+  ShowLimitSettings();
+  // Shown again for another type: its group, also on the loaded dialog.
+  DamperSelection.LimitGroup = 0;
+  ui::TestFrontEnd().ExpectModal("EINSTELL", [](ui::Form& form) {
+    auto& d = static_cast<EINSTELL&>(form);
+    EXPECT_EQ(d.TabStrip1.SelectedIndex(), 1);
+    EXPECT_EQ(d.Text1[1].Text(), "100");
+    ui::user::Click(d.Command2);
+  });
+  ShowLimitSettings();
 }
 
 TEST_F(LimitDialog, TheValueFieldsComeLastInTheTabOrder) {

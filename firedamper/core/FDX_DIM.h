@@ -240,7 +240,10 @@ class FDX_DIM : public ui::Form {
   ui::Menu mnuHygiene{this, "mnuHygiene", {.container = &mnuExtra, .caption = "mnuHygiene", .visible = false}};
   ui::ControlArray<ui::Menu> mnuHyList{this, "mnuHyList"};
   ui::Menu mnuExtraSep{this, "mnuExtraSep", {.container = &mnuExtra, .caption = "-"}};
-  ui::Menu mnuWallHelp{this, "mnuWallHelp", {.container = &mnuExtra, .caption = "mnuWallHelp", .visible = false}};
+  // Shown (greyed for the types it does not serve), so that the wall
+  // designer can be reached at all: the installation page's button stays
+  // hidden.
+  ui::Menu mnuWallHelp{this, "mnuWallHelp", {.container = &mnuExtra, .caption = "mnuWallHelp"}};
   ui::Menu mnuCSVExport{this, "mnuCSVExport", {.container = &mnuExtra, .caption = "mnuCSVExport"}};
   ui::Menu mnuOptions{this, "mnuOptions", {.container = &mnuExtra, .caption = "mnuOptions"}};
   ui::Menu mnuSort{this, "mnuSort", {.container = &mnuExtra, .caption = "mnuSort"}};

@@ -99,6 +99,9 @@ void FDX_DIM::FillActuatorList() {
         const long n = static_cast<long>(std::round(target - w)) / static_cast<long>(blank);
         txt += vb::Space(static_cast<int>(n));
       }
+      // A font whose tab has no width pads nothing: the code and the text
+      // keep a blank between them all the same.
+      if (!txt.empty() && txt.back() != ' ') txt += ' ';
       if (code == prev) d = i;
       SetListValue(State.ActuatorByList, cmbAntriebe.ListCount(), ActuatorListEntry(code));
       cmbAntriebe.AddItem(txt + ActuatorPrintText(code));
@@ -192,7 +195,9 @@ void FDX_DIM::ShowSelectionSummary() {
       t += ", " + LngText("ABTeil_VE");
   }
   if (SSTab1.Tab() == 2) {
-    t += ", " + WithoutAmpersand(lblEBvar.Caption()) + ": " + cmbEBvar.Text();
+    // A type without installation variants has none to name.
+    if (!vb::Trim(cmbEBvar.Text()).empty())
+      t += ", " + WithoutAmpersand(lblEBvar.Caption()) + ": " + cmbEBvar.Text();
     const char* names[2] = {", X: ", ", Y: "};
     for (int side = 0; side < 2; ++side) {
       if (!cmbAnsch[side].Text().empty()) t += names[side] + cmbAnsch[side].Text();

@@ -215,21 +215,44 @@ bool ParseEingaben(const std::string& section) {
   return result;
 }
 
+std::int32_t StoredAccessoryKind(const std::string& einga2) {
+  const std::int32_t star = vb::InStrRev(einga2, "*");
+  if (star <= 0) return -1;
+  const std::string text = vb::Trim(vb::Mid(einga2, star + 1));
+  if (text.empty() || text.size() > 2) return -1;
+  for (char c : text)
+    if (c < '0' || c > '9') return -1;
+  const std::int32_t kind = std::stoi(text);
+  return kind <= 93 ? kind : -1;
+}
+
 bool ParseAccessoryPosition(const std::string& section) {
   auto& d = DamperTypeData;
   AccessoryKind = -1;
   const std::string typ = Value(section, "Typ");
-  // Some kinds have no short text: a missing Typ names none of them.
-  for (std::int32_t k = 0; k <= 93 && !typ.empty(); ++k) {
-    std::int32_t kind = k;
-    if (AccessoryShortText(kind) == typ) {
-      AccessoryKind = k;
-      break;
+  // Several kinds share a short text ("Verl." is the extension of kind 0
+  // and of kind 40, whose prices differ), so the text alone does not tell
+  // which one was stored. The accessories dialog writes the stored row's
+  // kind as the last group of Einga2: that kind is the position's when
+  // its short text is the position's Typ. Positions without it are found
+  // by their text.
+  const std::int32_t stored = StoredAccessoryKind(CurrentEinga2);
+  std::int32_t storedKind = stored;
+  if (stored >= 0 && AccessoryShortText(storedKind) == typ) {
+    AccessoryKind = stored;
+  } else {
+    // Some kinds have no short text: a missing Typ names none of them.
+    for (std::int32_t k = 0; k <= 93 && !typ.empty(); ++k) {
+      std::int32_t kind = k;
+      if (AccessoryShortText(kind) == typ) {
+        AccessoryKind = k;
+        break;
+      }
     }
+    if (d.TypeIndex == 20 && AccessoryKind >= 0 && AccessoryKind <= 4) AccessoryKind += 40;
+    if (typ == "Anschra.") AccessoryKind = 6;
+    if ((typ == "XJQ" || typ == "XHQ") && vb::InStr(1, Value(section, "BEST"), "XK-625") > 0) AccessoryKind += 2;
   }
-  if (d.TypeIndex == 20 && AccessoryKind >= 0 && AccessoryKind <= 4) AccessoryKind += 40;
-  if (typ == "Anschra.") AccessoryKind = 6;
-  if ((typ == "XJQ" || typ == "XHQ") && vb::InStr(1, Value(section, "BEST"), "XK-625") > 0) AccessoryKind += 2;
   bool result = AccessoryKind >= 0;
 
   std::string s = CurrentEinga2;

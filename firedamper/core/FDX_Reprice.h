@@ -22,8 +22,12 @@ bool ParseEingaben(const std::string& section);
 bool HasCurrentInputs(const std::string& section);
 // CurrentEinga2 = the section's Einga2; true when it is not empty.
 bool ReadEinga2(const std::string& section);
-// The kind and size of an accessory position; false when its Typ names no
-// kind or its width and height are not among the type's.
+// The accessory kind an AccessoryInputsString says its position was
+// stored with (its last group, 0..93); -1 when it says none.
+std::int32_t StoredAccessoryKind(const std::string& einga2);
+// The kind and size of an accessory position (the stored kind when its
+// short text is the Typ, else the first kind of that text); false when
+// no kind fits or its width and height are not among the type's.
 bool ParseAccessoryPosition(const std::string& section);
 bool MatchesStoredSize();
 bool MatchesStoredSection();

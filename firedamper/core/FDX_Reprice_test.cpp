@@ -216,4 +216,67 @@ TEST_F(RepriceTest, MatchesTheStoredSizeOnWidthAndHeightWhenTheLengthIsOpen) {
   EXPECT_FALSE(MatchesStoredSection());
 }
 
+// Several kinds share a short text: "Verl." is the extension of kind 0
+// (section xKGV) and of kind 40 (QA91VER). The run prices the kind the
+// accessories dialog stored (the last group of Einga2), from the sample
+// price list; the prices below are read off PLSAMPLE.DAT by hand for a
+// section of 400 x 200 mm.
+struct StoredKindCase {
+  std::int32_t type;
+  const char* typ;
+  const char* einga2Tail;  // the quantity group and the stored kind
+  const char* unit;
+};
+
+class StoredKindTest : public RepriceTest, public ::testing::WithParamInterface<StoredKindCase> {};
+
+TEST_P(StoredKindTest, PricesTheKindTheDialogStored) {
+  const StoredKindCase& c = GetParam();
+  std::filesystem::copy_file(SUITE_DATA_DIR "/PLSAMPLE.DAT", dir / "PLSAMPLE.DAT");
+  fdx::SetPriceFile(dir / "PLSAMPLE.DAT");
+  const std::string section = "FDXD001";
+  IniPutValue(section, "Typ", c.typ, project);
+  IniPutValue(section, "Anzahl", "2", project);
+  IniPutValue(section, "Eingaben",
+              "V1.0:0,0," + std::to_string(c.type) +
+                  ",0:0:0:0,100,90:K01,0,0,0,0,0,0,1,1,0,*,-1,0,0,0,0,0,0,2,50,*2000,,,,,,400=,300,,,*",
+              project);
+  IniPutValue(section, "Einga2", std::string("0:0::,400,500,200,*") + c.einga2Tail, project);
+  IniPutValue(section, "BEST", "Zubehoer", project);
+  ASSERT_TRUE(gIniFlush(project));
+  std::vector<std::string> problems;
+  ASSERT_TRUE(RepriceFdxPositions(problems));
+  EXPECT_EQ(OnDisk(section, "Prei1"), c.unit) << c.typ << " " << c.einga2Tail;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoredKindTest,
+    ::testing::Values(
+        // The demo's extension of a type 24 damper: QA91VER 56,00, not the
+        // 54,00 of xKGV.
+        StoredKindCase{24, "Verl.", "40:1,41:0,42:0,43:0,44:0,*40", "56.00"},
+        // Its corrosion protected version: 56,00 + 15 %.
+        StoredKindCase{24, "Verl. - KO", "40:0,41:1,*41", "64.40"},
+        StoredKindCase{27, "Schutzg.", "42:1,*42", "44.00"},
+        StoredKindCase{27, "Dehn.", "44:1,*44", "72.00"},
+        // The stored kind decides, not the type: kind 0 is xKGV's.
+        StoredKindCase{24, "Verl.", "0:1,1:0,*0", "54.00"},
+        // A stored kind whose short text is not the Typ is not believed:
+        // the text decides, as for a position that names no kind.
+        StoredKindCase{24, "Verl.", "2:1,*2", "54.00"},
+        StoredKindCase{24, "Verl.", "40:1,", "54.00"},
+        // Type 20 moves the first kinds to 40 and up when no kind is stored.
+        StoredKindCase{20, "Verl.", "40:1,", "56.00"}));
+
+TEST(StoredAccessoryKind, IsTheLastGroupWhenItIsAKind) {
+  const struct {
+    const char* einga2;
+    std::int32_t kind;
+  } cases[] = {{"0:0::,400,500,200,*40:1,41:0,*40", 40}, {"2:0:158 mm:,400,500,400,*3:2,43:,*3", 3},
+               {"0:-1::,400,0,400,*52:3,*52", 52},     {"0:0::,400,500,200,*40:1,", -1},
+               {"0:0::,400,500,200,*40:1,*", -1},      {"0:0::,400,500,200,*40:1,*94", -1},
+               {"0:0::,400,500,200,*40:1,*4x", -1},    {"", -1}};
+  for (const auto& c : cases) EXPECT_EQ(StoredAccessoryKind(c.einga2), c.kind) << c.einga2;
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include "foundation/SPRACHEN.h"
 #include "platform/forms.h"
 #include "platform/vbconvert.h"
+#include "platform/fonts.h"
 #include "platform/vbstring.h"
 
 namespace {
@@ -358,7 +359,22 @@ void FDX_DIM::chkEilli_Click() {
 // ---- Tool tips -------------------------------------------------------------
 
 void FDX_DIM::ShowTip(const std::string& text, double width, double left, double top, int minimumTicks) {
-  const double height = TextHeight(text) + 60;
+  // The box fits its text line by line in its own font, with the room a
+  // multi-line box keeps round its text: no scroll bar, no cut line.
+  constexpr double kFrame = 150;  // twips each side: the frame and the text margin
+  const gfx::Font& font = txtTLT.Font();
+  double widest = 0;
+  int lines = 0;
+  std::string rest = vb::Replace(text, "\r\n", "\n");
+  for (;;) {
+    const size_t end = rest.find('\n');
+    widest = std::max(widest, gfx::TextWidthTwips(font, rest.substr(0, end)));
+    ++lines;
+    if (end == std::string::npos) break;
+    rest.erase(0, end + 1);
+  }
+  width = std::max(width, widest + 2 * kFrame);
+  const double height = lines * gfx::TextHeightTwips(font) + 2 * kFrame;
   txtTLT.SetText(text);
   txtTLT.Move(left, top - height, width, height);
   txtTLT.SetVisible(true);

@@ -148,4 +148,26 @@ TEST_F(WallCommandTest, TheWallButtonIsGreyWhileTheDesignerIsOpen) {
   EXPECT_TRUE(w.cmdAufdopp.Enabled());
 }
 
+TEST_F(WallCommandTest, TheDesignerIsReachableFromTheMenuForTheTypesItServes) {
+  FDX_DIM& w = StartOnType24();
+  int opened = 0;
+  ui::TestFrontEnd().ExpectModal("frmWand", [&](ui::Form& form) {
+    ++opened;
+    ui::user::Click(static_cast<frmWand&>(form).cmdOK);
+  });
+  // A click as a person makes it: refused for a hidden or greyed item.
+  ui::user::Click(w.mnuWallHelp);
+  EXPECT_EQ(opened, 1);
+  ui::TestFrontEnd().ExpectModal("frmWand", [&](ui::Form& form) {
+    ++opened;
+    ui::user::Click(static_cast<frmWand&>(form).cmdOK);
+  });
+  ui::user::PressKey(w, 'W', ui::vbCtrlMask);
+  EXPECT_EQ(opened, 2);
+  // Another type: the item is there, greyed.
+  ChooseType(w, 21);
+  EXPECT_TRUE(w.mnuWallHelp.Visible());
+  EXPECT_FALSE(w.mnuWallHelp.Enabled());
+}
+
 }  // namespace

@@ -54,7 +54,12 @@ void ShowNotice(const std::string& captionKey, const std::string& textKey, const
 
 void ShowStoreWindow() { ui::Default<fdx::TOPOSLIS>().Show(ui::vbModal); }
 
-void ShowLimitSettings() { ui::Default<fdx::EINSTELL>().Show(ui::vbModal); }
+void ShowLimitSettings() {
+  // The limits the calculation of the chosen type uses are the ones shown.
+  fdx::EINSTELL& dialog = ui::Default<fdx::EINSTELL>();
+  dialog.ShowGroup(DamperSelection.LimitGroup);
+  dialog.Show(ui::vbModal);
+}
 
 void SaveUserLimits() { fdx::EinstellungenSpeichern(); }
 

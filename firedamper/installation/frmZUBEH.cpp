@@ -87,6 +87,9 @@ std::string AccessorySizeText(std::int32_t kind, bool& withHeight) {
 frmZUBEH::frmZUBEH()
     : Form("frmZUBEH", {.clientWidth = 7560, .clientHeight = 3600, .caption = "txtZubeh",
                         .borderStyle = ui::vbFixedDialog}) {
+  // A size's name stands against its list, away from the unit of the
+  // size before it ("mm", then "Höhe", would read "mmHöhe").
+  for (ui::Label* l : {&lblBreit, &lblHoch, &lblLang, &lblDxDN}) l->SetAlignment(ui::vbRightJustify);
   cmbBreit.SetStyle(ui::vbComboDropdownList);
   cmbHoch.SetStyle(ui::vbComboDropdownList);
   // The length list shows the type's standard length when no listed

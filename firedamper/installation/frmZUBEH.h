@@ -75,14 +75,14 @@ class frmZUBEH : public ui::Form {
   ui::CheckBox chkwiemain{this, "chkwiemain", {.left = 120, .top = 30, .width = 5000, .height = 255, .caption = "lblwiemain"}};
   ui::Label lblBreit{this, "lblBreit", {.left = 60, .top = 330, .width = 1035, .height = 255, .caption = "lblBreit"}};
   ui::ComboBox cmbBreit{this, "cmbBreit", {.left = 1140, .top = 300, .width = 885, .height = 315}};
-  ui::Label lblmm1{this, "lblmm1", {.left = 2055, .top = 330, .width = 225, .height = 255, .caption = "mm"}};
-  ui::Label lblHoch{this, "lblHoch", {.left = 2280, .top = 330, .width = 1035, .height = 255, .caption = "lblHoch"}};
+  ui::Label lblmm1{this, "lblmm1", {.left = 2055, .top = 330, .width = 300, .height = 255, .caption = "mm"}};
+  ui::Label lblHoch{this, "lblHoch", {.left = 2355, .top = 330, .width = 960, .height = 255, .caption = "lblHoch"}};
   ui::ComboBox cmbHoch{this, "cmbHoch", {.left = 3360, .top = 300, .width = 885, .height = 315}};
-  ui::Label lblmm2{this, "lblmm2", {.left = 4275, .top = 330, .width = 270, .height = 255, .caption = "mm"}};
-  ui::Label lblLang{this, "lblLang", {.left = 4560, .top = 330, .width = 1035, .height = 255, .caption = "lblLang"}};
-  ui::Label lblDxDN{this, "lblDxDN", {.left = 4560, .top = 330, .width = 1035, .height = 255, .caption = "lblDxDN", .visible = false}};
-  ui::ComboBox cmbLang{this, "cmbLang", {.left = 5640, .top = 300, .width = 885, .height = 315}};
-  ui::Label lblmm3{this, "lblmm3", {.left = 6555, .top = 330, .width = 270, .height = 255, .caption = "mm"}};
+  ui::Label lblmm2{this, "lblmm2", {.left = 4275, .top = 330, .width = 300, .height = 255, .caption = "mm"}};
+  ui::Label lblLang{this, "lblLang", {.left = 4680, .top = 330, .width = 1035, .height = 255, .caption = "lblLang"}};
+  ui::Label lblDxDN{this, "lblDxDN", {.left = 4680, .top = 330, .width = 1035, .height = 255, .caption = "lblDxDN", .visible = false}};
+  ui::ComboBox cmbLang{this, "cmbLang", {.left = 5760, .top = 300, .width = 885, .height = 315}};
+  ui::Label lblmm3{this, "lblmm3", {.left = 6675, .top = 330, .width = 300, .height = 255, .caption = "mm"}};
 
   ui::Label lblMotLag{this, "lblMotLag", {.left = 60, .top = 960, .width = 1035, .height = 255, .caption = "lblMotLag", .visible = false}};
   ui::ComboBox cmbMotLag{this, "cmbMotLag", {.left = 1140, .top = 930, .width = 1500, .height = 315, .visible = false}};

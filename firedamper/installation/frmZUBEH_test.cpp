@@ -16,6 +16,7 @@
 #include "firedamper/model/DamperTypes.h"
 #include "firedamper/model/InstallRules.h"
 #include "foundation/DIVERS.h"
+#include "platform/fonts.h"
 #include "platform/forms_input.h"
 #include "platform/vbconvert.h"
 #include "platform/vbformat.h"
@@ -63,6 +64,35 @@ class ZubehTest : public FdxTest {
     return names.find("\r\n" + section + "\r\n") != std::string::npos;
   }
 };
+
+// Where a label's text stands, in twips from the dialog's left edge.
+struct TextSpan {
+  double from, to;
+};
+TextSpan SpanOf(const ui::Label& l) {
+  const double w = gfx::TextWidthTwips(l.Font(), l.Caption());
+  const double from = l.Alignment() == ui::vbRightJustify ? l.Left() + l.Width() - w
+                      : l.Alignment() == ui::vbCenter     ? l.Left() + (l.Width() - w) / 2
+                                                          : l.Left();
+  return {from, from + w};
+}
+
+TEST_F(ZubehTest, TheSizeNamesStandApartFromTheUnitBeforeThemAndFitTheirLabels) {
+  WithDialog([](frmZUBEH& z) {
+    const std::pair<const ui::Label*, const ui::Label*> rows[] = {
+        {&z.lblmm1, &z.lblHoch}, {&z.lblmm2, &z.lblLang}, {&z.lblmm2, &z.lblDxDN}};
+    for (const auto& [unit, name] : rows) {
+      ASSERT_FALSE(name->Caption().empty());
+      const TextSpan u = SpanOf(*unit), n = SpanOf(*name);
+      // Four pixels at least between "mm" and the next name.
+      EXPECT_GE(n.from - u.to, 60) << unit->Caption() << " | " << name->Caption();
+      EXPECT_GE(n.from, name->Left()) << name->Caption() << " is wider than its label";
+    }
+    // Each unit shows whole.
+    for (const ui::Label* unit : {&z.lblmm1, &z.lblmm2, &z.lblmm3})
+      EXPECT_LE(gfx::TextWidthTwips(unit->Font(), unit->Caption()), unit->Width()) << unit->Name();
+  });
+}
 
 TEST_F(ZubehTest, ListsTheFittingKindsWithQuantityUnitPriceAndSum) {
   WithDialog([&](frmZUBEH& z) {

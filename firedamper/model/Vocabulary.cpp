@@ -94,7 +94,10 @@ std::string PictureName(std::int32_t type) {
     case 19: return "QD90";
     case 20: case 23: return "QA91";
     case 21: return "QA92K";
-    case 24: case 27: return "QA92";
+    case 24: return "QA92";
+    // QA120 is no QA92: without a picture of its own it shows none rather
+    // than another type's.
+    case 27: return "QA120";
     case 25: return "QB92";
     case 26: return "QAKUE";
     case 30: return "QE92";

@@ -142,7 +142,10 @@ TEST_F(VocabularyTest, ListOrders) {
 TEST_F(VocabularyTest, PicturesInTheImagesFolder) {
   os::SetAppForTesting("/opt/fdx", "FDXDIM");
   EXPECT_EQ(TypeImagePath(20), "/opt/fdx\\IMAGES\\QA91.JPG");
-  EXPECT_EQ(TypeImagePath(27), "/opt/fdx\\IMAGES\\QA92.JPG");
+  EXPECT_EQ(TypeImagePath(24), "/opt/fdx\\IMAGES\\QA92.JPG");
+  // A type is never shown with another type's picture: QA120 names its
+  // own, which the installation does not have.
+  EXPECT_EQ(TypeImagePath(27), "/opt/fdx\\IMAGES\\QA120.JPG");
   EXPECT_EQ(TypeImagePath(4), "/opt/fdx\\IMAGES\\QA90_WF.JPG");
   EXPECT_EQ(TypeImagePath(8), "/opt/fdx\\IMAGES\\.JPG");
 }

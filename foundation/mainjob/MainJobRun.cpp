@@ -3,6 +3,8 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cmath>
+#include <fstream>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "foundation/modIniIO.h"
 #include "platform/clipboard.h"
 #include "platform/console.h"
+#include "platform/vbconvert.h"
 #include "platform/os.h"
 #include "platform/printer.h"
 #include "platform/qt/qt_frontend.h"
@@ -133,9 +136,117 @@ void JobRun::SayDone(const JobPerson& person, const std::vector<std::pair<std::s
     Say("  " + std::to_string(person.boxes.size()) + " message box(es) answered with their default button");
 }
 
+long long PriceCents(const std::string& text) {
+  const std::string t = vb::Trim(text);
+  if (t.empty()) return -1;
+  size_t i = 0;
+  long long whole = 0;
+  while (i < t.size() && t[i] >= '0' && t[i] <= '9' && whole < 100000000000LL) whole = whole * 10 + (t[i++] - '0');
+  if (i == 0) return -2;
+  long long cents = 0;
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    int digits = 0;
+    bool up = false;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+      if (digits < 2) cents = cents * 10 + (t[i] - '0');
+      else if (digits == 2) up = t[i] >= '5';
+      ++digits;
+      ++i;
+    }
+    if (digits == 0) return -2;
+    if (digits == 1) cents *= 10;
+    if (up) ++cents;
+  }
+  if (i != t.size()) return -2;
+  return whole * 100 + cents;
+}
+
+std::vector<StoredPrice> ReadStoredPrices(const std::string& project, const std::string& sectionPrefix) {
+  std::vector<StoredPrice> out;
+  std::ifstream in(project, std::ios::binary);
+  std::string line, section;
+  StoredPrice current;
+  bool priced = false;
+  const auto close = [&] {
+    if (priced) out.push_back(current);
+    current = {};
+    priced = false;
+  };
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line.front() == '[') {
+      close();
+      section = line;
+      current.section = line.substr(1, line.find(']') - 1);
+      continue;
+    }
+    if (vb::Left(section, vb::Len(sectionPrefix)) != sectionPrefix) continue;
+    const std::string key = vb::UCase(vb::Left(line, 6));
+    const std::string value = line.size() > 6 ? line.substr(6) : "";
+    if (key == "PREI1=") {
+      current.unitText = value;
+      current.unit = PriceCents(value);
+      priced = true;
+    } else if (key == "PREIS=") {
+      current.totalText = value;
+      current.total = PriceCents(value);
+      priced = true;
+    } else if (vb::UCase(vb::Left(line, 7)) == "ANZAHL=") {
+      current.quantity = vb::Val(line.substr(7));
+    }
+  }
+  close();
+  return out;
+}
+
+std::vector<StoredPrice> ExpectedPrices(const std::vector<StoredPrice>& before, int percent) {
+  std::vector<StoredPrice> out = before;
+  if (percent == 100) return out;
+  for (StoredPrice& p : out) {
+    if (p.unit < 0) continue;
+    p.unit = (p.unit * percent + 50) / 100;
+    p.total = p.total < 0 ? -1 : (p.total * percent + 50) / 100;
+    p.unitSlack = 1;
+    p.totalSlack = static_cast<long long>(std::ceil(p.quantity)) + 1;
+    p.unitText = std::to_string(p.unit / 100) + "." + (p.unit % 100 < 10 ? "0" : "") + std::to_string(p.unit % 100);
+    p.totalText = std::to_string(p.total / 100) + "." + (p.total % 100 < 10 ? "0" : "") + std::to_string(p.total % 100);
+  }
+  return out;
+}
+
+void CheckPrices(const std::vector<StoredPrice>& expected, const std::vector<StoredPrice>& actual,
+                 const std::string& what) {
+  std::string wrong;
+  const auto add = [&](const std::string& line) { wrong += (wrong.empty() ? "" : "; ") + line; };
+  const auto find = [](const std::vector<StoredPrice>& list, const std::string& section) -> const StoredPrice* {
+    for (const StoredPrice& p : list)
+      if (p.section == section) return &p;
+    return nullptr;
+  };
+  for (const StoredPrice& e : expected) {
+    const StoredPrice* a = find(actual, e.section);
+    if (!a) {
+      add(e.section + " is gone");
+      continue;
+    }
+    const auto near = [](long long actual, long long expected, long long slack) {
+      if (actual < 0 || expected < 0) return actual == expected;
+      return actual >= expected - slack && actual <= expected + slack;
+    };
+    if (!near(a->unit, e.unit, e.unitSlack) || !near(a->total, e.total, e.totalSlack))
+      add(e.section + " holds Prei1=" + a->unitText + ", Preis=" + a->totalText + " instead of Prei1=" + e.unitText +
+          ", Preis=" + e.totalText);
+  }
+  for (const StoredPrice& a : actual)
+    if (!find(expected, a.section)) add(a.section + " is new");
+  Check(wrong.empty(), "prices of the " + what + " not as they must be: " + wrong);
+}
+
 void RunRepricing(const std::string& program, const std::string& project, const std::string& sectionPrefix,
-                  const std::string& kind, const std::vector<std::string>& mustBePriced) {
+                  const std::string& kind, const std::vector<std::string>& mustBePriced, int percent) {
   const std::vector<std::string> before = StoredPrices(project, sectionPrefix);
+  const std::vector<StoredPrice> expected = ExpectedPrices(ReadStoredPrices(project, sectionPrefix), percent);
   ui::Clipboard().SetText("*");
   const int pid = os::StartProgram(os::AppPath() + "/" + program, {"-pu", project}, true);
   Check(pid != 0, program + " could not be started");
@@ -148,8 +259,11 @@ void RunRepricing(const std::string& program, const std::string& project, const 
     Check(!vb::Trim(p1).empty() && !vb::Trim(p).empty(), "the re-pricing run left " + s + " without a price");
     Say("  " + s + ": Prei1=" + p1 + ", Preis=" + p);
   }
+  CheckPrices(expected, ReadStoredPrices(project, sectionPrefix), kind);
   const int changed = ChangedValues(before, StoredPrices(project, sectionPrefix));
   Say("  " + std::to_string(StoredSections(project, sectionPrefix).size()) + " " + kind + " re-priced from " +
-      IniGetValue("ABOUT", "PRFILE", "", 0, project) + ", " + std::to_string(changed) +
-      " price values changed; clipboard marker cleared");
+      IniGetValue("ABOUT", "PRFILE", "", 0, project) + ", " + std::to_string(changed) + " price values changed (" +
+      (percent == 100 ? std::string("every price as before, to the cent")
+                      : "every price " + std::to_string(percent) + " % of the one before") +
+      "); clipboard marker cleared");
 }

@@ -87,12 +87,53 @@ class JobRun {
   ui::FrontEnd* drawing_ = nullptr;
 };
 
+// The prices one position section holds: unit price (Prei1) and total
+// (Preis) in cents, -1 when empty or missing, the texts as stored, and the
+// quantity (the number at the start of Anzahl, 1 when missing).
+struct StoredPrice {
+  std::string section;
+  long long unit = -1, total = -1;
+  std::string unitText, totalText;
+  double quantity = 1;
+  // How far (cents) a price may lie from this one and still be it: 0 for
+  // a price read from a file.
+  long long unitSlack = 0, totalSlack = 0;
+};
+// The sections whose name begins with `sectionPrefix` ("[FDXD") and that
+// hold a price key, in file order, read from the disk.
+std::vector<StoredPrice> ReadStoredPrices(const std::string& project, const std::string& sectionPrefix);
+// A price text as the positions store it ("844.00", "485", "2605.84") in
+// cents; -1 when empty, -2 when it is no price.
+long long PriceCents(const std::string& text);
+
+// The prices a re-pricing must leave behind, from those before it. With
+// the list the positions were priced with (`percent` 100) every price
+// stays as it was, to the cent. With a list whose every price is
+// `percent` percent of the first one's, a unit price becomes the old one
+// times percent / 100 rounded to the cent (halves up), and the total the
+// old total times percent / 100. A program that interpolates between the
+// list's sizes rounds within its steps (the silencer program between two
+// heights), so a unit price may lie one cent from it and a total one cent
+// per piece and one more; a position without a price stays without one.
+std::vector<StoredPrice> ExpectedPrices(const std::vector<StoredPrice>& before, int percent);
+// Throws JobFailed naming every position (of `what`, "fire damper
+// positions") whose prices differ from the expected ones, or that is
+// missing or new.
+void CheckPrices(const std::vector<StoredPrice>& expected, const std::vector<StoredPrice>& actual,
+                 const std::string& what);
+
+// The percentage the second sample price list (PLSAMPLE2.DAT) holds of
+// every price of the first (PLSAMPLE.DAT).
+constexpr int kSecondListPercent = 106;
+
 // "<program> -pu <project>" beside the job, with the clipboard hand-shake
 // (the marker "*" set before, cleared by the program). Throws JobFailed
-// when it does not start, ends with an error, leaves the marker or leaves
-// a section of `mustBePriced` without both prices. Says those prices, how
-// many positions (`kind`, "air outlet positions": the sections whose name
-// begins with `sectionPrefix`, "[ARX") it re-priced from which price list
-// and how many of their price values changed.
+// when it does not start, ends with an error, leaves the marker, leaves
+// a section of `mustBePriced` without both prices, or leaves any price of
+// its positions (`kind`, "air outlet positions": the sections whose name
+// begins with `sectionPrefix`, "[ARX") other than ExpectedPrices with
+// `percent` (100: the project's list is the one its positions were priced
+// with). Says those prices, how many positions it re-priced from which
+// price list and how many of their price values changed.
 void RunRepricing(const std::string& program, const std::string& project, const std::string& sectionPrefix,
-                  const std::string& kind, const std::vector<std::string>& mustBePriced = {});
+                  const std::string& kind, const std::vector<std::string>& mustBePriced = {}, int percent = 100);

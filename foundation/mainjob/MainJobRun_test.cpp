@@ -146,4 +146,87 @@ TEST_F(MainJobRunTest, StoredSectionsAreThoseWithPricesAndChangesCountByPlace) {
   for (const Case& c : cases) EXPECT_EQ(ChangedValues(c.before, c.after), c.changed);
 }
 
+TEST_F(MainJobRunTest, PriceTextsReadAsCents) {
+  const struct {
+    const char* text;
+    long long cents;
+  } cases[] = {{"844.00", 84400}, {"485", 48500},  {"2605.84", 260584}, {"56.2", 5620}, {" 7.00 ", 700},
+               {"", -1},          {"  ", -1},      {"1.005", 101},      {"12,50", -2},  {"abc", -2}, {"3.", -2}};
+  for (const auto& c : cases) EXPECT_EQ(PriceCents(c.text), c.cents) << '"' << c.text << '"';
+}
+
+TEST_F(MainJobRunTest, ARepricingWithTheSecondListMustScaleEveryUnitPriceAndTheTotalFollows) {
+  const fs::path project = dir / "P.VYD";
+  Write(project,
+        "[ABOUT]\r\nPRFILE=PL.DAT\r\n[FDXD000]\r\nAnzahl=4\r\nPrei1=211.00\r\nPreis=844\r\n[FDXD000T1]\r\n|t\r\n"
+        "[FDXD001]\r\nPreis=\r\nPrei1=\r\n[FDXD002]\r\nPrei1=0.25\r\nPreis=0.75\r\nAnzahl=3\r\n"
+        "[FDXD003]\r\nPrei1=1302.92\r\nPreis=2605.84\r\nAnzahl=2\r\n[ARX000]\r\nPrei1=5.00\r\n");
+  const std::vector<StoredPrice> before = ReadStoredPrices(project.string(), "[FDXD");
+  ASSERT_EQ(before.size(), 4u);
+  EXPECT_EQ(before[0].section, "FDXD000");
+  EXPECT_EQ(before[0].quantity, 4);
+  EXPECT_EQ(before[1].unit, -1);
+  EXPECT_EQ(before[2].quantity, 3);
+
+  // Worked by hand: 211.00 x 1.06 = 223.66, 844 x 1.06 = 894.64; 0.25 x
+  // 1.06 = 0.265, halves up 0.27, 0.75 x 1.06 = 0.795, 0.80; 1302.92 x
+  // 1.06 = 1381.0952, 1381.10, 2605.84 x 1.06 = 2762.1904, 2762.19; no
+  // price stays none.
+  const std::vector<StoredPrice> second = ExpectedPrices(before, kSecondListPercent);
+  const long long units[] = {22366, -1, 27, 138110}, totals[] = {89464, -1, 80, 276219};
+  for (size_t i = 0; i < second.size(); ++i) {
+    EXPECT_EQ(second[i].unit, units[i]) << second[i].section;
+    EXPECT_EQ(second[i].total, totals[i]) << second[i].section;
+  }
+  EXPECT_EQ(second[0].unitText, "223.66");
+  EXPECT_EQ(second[2].totalText, "0.80");
+  // A program's own rounding within its steps: a cent on the unit price,
+  // a cent a piece and one more on the total; not more.
+  std::vector<StoredPrice> rounded = second;
+  rounded[3].unit = 138109;
+  rounded[3].total = 276216;
+  EXPECT_NO_THROW(CheckPrices(second, rounded, "silencer positions"));
+  rounded[3].unit = 138108;
+  EXPECT_THROW(CheckPrices(second, rounded, "silencer positions"), JobFailed);
+  rounded = second;
+  rounded[3].total = 276215;
+  EXPECT_THROW(CheckPrices(second, rounded, "silencer positions"), JobFailed);
+  // The extension priced as the wrong kind, 54,00 for 56,00: far off.
+  rounded = second;
+  rounded[0].unit = 21100 * 106 / 100 - 212;
+  EXPECT_THROW(CheckPrices(second, rounded, "fire damper positions"), JobFailed);
+  rounded = second;
+  rounded[1].unit = 100;  // a position that had no price has one now
+  EXPECT_THROW(CheckPrices(second, rounded, "positions"), JobFailed);
+
+  // The same list: every price as it was; the stored text may differ
+  // ("844" and "844.00"), the price may not.
+  EXPECT_NO_THROW(CheckPrices(ExpectedPrices(before, 100), before, "positions"));
+  std::vector<StoredPrice> after = before;
+  after[0].totalText = "844.00";
+  EXPECT_NO_THROW(CheckPrices(before, after, "positions"));
+  const struct {
+    size_t index;
+    long long unit, total;
+  } wrong[] = {{0, 21100, 84399}, {2, 24, 75}, {1, 0, 0}, {3, 130292, -1}};
+  for (const auto& w : wrong) {
+    after = before;
+    after[w.index].unit = w.unit;
+    after[w.index].total = w.total;
+    try {
+      CheckPrices(before, after, "fire damper positions");
+      ADD_FAILURE() << before[w.index].section << " passed";
+    } catch (const JobFailed& e) {
+      EXPECT_NE(std::string(e.what()).find(before[w.index].section), std::string::npos) << e.what();
+    }
+  }
+  after = before;
+  after.pop_back();
+  EXPECT_THROW(CheckPrices(before, after, "positions"), JobFailed);
+  after = before;
+  after.push_back(before[0]);
+  after.back().section = "FDXD009";
+  EXPECT_THROW(CheckPrices(before, after, "positions"), JobFailed);
+}
+
 }  // namespace

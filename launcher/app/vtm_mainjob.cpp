@@ -4,9 +4,10 @@
 // (the legal notice ticked away), a copy of the demo project opened from
 // the File menu, its project window with a button per program, the
 // project data dialog with the second sample price list chosen and OK
-// (which re-prices the positions through ARX_DIM -pu, SNXDIM -pu and the
-// clipboard hand-shake; the job compares the air outlet and silencer
-// prices in the file), the project window closed and the launcher ended;
+// (which re-prices the positions through ARX_DIM -pu, FDXDIM -pu, SNXDIM
+// -pu and the clipboard hand-shake; the job compares every price in the
+// file with the one it must have: unchanged after the opening, 106 % of
+// it after the dialog), the project window closed and the launcher ended;
 // then the air outlet program's main job runs on the same copy. Exit code
 // 0 when every step did what it should.
 //
@@ -76,6 +77,13 @@ class Person : public JobPerson {
   }
 };
 
+// The positions of one program in the project.
+struct Priced {
+  const char* prefix;
+  const char* kind;
+  const char* program;
+};
+
 std::string OnDisk(const std::string& section, const std::string& key, const std::string& file) {
   IniReload(file);
   return IniGetValue(section, key, "", 0, file);
@@ -88,8 +96,17 @@ int RunJob(const JobOptions& options, bool withArx, int& argc, char** argv) {
   Person person(run.Drawing());
   run.Attend(person);
   const std::string project = run.Project();
-  const std::vector<std::string> pricesBefore = StoredPrices(project, "[ARX");
-  const std::vector<std::string> silencerBefore = StoredPrices(project, "[SNXD");
+  // The demo names the list its positions were priced with: opening it
+  // must leave every price alone, and only the project data dialog's
+  // second list re-prices them.
+  const std::vector<Priced> programs = {{"[ARX", "air outlet positions", "ARX_DIM"},
+                                        {"[FDXD", "fire damper positions", "FDXDIM"},
+                                        {"[SNXD", "silencer positions", "SNXDIM"}};
+  std::vector<std::vector<StoredPrice>> demoPrices;
+  for (const Priced& p : programs) {
+    demoPrices.push_back(ReadStoredPrices(project, p.prefix));
+    Check(!demoPrices.back().empty(), std::string("the demo project holds no ") + p.kind);
+  }
 
   Say("1. Start VTM_DIM");
   // The job plays the launcher's program file: its language file, its
@@ -132,6 +149,12 @@ int RunJob(const JobOptions& options, bool withArx, int& argc, char** argv) {
   }
   Say("  project window \"" + window->Caption() + "\": " + buttons);
   Check(window->Command1.UBound() >= 1 && window->Command1[1].Enabled(), "the air outlet program's button is not enabled");
+  Check(OnDisk("ABOUT", "PRFILE", project) == "PLSAMPLE.DAT",
+        "opening the demo switched its price list to " + OnDisk("ABOUT", "PRFILE", project));
+  for (size_t i = 0; i < programs.size(); ++i)
+    CheckPrices(demoPrices[i], ReadStoredPrices(project, programs[i].prefix),
+                std::string(programs[i].kind) + " after opening");
+  Say("  the project keeps its price list PLSAMPLE.DAT and every price (opening re-priced nothing)");
   run.Snapshot(w, "the launcher");
 
   Say("3. Project data (first button of the project window): another price list, OK");
@@ -141,20 +164,17 @@ int RunJob(const JobOptions& options, bool withArx, int& argc, char** argv) {
   const std::string prfile = OnDisk("ABOUT", "PRFILE", project);
   Check(prfile == kSecondPriceList, "the project names the price list \"" + prfile + "\"");
   Say("  the project names " + prfile + " (\"" + OnDisk("ABOUT", "PREISLI", project) + "\")");
-  const std::vector<std::string> pricesAfter = StoredPrices(project, "[ARX");
-  const int changed = ChangedValues(pricesBefore, pricesAfter);
-  Check(!pricesAfter.empty() && changed > 0, "the re-pricing through ARX_DIM -pu changed no price of the project");
-  Check(!silencerBefore.empty(), "the demo project holds no silencer position");
-  Say("  re-priced through ARX_DIM -pu: " + std::to_string(changed) + " of " + std::to_string(pricesAfter.size()) +
-      " stored air outlet prices changed");
-  // The silencer positions go through SNXDIM -pu: each keeps a price.
-  const std::vector<std::string> silencerAfter = StoredPrices(project, "[SNXD");
-  for (const std::string& line : silencerAfter)
-    Check(!vb::Trim(line.substr(line.find('=') + 1)).empty(),
-          "the re-pricing through SNXDIM -pu left a silencer position without a price: " + line);
-  Say("  re-priced through SNXDIM -pu: " + std::to_string(ChangedValues(silencerBefore, silencerAfter)) + " of " +
-      std::to_string(silencerAfter.size()) + " stored silencer prices changed");
-
+  // Every program re-priced its own positions from the second list, whose
+  // every price is 106 % of the first's.
+  for (size_t i = 0; i < programs.size(); ++i) {
+    const std::vector<StoredPrice> after = ReadStoredPrices(project, programs[i].prefix);
+    CheckPrices(ExpectedPrices(demoPrices[i], kSecondListPercent), after, programs[i].kind);
+    std::string prices;
+    for (const StoredPrice& p : after) prices += (prices.empty() ? "" : ", ") + p.section + " " + p.unitText;
+    Say("  re-priced through " + std::string(programs[i].program) + " -pu: " + std::to_string(after.size()) + " " +
+        programs[i].kind + ", each at " + std::to_string(kSecondListPercent) + " % of its price before (" + prices +
+        ")");
+  }
   Say("4. Close the project window (File > Close, Ctrl+F4)");
   ui::ActivateForm(*window);
   ui::user::PressKey(w, ui::vbKeyF4, ui::vbCtrlMask);
