@@ -1288,9 +1288,22 @@ class RenderBuffer {
   size_t size_ = 0, used_ = 0;
 };
 
-// The bytes a flush writes for sections from..n, handed to `sink`.
+// The bytes a flush writes for sections from..n, handed to `sink`; from 0
+// the lines before the first header too.
 void RenderTo(const IniCacheSlot& s, size_t from, const fsys::ByteSink& sink) {
   RenderBuffer out(sink);
+  if (from == 0) {
+    // The lines before the first header stand as they were, without one.
+    const std::string& body = s.SectionBodies[0];
+    if (body.size() > 1) {
+      char* o = out.Room(2 * body.size() + 16 + 2);
+      o = EncodeForDisk(o, std::string_view(body.data(), body.size() - 2));
+      *o++ = '\r';
+      *o++ = '\n';
+      out.Wrote(o);
+    }
+    from = 1;
+  }
   for (size_t k = from; k < s.SectionNames.size(); ++k) {
     const std::string& name = s.SectionNames[k];
     const std::string& body = s.SectionBodies[k];
@@ -2063,7 +2076,7 @@ void IniEngine::WriteBack(IniCacheSlot& s) {
     fsys::AppendToFile(s.FilePath, bytes);
     if (!bytes.empty()) s.OpenLastLine = false;
   } else {
-    fsys::ReplaceFileWith(s.FilePath, [&s](const fsys::ByteSink& sink) { RenderTo(s, 1, sink); });
+    fsys::ReplaceFileWith(s.FilePath, [&s](const fsys::ByteSink& sink) { RenderTo(s, 0, sink); });
     s.OpenLastLine = false;
   }
   s.DiskId = fs.Stat(s.FilePath);

@@ -408,7 +408,8 @@ TEST_F(Ini, TemporariesOfAKilledRewriteAreRemovedByTheNextWriter) {
   IniEngine next;
   next.IniPutValue("ABOUT", "LastPos", "6", file);
   ASSERT_TRUE(next.gIniFlush(file));
-  EXPECT_EQ(Names(), (std::vector<std::string>{".other.vyd.999999.tmp", "project.vyd", "project.vyd.lck"}));
+  // The lock file went with the flush that took it.
+  EXPECT_EQ(Names(), (std::vector<std::string>{".other.vyd.999999.tmp", "project.vyd"}));
 }
 
 TEST_F(Ini, BodiesHoldLinesWithNulsAndAnEndMark) {
@@ -627,13 +628,57 @@ TEST_F(Ini, NewSectionsAreAppendedLeavingTheRestOfTheFile) {
   EXPECT_EQ(Bytes(file), old + "[NEW]\r\nK=v\r\n[NEW2]\r\nK=w\r\n");
 
   // A second key into a section that is in the cache already counts as a
-  // change of an existing section: the next flush rewrites, dropping the
-  // lines before the first header.
+  // change of an existing section: the next flush rewrites, and the lines
+  // before the first header stay as they were.
   eng.IniPutValue("NEW3", "A", "1", file);
   eng.IniPutValue("NEW3", "B", "2", file);
   EXPECT_EQ(SlotOf(file).AppendFrom, 0);
   eng.gIniFlush(file);
-  EXPECT_EQ(Bytes(file), "[FIRST]\r\nA=1\r\n[NEW]\r\nK=v\r\n[NEW2]\r\nK=w\r\n[NEW3]\r\nB=2\r\nA=1\r\n");
+  EXPECT_EQ(Bytes(file), "written by hand\r\nLost=1\r\n[FIRST]\r\nA=1\r\n[NEW]\r\nK=v\r\n[NEW2]\r\nK=w\r\n"
+                         "[NEW3]\r\nB=2\r\nA=1\r\n");
+}
+
+// The lines before the first header are lines of the file like any other:
+// a rewrite (a changed value, a deleted key, a replaced section, a
+// replay on another program's contents) keeps them byte for byte, blank
+// ones and ones without a line end included, and they are never taken
+// for keys of a section.
+TEST_F(Ini, LinesBeforeTheFirstHeaderSurviveEveryRewrite) {
+  struct Case {
+    const char* name;
+    std::string before;  // the file
+    std::string after;   // after x=3 in [A] and a flush
+  } cases[] = {
+      {"one line", "free line before any section\r\n[A]\r\nx=1\r\n",
+       "free line before any section\r\n[A]\r\nx=3\r\n"},
+      {"LF ends and a blank line", "note\n\nx=9\n[A]\nx=1\n", "note\r\n\r\nx=9\r\n[A]\r\nx=3\r\n"},
+      {"blank line alone", "\r\n[A]\r\nx=1\r\n", "\r\n[A]\r\nx=3\r\n"},
+      {"umlauts", "Gr\xFC\xDF" "e\r\n[A]\r\nx=1\r\n", "Gr\xFC\xDF" "e\r\n[A]\r\nx=3\r\n"},
+      {"no header at all", "just text\r\nx=1", "just text\r\nx=1\r\n[A]\r\nx=3\r\n"},
+      {"header first", "[A]\r\nx=1\r\n", "[A]\r\nx=3\r\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string file = Path("pre.ini");
+    Write(file, c.before);
+    IniEngine e;
+    EXPECT_EQ(e.IniGetValue("A", "x", "", 0, file), std::string(c.name) == "no header at all" ? "" : "1")
+        << c.name;
+    e.IniPutValue("A", "x", "2", file);
+    e.IniPutValue("A", "x", "3", file);  // a change of a section in the cache: a rewrite
+    ASSERT_TRUE(e.gIniFlush(file)) << c.name;
+    EXPECT_EQ(Bytes(file), c.after) << c.name;
+  }
+
+  // A deleted key and a replaced section rewrite too; so does the replay of
+  // this entry's edits on a file another program changed meanwhile.
+  const std::string file = Path("replay.ini");
+  Write(file, "by hand\r\n[A]\r\nx=1\r\ny=2\r\n[B]\r\nz=1\r\n");
+  IniEngine mine;
+  mine.IniDeleteKey("A", "y", file);
+  mine.IniPutSection("B", "z=5", file);
+  Write(file, "by hand, then more\r\n[A]\r\nx=1\r\ny=2\r\n[B]\r\nz=1\r\n[C]\r\nw=1\r\n");
+  ASSERT_TRUE(mine.gIniFlush(file));
+  EXPECT_EQ(Bytes(file), "by hand, then more\r\n[A]\r\nx=1\r\n[B]\r\nz=5\r\n[C]\r\nw=1\r\n");
 }
 
 TEST_F(Ini, FirstFlushCreatesAMissingFile) {
@@ -820,7 +865,7 @@ TEST_F(Ini, FailedRewriteLeavesTheOldFileReportsAndKeepsTheChanges) {
   eng.gIniFlush(file);
   EXPECT_EQ(ui::TestFrontEnd().Shown().at(0).title, "Fehler (gIniFlush):");
   EXPECT_EQ(Bytes(file), old);
-  EXPECT_EQ(Names(), (std::vector<std::string>{"project.vyd", "project.vyd.lck"}));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"project.vyd"}));
   EXPECT_TRUE(SlotOf(file).Dirty);
   EXPECT_EQ(SlotOf(file).AppendFrom, 0);
   eng.gIniFlush(file);
@@ -856,7 +901,8 @@ TEST_F(Ini, FailedAppendIsReportedAndWrittenOnceLater) {
   EXPECT_TRUE(SlotOf(file).Dirty);
   eng.gIniFlush(file);
   EXPECT_FALSE(SlotOf(file).Dirty);
-  EXPECT_EQ(Bytes(file), "[FIRST]\r\nA=1\r\n[NEW]\r\nK=v\r\n") << "the section once, not twice";
+  EXPECT_EQ(Bytes(file), "written by hand\r\nLost=1\r\n[FIRST]\r\nA=1\r\n[NEW]\r\nK=v\r\n")
+      << "the section once, not twice, and the lines before the first header kept";
 }
 
 TEST_F(Ini, EntryWhoseChangesCannotBeWrittenIsNotTaken) {

@@ -108,6 +108,26 @@ TEST_F(HandOverTest, HandedOverPathsWaitWhileAModalWindowIsOpen) {
   ASSERT_TRUE(RunUntil([&] { return !Captions().empty() && Captions().back() == a; }));
 }
 
+// A hand-over naming many projects that are not there shows one box that
+// names them, not a box for each; the ones that are there open.
+TEST_F(HandOverTest, MissingProjectsOfAHandOverAreNamedInOneBox) {
+  PriceList("PLSAMPLE.DAT", "2025.01", "Musterpreise");
+  Start();
+  const size_t shown = ui::TestFrontEnd().Shown().size();
+  std::vector<std::string> paths;
+  for (int i = 0; i < 200; ++i) paths.push_back(dir.path() + "/weg/p" + std::to_string(i) + ".VYD");
+  const std::string a = Project("a.VYD");
+  paths.push_back(a);
+  ui::TestFrontEnd().ExpectMsgBox("nicht gefunden");
+  std::thread second([&] { EXPECT_TRUE(os::SendToRunningInstance("VTM_DIM", paths)); });
+  ASSERT_TRUE(RunUntil([&] { return !Captions().empty() && Captions().back() == a; }));
+  second.join();
+  ASSERT_EQ(ui::TestFrontEnd().Shown().size(), shown + 1);
+  const std::string prompt = ui::TestFrontEnd().Shown().back().prompt;
+  EXPECT_NE(prompt.find("/weg/p0.VYD"), std::string::npos) << prompt;
+  EXPECT_NE(prompt.find("weitere"), std::string::npos) << prompt;
+}
+
 // ---- Two processes ---------------------------------------------------------------
 
 class TwoLaunchers : public ::testing::Test {

@@ -1,6 +1,7 @@
 #include "launcher/LauncherStart.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include "foundation/modIniIO.h"
 #include "platform/os.h"
@@ -85,4 +86,20 @@ void CreateFolderLevels(const std::string& path) {
     }
     cur += "\\";
   }
+}
+
+std::string UserPath(const std::string& path) {
+  if (path.empty()) return path;
+  const std::string mapped = os::MapPath(path);
+  std::string out = std::filesystem::path(mapped).lexically_normal().string();
+  // A relative path that normalises to nothing stays what it was.
+  return out.empty() ? mapped : out;
+}
+
+std::string UserProgramPath(const std::string& path) {
+  const std::string onDisk = os::ProgramFileOnDisk(path);
+  if (!onDisk.empty()) return UserPath(onDisk);
+  std::string p = UserPath(path);
+  if (vb::UCase(vb::Right(p, 4)) == ".EXE") p = vb::Left(p, vb::Len(p) - 4);
+  return p;
 }

@@ -28,6 +28,16 @@ DefaultPriceList ChooseDefaultPriceList(const std::string& programFolder, double
 // Year + month / 100 of a date serial (March 2026 gives 2026.03).
 double YearAndMonth(double dateSerial);
 
+// The one spelling of a path in the launcher, as the user sees it: "/"
+// between the folders ("\\" of settings and older recent lists turned),
+// each folder and file that exists spelt as on disk, no doubled "/", "."
+// or "..". Two spellings of one file give the same text, so a project is
+// never open twice. An empty path stays empty.
+std::string UserPath(const std::string& path);
+// A program of the program list as the user knows it: its path as on disk,
+// without the ".EXE" the list gives it where the file has none.
+std::string UserProgramPath(const std::string& path);
+
 // Creates the folders of `path` level by level: each level that is missing
 // is created; a level that cannot be created makes the following ones fail
 // too (silently). Only a path that starts with a drive ("X:\") or with "/"

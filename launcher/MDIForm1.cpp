@@ -162,7 +162,10 @@ bool MDIForm1::HandOver() {
   // opens them as its Open command would; this start ends untouched.
   std::vector<std::string> paths;
   for (const std::string& token : SplitCommandTokens(gLauncherCommandLine)) paths.push_back(Absolute(token));
-  if (!os::SendToRunningInstance(os::ExeName(), paths))
+  if (paths.size() > os::InstanceChannel::kMaxTexts)
+    std::fprintf(stderr, "%s: more than %zu paths; the running launcher takes none of them\n",
+                 os::ExeName().c_str(), os::InstanceChannel::kMaxTexts);
+  else if (!os::SendToRunningInstance(os::ExeName(), paths))
     std::fprintf(stderr, "%s: the running launcher did not take the paths\n", os::ExeName().c_str());
   return true;
 }
@@ -186,7 +189,7 @@ void MDIForm1::OpenHandedOverPaths() {
   }
   std::vector<std::string> paths;
   paths.swap(handedOverPaths_);
-  for (const std::string& path : paths) OpenProject(path);
+  OpenProjects(paths);
 }
 
 void MDIForm1::CleanUpSetup() {
@@ -251,6 +254,8 @@ void MDIForm1::BuildLanguageMenu() {
     ui::Menu& item = mnulanglist[index - 1];
     const std::string caption = IniGetValue(s, "langName", "", 0, LngFile);
     item.SetCaption(caption);
+    // The language in use is ticked.
+    item.SetChecked(!caption.empty() && s == GetLanguage());
     item.SetVisible(!caption.empty());
     item.SetEnabled(!caption.empty());
   }
@@ -263,19 +268,14 @@ void MDIForm1::PrepareProjectFolder() {
   p += LngText("MySelection");
   std::string f = ExpandEnvStr(IniGetValue("GLOBAL", "ProjectPath", p, 0, IniFile));
   if (!EndsWithSeparator(f)) f += "\\";
+  f = UserPath(f);
+  if (!EndsWithSeparator(f)) f += "/";
   projectFolder_ = f;
   CommonDialog1.SetInitDir(f);
   if (!os::FolderExists(f)) CreateDirs(f);
-  if (vb::Len(p) <= 3 || vb::Left(f, vb::Len(p)) != p) return;
-  if (os::PathMatches(f + "desktop.ini")) return;
-  // The shell shows the default project folder with our icon and tip. (The
-  // hidden and system attributes of the classic shell have no counterpart
-  // here.)
-  if (!os::PathMatches(f + "vy2.ico"))
-    Try([&] { os::CopyFile(ProgramFolder() + "\\vy2.ico", f + "vy2.ico"); });
-  const std::string text = "[.ShellClassInfo]\r\nInfoTip=" + LngText("MySelDesc") +
-                           "\r\nIconFile=vy2.ico\r\nIconIndex = 0\r\n";
-  fsys::ReplaceFile(f + "desktop.ini", codec::Utf8ToCp1252(text));
+  // The shell files of the classic system (desktop.ini and vy2.ico, for
+  // the folder's icon and tip) mean nothing to a Linux file manager and
+  // would only stand among the user's projects: none is written.
 }
 
 // ---- First activation and the window events -----------------------------------------
@@ -286,7 +286,7 @@ void MDIForm1::Form_Activate() {
   SetCaption(product.empty() ? os::ExeName() : product);
   SelectSavedPrinter(IniFile);
   BuildPrinterMenu();
-  for (const std::string& token : SplitCommandTokens(gLauncherCommandLine)) OpenProject(token);
+  OpenProjects(SplitCommandTokens(gLauncherCommandLine));
   if (IniGetValue(GetUser(), "ShowLegal", "TRUE", 0, IniFile) != "FALSE") {
     // Shown once this activation is complete: a window shown modally while
     // activation is still moving to the main window would not become the
@@ -328,7 +328,7 @@ void MDIForm1::Form_Unload(int&) {
 }
 
 void MDIForm1::Form_OLEDragDrop(const std::vector<std::string>& Files) {
-  for (const std::string& f : Files) OpenProject(f);
+  OpenProjects(Files);
 }
 
 void MDIForm1::InfoBox(const std::string& text) {

@@ -46,8 +46,8 @@ class MDIForm1 : public ui::MDIForm {
   void ReadHistory();
   void WriteHistory();
   void UpdateHistory(const std::string& path);
-  // Enables the Window menu and Close when at least closing + 2 windows of
-  // the launcher are loaded.
+  // Enables the Window menu and Close while a project window is open, not
+  // counting `closing` windows that are being closed.
   void UpdateMenus(int closing);
   void InfoBox(const std::string& text);
   // Creates a folder path level by level ("/" or a drive letter at its start).
@@ -142,6 +142,11 @@ class MDIForm1 : public ui::MDIForm {
 
  private:
   void OpenProject(const std::string& path);
+  // Opens each; the files that were refused (missing, unreadable, no
+  // project) are named in one box afterwards.
+  void OpenProjects(const std::vector<std::string>& paths);
+  void OpenProject(const std::string& path, std::vector<std::string>& refused);
+  void ReportRefused(const std::vector<std::string>& refused);
   void NewProjectFile(const std::string& path);
   std::string AskNewProjectFile();
   void BuildPrinterMenu();

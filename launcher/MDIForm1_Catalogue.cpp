@@ -8,6 +8,7 @@
 #include "foundation/SPRACHEN.h"
 #include "foundation/SafeLinks.h"
 #include "foundation/modIniIO.h"
+#include "launcher/LauncherStart.h"
 #include "launcher/MDIForm1.h"
 #include "platform/frontend.h"
 #include "platform/os.h"
@@ -77,9 +78,9 @@ void MDIForm1::ZeigeKatalog(const std::string& name) {
     if (!document.empty()) result = os::ShellOpen(document);
   }
   if (result == os::kShellFileNotFound)
-    InfoBox(vb::Replace(LngText("ErrFnF"), "%s", p));
+    InfoBox(vb::Replace(LngText("ErrFnF"), "%s", UserPath(p)));
   else if (result == os::kShellNoAssociation)
-    InfoBox(vb::Replace(LngText("ErrNoProg"), "%s", p));
+    InfoBox(vb::Replace(LngText("ErrNoProg"), "%s", UserPath(p)));
 }
 
 void MDIForm1::OpenDocument(const std::string& address) {

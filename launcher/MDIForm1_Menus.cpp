@@ -40,6 +40,7 @@ void MDIForm1::mnulanglist_Click(int Index) {
   IniPutValue(GetUser(), "LANGUAGE", s, IniFile);
   gIniFlush(IniFile);
   SetLanguage(s, LngFile);
+  for (ui::Menu* item : mnulanglist.Elements()) item->SetChecked(item->Index() == Index);
   ui::MsgBox(vb::Replace(LngText("hlpLng"), "\\n", "\r\n"), ui::vbInformation, LngText("txtInfo"));
 }
 
@@ -57,6 +58,13 @@ void MDIForm1::mnuInhalt_Click() {
 }
 
 void MDIForm1::mnuupd_Click() {
+  // Without an update program there is nothing to close the projects for:
+  // the person is told, and everything stays open.
+  const std::string updater = os::ProgramFileOnDisk(os::AppPath() + "/VTMONLUPD.EXE");
+  if (updater.empty()) {
+    ui::MsgBox(LngTextML("infNoUpd"), ui::vbInformation, LngText("lblInfo"));
+    return;
+  }
   // The update program may replace what the projects' programs hold open:
   // every project window closes first, and with it its programs.
   for (ui::Form* f : ui::Forms()) {
@@ -66,8 +74,6 @@ void MDIForm1::mnuupd_Click() {
   }
   ui::DoEvents();
   if (Visible()) SetFocus();
-  const std::string updater = os::AppPath() + "\\VTMONLUPD.EXE";
-  if (os::FileExists(updater) || os::FileExists(os::AppPath() + "\\VTMONLUPD"))
-    os::StartProgram(updater, {}, false);
+  os::StartProgram(updater, {}, false);
   mnuQuit_Click();
 }

@@ -10,6 +10,7 @@
 #include "launcher/VYQTD.h"
 #include "launcher/launcher_testutil.h"
 #include "platform/help.h"
+#include "platform/os_testutil.h"
 #include "platform/vbstring.h"
 
 namespace {
@@ -90,10 +91,10 @@ TEST_F(MenusTest, AMissingDocumentGivesWayToTheLastEditionOfItsName) {
   EXPECT_EQ(fs::path(opened[0]).filename(), "a_2016.pdf");
 
   // Nothing of that name: the path with its "*" is reported.
-  ui::TestFrontEnd().ExpectMsgBox("PROG\\KATALOG\\X*.PDF wurde nicht gefunden");
+  ui::TestFrontEnd().ExpectMsgBox("/prog/KATALOG/X*.PDF wurde nicht gefunden");
   w.ZeigeKatalog("x.pdf");
   // A name without ".PDF" gets no "*" but is reported in capitals.
-  ui::TestFrontEnd().ExpectMsgBox("PROG\\KATALOG\\README wurde nicht gefunden");
+  ui::TestFrontEnd().ExpectMsgBox("/prog/KATALOG/README wurde nicht gefunden");
   w.ZeigeKatalog("readme");
   // No program for PDF files.
   shellAnswer = os::kShellNoAssociation;
@@ -297,10 +298,44 @@ TEST_F(MenusTest, OnlineUpdateClosesTheProjectsStartsTheUpdaterAndEnds) {
   EXPECT_TRUE(fs::exists(mark));
 }
 
-TEST_F(MenusTest, OnlineUpdateWithoutTheUpdaterStillEnds) {
+// Without an update program the item says so, and nothing closes.
+TEST_F(MenusTest, OnlineUpdateWithoutAnUpdaterSaysSoAndKeepsTheProjectsOpen) {
   MDIForm1& w = Start();
+  const size_t open = w.ProjectWindows().size();
+  ui::TestFrontEnd().ExpectMsgBox("kein Aktualisierungsprogramm");
   ui::user::Click(w.mnuupd);
-  EXPECT_EQ(ui::LoadedDefault<MDIForm1>(), nullptr);
+  ASSERT_EQ(ui::LoadedDefault<MDIForm1>(), &w) << "the launcher goes on";
+  EXPECT_EQ(w.ProjectWindows().size(), open);
+}
+
+// The language in use is ticked, and a choice moves the tick.
+TEST_F(MenusTest, TheCurrentLanguageIsTicked) {
+  // The shipped file's sections are VERSION, de, ln_de and GLOBAL; a
+  // second language behind them is item 4.
+  dir.Write("prog/VTM_DIM.LNG", ostest::ReadBytes(prog + "/VTM_DIM.LNG") + "[en]\r\nlangName=English\r\nhlpLng=new\r\n");
+  MDIForm1& w = Start();
+  ASSERT_GE(w.mnulanglist.UBound(), 4);
+  EXPECT_EQ(w.mnulanglist[1].Caption(), "Deutsch");
+  EXPECT_EQ(w.mnulanglist[4].Caption(), "English");
+  EXPECT_TRUE(w.mnulanglist[1].Checked());
+  EXPECT_FALSE(w.mnulanglist[4].Checked());
+  ui::TestFrontEnd().ExpectMsgBox("");
+  ui::user::Click(w.mnulanglist[4]);
+  EXPECT_FALSE(w.mnulanglist[1].Checked());
+  EXPECT_TRUE(w.mnulanglist[4].Checked());
+}
+
+// Close and the Window menu follow the project windows: on with the
+// first-start project open, off once the last one is closed.
+TEST_F(MenusTest, CloseAndTheWindowMenuFollowTheOpenProjectWindows) {
+  MDIForm1& w = Start();
+  ASSERT_EQ(w.ProjectWindows().size(), 1u) << "the first-start project";
+  EXPECT_TRUE(w.mnuClose.Enabled());
+  EXPECT_TRUE(w.mnuWindow.Enabled());
+  ui::user::PressKey(w, ui::vbKeyF4, ui::vbCtrlMask);
+  EXPECT_TRUE(w.ProjectWindows().empty());
+  EXPECT_FALSE(w.mnuClose.Enabled());
+  EXPECT_FALSE(w.mnuWindow.Enabled());
 }
 
 TEST_F(MenusTest, TheHiddenHelpContentsAsksForTheContentsOfNoFile) {

@@ -1,11 +1,13 @@
 // The File menu of the launcher: new, open, close and quit, and the
 // recent projects of the user.
+#include <algorithm>
 #include <fstream>
 #include <memory>
 
 #include "foundation/REGISTRY.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
+#include "launcher/LauncherStart.h"
 #include "launcher/MDIForm1.h"
 #include "launcher/PRUPD.h"
 #include "launcher/ProjectHeader.h"
@@ -29,6 +31,12 @@ bool Readable(const std::string& path) {
   return in.good();
 }
 
+// A project has the header the launcher writes: a [GLOBAL] or an [ABOUT]
+// section (the file is in the INI cache).
+bool IsProjectFile(const std::string& path) {
+  return IniFindSection("GLOBAL", IniSlot(path)) > 0 || IniFindSection("ABOUT", IniSlot(path)) > 0;
+}
+
 }  // namespace
 
 void MDIForm1::ForgetClosedProjectWindows() {
@@ -41,10 +49,15 @@ std::string MDIForm1::AskNewProjectFile() {
   CommonDialog1.SetFileName("");
   CommonDialog1.SetDialogTitle(LngText("lblOpen"));
   CommonDialog1.ShowSave();
-  return CommonDialog1.FileName();
+  // A name typed without the extension gets it: a project is a ".VYD" file,
+  // and only such a file is opened again from the list or the dialog.
+  std::string f = CommonDialog1.FileName();
+  if (!f.empty() && vb::UCase(vb::Right(f, 4)) != ".VYD") f += ".VYD";
+  return f;
 }
 
-void MDIForm1::NewProjectFile(const std::string& path) {
+void MDIForm1::NewProjectFile(const std::string& given) {
+  const std::string path = UserPath(given);
   const std::string created = vb::FormatDate(vb::Now(), "General Date") + " " + GetUser();
   WriteProjectTemplate(path, created, DefaultPriceTitle, DefaultPriceFile);
   // A copy of an earlier file of that name in the cache is gone with it.
@@ -75,6 +88,7 @@ void MDIForm1::mnuNew_Click() {
   ui::DoEvents();
   UpdateMenus(0);
   UpdateHistory(CurrentProject);
+  // The Window menu lists it; its menus follow the open windows.
 }
 
 void MDIForm1::mnuOpen_Click() {
@@ -92,6 +106,30 @@ void MDIForm1::mnuOpen_Click() {
 }
 
 void MDIForm1::OpenProject(const std::string& path) {
+  std::vector<std::string> refused;
+  OpenProject(path, refused);
+  ReportRefused(refused);
+}
+
+void MDIForm1::OpenProjects(const std::vector<std::string>& paths) {
+  std::vector<std::string> refused;
+  for (const std::string& path : paths) OpenProject(path, refused);
+  ReportRefused(refused);
+}
+
+void MDIForm1::ReportRefused(const std::vector<std::string>& refused) {
+  if (refused.empty()) return;
+  // One box for all of them, however many a hand-over or a drop named.
+  constexpr size_t kListed = 20;
+  std::string text;
+  for (size_t i = 0; i < refused.size() && i < kListed; ++i) text += (i ? "\r\n" : "") + refused[i];
+  if (refused.size() > kListed)
+    text += "\r\n... und " + std::to_string(refused.size() - kListed) + " weitere Dateien";
+  ui::MsgBox(text, ui::vbInformation, LngText("lblInfo"));
+}
+
+void MDIForm1::OpenProject(const std::string& given, std::vector<std::string>& refused) {
+  const std::string path = UserPath(given);
   if (vb::UCase(vb::Right(path, 4)) != ".VYD") return;
   for (ui::Form* f : ui::Forms()) {
     if (vb::UCase(f->Caption()) == vb::UCase(path)) {
@@ -103,26 +141,34 @@ void MDIForm1::OpenProject(const std::string& path) {
   // A path that names no readable file would otherwise become a stray file
   // holding a few [ABOUT] keys, with a window on it.
   if (!Readable(path)) {
-    ui::MsgBox("Datei \"" + path + "\"\r\nnicht gefunden oder keine Leserechte!", ui::vbInformation,
-               LngText("lblInfo"));
+    refused.push_back("Datei \"" + path + "\"\r\nnicht gefunden oder keine Leserechte!");
+    return;
+  }
+  // A file of that extension that is no project (no header of ours) is
+  // left as it is: every write below would rewrite it.
+  IniReload(path);
+  if (!IsProjectFile(path)) {
+    refused.push_back("Datei \"" + path + "\"\r\nist keine Projektdatei und wird nicht ge\xC3\xB6" "ffnet.");
     return;
   }
   CurrentProject = path;
   UpdateHistory(CurrentProject);
   UpdateMenus(0);
-  IniReload(path);
 
   // The price list of the project: a missing or outdated one gives way to
   // the launcher's, and every position is re-priced before the window opens.
   const std::string pl = IniGetValue("ABOUT", "PRFILE", "", 0, path);
   const double y =
       pl.empty() ? 0 : vb::Val(IniGetValue("GLOBAL", "JAHR", "0", 0, os::AppPath() + "\\" + pl));
-  if (IniGetValue("ABOUT", "PREISLI", "", 0, path).empty() || y < 2000.1) {
+  const std::string title = IniGetValue("ABOUT", "PREISLI", "", 0, path);
+  if (title.empty() || y < 2000.1) {
     IniPutValue("ABOUT", "PREISLI", DefaultPriceTitle, path);
     IniPutValue("ABOUT", "PRFILE", DefaultPriceFile, path);
     gIniFlush(path);
     RepriceProject = path;
-    RunPriceUpdate();
+    // The person is told when the project now names another list than it
+    // did (a launcher without any list switches to none and says nothing).
+    RunPriceUpdate(!DefaultPriceFile.empty() && (pl != DefaultPriceFile || title != DefaultPriceTitle));
   }
 
   const std::string v = IniGetValue("ABOUT", "Version", "V1.0", 0, path);
@@ -137,17 +183,24 @@ void MDIForm1::OpenProject(const std::string& path) {
   ForgetClosedProjectWindows();
   projectWindows_.push_back(std::make_unique<VYQTD>());
   projectWindows_.back()->Show();
+  // Counted once it is there (at the first start the window opens before
+  // any other window of the launcher exists).
+  UpdateMenus(0);
 }
 
 void MDIForm1::mnuClose_Click() {
-  if (ui::Forms().size() <= 2) return;
   if (ui::Form* child = ActiveMDIChild()) ui::Unload(*child);
 }
 
 void MDIForm1::mnuQuit_Click() { ui::Unload(*this); }
 
 void MDIForm1::UpdateMenus(int closing) {
-  const bool enable = static_cast<int>(ui::Forms().size()) >= closing + 2;
+  // Close and the Window menu serve the project windows: they are on while
+  // one is open, not counting the one that is closing.
+  int open = 0;
+  for (ui::Form* f : ui::Forms())
+    if (f->Name() == "VYQTD" && f->IsLoaded()) ++open;
+  const bool enable = open - closing >= 1;
   mnuWindow.SetEnabled(enable);
   mnuClose.SetEnabled(enable);
 }
@@ -157,8 +210,11 @@ void MDIForm1::UpdateMenus(int closing) {
 void MDIForm1::ReadHistory() {
   int n = 0;
   for (int i = 0; i <= 8; ++i) {
-    const std::string v = IniGetValue(GetUser(), "FILE" + std::to_string(i), "", 0, IniFile);
-    if (!v.empty() && os::PathMatches(v)) RecentFiles_[n++] = v;
+    // Entries of earlier runs may be spelt otherwise; one file is listed once.
+    const std::string v = UserPath(IniGetValue(GetUser(), "FILE" + std::to_string(i), "", 0, IniFile));
+    if (v.empty() || !os::PathMatches(v)) continue;
+    if (std::find(RecentFiles_.begin(), RecentFiles_.begin() + n, v) != RecentFiles_.begin() + n) continue;
+    RecentFiles_[n++] = v;
   }
   for (int i = n; i <= 8; ++i) RecentFiles_[i].clear();
   ShowHistory();

@@ -139,6 +139,8 @@ TEST_F(ProjectsTest, AMissingOrOutdatedPriceListGivesWayToTheDefaultOne) {
     const std::string before = ReadBytes(path);
     // A list kept that is not the launcher's own is pointed out.
     if (!c.replaced) ui::TestFrontEnd().ExpectMsgBox("andere Preisliste");
+    // A list changed without asking is reported, with the list it is now.
+    if (c.replaced) ui::TestFrontEnd().ExpectMsgBox("\"Musterpreise\" (PLSAMPLE.DAT)");
     Open(path);
     if (c.replaced) {
       EXPECT_EQ(Read("ABOUT", "PREISLI", path), "Musterpreise") << c.about;
@@ -184,6 +186,103 @@ TEST_F(ProjectsTest, WhatIsNoReadableProjectIsRefusedOrIgnored) {
   const std::string a = Project("a.VYD", "PREISLI=Musterpreise\r\nPRFILE=PLSAMPLE.DAT\r\n");
   ui::user::DropFiles(w, {a, projects + "/earlier.VYD"});
   EXPECT_EQ(Captions(), (std::vector<std::string>{a, projects + "/earlier.VYD"}));
+}
+
+// A file with the project extension that is no project (a text file, an
+// empty file, an INI file of something else) is refused with a message
+// and left byte for byte as it was, whether it is opened through the
+// dialog or dropped; it does not enter the recent list. Refused files of
+// one drop are named in one box.
+TEST_F(ProjectsTest, AFileThatIsNoProjectIsRefusedAndLeftAsItWas) {
+  MDIForm1& w = Start();
+  std::string notes = "free line before any section\r\n";
+  for (int i = 0; i < 200; ++i) notes += "Notiz " + std::to_string(i) + ": etwas Text\r\n";
+  const std::string files[] = {
+      dir.Write("projekte/NOTES.VYD", notes),
+      dir.Write("projekte/leer.VYD", ""),
+      dir.Write("projekte/fremd.VYD", "Kopf\r\n[Fremd]\r\nx=1\r\n"),
+  };
+  for (const std::string& f : files) {
+    const std::string before = ReadBytes(f);
+    ui::TestFrontEnd().ExpectMsgBox("Datei \"" + f + "\"\r\nist keine Projektdatei");
+    Open(f);
+    EXPECT_EQ(ReadBytes(f), before) << f;
+    EXPECT_TRUE(w.ProjectWindows().empty()) << f;
+    EXPECT_EQ(w.RecentFiles()[0], projects + "/earlier.VYD") << f;
+  }
+  const size_t shown = ui::TestFrontEnd().Shown().size();
+  ui::TestFrontEnd().ExpectMsgBox("ist keine Projektdatei");
+  ui::user::DropFiles(w, {files[0], projects + "/weg1.VYD", files[1], projects + "/weg2.VYD"});
+  ASSERT_EQ(ui::TestFrontEnd().Shown().size(), shown + 1) << "one box for the drop";
+  const std::string prompt = ui::TestFrontEnd().Shown().back().prompt;
+  for (const std::string& name : {files[0], files[1], projects + "/weg1.VYD", projects + "/weg2.VYD"})
+    EXPECT_NE(prompt.find(name), std::string::npos) << name;
+  EXPECT_EQ(ReadBytes(files[0]), notes);
+  EXPECT_TRUE(w.ProjectWindows().empty());
+}
+
+// A path has one spelling in the launcher, as on Linux: named with "\\",
+// doubled "/", "." or ".." (a hand-over, an old recent list, a typed
+// name), a project opens once, and its window title, the recent list and
+// the window list show it with "/" only.
+TEST_F(ProjectsTest, OneProjectUnderManySpellingsOpensOnceAndShowsNoBackslash) {
+  const std::string a = Project("a.VYD", "PREISLI=Musterpreise\r\nPRFILE=PLSAMPLE.DAT\r\nVersion=V1.1\r\n");
+  std::string windows = a;
+  for (char& c : windows)
+    if (c == '/') c = '\\';
+  Seed("Muster", "FILE1", windows);
+  MDIForm1& w = Start();
+  EXPECT_EQ(w.RecentFiles()[1], a) << "an old entry with \\ is shown as on Linux";
+  const std::string spellings[] = {windows, projects + "//./a.VYD", projects + "/../projekte/a.VYD", a};
+  for (const std::string& s : spellings) Open(s);
+  ASSERT_EQ(Captions(), std::vector<std::string>{a});
+  EXPECT_EQ(w.RecentFiles()[0], a);
+  EXPECT_NE(w.RecentFiles()[1], a) << "listed once";
+  for (const std::string& r : w.RecentFiles()) EXPECT_EQ(r.find('\\'), std::string::npos) << r;
+  for (int k = 0; k <= 8; ++k) {
+    if (w.mnuHistory.Exists(k) && w.mnuHistory[k].Visible()) {
+      EXPECT_EQ(w.mnuHistory[k].Caption().find('\\'), std::string::npos) << w.mnuHistory[k].Caption();
+    }
+  }
+}
+
+// A new project named without the extension gets ".VYD": it stands in
+// the recent list and opens again from there and from the open dialog.
+TEST_F(ProjectsTest, ANewProjectNamedWithoutTheExtensionGetsItAndOpensAgain) {
+  MDIForm1& w = Start();
+  EXPECT_EQ(w.CommonDialog1.InitDir(), w.ProjectFolder());
+  ui::TestFrontEnd().ExpectSaveDialog(projects + "/Halle 3");
+  ui::user::PressKey(w, 'N', ui::vbCtrlMask);
+  const std::string made = projects + "/Halle 3.VYD";
+  ASSERT_TRUE(fs::exists(made));
+  EXPECT_FALSE(fs::exists(projects + "/Halle 3"));
+  EXPECT_EQ(w.RecentFiles()[0], made);
+  ASSERT_EQ(Captions(), std::vector<std::string>{made});
+  ui::user::PressKey(w, ui::vbKeyF4, ui::vbCtrlMask);
+  ASSERT_TRUE(Captions().empty());
+  ui::user::Click(w.mnuHistory[0]);
+  EXPECT_EQ(Captions(), std::vector<std::string>{made});
+  ui::user::PressKey(w, ui::vbKeyF4, ui::vbCtrlMask);
+  Open(made);
+  EXPECT_EQ(Captions(), std::vector<std::string>{made});
+}
+
+// The File menu's shortcuts work while a project window has the focus:
+// a key the child's own menus do not know is looked up in the main
+// window's menu.
+TEST_F(ProjectsTest, TheFileMenuShortcutsWorkFromAProjectWindow) {
+  MDIForm1& w = Start();
+  const std::string a = Project("a.VYD", "PREISLI=Musterpreise\r\nPRFILE=PLSAMPLE.DAT\r\nVersion=V1.1\r\n");
+  const std::string b = Project("b.VYD", "PREISLI=Musterpreise\r\nPRFILE=PLSAMPLE.DAT\r\nVersion=V1.1\r\n");
+  Open(a);
+  VYQTD& child = *w.ProjectWindows().back();
+  ui::TestFrontEnd().ExpectOpenDialog(b);
+  ui::user::PressKey(child, 'O', ui::vbCtrlMask);
+  ASSERT_EQ(Captions(), (std::vector<std::string>{a, b}));
+  ui::user::PressKey(*w.ProjectWindows().back(), ui::vbKeyF4, ui::vbCtrlMask);
+  EXPECT_EQ(Captions(), std::vector<std::string>{a});
+  ui::user::PressKey(*w.ProjectWindows().back(), 'Q', ui::vbCtrlMask);
+  EXPECT_EQ(ui::LoadedDefault<MDIForm1>(), nullptr) << "Ctrl+Q ends the launcher";
 }
 
 TEST_F(ProjectsTest, TenProjectsLeaveTheLastNineNewestFirst) {

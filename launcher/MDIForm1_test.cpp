@@ -92,17 +92,17 @@ TEST_F(LauncherTest, TheDefaultPriceListIsTheNewestOneOfTheProgramFolderThatIsNo
   EXPECT_EQ(w.DefaultPriceTitle, "Liste 2025");
 }
 
-TEST_F(LauncherTest, TheDefaultProjectFolderGetsItsShellFilesAndTheFirstProject) {
+// The default project folder is spelt as on Linux and gets the first
+// project, but none of the classic shell's files (desktop.ini, vy2.ico).
+TEST_F(LauncherTest, TheDefaultProjectFolderGetsTheFirstProjectAndNoShellFiles) {
   PriceList("PLSAMPLE.DAT", "2025.01", "Musterpreise");
   dir.Write("prog/vy2.ico", "ICON");
   MDIForm1& w = Start();
   const std::string folder = docs + "/Eigene Auslegungen";
-  EXPECT_EQ(w.ProjectFolder(), docs + "\\Eigene Auslegungen\\");
+  EXPECT_EQ(w.ProjectFolder(), docs + "/Eigene Auslegungen/");
   EXPECT_EQ(w.CommonDialog1.InitDir(), w.ProjectFolder());
-  EXPECT_EQ(ReadBytes(folder + "/desktop.ini"),
-            "[.ShellClassInfo]\r\nInfoTip=Ihre Projekte der L\xFC" "ftungsauslegung\r\n"
-            "IconFile=vy2.ico\r\nIconIndex = 0\r\n");
-  EXPECT_EQ(ReadBytes(folder + "/vy2.ico"), "ICON");
+  EXPECT_FALSE(fs::exists(folder + "/desktop.ini"));
+  EXPECT_FALSE(fs::exists(folder + "/vy2.ico"));
   // The first start of the user: the project exists and its window is open.
   const std::string first = w.ProjectFolder() + "Projekt1.VYD";
   EXPECT_TRUE(fs::exists(folder + "/Projekt1.VYD"));
@@ -126,7 +126,7 @@ TEST_F(LauncherTest, AProjectFolderOfItsOwnIsCreatedWithoutShellFiles) {
   ::setenv("VTM_TEST_HOME", dir.path().c_str(), 1);
   MDIForm1& w = Start();
   ::unsetenv("VTM_TEST_HOME");
-  EXPECT_EQ(w.ProjectFolder(), dir.path() + "\\Projekte\\2025\\");
+  EXPECT_EQ(w.ProjectFolder(), dir.path() + "/Projekte/2025/");
   EXPECT_TRUE(fs::is_directory(dir / "Projekte/2025"));
   EXPECT_FALSE(fs::exists(dir / "Projekte/2025/desktop.ini"));
   EXPECT_TRUE(fs::exists(dir / "Projekte/2025/Projekt1.VYD"));
@@ -227,22 +227,21 @@ TEST_F(LauncherTest, TheProjectDataDialogExistsFromTheFirstResizeAndCountsAmongT
   EXPECT_FALSE(ui::LoadedDefault<frmPrDat>()->Visible());
   EXPECT_EQ(ui::Forms().size(), 3u) << "main window, first project, project data dialog";
   // The first project opened during the load, when the main window was the
-  // only window: the menus stayed off.
+  // only other window: Close and the Window menu are on for it all the same.
+  EXPECT_TRUE(w.mnuClose.Enabled());
+  EXPECT_TRUE(w.mnuWindow.Enabled());
+  // A project window that is closing does not count.
+  w.UpdateMenus(1);
   EXPECT_FALSE(w.mnuClose.Enabled());
   w.UpdateMenus(0);
   EXPECT_TRUE(w.mnuClose.Enabled());
-  EXPECT_TRUE(w.mnuWindow.Enabled());
-  w.UpdateMenus(2);
-  EXPECT_FALSE(w.mnuClose.Enabled());
-  w.UpdateMenus(1);
-  EXPECT_TRUE(w.mnuClose.Enabled());
-  // Close unloads the active project window, which counts itself while it
-  // unloads; with only the main window and the dialog left, Close does
-  // nothing.
+  // Close unloads the active project window; with none left, Close and the
+  // Window menu are off, and Close does nothing.
   ui::user::PressKey(w, ui::vbKeyF4, ui::vbCtrlMask);
   EXPECT_TRUE(w.ProjectWindows().empty());
   EXPECT_EQ(ui::Forms().size(), 2u);
-  EXPECT_TRUE(w.mnuClose.Enabled());
+  EXPECT_FALSE(w.mnuClose.Enabled());
+  EXPECT_FALSE(w.mnuWindow.Enabled());
   w.mnuClose_Click();
   EXPECT_EQ(ui::Forms().size(), 2u);
   EXPECT_TRUE(w.IsLoaded());

@@ -27,45 +27,45 @@ int g_timeoutMs = 0;
 
 using Clock = std::chrono::steady_clock;
 
-// Waits for the program of one turn. True when it emptied the clipboard
-// and did not end with an error; a program that ended or ran out of time
-// with the marker still there failed (one out of time is ended, so it
-// cannot clear the marker of a later turn).
+// Ends a program past its time: asked first, then forced.
+void EndProgram(int task) {
+  if (!os::ProcessRunning(task)) return;
+  os::RequestClose(task);
+  if (os::WaitForExit(task, kCloseGraceMs) == -1) {
+    os::ForceEnd(task);
+    os::WaitForExit(task, kCloseGraceMs);
+  }
+}
+
+// Waits for the program of one turn. A turn ends when the program has
+// ended; it went through when the program emptied the clipboard and ended
+// without an error code. One still running at the time-out, with the
+// marker or without it, is ended and failed: it would otherwise go on
+// writing the project while the next program re-prices it, and a marker
+// left by it would clear a later turn's.
 bool WaitForTurn(int task) {
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(RepricingTimeoutMs());
   bool cleared = false;
   for (;;) {
     ui::DoEvents();
-    if (ui::Clipboard().GetText().empty()) {
-      cleared = true;
-      break;
-    }
+    if (!cleared) cleared = ui::Clipboard().GetText().empty();
     if (!os::ProcessRunning(task)) {
       // It may have cleared the marker just before it ended.
-      cleared = ui::Clipboard().GetText().empty();
+      if (!cleared) cleared = ui::Clipboard().GetText().empty();
       break;
     }
-    if (Clock::now() >= deadline) break;
+    if (Clock::now() >= deadline) {
+      EndProgram(task);
+      if (ui::Clipboard().GetText() == "*") ui::Clipboard().Clear();
+      return false;
+    }
     ::usleep(10000);
   }
   if (!cleared) {
-    if (os::ProcessRunning(task)) {
-      os::RequestClose(task);
-      if (os::WaitForExit(task, kCloseGraceMs) == -1) {
-        os::ForceEnd(task);
-        os::WaitForExit(task, kCloseGraceMs);
-      }
-    }
     if (ui::Clipboard().GetText() == "*") ui::Clipboard().Clear();
     return false;
   }
-  // Done with the project file: the program ends now; its exit code tells
-  // whether the re-pricing went through.
-  while (os::ProcessRunning(task) && Clock::now() < deadline) {
-    ui::DoEvents();
-    ::usleep(10000);
-  }
-  return os::WaitForExit(task, 0) <= 0;
+  return os::WaitForExit(task, 0) == 0;
 }
 
 }  // namespace
@@ -79,18 +79,95 @@ void WriteAbout(const std::string& key, const std::string& value) {
 
 std::string ReadAbout(const std::string& key) { return IniGetValue("ABOUT", key, "", 0, RepriceProject); }
 
-void CheckPriceList(const std::string& title) {
+void CheckPriceList(const std::string& title, bool switched) {
   if (ReadAbout("PRFILE") == RepricePriceFile) return;
   WriteAbout("PREISLI", title);
   WriteAbout("PRFILE", RepricePriceFile);
   gIniFlush(RepriceProject);
-  RunPriceUpdate();
+  RunPriceUpdate(switched);
 }
 
-void RunPriceUpdate() {
+namespace {
+
+// A program's name as the user knows it: its file name on disk, without
+// the folder and without the ".EXE" of the program list.
+std::string ProgramName(const std::string& path) {
+  std::string onDisk = os::ProgramFileOnDisk(path);
+  if (onDisk.empty()) onDisk = path;
+  const size_t slash = onDisk.find_last_of("/\\");
+  std::string name = slash == std::string::npos ? onDisk : onDisk.substr(slash + 1);
+  if (vb::UCase(vb::Right(name, 4)) == ".EXE") name = vb::Left(name, vb::Len(name) - 4);
+  return name;
+}
+
+// The letters a program's position sections begin with ("FDXD000"): its
+// name's first three letters ("FDXDIM").
+std::string OwnerOf(const std::string& section, const std::vector<std::string>& programs) {
+  const std::string head = vb::UCase(vb::Left(section, 3));
+  for (const std::string& name : programs)
+    if (vb::UCase(vb::Left(name, 3)) == head) return name;
+  std::string letters;
+  for (char c : section) {
+    if (c >= '0' && c <= '9') break;
+    letters += c;
+  }
+  return letters;
+}
+
+bool NoPrice(const std::string& text) {
+  for (char c : text)
+    if (c >= '1' && c <= '9') return false;
+  return true;
+}
+
+constexpr size_t kListedPositions = 20;
+
+}  // namespace
+
+std::vector<UnpricedPosition> PositionsWithoutPrice(const std::string& project,
+                                                    const std::vector<std::string>& programs) {
+  std::vector<UnpricedPosition> out;
+  std::string names = IniGetSectionNames(project);
+  while (!names.empty()) {
+    const std::string section = SplitFirst(names, "\r\n");
+    const std::string number = IniGetValue(section, "Position", "", 0, project);
+    if (number.empty()) continue;  // the header and the texts that belong to a position
+    if (!NoPrice(IniGetValue(section, "Preis", "", 0, project)) ||
+        !NoPrice(IniGetValue(section, "Prei1", "", 0, project)))
+      continue;
+    std::string rest = number;
+    out.push_back({SplitFirst(rest, "^"), OwnerOf(section, programs)});
+  }
+  return out;
+}
+
+std::string RepricingReportText(const std::string& title, const std::string& file, bool switched,
+                                const std::vector<std::string>& failed,
+                                const std::vector<UnpricedPosition>& unpriced) {
+  std::string text = vb::Replace(vb::Replace(LngTextML(switched ? "infPUswitch" : "infPUlist"), "%t", title),
+                                 "%f", file);
+  if (!failed.empty()) {
+    std::string names;
+    for (const std::string& f : failed) names += "\r\n" + f;
+    text += "\r\n\r\n" + vb::Replace(LngTextML("infPUfail"), "%s", names);
+  }
+  if (!unpriced.empty()) {
+    std::string lines;
+    for (size_t i = 0; i < unpriced.size() && i < kListedPositions; ++i)
+      lines += "\r\n" + unpriced[i].number + " (" + unpriced[i].program + ")";
+    if (unpriced.size() > kListedPositions)
+      lines += "\r\n" + vb::Replace(LngText("infPUmore"), "%n", std::to_string(unpriced.size() - kListedPositions));
+    text += "\r\n\r\n" + vb::Replace(LngTextML("infPUnoprice"), "%s", lines);
+  }
+  return text;
+}
+
+void RunPriceUpdate(bool switched) {
   const std::string ini = ui::Default<MDIForm1>().IniFile;
   const int n = vb::CInt(vb::Val(IniGetValue("ProgParts", "Num", "0", 0, ini)));
   std::vector<std::string> failed;
+  std::vector<std::string> programs;
+  bool ran = false;
   for (int i = 1; i <= n; ++i) {
     std::string path;
     bool done = false;
@@ -100,6 +177,8 @@ void RunPriceUpdate() {
       if (vb::Left(path, 1) == ".") path = os::AppPath() + vb::Mid(path, 2);
       const std::string program = os::ProgramFileOnDisk(path);
       if (program.empty()) continue;
+      programs.push_back(ProgramName(program));
+      ran = true;
       ui::Clipboard().SetText("*");
       const int task = os::StartProgram(program, {"-pu", RepriceProject}, true);
       done = task != 0 && WaitForTurn(task);
@@ -107,15 +186,23 @@ void RunPriceUpdate() {
       // This program's turn ends; the next one gets its own.
     }
     if (!done) {
-      failed.push_back(path);
+      failed.push_back(ProgramName(path));
       try {
         if (ui::Clipboard().GetText() == "*") ui::Clipboard().Clear();
       } catch (const vb::Error&) {
       }
     }
   }
-  if (failed.empty()) return;
-  std::string names;
-  for (const std::string& f : failed) names += "\r\n" + f;
-  ui::MsgBox(vb::Replace(LngTextML("infPUfail"), "%s", names), ui::vbInformation, LngText("lblInfo"));
+  if (!ran && !switched) return;
+  // What the programs wrote, read afresh: the positions they left without a
+  // price are named, with the list they were priced from.
+  std::vector<UnpricedPosition> unpriced;
+  try {
+    IniReload(RepriceProject);
+    unpriced = PositionsWithoutPrice(RepriceProject, programs);
+  } catch (const vb::Error&) {
+  }
+  if (!switched && failed.empty() && unpriced.empty()) return;
+  ui::MsgBox(RepricingReportText(ReadAbout("PREISLI"), ReadAbout("PRFILE"), switched, failed, unpriced),
+             ui::vbInformation, LngText("lblInfo"));
 }

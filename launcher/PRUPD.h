@@ -4,6 +4,7 @@
 // changed price list choice, and the launcher's side of the hand-over with
 // the programs that re-price their positions.
 #include <string>
+#include <vector>
 
 // The project whose [ABOUT] section is read and written and which is
 // re-priced.
@@ -17,19 +18,39 @@ std::string ReadAbout(const std::string& key);
 
 // When RepricePriceFile differs from the project's PRFILE: stores it with
 // `title` (the list's TITEL) as the project's price list, flushes the
-// project and re-prices it (RunPriceUpdate). Nothing otherwise.
-void CheckPriceList(const std::string& title);
+// project and re-prices it (RunPriceUpdate; `switched`: the launcher
+// chose the list, not the user). Nothing otherwise.
+void CheckPriceList(const std::string& title, bool switched = false);
 
 // Runs every program of [ProgParts] of the suite settings, one after the
 // other, hidden with "-pu" and RepriceProject: it puts "*" on the
 // clipboard, starts the program and waits, processing window events,
-// until the program has emptied the clipboard. A turn also ends when the
-// program has ended or after the time-out; such a turn failed (so did a
-// start that failed, or a program that ended with an error code): the
-// marker is cleared, the run goes on, and after it one information box
-// names the programs that failed. Programs whose file is missing are
-// skipped without a word.
-void RunPriceUpdate();
+// until the program has emptied the clipboard and ended. A turn failed
+// when the program ended with the marker still there or with an error
+// code, when it could not be started, or when it still ran at the
+// time-out (it is ended then, whether it cleared the marker or not): the
+// marker is cleared and the run goes on. Programs whose file is missing
+// are skipped without a word. Afterwards one information box names the
+// project's price list, the programs that failed and the positions left
+// without a price; it is shown when any of these went wrong, and always
+// when `switched` says that the launcher changed the list by itself.
+void RunPriceUpdate(bool switched = false);
+
+// A position of a project with neither a unit price nor a total: its
+// number (without the kind) and the program it belongs to.
+struct UnpricedPosition {
+  std::string number;
+  std::string program;
+};
+// The positions of the project without a price, in file order; `programs`
+// are the names of the programs (their section names begin with the first
+// three letters of the name).
+std::vector<UnpricedPosition> PositionsWithoutPrice(const std::string& project,
+                                                    const std::vector<std::string>& programs);
+// The text of the box after a re-pricing with the list `title` (`file`).
+std::string RepricingReportText(const std::string& title, const std::string& file, bool switched,
+                                const std::vector<std::string>& failed,
+                                const std::vector<UnpricedPosition>& unpriced);
 
 // The time one program gets for its turn: two minutes, unless a test
 // shortens it (0 restores the two minutes).

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <map>
 
 #include "launcher/frmPrDat.h"
@@ -65,7 +66,8 @@ TEST_F(RepricingTest, AnotherListInTheDialogRepricesThePositionsThroughTheAirOut
   const std::string project = SampleProject("Meine Projekte/Projekt A.VYD");
   const std::string damper = Section(project, "FDXD000");
   // The sample names no title: opening stores the launcher's list and
-  // re-prices from it once.
+  // re-prices from it once, and says so.
+  ui::TestFrontEnd().ExpectMsgBox("(PLSAMPLE.DAT)");
   VYQTD& w = OpenWindow(project);
   const std::map<std::string, long> sample = ArxPrices(project);
   ASSERT_FALSE(sample.empty());
@@ -117,14 +119,70 @@ TEST_F(RepricingTest, ProgramsThatEndSilentlyOrHangAreNamedOnceAndTheRunGoesOn) 
   const auto took = std::chrono::steady_clock::now() - start;
   ASSERT_EQ(ui::TestFrontEnd().Shown().size(), 1u);
   const std::string prompt = ui::TestFrontEnd().Shown().back().prompt;
-  EXPECT_NE(prompt.find(prog + "\\STUMM.EXE"), std::string::npos) << prompt;
-  EXPECT_NE(prompt.find(prog + "\\HAENGT.EXE"), std::string::npos) << prompt;
+  // Named as on disk: no folder, no ".EXE", no "\\".
+  EXPECT_NE(prompt.find("\r\nSTUMM"), std::string::npos) << prompt;
+  EXPECT_NE(prompt.find("\r\nHAENGT"), std::string::npos) << prompt;
+  EXPECT_EQ(prompt.find(".EXE"), std::string::npos) << prompt;
+  EXPECT_EQ(prompt.find("\\"), std::string::npos) << prompt;
+  EXPECT_NE(prompt.find("(PLDOPPELT.DAT)"), std::string::npos) << prompt;
   EXPECT_EQ(prompt.find("ARX_DIM"), std::string::npos) << prompt;
   EXPECT_EQ(prompt.find("FEHLT"), std::string::npos) << prompt;
   EXPECT_LT(took, std::chrono::seconds(20));
   // The air outlet program came after them and did its turn.
   EXPECT_NE(ArxPrices(project), before);
   EXPECT_EQ(ui::Clipboard().GetText(), "");
+}
+
+// A turn ends when the program has ended: one that clears the marker and
+// then keeps running (it may still be writing the project) is ended at
+// the time-out and named as failed, like one that never answers.
+TEST_F(RepricingTest, AProgramThatClearsTheMarkerButKeepsRunningIsEndedAndNamed) {
+  Program("KLEBT", "", 0,
+          ": > \"$XDG_RUNTIME_DIR/classic-clipboard.txt\"\necho $$ > \"$0.pid\"\nexec sleep 30\n");
+  Program("GUT", "", 0, ": > \"$XDG_RUNTIME_DIR/classic-clipboard.txt\"\n");
+  ProgramList({".\\KLEBT.EXE,k", ".\\GUT.EXE,g"});
+  Start();
+  RepriceProject = dir.Write("p.VYD", "[GLOBAL]\r\n[ABOUT]\r\nPREISLI=Muster\r\nPRFILE=PLSAMPLE.DAT\r\n");
+  SetRepricingTimeoutForTesting(700);
+  ui::TestFrontEnd().ExpectMsgBox("nicht neu bepreist");
+  RunPriceUpdate();
+  ASSERT_EQ(ui::TestFrontEnd().Shown().size(), 1u);
+  const std::string prompt = ui::TestFrontEnd().Shown().back().prompt;
+  EXPECT_NE(prompt.find("\r\nKLEBT"), std::string::npos) << prompt;
+  EXPECT_EQ(prompt.find("GUT"), std::string::npos) << prompt;
+  const int pid = std::atoi(ostest::ReadBytes(prog + "/KLEBT.pid").c_str());
+  ASSERT_GT(pid, 0);
+  EXPECT_FALSE(os::ProcessRunning(pid)) << "left running";
+  EXPECT_EQ(ui::Clipboard().GetText(), "");
+}
+
+// Opening a project without a list title switches it to the launcher's
+// list without asking; the box after the re-pricing says so, names the
+// list and every position left without a price, with its number and its
+// program as the user knows it.
+TEST_F(RepricingTest, TheBoxAfterASwitchNamesTheListAndThePositionsLeftWithoutAPrice) {
+  Program("FDXDIM", "", 0, ": > \"$XDG_RUNTIME_DIR/classic-clipboard.txt\"\n");
+  ProgramList({".\\FDXDIM.EXE,Brandschutzklappen"});
+  Start();
+  const std::string project = dir.Write(
+      "Projekte/ohne Titel.VYD",
+      "[GLOBAL]\r\n[ABOUT]\r\nPRFILE=PLSAMPLE.DAT\r\nVersion=V1.1\r\n"
+      "[FDXD000]\r\nPosition=01.003^N\r\nPrei1=\r\nPreis=\r\n"
+      "[FDXD001]\r\nPosition=01.005^N\r\nPrei1=54.00\r\nPreis=54\r\n"
+      "[FDXD002]\r\nPosition=01.007^A\r\nPrei1=0.00\r\nPreis=0\r\n"
+      "[FDXD002T1]\r\n|Text\r\n");
+  ui::TestFrontEnd().ExpectMsgBox("Preisliste");
+  OpenWindow(project);
+  ASSERT_EQ(ui::TestFrontEnd().Shown().size(), 1u);
+  const std::string prompt = ui::TestFrontEnd().Shown().back().prompt;
+  const std::string title = IniGetValue("GLOBAL", "TITEL", "", 0, prog + "/PLSAMPLE.DAT");
+  EXPECT_NE(prompt.find("\"" + title + "\" (PLSAMPLE.DAT)"), std::string::npos) << prompt;
+  EXPECT_NE(prompt.find("verwendet nun die Preisliste"), std::string::npos) << prompt;
+  EXPECT_NE(prompt.find("\r\n01.003 (FDXDIM)"), std::string::npos) << prompt;
+  EXPECT_NE(prompt.find("\r\n01.007 (FDXDIM)"), std::string::npos) << prompt;
+  EXPECT_EQ(prompt.find("01.005"), std::string::npos) << prompt;
+  EXPECT_EQ(prompt.find("nicht neu bepreist"), std::string::npos) << prompt;
+  EXPECT_EQ(Read("ABOUT", "PREISLI", project), title);
 }
 
 TEST_F(RepricingTest, NothingToStartLeavesTheClipboardAlone) {

@@ -2,6 +2,8 @@
 
 #include "foundation/REGISTRY.h"
 #include "foundation/SPRACHEN.h"
+#include "foundation/SmallIcons.h"
+#include "launcher/LauncherStart.h"
 #include "foundation/modIniIO.h"
 #include "launcher/GETFINFO.h"
 #include "launcher/MDIForm1.h"
@@ -79,6 +81,9 @@ void VYQTD::DrawIcons(int k, const std::string& programFile) {
 }
 
 bool VYQTD::VersionAccepted(int k) const {
+  // A program that is not installed (its pictures may be) starts for no
+  // project.
+  if (os::ProgramFileOnDisk(ProgramExe[k]).empty()) return false;
   const std::string v = IniGetValue("ABOUT", "Version", "V1.0", 0, WindowProject);
   const std::string r = ParseVersionText(ProgramExe[k], "FV", "V1.0-V1.0");
   const int dash = vb::InStr(r, "-");
@@ -107,7 +112,10 @@ void VYQTD::Form_Load() {
   own.SetPicture(Picture1[0].Image());
   own.SetVisible(true);
   own.SetCaption(LngText("ProgTitle"));
+  own.SetToolTipText(LngText("lblPrjdat"));
   if (own.Width() - 6 > TextWidth(own.Caption())) own.SetCaption(own.Caption() + "\r\n");
+  // The suite's icon, as the main window has it.
+  SetIcon(smallicons::ProgramIconBeside());
 
   int k = 1;
   for (int i = 1; i <= n; ++i) {
@@ -123,6 +131,8 @@ void VYQTD::Form_Load() {
     ProgramExe[i] = path;
     ui::CommandButton& b = Command1[k];
     b.SetCaption(IniGetValue(GetLanguage(), "ProgTitle", caption, 0, LanguageFileOf(path)));
+    // The tip names the program as well, in one line.
+    b.SetToolTipText(vb::Replace(b.Caption(), "\r\n", " "));
     if (b.Width() - 90 > TextWidth(b.Caption())) b.SetCaption(b.Caption() + "\r\n");
     DrawIcons(k, path);
     if (!gfx::ProgramIcon(path, 4).Empty()) {
@@ -195,7 +205,8 @@ void VYQTD::ProgramClick(int k) {
   const int task = os::StartProgram(ProgramExe[k], {"-vy", WindowProject}, false);
   if (task == 0) {
     b.SetTag("");
-    ui::MsgBox(vb::Replace(LngTextML("txtStartErr"), "%s", ProgramExe[k]), ui::vbInformation, LngText("lblInfo"));
+    ui::MsgBox(vb::Replace(LngTextML("txtStartErr"), "%s", UserProgramPath(ProgramExe[k])), ui::vbInformation,
+               LngText("lblInfo"));
     return;
   }
   // A task id of a program that ended may come again: it belongs to no

@@ -59,6 +59,30 @@ TEST_F(ProjectWindowTest, AProgramWithoutItsFourthIconLeavesItsButtonToTheNext) 
   EXPECT_DOUBLE_EQ(w.ScaleWidth(), 3 * w.Command1[0].Width());
 }
 
+// A program whose pictures are shipped but whose file is not installed
+// keeps its button greyed in every project, also in a new one (format
+// V1.0, which the default range of a missing program takes in); each
+// button names its program in a tip.
+TEST_F(ProjectWindowTest, AProgramThatIsNotInstalledIsGreyedAlsoInANewProject) {
+  Program("DA", "FV=V1.0-V1.1", 4);
+  for (int i = 1; i <= 4; ++i)
+    gfx::SavePicturePng(gfx::SolidPicture(32, 32, 0x808080), prog + "/FEHLT_" + std::to_string(i) + ".png");
+  ProgramList({".\\DA.EXE,Da", ".\\FEHLT.EXE,Fehlt"});
+  MDIForm1& main = Start();
+  const std::string path = dir.path() + "/neu.VYD";
+  ui::TestFrontEnd().ExpectSaveDialog(path);
+  ui::user::PressKey(main, 'N', ui::vbCtrlMask);
+  ASSERT_FALSE(main.ProjectWindows().empty());
+  VYQTD& w = *main.ProjectWindows().back();
+  ASSERT_EQ(w.WindowProject, path);
+  EXPECT_EQ(Visible(w), (std::vector<int>{0, 1, 2}));
+  EXPECT_TRUE(w.Command1[1].Enabled());
+  EXPECT_FALSE(w.Command1[2].Enabled()) << "not installed";
+  EXPECT_EQ(w.Command1[1].ToolTipText(), "Da");
+  EXPECT_EQ(w.Command1[2].ToolTipText(), "Fehlt");
+  EXPECT_EQ(w.Command1[0].ToolTipText(), "Projektdaten");
+}
+
 TEST_F(ProjectWindowTest, TheVersionGateComparesTheProjectWithTheProgramsRange) {
   Program("ALT", "FV=V1.0-V1.0", 4);
   Program("NEU", "FV=V1.0-V1.1", 4);
@@ -150,7 +174,8 @@ TEST_F(ProjectWindowTest, AProgramThatCannotStartIsNamedAndItsButtonStaysFree) {
   Start();
   VYQTD& w = OpenWindow(Project());
   ::chmod((prog + "/KAPUTT").c_str(), 0644);  // no longer executable
-  ui::TestFrontEnd().ExpectMsgBox(prog + "\\KAPUTT.EXE");
+  // Named as on disk: no "\\", no ".EXE".
+  ui::TestFrontEnd().ExpectMsgBox("Das Programm\r\n" + prog + "/KAPUTT\r\nkonnte");
   ui::user::Click(w.Command1[1]);
   EXPECT_EQ(w.Command1[1].Tag(), "");
 }

@@ -155,7 +155,7 @@ void frmPrDat::LoadProjectData() {
       // place, with its title.
       const MDIForm1& main = ui::Default<MDIForm1>();
       RepricePriceFile = main.DefaultPriceFile;
-      CheckPriceList(main.DefaultPriceTitle);
+      CheckPriceList(main.DefaultPriceTitle, true);
     }
     if (match >= 0) Combo1.SetListIndex(match);
     Text1.SetText(ReadAbout("PRO-NR"));

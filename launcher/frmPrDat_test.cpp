@@ -127,7 +127,9 @@ TEST_F(ProjectDataTest, PriceListsThatAreGoneOrOutdatedOrRenamed) {
       {"PREISLI=Weg\r\nPRFILE=PLALT.DAT", "Preisliste \"Weg\"", 0, "Musterpreise", "PLSAMPLE.DAT"},
       // An outdated list named by its title: the launcher's list with its
       // title at once; OK without a choice keeps it.
-      {"PREISLI=Alte Preise\r\nPRFILE=PLALT.DAT", "", -1, "Musterpreise", "PLSAMPLE.DAT"},
+      // The switch is reported with the list.
+      {"PREISLI=Alte Preise\r\nPRFILE=PLALT.DAT", "\"Musterpreise\" (PLSAMPLE.DAT)", -1, "Musterpreise",
+       "PLSAMPLE.DAT"},
       // The project's file got another title: the new one is stored.
       {"PREISLI=Muster 2024\r\nPRFILE=PLSAMPLE.DAT", "", 0, "Musterpreise", "PLSAMPLE.DAT"},
   };

@@ -90,7 +90,7 @@ class LauncherTest : public ::testing::Test {
   std::string WorkingIni() const { return common + "\\Veltram\\VTM_DIM.INI"; }
   std::string MasterIni() const { return prog + "\\VTM_DIM.INI"; }
   // The default project folder.
-  std::string ProjectFolder() const { return docs + "\\" + LngText("MySelection") + "\\"; }
+  std::string ProjectFolder() const { return docs + "/" + LngText("MySelection") + "/"; }
 
   // Starts the launcher as its main does: the load runs the start-up, the
   // show its first activation. Without `legalNotice` the user has switched

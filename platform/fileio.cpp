@@ -124,13 +124,21 @@ int BlockingLock(int fd, std::chrono::milliseconds wait) {
   return result;
 }
 
+// The lock file goes as its holder lets go, so that none is left in the
+// user's folders: it is removed while still locked, and a program that
+// waited on it meanwhile finds that its lock is on a file no longer at the
+// path and locks afresh (see Lock).
 class PosixLock : public FileLock {
  public:
-  explicit PosixLock(int fd) : fd_(fd) {}
-  ~PosixLock() override { ::close(fd_); }  // closing the description drops the flock
+  PosixLock(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  ~PosixLock() override {
+    ::unlink(path_.c_str());
+    ::close(fd_);  // closing the description drops the flock
+  }
 
  private:
   int fd_;
+  std::string path_;
 };
 
 class PosixFileSystem : public FileSystem {
@@ -295,17 +303,33 @@ class PosixFileSystem : public FileSystem {
 
   std::unique_ptr<FileLock> Lock(const std::string& path, std::chrono::milliseconds wait) override {
     const std::string p = os::MapPath(path) + ".lck";
-    const int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) Fail(errno, p);
-    // flock belongs to the open file description: a second description of
-    // the same file, even in this process, waits like another program.
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return std::make_unique<PosixLock>(fd);
-    int err = errno;
-    if (err == EWOULDBLOCK && wait.count() > 0) err = BlockingLock(fd, wait);
-    if (err == 0) return std::make_unique<PosixLock>(fd);
-    ::close(fd);
-    if (err == EWOULDBLOCK) vb::Raise(vb::errPermissionDenied, kInUse);
-    Fail(err, p);
+    const auto until = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+      const int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+      if (fd < 0) Fail(errno, p);
+      // flock belongs to the open file description: a second description of
+      // the same file, even in this process, waits like another program.
+      int err = 0;
+      if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        err = errno;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            until - std::chrono::steady_clock::now());
+        if (err == EWOULDBLOCK && left.count() > 0) err = BlockingLock(fd, left);
+      }
+      if (err == 0) {
+        // The holder before us removed the file as it let go: a lock on a
+        // file that is no longer at the path locks nothing.
+        struct stat held, named;
+        if (::fstat(fd, &held) == 0 && ::stat(p.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+            held.st_ino == named.st_ino)
+          return std::make_unique<PosixLock>(fd, p);
+        ::close(fd);
+        continue;
+      }
+      ::close(fd);
+      if (err == EWOULDBLOCK) vb::Raise(vb::errPermissionDenied, kInUse);
+      Fail(err, p);
+    }
   }
 
   void KeepAttributes(int handle, const std::string& original) override {

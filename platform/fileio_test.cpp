@@ -283,6 +283,31 @@ TEST(Lock, SecondHolderWaitsThenGetsError70AndSucceedsAfterRelease) {
   EXPECT_TRUE(fsys::Posix().Lock(path, std::chrono::milliseconds(0)));
 }
 
+// No lock file is left beside the user's files: it goes when its holder
+// lets go, and a program that waited for it meanwhile holds a lock that
+// still keeps every other program out.
+TEST(Lock, TheLockFileGoesWithItsHolderAndAWaiterStillKeepsOthersOut) {
+  ScratchDir dir;
+  const std::string path = dir / "P.VYD";
+  {
+    auto only = fsys::Posix().Lock(path, std::chrono::milliseconds(0));
+    EXPECT_TRUE(fs::exists(dir / "P.VYD.lck"));
+  }
+  EXPECT_FALSE(fs::exists(dir / "P.VYD.lck")) << "left behind";
+  auto first = fsys::Posix().Lock(path, std::chrono::milliseconds(0));
+  std::unique_ptr<fsys::FileLock> second;
+  std::thread waiter([&] { second = fsys::Posix().Lock(path, std::chrono::milliseconds(5000)); });
+  ::usleep(200 * 1000);
+  first.reset();
+  waiter.join();
+  ASSERT_TRUE(second);
+  EXPECT_TRUE(fs::exists(dir / "P.VYD.lck"));
+  EXPECT_EQ(ErrorOf([&] { fsys::Posix().Lock(path, std::chrono::milliseconds(0)); }), 70)
+      << "the waiter's lock is not the one at the path";
+  second.reset();
+  EXPECT_FALSE(fs::exists(dir / "P.VYD.lck"));
+}
+
 TEST(Lock, SurvivesTheReplacementOfTheLockedFile) {
   ScratchDir dir;
   const std::string path = dir / "P.VYD";

@@ -322,15 +322,27 @@ void Type(Control& c, const std::string& text) {
   }
 }
 
+// A menu shortcut of the form, or of the program's MDI window when the
+// form is one of its children (the child has no menu bar of its own, and
+// the parent's menu serves it): clicked, true.
+static bool MenuShortcut(Form& f, int keyCode, int shift) {
+  for (Control* x : f.Controls())
+    if (auto* m = dynamic_cast<Menu*>(x); m && m->MatchesShortcut(keyCode, shift) && MenuUsable(*m)) {
+      m->Click();
+      return true;
+    }
+  if (!f.MDIChild()) return false;
+  for (Form* other : Forms())
+    if (auto* mdi = dynamic_cast<MDIForm*>(other); mdi && mdi != &f && mdi->IsLoaded())
+      return MenuShortcut(*mdi, keyCode, shift);
+  return false;
+}
+
 void PressKey(Control& c, int keyCode, int shift) {
   Pump();
   Form& f = c.Parent();
   // Menu shortcuts come first: the key reaches no control then.
-  for (Control* x : f.Controls())
-    if (auto* m = dynamic_cast<Menu*>(x); m && m->MatchesShortcut(keyCode, shift) && MenuUsable(*m)) {
-      m->Click();
-      return;
-    }
+  if (MenuShortcut(f, keyCode, shift)) return;
   Control& target = *FocusTarget(c);
   RequireUsable(target);
   // Enter and Esc go to the default and cancel buttons.
@@ -356,11 +368,7 @@ void PressKey(Control& c, int keyCode, int shift) {
 void PressKey(Form& f, int keyCode, int shift) {
   if (Control* a = f.ActiveControl()) return PressKey(*a, keyCode, shift);
   Pump();
-  for (Control* x : f.Controls())
-    if (auto* m = dynamic_cast<Menu*>(x); m && m->MatchesShortcut(keyCode, shift) && MenuUsable(*m)) {
-      m->Click();
-      return;
-    }
+  if (MenuShortcut(f, keyCode, shift)) return;
   int k = keyCode;
   f.Form_KeyDown(k, shift);
   if (keyCode == vbKeyReturn || keyCode == vbKeyEscape) {

@@ -19,10 +19,17 @@ namespace {
 
 std::string g_testFolder;
 
-// Largest message a later start may send: its command line.
-constexpr size_t kMaxMessage = 1 << 20;
-// How long the listener waits for a connected peer to finish sending.
+// Largest message a later start may send (its command line; the most
+// texts in it are InstanceChannel::kMaxTexts): a message beyond either is
+// refused whole.
+constexpr size_t kMaxMessage = 256 * 1024;
+// How long a connected peer has to finish sending, counted from its
+// connection; one that is slower is dropped.
 constexpr int kReceiveWaitMs = 2000;
+// Connections read at once; later ones wait in the listen queue until a
+// place is free, so idle peers cannot keep a real start out for longer
+// than their time.
+constexpr size_t kMaxPending = 32;
 constexpr char kAck = '\x06';
 // First byte of every message: a probe that connects and sends nothing
 // (a start finding out whether we run) is no message.
@@ -126,28 +133,14 @@ class RoleLock {
   Fd fd_;
 };
 
-// Reads one message from a connected peer: NUL-ended texts up to the end
-// of the stream. False when it is incomplete, too long or too slow.
-bool ReadMessage(int fd, std::vector<std::string>& texts) {
-  std::string bytes;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kReceiveWaitMs);
-  char buf[4096];
-  for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                          deadline - std::chrono::steady_clock::now())
-                          .count();
-    if (left <= 0 || !WaitFor(fd, POLLIN, static_cast<int>(left))) return false;
-    ssize_t n = ::recv(fd, buf, sizeof buf, 0);
-    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    if (n < 0) return false;
-    if (n == 0) break;
-    bytes.append(buf, static_cast<size_t>(n));
-    if (bytes.size() > kMaxMessage) return false;
-  }
+// The texts of one whole message (the bytes up to the end of the stream):
+// false when it is no message or breaks the limits.
+bool ParseMessage(const std::string& bytes, std::vector<std::string>& texts) {
   if (bytes.empty() || bytes[0] != kHello) return false;
   if (bytes.size() > 1 && bytes.back() != '\0') return false;
   size_t start = 1;
   while (start < bytes.size()) {
+    if (texts.size() == InstanceChannel::kMaxTexts) return false;
     size_t end = bytes.find('\0', start);
     texts.push_back(bytes.substr(start, end - start));
     start = end + 1;
@@ -169,6 +162,7 @@ InstanceChannel::InstanceChannel(int fd, std::string path, unsigned long long in
     : fd_(fd), path_(std::move(path)), inode_(inode) {}
 
 InstanceChannel::~InstanceChannel() {
+  for (const Pending& p : pending_) ::close(p.fd);
   if (fd_ < 0) return;
   ::close(fd_);
   // Remove the socket only when it is still ours (a later first instance
@@ -212,7 +206,7 @@ std::unique_ptr<InstanceChannel> InstanceChannel::Open(const std::string& name) 
   ::umask(old);
   if (bound != 0) return inactive();
   ::chmod(path.c_str(), 0600);
-  if (::listen(fd.fd, 16) != 0 || ::lstat(path.c_str(), &st) != 0) {
+  if (::listen(fd.fd, 64) != 0 || ::lstat(path.c_str(), &st) != 0) {
     ::unlink(path.c_str());
     return inactive();
   }
@@ -223,18 +217,59 @@ std::unique_ptr<InstanceChannel> InstanceChannel::Open(const std::string& name) 
 std::vector<std::vector<std::string>> InstanceChannel::Receive() {
   std::vector<std::vector<std::string>> messages;
   if (fd_ < 0) return messages;
-  for (;;) {
-    Fd peer(::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC));
-    if (peer.fd < 0) {
+  const auto now = std::chrono::steady_clock::now();
+  // New peers, as many as there are places for.
+  while (pending_.size() < kMaxPending) {
+    int peer = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (peer < 0) {
       if (errno == EINTR) continue;
       break;  // EAGAIN: nobody else is waiting
     }
     // Only the user's own programs may hand us anything.
-    if (!PeerIsOurUser(peer.fd)) continue;
-    std::vector<std::string> texts;
-    if (!ReadMessage(peer.fd, texts)) continue;
-    WriteAll(peer.fd, std::string(1, kAck));
-    messages.push_back(std::move(texts));
+    if (!PeerIsOurUser(peer)) {
+      ::close(peer);
+      continue;
+    }
+    pending_.push_back({peer, {}, now + std::chrono::milliseconds(kReceiveWaitMs)});
+  }
+  // What each has sent so far; none is waited for.
+  for (size_t i = 0; i < pending_.size();) {
+    Pending& p = pending_[i];
+    bool finished = false, dropped = false;
+    char buf[4096];
+    for (;;) {
+      ssize_t n = ::recv(p.fd, buf, sizeof buf, 0);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        dropped = errno != EAGAIN && errno != EWOULDBLOCK;
+        break;
+      }
+      if (n == 0) {
+        finished = true;
+        break;
+      }
+      p.bytes.append(buf, static_cast<size_t>(n));
+      if (p.bytes.size() > kMaxMessage) {
+        dropped = true;
+        break;
+      }
+    }
+    if (finished) {
+      std::vector<std::string> texts;
+      if (ParseMessage(p.bytes, texts)) {
+        WriteAll(p.fd, std::string(1, kAck));
+        messages.push_back(std::move(texts));
+      }
+      dropped = true;
+    } else if (!dropped && std::chrono::steady_clock::now() >= p.deadline) {
+      dropped = true;
+    }
+    if (dropped) {
+      ::close(p.fd);
+      pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      ++i;
+    }
   }
   return messages;
 }
@@ -244,13 +279,14 @@ bool SendToRunningInstance(const std::string& name, const std::vector<std::strin
   const std::string path = InstanceChannelPath(name);
   Fd fd(Connect(path));
   if (fd.fd < 0 || !PeerIsOurUser(fd.fd)) return false;
+  if (texts.size() > InstanceChannel::kMaxTexts) return false;
   std::string bytes(1, kHello);
   for (const std::string& t : texts) {
     if (t.find('\0') != std::string::npos) return false;
     bytes += t;
     bytes += '\0';
   }
-  if (!WriteAll(fd.fd, bytes)) return false;
+  if (bytes.size() > kMaxMessage || !WriteAll(fd.fd, bytes)) return false;
   ::shutdown(fd.fd, SHUT_WR);
   if (!WaitFor(fd.fd, POLLIN, timeoutMs)) return false;
   char ack = 0;

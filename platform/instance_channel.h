@@ -12,6 +12,7 @@
 // program that crashed answers nobody: the next start removes it and
 // listens itself. Checking and binding run under a lock file beside the
 // socket, so two starts at the same moment never both become the first.
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,22 +31,35 @@ class InstanceChannel {
   InstanceChannel& operator=(const InstanceChannel&) = delete;
 
   // The messages that arrived since the last call, each the list of texts
-  // one later start sent, in arrival order. Never waits for a connection;
-  // a peer that has connected gets a short time to finish sending.
+  // one later start sent, in arrival order. Never waits: a peer that has
+  // connected but not finished sending is read on at the next call, until
+  // two seconds after it connected; a few are read at a time, the others
+  // wait in the queue. A message of more than 256 texts or 256 KiB is
+  // refused whole (its sender gets no answer).
   std::vector<std::vector<std::string>> Receive();
+  // The most texts a message may hold.
+  static constexpr size_t kMaxTexts = 256;
   bool Active() const { return fd_ >= 0; }
   const std::string& Path() const { return path_; }
 
  private:
   InstanceChannel(int fd, std::string path, unsigned long long inode);
+  // A peer whose message is still coming.
+  struct Pending {
+    int fd;
+    std::string bytes;
+    std::chrono::steady_clock::time_point deadline;
+  };
   int fd_ = -1;
+  std::vector<Pending> pending_;
   std::string path_;
   unsigned long long inode_ = 0;
 };
 
 // Hands `texts` to the running instance of `name`; true once it has
-// confirmed them. False when none listens, the peer is another user, or it
-// did not answer within `timeoutMs`.
+// confirmed them. False when none listens, the peer is another user, the
+// texts break the limits of a message, or it did not answer within
+// `timeoutMs`.
 bool SendToRunningInstance(const std::string& name, const std::vector<std::string>& texts,
                            int timeoutMs = 5000);
 

@@ -8,6 +8,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <thread>
 
@@ -107,6 +110,112 @@ TEST_F(InstanceChannelTest, AFileInThePlaceOfTheSocketIsLeftAloneAndTheProgramRu
   EXPECT_FALSE(first->Active());
   EXPECT_TRUE(first->Receive().empty());
   EXPECT_EQ(ostest::ReadBytes(dir / "probe.sock"), "not a socket");
+}
+
+// A raw connection to the channel that sends `bytes` and then nothing
+// more (it neither finishes nor closes); -1 when it could not connect.
+int IdlePeer(const std::string& path, const std::string& bytes = "") {
+  int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::strcpy(addr.sun_path, path.c_str());
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  if (!bytes.empty()) {
+    EXPECT_EQ(::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL), ssize_t(bytes.size()));
+  }
+  return fd;
+}
+
+// Peers that connect and then send nothing (or half a message) never make
+// the listener wait: every Receive returns at once, a real start that
+// comes after them is answered at once, and the idle ones are dropped
+// after their time.
+TEST_F(InstanceChannelTest, IdlePeersNeitherHoldUpTheListenerNorKeepARealStartOut) {
+  auto first = os::InstanceChannel::Open("probe");
+  ASSERT_NE(first, nullptr);
+  std::vector<int> idle;
+  for (int i = 0; i < 17; ++i) {
+    const int fd = IdlePeer(first->Path(), i % 2 ? std::string("\x01/half/a") : std::string());
+    ASSERT_GE(fd, 0) << i;
+    idle.push_back(fd);
+  }
+  bool confirmed = false;
+  std::thread sender([&] { confirmed = os::SendToRunningInstance("probe", {"/tmp/real.VYD"}, 5000); });
+  using Clock = std::chrono::steady_clock;
+  std::vector<std::vector<std::string>> got;
+  Clock::duration longest{};
+  const auto start = Clock::now();
+  while (got.empty() && Clock::now() - start < std::chrono::seconds(5)) {
+    const auto t = Clock::now();
+    got = first->Receive();
+    longest = std::max(longest, Clock::now() - t);
+    ::usleep(5000);
+  }
+  const auto took = Clock::now() - start;
+  sender.join();
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0], std::vector<std::string>{"/tmp/real.VYD"});
+  EXPECT_TRUE(confirmed);
+  EXPECT_LT(took, std::chrono::milliseconds(1000));
+  EXPECT_LT(longest, std::chrono::milliseconds(100));
+  // After their time the idle peers are dropped: each sees the end.
+  const auto dropStart = Clock::now();
+  while (Clock::now() - dropStart < std::chrono::seconds(3)) {
+    EXPECT_TRUE(first->Receive().empty());
+    ::usleep(20000);
+  }
+  for (int fd : idle) {
+    char c;
+    EXPECT_EQ(::recv(fd, &c, 1, 0), 0) << "still held open";
+    ::close(fd);
+  }
+}
+
+// A message beyond the limits (too many texts, too many bytes) is refused
+// whole: the sender hears no answer and the listener delivers nothing; a
+// message at the limit arrives.
+TEST_F(InstanceChannelTest, AMessageBeyondTheLimitsIsRefusedWhole) {
+  auto first = os::InstanceChannel::Open("probe");
+  ASSERT_NE(first, nullptr);
+  bool confirmed = true;
+  const std::vector<std::string> atLimit(os::InstanceChannel::kMaxTexts, "/tmp/x.VYD");
+  auto got = SendAndReceive(*first, atLimit, confirmed);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].size(), os::InstanceChannel::kMaxTexts);
+  EXPECT_TRUE(confirmed);
+  // The sender refuses what it may not send.
+  EXPECT_FALSE(os::SendToRunningInstance("probe", std::vector<std::string>(5000, "/tmp/x.VYD"), 500));
+  EXPECT_FALSE(os::SendToRunningInstance("probe", {std::string(300 * 1024, 'a')}, 500));
+  // A raw peer that sends them anyway gets nothing.
+  std::string many(1, '\x01');
+  for (int i = 0; i < 5000; ++i) many += "/tmp/missing" + std::to_string(i) + ".VYD" + std::string(1, '\0');
+  const int fd = IdlePeer(first->Path());
+  ASSERT_GE(fd, 0);
+  std::thread writer([&] {
+    size_t done = 0;
+    while (done < many.size()) {
+      ssize_t n = ::send(fd, many.data() + done, many.size() - done, MSG_NOSIGNAL);
+      if (n > 0) done += size_t(n);
+      else if (errno != EAGAIN) break;
+      else ::usleep(1000);
+    }
+    ::shutdown(fd, SHUT_WR);
+  });
+  std::vector<std::vector<std::string>> all;
+  for (int i = 0; i < 100; ++i) {
+    for (auto& m : first->Receive()) all.push_back(m);
+    ::usleep(10000);
+  }
+  writer.join();
+  EXPECT_TRUE(all.empty());
+  char c = 0;
+  ::usleep(50000);
+  EXPECT_LE(::recv(fd, &c, 1, 0), 0) << "no answer";
+  EXPECT_NE(c, '\x06');
+  ::close(fd);
 }
 
 TEST_F(InstanceChannelTest, WithoutARuntimeFolderTheSocketLivesInAPrivateFolder) {

@@ -10,6 +10,7 @@
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTime>
+#include <QTimerEvent>
 #include <QToolTip>
 #include <QHelpEvent>
 #include <QWheelEvent>
@@ -350,7 +351,10 @@ void StatusView::paintEvent(QPaintEvent*) {
       case sbrNum: text = "NUM"; break;
       case sbrIns: text = "INS"; break;
       case sbrScrl: text = "SCRL"; break;
-      case sbrTime: text = QTime::currentTime().toString("hh:mm"); break;
+      case sbrTime:
+        text = QTime::currentTime().toString("hh:mm");
+        if (!clockTimer_) clockTimer_ = startTimer(1000);
+        break;
       case sbrDate: text = QDate::currentDate().toString("dd.MM.yyyy"); break;
       default: text = Q(panel.Text()); break;
     }
@@ -361,6 +365,10 @@ void StatusView::paintEvent(QPaintEvent*) {
 }
 
 QRect StatusView::TextRect(const QRect& panel) { return panel.adjusted(3, 0, -3, 0); }
+
+void StatusView::timerEvent(QTimerEvent* event) {
+  if (event->timerId() == clockTimer_) update();
+}
 
 QString StatusView::Shortened(const QString& text, const QRect& panel) const {
   // A text longer than its panel (a path, say) keeps its beginning and its

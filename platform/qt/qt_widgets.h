@@ -150,9 +150,12 @@ class StatusView : public ModelWidget {
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  // Repaints a bar with a time or date panel every second, so its clock runs.
+  void timerEvent(QTimerEvent* event) override;
 
  private:
   static QRect TextRect(const QRect& panel);
+  int clockTimer_ = 0;
 };
 
 // The flex grid: fixed rows and columns, cell texts, colours, fonts,

@@ -690,7 +690,6 @@ void FormWindow::UpdateControl(Control& c, Entry& e, std::string_view p) {
         // Picture above the caption, as the classic graphical button.
         const double tpp = fe_.TwipsPerPixel();
         const QSize inner(static_cast<int>(b.WidthTwips() / tpp) - 6, static_cast<int>(b.HeightTwips() / tpp) - 6);
-        q->setText(QString());
         q->setIcon(QIcon(GraphicalFace(b, inner)));
         q->setIconSize(inner);
       }

@@ -241,8 +241,7 @@ TEST_F(LanguageKeysSession, EveryKeyLookedUpDuringASessionHasAText) {
   WorkTheOptions();
   ui::PostEvent([] { ui::user::Click(ui::LoadedDefault<frmSort>()->Command1); });
   w.mnuSort.Click();  // not through a pump: the posted click is for the dialog it shows
-  ui::TestFrontEnd().ExpectMsgBox("SNXLIST");
-  ui::user::Click(w.mnuPriAnge);
+  EXPECT_FALSE(w.mnuPriAnge.Enabled()) << "no offer list program here";
   // The program folder holds no catalogue documents and no help file.
   for (ui::Menu* m : {&w.mnuQN, &w.mnuVerW, &w.mnuInhalt, &w.mnuIndex}) {
     ui::TestFrontEnd().ExpectMsgBox("nicht gefunden");

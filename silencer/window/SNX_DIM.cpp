@@ -17,6 +17,7 @@
 #include "foundation/frmText.h"
 #include "foundation/modIniIO.h"
 #include "foundation/modPosNr.h"
+#include "platform/os.h"
 #include "platform/vbconvert.h"
 #include "platform/vbstring.h"
 #include "silencer/engine/DampingTables.h"
@@ -304,6 +305,9 @@ void SNX_DIM::Form_Load() {
   FGPosList.SetFormatString(kPositionFormat);
   TranslateFormMenu(hWnd());
   TranslateForm(*this);
+  // The offer list is a program of its own: without it its entry is greyed
+  // (after the translation, which sets the menu items anew).
+  mnuPriAnge.SetEnabled(!os::ProgramFileOnDisk(os::AppPath() + "/SNXLIST").empty());
 
   const std::string unit = PriceUnit();
   FGErgebnis.SetTextMatrix(0, 20, vb::Replace(FGErgebnis.TextMatrix(0, 20), "%s", unit));

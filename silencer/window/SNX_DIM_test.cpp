@@ -338,10 +338,13 @@ TEST_F(SnxTest, TheOfferListToolStartsBesideTheProgramOnTheProject) {
   EXPECT_EQ(b, project);
 }
 
-TEST_F(SnxTest, AMissingOfferListToolIsReportedWithItsPath) {
+// Without the offer list program its menu entry is greyed; one that went
+// after the start is reported with its path.
+TEST_F(SnxTest, AMissingOfferListToolGreysItsEntry) {
   SNX_DIM& w = Start();
+  EXPECT_FALSE(w.mnuPriAnge.Enabled());
   ui::TestFrontEnd().ExpectMsgBox(dir.path() + "/SNXLIST");
-  ui::user::Click(w.mnuPriAnge);
+  w.mnuPriAnge_Click();
 }
 
 // ---- Layout -----------------------------------------------------------------
