@@ -65,12 +65,13 @@ TEST_F(RepricingTest, AnotherListInTheDialogRepricesThePositionsThroughTheAirOut
   Start();
   const std::string project = SampleProject("Meine Projekte/Projekt A.VYD");
   const std::string damper = Section(project, "FDXD000");
-  // The sample names no title: opening stores the launcher's list and
-  // re-prices from it once, and says so.
-  ui::TestFrontEnd().ExpectMsgBox("(PLSAMPLE.DAT)");
+  // The demo names the launcher's own list: opening keeps it, re-prices
+  // nothing and says nothing.
+  const std::map<std::string, long> stored = ArxPrices(project);
   VYQTD& w = OpenWindow(project);
   const std::map<std::string, long> sample = ArxPrices(project);
   ASSERT_FALSE(sample.empty());
+  EXPECT_EQ(sample, stored);
   EXPECT_EQ(ui::Clipboard().GetText(), "");
 
   ui::TestFrontEnd().ExpectModal("frmPrDat", [](ui::Form& f) {
