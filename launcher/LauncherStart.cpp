@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "foundation/SmallIcons.h"
 #include "foundation/modIniIO.h"
 #include "platform/os.h"
 #include "platform/vbconvert.h"
@@ -102,4 +103,10 @@ std::string UserProgramPath(const std::string& path) {
   std::string p = UserPath(path);
   if (vb::UCase(vb::Right(p, 4)) == ".EXE") p = vb::Left(p, vb::Len(p) - 4);
   return p;
+}
+
+gfx::Picture LauncherIcon() {
+  gfx::Picture icon = smallicons::ProgramIconBeside();
+  if (icon.Empty()) icon = gfx::ProgramIcon(os::AppPath() + "/" + os::ExeName(), 1);
+  return icon;
 }

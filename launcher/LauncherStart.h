@@ -3,6 +3,8 @@
 // line's tokens, the default price list and the folders of a path
 // created level by level.
 #include <string>
+
+#include "platform/picture.h"
 #include <vector>
 
 // The paths of a command line: a token that begins with a double quote
@@ -37,6 +39,10 @@ std::string UserPath(const std::string& path);
 // A program of the program list as the user knows it: its path as on disk,
 // without the ".EXE" the list gives it where the file has none.
 std::string UserProgramPath(const std::string& path);
+
+// The suite's icon for the launcher's windows: the picture beside the
+// program named after it, else the first of its four button pictures.
+gfx::Picture LauncherIcon();
 
 // Creates the folders of `path` level by level: each level that is missing
 // is created; a level that cannot be created makes the following ones fail

@@ -122,6 +122,7 @@ void MDIForm1::Form_Load() {
     ui::Unload(*this);
     return;
   }
+  SetIcon(LauncherIcon());
   Try([&] { CleanUpSetup(); });
   Try([&] { SwapUpdateProgram(); });
   Try([&] { PrepareSettingsFolder(); });

@@ -115,7 +115,7 @@ void VYQTD::Form_Load() {
   own.SetToolTipText(LngText("lblPrjdat"));
   if (own.Width() - 6 > TextWidth(own.Caption())) own.SetCaption(own.Caption() + "\r\n");
   // The suite's icon, as the main window has it.
-  SetIcon(smallicons::ProgramIconBeside());
+  SetIcon(LauncherIcon());
 
   int k = 1;
   for (int i = 1; i <= n; ++i) {

@@ -10,6 +10,8 @@
 
 #include "flowcontroller/model/ControllerTypes.h"
 #include "flowcontroller/model/Options.h"
+#include "flowcontroller/model/OrderKey.h"
+#include "flowcontroller/model/SizeData.h"
 #include "flowcontroller/model/vcxmodel_testutil.h"
 #include "foundation/lngkeys_testutil.h"
 
@@ -55,6 +57,19 @@ TEST_F(LanguageKeysTest, EveryKeyOfTheModelHasItsText) {
   for (const char* key : {"gru", "gruXSW", "txtHuelse", "txtHuelseSchi", "SNXTyp4", "txtmotFC", "shomotL3",
                           "txtsens6S", "txtKomm5", "shoKomm5"})
     EXPECT_TRUE(asked.count(key)) << key;
+}
+
+TEST_F(LanguageKeysTest, TheSpectrumCaptionsHaveTheirTexts) {
+  vcx::OctaveLevels levels{};
+  std::string caption;
+  vcx::SelectSize(vcx::kXTE1, 3, 0, vcx::kNoSilencer);
+  vcx::OctaveLevelText(5, 200, true, levels, caption);
+  EXPECT_EQ(caption, "Schallleistungspegel im Kanal");
+  vcx::OctaveLevelText(5, 200, false, levels, caption);
+  EXPECT_EQ(caption, "Schallleistungspegel abgestrahlt, ohne Dämmschale");
+  vcx::InsulationShell = -1;
+  vcx::OctaveLevelText(5, 200, false, levels, caption);
+  EXPECT_EQ(caption, "Schallleistungspegel abgestrahlt, mit Dämmschale");
 }
 
 TEST_F(LanguageKeysTest, ShortCodesArePlainAndNoKeyRepeatsAnotherInCase) {

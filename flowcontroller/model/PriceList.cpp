@@ -1,0 +1,212 @@
+#include "flowcontroller/model/PriceList.h"
+
+#include <array>
+#include <vector>
+
+#include "flowcontroller/model/ControllerState.h"
+#include "flowcontroller/model/ControllerTypes.h"
+#include "flowcontroller/model/Options.h"
+#include "foundation/ProgramContext.h"
+#include "foundation/modIniIO.h"
+#include "platform/vbconvert.h"
+#include "platform/vbstring.h"
+
+namespace vcx {
+
+PriceListInfoRecord PriceListInfo;
+
+namespace {
+
+const std::string& File() { return PriceListInfo.PriceFile; }
+
+std::string Line(const std::string& section, const std::string& key) {
+  return IniGetShort(section, key, File());
+}
+
+// A size list of a controller section; "0" when missing.
+std::string SizeList(const std::string& section, const std::string& key) {
+  return IniGetValue(section, key, "0", 0, File());
+}
+
+std::vector<std::string> Entries(const std::string& list) {
+  std::vector<std::string> out;
+  std::string entry;
+  for (char ch : list) {
+    if (ch == ' ' || ch == '\t') {
+      if (!entry.empty()) out.push_back(entry);
+      entry.clear();
+    } else {
+      entry += ch;
+    }
+  }
+  if (!entry.empty()) out.push_back(entry);
+  return out;
+}
+
+// The working sums of one price: silencer and absolute surcharges, the
+// percentage on the base price, and the column of the size.
+struct Pricing {
+  std::int64_t S = 0;
+  std::int64_t P = 100;
+  std::int16_t i = 0;
+
+  void PerSize(const std::string& section, const std::string& key) { S += NthNumber(i, Line(section, key)); }
+  // A single surcharge: "10%" adds to the percentage, "35" to the sum.
+  void Single(const std::string& section, const std::string& key) {
+    const std::string v = Line(section, key);
+    if (v.empty()) return;
+    const std::int32_t n = vb::CLng(vb::Val(v));
+    if (vb::Right(v, 1) == "%")
+      P += n;
+    else
+      S += n;
+  }
+};
+
+bool Set(std::int16_t flag) { return flag != 0; }
+
+}  // namespace
+
+void SetPriceFile(const std::string& path) {
+  auto& p = PriceListInfo;
+  p.PriceFile = path;
+  p.Unit = IniGetValue("GLOBAL", "EINHEIT", "##", 0, path);
+  p.Factor = vb::Val(vb::Replace(IniGetValue("GLOBAL", "FAKTOR", "1", 0, path), ",", "."));
+  if (p.Factor == 0) p.Factor = 1;
+  p.Decimals = vb::CInt(vb::Val(IniGetValue("GLOBAL", "DECIMALS", "2", 0, path)));
+  // A negative count of decimals shows whole prices rather than failing
+  // on every price.
+  if (p.Decimals < 0) p.Decimals = 0;
+  p.gPriceFormat = "#,##0." + std::string(static_cast<std::size_t>(p.Decimals), '0');
+  gPriceFile = p.PriceFile;
+  gPriceFormat = p.gPriceFormat;
+}
+
+std::string PriceTitle() { return IniGetValue("GLOBAL", "TITEL", "?", 0, File()); }
+
+std::string PriceUnit() { return PriceListInfo.Unit; }
+
+std::int16_t PriceDecimals() { return PriceListInfo.Decimals; }
+
+double ConvertPrice(std::int32_t listPrice) {
+  return vb::Round((listPrice + 0.01) / PriceListInfo.Factor, PriceListInfo.Decimals);
+}
+
+std::string IniGetShort(const std::string& section, const std::string& key, const std::string& file) {
+  return IniGetValue(section, key, "", 240, file);
+}
+
+std::int32_t SizeIndexAtLeast(const std::string& list, double value) {
+  const std::vector<std::string> entries = Entries(list);
+  std::int32_t i = 0;
+  while (static_cast<std::size_t>(i) + 1 < entries.size() && vb::Val(entries[static_cast<std::size_t>(i)]) < value)
+    ++i;
+  return i;
+}
+
+std::string SizeAtLeast(const std::string& list, double value) {
+  const std::vector<std::string> entries = Entries(list);
+  if (entries.empty()) return {};
+  return entries[static_cast<std::size_t>(SizeIndexAtLeast(list, value))];
+}
+
+std::int32_t ConfigurationPrice() {
+  const ControllerSizeDataRecord& d = ControllerSizeData;
+  Pricing pr;
+
+  switch (d.Silencer) {
+    case kQLMV:
+    case kQLMVL: {
+      const auto i = static_cast<std::int16_t>(SizeIndexAtLeast(Line("QLM-V", "B"), d.B));
+      const std::string key = SizeAtLeast(Line("QLM-V", "H"), d.H);
+      pr.S = NthNumber(i, Line("QLM-V", key));
+      if (pr.S <= 0) return -1;
+      if (d.Silencer == kQLMVL) {
+        pr.Single("QLM-V", "LochBL");
+        if (pr.P <= 0) return -1;
+        pr.S = static_cast<std::int64_t>(vb::Fix(static_cast<double>(pr.S) / 100 * static_cast<double>(pr.P) + 0.5));
+        pr.P = 100;
+      }
+      break;
+    }
+    case kQRW600:
+    case kQRW900: {
+      const auto i = static_cast<std::int16_t>(SizeIndexAtLeast(Line("QRW", "D"), d.B));
+      pr.S = NthNumber(i, Line("QRW", d.Silencer == kQRW600 ? "600" : "900"));
+      if (pr.S < 1) return -1;
+      break;
+    }
+    default:
+      break;
+  }
+
+  std::string section = TypeCode(d.Type);
+  if (d.Type == kXNE1) section += d.Variant == "E0" ? "M1" : "M2";
+  const bool rectangular = d.Type == kXN2 || d.Type == kXNE1;
+  pr.i = static_cast<std::int16_t>(SizeIndexAtLeast(SizeList(section, rectangular ? "B" : "D"), d.B));
+  const std::string hkey = SizeAtLeast(SizeList(section, "H"), d.H);
+
+  std::string priceKey;
+  switch (d.Type) {
+    case kXN2:
+    case kXNE1:
+      priceKey = hkey;
+      break;
+    case kXTE1:
+      priceKey = d.Variant == "E0" ? "XTM1" : "XTM2";
+      break;
+    case kXPpro:
+    case kXTpro:
+      priceKey = SensorCode(SensorIndex) + "_" + vb::Left(d.Variant, 1);
+      break;
+    case kXTup:
+      priceKey = CommKindCode(CommKindIndex);
+      break;
+    default:
+      priceKey = "XT";
+      break;
+  }
+  const std::int64_t K = NthNumber(pr.i, Line(section, priceKey) + " 0");
+  if (K == 0) return -1;
+
+  switch (d.Type) {
+    case kXT1:
+    case kXTE1:
+      if (Set(LipSeal)) pr.PerSize(section, "LD");
+      if (Set(InsulationShell)) pr.PerSize(section, "DS");
+      if (d.Type == kXT1) pr.Single(section, d.Variant);
+      break;
+    case kXN2:
+      if (Set(InsulationShell)) pr.PerSize("XN2DS", hkey);
+      if (d.Variant != "M0") pr.PerSize(d.Variant == "M3" ? "XN2ST" : "XN2M2", hkey);
+      break;
+    case kXNE1:
+      if (Set(InsulationShell)) pr.PerSize("XNE1DS", hkey);
+      break;
+    case kXTL1:
+      pr.Single(section, "M" + vb::Mid(d.Variant, 2, 1));
+      if (SleeveKind == 2) pr.PerSize(section, "R");
+      if (SleeveKind == 1) pr.PerSize(section, "S");
+      break;
+    case kXPpro:
+    case kXTpro:
+    case kXTup:
+      if (Set(InsulationShell)) pr.PerSize(section, "DS");
+      if (Set(LipSeal)) pr.PerSize(section, "LD");
+      break;
+    default:
+      break;
+  }
+  const double base = vb::Fix(static_cast<double>(K) / 100 * static_cast<double>(pr.P) + 0.5);
+  return vb::CLng(base + static_cast<double>(pr.S));
+}
+
+std::int32_t AccessoryPrice(std::int32_t i) {
+  static constexpr std::array<const char*, 8> kKeys = {"B1", "B3", "B2", "B4", "EIN", "DES", "MES", "MED"};
+  if (i < 0 || i > 7) return -1;
+  const std::string v = Line(TypeCode(ControllerSizeData.Type), kKeys[static_cast<std::size_t>(i)]);
+  if (v.empty()) return -1;
+  return vb::CLng(vb::Val(v));
+}
+
+}  // namespace vcx
