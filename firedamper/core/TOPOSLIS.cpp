@@ -103,6 +103,7 @@ TOPOSLIS::TOPOSLIS()
   cmdAltM.Click = [this] { cmdAltM_Click(); };
   cmdAltO.Click = [this] { cmdAltO_Click(); };
   cmdMay.Click = [this] { cmdMay_Click(); };
+  cmdNorm.SetDefault(true);  // Enter stores as "Normal"
   cmdCancel.SetCancel(true);
   cmdCancel.Click = [this] { cmdCancel_Click(); };
 }

@@ -116,6 +116,7 @@ TOPOSLIS::TOPOSLIS()
     PositionSpeichern("a", false);
   };
   cmdMay.Click = [this] { PositionSpeichern("E", false); };
+  cmdNorm.SetDefault(true);  // Enter stores as "Normal"
   cmdCancel.SetCancel(true);
   cmdCancel.Click = [this] { cmdCancel_Click(); };
 }
