@@ -1,7 +1,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test run bench fuzz clean install-automation
+.PHONY: deps configure build test run bench fuzz asan clean install-automation
 
 deps:
 	@tools/install-deps
@@ -35,5 +35,16 @@ install-automation: build
 fuzz: deps
 	@fuzz/run-all
 
+# The front-end tests (CTest label "frontend": the Qt front end's tests and
+# each program quitting through its menu) in a build of their own
+# (build-asan) whose libraries and programs carry the address sanitizer.
+# Leak reports are off: Qt and fontconfig keep what they took until exit.
+ASAN_BUILD ?= build-asan
+asan: deps
+	@mkdir -p $(ASAN_BUILD)
+	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_ASAN=ON > $(ASAN_BUILD)/configure.log 2>&1 || (cat $(ASAN_BUILD)/configure.log; exit 1)
+	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target platform_qt_tests formsnap VTM_DIM ARX_DIM FDXDIM SNXDIM suite_data
+	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0:abort_on_error=0 ctest -L frontend --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD)

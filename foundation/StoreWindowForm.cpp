@@ -91,6 +91,8 @@ StoreWindowForm::StoreWindowForm(const Layout& layout)
     StoreAs("a", false);
   };
   cmdMay.Click = [this] { StoreAs("E", false); };
+  // Enter stores as "Normal", Escape cancels.
+  cmdNorm.SetDefault(true);
   cmdCancel.SetCancel(true);
   cmdCancel.Click = [this] { cmdCancel_Click(); };
   keepsFocus_ = layout.keepsFocus;

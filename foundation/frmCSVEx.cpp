@@ -5,6 +5,7 @@
 #include "foundation/SPRACHEN.h"
 #include "foundation/modGrid2CSV.h"
 #include "foundation/modIniIO.h"
+#include "platform/controls_common.h"
 #include "platform/grid.h"
 #include "platform/vbruntime.h"
 
@@ -28,6 +29,22 @@ std::string ProposedFileName() {
   // Only a dot of the file name starts the extension, not one of a folder.
   if (dot != std::string::npos && (sep == std::string::npos || dot > sep)) base.erase(dot);
   return base + ProgramLayout().sectionPrefix + ".CSV";
+}
+
+// Puts a text on the status line of the window that holds `grid`: the
+// first panel of its status bar, or its status label.
+void ShowOnStatusLine(ui::FlexGrid& grid, const std::string& text) {
+  for (ui::Control* c : grid.Parent().Controls()) {
+    if (auto* bar = dynamic_cast<ui::StatusBar*>(c); bar && bar->PanelCount() > 0) {
+      bar->Panels(1).SetText(text);
+      return;
+    }
+  }
+  for (ui::Control* c : grid.Parent().Controls())
+    if (auto* label = dynamic_cast<ui::Label*>(c); label && label->Name() == "lblStatus") {
+      label->SetCaption(text);
+      return;
+    }
 }
 
 }  // namespace
@@ -159,8 +176,9 @@ void frmCSVEx::cmdOK_Click() {
   }
   // The choice is kept even when the export then fails.
   SaveCsvSettings();
-  if (FGausgabe)
-    Grid2CSV(*FGausgabe, ExportFileName, columns, chkAllPositions.Value() != ui::vbChecked,
-             chkInclHeads.Value() == ui::vbChecked, chkFullOrderName.Value() == ui::vbChecked);
+  if (FGausgabe &&
+      Grid2CSV(*FGausgabe, ExportFileName, columns, chkAllPositions.Value() != ui::vbChecked,
+               chkInclHeads.Value() == ui::vbChecked, chkFullOrderName.Value() == ui::vbChecked))
+    ShowOnStatusLine(*FGausgabe, vb::Replace(LngText("txtCSVOrt"), "%s", ExportFileName));
   Hide();
 }

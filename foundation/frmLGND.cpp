@@ -26,6 +26,9 @@ frmLGND::frmLGND()
       l.SetAlignment(ui::vbCenter);
     }
   }
+  // An information window: Enter and Escape close it.
+  cmdOK.SetDefault(true);
+  cmdOK.SetCancel(true);
   cmdOK.Click = [this] { cmdOK_Click(); };
 }
 

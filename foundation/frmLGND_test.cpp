@@ -127,4 +127,16 @@ TEST_F(Legend, ClosesWhenTheUserClicksIntoTheMainWindowAndShowsFreshTablesNextTi
   EXPECT_EQ(ui::LoadedDefault<frmLGND>(), nullptr);
 }
 
+TEST_F(Legend, EscapeAndEnterCloseIt) {
+  LoadColours();
+  testprog::MainWindow& main = OpenMain();
+  for (int key : {ui::vbKeyEscape, ui::vbKeyReturn}) {
+    ui::user::Click(main.mnuLGND);
+    frmLGND* legend = ui::LoadedDefault<frmLGND>();
+    ASSERT_NE(legend, nullptr);
+    ui::user::PressKey(*legend, key);
+    EXPECT_EQ(ui::LoadedDefault<frmLGND>(), nullptr) << key;
+  }
+}
+
 }  // namespace

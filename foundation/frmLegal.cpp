@@ -14,6 +14,7 @@ frmLegal::frmLegal()
   Text1.SetScrollBars(2);
   Text1.SetLocked(true);
   cmdOK.SetDefault(true);
+  cmdOK.SetCancel(true);  // an information window: Escape closes it too
   cmdOK.Click = [this] { cmdOK_Click(); };
 }
 

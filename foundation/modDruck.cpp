@@ -31,6 +31,10 @@ void ApplySavedPrinter(const std::string& settingsFile, bool defaultToCurrent) {
   const std::string computer = GetComputer();
   std::string name;
   Try([&] { name = defaultToCurrent ? gfx::CurrentPrinter().DeviceName() : std::string(); });
+  // A user who never chose a printer has no settings file, often not even
+  // its folder yet: the defaults hold, and nothing is read (a read of a
+  // file in a missing folder would say so in a box).
+  if (!os::FileExists(settingsFile)) return;
   Try([&] { name = IniGetValue(computer, "PrinterName", name, 0, settingsFile); });
   std::int32_t number = 0;
   Try([&] { number = vb::CLng(vb::Val(IniGetValue(computer, name, "0", 0, settingsFile))); });
@@ -61,7 +65,8 @@ void SelectSavedPrinter() {
                               "Common AppData") +
                  "\\Veltram\\";
     });
-    folder = IniGetValue("GLOBAL", "INIPATH", fallback, 0, os::AppPath() + "\\VTM_DIM.INI");
+    const std::string installed = os::AppPath() + "\\VTM_DIM.INI";
+    folder = os::FileExists(installed) ? IniGetValue("GLOBAL", "INIPATH", fallback, 0, installed) : fallback;
   });
   folder = WithBackslash(folder);
   ApplySavedPrinter(folder + "VTM_DIM.INI", true);

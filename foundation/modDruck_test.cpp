@@ -179,6 +179,19 @@ TEST_F(SelectSavedPrinterTest, NothingToReadLeavesThePrinterAlone) {
   EXPECT_EQ(Current(), "PDF");
 }
 
+// A new user: no settings folder yet, wherever it is looked for. The
+// defaults hold and no box comes (the test front end fails a test on a box
+// it did not expect).
+TEST_F(SelectSavedPrinterTest, NoSettingsFolderYetIsNoErrorAndLeavesThePrinterAlone) {
+  SelectSavedPrinter();  // neither master copy nor common settings folder
+  EXPECT_EQ(Current(), "PDF");
+  program().Write("VTM_DIM.INI", "[GLOBAL]\r\nINIPATH=" + settings().path() + "/missing/Veltram/\r\n");
+  SelectSavedPrinter();
+  EXPECT_EQ(Current(), "PDF");
+  SelectSavedPrinter(settings().path() + "/missing/VTM_DIM.INI");
+  EXPECT_EQ(Current(), "PDF");
+}
+
 TEST_F(SelectSavedPrinterTest, LauncherFormReadsTheGivenFileAndNeedsAName) {
   const std::string file = settings().Write("SUITE.INI", "[HOST1]\r\nPDF=7\r\n");
   SelectSavedPrinter(file);

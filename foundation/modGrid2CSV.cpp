@@ -179,7 +179,7 @@ std::vector<int> VisibleGridColumns(const ui::FlexGrid& grid) {
   return columns;
 }
 
-void Grid2CSV(const ui::FlexGrid& grid, const std::string& fileName, const std::string& columnList,
+bool Grid2CSV(const ui::FlexGrid& grid, const std::string& fileName, const std::string& columnList,
               bool ownRowsOnly, bool withHeader, bool fullOrderCode) {
   std::vector<int> columns;
   std::string rest = columnList;
@@ -189,7 +189,7 @@ void Grid2CSV(const ui::FlexGrid& grid, const std::string& fileName, const std::
     if (c && *c < grid.Cols()) columns.push_back(*c);
   }
   if (columns.empty()) columns = VisibleGridColumns(grid);
-  if (columns.empty()) return;
+  if (columns.empty()) return false;
 
   CsvWriter writer(grid, std::move(columns), ownRowsOnly, withHeader, fullOrderCode);
   while (true) {
@@ -197,12 +197,12 @@ void Grid2CSV(const ui::FlexGrid& grid, const std::string& fileName, const std::
       // The file is written whole and replaces the old one only when it is
       // complete, so a failure never leaves half a file behind.
       fsys::ReplaceFile(fileName, writer.Build());
-      return;
+      return true;
     } catch (const vb::Error& e) {
       const int answer = ui::MsgBox(std::to_string(e.Number()) + ": " + e.Description(),
                                     ui::vbRetryCancel | ui::vbExclamation | ui::vbDefaultButton2,
                                     LngText("lblERR"));
-      if (answer != ui::vbRetry) return;
+      if (answer != ui::vbRetry) return false;
     }
   }
 }

@@ -21,5 +21,6 @@ std::vector<int> VisibleGridColumns(const ui::FlexGrid& grid);
 // order code instead of its part before the first "-". Writes nothing
 // when no column is left. A failure is shown with Retry and Cancel; Retry
 // tries again, Cancel gives up and leaves any previous file as it was.
-void Grid2CSV(const ui::FlexGrid& grid, const std::string& fileName, const std::string& columnList,
+// True when the file was written.
+bool Grid2CSV(const ui::FlexGrid& grid, const std::string& fileName, const std::string& columnList,
               bool ownRowsOnly, bool withHeader, bool fullOrderCode);

@@ -2,9 +2,14 @@
 // end installed: a box, dialog or modal window that the test did not
 // expect, or an expected one that never came, fails the test. Each test
 // also starts as a fresh program run of the forms model: no forms, no
-// timers, no queued events, the virtual clock at 0, and a clipboard of its
-// own in a temporary folder.
+// timers, no queued events, the virtual clock at 0, and as a new user on a
+// machine that never ran the suite: a home, settings, data, cache and
+// runtime folder of its own, empty but for an empty documents folder, and a
+// clipboard of its own. Nothing a test does reads or writes the folders of
+// the person who runs the tests.
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,19 +22,38 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// The folders of one test's user, made anew under `root` for each test.
+void MakeFreshUser(const fs::path& root) {
+  std::error_code ec;
+  fs::remove_all(root, ec);
+  const fs::path home = root / "home", config = root / "config", data = root / "data", cache = root / "cache",
+                 runtime = root / "runtime";
+  for (const fs::path& d : {home / "Documents", config, data, cache, runtime}) fs::create_directories(d);
+  ::chmod(runtime.c_str(), 0700);
+  ::setenv("HOME", home.c_str(), 1);
+  ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+  ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+  ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  // Without a user-dirs file the documents folder is $HOME/Documents.
+  ::unsetenv("XDG_DOCUMENTS_DIR");
+  ui::SetClipboardFolder(runtime.string());
+}
+
 class FrontEndVerifier : public ::testing::EmptyTestEventListener {
  public:
-  explicit FrontEndVerifier(std::string clipboardFolder) : clipboardFolder_(std::move(clipboardFolder)) {}
+  explicit FrontEndVerifier(fs::path userRoot) : userRoot_(std::move(userRoot)) {}
 
   void OnTestStart(const ::testing::TestInfo&) override {
+    MakeFreshUser(userRoot_);
     ui::TestFrontEnd().Reset();
     ui::SetCurrent(&ui::TestFrontEnd());
     ui::ResetForms();
     // A test may have replaced the event processing of DoEvents.
     ui::SetDoEventsHandler(&ui::ProcessEvents);
     ui::UseVirtualClock(0);
-    std::filesystem::remove(clipboardFolder_ + "/classic-clipboard.txt");
-    ui::SetClipboardFolder(clipboardFolder_);
   }
   // End events reach the listeners in reverse order, so this runs before
   // the result printer and the failure is counted against this test.
@@ -40,18 +64,21 @@ class FrontEndVerifier : public ::testing::EmptyTestEventListener {
   }
 
  private:
-  std::string clipboardFolder_;
+  fs::path userRoot_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  std::string folder = (std::filesystem::temp_directory_path() / "clipboard-XXXXXX").string();
+  std::string folder = (fs::temp_directory_path() / "vtm-test-XXXXXX").string();
   if (!mkdtemp(folder.data())) return 2;
-  ::testing::UnitTest::GetInstance()->listeners().Append(new FrontEndVerifier(folder));
+  // Also what runs before the first test (test suites' set-up, static
+  // objects made on first use) sees a user of its own.
+  MakeFreshUser(fs::path(folder) / "user");
+  ::testing::UnitTest::GetInstance()->listeners().Append(new FrontEndVerifier(fs::path(folder) / "user"));
   const int rc = RUN_ALL_TESTS();
   std::error_code ec;
-  std::filesystem::remove_all(folder, ec);
+  fs::remove_all(folder, ec);
   return rc;
 }

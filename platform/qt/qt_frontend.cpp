@@ -12,7 +12,10 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -45,9 +48,17 @@ QtFrontEnd* g_instance = nullptr;
 const char* const kOK = "OK";
 const char* const kCancel = "Abbrechen";
 
+// The owner of a box or standard dialog: the window of the model's active
+// form. A form whose code opens the dialog while it shows (a save dialog
+// from Form_Activate) gets its window first, so that the dialog opens over
+// it and not under it.
 QWidget* ActiveWindowOf(QtFrontEnd& fe) {
-  if (Form* f = ActiveForm()) return fe.WindowOf(*f);
-  return QApplication::activeWindow();
+  fe.Sync();
+  if (Form* f = ActiveForm())
+    if (QWidget* w = fe.WindowOf(*f); w && w->isVisible()) return w;
+  // Never a window that is only waiting to be destroyed (hidden already).
+  QWidget* a = QApplication::activeWindow();
+  return a && a->isVisible() ? a : nullptr;
 }
 
 // "Text (*.txt)|*.txt|All|*.*" as Qt's name filters.
@@ -117,6 +128,16 @@ QtFrontEnd::QtFrontEnd() {
       snapshotExit_ = ex && std::string(ex) == "1";
     }
   }
+  if (const char* req = std::getenv("VTM_MENU_PICK")) {
+    // FormName=Datei/Beenden: picked from that form's menu bar, as a person
+    // does, once the form shows (formsnap --menu).
+    const std::string r = req;
+    const auto eq = r.find('=');
+    if (eq != std::string::npos) {
+      pickForm_ = r.substr(0, eq);
+      pickPath_ = r.substr(eq + 1);
+    }
+  }
 }
 
 QtFrontEnd::~QtFrontEnd() {
@@ -174,19 +195,46 @@ void QtFrontEnd::ShowWindow(FormWindow& w, Form& form) {
   // Modality is a property of a hidden window: set before the one show.
   // Hiding and showing a shown window again races with the window manager
   // under X11 (the window may never be mapped again).
-  if (form.IsModal() && !w.isVisible()) w.setWindowModality(Qt::ApplicationModal);
-  // A dialog belongs to its owner: the window manager keeps it above it.
+  // A dialog belongs to its owner: the window manager keeps it above it
+  // and gives it no taskbar button of its own.
   Form* owner = form.IsModal() || form.Owner() ? form.ModalOwner() : nullptr;
-  if (FormWindow* ow = owner ? Window(owner->hWnd()) : nullptr; ow && ow != &w) {
+  FormWindow* ow = owner ? Window(owner->hWnd()) : nullptr;
+  if (ow == &w) ow = nullptr;
+  if (ow && !w.isVisible() && w.isWindow() && w.windowType() != Qt::Dialog)
+    w.setWindowFlags((w.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+  if (form.IsModal() && !w.isVisible()) w.setWindowModality(Qt::ApplicationModal);
+  if (ow) {
     w.winId();
     ow->winId();
     if (w.windowHandle() && ow->windowHandle()) w.windowHandle()->setTransientParent(ow->windowHandle());
   }
   w.PlaceOnFirstShow();
   w.show();
+  if (ActiveForm() == &form) activeShown_ = form.hWnd();
   if (ActivateMdiChild(w)) return;
+  BringToFront(w);
+}
+
+void QtFrontEnd::BringToFront(QWidget& w) {
   w.raise();
   w.activateWindow();
+}
+
+void QtFrontEnd::PersonActivated(FormWindow& w) {
+  // Told by the window when the person (or the window manager for them)
+  // made it the active one: the model's activation follows, and Sync takes
+  // it as already shown.
+  Form* f = w.Model();
+  if (!f || !f->IsLoaded() || !f->Visible() || ActiveForm() == f || !w.isActiveWindow()) return;
+  // While a dialog of the program waits for its answer, only the dialog
+  // takes the activation (Qt lets no other window of ours have it).
+  if (!modalLoops_.empty() && modalLoops_.back().formHwnd != f->hWnd()) return;
+  if (dynamic_cast<MDIForm*>(f) && ActiveForm() && ActiveForm()->MDIChild()) return;  // its child stays active
+  activeShown_ = f->hWnd();
+  Act([&] {
+    if (Form* m = w.Model(); m && m->IsLoaded() && m->Visible()) ActivateForm(*m);
+  });
+  if (Form* now = ActiveForm()) activeShown_ = now->hWnd();
 }
 
 QWidget* QtFrontEnd::WidgetOf(const Control& control) {
@@ -208,6 +256,10 @@ void QtFrontEnd::Sync() {
     std::unique_ptr<FormWindow> w = std::move(windows_[hwnd]);
     windows_.erase(hwnd);
     w->hide();
+    // The event that unloaded the form may still be on its way through one
+    // of the window's widgets (a menu delivering "Beenden", a button's
+    // click): the window goes once that event has returned.
+    w.release()->deleteLater();
   }
   for (Form* f : Forms()) {
     FormWindow* w = Window(f->hWnd());
@@ -217,15 +269,24 @@ void QtFrontEnd::Sync() {
     if (f->Visible() && !w->isVisible()) {
       ShowWindow(*w, *f);
       CheckSnapshotRequest(*f);
+      CheckMenuPick(*f);
     } else if (!f->Visible() && w->isVisible()) {
       w->hide();
     }
   }
-  if (Form* a = ActiveForm()) {
-    if (FormWindow* w = Window(a->hWnd()); w && w->isVisible() && ActivateMdiChild(*w)) {
-    } else if (w && w->isVisible() && QApplication::activeWindow() != w) {
-      w->raise();
-      w->activateWindow();
+  // The program's code moved the activation (a form shown or unloaded,
+  // SetFocus): its window comes to the front. Only then: a window that the
+  // person left for another one, of this program or another, stays where
+  // the person put it.
+  Form* a = ActiveForm();
+  const std::int32_t active = a ? a->hWnd() : 0;
+  if (active != activeShown_) {
+    FormWindow* w = a ? Window(active) : nullptr;
+    if (w && w->isVisible()) {
+      activeShown_ = active;
+      if (!ActivateMdiChild(*w) && QApplication::activeWindow() != w) BringToFront(*w);
+    } else if (!a) {
+      activeShown_ = 0;
     }
   }
   QuitFinishedLoops();
@@ -277,6 +338,66 @@ QImage QtFrontEnd::Snapshot(Form& form) {
 bool QtFrontEnd::WriteSnapshot(Form& form, const std::string& path) {
   const QImage img = Snapshot(form);
   return !img.isNull() && img.save(Q(path), "PNG");
+}
+
+namespace {
+// A menu entry's text as a person reads it: no "&" marks, no shortcut.
+QString Plain(QString text) {
+  text = text.section('\t', 0, 0);
+  text.remove(QRegularExpression("&(?!&)"));
+  return text;
+}
+QAction* EntryNamed(const QList<QAction*>& actions, const QString& name) {
+  for (QAction* a : actions)
+    if (!a->isSeparator() && Plain(a->text()) == name) return a;
+  return nullptr;
+}
+}  // namespace
+
+void QtFrontEnd::CheckMenuPick(Form& form) {
+  if (pickForm_.empty() || form.Name() != pickForm_) return;
+  pickForm_.clear();
+  const std::int32_t hwnd = form.hWnd();
+  const QStringList path = Q(pickPath_).split('/');
+  PickMenu(hwnd, path, 20);
+}
+
+void QtFrontEnd::PickMenu(std::int32_t hwnd, const QStringList& path, int triesLeft) {
+  auto fail = [](const QString& why) {
+    con::Err("menu pick failed: " + S(why) + "\n");
+    std::exit(3);
+  };
+  QTimer::singleShot(300, [this, hwnd, path, triesLeft, fail] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      // A dialog or box waits for an answer (a notice shown at the start,
+      // the report of a re-pricing): the person closes it first.
+      if (triesLeft <= 0) return fail("a dialog stays open");
+      modal->close();
+      return PickMenu(hwnd, path, triesLeft - 1);
+    }
+    FormWindow* w = Window(hwnd);
+    QMenuBar* bar = w ? w->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!bar) return fail("no menu bar");
+    QAction* top = EntryNamed(bar->actions(), path.value(0));
+    QMenu* menu = top ? top->menu<QMenu*>() : nullptr;
+    if (!menu) return fail("no menu " + path.value(0));
+    // Opened from the menu bar and the entry chosen with Enter, so that the
+    // action comes from inside the menu as it does for a person.
+    bar->setActiveAction(top);
+    for (int i = 1; i < path.size(); ++i) {
+      QAction* entry = EntryNamed(menu->actions(), path[i]);
+      if (!entry) return fail("no entry " + path[i]);
+      menu->setActiveAction(entry);
+      if (i + 1 < path.size()) {
+        menu = entry->menu<QMenu*>();
+        if (!menu) return fail(path[i] + " has no menu");
+        menu->popup(QCursor::pos());
+        continue;
+      }
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(menu, &press);
+    }
+  });
 }
 
 void QtFrontEnd::CheckSnapshotRequest(Form& form) {
@@ -361,6 +482,7 @@ void QtFrontEnd::RunModal(Form& form) {
   if (!w->isVisible() && form.Visible()) {
     ShowWindow(*w, form);
     CheckSnapshotRequest(form);
+    CheckMenuPick(form);
   }
   Sync();
   // The dialog's own loop takes the person's input, also when it opened

@@ -12,6 +12,7 @@
 // anybody.
 #include <QImage>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -77,6 +78,8 @@ class QtFrontEnd : public FrontEnd {
   void Act(const std::function<void()>& action);
   double TwipsPerPixel() const;
   bool InAction() const { return actionDepth_ > 0; }
+  // The person made this window the active one (see FormWindow::changeEvent).
+  void PersonActivated(FormWindow& w);
 
  private:
   FormWindow* Window(std::int32_t formHwnd);
@@ -84,10 +87,13 @@ class QtFrontEnd : public FrontEnd {
   // Shows a form's window for the first time or again: modal and tied to
   // its owner when the form is shown modally, placed, in front.
   void ShowWindow(FormWindow& w, Form& form);
+  static void BringToFront(QWidget& w);
   void Pump();
   void SyncClipboard();
   void QuitFinishedLoops();
   void CheckSnapshotRequest(Form& form);
+  void CheckMenuPick(Form& form);
+  void PickMenu(std::int32_t formHwnd, const QStringList& path, int triesLeft);
 
   std::map<std::int32_t, std::unique_ptr<FormWindow>> windows_;
   struct ModalLoop {
@@ -105,12 +111,17 @@ class QtFrontEnd : public FrontEnd {
   int pumping_ = 0;
   int syncing_ = 0;
   int actionDepth_ = 0;
+  // The form whose window was last brought to the front as the model's
+  // active one (0: none): a window comes to the front again only when the
+  // program activates another form.
+  std::int32_t activeShown_ = 0;
   bool syncQueued_ = false;
   std::string clipboardSeen_;
   int clipboardCountdown_ = 0;
   std::vector<std::string> errors_;
   std::string snapshotForm_, snapshotPath_;
   bool snapshotExit_ = false;
+  std::string pickForm_, pickPath_;
 };
 
 // Makes the QApplication when there is none (Qt's offscreen platform when

@@ -13,6 +13,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QDialog>
+#include <QEventLoop>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -408,10 +411,12 @@ TEST_F(QtFrontEndTest, ClosingTheWindowUnloadsTheFormThroughQueryUnload) {
   Fe().Sync();
   QWidget* w = Fe().WindowOf(ask);
   ASSERT_NE(w, nullptr);
+  const std::int32_t hwnd = ask.hWnd();
   w->close();
-  EXPECT_EQ(LoadedDefault<frmAsk>(), nullptr);
+  EXPECT_EQ(LoadedDefault<frmAsk>(), nullptr);  // `ask` is gone with its unload
   Fe().Sync();
-  EXPECT_EQ(Fe().WindowOf(ask), nullptr);
+  EXPECT_EQ(FormFromHwnd(hwnd), nullptr);
+  EXPECT_TRUE(w->isHidden());
 }
 
 TEST_F(QtFrontEndTest, TabKeyMovesTheFocusThroughTheModel) {
@@ -485,6 +490,7 @@ TEST_F(QtFrontEndTest, AModalDialogShowsOnceInFrontAndBelongsToTheActiveWindow) 
       EXPECT_EQ(QApplication::activeModalWidget(), w);
       ASSERT_NE(w->windowHandle(), nullptr);
       EXPECT_EQ(w->windowHandle()->transientParent(), Fe().WindowOf(owner)->windowHandle());
+      EXPECT_EQ(w->windowType(), Qt::Dialog) << "a dialog, not a window with a taskbar button of its own";
       checked = true;
       ClickWidget(Fe().WidgetOf(ask.cmdClose));
     });
@@ -782,6 +788,14 @@ TEST_F(QtFrontEndTest, AnIconSetBeforeTheWindowExistsIsTheWindowsIcon) {
   f.Show();
   Fe().Sync();
   EXPECT_FALSE(Fe().WindowOf(f)->windowIcon().isNull());
+  // A window without an icon of its own shows the program's.
+  auto& tool = Default<frmTool>();
+  tool.Show();
+  Fe().Sync();
+  const QImage shown = Fe().WindowOf(tool)->windowIcon().pixmap(32, 32).toImage();
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_EQ(shown.pixelColor(16, 16), QColor(0, 128, 96));
+  Unload(tool);
   Unload(f);
 }
 
@@ -877,6 +891,208 @@ TEST_F(QtFrontEndTest, GridCellPicturesShowAtTheirAlignment) {
       EXPECT_TRUE(near(red.bottom(), cell.bottom())) << c.alignment;
     }
   }
+}
+
+}  // namespace
+}  // namespace ui::qt
+
+namespace ui::qt {
+namespace {
+
+// A window with a menu whose entry unloads it, as "Datei > Beenden" does.
+class frmQuit : public Form {
+ public:
+  frmQuit() : Form("frmQuit", {.width = 3000, .height = 1500, .caption = "Ende"}) {
+    mnuExit.Click = [this] { Unload(*this); };
+  }
+  Menu mnuFile{this, "mnuFile", {.caption = "&Datei"}};
+  Menu mnuExit{this, "mnuExit", {.container = &mnuFile, .caption = "&Beenden"}};
+};
+
+// Counts the times a window becomes the active one.
+struct ActivationCounter : QObject {
+  int activations = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::WindowActivate) ++activations;
+    return false;
+  }
+};
+
+void RunEventsFor(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// Makes `w` the active window as the window manager does for a click.
+void PersonActivates(QWidget* w) {
+  w->activateWindow();
+  QApplication::setActiveWindow(w);
+  QApplication::processEvents();
+}
+
+TEST_F(QtFrontEndTest, AWindowUnloadedFromItsOwnMenuGoesOnlyAfterTheMenuDeliveredTheAction) {
+  auto& f = Default<frmQuit>();
+  f.Show();
+  Fe().Sync();
+  QPointer<QWidget> win = Fe().WindowOf(f);
+  ASSERT_FALSE(win.isNull());
+  QMenuBar* bar = win->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  QPointer<QMenu> file = bar->actions()[0]->menu();
+  ASSERT_FALSE(file.isNull());
+  // Chosen in the open menu with Enter, as a person does: the menu is
+  // still at work when the handler returns.
+  bar->setActiveAction(bar->actions()[0]);
+  file->setActiveAction(file->actions()[0]);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(file, &enter);
+  EXPECT_EQ(LoadedDefault<frmQuit>(), nullptr);  // `f` is gone with its unload
+  ASSERT_FALSE(win.isNull()) << "destroyed while its menu was still delivering the action";
+  EXPECT_FALSE(win->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(win.isNull());
+  EXPECT_TRUE(file.isNull());
+}
+
+TEST_F(QtFrontEndTest, MenusMadeAgainLeaveTheOldOnesToGoWhenTheirEventReturned) {
+  frmShowcase& f = Shown();
+  QMenuBar* bar = Fe().WindowOf(f)->findChild<QMenuBar*>();
+  QPointer<QMenu> before = bar->actions()[0]->menu();
+  f.mnuOpen.SetCaption("Ö&ffnen ...");  // the menus are made anew at the next Sync
+  Fe().Sync();
+  ASSERT_FALSE(before.isNull());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(before.isNull()) << "the old drop-down menu stays behind";
+  EXPECT_EQ(bar->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly).size(), 2);
+}
+
+TEST_F(QtFrontEndTest, AnotherWindowThePersonActivatedKeepsTheActivation) {
+  frmShowcase& f = Shown();
+  QWidget* ours = Fe().WindowOf(f);
+  PersonActivates(ours);
+  ActivationCounter counter;
+  ours->installEventFilter(&counter);
+  // Another application's window (an xterm beside the program).
+  QWidget other;
+  other.setWindowTitle("xterm");
+  other.resize(300, 200);
+  other.show();
+  PersonActivates(&other);
+  ASSERT_EQ(QApplication::activeWindow(), &other);
+  RunEventsFor(3000);  // the front end's pump runs every 10 ms meanwhile
+  EXPECT_EQ(counter.activations, 0) << "the program took the activation back";
+  EXPECT_EQ(QApplication::activeWindow(), &other);
+  ours->removeEventFilter(&counter);
+}
+
+TEST_F(QtFrontEndTest, TheModelFollowsTheWindowThePersonActivatesAndTheProgramsCodeStillRaises) {
+  frmShowcase& f = Shown();
+  auto& tool = Default<frmTool>();
+  tool.Show();
+  Fe().Sync();
+  QApplication::processEvents();
+  QWidget* main = Fe().WindowOf(f);
+  QWidget* second = Fe().WindowOf(tool);
+  ASSERT_NE(second, nullptr);
+  ASSERT_EQ(ActiveForm(), &tool);
+  ActivationCounter counter;
+  second->installEventFilter(&counter);
+  PersonActivates(main);
+  EXPECT_EQ(ActiveForm(), &f);
+  RunEventsFor(2000);
+  EXPECT_EQ(counter.activations, 0) << "the second window took the activation back";
+  EXPECT_EQ(QApplication::activeWindow(), main);
+  EXPECT_EQ(ActiveForm(), &f);
+  // The program's own SetFocus brings the other window to the front.
+  tool.SetFocus();
+  Fe().Sync();
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), second);
+  EXPECT_EQ(counter.activations, 1);
+  second->removeEventFilter(&counter);
+  Unload(tool);
+}
+
+}  // namespace
+}  // namespace ui::qt
+
+namespace ui::qt {
+namespace {
+
+TEST_F(QtFrontEndTest, TheBlankOnAFocusedCheckBoxTogglesIt) {
+  frmShowcase& f = Shown();
+  PersonActivates(Fe().WindowOf(f));
+  user::Focus(f.chkPrices);
+  Fe().Sync();
+  ASSERT_EQ(f.ActiveControl(), &f.chkPrices);
+  const int before = f.chkPrices.Value();
+  f.log.clear();
+  Key(Fe().WidgetOf(f.chkPrices), Qt::Key_Space, " ");
+  EXPECT_NE(f.chkPrices.Value(), before);
+  EXPECT_EQ(f.log, (std::vector<std::string>{"chkPrices_Click " + std::to_string(f.chkPrices.Value())}));
+  Key(Fe().WidgetOf(f.chkPrices), Qt::Key_Space, " ");
+  EXPECT_EQ(f.chkPrices.Value(), before);
+  EXPECT_EQ(qobject_cast<QCheckBox*>(Fe().WidgetOf(f.chkPrices))->isChecked(), before == vbChecked);
+}
+
+}  // namespace
+}  // namespace ui::qt
+
+namespace ui::qt {
+namespace {
+
+// A modal dialog that opens the save dialog as it shows, as the CSV
+// export does: the save dialog must open over it and keep the keyboard.
+class frmExport : public Form {
+ public:
+  frmExport() : Form("frmExport", {.width = 4000, .height = 3000, .caption = "CSV-Export", .borderStyle = vbFixedDialog}) {}
+  void Form_Activate() override {
+    if (asked) return;
+    asked = true;
+    dlgSave.SetCancelError(true);
+    try {
+      dlgSave.ShowSave();
+    } catch (const vb::Error&) {
+    }
+    Hide();
+  }
+  bool asked = false;
+  CommonDialog dlgSave{this, "dlgSave"};
+};
+
+TEST_F(QtFrontEndTest, ASaveDialogOpenedAsADialogShowsLiesOverItAndKeepsTheKeyboard) {
+  frmShowcase& main = Shown();
+  PersonActivates(Fe().WindowOf(main));
+  auto& exp = Default<frmExport>();
+  // Only compared, never used: the dialogs are gone when the checks run.
+  QWidget* seenAtFirst = nullptr;
+  QWidget* seenLater = nullptr;
+  QWidget* parentOfDialog = nullptr;
+  bool fileDialog = false, ownerShown = false;
+  QTimer::singleShot(300, [&] {
+    seenAtFirst = QApplication::activeModalWidget();
+    if (seenAtFirst) parentOfDialog = seenAtFirst->parentWidget();
+    fileDialog = seenAtFirst && seenAtFirst->inherits("QFileDialog");
+    QWidget* w = Fe().WindowOf(exp);
+    ownerShown = w && w->isVisible();
+  });
+  QTimer::singleShot(1500, [&] {
+    seenLater = QApplication::activeWindow();
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+  });
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+  });
+  guard.start(5000);
+  exp.Show(vbModal, &main);
+  ASSERT_NE(seenAtFirst, nullptr);
+  EXPECT_TRUE(fileDialog);
+  EXPECT_TRUE(ownerShown) << "the dialog's window is there before its save dialog";
+  EXPECT_EQ(parentOfDialog, Fe().WindowOf(exp));
+  EXPECT_EQ(seenLater, seenAtFirst) << "the save dialog lost the activation";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -185,7 +186,11 @@ FormWindow::FormWindow(QtFrontEnd& fe, Form& form) : QWidget(nullptr), fe_(fe), 
   Build();
 }
 
-FormWindow::~FormWindow() = default;
+FormWindow::~FormWindow() {
+  // A box or standard dialog opened over this window lives on the stack of
+  // the code that opened it: it is not this window's to destroy.
+  for (QDialog* d : findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly)) d->setParent(nullptr);
+}
 
 QWidget* FormWindow::WidgetOf(std::int32_t hwnd) const {
   auto it = entries_.find(hwnd);
@@ -324,7 +329,16 @@ void FormWindow::FormChanged(std::string_view p) {
     menusDirty_ = true;
   } else if (p == "Icon") {
     const QImage icon = ToQImage(f->Icon());
-    if (!icon.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+    if (!icon.isNull()) {
+      setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+      // The first icon a form of the program sets (its main window's) is
+      // the program's: windows without one of their own, boxes and
+      // standard dialogs show it instead of the desktop's blank one.
+      if (QApplication::windowIcon().isNull() || !qApp->property("vtmProgramIcon").toBool()) {
+        QApplication::setWindowIcon(windowIcon());
+        qApp->setProperty("vtmProgramIcon", true);
+      }
+    }
   } else if (p == "ActiveControl") {
     FollowFocus();
   } else if (p == "Refresh") {
@@ -955,7 +969,14 @@ void FormWindow::RebuildMenus() {
   menusDirty_ = false;
   Form* f = Model();
   if (!f) return;
-  menuBar_->clear();
+  // The menus made before may be delivering the action that led here: they
+  // go once it has returned (clear() would delete a top-level action at
+  // once and leave the old drop-down menus behind).
+  for (QAction* a : menuBar_->actions()) {
+    menuBar_->removeAction(a);
+    if (QMenu* m = a->menu<QMenu*>()) m->deleteLater();
+    else if (a->parent() == menuBar_) a->deleteLater();
+  }
   for (Menu* top : f->MenuBar()) {
     if (!top->Visible()) continue;
     const std::int32_t id = top->hWnd();
@@ -1260,7 +1281,10 @@ bool FormWindow::HandleKey(Control& c, QWidget* w, QKeyEvent* ke) {
     return false;
   }
   const bool printable = !text.isEmpty() && text[0].isPrint() && !(shift & (vbCtrlMask | vbAltMask));
-  if (printable) {
+  // The blank on a button or check box presses it, as its key, not as text.
+  const bool pressable =
+      kind == ControlKind::CheckBox || kind == ControlKind::OptionButton || kind == ControlKind::CommandButton;
+  if (printable && !(pressable && qk == Qt::Key_Space)) {
     fe_.Act([&] {
       if (Control* m = model()) user::Type(*m, S(text));
     });
@@ -1300,6 +1324,16 @@ void FormWindow::closeEvent(QCloseEvent* event) {
   fe_.Act([&] {
     if (Form* f = Model(); f && f->IsLoaded() && f->Visible()) user::Close(*f);
   });
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // A window the person activated (a click, the window manager's keys):
+  // the model's active form follows. A window inside the MDI area is told
+  // by its sub-window instead.
+  if (event->type() == QEvent::ActivationChange && isWindow() && isActiveWindow() && !syncing_ &&
+      !fe_.InAction())
+    fe_.PersonActivated(*this);
 }
 
 void FormWindow::dragEnterEvent(QDragEnterEvent* event) {
