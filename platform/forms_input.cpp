@@ -369,6 +369,14 @@ void PressKey(Form& f, int keyCode, int shift) {
   if (Control* a = f.ActiveControl()) return PressKey(*a, keyCode, shift);
   Pump();
   if (MenuShortcut(f, keyCode, shift)) return;
+  // With no control focused, Enter and Esc still reach the default and
+  // cancel buttons, as they do from any control of the form.
+  if (keyCode == vbKeyReturn && shift == 0) {
+    if (CommandButton* d = f.DefaultButton(); d && d->IsShown() && d->IsEnabledInContext()) return d->Click();
+  }
+  if (keyCode == vbKeyEscape && shift == 0) {
+    if (CommandButton* x = f.CancelButton(); x && x->IsShown() && x->IsEnabledInContext()) return x->Click();
+  }
   int k = keyCode;
   f.Form_KeyDown(k, shift);
   if (keyCode == vbKeyReturn || keyCode == vbKeyEscape) {
