@@ -429,18 +429,7 @@ std::int32_t WithCorrosionProtection(const std::string& section, std::int32_t pr
 
 }  // namespace
 
-void SetPriceFile(const std::string& path) {
-  auto& p = PriceListInfo;
-  p.PriceFile = path;
-  p.Unit = Value("GLOBAL", "EINHEIT", "##");
-  p.Factor = vb::Val(vb::Replace(Value("GLOBAL", "FAKTOR", "1"), ",", "."));
-  if (p.Factor == 0) p.Factor = 1;
-  p.Decimals = vb::CInt(vb::Val(Value("GLOBAL", "DECIMALS", "2")));
-  // A negative count of decimals shows whole prices rather than failing.
-  p.gPriceFormat = "#,##0." + std::string(p.Decimals > 0 ? static_cast<std::size_t>(p.Decimals) : 0, '0');
-  gPriceFile = p.PriceFile;
-  gPriceFormat = p.gPriceFormat;
-}
+void SetPriceFile(const std::string& path) { PriceListInfo = TakePriceListHeader(path); }
 
 std::string PriceTitle() { return Value("GLOBAL", "TITEL", "?"); }
 
@@ -448,7 +437,7 @@ std::string PriceUnit() { return PriceListInfo.Unit; }
 
 std::int16_t PriceDecimals() { return PriceListInfo.Decimals; }
 
-double ConvertPrice(std::int32_t p) { return vb::Round((p + 0.01) / PriceListInfo.Factor, PriceListInfo.Decimals); }
+double ConvertPrice(std::int32_t p) { return ConvertListPrice(p, PriceListInfo); }
 
 bool ActuatorKeyWithK() {
   const auto& d = DamperTypeData;

@@ -10,16 +10,11 @@
 #include <string>
 
 #include "foundation/LvxShared.h"
+#include "foundation/PriceListHeader.h"
 
 namespace fdx {
 
-struct PriceListInfoRecord {
-  std::string PriceFile;  // full path of the price list in use
-  std::string Unit;       // currency text
-  double Factor = 1;      // divisor of list prices, never 0
-  std::int16_t Decimals = 2;
-  std::string gPriceFormat;  // "#,##0." followed by Decimals zeros
-};
+using ::PriceListInfoRecord;
 // Written only by SetPriceFile.
 extern PriceListInfoRecord PriceListInfo;
 

@@ -67,20 +67,7 @@ bool Set(std::int16_t flag) { return flag != 0; }
 
 }  // namespace
 
-void SetPriceFile(const std::string& path) {
-  auto& p = PriceListInfo;
-  p.PriceFile = path;
-  p.Unit = IniGetValue("GLOBAL", "EINHEIT", "##", 0, path);
-  p.Factor = vb::Val(vb::Replace(IniGetValue("GLOBAL", "FAKTOR", "1", 0, path), ",", "."));
-  if (p.Factor == 0) p.Factor = 1;
-  p.Decimals = vb::CInt(vb::Val(IniGetValue("GLOBAL", "DECIMALS", "2", 0, path)));
-  // A negative count of decimals shows whole prices rather than failing
-  // on every price.
-  if (p.Decimals < 0) p.Decimals = 0;
-  p.gPriceFormat = "#,##0." + std::string(static_cast<std::size_t>(p.Decimals), '0');
-  gPriceFile = p.PriceFile;
-  gPriceFormat = p.gPriceFormat;
-}
+void SetPriceFile(const std::string& path) { PriceListInfo = TakePriceListHeader(path); }
 
 std::string PriceTitle() { return IniGetValue("GLOBAL", "TITEL", "?", 0, File()); }
 
@@ -88,9 +75,7 @@ std::string PriceUnit() { return PriceListInfo.Unit; }
 
 std::int16_t PriceDecimals() { return PriceListInfo.Decimals; }
 
-double ConvertPrice(std::int32_t listPrice) {
-  return vb::Round((listPrice + 0.01) / PriceListInfo.Factor, PriceListInfo.Decimals);
-}
+double ConvertPrice(std::int32_t listPrice) { return ConvertListPrice(listPrice, PriceListInfo); }
 
 std::string IniGetShort(const std::string& section, const std::string& key, const std::string& file) {
   return IniGetValue(section, key, "", 240, file);

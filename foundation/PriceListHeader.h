@@ -1,0 +1,24 @@
+#pragma once
+// The [GLOBAL] head of a price list as the dimensioning programs read it
+// when a list is taken: currency text, divisor of the stored whole-number
+// prices and the count of decimals of the shown amount.
+#include <cstdint>
+#include <string>
+
+struct PriceListInfoRecord {
+  std::string PriceFile;  // full path of the price list in use
+  std::string Unit;       // currency text
+  double Factor = 1;      // divisor of list prices, never 0
+  std::int16_t Decimals = 2;
+  std::string gPriceFormat;  // "#,##0." followed by Decimals zeros
+};
+
+// Reads the head of the price list at the path: its unit (default "##"),
+// factor (decimal comma or point, default 1, 0 or no number taken as 1)
+// and decimals (default 2, a negative count taken as 0, so that prices
+// show whole rather than failing), and sets the program-wide gPriceFile
+// and gPriceFormat from it.
+PriceListInfoRecord TakePriceListHeader(const std::string& path);
+
+// A list price in list units as the shown amount of that list.
+double ConvertListPrice(std::int32_t listPrice, const PriceListInfoRecord& list);
