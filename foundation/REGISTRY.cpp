@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "foundation/Name.h"
+#include "foundation/ProgramContext.h"
+#include "foundation/modIniIO.h"
 #include "platform/codec.h"
 #include "platform/os.h"
 #include "platform/vbconvert.h"
@@ -121,3 +123,9 @@ std::string GetComputer() {
 }
 
 void ResetUserNameCacheForTesting() { UserNameCache.clear(); }
+
+std::string UserOrDefaultSetting(const std::string& section, const std::string& key,
+                                 const std::string& defaultText) {
+  const std::string preset = IniGetValue("DEFAULT", key, defaultText, 32, gProgramIni);
+  return IniGetValue(section, key, preset, 32, gProgramIni);
+}

@@ -46,6 +46,12 @@ std::string GetUser();
 // trailing blanks).
 std::string UserSectionOfUser();
 
+// A key of the program settings file (gProgramIni) from the given
+// section, else from [DEFAULT], else `defaultText`: an administrator's
+// defaults for every user, each user's own values over them.
+std::string UserOrDefaultSetting(const std::string& section, const std::string& key,
+                                 const std::string& defaultText);
+
 // The computer's name, never empty ("DEFAULT" when the system gives none).
 // Asked anew at every call.
 std::string GetComputer();

@@ -149,8 +149,7 @@ std::string UserSectionName() { return DamperLimits.UserSection; }
 
 std::string LeseBenutzerWert(const std::string& section, const std::string& key,
                              const std::string& defaultText) {
-  const std::string preset = IniGetValue("DEFAULT", key, defaultText, 32, gProgramIni);
-  return IniGetValue(section, key, preset, 32, gProgramIni);
+  return UserOrDefaultSetting(section, key, defaultText);
 }
 
 void EinstellungenReset() {

@@ -71,8 +71,7 @@ std::string UserSectionName() { return ControllerLimits.UserSection; }
 
 std::string LeseBenutzerWert(const std::string& section, const std::string& key,
                              const std::string& defaultText) {
-  const std::string preset = IniGetValue("DEFAULT", key, defaultText, 32, gProgramIni);
-  return IniGetValue(section, key, preset, 32, gProgramIni);
+  return UserOrDefaultSetting(section, key, defaultText);
 }
 
 void EinstellungenReset() {
