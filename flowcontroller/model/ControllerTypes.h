@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/CatalogFiles.h"
+
 namespace vcx {
 
 // The code of a type (XT1, XN2, ...); empty outside 0 to 10. The display
@@ -38,13 +40,9 @@ std::string SleeveText(std::int32_t kind);
 // The text of a combined silencer kind ("SNXTyp" + kind).
 std::string SilencerTypeText(std::int32_t kind);
 
-// The newest edition among catalogue file names that start with `prefix`:
-// the first name, replaced by every later one of the form
-// prefix_YYYY_MM.pdf that sorts after it (case-sensitive).
-std::string NewestCatalogName(const std::string& prefix, const std::vector<std::string>& names);
-// The name (without folder) of the catalogue document of the KATALOG
-// folder for the prefix; empty when there is none.
-std::string FindCatalogFile(const std::string& prefix);
+// The catalogue documents of the KATALOG folder (foundation/CatalogFiles.h).
+using ::FindCatalogFile;
+using ::NewestCatalogName;
 std::string HandbookFile(std::int32_t type);
 std::string HygieneFile(std::int32_t type);
 // No approval document is offered for any type.
