@@ -1,0 +1,175 @@
+// The louvre price module: the list's head, converting stored values, the
+// price of a selection from the size tables with surcharges and mounting
+// items, and decoding a stored position for the re-pricing run.
+#include "louvre/model/PriceList.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/ProgramContext.h"
+#include "foundation/modIniIO.h"
+#include "louvre/model/lvxmodel_testutil.h"
+
+namespace {
+
+using namespace lvx;
+using lvxtest::Select;
+
+class PriceListTest : public lvxtest::ModelTest {
+ protected:
+  void TearDown() override {
+    PriceListInfo = {};
+    gPriceFile.clear();
+    gPriceFormat.clear();
+    gProjectFile.clear();
+    gEingaben.clear();
+    lvxtest::ModelTest::TearDown();
+  }
+};
+
+struct HeadCase {
+  const char* what;
+  const char* global;
+  std::int32_t value;
+  double price;
+  const char* format;
+  const char* unit;
+  std::int16_t decimals;
+};
+
+TEST_F(PriceListTest, TheHeadOfTheListConvertsStoredValues) {
+  const HeadCase cases[] = {
+      {"factor 100, 2 decimals", "FAKTOR=100\r\nDECIMALS=2\r\nEINHEIT=EUR\r\n", 12345, 123.45, "#,##0.00", "EUR", 2},
+      {"factor and decimals missing", "", 12345, 12345.01, "#,##0.00", "##", 2},
+      {"factor 0", "FAKTOR=0\r\n", 12345, 12345.01, "#,##0.00", "##", 2},
+      {"factor with a decimal comma", "FAKTOR=2,5\r\nDECIMALS=1\r\n", 1000, 400.0, "#,##0.0", "##", 1},
+      // 12345.01 / 1000 = 12.34501: halves never meet here.
+      {"factor 1000, 3 decimals", "FAKTOR=1000\r\nDECIMALS=3\r\n", 12345, 12.345, "#,##0.000", "##", 3},
+      {"no decimals", "FAKTOR=100\r\nDECIMALS=0\r\n", 12350, 124, "#,##0.", "##", 0},
+  };
+  for (const HeadCase& c : cases) {
+    testsupport::TempDir dir{"lvxhead"};
+    const std::string path = dir.Write("PLTEST.DAT", std::string("[GLOBAL]\r\n") + c.global);
+    IniReload(path);
+    SetPriceFile(path);
+    EXPECT_EQ(gPriceFile, path) << c.what;
+    EXPECT_EQ(PriceListInfo.PriceFile, path) << c.what;
+    EXPECT_DOUBLE_EQ(ConvertPrice(c.value), c.price) << c.what;
+    EXPECT_EQ(gPriceFormat, c.format) << c.what;
+    EXPECT_EQ(PriceUnit(), c.unit) << c.what;
+    EXPECT_EQ(PriceDecimals(), c.decimals) << c.what;
+    EXPECT_EQ(PriceTitle(), "?") << c.what;
+  }
+  SetPriceFile(TESTDATA_DIR "/LVXPRICE.DAT");
+  EXPECT_EQ(PriceTitle(), "Testliste Lamellen");
+  EXPECT_DOUBLE_EQ(ConvertPrice(12345), 123.45);
+  EXPECT_EQ(gPriceFormat, "#,##0.00");
+}
+
+struct PriceCase {
+  const char* what;
+  std::int32_t group, louvre, damper, width, height;
+  std::int32_t mounting;
+  bool colour;
+  std::int32_t bearing;
+  const char* actuator;
+  std::int32_t price;
+};
+
+TEST_F(PriceListTest, ConfigurationPriceFromTheSizeTables) {
+  SetPriceFile(TESTDATA_DIR "/LVXPRICE.DAT");
+  const PriceCase cases[] = {
+      {"QW at a breakpoint", 0, 2, 0, 800, 510, 0, false, 0, "", 20000},
+      {"QW between breakpoints takes the next ones", 0, 2, 0, 700, 511, 0, false, 0, "", 21000},
+      {"QW beyond the last breakpoints takes the last ones", 0, 2, 0, 1200, 700, 0, false, 0, "", 31000},
+      {"QW with a colour of 15 per cent", 0, 2, 0, 800, 510, 0, true, 0, "", 23000},
+      {"W with a colour of 40", 0, 1, 0, 300, 345, 0, true, 0, "", 5040},
+      {"W at a field -1", 0, 1, 0, 400, 345, 0, false, 0, "", -1},
+      {"W at a field -1 with a colour", 0, 1, 0, 400, 345, 0, true, 0, "", -1},
+      {"QW with its mounting frame", 0, 2, 0, 800, 510, 1, false, 0, "", 21000},
+      {"QWK with its mounting frame from QWK_ER", 0, 4, 0, 625, 425, 1, false, 0, "", 9700},
+      {"QYK bearing M with an actuator of 15 per cent", 1, 0, 5, 800, 510, 0, false, 1, "F", 46000},
+      {"QYK bearing N with an actuator of 40", 1, 0, 5, 800, 510, 0, false, 0, "S20", 30040},
+      {"QYK with the standard actuator", 1, 0, 5, 800, 510, 0, false, 0, " std ", 30000},
+      {"QYK with two counter flanges", 1, 0, 5, 800, 510, 3, false, 1, "", 42000},
+      {"QYL with one actuator", 1, 0, 6, 800, 510, 0, false, 0, "S20", 60040},
+      {"QYL with two actuators of 40", 1, 0, 6, 800, 1665, 0, false, 0, "S20", 80080},
+      {"QYL with two actuators of 10 per cent", 1, 0, 6, 800, 1665, 0, false, 0, "SM", 96000},
+      {"QYL standard actuator: one", 1, 0, 6, 800, 1665, 0, false, 0, "std", 80000},
+      {"QM with a row shorter than the widths", 1, 0, 8, 1000, 510, 0, false, 0, "", -1},
+      {"QS with a price 0", 1, 0, 9, 800, 510, 0, false, 0, "", -1},
+      {"QV without a section", 1, 0, 7, 800, 510, 0, false, 0, "QV0", -1},
+      // The louvre at 900 x 593 (QW 1000 / 600: 31000, 15 per cent more),
+      // the damper at 800 x 510 and the supplement.
+      {"QW + QYK", 2, 2, 5, 800, 510, 0, false, 1, "", 31000 + 40000 + 2000},
+      {"QW + QYK with a colour", 2, 2, 5, 800, 510, 0, true, 1, "", 35650 + 40000 + 2000},
+      // The frame at 900 x 593 has the field -1 and adds nothing; the flange
+      // at 800 x 510 adds 1000.
+      {"QW + QYK with frame and flange", 2, 2, 5, 800, 510, 4, false, 1, "", 73000 + 1000},
+      {"QW + QM without a price for QM", 2, 2, 8, 1000, 510, 0, false, 0, "", -1},
+  };
+  for (const PriceCase& c : cases) {
+    lvx::ResetLouvreSelection();
+    LouvreSelectionRecord& s = Select(c.group, c.louvre, c.damper, c.width, c.height);
+    s.Mounting = c.mounting;
+    s.SpecialColour = c.colour;
+    s.BladeBearing = c.bearing;
+    s.Actuator = c.actuator;
+    EXPECT_EQ(ConfigurationPrice(), c.price) << c.what;
+  }
+}
+
+TEST_F(PriceListTest, ADamperAloneTakesTheCommonMountingItemsWhateverTheLouvreListHolds) {
+  SetPriceFile(TESTDATA_DIR "/LVXPRICE.DAT");
+  LouvreSelectionRecord& s = Select(1, 4, 5, 800, 510);
+  s.BladeBearing = 1;
+  s.Mounting = 1;
+  // MR_GF at 800 x 510 is 1000; QWK_ER would give 700.
+  EXPECT_EQ(ConfigurationPrice(), 41000);
+  s.InsectScreen = true;
+  EXPECT_EQ(ConfigurationPrice(), 41000) << "the louvre's options do not count either";
+}
+
+TEST_F(PriceListTest, DecodeInputsOfAStoredPosition) {
+  gProjectFile = TESTDATA_DIR "/LVXPROJ.VYD";
+  ASSERT_TRUE(DecodeInputs("LVX000"));
+  const LouvreSelectionRecord& s = LouvreSelection;
+  EXPECT_EQ(gEingaben, "V1.0:2,3,1:9010,0,1,5,F,1,0,1,180,1,*4,4,30,2000,,,,,1000=,600=,*,,,0,1,1,*");
+  EXPECT_EQ(s.DimGroup, 2);
+  EXPECT_EQ(s.LouvreType, 3);
+  EXPECT_TRUE(s.SpecialColour);
+  EXPECT_EQ(s.RalNumber, 0) << "the colour's number is not taken";
+  EXPECT_FALSE(s.InsectScreen);
+  EXPECT_TRUE(s.Frame);
+  EXPECT_EQ(s.DamperType, 5);
+  EXPECT_EQ(s.Actuator, "F");
+  EXPECT_TRUE(s.OpposedBlades);
+  EXPECT_FALSE(s.LinkageInside);
+  EXPECT_EQ(s.BladeBearing, 1);
+  EXPECT_EQ(s.DamperLength, 180);
+  EXPECT_TRUE(s.LeftActuator);
+  EXPECT_EQ(s.AirDirection, 4);
+  EXPECT_EQ(s.Mounting, 4);
+  EXPECT_EQ(s.BladeAngle, 30);
+  EXPECT_EQ(s.Width, 800) << "from Bm, not the typed 1000=";
+  EXPECT_EQ(s.Height, 510) << "from Hm, not the typed 600=";
+
+  lvx::ResetLouvreSelection();
+  EXPECT_FALSE(DecodeInputs("LVX001")) << "another version";
+  EXPECT_EQ(LouvreSelection.DimGroup, 0);
+  EXPECT_FALSE(DecodeInputs("LVX002")) << "louvre type 12";
+  EXPECT_EQ(LouvreSelection.DimGroup, 1) << "the fields before stay set";
+  EXPECT_FALSE(DecodeInputs("LVX003")) << "damper type 10";
+  EXPECT_EQ(LouvreSelection.DamperType, 10);
+  EXPECT_FALSE(DecodeInputs("LVX004")) << "no inputs string";
+  EXPECT_FALSE(DecodeInputs("LVX999")) << "no section";
+
+  lvx::ResetLouvreSelection();
+  ASSERT_TRUE(DecodeInputs("LVX005")) << "a string cut short";
+  EXPECT_EQ(LouvreSelection.DamperType, 7);
+  EXPECT_EQ(LouvreSelection.Actuator, "QV1");
+  EXPECT_EQ(LouvreSelection.LeftActuator, false);
+  EXPECT_EQ(LouvreSelection.Mounting, 0);
+  EXPECT_EQ(LouvreSelection.Width, 0);
+}
+
+}  // namespace
