@@ -15,6 +15,7 @@
 #include "foundation/REGISTRY.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
+#include "platform/forms_captions.h"
 #include "platform/forms_input.h"
 #include "platform/os.h"
 #include "platform/scripted_frontend.h"
@@ -122,6 +123,13 @@ TEST_F(VcxLimitsDialog, LoadBuildsARowPerSettingFromTheTemplate) {
   EXPECT_EQ(d.Command2.Caption(), "Abbrechen");
   EXPECT_EQ(d.cmdreset.Caption(), "Werkseinstellung");
   EXPECT_EQ(d.DefaultButton(), &d.Command1);
+}
+
+TEST_F(VcxLimitsDialog, WithTheShippedTextsNoCaptionIsCutAndNoControlLiesOverAnother) {
+  EINSTELL& d = Dialog();
+  for (const ui::Control* c : ui::CutCaptions(d)) ADD_FAILURE() << c->Name() << " " << c->Index();
+  for (const auto& [a, b] : ui::OverlappingControls(d))
+    ADD_FAILURE() << a->Name() << a->Index() << " over " << b->Name() << b->Index();
 }
 
 TEST_F(VcxLimitsDialog, BoxesTakeDigitsOnlyAndThreeAtMost) {
