@@ -21,7 +21,18 @@ std::int16_t I16(int i) { return static_cast<std::int16_t>(i); }
 
 EINSTELL::EINSTELL()
     : Form("EINSTELL", {.width = 6420, .height = 5220, .caption = "lblsettings",
-                        .borderStyle = ui::vbFixedDialog}) {
+                        .borderStyle = ui::vbFixedDialog}),
+      core_(*this, Text1,
+            {.count = AnzahlEinstellungen,
+             .min = EinstellungMin,
+             .max = EinstellungMax,
+             .decimals = EinstellungDezimalen,
+             .length = EinstellungStellen,
+             .labelKey = EinstellungLabelKey,
+             .toolTipKey = EinstellungTooltipKey,
+             .unit = [](std::int16_t) { return std::string(); },
+             .value = GetEinstellung,
+             .store = SetEinstellung}) {
   SSTab1.SetTabs(3);
   SSTab1.SetTabCaption(0, "txtSetpg1");
   SSTab1.SetTabCaption(1, "txtSetpg2");
@@ -84,8 +95,7 @@ void EINSTELL::Form_Load() {
     const int length = EinstellungStellen(I16(i));
     box.SetMaxLength(length);
     box.SetWidth((length * 8 + 9) * 15.0);
-    const std::string range = FillRange(LngText("lblRANGE"), vb::CStr(EinstellungMin(I16(i))), vb::CStr(EinstellungMax(I16(i))));
-    box.SetToolTipText(LngText(EinstellungTooltipKey(I16(i))) + range);
+    box.SetToolTipText(core_.RangeToolTip(i, ""));
     box.SetVisible(true);
   }
 
@@ -113,16 +123,10 @@ void EINSTELL::Form_Load() {
 
   TranslateForm(*this);
   ZeigeEinstellungen();
-  SetCaption(vb::Replace(Caption(), "%s", GetUser()));
+  core_.PutUserIntoCaption();
 }
 
-void EINSTELL::ZeigeEinstellungen() {
-  for (int i = 1; i <= kSettings; ++i) {
-    std::string text = vb::Replace(vb::CStr(GetEinstellung(I16(i))), ",", ".");
-    if (vb::Left(text, 1) == ".") text = "0" + text;
-    Text1[i].SetText(text);
-  }
-}
+void EINSTELL::ZeigeEinstellungen() { core_.ShowValues(); }
 
 void EINSTELL::ZeigeSpalten() {
   for (int n = 0; n < List1.ListCount(); ++n) List1.SetSelected(n, SpalteEingeblendet(List1.ItemData(n)));
@@ -130,13 +134,9 @@ void EINSTELL::ZeigeSpalten() {
 
 void EINSTELL::Form_Deactivate() { Hide(); }
 
-void EINSTELL::Text1_GotFocus(int Index) {
-  SelectWholeText(Text1[Index]);
-}
+void EINSTELL::Text1_GotFocus(int Index) { core_.GotFocus(Index); }
 
-void EINSTELL::Text1_KeyPress(int Index, int& KeyAscii) {
-  SettingsFieldKeyPress(Text1[Index], EinstellungDezimalen(I16(Index)), KeyAscii);
-}
+void EINSTELL::Text1_KeyPress(int Index, int& KeyAscii) { core_.KeyPress(Index, KeyAscii); }
 
 void EINSTELL::FocusBox(int i) {
   // A box on another page is reached by showing its page first.
@@ -146,32 +146,11 @@ void EINSTELL::FocusBox(int i) {
 
 void EINSTELL::Text1_KeyDown(int Index, int& KeyCode, int Shift) {
   (void)Shift;
-  if (KeyCode != ui::vbKeyDown && KeyCode != ui::vbKeyUp) return;
-  bool cancel = false;
-  Text1_Validate(Index, cancel);
-  if (cancel) return;
-  if (KeyCode == ui::vbKeyDown) {
-    int next = Index + 1;
-    while (next <= kSettings && !Text1[next].Enabled()) ++next;
-    if (next > kSettings)
-      Command1.SetFocus();
-    else
-      FocusBox(next);
-  } else {
-    int previous = Index - 1;
-    while (previous >= 1 && !Text1[previous].Enabled()) --previous;
-    if (previous < 1)
-      Command2.SetFocus();
-    else
-      FocusBox(previous);
-  }
-  KeyCode = 0;
+  core_.KeyDown(Index, KeyCode,
+                {.afterLast = &Command1, .beforeFirst = &Command2, .focus = [this](int i) { FocusBox(i); }});
 }
 
-void EINSTELL::Text1_Validate(int Index, bool& Cancel) {
-  ValidateSettingsField(*this, Text1[Index], EinstellungMin(I16(Index)), EinstellungMax(I16(Index)), checking_,
-                        Cancel);
-}
+void EINSTELL::Text1_Validate(int Index, bool& Cancel) { core_.Validate(Index, Cancel); }
 
 void EINSTELL::List1_ItemCheck(int Item) {
   const std::int32_t column = List1.ItemData(Item);
@@ -198,7 +177,7 @@ void EINSTELL::Command1_Click() {
   Hide();
   // A box out of its limits (or empty, read as 0) leaves its setting as it
   // was: the check of each value is the store's own.
-  for (int i = 1; i <= kSettings; ++i) SetEinstellung(I16(i), vb::Val(Text1[i].Text()));
+  core_.StoreBoxes();
   EinstellungenSpeichern();
 }
 

@@ -5,6 +5,7 @@
 // loaded at its first showing and only hidden afterwards; OK stores the
 // boxes and the column choice in the user's section of the settings file,
 // Cancel brings back what the file holds.
+#include "foundation/LimitsDialog.h"
 #include "platform/controls.h"
 #include "platform/controls_common.h"
 #include "platform/forms.h"
@@ -54,6 +55,7 @@ class EINSTELL : public ui::Form {
 
  private:
   void FocusBox(int i);
-  // True while the range message of a box is shown.
-  bool checking_ = false;
+  // The boxes and keys as every limits dialog handles them; after the
+  // controls it works on.
+  LimitsDialogCore core_;
 };

@@ -2,11 +2,8 @@
 
 #include "firedamper/core/SETTINGS.h"
 #include "firedamper/model/DamperState.h"
-#include "foundation/NumberBox.h"
-#include "foundation/REGISTRY.h"
 #include "foundation/SPRACHEN.h"
 #include "platform/vbconvert.h"
-#include "platform/vbstring.h"
 
 namespace fdx {
 
@@ -24,7 +21,18 @@ std::int16_t I16(int i) { return static_cast<std::int16_t>(i); }
 
 EINSTELL::EINSTELL()
     : Form("EINSTELL", {.clientWidth = 456, .clientHeight = 341, .caption = "lblsettings",
-                        .scaleMode = ui::vbPixels, .borderStyle = ui::vbFixedDialog}) {
+                        .scaleMode = ui::vbPixels, .borderStyle = ui::vbFixedDialog}),
+      core_(*this, Text1,
+            {.count = AnzahlEinstellungen,
+             .min = EinstellungMin,
+             .max = EinstellungMax,
+             .decimals = EinstellungDezimalen,
+             .length = EinstellungStellen,
+             .labelKey = EinstellungLabelKey,
+             .toolTipKey = EinstellungLabelKey2,
+             .unit = EinstellungEinheit,
+             .value = [this](std::int16_t i) { return GetEinstellung(i, I16(ShownTypeGroup)); },
+             .store = [this](std::int16_t i, double v) { SetEinstellung(i, I16(ShownTypeGroup), v); }}) {
   for (const char* key : kTabKeys) TabStrip1.AddTab(0, "", key);
 
   Label1.Add(0, {.left = 20, .top = 47, .width = 300, .height = 18});
@@ -49,52 +57,18 @@ EINSTELL::EINSTELL()
 }
 
 void EINSTELL::Form_Load() {
-  for (ui::Control* t : std::initializer_list<ui::Control*>{&Label1[0], &Text1[0], &Label2[0]})
-    t->SetTop(t->Top() - kRowStep);
   ShownTypeGroup = 0;
-  for (int i = 1; i <= AnzahlEinstellungen(); ++i) {
-    ui::Label& name = Label1.Load(i);
-    name.SetTop(Label1[i - 1].Top() + kRowStep);
-    name.SetCaption(EinstellungLabelKey(I16(i)));
-    name.SetVisible(true);
-    name.ZOrder(ui::vbBringToFront);
-
-    ui::TextBox& value = Text1.Load(i);
-    value.SetTop(Text1[i - 1].Top() + kRowStep);
-    value.SetTabIndex(299 + i);
-    const int length = EinstellungStellen(I16(i));
-    value.SetMaxLength(length);
-    value.SetWidth(8.0 * length + 9);
-    const std::string range = FillRange(LngText("lblRANGE"), vb::CStr(EinstellungMin(I16(i))),
-                                        vb::CStr(EinstellungMax(I16(i))));
-    value.SetToolTipText(LngText(EinstellungLabelKey2(I16(i))) + " " + range);
-    value.SetVisible(true);
-    value.ZOrder(ui::vbBringToFront);
-
-    ui::Label& unit = Label2.Load(i);
-    unit.SetTop(Label2[i - 1].Top() + kRowStep);
-    unit.SetCaption(EinstellungEinheit(I16(i)));
-    unit.SetLeft(value.Left() + value.Width() + 3);
-    unit.SetVisible(true);
-    unit.ZOrder(ui::vbBringToFront);
-  }
-  Label1[0].SetVisible(false);
-  Text1[0].SetVisible(false);
+  core_.BuildRows(Label1, Label2, kRowStep);
+  // The value boxes follow the buttons in the tab order.
+  for (int i = 1; i <= AnzahlEinstellungen(); ++i) Text1[i].SetTabIndex(299 + i);
   TranslateForm(*this);
   if (wantedGroup_ >= 0) TabStrip1.SetSelectedIndex(wantedGroup_ + 1);
   ShownTypeGroup = TabStrip1.SelectedIndex() - 1;
   ShowValues();
-  SetCaption(vb::Replace(Caption(), "%s", GetUser()));
+  core_.PutUserIntoCaption();
 }
 
-void EINSTELL::ShowValues() {
-  for (int i = 1; i <= AnzahlEinstellungen(); ++i) {
-    if (EinstellungDezimalen(I16(i)) < 0) continue;
-    std::string text = vb::Replace(vb::CStr(GetEinstellung(I16(i), I16(ShownTypeGroup))), ",", ".");
-    if (vb::Left(text, 1) == ".") text = "0" + text;
-    Text1[i].SetText(text);
-  }
-}
+void EINSTELL::ShowValues() { core_.ShowValues(); }
 
 void EINSTELL::ShowGroup(int group) {
   if (group < 0 || group >= TabStrip1.TabCount()) return;
@@ -112,38 +86,18 @@ void EINSTELL::TabStrip1_Click() {
 
 void EINSTELL::Form_Deactivate() { Hide(); }
 
-void EINSTELL::Text1_GotFocus(int Index) {
-  SelectWholeText(Text1[Index]);
-}
+void EINSTELL::Text1_GotFocus(int Index) { core_.GotFocus(Index); }
 
 void EINSTELL::Text1_KeyDown(int Index, int& KeyCode, int Shift) {
   (void)Shift;
-  if (KeyCode != ui::vbKeyDown && KeyCode != ui::vbKeyUp) return;
-  bool cancel = false;
-  Text1_Validate(Index, cancel);
-  if (cancel) return;
-  const int last = AnzahlEinstellungen();
-  if (KeyCode == ui::vbKeyDown) {
-    int next = Index + 1;
-    while (next <= last && !Text1[next].Visible()) ++next;
-    if (next > last)
-      Command1.SetFocus();
-    else
-      Text1[next].SetFocus();
-  } else {
-    int previous = Index - 1;
-    while (previous >= 1 && !Text1[previous].Visible()) --previous;
-    if (previous < 1)
-      Command2.SetFocus();
-    else
-      Text1[previous].SetFocus();
-  }
-  KeyCode = 0;
+  // Hidden boxes are passed over.
+  core_.KeyDown(Index, KeyCode,
+                {.afterLast = &Command1, .beforeFirst = &Command2, .usable = [this](int i) { return Text1[i].Visible(); }});
 }
 
 void EINSTELL::Text1_KeyPress(int Index, int& KeyAscii) {
   // Every limit is a whole number: the field takes digits only.
-  SettingsFieldKeyPress(Text1[Index], EinstellungDezimalen(I16(Index)), KeyAscii);
+  core_.KeyPress(Index, KeyAscii);
 }
 
 void EINSTELL::Text1_LostFocus(int Index) {
@@ -151,28 +105,13 @@ void EINSTELL::Text1_LostFocus(int Index) {
   SetEinstellung(I16(Index), I16(ShownTypeGroup), vb::Val(Text1[Index].Text()));
 }
 
-void EINSTELL::Text1_Validate(int Index, bool& Cancel) {
-  ValidateSettingsField(*this, Text1[Index], EinstellungMin(I16(Index)), EinstellungMax(I16(Index)), checking_,
-                        Cancel);
-}
-
-int EINSTELL::ActiveValueField() const {
-  const ui::Control* active = ActiveControl();
-  for (int i = 1; i <= AnzahlEinstellungen(); ++i)
-    if (active == &Text1[i]) return i;
-  return 0;
-}
+void EINSTELL::Text1_Validate(int Index, bool& Cancel) { core_.Validate(Index, Cancel); }
 
 void EINSTELL::Command1_Click() {
   // Enter presses OK with the focus still in a field.
-  if (const int field = ActiveValueField()) {
-    bool cancel = false;
-    Text1_Validate(field, cancel);
-    if (cancel) return;
-  }
+  if (!core_.ValidateActiveBox()) return;
   Hide();
-  for (int i = 1; i <= AnzahlEinstellungen(); ++i)
-    SetEinstellung(I16(i), I16(ShownTypeGroup), vb::Val(Text1[i].Text()));
+  core_.StoreBoxes();
   EinstellungenSpeichern();
   DamperSelection.InputsChanged = -1;
 }

@@ -10,6 +10,7 @@
 // first showing and afterwards only hidden, so it shows again as it was
 // left. The main window's options menu opens it modally:
 //   ui::Default<fdx::EINSTELL>().Show(ui::vbModal);
+#include "foundation/LimitsDialog.h"
 #include "platform/controls.h"
 #include "platform/controls_common.h"
 #include "platform/forms.h"
@@ -54,10 +55,9 @@ class EINSTELL : public ui::Form {
   ui::CommandButton Command1{this, "Command1", {.left = 362, .top = 308, .width = 86, .height = 25, .caption = "lblOK"}};
 
  private:
-  // The index of the value field that has the focus, 0 when none has.
-  int ActiveValueField() const;
-  // True while the range message of a field is shown.
-  bool checking_ = false;
+  // The rows, boxes and keys as every limits dialog handles them; after
+  // the controls it works on.
+  LimitsDialogCore core_;
   // The group ShowGroup asked for before the dialog was loaded.
   int wantedGroup_ = -1;
 };

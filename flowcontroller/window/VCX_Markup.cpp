@@ -1,0 +1,103 @@
+#include "flowcontroller/window/VCX_Markup.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "foundation/modIniIO.h"
+#include "platform/vbconvert.h"
+#include "platform/vbstring.h"
+
+namespace vcx {
+
+namespace {
+
+// What one call remembers while it draws.
+struct MarkupState {
+  double savedX = 0, savedY = 0;
+  // The corrections the end of a sub- or superscript applies.
+  double sizeCorrection = 0, yCorrection = 0;
+  double right = 0, bottom = 0;
+};
+
+std::string Field(const std::vector<std::string>& fields, size_t n) { return n < fields.size() ? fields[n] : ""; }
+
+void EndScript(gfx::Surface& s, MarkupState& m) {
+  s.SetFontSize(s.FontSize() + m.sizeCorrection);
+  s.SetCurrentY(s.CurrentY() + m.yCorrection);
+  m.sizeCorrection = 0;
+  m.yCorrection = 0;
+}
+
+void ApplyTag(gfx::Surface& s, MarkupState& m, const std::string& tag) {
+  const std::vector<std::string> fields = vb::Split(tag, ":");
+  const std::string name = Field(fields, 0);
+  const std::string kind = vb::Left(name, 1);
+  if (kind == "F") {
+    if (!Field(fields, 1).empty()) s.SetFontName(Field(fields, 1));
+    if (!Field(fields, 2).empty()) s.SetFontSize(vb::Val(Field(fields, 2)));
+    const std::string style = Field(fields, 3);
+    s.SetFontBold(vb::InStr(style, "B") > 0);
+    s.SetFontItalic(vb::InStr(style, "I") > 0);
+    s.SetFontUnderline(vb::InStr(style, "U") > 0);
+    s.SetFontStrikethru(vb::InStr(style, "S") > 0);
+    // A new font drops what a script would have put back.
+    m.sizeCorrection = 0;
+    m.yCorrection = 0;
+  } else if (kind == "P") {
+    const std::string second = vb::Mid(name, 2, 1);
+    if (second == "S") {
+      m.savedX = s.CurrentX();
+      m.savedY = s.CurrentY();
+    } else if (second == "R") {
+      s.SetCurrentX(m.savedX);
+      s.SetCurrentY(m.savedY);
+    } else {
+      // Pixels on a surface in twips.
+      s.SetCurrentX(vb::Val(Field(fields, 1)) * 15);
+      s.SetCurrentY(vb::Val(Field(fields, 2)) * 15);
+    }
+  } else if (kind == "S") {
+    const std::string which = Field(fields, 1);
+    EndScript(s, m);
+    if (which == "SUB" || which == "SUP") {
+      s.SetFontSize(s.FontSize() - 3);
+      s.SetCurrentX(s.CurrentX() + 15);
+      if (which == "SUB") s.SetCurrentY(s.CurrentY() + 75);
+      m.sizeCorrection = 3;
+      m.yCorrection = which == "SUB" ? -60 : 0;
+    }
+  } else if (kind == "C") {
+    s.SetForeColor(vb::CLng(vb::Val("&H" + Field(fields, 1))));
+  }
+}
+
+}  // namespace
+
+void DruckeMarkup(ui::PictureBox& scratch, ui::PictureBox& target, std::string text, std::int32_t backColour) {
+  gfx::Surface& s = scratch.Surface();
+  scratch.SetBackColor(backColour);
+  s.SetCurrentX(0);
+  s.SetCurrentY(0);
+  scratch.Cls();
+  MarkupState m;
+  while (!text.empty()) {
+    const std::string part = SplitFirst(text, "[");
+    if (!part.empty()) {
+      s.PrintSameLine(part);
+      m.right = std::max(m.right, std::round(s.CurrentX()));
+      m.bottom = std::max(m.bottom, std::round(s.CurrentY() + s.TextHeight(part)));
+    }
+    if (text.empty()) break;
+    ApplyTag(s, m, SplitFirst(text, "]"));
+  }
+  s.SetFontSize(s.FontSize() - 2);
+  s.SetCurrentX(s.CurrentX() + 15);
+  s.SetCurrentY(s.CurrentY() + 60);
+  target.SetWidth(m.right);
+  target.SetHeight(m.bottom);
+  target.Cls();
+  target.SetPicture(scratch.Image());
+}
+
+}  // namespace vcx

@@ -1,0 +1,25 @@
+#pragma once
+// Makes the volume flow controller program the program of this process:
+// the layout of its position list for the shared library, how the start-up
+// opens the main window, and the state its windows share.
+#include <cstdint>
+#include <functional>
+
+namespace ui {
+class Form;
+}
+
+namespace vcx {
+
+// True (-1) while the inputs or the limits differ from those of the last
+// calculation, so that the next one starts from an empty result grid.
+extern std::int16_t gInputsChanged;
+
+// The main window when it is loaded, else nullptr (set by the main window's
+// part of the program; until then there is none).
+ui::Form* LoadedMainWindow();
+void SetMainWindowProvider(std::function<ui::Form*()> loaded);
+
+void InstallFlowControllerProgram();
+
+}  // namespace vcx
