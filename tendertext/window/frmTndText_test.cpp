@@ -101,6 +101,23 @@ TEST_F(TndWindow, TheShippedCaptionsFitAndNoControlsOverlap) {
   EXPECT_TRUE(ui::OverlappingControls(w).empty());
 }
 
+// The tool reads its texts with room for 127 characters: a longer text
+// would come out cut.
+TEST_F(TndWindow, EveryShippedTextFitsTheRoomItIsReadWith) {
+  const std::string lng = codec::Cp1252ToUtf8(Bytes(SUITE_DATA_DIR "/TNDTEXT.LNG"));
+  std::istringstream lines(lng);
+  std::string line;
+  int texts = 0;
+  while (std::getline(lines, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const size_t eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    ++texts;
+    EXPECT_LE(vb::Len(line.substr(eq + 1)), 127) << line;
+  }
+  EXPECT_GT(texts, 0);
+}
+
 TEST_F(TndWindow, TheFilterFieldTakesOnlyWhatItsSyntaxNeeds) {
   frmTndText& w = Open();
   ui::user::Focus(w.txtfilter);
@@ -183,7 +200,7 @@ TEST_F(TndWindow, AFailedWriteKeepsTheOldFileAndSaysWhy) {
   fsys::SetCurrent(nullptr);
   ASSERT_EQ(fe.Shown().size(), 1u);
   EXPECT_NE(fe.Shown()[0].prompt.find(out), std::string::npos);
-  EXPECT_NE(fe.Shown()[0].prompt.find(vb::ErrorText(61)), std::string::npos);
+  EXPECT_NE(fe.Shown()[0].prompt.find(vb::ErrorText(61)), std::string::npos) << fe.Shown()[0].prompt;
   EXPECT_EQ(fe.Shown()[0].title, "Information");
   EXPECT_EQ(Bytes(out), "old list");
   EXPECT_EQ(dir.Names(), (std::vector<std::string>{"Halle.TXT", "Halle.VYD", "pdf"}));
