@@ -248,4 +248,19 @@ TEST_F(TndWindow, ThePrintButtonPrintsTheTenderList) {
   }
 }
 
+// A job the printer cannot finish (here: the PDF printer's folder is not
+// there) shows the print error box and is dropped; the button is on again.
+TEST_F(TndWindow, APrinterErrorShowsThePrintErrorAndDropsTheJob) {
+  frmTndText& w = Open();
+  gfx::SetPdfFolder(dir / "no/such/folder");
+  std::ofstream(dir / "no", std::ios::binary) << "a file, not a folder";
+  fe.ExpectMsgBox("Beim Drucken ist ein Fehler aufgetreten");
+  ui::user::Click(w.Command4);
+  ASSERT_EQ(fe.Shown().size(), 1u);
+  EXPECT_EQ(fe.Shown()[0].title, "Warnung");
+  EXPECT_EQ(LastTextListPdf(), "");
+  EXPECT_FALSE(gfx::CurrentPrinter().JobStarted());
+  EXPECT_TRUE(w.Command4.Enabled());
+}
+
 }  // namespace
