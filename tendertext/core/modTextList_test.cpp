@@ -78,6 +78,15 @@ TEST_F(TextListFixture, OnlyTheSameTextNumberInARowSharesTheText) {
                              "\n"));
 }
 
+// A position number stored without its kind ("7" rather than "7^N") is
+// written whole: the number is what stands before the "^".
+TEST_F(TextListFixture, APositionWithoutKindKeepsItsWholeNumber) {
+  const std::string project = dir.Write("P.VYD", Crlf("[A]\nPosition=17\nAnzahl=1\nBEST=Typ-B17\n"));
+  const std::string out = dir / "P.TXT";
+  WriteTextList(project, out);
+  EXPECT_NE(Bytes(out).find(Crlf("\n17\t1\tAusführung B \n")), std::string::npos);
+}
+
 TEST_F(TextListFixture, AnUnwritableFolderLeavesNothingAndRaises) {
   const std::string project = dir.Write("P.VYD", Crlf("[A]\nPosition=01.001^N\nBEST=Typ-B17\n"));
   EXPECT_NE(testsupport::ErrorOf([&] { WriteTextList(project, dir / "missing/P.TXT"); }), 0);
