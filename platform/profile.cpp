@@ -1,5 +1,12 @@
 #include "platform/profile.h"
 
+#include <time.h>
+
+#include <list>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
 #include "platform/codec.h"
 #include "platform/fileio.h"
 #include "platform/vberror.h"
@@ -7,19 +14,6 @@
 
 namespace ui {
 namespace {
-
-std::vector<std::string> ReadLines(const std::string& file) {
-  std::string bytes;
-  try {
-    bytes = fsys::ReadFile(file);
-  } catch (const vb::Error&) {
-    return {};
-  }
-  const std::string text = codec::Cp1252ToUtf8(bytes);
-  std::vector<std::string> lines;
-  for (std::string_view line : vb::SplitLines(text)) lines.emplace_back(line);
-  return lines;
-}
 
 std::string TrimBlanks(const std::string& s) {
   size_t b = 0, e = s.size();
@@ -35,8 +29,13 @@ bool IsHeader(const std::string& line, std::string& name) {
   return true;
 }
 
-bool SameName(const std::string& a, const std::string& b) {
-  return vb::StrComp(a, b, vb::vbTextCompare) == 0;
+// Names match as the classic text comparison matches them: two names are
+// the same when their characters, made small, are the same.
+std::string Folded(const std::string& name) {
+  std::string decoded;
+  size_t pos = 0;
+  while (pos < name.size()) codec::AppendUtf8(decoded, codec::NextCodePoint(name, pos));
+  return vb::LCase(decoded);
 }
 
 std::string Cut(const std::string& s, int bufferSize) {
@@ -50,24 +49,139 @@ std::string Unquote(std::string v) {
   return v;
 }
 
+// A file as the profile functions see it: its sections in file order, each
+// with the lines a section read gives and the first value of every key.
+struct ParsedFile {
+  struct Section {
+    std::string name;
+    std::vector<std::string> lines;                      // trimmed, no blank or comment lines
+    std::unordered_map<std::string, std::string> values;  // folded key -> first value, unquoted
+  };
+  std::vector<Section> sections;
+  std::unordered_map<std::string, std::vector<size_t>> byName;  // folded name -> sections
+
+  const std::vector<size_t>* Find(const std::string& section) const {
+    const auto it = byName.find(Folded(section));
+    return it == byName.end() ? nullptr : &it->second;
+  }
+};
+
+std::shared_ptr<const ParsedFile> Parse(const std::string& bytes) {
+  auto file = std::make_shared<ParsedFile>();
+  const std::string text = codec::Cp1252ToUtf8(bytes);
+  ParsedFile::Section* current = nullptr;
+  for (std::string_view raw : vb::SplitLines(text)) {
+    const std::string line = TrimBlanks(std::string(raw));
+    std::string name;
+    if (IsHeader(line, name)) {
+      file->byName[Folded(name)].push_back(file->sections.size());
+      file->sections.push_back({name, {}, {}});
+      current = &file->sections.back();
+      continue;
+    }
+    if (!current || line.empty() || line[0] == ';') continue;
+    current->lines.push_back(line);
+    const size_t eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    current->values.try_emplace(Folded(TrimBlanks(line.substr(0, eq))),
+                                Unquote(TrimBlanks(line.substr(eq + 1))));
+  }
+  return file;
+}
+
+// The profile functions read the file on every call, and the tool programs
+// call them many thousands of times for one output. A file whose identity
+// (device, inode, size, change and modification time) is what it was at
+// the last read gives what that read gave, so it is parsed once. A file
+// changed so recently that a second change could still keep its times is
+// read afresh every time until that moment has passed.
+class ReadCache {
+ public:
+  std::shared_ptr<const ParsedFile> Get(const std::string& file) {
+    fsys::FileSystem& fs = fsys::Current();
+    // A test's file system (faults, crashes) is read afresh every time.
+    if (!enabled_ || &fs != &fsys::Posix()) return Read(file);
+    fsys::FileId id;
+    try {
+      id = fs.Stat(file);
+    } catch (const vb::Error&) {
+      return Read(file);
+    }
+    if (!id.exists) return Read(file);
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto it = entries_.find(file);
+    if (it != entries_.end() && it->second.id == id && it->second.settled) {
+      ++hits_;
+      return it->second.parsed;
+    }
+    std::shared_ptr<const ParsedFile> parsed = Read(file);
+    if (entries_.size() >= kMaxFiles) entries_.clear();
+    entries_[file] = Entry{id, parsed, Settled(id)};
+    return parsed;
+  }
+
+  long Hits() const { return hits_; }
+  void Enable(bool on) {
+    enabled_ = on;
+    Clear();
+  }
+  void Clear() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    entries_.clear();
+  }
+
+ private:
+  struct Entry {
+    fsys::FileId id;
+    std::shared_ptr<const ParsedFile> parsed;
+    bool settled = false;
+  };
+  static constexpr size_t kMaxFiles = 32;
+  // File times move in steps of the system's coarse clock: a change within
+  // the same step as the read could leave the identity as it was.
+  static constexpr std::int64_t kTimeStepNs = 50'000'000;
+
+  static bool Settled(const fsys::FileId& id) {
+    struct timespec now;
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const std::int64_t nowNs = std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+    return nowNs - std::max(id.ctimeNs, id.mtimeNs) > kTimeStepNs;
+  }
+
+  static std::shared_ptr<const ParsedFile> Read(const std::string& file) {
+    std::string bytes;
+    try {
+      bytes = fsys::ReadFile(file);
+    } catch (const vb::Error&) {
+      return std::make_shared<ParsedFile>();
+    }
+    return Parse(bytes);
+  }
+
+  std::mutex mutex_;
+  std::unordered_map<std::string, Entry> entries_;
+  long hits_ = 0;
+  bool enabled_ = true;
+};
+
+ReadCache& Cache() {
+  static ReadCache cache;
+  return cache;
+}
+
 }  // namespace
 
 std::string GetPrivateProfileString(const std::string& section, const std::string& key,
                                     const std::string& defaultValue, int bufferSize,
                                     const std::string& file) {
-  bool inSection = false;
-  for (const std::string& raw : ReadLines(file)) {
-    const std::string line = TrimBlanks(raw);
-    std::string name;
-    if (IsHeader(line, name)) {
-      inSection = SameName(name, section);
-      continue;
+  const std::shared_ptr<const ParsedFile> parsed = Cache().Get(file);
+  if (const std::vector<size_t>* found = parsed->Find(section)) {
+    const std::string folded = Folded(key);
+    for (size_t index : *found) {
+      const auto& values = parsed->sections[index].values;
+      const auto it = values.find(folded);
+      if (it != values.end()) return Cut(it->second, bufferSize);
     }
-    if (!inSection || line.empty() || line[0] == ';') continue;
-    const size_t eq = line.find('=');
-    if (eq == std::string::npos) continue;
-    if (SameName(TrimBlanks(line.substr(0, eq)), key))
-      return Cut(Unquote(TrimBlanks(line.substr(eq + 1))), bufferSize);
   }
   std::string def = defaultValue;
   while (!def.empty() && def.back() == ' ') def.pop_back();
@@ -77,17 +191,11 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
 std::vector<std::string> GetPrivateProfileSection(const std::string& section, int bufferSize,
                                                   const std::string& file) {
   std::vector<std::string> result;
-  bool inSection = false;
+  const std::shared_ptr<const ParsedFile> parsed = Cache().Get(file);
+  const std::vector<size_t>* found = parsed->Find(section);
+  if (!found) return result;
   long used = 0;
-  for (const std::string& raw : ReadLines(file)) {
-    const std::string line = TrimBlanks(raw);
-    std::string name;
-    if (IsHeader(line, name)) {
-      if (inSection) break;
-      inSection = SameName(name, section);
-      continue;
-    }
-    if (!inSection || line.empty() || line[0] == ';') continue;
+  for (const std::string& line : parsed->sections[found->front()].lines) {
     const long need = static_cast<long>(vb::Len(line)) + 1;
     if (used + need > bufferSize - 2) break;
     used += need;
@@ -98,11 +206,12 @@ std::vector<std::string> GetPrivateProfileSection(const std::string& section, in
 
 std::vector<std::string> GetPrivateProfileSectionNames(const std::string& file) {
   std::vector<std::string> names;
-  for (const std::string& raw : ReadLines(file)) {
-    std::string name;
-    if (IsHeader(TrimBlanks(raw), name)) names.push_back(name);
-  }
+  const std::shared_ptr<const ParsedFile> parsed = Cache().Get(file);
+  for (const auto& s : parsed->sections) names.push_back(s.name);
   return names;
 }
+
+void SetProfileReadCache(bool on) { Cache().Enable(on); }
+long ProfileReadCacheHits() { return Cache().Hits(); }
 
 }  // namespace ui

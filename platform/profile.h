@@ -3,7 +3,10 @@
 // rely on: names matched without regard to case, blanks around keys and
 // values trimmed, one pair of enclosing quotes removed, results cut to the
 // caller's buffer size (size - 1 characters), a missing file or key giving
-// the default. Files are read as Windows-1252 on every call.
+// the default. Files are Windows-1252. Every call gives what a fresh read
+// of the file gives; a file whose identity (device, inode, size, change
+// and modification time) is unchanged since the last read is not read
+// again.
 #include <string>
 #include <vector>
 
@@ -24,5 +27,11 @@ std::vector<std::string> GetPrivateProfileSection(const std::string& section, in
 
 // The names of all sections, in file order.
 std::vector<std::string> GetPrivateProfileSectionNames(const std::string& file);
+
+// Turns the reuse of unchanged files off (every call reads the file) or on
+// (the default), forgetting what was read; for measurements and tests.
+void SetProfileReadCache(bool on);
+// How many calls were answered from an earlier read of their file.
+long ProfileReadCacheHits();
 
 }  // namespace ui

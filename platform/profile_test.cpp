@@ -1,6 +1,12 @@
 #include "platform/profile.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/os_testutil.h"
 
 namespace {
 
@@ -23,6 +29,78 @@ TEST(ProfileFunctions, SectionsAndNames) {
   EXPECT_EQ(ui::GetPrivateProfileSection("other", 6, kFile), std::vector<std::string>{"a=1"});
   const std::vector<std::string> names = {"Global", "other", "GLOBAL"};
   EXPECT_EQ(ui::GetPrivateProfileSectionNames(kFile), names);
+}
+
+}  // namespace
+
+namespace {
+
+// Files whose change lies further back than the file system's time step:
+// their identity tells a later change.
+void LetTheChangeSettle() { ::usleep(80 * 1000); }
+
+std::string WriteFile(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+  return path;
+}
+
+TEST(ProfileReadCache, AnUnchangedFileIsReadOnceAndAChangedOneAfresh) {
+  ostest::TempDir dir;
+  const std::string f = WriteFile(dir / "P.INI", "[A]\r\nk=one\r\n");
+  LetTheChangeSettle();
+  EXPECT_EQ(ui::GetPrivateProfileString("A", "k", "", 64, f), "one");
+  const long hits = ui::ProfileReadCacheHits();
+  EXPECT_EQ(ui::GetPrivateProfileString("a", "K", "", 64, f), "one");
+  EXPECT_EQ(ui::GetPrivateProfileSection("A", 1024, f), std::vector<std::string>{"k=one"});
+  EXPECT_EQ(ui::GetPrivateProfileSectionNames(f), std::vector<std::string>{"A"});
+  EXPECT_EQ(ui::ProfileReadCacheHits(), hits + 3);
+  // The same size written in place: the change time tells.
+  WriteFile(f, "[A]\r\nk=two\r\n");
+  EXPECT_EQ(ui::GetPrivateProfileString("A", "k", "", 64, f), "two");
+  // Replaced by another file of the same size.
+  WriteFile(dir / "Q.INI", "[A]\r\nk=tri\r\n");
+  std::filesystem::rename(dir / "Q.INI", f);
+  EXPECT_EQ(ui::GetPrivateProfileString("A", "k", "", 64, f), "tri");
+  std::filesystem::remove(f);
+  EXPECT_EQ(ui::GetPrivateProfileString("A", "k", "gone", 64, f), "gone");
+}
+
+// Two writes within one step of the file times may leave size and times
+// alike: a file that changed that recently is read again on every call.
+TEST(ProfileReadCache, AFileJustWrittenIsNotTakenFromTheCache) {
+  ostest::TempDir dir;
+  const std::string f = dir / "P.INI";
+  for (int i = 0; i < 20; ++i) {
+    const std::string v = std::to_string(10 + i);
+    WriteFile(f, "[A]\r\nk=" + v + "\r\n");
+    EXPECT_EQ(ui::GetPrivateProfileString("A", "k", "", 64, f), v);
+  }
+}
+
+TEST(ProfileReadCache, SwitchedOffEveryCallReads) {
+  ostest::TempDir dir;
+  const std::string f = WriteFile(dir / "P.INI", "[A]\r\nk=one\r\n");
+  LetTheChangeSettle();
+  ui::SetProfileReadCache(false);
+  const long hits = ui::ProfileReadCacheHits();
+  EXPECT_EQ(ui::GetPrivateProfileString("A", "k", "", 64, f), "one");
+  EXPECT_EQ(ui::GetPrivateProfileString("A", "k", "", 64, f), "one");
+  EXPECT_EQ(ui::ProfileReadCacheHits(), hits);
+  ui::SetProfileReadCache(true);
+}
+
+TEST(ProfileReadCache, DuplicateSectionsAndKeysReadAsBefore) {
+  ostest::TempDir dir;
+  const std::string f = WriteFile(dir / "P.INI",
+                                  "k=outside\r\n[A]\r\nk=first\r\nk=second\r\n[B]\r\nx=1\r\n[a]\r\nj=later\r\nk=no\r\n");
+  LetTheChangeSettle();
+  for (int pass = 0; pass < 2; ++pass) {  // the fresh read and the cached one
+    EXPECT_EQ(ui::GetPrivateProfileString("A", "k", "", 64, f), "first");
+    EXPECT_EQ(ui::GetPrivateProfileString("A", "j", "", 64, f), "later");
+    EXPECT_EQ(ui::GetPrivateProfileString("A", " k", "none", 64, f), "none");
+    EXPECT_EQ(ui::GetPrivateProfileSection("a", 1024, f), (std::vector<std::string>{"k=first", "k=second"}));
+    EXPECT_EQ(ui::GetPrivateProfileSectionNames(f), (std::vector<std::string>{"A", "B", "a"}));
+  }
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+// The tender text templates: one position of a project file turned into the
+// texts the exports need, from the template file TNDTEXT.INI in the program
+// folder. A template is chosen by the position's type code (the first part
+// of its order code BEST, through [REDIR]) and filled from the other parts
+// of the order code and from the position's keys.
+//
+// Template language (escape character, then a command letter in any case):
+//   N line break, $ a literal "$", S<n> n blanks, T<n> removed,
+//   I<key>:<condition><esc><then><esc><else><esc> a condition.
+// The escape is the backslash in the first pass; "]", "^", "_" and "`" in
+// the passes that may follow. Placeholders after the passes: $P$ the whole
+// order code, $Px$ parameter x trimmed, $Pxssll$ a piece of parameter x,
+// $Ikey,w$ the position's value of key right-aligned in w characters.
+#include <array>
+#include <string>
+
+// P0 .. P9, PA .. PZ: the parts of the last position's order code, each of
+// exactly 18 characters. Set by GetText, read by ExpandTemplate.
+extern std::array<std::string, 36> TemplateParams;
+
+// <program folder>\TNDTEXT.INI.
+std::string TemplateFile();
+
+std::string GetText(bool fill, const std::string& selector, const std::string& project,
+                    const std::string& section);
+std::string ExpandTemplate(bool fill, const std::string& templ, const std::string& project,
+                           const std::string& section);
+std::string RedirectCode(const std::string& typeCode);
+
+// The position's free text (section & "T1"), its lines without their "|".
+std::string GetT1Text(const std::string& project, const std::string& section);
+
+std::string GetLangText(const std::string& project, const std::string& section);
+std::string GetDtText(const std::string& project, const std::string& section);
+std::string GetDtTextFilled(const std::string& project, const std::string& section);
+std::string GetDmText(const std::string& project, const std::string& section);
+std::string GetTextNo(const std::string& project, const std::string& section);
+std::string GetArtNo(const std::string& project, const std::string& section);
+std::string GetDimTextNo(const std::string& project, const std::string& section);
+std::string GetShortText1(const std::string& project, const std::string& section);
+std::string GetShortText2(const std::string& project, const std::string& section);

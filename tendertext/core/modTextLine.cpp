@@ -1,0 +1,97 @@
+#include "tendertext/core/modTextLine.h"
+
+#include "platform/codec.h"
+#include "platform/vberror.h"
+
+namespace {
+
+std::u32string Decode(const std::string& s) {
+  std::u32string out;
+  size_t pos = 0;
+  while (pos < s.size()) out += codec::NextCodePoint(s, pos);
+  return out;
+}
+
+std::string Encode(const std::u32string& s) {
+  std::string out;
+  for (char32_t c : s) codec::AppendUtf8(out, c);
+  return out;
+}
+
+bool IsCapital(char32_t c) { return c >= U'A' && c <= U'Z'; }
+bool IsSmall(char32_t c) { return c >= U'a' && c <= U'z'; }
+bool IsBlank(char32_t c) { return c == U' ' || c == U'\t'; }
+
+// Every capital right behind a small letter (or an umlaut) that does not
+// start a word is shown small; the line's first character is never looked at.
+void LowerMarks(std::u32string& line) {
+  for (size_t k = line.size(); k >= 2; --k) {
+    const size_t at = k - 1;  // 0-based position of the k-th character
+    const char32_t c = line[at];
+    const bool small = IsSmall(c) || std::u32string_view(U"äöüÄÖÜß").find(c) != std::u32string_view::npos;
+    if (small && !IsBlank(line[at - 1]) && at + 1 < line.size() && IsCapital(line[at + 1]))
+      line[at + 1] += 32;
+  }
+}
+
+}  // namespace
+
+std::string NextTextLine(int width, std::string& text) {
+  // A width below one character would never take anything off the text.
+  if (width < 1) vb::Raise(vb::errInvalidCall);
+  std::u32string t = Decode(text);
+  const size_t w = static_cast<size_t>(width);
+  std::u32string line;
+  std::u32string rest;
+  const size_t crlf = t.find(U"\r\n");
+  if (crlf != std::u32string::npos && crlf + 1 <= w) {
+    line = t.substr(0, crlf);
+    rest = t.substr(crlf + 2);
+  } else if (crlf == std::u32string::npos && t.size() <= w) {
+    line = t;
+  } else {
+    // 1-based b as the break search gives it; w + 1 cuts hard.
+    size_t b = w + 1;
+    bool capitalRight = false;
+    for (size_t pos = w; pos >= 1; --pos) {
+      const char32_t c = t[pos - 1];
+      if (IsBlank(c)) {
+        b = pos;
+        break;
+      }
+      if (IsSmall(c) && capitalRight) {
+        const char32_t lowered = t[pos] + 32;
+        t = t.substr(0, pos) + U"- " + lowered + t.substr(pos + 1);
+        b = pos + 2;
+        break;
+      }
+      capitalRight = IsCapital(c);
+    }
+    if (b >= 3) {
+      line = t.substr(0, b - 1);
+      const bool blankAtB = b <= t.size() && IsBlank(t[b - 1]);
+      rest = blankAtB ? t.substr(b) : (b - 1 <= t.size() ? t.substr(b - 1) : std::u32string());
+    } else {
+      line = t.substr(0, w);
+      rest = w <= t.size() ? t.substr(w) : std::u32string();
+    }
+  }
+  LowerMarks(line);
+  text = Encode(rest);
+  return Encode(line);
+}
+
+std::string ToOem(const std::string& text) { return codec::Utf8ToCp850(text); }
+
+std::string LowerMidWordCaps(const std::string& text) {
+  std::u32string t = Decode(text);
+  const auto small = [](char32_t c) {
+    return IsSmall(c) || std::u32string_view(U"äöüß").find(c) != std::u32string_view::npos;
+  };
+  // Right to left: each capital is judged by the characters in front of
+  // it, which the scan has not reached yet.
+  for (size_t k = t.size(); k-- > 2;) {
+    if (IsCapital(t[k]) && small(t[k - 1]) && t[k - 2] != U' ') t[k] += 32;
+  }
+  return Encode(t);
+}

@@ -1,0 +1,152 @@
+#include "tendertext/window/frmTndText.h"
+
+#include "foundation/ProgramContext.h"
+#include "foundation/SPRACHEN.h"
+#include "platform/clipboard.h"
+#include "platform/frontend.h"
+#include "platform/os.h"
+#include "platform/vberror.h"
+#include "platform/vbruntime.h"
+#include "tendertext/core/modPosSort.h"
+#include "tendertext/core/modProfile.h"
+#include "tendertext/core/modTextList.h"
+
+std::string gTndCommandLine;
+
+namespace {
+
+bool IsWindowStart(const std::string& commandLine) { return vb::Left(commandLine, 4) == "-vy "; }
+
+// The launcher's re-pricing hand-shake: this program has nothing to
+// re-price, so it only answers by emptying the clipboard.
+void AnswerRepricing() {
+  if (ui::Clipboard().GetText() == "*") ui::Clipboard().Clear();
+}
+
+// The reason of a failed output as the message quotes it.
+std::string ReasonOf(const std::exception& e) {
+  if (const auto* v = dynamic_cast<const vb::Error*>(&e)) return v->Description();
+  return e.what();
+}
+
+const int kSaveFlags = ui::cdlOFNOverwritePrompt | ui::cdlOFNHideReadOnly | ui::cdlOFNPathMustExist |
+                       ui::cdlOFNNoReadOnlyReturn;
+
+}  // namespace
+
+void InstallTenderTextProgram() {
+  gAppTitle = "TNDTEXT";
+  SetCurrentProgram(SuiteProgram::TenderText);
+}
+
+bool TndStart(const std::string& commandLine) {
+  gTndCommandLine = commandLine;
+  if (!IsWindowStart(commandLine)) {
+    AnswerRepricing();
+    return false;
+  }
+  return true;
+}
+
+frmTndText::frmTndText()
+    : Form("frmTndText", {.clientWidth = 6255, .clientHeight = 4215, .caption = "txtATXT",
+                          .borderStyle = ui::vbFixedSingle}) {
+  Command1.Click = [this] { Command1_Click(); };
+  Command2.Click = [this] { Command2_Click(); };
+  Command3.Click = [this] { Command3_Click(); };
+  Command4.Click = [this] { Command4_Click(); };
+  Command5.Click = [this] { Command5_Click(); };
+  Command6.Click = [this] { Command6_Click(); };
+  Check1.Click = [this] { Check1_Click(); };
+  txtfilter.KeyPress = [this](int& KeyAscii) { txtfilter_KeyPress(KeyAscii); };
+  Check1.SetValue(ui::vbChecked);
+  Label1.SetWordWrap(true);
+}
+
+void frmTndText::Form_Load() {
+  if (!IsWindowStart(gTndCommandLine)) {
+    AnswerRepricing();
+    ui::Unload(*this);
+    return;
+  }
+  Projekt = vb::Mid(gTndCommandLine, 5);
+  gSortPositions = true;
+  const std::string language =
+      ProfileGetValue("GLOBAL", "LANGUAGE", "de", 8, os::AppPath() + "\\VTM_DIM.INI");
+  SetLanguage(language, os::AppPath() + "\\TNDTEXT.LNG");
+  TranslateFormMenu(hWnd());
+  TranslateForm(*this);
+  SetCaption(Caption() + " [" + Projekt + "]");
+}
+
+void frmTndText::Check1_Click() { gSortPositions = Check1.Value() == ui::vbChecked; }
+
+void frmTndText::txtfilter_KeyPress(int& KeyAscii) {
+  const int caret = txtfilter.SelStart();
+  const int prev = caret > 0 ? vb::Asc(vb::Mid(txtfilter.Text(), caret, 1)) : 0;
+  const bool separator = KeyAscii == '-' || KeyAscii == '.' || KeyAscii == ',';
+  if (separator && KeyAscii == prev) {
+    ui::Beep();
+    KeyAscii = 0;
+    return;
+  }
+  const bool accepted = KeyAscii == ui::vbKeyBack || separator || (KeyAscii >= '0' && KeyAscii <= '9') ||
+                        (KeyAscii >= 'A' && KeyAscii <= 'Z') || (KeyAscii >= 'a' && KeyAscii <= 'z');
+  if (!accepted) {
+    ui::Beep();
+    KeyAscii = 0;
+  }
+}
+
+bool frmTndText::AskForFile(const std::string& filter, const std::string& initialName) {
+  CommonDialog1.SetCancelError(true);
+  CommonDialog1.SetFilter(filter);
+  CommonDialog1.SetFileName(initialName);
+  CommonDialog1.SetDefaultExt("");
+  CommonDialog1.SetFlags(kSaveFlags);
+  try {
+    CommonDialog1.ShowSave();
+  } catch (const vb::Error& e) {
+    if (e.Number() == vb::errCancel) return false;  // a cancelled dialog says nothing
+    throw;
+  }
+  OutputPath = CommonDialog1.FileName();
+  return true;
+}
+
+void frmTndText::RunOutput(ui::CommandButton& button, const std::string& failureText,
+                           const std::string& file, const std::function<void()>& output) {
+  button.SetEnabled(false);
+  try {
+    output();
+  } catch (const std::exception& e) {
+    std::string prompt = failureText + "\r\n\r\n" + ReasonOf(e);
+    if (!file.empty()) prompt += "\r\n" + file;
+    ui::MsgBox(prompt, ui::vbInformation, "Information");
+  }
+  button.SetEnabled(true);
+}
+
+// The four exchange files are written by their own exports; the buttons
+// take the position filter as every button does.
+void frmTndText::Command1_Click() { SetPosFilter(txtfilter.Text(), Projekt); }
+void frmTndText::Command2_Click() { SetPosFilter(txtfilter.Text(), Projekt); }
+void frmTndText::Command3_Click() { SetPosFilter(txtfilter.Text(), Projekt); }
+void frmTndText::Command6_Click() { SetPosFilter(txtfilter.Text(), Projekt); }
+
+void frmTndText::Command4_Click() {
+  SetPosFilter(txtfilter.Text(), Projekt);
+  Command4.SetEnabled(false);
+  PrintTextList(Projekt);
+  Command4.SetEnabled(true);
+}
+
+void frmTndText::Command5_Click() {
+  SetPosFilter(txtfilter.Text(), Projekt);
+  const int dot = vb::InStrRev(Projekt, ".");
+  const std::string initial = vb::Left(Projekt, dot) + "TXT";
+  if (!AskForFile(LngText("ftTXT") + " (*.TXT)|*.TXT", initial)) return;
+  const std::string path = OutputPath;
+  RunOutput(Command5, "Beim schreiben trat ein Fehler auf...", path,
+            [&] { WriteTextList(Projekt, path); });
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The one window of the tender text tool: six output buttons, the sort
+// switch and the position filter. It never lists the positions: every
+// button reads the project file afresh and writes one output.
+#include <string>
+
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/forms.h"
+
+// The command line the program was started with (its start routine sets it).
+extern std::string gTndCommandLine;
+
+class frmTndText : public ui::Form {
+ public:
+  frmTndText();
+  void Form_Load() override;
+
+  void Command1_Click();
+  void Command2_Click();
+  void Command3_Click();
+  void Command4_Click();
+  void Command5_Click();
+  void Command6_Click();
+  void Check1_Click();
+  void txtfilter_KeyPress(int& KeyAscii);
+
+  // The project file: the command line from its fifth character on.
+  std::string Projekt;
+  // The file chosen in the last save dialog.
+  std::string OutputPath;
+
+  ui::Frame Frame1{this, "Frame1", {.left = 120, .top = 60, .width = 6015, .height = 4035}};
+  ui::CommandButton Command1{this, "Command1",
+                             {.container = &Frame1, .left = 120, .top = 240, .width = 2820, .height = 495,
+                              .caption = "cmdDATA4"}};
+  ui::CommandButton Command2{this, "Command2",
+                             {.container = &Frame1, .left = 3075, .top = 240, .width = 2820, .height = 495,
+                              .caption = "cmdDATA5"}};
+  ui::CommandButton Command3{this, "Command3",
+                             {.container = &Frame1, .left = 120, .top = 840, .width = 2820, .height = 495,
+                              .caption = "cmdGAEB90"}};
+  ui::CommandButton Command6{this, "Command6",
+                             {.container = &Frame1, .left = 3075, .top = 840, .width = 2820, .height = 495,
+                              .caption = "cmdGAEB1"}};
+  ui::CommandButton Command4{this, "Command4",
+                             {.container = &Frame1, .left = 120, .top = 1440, .width = 2820, .height = 495,
+                              .caption = "cmdPRINT"}};
+  ui::CommandButton Command5{this, "Command5",
+                             {.container = &Frame1, .left = 3075, .top = 1440, .width = 2820, .height = 495,
+                              .caption = "cmdTABTX"}};
+  ui::CheckBox Check1{this, "Check1",
+                      {.container = &Frame1, .left = 120, .top = 2100, .width = 5775, .height = 285,
+                       .caption = "chkSORTP"}};
+  ui::Label Label2{this, "Label2",
+                   {.container = &Frame1, .left = 120, .top = 2550, .width = 1815, .height = 255,
+                    .caption = "lblPOSFI"}};
+  ui::TextBox txtfilter{this, "txtfilter",
+                        {.container = &Frame1, .left = 1980, .top = 2505, .width = 3915, .height = 330,
+                         .toolTipText = "tltPOSFI", .font = gfx::Font{.name = "Courier New", .size = 10}}};
+  ui::Label Label1{this, "Label1",
+                   {.container = &Frame1, .left = 120, .top = 2955, .width = 5775, .height = 975,
+                    .caption = "lblHelpPF"}};
+  ui::CommonDialog CommonDialog1{this, "CommonDialog1"};
+
+ private:
+  // The save dialog of an export button: the chosen file, or false when
+  // the person cancelled.
+  bool AskForFile(const std::string& filter, const std::string& initialName);
+  // Runs an output with its button off; an error is told with its reason
+  // and the file.
+  void RunOutput(ui::CommandButton& button, const std::string& failureText, const std::string& file,
+                 const std::function<void()>& output);
+};
+
+// The start routine: true when the window is to be shown. Any other start
+// than "-vy <project>" answers the launcher's re-pricing hand-shake (a
+// clipboard holding "*" is cleared) and ends.
+bool TndStart(const std::string& commandLine);
+
+// Makes the tender text tool the current program of the suite.
+void InstallTenderTextProgram();

@@ -1,0 +1,266 @@
+// The window of the tender text tool, worked as a person works it: the
+// filter typed into its field, the buttons clicked, the save dialog
+// answered from the script; the printed list read back from the printer's
+// recording and the text list compared with a golden file.
+#include "tendertext/window/frmTndText.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "foundation/ProgramContext.h"
+#include "platform/clipboard.h"
+#include "platform/codec.h"
+#include "platform/faultyfs.h"
+#include "platform/forms_captions.h"
+#include "platform/forms_input.h"
+#include "platform/os.h"
+#include "platform/printer.h"
+#include "platform/printer_testutil.h"
+#include "platform/scripted_frontend.h"
+#include "tendertext/core/modPosSort.h"
+#include "tendertext/core/modTextList.h"
+#include "testsupport/testutil.h"
+
+namespace {
+
+using testsupport::TempDir;
+
+std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return "<missing>";
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string Names(const std::vector<const ui::Control*>& controls) {
+  std::string s;
+  for (const ui::Control* c : controls) s += c->Name() + " ";
+  return s;
+}
+
+class TndWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The program folder holds the shipped language file, templates and
+    // the master settings file.
+    os::SetAppForTesting(SUITE_DATA_DIR, "TNDTEXT");
+    InstallTenderTextProgram();
+    project = dir / "Halle.VYD";
+    std::filesystem::copy_file(TESTDATA_DIR "/MIXED.VYD", project);
+    gfx::SetQueuesForTesting({}, "");
+    gfx::SetPdfFolder(dir.Mkdir("pdf"));
+  }
+  void TearDown() override {
+    SetTextListObserverForTesting(nullptr);
+    gfx::SetPdfFolder("");
+    os::SetAppForTesting("", "");
+    SetCurrentProgram(SuiteProgram::Louvre);
+    gSortPositions = true;
+    PosFilter.clear();
+  }
+
+  frmTndText& Open() {
+    EXPECT_TRUE(TndStart("-vy " + project));
+    frmTndText& w = ui::Default<frmTndText>();
+    w.Show();
+    return w;
+  }
+
+  ui::ScriptedFrontEnd& fe = ui::TestFrontEnd();
+  TempDir dir{"tndtext"};
+  std::string project;
+};
+
+TEST_F(TndWindow, LoadsTranslatedWithTheProjectInItsCaption) {
+  frmTndText& w = Open();
+  EXPECT_EQ(w.Projekt, project);
+  EXPECT_EQ(w.Caption(), "Ausschreibungstexte [" + project + "]");
+  EXPECT_EQ(w.Command5.Caption(), "&Textliste");
+  EXPECT_EQ(w.txtfilter.ToolTipText(), "Positionen oder Bereiche, z. B. 01.001-01.005,02.003");
+  EXPECT_EQ(w.Check1.Value(), ui::vbChecked);
+  EXPECT_TRUE(gSortPositions);
+  ui::user::Click(w.Check1);
+  EXPECT_FALSE(gSortPositions);
+}
+
+TEST_F(TndWindow, AnEmptyProjectNameLeavesTheBracketsEmpty) {
+  ASSERT_TRUE(TndStart("-vy "));
+  frmTndText& w = ui::Default<frmTndText>();
+  w.Show();
+  EXPECT_EQ(w.Caption(), "Ausschreibungstexte []");
+}
+
+TEST_F(TndWindow, TheShippedCaptionsFitAndNoControlsOverlap) {
+  frmTndText& w = Open();
+  EXPECT_EQ(Names(ui::CutCaptions(w)), "");
+  EXPECT_TRUE(ui::OverlappingControls(w).empty());
+}
+
+// The tool reads its texts with room for 127 characters: a longer text
+// would come out cut.
+TEST_F(TndWindow, EveryShippedTextFitsTheRoomItIsReadWith) {
+  const std::string lng = codec::Cp1252ToUtf8(Bytes(SUITE_DATA_DIR "/TNDTEXT.LNG"));
+  std::istringstream lines(lng);
+  std::string line;
+  int texts = 0;
+  while (std::getline(lines, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const size_t eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    ++texts;
+    EXPECT_LE(vb::Len(line.substr(eq + 1)), 127) << line;
+  }
+  EXPECT_GT(texts, 0);
+}
+
+TEST_F(TndWindow, TheFilterFieldTakesOnlyWhatItsSyntaxNeeds) {
+  frmTndText& w = Open();
+  ui::user::Focus(w.txtfilter);
+  ui::user::Type(w.txtfilter, "1..2");
+  EXPECT_EQ(w.txtfilter.Text(), "1.2");
+  EXPECT_EQ(fe.Beeps(), 1);
+  ui::user::Type(w.txtfilter, "-,,x");
+  EXPECT_EQ(w.txtfilter.Text(), "1.2-,x");
+  ui::user::Type(w.txtfilter, " ;/");
+  EXPECT_EQ(w.txtfilter.Text(), "1.2-,x");
+  EXPECT_EQ(fe.Beeps(), 5);
+  w.txtfilter.SetText("");
+  ui::user::Type(w.txtfilter, "1.-2");
+  EXPECT_EQ(w.txtfilter.Text(), "1.-2");
+}
+
+TEST_F(TndWindow, StartsOtherThanWithAProjectAnswerTheRepricingHandshake) {
+  ui::Clipboard().SetText("*");
+  EXPECT_FALSE(TndStart("-pu " + project));
+  EXPECT_EQ(ui::Clipboard().GetText(), "");
+  ui::Clipboard().SetText("Notiz");
+  EXPECT_FALSE(TndStart(""));
+  EXPECT_EQ(ui::Clipboard().GetText(), "Notiz");
+  EXPECT_EQ(ui::LoadedDefault<frmTndText>(), nullptr);
+}
+
+// The text list of the fixture: every program's position sorted by number,
+// an alternative and a contingency position with their kind lines, the free
+// text before the DATANORM text, and the second of two positions with the
+// same text number in a row with short text and "as before".
+TEST_F(TndWindow, TheTextListButtonWritesTheGoldenList) {
+  frmTndText& w = Open();
+  const std::string out = dir / "Halle.TXT";
+  fe.ExpectSaveDialog(out);
+  ui::user::Click(w.Command5);
+  ASSERT_EQ(fe.FileDialogs().size(), 1u);
+  EXPECT_EQ(fe.FileDialogs()[0].fileName, dir / "Halle.TXT");
+  EXPECT_EQ(fe.FileDialogs()[0].filter, "Textdatei (*.TXT)|*.TXT");
+  EXPECT_TRUE(w.Command5.Enabled());
+  EXPECT_EQ(w.OutputPath, out);
+  EXPECT_EQ(Bytes(out), Bytes(TESTDATA_DIR "/MIXED.expected.TXT"));
+}
+
+TEST_F(TndWindow, TheFilterChoosesThePositionsOfTheList) {
+  frmTndText& w = Open();
+  const std::string out = dir / "Teil.TXT";
+  ui::user::Focus(w.txtfilter);
+  ui::user::Type(w.txtfilter, "01.002-01.003,02.004");
+  fe.ExpectSaveDialog(out);
+  ui::user::Click(w.Command5);
+  const std::string text = codec::Cp1252ToUtf8(Bytes(out));
+  EXPECT_NE(text.find("01.002\t2\t"), std::string::npos);
+  EXPECT_NE(text.find("01.003\t1\t"), std::string::npos);
+  EXPECT_NE(text.find("02.004\t1\t"), std::string::npos);
+  EXPECT_EQ(text.find("01.001\t"), std::string::npos);
+  EXPECT_EQ(text.find("02.002\t"), std::string::npos);
+}
+
+TEST_F(TndWindow, ACancelledSaveDialogWritesNothingAndSaysNothing) {
+  frmTndText& w = Open();
+  fe.ExpectSaveDialog(std::nullopt);
+  ui::user::Click(w.Command5);
+  EXPECT_TRUE(w.Command5.Enabled());
+  EXPECT_EQ(Bytes(dir / "Halle.TXT"), "<missing>");
+  EXPECT_TRUE(fe.Shown().empty());
+}
+
+// A write that fails half-way leaves the file that was there, no temporary
+// file beside it, and tells the reason and the file.
+TEST_F(TndWindow, AFailedWriteKeepsTheOldFileAndSaysWhy) {
+  frmTndText& w = Open();
+  const std::string out = dir / "Halle.TXT";
+  std::ofstream(out, std::ios::binary) << "old list";
+  fsys::FaultyFs faulty;
+  faulty.FailAt(fsys::Step::Write, 2, 61);
+  fsys::SetCurrent(&faulty);
+  fe.ExpectSaveDialog(out);
+  fe.ExpectMsgBox("Beim schreiben trat ein Fehler auf...");
+  ui::user::Click(w.Command5);
+  fsys::SetCurrent(nullptr);
+  ASSERT_EQ(fe.Shown().size(), 1u);
+  EXPECT_NE(fe.Shown()[0].prompt.find(out), std::string::npos);
+  EXPECT_NE(fe.Shown()[0].prompt.find(vb::ErrorText(61)), std::string::npos) << fe.Shown()[0].prompt;
+  EXPECT_EQ(fe.Shown()[0].title, "Information");
+  EXPECT_EQ(Bytes(out), "old list");
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"Halle.TXT", "Halle.VYD", "pdf"}));
+  EXPECT_TRUE(w.Command5.Enabled());
+}
+
+// The printed list, read back from the printer's recording.
+TEST_F(TndWindow, ThePrintButtonPrintsTheTenderList) {
+  frmTndText& w = Open();
+  std::vector<gfx::PrintedPage> pages;
+  SetTextListObserverForTesting([&](const std::vector<gfx::PrintedPage>& p) { pages = p; });
+  ui::user::Click(w.Command4);
+  ASSERT_EQ(pages.size(), 1u);
+  const double cell = printtest::CellWidth(pages[0], 10);
+  ASSERT_GT(cell, 0);
+  const std::vector<std::string> lines = printtest::Lines(pages[0], cell);
+  const auto has = [&](const std::string& part) {
+    for (const std::string& l : lines)
+      if (l.find(part) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(has("Projekt:             2026-17 Neubau Lagerhalle Süd"));
+  EXPECT_TRUE(has("LV:                   3 Lüftung"));
+  EXPECT_TRUE(has("      01.00112 Deckenluftdurchlass Typ XBQ0"));
+  EXPECT_TRUE(has("-- Alternativposition --"));
+  EXPECT_TRUE(has("--- Eventualposition ---"));
+  EXPECT_TRUE(has("Anschluss seitlich."));
+  EXPECT_TRUE(has("Wetterschutzgitter QW wie vorbeschrieben"));
+  EXPECT_TRUE(has("Decken, Feuer-"));  // a hyphenation mark of the template
+  EXPECT_TRUE(has("               widerstand 90 Minuten"));
+  EXPECT_TRUE(has("-1-"));
+  if (::testing::Test::HasFailure())
+    for (const std::string& l : lines) std::printf("|%s|\n", l.c_str());
+  EXPECT_TRUE(w.Command4.Enabled());
+  EXPECT_NE(LastTextListPdf(), "");
+  ASSERT_TRUE(std::filesystem::exists(LastTextListPdf()));
+  // The PDF reads as the list where the poppler tools are installed.
+  if (std::system("command -v pdftotext >/dev/null 2>&1") == 0) {
+    const std::string txt = dir / "list.txt";
+    ASSERT_EQ(std::system(("pdftotext -layout '" + LastTextListPdf() + "' '" + txt + "'").c_str()), 0);
+    const std::string text = Bytes(txt);
+    EXPECT_NE(text.find("-- Alternativposition --"), std::string::npos);
+    EXPECT_NE(text.find("Wetterschutzgitter QW wie vorbeschrieben"), std::string::npos);
+    EXPECT_NE(text.find("Projekt:"), std::string::npos);
+  }
+}
+
+// A job the printer cannot finish (here: the PDF printer's folder is not
+// there) shows the print error box and is dropped; the button is on again.
+TEST_F(TndWindow, APrinterErrorShowsThePrintErrorAndDropsTheJob) {
+  frmTndText& w = Open();
+  gfx::SetPdfFolder(dir / "no/such/folder");
+  std::ofstream(dir / "no", std::ios::binary) << "a file, not a folder";
+  fe.ExpectMsgBox("Beim Drucken ist ein Fehler aufgetreten");
+  ui::user::Click(w.Command4);
+  ASSERT_EQ(fe.Shown().size(), 1u);
+  EXPECT_EQ(fe.Shown()[0].title, "Warnung");
+  EXPECT_EQ(LastTextListPdf(), "");
+  EXPECT_FALSE(gfx::CurrentPrinter().JobStarted());
+  EXPECT_TRUE(w.Command4.Enabled());
+}
+
+}  // namespace
