@@ -6,8 +6,8 @@
 #include "platform/profile.h"
 #include "platform/vberror.h"
 #include "platform/vbruntime.h"
-#include "tendertext/core/modCondition.h"
-#include "tendertext/core/modProfile.h"
+#include "foundation/modCondition.h"
+#include "foundation/modProfile.h"
 
 std::array<std::string, 36> TemplateParams = [] {
   std::array<std::string, 36> p;

@@ -10,8 +10,8 @@
 #include "platform/frontend.h"
 #include "platform/vbconvert.h"
 #include "platform/vbruntime.h"
-#include "tendertext/core/modPosSort.h"
-#include "tendertext/core/modProfile.h"
+#include "foundation/modPosSort.h"
+#include "foundation/modProfile.h"
 #include "tendertext/core/modTemplate.h"
 #include "tendertext/core/modTextLine.h"
 

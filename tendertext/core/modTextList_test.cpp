@@ -9,7 +9,7 @@
 #include "foundation/SPRACHEN.h"
 #include "platform/codec.h"
 #include "platform/os.h"
-#include "tendertext/core/modPosSort.h"
+#include "foundation/modPosSort.h"
 #include "testsupport/testutil.h"
 
 namespace {

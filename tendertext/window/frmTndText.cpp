@@ -7,8 +7,8 @@
 #include "platform/os.h"
 #include "platform/vberror.h"
 #include "platform/vbruntime.h"
-#include "tendertext/core/modPosSort.h"
-#include "tendertext/core/modProfile.h"
+#include "foundation/modPosSort.h"
+#include "foundation/modProfile.h"
 #include "tendertext/core/modTextList.h"
 
 std::string gTndCommandLine;

@@ -21,7 +21,7 @@
 #include "platform/printer.h"
 #include "platform/printer_testutil.h"
 #include "platform/scripted_frontend.h"
-#include "tendertext/core/modPosSort.h"
+#include "foundation/modPosSort.h"
 #include "tendertext/core/modTextList.h"
 #include "testsupport/testutil.h"
 

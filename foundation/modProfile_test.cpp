@@ -1,4 +1,4 @@
-#include "tendertext/core/modProfile.h"
+#include "foundation/modProfile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tendertext/core/modCondition.h"
+#include "foundation/modCondition.h"
 
 #include "platform/vbruntime.h"
 

@@ -1,10 +1,10 @@
-#include "tendertext/core/modPosSort.h"
+#include "foundation/modPosSort.h"
 
 #include <algorithm>
 
 #include "foundation/modIniIO.h"
-#include "tendertext/core/modCondition.h"
-#include "tendertext/core/modProfile.h"
+#include "foundation/modCondition.h"
+#include "foundation/modProfile.h"
 #include "platform/vbruntime.h"
 
 std::array<int, 6> LevelWidths{};

@@ -1,8 +1,8 @@
-#include "tendertext/core/modPosSort.h"
+#include "foundation/modPosSort.h"
 
 #include <gtest/gtest.h>
 
-#include "tendertext/core/modProfile.h"
+#include "foundation/modProfile.h"
 #include "testsupport/testutil.h"
 
 namespace {
