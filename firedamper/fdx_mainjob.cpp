@@ -25,8 +25,10 @@
 #include "firedamper/core/FdxStart.h"
 #include "firedamper/core/clsInterOp.h"
 #include "firedamper/installation/frmWand.h"
+#include "firedamper/installation/ZEICHNEN.h"
 #include "firedamper/installation/frmZUBEH.h"
 #include "foundation/MainJob.h"
+#include "foundation/SPRACHEN.h"
 #include "foundation/mainjob/MainJobRun.h"
 #include "foundation/modIniIO.h"
 #include "platform/forms.h"
@@ -37,9 +39,9 @@ namespace {
 
 // The person at the windows: the store window is answered with its kind N
 // button, the accessories dialog stores its first storable row once for
-// one damper, the wall designer prints its installation sheet and is left
-// with OK, the CSV dialog with OK, its save dialog with the job's file, a
-// printer dialog with OK.
+// one damper, the wall designer prints its installation sheet with the
+// frame ER1 and is left with OK, the CSV dialog with OK, its save dialog
+// with the job's file, a printer dialog with OK.
 class Person : public JobPerson {
  public:
   using JobPerson::JobPerson;
@@ -47,6 +49,8 @@ class Person : public JobPerson {
   std::string accessoryRow;  // what the accessories dialog stored
   std::string accessoryWidth, accessoryHeight;
   bool wallSheetPrinted = false;
+  std::string wallVariant;     // the designer's variant when it printed
+  int wallFontPoints = 0;      // the points of its stroke font then
 
  protected:
   // Picks the entry that reads `text` (the list stays as it is without
@@ -83,6 +87,11 @@ class Person : public JobPerson {
       if (z.Visible()) Press(z.cmdDone);
     } else if (name == "frmWand") {
       auto& d = static_cast<frmWand&>(form);
+      // The frame ER1: a variant whose sheet has a drawing, so that the
+      // sheet shows a dimension with its figure.
+      Choose(d.cmbEBvar, LngText("txtEBiER1"));
+      wallVariant = d.cmbEBvar.Text();
+      wallFontPoints = fdx::ZEICHNEN::StrokeFont.GlyphPointCount;
       Say("  wall designer: variant \"" + d.cmbEBvar.Text() + "\", print button, then OK");
       Press(d.cmdPrint);
       wallSheetPrinted = true;
@@ -209,6 +218,8 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
     pdfWall = run.Printed("FDX-installation.pdf", "the wall designer's print button", [&] {
       ui::user::Click(w.mnuWallHelp);
       Check(person.wallSheetPrinted, "the wall designer did not open");
+      Check(person.wallVariant == LngText("txtEBiER1"), "the wall designer does not offer the frame ER1");
+      Check(person.wallFontPoints > 0, "the wall designer has no stroke font for the figures of its sheet");
     });
     Say("10. Release the automation class (the program closes its windows)");
   }

@@ -1,83 +1,100 @@
-// The stroke font: glyph parsing, transformation and drawing.
+// The stroke font: glyph parsing, transformation and drawing, one code for
+// every program's variant.
 #include "foundation/StrokeFont.h"
 
 #include <cmath>
 #include <cstdlib>
 
 #include "foundation/modIniIO.h"
+#include "platform/codec.h"
 #include "platform/os.h"
+#include "platform/vbconvert.h"
+#include "platform/vberror.h"
 #include "platform/vbruntime.h"
 
 StrokeFontTables StrokeFont;
 TransformedGlyph CurrentGlyph;
 
+namespace stroke {
+
 namespace {
 
+// The π the drawings were laid out with: device points come out as they
+// always did.
 constexpr double kPi = 3.141592653585;
-constexpr int kMaxPoints = 2001;
-constexpr int kMaxGlyphPoints = 31;
+constexpr int kLastPoint = 2000;
+constexpr int kLastCode = 255;
 
 }  // namespace
 
-void LoadStrokeFont() {
-  StrokeFont.GlyphStart.fill(0);
-  StrokeFont.GlyphPointCount = 0;
+void LoadStrokeFont(StrokeFontTables& font, const Variant& variant) {
+  font.GlyphStart.fill(0);
+  font.GlyphPointCount = 0;
   const std::string file = os::AppPath() + "/STD.VGF";
-  for (int k = 1; k <= 126; ++k) {
+  for (int k = variant.FirstCode; k <= variant.LastCode && k <= kLastCode; ++k) {
     std::string value = IniGetValue("SIMP", std::to_string(k), "", 0, file);
-    ParseGlyph(value);
-    StrokeFont.GlyphStart[static_cast<size_t>(k + 1)] = StrokeFont.GlyphPointCount;
+    ParseGlyph(font, variant, value);
+    font.GlyphStart[static_cast<size_t>(k + 1)] = font.GlyphPointCount;
   }
 }
 
-void ParseGlyph(std::string& s) {
-  auto& f = StrokeFont;
-  do {
+bool ParseGlyph(StrokeFontTables& font, const Variant& variant, std::string& s) {
+  for (;;) {
+    const int n = font.GlyphPointCount;
+    // A full table: an error, or the rest of the font is read and dropped.
+    const bool room = n <= kLastPoint;
+    if (!room && variant.LimitsRaise) vb::Raise(vb::errSubscript);
     const std::int16_t x = vb::CInt(vb::Val(s));
+    if (room) font.GlyphPointX[static_cast<size_t>(n)] = x;
     const size_t semicolon = s.find(';');
-    if (semicolon == std::string::npos) break;
+    if (semicolon == std::string::npos) return false;
     s.erase(0, semicolon + 1);
     const std::int16_t y = vb::CInt(vb::Val(s));
+    if (room) font.GlyphPointY[static_cast<size_t>(n)] = y;
     const size_t comma = s.find(',');
-    if (comma == std::string::npos) break;
+    if (comma == std::string::npos) return false;
     s.erase(0, comma + 1);
-    if (f.GlyphPointCount < kMaxPoints) {
-      f.GlyphPointX[static_cast<size_t>(f.GlyphPointCount)] = x;
-      f.GlyphPointY[static_cast<size_t>(f.GlyphPointCount)] = y;
-      ++f.GlyphPointCount;
-    }
-  } while (!s.empty());
+    if (room) ++font.GlyphPointCount;
+    if (s.empty()) return true;
+  }
 }
 
-void TransformGlyph(std::int16_t code, std::int16_t angle, double& x, double& y,
+void TransformGlyph(const StrokeFontTables& font, const Variant& variant, TransformedGlyph& g,
+                    std::int16_t code, std::int16_t angle, double& x, double& y,
                     std::int16_t size) {
   const double a = angle * kPi / 180;
   const double c = std::cos(a);
   const double s = std::sin(a);
-  const double f = size / 1280.0;
-  CurrentGlyph.PointCount = 0;
-  if (code >= 0 && code < 128) {
-    const int first = StrokeFont.GlyphStart[static_cast<size_t>(code)];
-    const int next = StrokeFont.GlyphStart[static_cast<size_t>(code + 1)];
-    for (int j = first; j < next && CurrentGlyph.PointCount < kMaxGlyphPoints; ++j) {
-      const double X = std::abs(StrokeFont.GlyphPointX[static_cast<size_t>(j)]);
-      const double Y = std::abs(StrokeFont.GlyphPointY[static_cast<size_t>(j)]) - 128.0;
-      const auto i = static_cast<size_t>(CurrentGlyph.PointCount);
-      CurrentGlyph.GlyphPenDown[i] = StrokeFont.GlyphPointX[static_cast<size_t>(j)] >= 0;
-      CurrentGlyph.GlyphDeviceX[i] = f * (c * X + s * Y) + x;
-      CurrentGlyph.GlyphDeviceY[i] = f * (c * Y - s * X) + y;
-      ++CurrentGlyph.PointCount;
+  const double f = size / variant.UnitsPerSize;
+  const bool known = code >= 0 && code <= kLastCode;
+  if (!known && variant.LimitsRaise) vb::Raise(vb::errSubscript);
+  g.PointCount = 0;
+  if (known) {
+    const int first = font.GlyphStart[static_cast<size_t>(code)];
+    const int next = font.GlyphStart[static_cast<size_t>(code + 1)];
+    for (int j = first; j < next; ++j) {
+      if (g.PointCount >= variant.MaxGlyphPoints) {
+        if (variant.LimitsRaise) vb::Raise(vb::errSubscript);
+        break;
+      }
+      const auto px = font.GlyphPointX[static_cast<size_t>(j)];
+      const double X = std::abs(px);
+      const double Y = std::abs(font.GlyphPointY[static_cast<size_t>(j)]) - 128.0;
+      const auto i = static_cast<size_t>(g.PointCount);
+      g.GlyphPenDown[i] = px >= 0;
+      g.GlyphDeviceX[i] = f * (c * X + s * Y) + x;
+      g.GlyphDeviceY[i] = f * (c * Y - s * X) + y;
+      ++g.PointCount;
     }
   }
-  x = x + size * c / 12;
-  y = y - size * s / 12;
+  x = x + size * c / variant.AdvanceDivisor;
+  y = y - size * s / variant.AdvanceDivisor;
 }
 
-void DrawGlyph(gfx::Surface& target) {
-  const int n = CurrentGlyph.PointCount;
-  if (n == 0) return;
+void DrawGlyph(gfx::Surface& target, const TransformedGlyph& g) {
+  const int n = g.PointCount;
+  if (n <= 0) return;
   const std::int32_t colour = target.ForeColor();
-  const auto& g = CurrentGlyph;
   for (int i = 0; i <= n - 2; ++i) {
     const auto a = static_cast<size_t>(i), b = static_cast<size_t>(i + 1);
     if (g.GlyphPenDown[b]) {
@@ -91,13 +108,31 @@ void DrawGlyph(gfx::Surface& target) {
   target.PSet(g.GlyphDeviceX[last], g.GlyphDeviceY[last], colour);
 }
 
+void DrawStrokeText(gfx::Surface& target, const StrokeFontTables& font, const Variant& variant,
+                    TransformedGlyph& glyph, const std::string& text, double x, double y,
+                    std::int16_t size, std::int16_t angle) {
+  for (const unsigned char code : codec::Utf8ToCp1252(text)) {
+    TransformGlyph(font, variant, glyph, static_cast<std::int16_t>(code), angle, x, y, size);
+    DrawGlyph(target, glyph);
+  }
+}
+
+}  // namespace stroke
+
+void LoadStrokeFont() { stroke::LoadStrokeFont(StrokeFont, kSketchFont); }
+
+void LoadStrokeFont(const stroke::Variant& codes) { stroke::LoadStrokeFont(StrokeFont, codes); }
+
+void ParseGlyph(std::string& text) { stroke::ParseGlyph(StrokeFont, kSketchFont, text); }
+
+void TransformGlyph(std::int16_t code, std::int16_t angle, double& x, double& y,
+                    std::int16_t size) {
+  stroke::TransformGlyph(StrokeFont, kSketchFont, CurrentGlyph, code, angle, x, y, size);
+}
+
+void DrawGlyph(gfx::Surface& target) { stroke::DrawGlyph(target, CurrentGlyph); }
+
 void DrawStrokeText(gfx::Surface& target, const std::string& text, std::int16_t x,
                     std::int16_t y, std::int16_t size, std::int16_t angle) {
-  double px = x, py = y;
-  const int n = vb::Len(text);
-  for (int i = 1; i <= n; ++i) {
-    const int code = vb::Asc(vb::Mid(text, i, 1));
-    TransformGlyph(static_cast<std::int16_t>(code), angle, px, py, size);
-    DrawGlyph(target);
-  }
+  stroke::DrawStrokeText(target, StrokeFont, kSketchFont, CurrentGlyph, text, x, y, size, angle);
 }

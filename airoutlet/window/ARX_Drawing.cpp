@@ -8,9 +8,7 @@
 
 #include "airoutlet/model/TypeTexts.h"
 #include "foundation/SPRACHEN.h"
-#include "foundation/modIniIO.h"
 #include "platform/codec.h"
-#include "platform/os.h"
 #include "platform/printer.h"
 #include "platform/vbruntime.h"
 
@@ -22,8 +20,6 @@ GlyphBuffer Glyph;
 
 namespace {
 
-constexpr int kMaxPoints = 2001;
-constexpr int kMaxGlyphPoints = 41;
 constexpr std::int32_t kBlack = 0;
 constexpr std::int32_t kRed = 255;
 constexpr std::int32_t kGreen = 65280;
@@ -55,39 +51,9 @@ void Box(gfx::Surface& t, double x1, double y1, double x2, double y2) {
 
 }  // namespace
 
-void LoadStrokeFont() {
-  StrokeFont.GlyphStart.fill(0);
-  StrokeFont.PointCount = 0;
-  const std::string file = os::AppPath() + "/STD.VGF";
-  for (int k = 33; k <= 254; ++k) {
-    std::string value = IniGetValue("SIMP", std::to_string(k), "", 0, file);
-    ParseGlyph(value);
-    StrokeFont.GlyphStart[static_cast<size_t>(k + 1)] = StrokeFont.PointCount;
-  }
-  // Code 255 and the end entry behind it: no points.
-  StrokeFont.GlyphStart[256] = StrokeFont.PointCount;
-}
+void LoadStrokeFont() { stroke::LoadStrokeFont(StrokeFont, kFont); }
 
-bool ParseGlyph(std::string& s) {
-  auto& f = StrokeFont;
-  for (;;) {
-    const std::int16_t x = ToInt(vb::Val(s));
-    const size_t semicolon = s.find(';');
-    if (semicolon == std::string::npos) return false;
-    s.erase(0, semicolon + 1);
-    const std::int16_t y = ToInt(vb::Val(s));
-    const size_t comma = s.find(',');
-    if (comma == std::string::npos) return false;
-    s.erase(0, comma + 1);
-    // A font larger than the tables loses its last points, not memory.
-    if (f.PointCount < kMaxPoints) {
-      f.GlyphPointX[static_cast<size_t>(f.PointCount)] = x;
-      f.GlyphPointY[static_cast<size_t>(f.PointCount)] = y;
-      ++f.PointCount;
-    }
-    if (s.empty()) return true;
-  }
-}
+bool ParseGlyph(std::string& s) { return stroke::ParseGlyph(StrokeFont, kFont, s); }
 
 void SetupDrawing(gfx::Surface& target, const std::vector<PlanPoint>& frame) {
   auto& d = DrawingFrame;
@@ -140,51 +106,14 @@ std::int32_t DrawScale(double length) { return ToLong(DrawingFrame.ScaleX * leng
 
 void TransformGlyph(std::int16_t code, std::int16_t angle, double& penX, double& penY,
                     std::int16_t size) {
-  const double a = angle * kPi / 180;
-  const double c = std::cos(a);
-  const double s = std::sin(a);
-  const double k = size / 128.0;
-  Glyph.GlyphPointCount = 0;
-  if (code >= 0 && code <= 255) {
-    const int first = StrokeFont.GlyphStart[static_cast<size_t>(code)];
-    const int last = StrokeFont.GlyphStart[static_cast<size_t>(code + 1)];
-    for (int p = first; p < last && Glyph.GlyphPointCount < kMaxGlyphPoints; ++p) {
-      const int x = StrokeFont.GlyphPointX[static_cast<size_t>(p)];
-      const int y = StrokeFont.GlyphPointY[static_cast<size_t>(p)];
-      const auto i = static_cast<size_t>(Glyph.GlyphPointCount);
-      Glyph.PenDown[i] = x >= 0;
-      const double u = std::abs(x);
-      const double v = std::abs(y) - 128;
-      Glyph.GlyphX[i] = k * (u * c + v * s) + penX;
-      Glyph.GlyphY[i] = k * (v * c - u * s) + penY;
-      ++Glyph.GlyphPointCount;
-    }
-  }
-  penX = penX + size * c / 1.2;
-  penY = penY - size * s / 1.2;
+  stroke::TransformGlyph(StrokeFont, kFont, Glyph, code, angle, penX, penY, size);
 }
 
-void DrawGlyph(gfx::Surface& target) {
-  const int n = Glyph.GlyphPointCount;
-  if (n <= 0) return;
-  for (int i = 0; i + 1 < n; ++i) {
-    const auto a = static_cast<size_t>(i), b = static_cast<size_t>(i + 1);
-    if (!Glyph.PenDown[b])
-      target.PSet(Glyph.GlyphX[a], Glyph.GlyphY[a]);
-    else
-      target.Line(Glyph.GlyphX[a], Glyph.GlyphY[a], Glyph.GlyphX[b], Glyph.GlyphY[b]);
-  }
-  const auto l = static_cast<size_t>(n - 1);
-  target.PSet(Glyph.GlyphX[l], Glyph.GlyphY[l]);
-}
+void DrawGlyph(gfx::Surface& target) { stroke::DrawGlyph(target, Glyph); }
 
 void DrawStrokeText(gfx::Surface& target, const std::string& text, std::int16_t x,
                     std::int16_t y, std::int16_t size, std::int16_t angle) {
-  double penX = x, penY = y;
-  for (unsigned char ch : codec::Utf8ToCp1252(text)) {
-    TransformGlyph(static_cast<std::int16_t>(ch), angle, penX, penY, size);
-    DrawGlyph(target);
-  }
+  stroke::DrawStrokeText(target, StrokeFont, kFont, Glyph, text, x, y, size, angle);
 }
 
 void DrawThickPolygon(gfx::Surface& target, const std::vector<PlanPoint>& points) {

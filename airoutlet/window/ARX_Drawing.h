@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/StrokeGlyphs.h"
 #include "platform/surface.h"
 
 namespace ZEICHNEN {
@@ -21,23 +22,20 @@ struct DrawingFrameState {
 };
 extern DrawingFrameState DrawingFrame;
 
-// The glyphs of codes 33..254. GlyphStart has an end entry for every code,
-// so code 255 (and anything else without a glyph) has no points.
-struct StrokeFontTables {
-  std::array<std::int16_t, 257> GlyphStart{};
-  std::array<std::int16_t, 2001> GlyphPointX{};
-  std::array<std::int16_t, 2001> GlyphPointY{};
-  std::int16_t PointCount = 0;
-};
+// The program's font: the suite's stroke font (foundation/StrokeFont) read
+// with codes 33..254, the size being the cell height (128 font units) and
+// the advance Size / 1.2, at most 41 points per glyph. Points beyond the
+// tables are dropped; code 255 and every code without a key have no
+// points.
+using ::StrokeFontTables;
+using GlyphBuffer = ::TransformedGlyph;  // GlyphDeviceX, GlyphDeviceY, GlyphPenDown, PointCount
+inline constexpr stroke::Variant kFont{.FirstCode = 33,
+                                       .LastCode = 254,
+                                       .UnitsPerSize = 128,
+                                       .AdvanceDivisor = 1.2,
+                                       .MaxGlyphPoints = 41,
+                                       .LimitsRaise = false};
 extern StrokeFontTables StrokeFont;
-
-// One character transformed to device units; points past 41 are dropped.
-struct GlyphBuffer {
-  std::array<double, 41> GlyphX{};
-  std::array<double, 41> GlyphY{};
-  std::array<bool, 41> PenDown{};
-  std::int16_t GlyphPointCount = 0;
-};
 extern GlyphBuffer Glyph;
 
 struct PlanPoint {

@@ -42,7 +42,7 @@ void DashFont() {
     }
   }
   StrokeFont.GlyphStart[256] = n;
-  StrokeFont.PointCount = n;
+  StrokeFont.GlyphPointCount = n;
 }
 
 gfx::Surface Box5000x3000() {
@@ -105,7 +105,7 @@ TEST(ArxDrawingTest, ParseGlyphReadsPointsUpToTheFirstMissingSeparator) {
     StrokeFont = {};
     std::string t = c.text;
     EXPECT_EQ(ParseGlyph(t), c.result) << c.text;
-    EXPECT_EQ(StrokeFont.PointCount, c.points) << c.text;
+    EXPECT_EQ(StrokeFont.GlyphPointCount, c.points) << c.text;
   }
   StrokeFont = {};
   std::string t = "10.6;-20.4,";
@@ -135,7 +135,7 @@ TEST(ArxDrawingTest, LoadStrokeFontReadsTheShippedFontAndCode255IsEmpty) {
   EXPECT_EQ(StrokeFont.GlyphStart[256], StrokeFont.GlyphStart[255]);
   double x = 0, y = 0;
   TransformGlyph(255, 0, x, y, 120);
-  EXPECT_EQ(Glyph.GlyphPointCount, 0);
+  EXPECT_EQ(Glyph.PointCount, 0);
   EXPECT_DOUBLE_EQ(x, 100);
 }
 

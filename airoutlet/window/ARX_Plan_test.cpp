@@ -37,7 +37,7 @@ void SpellingFont() {
     }
   }
   f.GlyphStart[256] = n;
-  f.PointCount = n;
+  f.GlyphPointCount = n;
 }
 
 struct Label {

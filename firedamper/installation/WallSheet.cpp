@@ -4,6 +4,7 @@
 #include "firedamper/installation/WallDrawing.h"
 #include "firedamper/installation/frmWand.h"
 #include "firedamper/model/DamperState.h"
+#include "foundation/ListPrint.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/ZEICHNEN.h"
 #include "platform/printer.h"
@@ -293,7 +294,9 @@ void PrintSheetHead(gfx::Printer& p) {
   p.SetCurrentX(0);
   p.SetCurrentY(72);
   p.Print();
-  p.Print(SheetDateLine(n, vb::FormatDate(vb::Date(), "DD/MMMM YYYY")));
+  // The date as every other print of the suite writes it ("16. Dezember
+  // 2026").
+  p.Print(SheetDateLine(n, listprint::PrintDate()));
 }
 
 WallSheetTexts TextsOf(frmWand& form) {

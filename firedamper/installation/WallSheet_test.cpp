@@ -309,7 +309,8 @@ TEST_F(WallSheetPrintTest, DesignerSheetIsOneLandscapePageOfTextThenPicture) {
   // The date ends in column n = width / width of "W" - 9.
   const double w = printer.TextWidth("W");
   const int n = vb::CInt(printer.ScaleWidth() / w - 9);
-  const std::string date = vb::FormatDate(vb::Date(), "DD/MMMM YYYY");
+  // Day, the separator and a blank, then the month written out.
+  const std::string date = vb::FormatDate(vb::Date(), "DD") + ". " + vb::FormatDate(vb::Date(), "MMMM YYYY");
   EXPECT_EQ(texts[0]->text, vb::Space(n - vb::Len(date)) + date);
   EXPECT_EQ(texts[1]->text, "        txtEBVar       : iER1");
   EXPECT_EQ(texts[5]->text, "        1. Lage        :12.5 mm; 0.5 mm 12.5 mm");  // empty lines print no text

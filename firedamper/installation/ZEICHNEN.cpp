@@ -6,9 +6,6 @@
 
 #include <cmath>
 
-#include "foundation/modIniIO.h"
-#include "platform/codec.h"
-#include "platform/os.h"
 #include "platform/vbruntime.h"
 
 namespace fdx::ZEICHNEN {
@@ -19,8 +16,6 @@ namespace {
 
 constexpr double kTwoPi = 6.28318530717;
 constexpr double k15Degrees = 0.26179938779875;
-constexpr int kLastPoint = 2000;
-constexpr int kLastGlyphPoint = 30;
 
 void DeviceLine(gfx::Surface& target, double x1, double y1, double x2, double y2) {
   target.Line(DrawX(x1), DrawY(y1), DrawX(x2), DrawY(y2), target.ForeColor());
@@ -42,70 +37,22 @@ std::int32_t DrawLen(double length) {
   return vb::CLng(vb::Checked(ViewTransform.ScaleX * length));
 }
 
-void LoadStrokeFont() {
-  StrokeFont.GlyphStart.fill(0);
-  StrokeFont.GlyphPointCount = 0;
-  const std::string file = os::AppPath() + "/STD.VGF";
-  for (int code = 1; code <= 255; ++code) {
-    std::string value = IniGetValue("SIMP", std::to_string(code), "", 0, file);
-    ParseGlyph(value);
-    StrokeFont.GlyphStart[static_cast<size_t>(code + 1)] = StrokeFont.GlyphPointCount;
-  }
-}
+void LoadStrokeFont() { stroke::LoadStrokeFont(StrokeFont, kFont); }
 
-void ParseGlyph(std::string& value) {
-  auto& f = StrokeFont;
-  for (;;) {
-    const int n = f.GlyphPointCount;
-    if (n > kLastPoint) vb::Raise(vb::errSubscript);
-    f.GlyphPointX[static_cast<size_t>(n)] = vb::CInt(vb::Val(value));
-    const size_t semicolon = value.find(';');
-    if (semicolon == std::string::npos) return;
-    value.erase(0, semicolon + 1);
-    f.GlyphPointY[static_cast<size_t>(n)] = vb::CInt(vb::Val(value));
-    const size_t comma = value.find(',');
-    if (comma == std::string::npos) return;
-    value.erase(0, comma + 1);
-    ++f.GlyphPointCount;
-    if (value.empty()) return;
-  }
-}
+void ParseGlyph(std::string& value) { stroke::ParseGlyph(StrokeFont, kFont, value); }
 
 void TransformGlyph(std::int16_t code, std::int16_t angle, double& x, double& y,
                     std::int16_t size) {
-  const double r = angle * kPi / 180;
-  const double c = std::cos(r);
-  const double s = std::sin(r);
-  const double f = size / 1280.0;
-  if (code < 0 || code > 255) vb::Raise(vb::errSubscript);
-  auto& g = CurrentGlyph;
-  g.PointCount = 0;
-  const int first = StrokeFont.GlyphStart[static_cast<size_t>(code)];
-  const int next = StrokeFont.GlyphStart[static_cast<size_t>(code + 1)];
-  for (int j = first; j < next; ++j) {
-    const int i = g.PointCount;
-    if (i > kLastGlyphPoint) vb::Raise(vb::errSubscript);
-    const auto px = StrokeFont.GlyphPointX[static_cast<size_t>(j)];
-    const double X = std::abs(px);
-    const double Y = std::abs(StrokeFont.GlyphPointY[static_cast<size_t>(j)]) - 128.0;
-    g.GlyphPenDown[static_cast<size_t>(i)] = px >= 0;
-    g.GlyphDeviceX[static_cast<size_t>(i)] = f * (X * c + Y * s) + x;
-    g.GlyphDeviceY[static_cast<size_t>(i)] = f * (Y * c - X * s) + y;
-    ++g.PointCount;
-  }
-  x = x + size * c / 12;
-  y = y - size * s / 12;
+  stroke::TransformGlyph(StrokeFont, kFont, CurrentGlyph, code, angle, x, y, size);
 }
 
 void DrawStrokeText(gfx::Surface& target, const std::string& text, std::int32_t x,
                     std::int32_t y, std::int32_t size, std::int16_t angle) {
-  double px = x, py = y;
-  const std::string codes = codec::Utf8ToCp1252(text);
-  for (const char ch : codes) {
-    const auto code = static_cast<std::int16_t>(static_cast<unsigned char>(ch));
-    TransformGlyph(code, angle, px, py, vb::CInt(size));
-    DrawGlyph(target);
-  }
+  // The size goes to 16 bits with the first character: above 32767 is an
+  // overflow.
+  if (text.empty()) return;
+  stroke::DrawStrokeText(target, StrokeFont, kFont, CurrentGlyph, text, x, y, vb::CInt(size),
+                         angle);
 }
 
 void DrawDimension(gfx::Surface& target, DimensionLine& dimension, double d) {

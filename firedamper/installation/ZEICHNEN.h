@@ -6,7 +6,8 @@
 // its printed sheet draw everything through it. It differs from the
 // library's sketch module in its font range and its dimension geometry, so
 // it keeps its own namespace; FitView, the view record and DrawGlyph with
-// its transformed-glyph tables are the library's, shared unchanged.
+// its transformed-glyph tables are the library's, shared unchanged, and the
+// font is the suite's one stroke font with this program's variant.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -17,14 +18,18 @@
 
 namespace fdx::ZEICHNEN {
 
-// The font of this program. GlyphStart(k) .. GlyphStart(k + 1) - 1 are the
-// points of code k; the whole font holds at most 2001 points.
-struct StrokeFontTables {
-  std::array<std::int16_t, 257> GlyphStart{};
-  std::array<std::int16_t, 2001> GlyphPointX{};  // negative: reached with the pen up
-  std::array<std::int16_t, 2001> GlyphPointY{};  // the sign is ignored
-  std::int16_t GlyphPointCount = 0;              // points stored while loading
-};
+// The font of this program: the suite's stroke font read with codes
+// 1..255, 1280 font units per text size, an advance of size / 12 and at
+// most 31 points per glyph, into its own tables; a glyph is transformed
+// into the library's transformed-glyph tables (::CurrentGlyph). The limits
+// are errors (subscript, 9).
+using ::StrokeFontTables;
+inline constexpr stroke::Variant kFont{.FirstCode = 1,
+                                       .LastCode = 255,
+                                       .UnitsPerSize = 1280,
+                                       .AdvanceDivisor = 12,
+                                       .MaxGlyphPoints = 31,
+                                       .LimitsRaise = true};
 extern StrokeFontTables StrokeFont;
 
 // The record a caller fills for DrawDimension: the two ends in world units

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "firedamper/installation/HelpContext.h"
+#include "firedamper/installation/ZEICHNEN.h"
 #include "firedamper/model/DamperState.h"
 #include "firedamper/model/InstallRules.h"
 #include "firedamper/model/SizeSeries.h"
@@ -98,6 +99,11 @@ std::int32_t frmWand::ChosenVariant() const {
 // ---- Load and unload ------------------------------------------------------------
 
 void frmWand::Form_Load() {
+  // The figures of the dimensions and every label of the picture and the
+  // sheet are in the program's stroke font, which the program's start
+  // reads; a designer opened without that start (the designer on its own,
+  // another host) reads it here, so that its figures are not left out.
+  if (fdx::ZEICHNEN::StrokeFont.GlyphPointCount == 0) fdx::ZEICHNEN::LoadStrokeFont();
   if (vb::UCase(GetLanguage()) == "DE") {
     frmLegal& notice = ui::Default<frmLegal>();
     notice.SetCaption("txtLWand");

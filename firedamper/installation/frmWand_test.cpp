@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "firedamper/installation/HelpContext.h"
+#include "firedamper/installation/ZEICHNEN.h"
 #include "firedamper/model/DamperState.h"
 #include "firedamper/model/DamperTypes.h"
 #include "firedamper/model/SizeSeries.h"
@@ -26,6 +28,8 @@
 #include "testsupport/testutil.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // The opener: a window with an installation variant list of its own.
 class FakeHost : public WallDesignerHost {
@@ -124,6 +128,24 @@ TEST_F(WallDesignerTest, LoadListsFramesDoublingsAndTheRequestsVariant) {
   EXPECT_EQ(f.Caption(), LngText("frmWand"));
   EXPECT_EQ(f.cmdSplit.MouseIcon(), "split.cur");
   EXPECT_EQ(f.Wall.DrawTarget, &f.picWand.Surface());
+}
+
+// Opened without the program's start, as the designer on its own is, the
+// designer reads the program's stroke font itself: its picture writes the
+// figures of the dimension and its labels.
+TEST_F(WallDesignerTest, WithoutTheProgramsStartTheDesignerReadsTheFontForItsFigures) {
+  fs::copy_file(SUITE_DATA_DIR "/STD.VGF", fs::path(dir.path()) / "STD.VGF");
+  os::SetAppForTesting(dir.path(), "FDXDIM");
+  fdx::ZEICHNEN::StrokeFont = {};
+  frmWand& f = Open();
+  os::SetAppForTesting("", "");
+  EXPECT_GT(fdx::ZEICHNEN::StrokeFont.GlyphPointCount, 500);
+  const size_t withFont = f.picWand.Surface().Ops().size();
+  // The same picture without the font: only the texts' strokes are gone.
+  fdx::ZEICHNEN::StrokeFont = {};
+  f.RenderInstallationSheet();
+  const size_t withoutFont = f.picWand.Surface().Ops().size();
+  EXPECT_GT(withFont, withoutFont + 50);
 }
 
 TEST_F(WallDesignerTest, AVariantTheListDoesNotOfferGivesTheFirstListedOne) {

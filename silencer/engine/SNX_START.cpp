@@ -104,7 +104,9 @@ bool StartProgram() {
     SetPriceFile(repricing::ProjectPriceFile());
     SetLanguage(language, os::AppPath() + "\\" + os::ExeName() + ".LNG");
     InitDampingTables();
-    LoadStrokeFont();
+    // Every 8-bit code of the font, so that the sketch's "Höhe H" and
+    // "Länge L" draw their umlauts.
+    LoadStrokeFont(kSketchFontAllCodes);
     InitSortSettings(kSortTokens, kPriceColumn);
     EinstellungenLaden();
     if (g_openMainWindow) g_openMainWindow();

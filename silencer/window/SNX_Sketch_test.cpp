@@ -10,6 +10,8 @@
 #include <filesystem>
 
 #include "foundation/SPRACHEN.h"
+#include "foundation/StrokeFont.h"
+#include "platform/codec.h"
 #include "platform/forms_input.h"
 #include "platform/printer.h"
 #include "platform/render.h"
@@ -121,10 +123,10 @@ TEST_F(SketchWindowTest, WithoutARowTheDefaultSilencerIsDrawn) {
     EXPECT_TRUE(HasLine(pic, Device(1500, y, 975), Device(1500, y, 25))) << "panel column at y " << y;
   // The length label is shortened: 1000 is below 1250.
   EXPECT_TRUE(Contains(pic.Ops(), DimensionOps({1600, 0, -100}, {1600, 1000, -100}, 40, "L")));
-  EXPECT_FALSE(Contains(pic.Ops(), DimensionOps({1600, 0, -100}, {1600, 1000, -100}, 40, "Laenge L")));
+  EXPECT_FALSE(Contains(pic.Ops(), DimensionOps({1600, 0, -100}, {1600, 1000, -100}, 40, "L\xC3\xA4nge L")));
   // Width and height keep their labels.
   EXPECT_TRUE(Contains(pic.Ops(), DimensionOps({0, 0, -120}, {1600, 0, -120}, 40, "Breite B")));
-  EXPECT_TRUE(Contains(pic.Ops(), DimensionOps({1683, 1000, 0}, {1683, 1000, 1000}, 40, "Hoehe H")));
+  EXPECT_TRUE(Contains(pic.Ops(), DimensionOps({1683, 1000, 0}, {1683, 1000, 1000}, 40, "H\xC3\xB6he H")));
   EXPECT_TRUE(Contains(pic.Ops(), DimensionOps({100, 0, -45}, {300, 0, -45}, 30, "d")));
   EXPECT_TRUE(Contains(pic.Ops(), DimensionOps({300, 0, -45}, {500, 0, -45}, 30, "s")));
 }
@@ -183,7 +185,7 @@ TEST_F(SketchWindowTest, AFieldEnteredWithoutItsFocusHandlerKeepsThePictureAndAd
   size_t dimensions = 0;
   for (const auto& ops : {DimensionOps({0, 0, -120}, {1600, 0, -120}, 40, "Breite B"),
                           DimensionOps({1600, 0, -100}, {1600, 1000, -100}, 40, "L"),
-                          DimensionOps({1683, 1000, 0}, {1683, 1000, 1000}, 40, "Hoehe H"),
+                          DimensionOps({1683, 1000, 0}, {1683, 1000, 1000}, 40, "H\xC3\xB6he H"),
                           DimensionOps({100, 0, -45}, {300, 0, -45}, 30, "d"),
                           DimensionOps({300, 0, -45}, {500, 0, -45}, 30, "s")})
     dimensions += ops.size();
@@ -250,7 +252,7 @@ TEST_F(SketchWindowTest, ARowSizesTheSketchAndALongOneIsDrawnInTwoSections) {
   // Sections 0 to 1000 and 1000 to 2000: the front face of the second one.
   EXPECT_TRUE(HasLine(pic, Device(575, 1000, 600), Device(675, 1000, 600), 0));
   // Length 2000 keeps its whole label.
-  EXPECT_TRUE(Contains(pic.Ops(), DimensionOps({750, 0, -100}, {750, 2000, -100}, 40, "Laenge L")));
+  EXPECT_TRUE(Contains(pic.Ops(), DimensionOps({750, 0, -100}, {750, 2000, -100}, 40, "L\xC3\xA4nge L")));
 }
 
 TEST_F(SketchWindowTest, AWidthJointShiftsTheRightSplittersAndDoublesTheCasingLines) {
@@ -274,8 +276,14 @@ TEST_F(SketchWindowTest, TheShippedLabelsHaveGlyphsOfTheStrokeFont) {
   for (const char* key : {"txtZeB", "txtZeL", "txtZeH"}) {
     const std::string text = LngText(key);
     EXPECT_NE(text, key);
-    for (unsigned char c : text) EXPECT_TRUE(c >= 1 && c <= 126) << key << ": " << text;
+    // Every sign but the blank has points in the font as the start loads it.
+    for (unsigned char c : codec::Utf8ToCp1252(text)) {
+      if (c == ' ') continue;
+      EXPECT_GT(StrokeFont.GlyphStart[c + 1u], StrokeFont.GlyphStart[c]) << key << ": " << text << " code " << int(c);
+    }
   }
+  EXPECT_EQ(LngText("txtZeL"), "L\xC3\xA4nge L");
+  EXPECT_EQ(LngText("txtZeH"), "H\xC3\xB6he H");
 }
 
 TEST_F(SketchWindowTest, NothingIsDrawnWhileTheWindowIsHidden) {
