@@ -4,6 +4,8 @@
 // texts of the recorded pages that reach into the right margin. And what
 // the print tests of the programs set up alike: the PDF printer, the
 // clock, the pages of every job, a price list with extra lines.
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -59,6 +61,15 @@ class PrintRecording {
     std::vector<std::string> files;
     for (const auto& e : std::filesystem::directory_iterator(pdfDir)) files.push_back(e.path().string());
     return files;
+  }
+  // A failed job left nothing behind: the printer holds no job and no
+  // page, and no job reached the observer or the PDF folder.
+  void ExpectNoJobLeft() const {
+    const gfx::Printer& p = gfx::CurrentPrinter();
+    EXPECT_FALSE(p.JobStarted());
+    EXPECT_TRUE(p.Pages().empty());
+    EXPECT_TRUE(jobs.empty());
+    EXPECT_TRUE(Pdfs().empty());
   }
 
   std::string pdfDir;

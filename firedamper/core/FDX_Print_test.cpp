@@ -367,11 +367,7 @@ TEST_F(FdxListTest, ALineFailingAfterPageOneLeavesNoJob) {
   ASSERT_FALSE(Script().Shown().empty());
   EXPECT_EQ(Script().Shown().back().title, "Warnung");
   EXPECT_EQ(Script().Shown().back().style, ui::vbExclamation);
-  gfx::Printer& p = gfx::CurrentPrinter();
-  EXPECT_FALSE(p.JobStarted());
-  EXPECT_TRUE(p.Pages().empty());
-  EXPECT_TRUE(jobs.empty());
-  EXPECT_TRUE(Pdfs().empty());
+  ExpectNoJobLeft();
   EXPECT_TRUE(w.cmdpripos.Enabled());
   EXPECT_EQ(w.MousePointer(), 1);
 
