@@ -31,7 +31,8 @@ install-automation: build
 	@for p in $(AUTOMATION_PROGRAMS); do $(BUILD)/bin/$$p --register || exit 1; done
 
 # The fuzz targets in a clang build of their own (build-fuzz), each run for
-# FUZZ_SECONDS (default 300) at once; findings go to build-fuzz/findings.
+# FUZZ_SECONDS (default 300), FUZZ_AT_ONCE at a time (default all at
+# once); findings go to build-fuzz/findings.
 fuzz: deps
 	@fuzz/run-all
 

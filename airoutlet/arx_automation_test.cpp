@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/automation/client_testutil.h"
+#include "foundation/automation_testutil.h"
 
 namespace {
 
@@ -17,9 +17,10 @@ using automation_test::BusClient;
 using automation_test::ErrorOf;
 using automation_test::KeyOf;
 
-const std::string kName = "de.veltram.ARX_DIM";
-const std::string kIface = "de.veltram.ARX_DIM.clsInterOp";
-const std::string kLife = "de.veltram.Automation";
+const automation_test::SuiteServer kArx("ARX_DIM");
+const std::string& kName = kArx.name;
+const std::string& kIface = kArx.classInterface;
+const std::string& kLife = automation_test::kLifeInterface;
 
 std::string Create(BusClient& c) { return automation_test::CreateInstance(c, kName, "/clsInterOp"); }
 
@@ -28,19 +29,12 @@ std::string DemoCopy(const std::string& name) {
   return automation_test::SessionCopy(std::string(ARX_BIN_DIR) + "/DEMO.VYD", name);
 }
 
-std::int32_t Handle(BusClient& c, const std::string& form, const std::string& control) {
-  return automation_test::FindControl(c, kName, form, control);
-}
-
-void Click(BusClient& c, std::int32_t handle) { automation_test::ClickControl(c, kName, handle); }
-
 TEST(ArxAutomation, AClientWorksTheProgramFromRequestToStoredPosition) {
   BusClient client;
   const std::string project = DemoCopy("DEMO.VYD");
-  ASSERT_FALSE(client.HasOwner(kName)) << "the program must be started by the bus, not be running already";
-  auto arx = client.Proxy(kName, Create(client));
-  const std::uint32_t pid = client.OwnerPid(kName);
-  ASSERT_NE(pid, 0u);
+  automation_test::Started started = automation_test::StartByTheBus(client, kArx);
+  ASSERT_NE(started.pid, 0u);
+  auto& arx = started.instance;
   std::vector<std::string> saved;
   arx->uponSignal("PositionSaved").onInterface(kIface).call([&](const std::string& p) { saved.push_back(p); });
   arx->finishRegistration();
@@ -65,21 +59,7 @@ TEST(ArxAutomation, AClientWorksTheProgramFromRequestToStoredPosition) {
 
   // The person's part: the to-position button, then the first kind button
   // of the store window that it opens.
-  const std::int32_t toPosition = Handle(client, "ARX", "Command3");
-  const std::int32_t kindN = Handle(client, "TOPOSLIS", "cmdNorm");
-  ASSERT_NE(toPosition, 0);
-  ASSERT_NE(kindN, 0);
-  Click(client, toPosition);
-  // A click waits in the program's message loop; on a busy machine the
-  // kind button's may come round before the store window shows, and is
-  // then refused (a person cannot reach a hidden button): click again, as
-  // a person would once the window is there. After the store the window
-  // is gone, so a second store cannot happen.
-  for (int attempt = 0; attempt < 20 && saved.empty(); ++attempt) {
-    Click(client, kindN);
-    client.WaitFor([&] { return !saved.empty(); }, 500);
-  }
-  ASSERT_TRUE(client.WaitFor([&] { return !saved.empty(); })) << "no PositionSaved";
+  ASSERT_TRUE(automation_test::StoreThroughTheWindows(client, kArx, "ARX", "Command3", saved)) << "no PositionSaved";
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(saved[0].rfind("I ARX", 0), 0u) << saved[0];
   const std::string section = saved[0].substr(2);
@@ -87,8 +67,8 @@ TEST(ArxAutomation, AClientWorksTheProgramFromRequestToStoredPosition) {
   EXPECT_EQ(KeyOf(project, section, "Version"), "V1.1");
   EXPECT_EQ(KeyOf(project, section, "Position"), "02.001^N");
 
-  arx->callMethod("Release").onInterface(kLife);
-  EXPECT_TRUE(client.WaitEnded(kName, pid)) << "ARX_DIM still runs after the release";
+  EXPECT_TRUE(automation_test::ReleaseAndWaitEnded(client, kArx, *arx, started.pid))
+      << "ARX_DIM still runs after the release";
 }
 
 TEST(ArxAutomation, FailuresAreAnsweredAndTheServerGoesOn) {
@@ -127,8 +107,7 @@ TEST(ArxAutomation, FailuresAreAnsweredAndTheServerGoesOn) {
   EXPECT_NE(hwnd, 0);
   EXPECT_EQ(client.OwnerPid(kName), pid);
 
-  arx->callMethod("Release").onInterface(kLife);
-  EXPECT_TRUE(client.WaitEnded(kName, pid));
+  EXPECT_TRUE(automation_test::ReleaseAndWaitEnded(client, kArx, *arx, pid));
 }
 
 TEST(ArxAutomation, AClientThatDiesWithoutReleaseDoesNotLeaveTheProgramRunning) {

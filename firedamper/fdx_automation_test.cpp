@@ -8,30 +8,23 @@
 #include <string>
 #include <vector>
 
-#include "platform/automation/client_testutil.h"
+#include "foundation/automation_testutil.h"
 
 namespace {
 
 using automation_test::BusClient;
 using automation_test::KeyOf;
 
-const std::string kName = "de.veltram.FDXDIM";
-const std::string kIface = "de.veltram.FDXDIM.clsInterOp";
-const std::string kLife = "de.veltram.Automation";
-
-std::int32_t Handle(BusClient& c, const std::string& form, const std::string& control) {
-  return automation_test::FindControl(c, kName, form, control);
-}
-
-void Click(BusClient& c, std::int32_t handle) { automation_test::ClickControl(c, kName, handle); }
+const automation_test::SuiteServer kFdx("FDXDIM");
+const std::string& kName = kFdx.name;
+const std::string& kIface = kFdx.classInterface;
 
 TEST(FdxAutomation, AClientCalculatesARequestAndHearsTheStoredPosition) {
   BusClient client;
   const std::string project = automation_test::SessionCopy(FDX_FIXTURE, "LEER.VYD");
-  ASSERT_FALSE(client.HasOwner(kName)) << "the program must be started by the bus, not be running already";
-  auto fdx = client.Proxy(kName, automation_test::CreateInstance(client, kName, "/clsInterOp"));
-  const std::uint32_t pid = client.OwnerPid(kName);
-  ASSERT_NE(pid, 0u);
+  automation_test::Started started = automation_test::StartByTheBus(client, kFdx);
+  ASSERT_NE(started.pid, 0u);
+  auto& fdx = started.instance;
   std::vector<std::string> saved;
   fdx->uponSignal("PositionSaved").onInterface(kIface).call([&](const std::string& p) { saved.push_back(p); });
   fdx->finishRegistration();
@@ -49,26 +42,15 @@ TEST(FdxAutomation, AClientCalculatesARequestAndHearsTheStoredPosition) {
   fdx->callMethod("get_Width").onInterface(kIface).storeResultsTo(width);
   EXPECT_EQ(width, 400);
 
-  const std::int32_t toPosition = Handle(client, "FDX_DIM", "cmdToPos");
-  const std::int32_t kindN = Handle(client, "TOPOSLIS", "cmdNorm");
-  ASSERT_NE(toPosition, 0);
-  ASSERT_NE(kindN, 0);
-  Click(client, toPosition);
-  // The kind button's click may come round before the store window shows
-  // and is then refused, as a person could not reach it: click again.
-  for (int attempt = 0; attempt < 20 && saved.empty(); ++attempt) {
-    Click(client, kindN);
-    client.WaitFor([&] { return !saved.empty(); }, 500);
-  }
-  ASSERT_TRUE(client.WaitFor([&] { return !saved.empty(); })) << "no PositionSaved";
+  ASSERT_TRUE(automation_test::StoreThroughTheWindows(client, kFdx, "FDX_DIM", "cmdToPos", saved)) << "no PositionSaved";
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(saved[0], "FDXD000 I");
   EXPECT_EQ(KeyOf(project, "FDXD000", "Position"), "01.001^N");
   EXPECT_EQ(KeyOf(project, "FDXD000", "Bm"), "400");
   EXPECT_NE(KeyOf(project, "FDXD000", "BEST"), "");
 
-  fdx->callMethod("Release").onInterface(kLife);
-  EXPECT_TRUE(client.WaitEnded(kName, pid)) << "FDXDIM still runs after the release";
+  EXPECT_TRUE(automation_test::ReleaseAndWaitEnded(client, kFdx, *fdx, started.pid))
+      << "FDXDIM still runs after the release";
 }
 
 // Two clients of the one program: while the first holds it, the second is
@@ -92,8 +74,7 @@ TEST(FdxAutomation, ASecondClientCannotChangeWhatTheFirstReads) {
   fdxA->callMethod("get_Width").onInterface(kIface).storeResultsTo(width);
   EXPECT_EQ(width, 400);
 
-  fdxA->callMethod("Release").onInterface(kLife);
-  ASSERT_TRUE(a.WaitEnded(kName, pid));
+  ASSERT_TRUE(automation_test::ReleaseAndWaitEnded(a, kFdx, *fdxA, pid));
   auto fdxB = b.Proxy(kName, automation_test::CreateInstance(b, kName, "/clsInterOp"));
   EXPECT_NE(b.OwnerPid(kName), pid);
   fdxB->callMethod("OpenFile").onInterface(kIface).withArguments(second);
@@ -101,8 +82,7 @@ TEST(FdxAutomation, ASecondClientCannotChangeWhatTheFirstReads) {
   fdxB->callMethod("get_Width").onInterface(kIface).storeResultsTo(width);
   EXPECT_EQ(width, 700);
   const std::uint32_t pidB = b.OwnerPid(kName);
-  fdxB->callMethod("Release").onInterface(kLife);
-  EXPECT_TRUE(b.WaitEnded(kName, pidB));
+  EXPECT_TRUE(automation_test::ReleaseAndWaitEnded(b, kFdx, *fdxB, pidB));
 }
 
 }  // namespace

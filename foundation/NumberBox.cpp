@@ -13,7 +13,7 @@ void PrefixLeadingPoint(ui::TextBox& box) {
   box.SetSelLength(length);
 }
 
-void DecimalPointKey(ui::TextBox& box, int decimals, int& KeyAscii) {
+void DecimalPointKey(ui::TextBox& box, int decimals, int& KeyAscii, bool limitPlaces) {
   if (decimals == 0) {
     KeyAscii = 0;
     ui::Beep();
@@ -24,12 +24,38 @@ void DecimalPointKey(ui::TextBox& box, int decimals, int& KeyAscii) {
     KeyAscii = 0;
     return;
   }
+  if (limitPlaces && vb::Len(box.Text()) - box.SelStart() > decimals) {
+    KeyAscii = 0;
+    ui::Beep();
+    return;
+  }
   if (box.SelLength() > 0 && box.SelLength() == vb::Len(box.Text())) {
     box.SetText("0.");
     box.SetSelStart(2);
     box.SetSelLength(0);
     KeyAscii = 0;
   }
+}
+
+void NumberKeyPress(ui::TextBox& box, int decimals, bool limitPlaces, int& KeyAscii) {
+  PrefixLeadingPoint(box);
+  const int k = KeyAscii;
+  if (k >= 0 && k < 32) return;
+  if (k >= '0' && k <= '9') {
+    const int point = vb::InStr(box.Text(), ".");
+    if (limitPlaces && decimals > 0 && point > 0 &&
+        vb::Len(box.Text()) - point - box.SelLength() >= decimals) {
+      KeyAscii = 0;
+      ui::Beep();
+    }
+    return;
+  }
+  if (k == ',' || k == '.') {
+    DecimalPointKey(box, decimals, KeyAscii, limitPlaces);
+    return;
+  }
+  KeyAscii = 0;
+  ui::Beep();
 }
 
 namespace {
@@ -50,21 +76,17 @@ std::string RangeMessage(const std::string& key, const std::string& lower, const
   return vb::Replace(FillRange(LngText(key), lower, upper), " .", " 0.");
 }
 
+std::string OutOfRangeMessage(double lower, double upper) {
+  return RangeMessage("txtRANGE", vb::Str(lower), vb::Str(upper));
+}
+
 void SelectWholeText(ui::TextBox& box) {
   box.SetSelStart(0);
   box.SetSelLength(vb::Len(box.Text()));
 }
 
 void SettingsFieldKeyPress(ui::TextBox& box, int decimals, int& KeyAscii) {
-  PrefixLeadingPoint(box);
-  const int k = KeyAscii;
-  if ((k >= '0' && k <= '9') || (k >= 0 && k < 32)) return;
-  if (k == ',' || k == '.') {
-    DecimalPointKey(box, decimals, KeyAscii);
-    return;
-  }
-  KeyAscii = 0;
-  ui::Beep();
+  NumberKeyPress(box, decimals, false, KeyAscii);
 }
 
 void ValidateSettingsField(ui::Form& dialog, ui::TextBox& box, double lower, double upper, bool& checking,
@@ -77,7 +99,7 @@ void ValidateSettingsField(ui::Form& dialog, ui::TextBox& box, double lower, dou
   const double v = vb::Val(box.Text());
   if (v >= lower && v <= upper) return;
   checking = true;
-  ui::MsgBox(RangeMessage("txtRANGE", vb::Str(lower), vb::Str(upper)), ui::vbInformation, LngText("lblInfo"));
+  ui::MsgBox(OutOfRangeMessage(lower, upper), ui::vbInformation, LngText("lblInfo"));
   ui::DoEvents();
   if (!dialog.Visible()) dialog.SetVisible(true);
   ui::DoEvents();

@@ -11,22 +11,33 @@
 void PrefixLeadingPoint(ui::TextBox& box);
 // A "," or "." typed into a number box with `decimals` places: it goes in
 // as the point, at most once, and over a wholly selected text it gives
-// "0."; a box without places refuses it with a beep. Other keys are left
-// to the caller.
-void DecimalPointKey(ui::TextBox& box, int decimals, int& KeyAscii);
+// "0."; a box without places refuses it with a beep. With `limitPlaces`
+// it is also refused with a beep where more than `decimals` characters
+// would stand behind it (the text's length less the caret's place, the
+// selection not counted). Other keys are left to the caller.
+void DecimalPointKey(ui::TextBox& box, int decimals, int& KeyAscii, bool limitPlaces = false);
+// The key filter of a number box with `decimals` places: a leading "."
+// gets its "0" first; control keys and digits pass; "," and "." as
+// DecimalPointKey; any other key is refused with a beep. With
+// `limitPlaces` a digit is refused with a beep once the places behind the
+// point are full (the text's length behind the point less the selection,
+// wherever the caret stands), and the point as DecimalPointKey says.
+void NumberKeyPress(ui::TextBox& box, int decimals, bool limitPlaces, int& KeyAscii);
 // The text with its first "%d" replaced by `lower` and the next one by
 // `upper`.
 std::string FillRange(const std::string& text, const std::string& lower, const std::string& upper);
 // The range message of a language key: FillRange of its text, then every
 // " ." made " 0." (bounds written by Str$ have no zero before the point).
 std::string RangeMessage(const std::string& key, const std::string& lower, const std::string& upper);
+// The message about a value outside lower..upper: RangeMessage of
+// "txtRANGE", the bounds as Str$ writes them.
+std::string OutOfRangeMessage(double lower, double upper);
 
 // The number fields of the programs' settings dialogs, which take the
 // whole text on getting the focus, filter the keys alike and refuse a
 // value out of range alike.
 void SelectWholeText(ui::TextBox& box);
-// Digits and control keys pass; "," and "." as DecimalPointKey; any other
-// key is refused with a beep. A leading "." gets its "0" first.
+// NumberKeyPress without a limit on the places typed.
 void SettingsFieldKeyPress(ui::TextBox& box, int decimals, int& KeyAscii);
 // An empty field passes. A number outside lower..upper shows the range
 // message "txtRANGE" (bounds as Str$ writes them, information icon, title

@@ -36,5 +36,6 @@ void RunAll(const std::string& target, int (*body)(const std::uint8_t*, std::siz
 TEST(FuzzRegressions, IniEngine) { RunAll("ini", FuzzIniEngine); }
 TEST(FuzzRegressions, Repricing) { RunAll("reprice", FuzzRepricing); }
 TEST(FuzzRegressions, PositionLoader) { RunAll("loader", FuzzPositionLoader); }
+TEST(FuzzRegressions, HandOverMessage) { RunAll("handover", FuzzHandOverMessage); }
 
 }  // namespace

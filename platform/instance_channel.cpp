@@ -133,14 +133,18 @@ class RoleLock {
   Fd fd_;
 };
 
-// The texts of one whole message (the bytes up to the end of the stream):
-// false when it is no message or breaks the limits.
-bool ParseMessage(const std::string& bytes, std::vector<std::string>& texts) {
-  if (bytes.empty() || bytes[0] != kHello) return false;
+}  // namespace
+
+bool ParseHandOverMessage(const std::string& bytes, std::vector<std::string>& texts) {
+  texts.clear();
+  if (bytes.empty() || bytes[0] != kHello || bytes.size() > kMaxMessage) return false;
   if (bytes.size() > 1 && bytes.back() != '\0') return false;
   size_t start = 1;
   while (start < bytes.size()) {
-    if (texts.size() == InstanceChannel::kMaxTexts) return false;
+    if (texts.size() == InstanceChannel::kMaxTexts) {
+      texts.clear();
+      return false;
+    }
     size_t end = bytes.find('\0', start);
     texts.push_back(bytes.substr(start, end - start));
     start = end + 1;
@@ -148,7 +152,18 @@ bool ParseMessage(const std::string& bytes, std::vector<std::string>& texts) {
   return true;
 }
 
-}  // namespace
+bool EncodeHandOverMessage(const std::vector<std::string>& texts, std::string& bytes) {
+  bytes.assign(1, kHello);
+  bool fits = texts.size() <= InstanceChannel::kMaxTexts;
+  for (size_t i = 0; fits && i < texts.size(); ++i) {
+    if (texts[i].find('\0') != std::string::npos) fits = false;
+    bytes += texts[i];
+    bytes += '\0';
+    if (bytes.size() > kMaxMessage) fits = false;
+  }
+  if (!fits) bytes.clear();
+  return fits;
+}
 
 void SetInstanceChannelFolderForTesting(const std::string& folder) { g_testFolder = folder; }
 
@@ -256,7 +271,7 @@ std::vector<std::vector<std::string>> InstanceChannel::Receive() {
     }
     if (finished) {
       std::vector<std::string> texts;
-      if (ParseMessage(p.bytes, texts)) {
+      if (ParseHandOverMessage(p.bytes, texts)) {
         WriteAll(p.fd, std::string(1, kAck));
         messages.push_back(std::move(texts));
       }
@@ -279,14 +294,8 @@ bool SendToRunningInstance(const std::string& name, const std::vector<std::strin
   const std::string path = InstanceChannelPath(name);
   Fd fd(Connect(path));
   if (fd.fd < 0 || !PeerIsOurUser(fd.fd)) return false;
-  if (texts.size() > InstanceChannel::kMaxTexts) return false;
-  std::string bytes(1, kHello);
-  for (const std::string& t : texts) {
-    if (t.find('\0') != std::string::npos) return false;
-    bytes += t;
-    bytes += '\0';
-  }
-  if (bytes.size() > kMaxMessage || !WriteAll(fd.fd, bytes)) return false;
+  std::string bytes;
+  if (!EncodeHandOverMessage(texts, bytes) || !WriteAll(fd.fd, bytes)) return false;
   ::shutdown(fd.fd, SHUT_WR);
   if (!WaitFor(fd.fd, POLLIN, timeoutMs)) return false;
   char ack = 0;

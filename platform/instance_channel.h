@@ -63,6 +63,15 @@ class InstanceChannel {
 bool SendToRunningInstance(const std::string& name, const std::vector<std::string>& texts,
                            int timeoutMs = 5000);
 
+// A hand-over message as it goes over the socket: a first byte that says
+// it is one (a bare probe connects and sends nothing), then each text
+// ended by NUL. Parse takes the whole stream of one peer and fails (texts
+// empty) for anything that is no message or breaks the limits: more than
+// kMaxTexts texts or 256 KiB. Encode fails (bytes empty) for texts that
+// break the limits or hold a NUL.
+bool ParseHandOverMessage(const std::string& bytes, std::vector<std::string>& texts);
+bool EncodeHandOverMessage(const std::vector<std::string>& texts, std::string& bytes);
+
 // The socket path of `name` ("" when there is no usable folder).
 std::string InstanceChannelPath(const std::string& name);
 

@@ -218,6 +218,52 @@ TEST_F(InstanceChannelTest, AMessageBeyondTheLimitsIsRefusedWhole) {
   ::close(fd);
 }
 
+// The message as bytes, read and written without a socket: what the
+// launcher's fuzz target works on.
+TEST(HandOverMessageTest, ParsingTakesWhatTheSenderEncodesAndRefusesTheRest) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string bytes;
+    bool taken;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {"\x01/home/a/Projekt1.VYD\0/tmp/b c.VYD\0"s, true, {"/home/a/Projekt1.VYD", "/tmp/b c.VYD"}},
+      {"\x01"s, true, {}},                    // a start without paths
+      {"\x01\0\0"s, true, {"", ""}},          // empty texts are texts
+      {""s, false, {}},                        // a probe: connected, sent nothing
+      {"\x02/a\0"s, false, {}},               // no message
+      {"/a\0"s, false, {}},
+      {"\x01/a\0/b"s, false, {}},             // the last text not ended
+      {"\x01" + std::string(256 * 1024, 'x') + "\0"s, false, {}},  // beyond 256 KiB
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> texts{"left over"};
+    EXPECT_EQ(os::ParseHandOverMessage(c.bytes, texts), c.taken) << c.bytes.substr(0, 20);
+    EXPECT_EQ(texts, c.texts) << c.bytes.substr(0, 20);
+  }
+
+  std::string bytes;
+  EXPECT_TRUE(os::EncodeHandOverMessage({"/a", "/b"}, bytes));
+  EXPECT_EQ(bytes, "\x01/a\0/b\0"s);
+  EXPECT_FALSE(os::EncodeHandOverMessage({"/a\0b"s}, bytes));
+  EXPECT_EQ(bytes, "");
+
+  // 256 texts make a message, 257 do not, either way.
+  std::vector<std::string> many(os::InstanceChannel::kMaxTexts, "p");
+  ASSERT_TRUE(os::EncodeHandOverMessage(many, bytes));
+  std::vector<std::string> back;
+  EXPECT_TRUE(os::ParseHandOverMessage(bytes, back));
+  EXPECT_EQ(back, many);
+  many.push_back("p");
+  EXPECT_FALSE(os::EncodeHandOverMessage(many, bytes));
+  EXPECT_FALSE(os::ParseHandOverMessage("\x01"s + [] {
+    std::string s;
+    for (int i = 0; i < 257; ++i) s += "p"s + '\0';
+    return s;
+  }(), back));
+  EXPECT_TRUE(back.empty());
+}
+
 TEST_F(InstanceChannelTest, WithoutARuntimeFolderTheSocketLivesInAPrivateFolder) {
   os::SetInstanceChannelFolderForTesting("");
   ostest::EnvGuard env;

@@ -63,4 +63,18 @@ inline const gfx::DrawOp* FindText(const gfx::PrintedPage& page, const std::stri
   return nullptr;
 }
 
+// Whether `lines` hold `line` as a whole line.
+inline bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
+  for (const std::string& l : lines)
+    if (l == line) return true;
+  return false;
+}
+
+// The index of the first line that starts with `start`; -1 when none does.
+inline int IndexOfLineStarting(const std::vector<std::string>& lines, const std::string& start) {
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].rfind(start, 0) == 0) return static_cast<int>(i);
+  return -1;
+}
+
 }  // namespace printtest

@@ -5,25 +5,23 @@
 
 #include <string>
 
-#include "platform/automation/client_testutil.h"
+#include "foundation/automation_testutil.h"
 
 namespace {
 
 using automation_test::BusClient;
 
-const std::string kName = "de.veltram.SNXDIM";
-const std::string kIface = "de.veltram.SNXDIM.clsInterOp";
-const std::string kLife = "de.veltram.Automation";
+const automation_test::SuiteServer kSnx("SNXDIM");
+const std::string& kIface = kSnx.classInterface;
 
 std::string ProjectCopy() { return automation_test::SessionCopy(SNX_TESTDATA_DIR "/PROJEKT.VYD", "PROJEKT.VYD"); }
 
 TEST(SnxAutomation, AClientOpensRequestsCalculatesAndReleasesTheProgram) {
   BusClient client;
   const std::string project = ProjectCopy();
-  ASSERT_FALSE(client.HasOwner(kName)) << "the program must be started by the bus, not be running already";
-  auto snx = client.Proxy(kName, automation_test::CreateInstance(client, kName, "/clsInterOp"));
-  const std::uint32_t pid = client.OwnerPid(kName);
-  ASSERT_NE(pid, 0u);
+  automation_test::Started started = automation_test::StartByTheBus(client, kSnx);
+  ASSERT_NE(started.pid, 0u);
+  auto& snx = started.instance;
   snx->finishRegistration();
 
   snx->callMethod("OpenFile").onInterface(kIface).withArguments(project);
@@ -43,8 +41,8 @@ TEST(SnxAutomation, AClientOpensRequestsCalculatesAndReleasesTheProgram) {
   snx->callMethod("GetLastError").onInterface(kIface).storeResultsTo(last);
   EXPECT_EQ(last, "");
 
-  snx->callMethod("Release").onInterface(kLife);
-  EXPECT_TRUE(client.WaitEnded(kName, pid)) << "SNXDIM still runs after the release";
+  EXPECT_TRUE(automation_test::ReleaseAndWaitEnded(client, kSnx, *snx, started.pid))
+      << "SNXDIM still runs after the release";
 }
 
 }  // namespace

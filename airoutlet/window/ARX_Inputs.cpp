@@ -6,6 +6,7 @@
 #include "airoutlet/window/ARX.h"
 #include "airoutlet/window/ListFunctions.h"
 #include "foundation/DIVERS.h"
+#include "foundation/NumberBox.h"
 #include "foundation/SPRACHEN.h"
 #include "platform/vbconvert.h"
 #include "platform/vbstring.h"
@@ -54,8 +55,7 @@ void ARX::Text1_GotFocus(int Index) {
     StatusBar1.Panels(1).SetText(box.ToolTipText());
   else
     StatusBar1.Panels(1).SetText(box.ToolTipText() + RangeMessage("lblRANGE", vb::CStr(lower), vb::CStr(upper)));
-  box.SetSelStart(0);
-  box.SetSelLength(vb::Len(box.Text()));
+  SelectWholeText(box);
 }
 
 void ARX::Text1_LostFocus(int Index) {
@@ -66,49 +66,15 @@ void ARX::Text1_LostFocus(int Index) {
 
 void ARX::Text1_KeyPress(int Index, int& KeyAscii) {
   ui::TextBox& box = Text1[Index];
-  const int d = FieldDecimals(Index);
-  PrefixLeadingPoint(box);
   const int k = KeyAscii;
-  if (k >= 0 && k <= 31) return;
-  if (k >= '0' && k <= '9') {
-    const int point = vb::InStr(box.Text(), ".");
-    if (d > 0 && point > 0 && vb::Len(box.Text()) - point - box.SelLength() >= d) {
-      KeyAscii = 0;
-      ui::Beep();
-    }
+  // The position number takes any character, a "," as the point; its
+  // digits and control keys go through the filter as every field's do.
+  if (Index == 15 && !(k >= 0 && k <= 31) && !(k >= '0' && k <= '9')) {
+    PrefixLeadingPoint(box);
+    if (k == ',' || k == '.') KeyAscii = '.';
     return;
   }
-  if (k == ',' || k == '.') {
-    if (Index == 15) {
-      KeyAscii = '.';
-      return;
-    }
-    if (d == 0) {
-      KeyAscii = 0;
-      ui::Beep();
-      return;
-    }
-    KeyAscii = '.';
-    if (vb::InStr(box.Text(), ".") > 0) {
-      KeyAscii = 0;
-      return;
-    }
-    if (vb::Len(box.Text()) - box.SelStart() > d) {
-      KeyAscii = 0;
-      ui::Beep();
-      return;
-    }
-    if (box.SelLength() > 0 && box.SelLength() == vb::Len(box.Text())) {
-      box.SetText("0.");
-      box.SetSelStart(2);
-      box.SetSelLength(0);
-      KeyAscii = 0;
-    }
-    return;
-  }
-  if (Index == 15) return;
-  KeyAscii = 0;
-  ui::Beep();
+  NumberKeyPress(box, FieldDecimals(Index), true, KeyAscii);
 }
 
 void ARX::Text1_Validate(int Index, bool& Cancel) {
@@ -120,11 +86,9 @@ void ARX::Text1_Validate(int Index, bool& Cancel) {
   auto& state = InputState[static_cast<size_t>(Index)];
   if (v < lower || (v > upper && state != kOutOfRange)) {
     state = kOutOfRange;
-    const std::string message = RangeMessage("txtRANGE", vb::Str(lower), vb::Str(upper));
     SSTab2.SetTab(2);
-    ShowInfo(message);
-    box.SetSelStart(0);
-    box.SetSelLength(vb::Len(box.Text()));
+    ShowInfo(OutOfRangeMessage(lower, upper));
+    SelectWholeText(box);
     Cancel = true;
     return;
   }

@@ -21,6 +21,7 @@
 #include "airoutlet/window/arx_testutil.h"
 #include "foundation/DIVERS.h"
 #include "foundation/SPRACHEN.h"
+#include "foundation/store_testutil.h"
 #include "platform/clipboard.h"
 #include "platform/faultyfs.h"
 #include "platform/fileio.h"
@@ -107,7 +108,7 @@ class ArxPositionsTest : public ArxTest {
   }
   // The to-position command with the store window answered by `action`.
   void Transfer(ARX& w, std::function<void(TOPOSLIS&)> action) {
-    ui::TestFrontEnd().ExpectModal("TOPOSLIS", [action](ui::Form& f) { action(static_cast<TOPOSLIS&>(f)); });
+    storetest::WhenTheStoreWindowShows<TOPOSLIS>(action);
     w.Command3_Click();
   }
   void Store(ARX& w, ui::CommandButton TOPOSLIS::*button, const std::string& number, const std::string& qty = "") {
@@ -119,11 +120,7 @@ class ArxPositionsTest : public ArxTest {
   }
   // Records the store window's events as "I ARX000".
   std::vector<std::string>& Events() {
-    events_.clear();
-    ui::Default<TOPOSLIS>().PositionChanged = [this](const std::string& c, const std::string& s) {
-      events_.push_back(c + " " + s);
-    };
-    return events_;
+    return storetest::RecordStoreEvents<TOPOSLIS>(events_);
   }
   std::vector<std::string> events_;
 };
@@ -664,84 +661,30 @@ TEST_F(ArxPositionsTest, AStoreKeepsWhatAnotherProgramStoredMeanwhile) {
   for (const char* s : {"[FDXD005]", "[ARX000]", "[FDXD006]"}) EXPECT_NE(disk.find(s), std::string::npos) << s;
 }
 
-// The real file system, a little slow to take a lock: it widens the time
-// between a store's choice of its section and its write, where a second
-// program could choose the same section.
-class SlowToLock : public fsys::FileSystem {
- public:
-  std::string ReadAll(const std::string& path) override { return fs().ReadAll(path); }
-  int Open(const std::string& path, fsys::OpenMode mode) override { return fs().Open(path, mode); }
-  void Write(int handle, std::string_view bytes) override { fs().Write(handle, bytes); }
-  void Sync(int handle) override { fs().Sync(handle); }
-  void Close(int handle) override { fs().Close(handle); }
-  void Rename(const std::string& from, const std::string& to) override { fs().Rename(from, to); }
-  void Remove(const std::string& path) override { fs().Remove(path); }
-  void SyncDir(const std::string& dir) override { fs().SyncDir(dir); }
-  fsys::FileId Stat(const std::string& path) override { return fs().Stat(path); }
-  std::unique_ptr<fsys::FileLock> Lock(const std::string& path, std::chrono::milliseconds wait) override {
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    return fs().Lock(path, wait);
-  }
-
- private:
-  static fsys::FileSystem& fs() { return fsys::Posix(); }
-};
-
 TEST_F(ArxPositionsTest, TwoProgramsStoringAtTheSameTimeLoseNoPosition) {
   Project("GAEB");
   constexpr int kEach = 20;
   // One program storing kEach positions named by its tag in the room name,
   // as a person clicking the "E" button again and again (kind "E" asks no
   // question when the other program took the same number meanwhile).
-  auto program = [&](const std::string& tag) -> pid_t {
-    const pid_t pid = ::fork();
-    if (pid != 0) return pid;
-    int code = 2;
-    try {
-      SlowToLock slow;
-      fsys::SetCurrent(&slow);
-      ARX& w = Calculated();
-      int stored = 0;
-      ui::Default<TOPOSLIS>().PositionChanged = [&](const std::string& c, const std::string&) {
-        if (c == "I") ++stored;
-      };
-      // A refused store (a box nobody scripted) is tried again.
-      for (int attempt = 0; stored < kEach && attempt < 5 * kEach; ++attempt) {
-        w.txtRaumName.SetText(tag + std::to_string(stored));
-        Transfer(w, [](TOPOSLIS& s) { ui::user::Click(s.cmdMay); });
-      }
-      code = stored == kEach ? 0 : 1;
-    } catch (...) {
+  storetest::TwoProgramsStoreAtOnce([&](const std::string& tag) {
+    ARX& w = Calculated();
+    int stored = 0;
+    ui::Default<TOPOSLIS>().PositionChanged = [&](const std::string& c, const std::string&) {
+      if (c == "I") ++stored;
+    };
+    // A refused store (a box nobody scripted) is tried again.
+    for (int attempt = 0; stored < kEach && attempt < 5 * kEach; ++attempt) {
+      w.txtRaumName.SetText(tag + std::to_string(stored));
+      Transfer(w, [](TOPOSLIS& s) { ui::user::Click(s.cmdMay); });
     }
-    ::_exit(code);
-  };
-  const pid_t a = program("A");
-  const pid_t b = program("B");
-  ASSERT_GT(a, 0);
-  ASSERT_GT(b, 0);
-  for (pid_t pid : {a, b}) {
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "a program could not store all its positions";
-  }
+    return stored == kEach;
+  });
 
-  IniEngine disk;
-  std::set<std::string> sections, rooms;
-  int headers = 0;
-  std::string names = disk.IniGetSectionNames(project);
-  while (!names.empty()) {
-    const std::string name = SplitFirst(names, "\r\n");
-    if (name.compare(0, 3, "ARX") != 0) continue;
-    ++headers;
-    sections.insert(name);
-    rooms.insert(disk.IniGetValue(name, "RaumName", "", 0, project));
-  }
-  EXPECT_EQ(headers, 2 * kEach);
-  EXPECT_EQ(sections.size(), 2u * kEach) << "two positions share a section name";
-  std::set<std::string> expected;
-  for (int i = 0; i < kEach; ++i) expected.insert({"A" + std::to_string(i), "B" + std::to_string(i)});
-  EXPECT_EQ(rooms, expected);
+  const storetest::StoredPositions disk = storetest::ReadStoredPositions(project, "ARX", "RaumName");
+  EXPECT_EQ(disk.headers, 2 * kEach);
+  EXPECT_EQ(disk.sections.size(), 2u * kEach) << "two positions share a section name";
+  EXPECT_EQ(disk.values, storetest::BothProgramsTags(kEach));
 }
 
 // ---- The window's activation ---------------------------------------------------

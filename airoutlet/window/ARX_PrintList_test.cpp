@@ -269,11 +269,7 @@ TEST_F(ListTest, PrintErrorCancelsTheJobSoNothingComesOutWithTheNext) {
   const ui::ShownBox& box = ui::TestFrontEnd().Shown().back();
   EXPECT_EQ(box.title, "Warnung");
   EXPECT_EQ(box.style, ui::vbExclamation);
-  gfx::Printer& p = gfx::CurrentPrinter();
-  EXPECT_FALSE(p.JobStarted());
-  EXPECT_TRUE(p.Pages().empty());
-  EXPECT_TRUE(jobs.empty());
-  EXPECT_TRUE(Pdfs().empty());
+  ExpectNoJobLeft();
   EXPECT_TRUE(w.cmdpripos.Enabled());
   EXPECT_EQ(w.MousePointer(), 1);
 

@@ -13,6 +13,7 @@
 #include "airoutlet/model/TypeTexts.h"
 #include "airoutlet/window/arx_testutil.h"
 #include "foundation/SPRACHEN.h"
+#include "foundation/store_testutil.h"
 #include "platform/forms_input.h"
 #include "platform/timers.h"
 
@@ -245,12 +246,10 @@ class PollTest : public TabsTest {
   // Another program writes the project file: a position of its own is
   // appended, and the file's time moves on as a later write would have it.
   void OtherProgramAddsPosition(const std::string& section, const std::string& number, int seconds = 2) {
-    const auto before = fs::last_write_time(project);
-    std::ofstream out(project, std::ios::binary | std::ios::app);
-    out << "[" << section << "]\r\nVersion=V1.0\r\nPosition=" << number
-        << "^N\r\nAnzahl=1\r\nBEST=SNX-100-200\r\nPreis=80.00\r\nSORT=3\r\n";
-    out.close();
-    fs::last_write_time(project, before + std::chrono::seconds(seconds));
+    storetest::AnotherProgramAppends(project,
+                                     "[" + section + "]\r\nVersion=V1.0\r\nPosition=" + number +
+                                         "^N\r\nAnzahl=1\r\nBEST=SNX-100-200\r\nPreis=80.00\r\nSORT=3\r\n",
+                                     seconds);
   }
   int RowOf(const std::string& section) const {
     for (int r = w->FGPosList.FixedRows(); r < w->FGPosList.Rows(); ++r)

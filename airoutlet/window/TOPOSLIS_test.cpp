@@ -14,6 +14,7 @@
 #include "airoutlet/window/ArxCalc.h"
 #include "airoutlet/window/arx_testutil.h"
 #include "foundation/modIniIO.h"
+#include "foundation/store_testutil.h"
 #include "platform/forms_input.h"
 #include "platform/timers.h"
 #include "platform/vbstring.h"
@@ -56,13 +57,12 @@ class ArxTwoProgramsTest : public ArxTest {
   // The fire damper program stores `number` as FDXD000, as it writes the
   // file: LastPos moves on, and the file's time with it.
   void OtherProgramStores(const std::string& number) {
-    const auto before = fs::last_write_time(project);
-    dir.Write("PROJEKT.VYD", vb::Replace(kAbout, "%s", number) + "[FDXD000]\r\nVersion=V1.0\r\nPosition=" + number +
-                                 "^N\r\nAnzahl=1\r\nBEST=QA92-400-200-500--verzinkt\r\nSORT=0\r\n");
-    fs::last_write_time(project, before + std::chrono::seconds(2));
+    storetest::AnotherProgramWrites(project, vb::Replace(kAbout, "%s", number) +
+                                                 "[FDXD000]\r\nVersion=V1.0\r\nPosition=" + number +
+                                                 "^N\r\nAnzahl=1\r\nBEST=QA92-400-200-500--verzinkt\r\nSORT=0\r\n");
   }
   void Transfer(ARX& w, std::function<void(TOPOSLIS&)> action) {
-    ui::TestFrontEnd().ExpectModal("TOPOSLIS", [action](ui::Form& f) { action(static_cast<TOPOSLIS&>(f)); });
+    storetest::WhenTheStoreWindowShows<TOPOSLIS>(action);
     w.Command3_Click();
   }
 };

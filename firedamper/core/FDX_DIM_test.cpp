@@ -10,6 +10,7 @@
 #include "firedamper/core/fdx_testutil.h"
 #include "firedamper/model/DamperTypes.h"
 #include "foundation/SPRACHEN.h"
+#include "foundation/store_testutil.h"
 #include "platform/forms_captions.h"
 #include "platform/vbruntime.h"
 
@@ -375,12 +376,8 @@ TEST_F(FdxTest, TheTimerListsAPositionAnotherProgramWrote) {
   namespace fs = std::filesystem;
   FDX_DIM& w = Start();
   const int rows = w.FGPoslist.Rows();
-  const auto before = fs::last_write_time(project);
-  {
-    std::ofstream out(project, std::ios::binary | std::ios::app);
-    out << "\r\n[VCXD000]\r\nVersion=V1.0\r\nPosition=01.093^N\r\nAnzahl=1\r\nBEST=VCX-200\r\nPreis=50.00\r\nSORT=93\r\n";
-  }
-  fs::last_write_time(project, before + std::chrono::seconds(2));
+  storetest::AnotherProgramAppends(
+      project, "\r\n[VCXD000]\r\nVersion=V1.0\r\nPosition=01.093^N\r\nAnzahl=1\r\nBEST=VCX-200\r\nPreis=50.00\r\nSORT=93\r\n");
   w.Timer1_Timer();
   ASSERT_EQ(w.FGPoslist.Rows(), rows + 1);
   fs::rename(project, project + ".away");

@@ -9,6 +9,7 @@
 #include "firedamper/core/fdx_testutil.h"
 #include "firedamper/installation/frmZUBEH.h"
 #include "foundation/modPosNr.h"
+#include "foundation/store_testutil.h"
 #include "platform/vbconvert.h"
 #include "platform/forms_input.h"
 
@@ -260,10 +261,8 @@ TEST_F(FdxPosListTest, TheTimerRetriesAFileItCouldNotSeeAndReloadsOncePerChange)
   FDX_DIM& w = Start();
   ui::FlexGrid& g = w.FGPoslist;
   const int rows = g.Rows();
-  const auto before = fs::last_write_time(project);
-  std::ofstream(project, std::ios::binary | std::ios::app)
-      << "\r\n[VCXD000]\r\nVersion=V1.0\r\nPosition=01.093^N\r\nAnzahl=1\r\nBEST=VCX-200\r\nSORT=93\r\n";
-  fs::last_write_time(project, before + std::chrono::seconds(2));
+  storetest::AnotherProgramAppends(
+      project, "\r\n[VCXD000]\r\nVersion=V1.0\r\nPosition=01.093^N\r\nAnzahl=1\r\nBEST=VCX-200\r\nSORT=93\r\n");
   // Gone while the other program replaces it: nothing now, the next
   // ticks try again.
   fs::rename(project, project + ".away");

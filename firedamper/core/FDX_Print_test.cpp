@@ -36,24 +36,19 @@ const char* kVtmLanguage =
     "[de]\r\nNETTO=Nettopreise\r\nBRUTTO=Bruttopreise\r\nNETTOTZ1=Netto, ab %d Zuschlag %n %\r\n"
     "NETTOTZ2=Netto mit %nb % bis %db, ab %d %n %\r\n";
 
-class FdxPrintTest : public FdxTest {
+class FdxPrintTest : public FdxTest, protected listprinttest::PrintRecording {
  protected:
   void SetUp() override {
     FdxTest::SetUp();
     dir.Write("VTM_DIM.LNG", kVtmLanguage);
-    gfx::SetQueuesForTesting({}, "");
-    pdfDir = dir.Mkdir("pdf");
-    gfx::SetPdfFolder(pdfDir);
-    vb::SetClockForTesting(vb::DateSerial(2026, 3, 5) + vb::TimeSerial(10, 30, 0));
-    fdxprint::SetJobObserverForTesting([this](const std::vector<gfx::PrintedPage>& pages) { jobs.push_back(pages); });
+    StartRecording(dir.Mkdir("pdf"));
+    fdxprint::SetJobObserverForTesting(JobKeeper());
   }
   void TearDown() override {
     for (const auto& p : Script().Problems()) ADD_FAILURE() << p;
     Script().Reset();
     fdxprint::SetJobObserverForTesting({});
-    vb::SetClockForTesting(std::nullopt);
-    gfx::SetPdfFolder("");
-    gfx::SetQueuesForTesting({}, "");
+    StopRecording();
     FdxTest::TearDown();
   }
 
@@ -76,22 +71,6 @@ class FdxPrintTest : public FdxTest {
     return w;
   }
 
-  std::vector<std::string> Pdfs() const {
-    std::vector<std::string> files;
-    for (const auto& e : fs::directory_iterator(pdfDir)) files.push_back(e.path().string());
-    return files;
-  }
-  static std::vector<const gfx::DrawOp*> Texts(const gfx::PrintedPage& page) { return printtest::Texts(page); }
-  // Width of one character cell of the fixed-pitch font at `size`.
-  static double Cell(const gfx::PrintedPage& page, double size) { return printtest::CellWidth(page, size); }
-  // The page as lines: texts of one height on one line, each at the
-  // character column where it starts.
-  static std::vector<std::string> Lines(const gfx::PrintedPage& page, double cell) {
-    return printtest::Lines(page, cell);
-  }
-  static const gfx::DrawOp* FindText(const gfx::PrintedPage& page, const std::string& part) {
-    return printtest::FindText(page, part);
-  }
   static const std::string* LineWith(const std::vector<std::string>& lines, const std::string& part) {
     for (const std::string& l : lines)
       if (l.find(part) != std::string::npos) return &l;
@@ -104,9 +83,6 @@ class FdxPrintTest : public FdxTest {
     p.SetFontSize(fontSize);
     return vb::CInt(p.ScaleWidth() / p.TextWidth("W") - 1 - margin);
   }
-
-  std::string pdfDir;
-  std::vector<std::vector<gfx::PrintedPage>> jobs;
 };
 
 // ---- Data sheet -----------------------------------------------------------------------
@@ -391,11 +367,7 @@ TEST_F(FdxListTest, ALineFailingAfterPageOneLeavesNoJob) {
   ASSERT_FALSE(Script().Shown().empty());
   EXPECT_EQ(Script().Shown().back().title, "Warnung");
   EXPECT_EQ(Script().Shown().back().style, ui::vbExclamation);
-  gfx::Printer& p = gfx::CurrentPrinter();
-  EXPECT_FALSE(p.JobStarted());
-  EXPECT_TRUE(p.Pages().empty());
-  EXPECT_TRUE(jobs.empty());
-  EXPECT_TRUE(Pdfs().empty());
+  ExpectNoJobLeft();
   EXPECT_TRUE(w.cmdpripos.Enabled());
   EXPECT_EQ(w.MousePointer(), 1);
 

@@ -19,6 +19,7 @@
 #include "foundation/PositionStore.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
+#include "foundation/store_testutil.h"
 #include "platform/forms_input.h"
 #include "platform/timers.h"
 #include "platform/vbstring.h"
@@ -76,7 +77,7 @@ class FdxStoreTest : public FdxTest {
   }
   // The store window opened by the store command; `act` plays the user.
   static void Store(FDX_DIM& w, std::function<void(TOPOSLIS&)> act) {
-    ui::TestFrontEnd().ExpectModal("TOPOSLIS", [act](ui::Form& f) { act(static_cast<TOPOSLIS&>(f)); });
+    storetest::WhenTheStoreWindowShows<TOPOSLIS>(act);
     w.cmdToPos_Click();
   }
   static bool RowBold(FDX_DIM& w) {
@@ -387,11 +388,11 @@ class FdxTwoProgramsTest : public FdxStoreTest {
   // The air outlet program stores `number` as ARX001 with a text, as it
   // writes the file: [ABOUT] LastPos moves on, and the file's time with it.
   void OtherProgramStores(const std::string& number) {
-    const auto before = std::filesystem::last_write_time(project);
-    Project(vb::Replace(vb::Replace(kAbout, "%s", "GAEB"), "01.003", number) + Position("ARX000", "01.003", 0) +
-            "[ARX001]\r\nVersion=V1.1\r\nPosition=" + number + "^N\r\nAnzahl=2\r\nBEST=XBQ0-400-400-ST\r\nSORT=1\r\n" +
-            "[ARX001T1]\r\n|Drallauslass Raum 2\r\n|Frontplatte weiss\r\n");
-    std::filesystem::last_write_time(project, before + std::chrono::seconds(2));
+    storetest::AnotherProgramWrites(
+        project, vb::Replace(vb::Replace(kAbout, "%s", "GAEB"), "01.003", number) + Position("ARX000", "01.003", 0) +
+                     "[ARX001]\r\nVersion=V1.1\r\nPosition=" + number +
+                     "^N\r\nAnzahl=2\r\nBEST=XBQ0-400-400-ST\r\nSORT=1\r\n" +
+                     "[ARX001T1]\r\n|Drallauslass Raum 2\r\n|Frontplatte weiss\r\n");
   }
 };
 

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "foundation/SPRACHEN.h"
+#include "foundation/store_testutil.h"
 #include "platform/clipboard.h"
 #include "platform/forms_captions.h"
 #include "platform/forms_input.h"
@@ -399,12 +400,8 @@ TEST_F(SnxTest, HeaderSymbolsAreInTheirHeaderCellsAndTheRequirementButtonIsGraph
 TEST_F(SnxTest, AnotherProgramsWriteIsListedWithinOneTick) {
   SNX_DIM& w = Start();
   ASSERT_EQ(w.FGPosList.Rows(), 4);
-  const auto before = fs::last_write_time(project);
-  {
-    std::ofstream out(project, std::ios::binary | std::ios::app);
-    out << "[VCXD000]\r\nVersion=V1.0\r\nPosition=01.003^N\r\nAnzahl=1\r\nBEST=VCX-200\r\nPreis=50.00\r\nSORT=3\r\n";
-  }
-  fs::last_write_time(project, before + std::chrono::seconds(2));
+  storetest::AnotherProgramAppends(
+      project, "[VCXD000]\r\nVersion=V1.0\r\nPosition=01.003^N\r\nAnzahl=1\r\nBEST=VCX-200\r\nPreis=50.00\r\nSORT=3\r\n");
   ui::RunFor(1000);
   ASSERT_EQ(w.FGPosList.Rows(), 5);
   // A project file gone for a moment counts as unchanged.

@@ -49,21 +49,16 @@ std::string ManyPositions(int count) {
   return s;
 }
 
-class ListTest : public SnxTest {
+class ListTest : public SnxTest, protected listprinttest::PrintRecording {
  protected:
   void SetUp() override {
     SnxTest::SetUp();
-    gfx::SetQueuesForTesting({}, "");
-    pdfDir = dir.Mkdir("pdf");
-    gfx::SetPdfFolder(pdfDir);
-    vb::SetClockForTesting(vb::DateSerial(2026, 3, 5) + vb::TimeSerial(10, 30, 0));
-    snx::print::SetListObserverForTesting([this](const std::vector<gfx::PrintedPage>& pages) { jobs.push_back(pages); });
+    StartRecording(dir.Mkdir("pdf"));
+    snx::print::SetListObserverForTesting(JobKeeper());
   }
   void TearDown() override {
     snx::print::SetListObserverForTesting({});
-    vb::SetClockForTesting(std::nullopt);
-    gfx::SetPdfFolder("");
-    gfx::SetQueuesForTesting({}, "");
+    StopRecording();
     SnxTest::TearDown();
   }
   snx::SNX_DIM& List(const std::string& sections, const std::string& about = kProjectData) {
@@ -75,17 +70,8 @@ class ListTest : public SnxTest {
   void Print(snx::SNX_DIM& w) { ui::user::Click(w.cmdpripos); }
   // The price list of the program folder with extra [GLOBAL] lines.
   void PriceListWith(const std::string& globalLines) {
-    std::ifstream in(SUITE_DATA_DIR "/PLSAMPLE.DAT", std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    text = vb::Replace(text, "[GLOBAL]\r\n", "[GLOBAL]\r\n" + globalLines);
-    dir.Write("PLSAMPLE.DAT", text);
+    dir.Write("PLSAMPLE.DAT", listprinttest::PriceListWith(SUITE_DATA_DIR "/PLSAMPLE.DAT", globalLines));
   }
-  std::vector<std::string> Pdfs() const {
-    std::vector<std::string> files;
-    for (const auto& e : fs::directory_iterator(pdfDir)) files.push_back(e.path().string());
-    return files;
-  }
-  static std::vector<const gfx::DrawOp*> Texts(const gfx::PrintedPage& page) { return printtest::Texts(page); }
   // The width of a character cell of the 9-point Courier text.
   static double Cell(const gfx::PrintedPage& page) { return printtest::CellWidth(page, 9); }
   // The page's Courier text as lines, each text at the character column
@@ -94,9 +80,6 @@ class ListTest : public SnxTest {
     return printtest::Lines(page, Cell(page), [](const gfx::DrawOp& op) {
       return op.font.name == "Courier New" && op.font.size == 9;
     });
-  }
-  static const gfx::DrawOp* FindText(const gfx::PrintedPage& page, const std::string& part) {
-    return printtest::FindText(page, part);
   }
   static std::vector<std::string> PositionLines(const std::vector<std::string>& lines) {
     std::vector<std::string> r;
@@ -110,13 +93,8 @@ class ListTest : public SnxTest {
     return -1;
   }
   static int IndexOf(const std::vector<std::string>& lines, const std::string& start) {
-    for (size_t i = 0; i < lines.size(); ++i)
-      if (lines[i].rfind(start, 0) == 0) return static_cast<int>(i);
-    return -1;
+    return printtest::IndexOfLineStarting(lines, start);
   }
-
-  std::string pdfDir;
-  std::vector<std::vector<gfx::PrintedPage>> jobs;
 };
 
 TEST_F(ListTest, PrintsHeaderCaptionsPositionsAndTheClosingLines) {
@@ -280,11 +258,7 @@ TEST_F(ListTest, ALineFailingAfterPageOneLeavesNoJob) {
   const ui::ShownBox& box = ui::TestFrontEnd().Shown().back();
   EXPECT_EQ(box.title, LngText("lblWARN"));
   EXPECT_EQ(box.style, ui::vbExclamation);
-  gfx::Printer& p = gfx::CurrentPrinter();
-  EXPECT_FALSE(p.JobStarted());
-  EXPECT_TRUE(p.Pages().empty());
-  EXPECT_TRUE(jobs.empty());
-  EXPECT_TRUE(Pdfs().empty());
+  ExpectNoJobLeft();
   EXPECT_TRUE(w.cmdpripos.Enabled());
   EXPECT_EQ(w.MousePointer(), 1);
 

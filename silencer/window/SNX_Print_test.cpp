@@ -40,23 +40,17 @@ const std::string M = "      ";
 
 std::string Label(const std::string& key) { return vb::Left(LngText(key) + vb::Space(40), 20); }
 
-class SheetTest : public SnxTest {
+class SheetTest : public SnxTest, protected listprinttest::PrintRecording {
  protected:
   void SetUp() override {
     SnxTest::SetUp();
-    gfx::SetQueuesForTesting({}, "");
-    pdfDir = dir.Mkdir("pdf");
-    gfx::SetPdfFolder(pdfDir);
-    vb::SetClockForTesting(vb::DateSerial(2026, 3, 5) + vb::TimeSerial(10, 30, 0));
-    snx::print::SetJobObserverForTesting([this](const std::vector<gfx::PrintedPage>& pages) { jobs.push_back(pages); });
+    StartRecording(dir.Mkdir("pdf"));
+    snx::print::SetJobObserverForTesting(JobKeeper());
     dir.Write("PROJEKT.VYD", kProject);
   }
   void TearDown() override {
     snx::print::SetJobObserverForTesting({});
-    vb::SetClockForTesting(std::nullopt);
-    gfx::SetPdfFolder("");
-    gfx::SetLpCommandForTesting({});
-    gfx::SetQueuesForTesting({}, "");
+    StopRecording();
     SnxTest::TearDown();
   }
 
@@ -79,11 +73,6 @@ class SheetTest : public SnxTest {
     for (int i = 0; i < 8; ++i) levels.lblLw[i].SetCaption(std::to_string(20 + i) + ".5");
     return w;
   }
-  std::vector<std::string> Pdfs() const {
-    std::vector<std::string> files;
-    for (const auto& e : fs::directory_iterator(pdfDir)) files.push_back(e.path().string());
-    return files;
-  }
   void Print(snx::SNX_DIM& w) {
     ui::user::ClickTab(w.SSTab1, 0);
     ui::user::Click(w.cmdPrint);
@@ -92,7 +81,6 @@ class SheetTest : public SnxTest {
     if (jobs.size() != 1 || jobs[0].size() != 1) throw std::runtime_error("not one page printed");
     return jobs[0][0];
   }
-  static std::vector<const gfx::DrawOp*> Texts(const gfx::PrintedPage& page) { return printtest::Texts(page); }
   // The page's 10-point text as lines, each text at the character column
   // where it starts, lines in the order of their height on the page.
   std::vector<std::string> SheetLines() {
@@ -101,21 +89,14 @@ class SheetTest : public SnxTest {
                             [](const gfx::DrawOp& op) { return op.font.size == 10; });
   }
   static bool Has(const std::vector<std::string>& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
+    return printtest::HasLine(lines, line);
   }
   static bool HasStart(const std::vector<std::string>& lines, const std::string& start) {
-    for (const std::string& l : lines)
-      if (l.rfind(start, 0) == 0) return true;
-    return false;
+    return printtest::IndexOfLineStarting(lines, start) >= 0;
   }
   static int IndexOf(const std::vector<std::string>& lines, const std::string& start) {
-    for (size_t i = 0; i < lines.size(); ++i)
-      if (lines[i].rfind(start, 0) == 0) return static_cast<int>(i);
-    return -1;
+    return printtest::IndexOfLineStarting(lines, start);
   }
-
-  std::string pdfDir;
-  std::vector<std::vector<gfx::PrintedPage>> jobs;
 };
 
 TEST_F(SheetTest, TheSheetWithoutARequirementPrintsTheDataAndThreeOctaveRows) {

@@ -15,6 +15,7 @@
 #include "foundation/DIVERS.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
+#include "foundation/store_testutil.h"
 #include "platform/codec.h"
 #include "platform/fileio.h"
 #include "platform/forms_input.h"
@@ -82,7 +83,7 @@ class PositionStore : public SnxTest {
   }
   // Opens the store window from the main window and acts in it.
   static void Transfer(SNX_DIM& w, std::function<void(TOPOSLIS&)> action) {
-    ui::TestFrontEnd().ExpectModal("TOPOSLIS", [action](ui::Form& f) { action(static_cast<TOPOSLIS&>(f)); });
+    storetest::WhenTheStoreWindowShows<TOPOSLIS>(action);
     w.cmdToPos_Click();
   }
   static void Store(SNX_DIM& w, ui::CommandButton TOPOSLIS::*button, const std::string& number,
@@ -94,11 +95,7 @@ class PositionStore : public SnxTest {
     });
   }
   std::vector<std::string>& Events() {
-    events_.clear();
-    ui::Default<TOPOSLIS>().PositionChanged = [this](const std::string& c, const std::string& s) {
-      events_.push_back(c + " " + s);
-    };
-    return events_;
+    return storetest::RecordStoreEvents<TOPOSLIS>(events_);
   }
   std::vector<std::string> events_;
 };
@@ -282,78 +279,27 @@ TEST_F(PositionStore, ARowWithoutPriceStoresNoPrice) {
   EXPECT_EQ(IniGetValue("SNXD000", "Preis", "?", 0, project), "");
 }
 
-// A file system that takes its time before each lock, so that two
-// programs storing at once really meet at the lock.
-class SlowToLock : public fsys::FileSystem {
- public:
-  std::string ReadAll(const std::string& path) override { return fs().ReadAll(path); }
-  int Open(const std::string& path, fsys::OpenMode mode) override { return fs().Open(path, mode); }
-  void Write(int handle, std::string_view bytes) override { fs().Write(handle, bytes); }
-  void Sync(int handle) override { fs().Sync(handle); }
-  void Close(int handle) override { fs().Close(handle); }
-  void Rename(const std::string& from, const std::string& to) override { fs().Rename(from, to); }
-  void Remove(const std::string& path) override { fs().Remove(path); }
-  void SyncDir(const std::string& dir) override { fs().SyncDir(dir); }
-  fsys::FileId Stat(const std::string& path) override { return fs().Stat(path); }
-  std::unique_ptr<fsys::FileLock> Lock(const std::string& path, std::chrono::milliseconds wait) override {
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    return fs().Lock(path, wait);
-  }
-
- private:
-  static fsys::FileSystem& fs() { return fsys::Posix(); }
-};
-
 TEST_F(PositionStore, TwoProgramsStoringAtTheSameTimeLoseNoPosition) {
   SNX_DIM& first = Window("GAEB");
   ui::Unload(first);
   constexpr int kEach = 20;
-  auto program = [&](const std::string& tag) -> pid_t {
-    const pid_t pid = ::fork();
-    if (pid != 0) return pid;
-    int code = 2;
-    try {
-      SlowToLock slow;
-      fsys::SetCurrent(&slow);
-      SNX_DIM& w = Start();
-      int stored = 0;
-      ui::Default<TOPOSLIS>().PositionChanged = [&](const std::string& c, const std::string&) {
-        if (c == "I") ++stored;
-      };
-      for (int attempt = 0; stored < kEach && attempt < 5 * kEach; ++attempt) {
-        Row row;
-        row.kg = tag + std::to_string(stored);
-        Result(w, row);
-        Transfer(w, [](TOPOSLIS& s) { ui::user::Click(s.cmdMay); });
-      }
-      code = stored == kEach ? 0 : 1;
-    } catch (...) {
+  storetest::TwoProgramsStoreAtOnce([&](const std::string& tag) {
+    SNX_DIM& w = Start();
+    int stored = 0;
+    ui::Default<TOPOSLIS>().PositionChanged = [&](const std::string& c, const std::string&) {
+      if (c == "I") ++stored;
+    };
+    for (int attempt = 0; stored < kEach && attempt < 5 * kEach; ++attempt) {
+      Row row;
+      row.kg = tag + std::to_string(stored);
+      Result(w, row);
+      Transfer(w, [](TOPOSLIS& s) { ui::user::Click(s.cmdMay); });
     }
-    ::_exit(code);
-  };
-  const pid_t a = program("A");
-  const pid_t b = program("B");
-  ASSERT_GT(a, 0);
-  ASSERT_GT(b, 0);
-  for (pid_t pid : {a, b}) {
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "a program could not store all its positions";
-  }
-  IniEngine disk;
-  std::set<std::string> sections, weights;
-  std::string names = disk.IniGetSectionNames(project);
-  while (!names.empty()) {
-    const std::string name = SplitFirst(names, "\r\n");
-    if (name.compare(0, 4, "SNXD") != 0) continue;
-    sections.insert(name);
-    weights.insert(disk.IniGetValue(name, "kg", "", 0, project));
-  }
-  EXPECT_EQ(sections.size(), 2u * kEach);
-  std::set<std::string> expected;
-  for (int i = 0; i < kEach; ++i) expected.insert({"A" + std::to_string(i), "B" + std::to_string(i)});
-  EXPECT_EQ(weights, expected);
+    return stored == kEach;
+  });
+  const storetest::StoredPositions disk = storetest::ReadStoredPositions(project, "SNXD", "kg");
+  EXPECT_EQ(disk.sections.size(), 2u * kEach);
+  EXPECT_EQ(disk.values, storetest::BothProgramsTags(kEach));
 }
 
 // Two programs on one project, seen through the file: the fire damper
@@ -362,12 +308,11 @@ TEST_F(PositionStore, AProposalAnotherProgramTookMovesOnAndTheQuestionNamesThePo
   SNX_DIM& w = Window("GAEB");
   Result(w, Row{});
   ASSERT_EQ(w.Text1[19].Text(), "01.003");
-  const auto before = std::filesystem::last_write_time(project);
-  WriteFile(project,
-            "[ABOUT]\r\nVersion=V1.1\r\nPRFILE=PLSAMPLE.DAT\r\nLastPos=01.003\r\nINCPOS=0.001\r\nSortTyp=GAEB\r\n"
-            "[FDXD000]\r\nVersion=V1.0\r\nPosition=01.003^N\r\nAnzahl=1\r\nBEST=QA92-400-200-500--verzinkt\r\n"
-            "SORT=0\r\n");
-  std::filesystem::last_write_time(project, before + std::chrono::seconds(2));
+  storetest::AnotherProgramWrites(
+      project,
+      "[ABOUT]\r\nVersion=V1.1\r\nPRFILE=PLSAMPLE.DAT\r\nLastPos=01.003\r\nINCPOS=0.001\r\nSortTyp=GAEB\r\n"
+      "[FDXD000]\r\nVersion=V1.0\r\nPosition=01.003^N\r\nAnzahl=1\r\nBEST=QA92-400-200-500--verzinkt\r\n"
+      "SORT=0\r\n");
   ui::RunFor(1000);  // the main window's poll reads the file again
   auto& events = Events();
   ui::TestFrontEnd().ExpectMsgBox("01.003, FDXDIM, QA92", ui::vbCancel);
@@ -393,11 +338,10 @@ TEST_F(PositionStore, AProposalTakenWhileTheWindowIsOpenMovesOn) {
   Result(w, Row{});
   Transfer(w, [&](TOPOSLIS& s) {
     ASSERT_EQ(s.txtPos.Text(), "01.003");
-    const auto before = std::filesystem::last_write_time(project);
-    WriteFile(project,
-              "[ABOUT]\r\nVersion=V1.1\r\nPRFILE=PLSAMPLE.DAT\r\nLastPos=01.003\r\nINCPOS=0.001\r\nSortTyp=GAEB\r\n"
-              "[ARX000]\r\nVersion=V1.1\r\nPosition=01.003^N\r\nAnzahl=1\r\nBEST=XBQ0-400\r\nSORT=0\r\n");
-    std::filesystem::last_write_time(project, before + std::chrono::seconds(2));
+    storetest::AnotherProgramWrites(
+        project,
+        "[ABOUT]\r\nVersion=V1.1\r\nPRFILE=PLSAMPLE.DAT\r\nLastPos=01.003\r\nINCPOS=0.001\r\nSortTyp=GAEB\r\n"
+        "[ARX000]\r\nVersion=V1.1\r\nPosition=01.003^N\r\nAnzahl=1\r\nBEST=XBQ0-400\r\nSORT=0\r\n");
     ui::RunFor(2000);
     EXPECT_EQ(s.txtPos.Text(), "01.004");
     EXPECT_EQ(w.Text1[19].Text(), "01.004");
