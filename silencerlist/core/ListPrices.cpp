@@ -4,7 +4,7 @@
 #include "platform/vbconvert.h"
 #include "platform/vbformat.h"
 #include "platform/vbruntime.h"
-#include "tendertext/core/modProfile.h"
+#include "foundation/modProfile.h"
 
 namespace snxlist {
 

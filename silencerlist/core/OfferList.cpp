@@ -20,8 +20,8 @@
 #include "platform/vbformat.h"
 #include "platform/vbruntime.h"
 #include "silencerlist/core/ListPrices.h"
-#include "tendertext/core/modPosSort.h"
-#include "tendertext/core/modProfile.h"
+#include "foundation/modPosSort.h"
+#include "foundation/modProfile.h"
 
 namespace snxlist {
 

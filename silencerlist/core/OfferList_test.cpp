@@ -19,7 +19,7 @@
 #include "platform/vbdate.h"
 #include "platform/vblocale.h"
 #include "platform/vbruntime.h"
-#include "tendertext/core/modPosSort.h"
+#include "foundation/modPosSort.h"
 
 namespace fs = std::filesystem;
 
