@@ -15,15 +15,24 @@
 //                   demo project
 //       --snapshot  draw the windows with Qt's offscreen platform and write
 //                   the main window after the second calculation as PNG
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "foundation/MainJob.h"
 #include "foundation/mainjob/MainJobRun.h"
 #include "foundation/modIniIO.h"
+#include "foundation/modPosSort.h"
+#include "foundation/modProfile.h"
 #include "foundation/LvxShared.h"
 #include "platform/forms.h"
 #include "platform/forms_input.h"
+#include "platform/os.h"
+#include "platform/vbconvert.h"
 #include "platform/vbstring.h"
 #include "silencer/engine/ProgramState.h"
 #include "silencer/engine/SNX_START.h"
@@ -50,6 +59,48 @@ std::string SelectedRow(ui::FlexGrid& g) {
 
 int ResultRows(snx::SNX_DIM& w) { return w.FGErgebnis.Rows() - w.FGErgebnis.FixedRows(); }
 
+// The silencer position sections of the project, as the offer list takes
+// them.
+std::vector<std::string> SilencerSections(const std::string& project) {
+  std::vector<std::string> names;
+  for (const std::string& s : SectionsOfList(ProfileSectionNames(project)))
+    if (vb::Left(s, 4) == "SNXD" && vb::Len(s) == 7 && vb::IsNumeric(vb::Right(s, 3))) names.push_back(s);
+  return names;
+}
+
+// The text of a PDF as pdftotext reads it.
+std::string PdfText(const std::string& pdf) {
+  std::string text;
+  if (FILE* in = popen(("pdftotext -layout '" + pdf + "' - 2>/dev/null").c_str(), "r")) {
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, in)) > 0) text.append(buffer, n);
+    pclose(in);
+  }
+  return text;
+}
+
+// The offer list the silencer list tool prints, in its own process, into
+// the user's documents folder: waited for (at most a minute) and moved
+// into the job's folder.
+std::string OfferList(JobRun& run, const std::function<void()>& start) {
+  const std::string documents = os::DocumentsFolder();
+  std::filesystem::create_directories(documents);
+  const auto before = PdfFiles(documents);
+  start();
+  std::string written;
+  for (int i = 0; i < 600 && written.empty(); ++i) {
+    written = NewPdf(before, documents);
+    if (written.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  Check(!written.empty(), "SNXLIST wrote no PDF into " + documents);
+  // Written whole: the printer renames a finished file into place.
+  const std::string path = run.Folder() + "/SNX-offer.pdf";
+  std::filesystem::rename(written, path);
+  Say("  " + path);
+  return path;
+}
+
 int RunJob(const JobOptions& options, int& argc, char** argv) {
   JobRun run("snx-mainjob", options, argc, argv);
   // The person answers the store window with its kind N button, the CSV
@@ -68,7 +119,7 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
              .UpdatePrices = [] { snx::UpdatePrices(); }});
   Check(!ui::LoadedDefault<snx::SNX_DIM>(), "the automation start opened a window");
   std::vector<std::string> events;
-  std::string section, pdfSheet, pdfList, csv;
+  std::string section, pdfSheet, pdfList, csv, offer;
   {
     snx::clsInterOp app;
     app.PositionSaved = [&](std::string& position) {
@@ -158,6 +209,20 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
 
     Say("9. Export the position list as CSV (menu)");
     csv = run.Exported("SNX-positions.csv", person, [&] { ui::user::Click(w.mnuCSVExport); });
+
+    Say("9a. Price offer (menu): SNXDIM starts SNXLIST on the project, which prints the offer list");
+    Check(w.mnuPriAnge.Enabled(), "the price offer menu is greyed although SNXLIST is installed");
+    offer = OfferList(run, [&] { ui::user::Click(w.mnuPriAnge); });
+    const std::string text = PdfText(offer);
+    for (const std::string& s : SilencerSections(project)) {
+      const std::string number = vb::Left(IniGetValue(s, "Position", "", 0, project),
+                                          vb::InStr(IniGetValue(s, "Position", "", 0, project), "^") - 1);
+      Check(text.find("Position " + number) != std::string::npos, "the offer list has no position " + number);
+    }
+    Check(text.find("Angebotssumme") != std::string::npos, "the offer list has no end sum");
+    Say("  " + std::to_string(SilencerSections(project).size()) + " silencer positions on the offer list, " +
+        vb::Trim(text.substr(text.find("Angebotssumme"), text.find('\n', text.find("Angebotssumme")) -
+                                                              text.find("Angebotssumme"))));
     Say("10. Release the automation class (the program closes its windows)");
   }
   Check(!ui::LoadedDefault<snx::SNX_DIM>(), "the main window is still open after the release");
@@ -167,7 +232,8 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
   run.SayDone(person, {{"project", project},
                        {"data sheet (PDF)", pdfSheet},
                        {"list (PDF)", pdfList},
-                       {"CSV export", csv}});
+                       {"CSV export", csv},
+                       {"offer list (PDF)", offer}});
   return 0;
 }
 

@@ -1,0 +1,424 @@
+#include "silencerlist/core/OfferList.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <exception>
+
+#include "foundation/ListPrint.h"
+#include "foundation/ProgramContext.h"
+#include "foundation/Repricing.h"
+#include "foundation/SPRACHEN.h"
+#include "foundation/SharedHelpers.h"
+#include "foundation/modDruck.h"
+#include "foundation/modIniIO.h"
+#include "platform/clipboard.h"
+#include "platform/frontend.h"
+#include "platform/os.h"
+#include "platform/printer.h"
+#include "platform/vbconvert.h"
+#include "platform/vbformat.h"
+#include "platform/vbruntime.h"
+#include "silencerlist/core/ListPrices.h"
+#include "foundation/modPosSort.h"
+#include "foundation/modProfile.h"
+
+namespace snxlist {
+
+std::string OfferLeftMargin;
+std::int16_t OfferLineWidth = 0;
+std::int32_t OfferPageCount = 0;
+std::int64_t OfferSumUnits = 0;
+
+namespace {
+
+std::string gSection;
+listprint::JobObserver gObserver;
+
+gfx::Printer& P() { return gfx::CurrentPrinter(); }
+
+std::string AboutValue(const std::string& key, int room, const std::string& defaultValue = "") {
+  return ProfileGetValue("ABOUT", key, defaultValue, room + 1, gProjectFile);
+}
+
+// A text right-aligned in n characters: blanks in front, or its last n
+// characters when it is longer.
+std::string RightIn(const std::string& text, int n) {
+  const int len = vb::Len(text);
+  return len < n ? vb::Space(n - len) + text : vb::Right(text, n);
+}
+
+// A text padded with blanks behind, or cut, to n characters.
+std::string PadTo(const std::string& text, int n) { return vb::Left(text + vb::Space(n), n); }
+
+// The label of a line: its language text in 20 characters.
+std::string Label(const std::string& key) { return PadTo(LngText(key), 20); }
+
+std::string ValueLine(const std::string& labelKey, const std::string& value, const std::string& unit) {
+  return Label(labelKey) + ":" + RightIn(value, 6) + unit;
+}
+
+// " (divided ...)" when the division text names parts of another size than
+// the dimension, else " (undivided)".
+std::string DivisionSuffix(const std::string& division, const std::string& dimension) {
+  if (division.find(',') != std::string::npos && vb::Val(division) != vb::Val(dimension))
+    return " (" + LngText("txtget") + " " + division + ")";
+  return " (" + LngText("txtung") + ")";
+}
+
+double Pow10(int n) { return std::pow(10.0, n); }
+
+// The sum in amounts of the list's currency.
+double OfferSumAmount() { return static_cast<double>(OfferSumUnits) / 10000.0 / Pow10(PriceDecimals()); }
+
+std::string SumText(const std::string& key, double amount) {
+  return vb::Replace(vb::Replace(LngText(key), "%d", FormatPrice(amount)), "%s", PriceUnit());
+}
+
+// The x at which a text ends four blank widths from the right edge.
+double RightAlignedX(const std::string& text) {
+  return P().ScaleWidth() - 4 * P().TextWidth(" ") - P().TextWidth(text);
+}
+
+// The page number at the foot of the page, centred, without line feed.
+void PrintPageNumber() {
+  ++OfferPageCount;
+  const std::string number = "-" + std::to_string(OfferPageCount) + "-";
+  P().SetCurrentX((P().ScaleWidth() - P().TextWidth(number)) / 2);
+  P().SetCurrentY(P().ScaleHeight() - 1.5 * P().TextHeight(number));
+  P().PrintSameLine(number);
+}
+
+// A number of a position's text that may be divided by: 0 leaves the
+// line's value blank rather than dividing by it.
+bool Divisible(double v) { return v != 0; }
+
+// A dimension converted in the user's number format; a text that is no
+// number counts 0.
+double Regional(const std::string& s) { return vb::IsNumeric(s) ? vb::CDbl(s) : 0; }
+
+}  // namespace
+
+void SetJobObserverForTesting(listprint::JobObserver observer) { gObserver = std::move(observer); }
+
+void SetCurrentSection(const std::string& section) { gSection = section; }
+
+std::string ReadPosValue(const std::string& key) {
+  return ProfileGetValue(gSection, key, "", 128, gProjectFile);
+}
+
+int OfferLinesLeft() {
+  const long free = std::lround(P().ScaleHeight() - P().CurrentY());
+  const long line = std::lround(P().TextHeight(" "));
+  if (line <= 0) return 0;
+  return static_cast<int>(free / line) - 1;
+}
+
+void PrintOfferLine(const std::string& text) {
+  if (OfferLinesLeft() < 3) OfferPageBreak();
+  P().Print(OfferLeftMargin + text);
+}
+
+void PrintOfferText(const std::string& text) {
+  std::string rest = text;
+  while (!rest.empty()) PrintOfferLine(WrapLine(OfferLineWidth, rest));
+}
+
+void PrintOfferHeader() {
+  P().SetCurrentX(0);
+  P().SetCurrentY(72);
+  const std::string title = LngText("txtAngeb");
+  const std::string date = listprint::PrintDate();
+  const int c = std::max(0, (OfferLineWidth - vb::Len(date) - vb::Len(title)) / 2);
+  PrintOfferLine("");
+  PrintOfferLine(vb::Space(c) + title + vb::Space(c) + date);
+  PrintOfferLine("");
+
+  const int width = OfferLineWidth;
+  const std::string proNr = AboutValue("PRO-NR", 19), proName = AboutValue("PRO-NAME", std::max(0, width - 31));
+  if (!proName.empty() || !proNr.empty())
+    PrintOfferLine(RightIn(LngText("PrProje"), 9) + RightIn(proNr, 20) + " " + proName);
+  const std::string lvNr = AboutValue("LV-NR", 19), lvName = AboutValue("LV-NAME", std::max(0, width - 31));
+  if (!lvName.empty() || !lvNr.empty()) PrintOfferLine(RightIn(LngText("PrLV"), 9) + RightIn(lvNr, 20) + " " + lvName);
+
+  if (OfferPageCount == 0) {
+    const std::string customerNr = AboutValue("KUNDE-NR", 29);
+    const std::string customer = ProfileGetLines("ABOUT", "KUNDE", gProjectFile);
+    if (!customerNr.empty() || !customer.empty()) {
+      std::string rest = customer;
+      const size_t br = rest.find("\r\n");
+      const std::string first = br == std::string::npos ? rest : rest.substr(0, br);
+      rest = br == std::string::npos ? std::string() : rest.substr(br + 2);
+      PrintOfferLine(RightIn(LngText("PrKU"), 9) + RightIn(customerNr, 20) + " " + first);
+      while (!rest.empty()) {
+        const size_t next = rest.find("\r\n");
+        PrintOfferLine(vb::Space(30) + (next == std::string::npos ? rest : rest.substr(0, next)));
+        rest = next == std::string::npos ? std::string() : rest.substr(next + 2);
+      }
+    }
+    const std::string telFax = AboutValue("TELFAX", std::max(0, width - 1));
+    if (!vb::Trim(telFax).empty()) PrintOfferLine(RightIn(LngText("PrTEL"), 9) + " " + telFax);
+    const std::string clerk = AboutValue("CLERC", std::max(0, width - 1));
+    if (!vb::Trim(clerk).empty()) PrintOfferLine(LngText("PrBear") + "  " + clerk);
+  }
+  PrintOfferLine("");
+}
+
+void OfferPageBreak() {
+  PrintPageNumber();
+  const double numberTop = P().CurrentY();
+  const std::string subtotal = SumText("lblZwiSu", vb::Round(OfferSumAmount(), std::max<int>(0, PriceDecimals())));
+  P().SetFontBold(true);
+  P().SetCurrentY(numberTop - P().TextHeight(subtotal));
+  P().SetCurrentX(RightAlignedX(subtotal));
+  P().PrintSameLine(subtotal);
+  P().SetFontBold(false);
+  P().NewPage();
+  ui::DoEvents();
+  PrintOfferHeader();
+}
+
+void PrintSilencerPos() {
+  const std::string best = ReadPosValue("BEST");
+  if (best.empty()) return;
+  if (OfferLinesLeft() < 5) OfferPageBreak();
+  OfferLineWidth = static_cast<std::int16_t>(OfferLineWidth + vb::Len(OfferLeftMargin) - 9);
+  OfferLeftMargin = vb::Space(9);
+  const std::string position = ReadPosValue("Position");
+  if (vb::Len(position) < 2) return;
+  const size_t caret = position.find('^');
+  const std::string number = caret == std::string::npos ? position : position.substr(0, caret);
+  const std::string kind = caret == std::string::npos ? std::string() : position.substr(caret + 1);
+  PrintOfferLine(LngText("POS" + kind) + " " + number);
+
+  const std::string quantity = ReadPosValue("Anzahl");
+  const std::string type = ReadPosValue("Typ");
+  P().SetCurrentX(0);
+  P().Print(RightIn(quantity, 8) + " " + LngText("lbl" + type));
+
+  std::string line = ValueLine("SorTyp", type, "") + ", " + LngText("lblQPZ");
+  if (type.find("QLM") != std::string::npos) {
+    const std::string tail = vb::Right(best, 3);
+    std::string variant = tail;
+    if (tail.find('-') != std::string::npos)
+      variant = best.find("Dr2") != std::string::npos ? "Dr2" : best.find("III") != std::string::npos ? "III" : "V10";
+    line += " + " + LngText(variant);
+  }
+  PrintOfferLine(line);
+
+  const std::string kd = ReadPosValue("KD");
+  const std::string kt = ReadPosValue("KT");
+  line = ValueLine("SorKD", ReadPosValue("KA"), "") + " " + LngText("lblStka") + " " + vb::Left(kd, 3) + " mm";
+  if (!kt.empty()) line += " " + kt;
+  // The series designation (the letters the code starts with) holds an
+  // "L" of its own; the perforated sheet is an "L" behind it.
+  size_t series = 0;
+  while (series < best.size() && std::isalpha(static_cast<unsigned char>(best[series]))) ++series;
+  if (best.find('L', series) != std::string::npos) line += ", " + LngText("txtMlochbl");
+  PrintOfferLine(line);
+
+  const std::string gap = ReadPosValue("Sp"), count = ReadPosValue("KA");
+  const std::string width = ReadPosValue("Bm"), height = ReadPosValue("Hm"), length = ReadPosValue("Lm");
+  PrintOfferLine(ValueLine("SorSp", gap, " mm"));
+  line = ValueLine("SorBm", width, " mm");
+  if (type.find("QLM") != std::string::npos) line += DivisionSuffix(ReadPosValue("KB"), width);
+  PrintOfferLine(line);
+  PrintOfferLine(ValueLine("SorHm", height, " mm") + DivisionSuffix(ReadPosValue("KH"), height));
+  PrintOfferLine(ValueLine("SorLm", length, " mm") + DivisionSuffix(ReadPosValue("KL"), length));
+
+  const double sp = vb::Val(gap), ka = vb::Val(count), bm = vb::Val(width), hm = vb::Val(height);
+  const std::string flow = ReadPosValue("Vol");
+  if (!flow.empty()) {
+    const double vol = vb::Val(flow);
+    PrintOfferLine(ValueLine("SorVol", flow, " m\u00b3/h"));
+    const std::string inputs = ReadPosValue("Eingaben");
+    line = ValueLine("SordP", ReadPosValue("dP"), " Pa, ");
+    // The characters around the first "#" name the inlet and outlet; an
+    // inputs string without one adds nothing.
+    const int hash = vb::InStr(inputs, "#");
+    if (hash > 0) line += LngText(vb::Mid(inputs, std::max(1, hash - 1), hash > 1 ? 3 : 2));
+    PrintOfferLine(line);
+    PrintOfferLine(ValueLine("SorLW", ReadPosValue("LW"), " dB(A)"));
+    const double gapArea = sp * ka * hm / 10000 * 36, faceArea = bm * hm / 10000 * 36;
+    const std::string gapVelocity = Divisible(gapArea) ? FmtDec1(vol / gapArea) : std::string();
+    const std::string faceVelocity = Divisible(faceArea) ? FmtDec1(vol / faceArea) : std::string();
+    PrintOfferLine(Label("SorVI") + ": " + RightIn(gapVelocity, 5) + " m/s, " + Label("SorVV") + ": " + faceVelocity +
+                   " m/s");
+  }
+  const double freeArea = Regional(gap) * Regional(count) * Regional(height) / 1000000.0;
+  const double faceArea = Regional(width) * Regional(height) / 1000000.0;
+  PrintOfferLine(Label("SorFA") + ": " + RightIn(FmtDec2(freeArea), 6) + " m\u00b2, " + Label("SorAA") + ": " +
+                 FmtDec2(faceArea) + " m\u00b2");
+  PrintOfferLine(ValueLine("SorKG", ReadPosValue("kg"), " kg"));
+  PrintOfferLine(std::string(65, '-'));
+
+  line = Label("txtOktav") + ":";
+  for (int i = 7; i >= 0; --i) line += RightIn(std::to_string(std::lround(8000 / std::pow(2.0, i) + 0.25)), 5);
+  PrintOfferLine(line + " Hz");
+  line = Label("txtDAEin") + ":";
+  for (const char* key : {"06", "12", "25", "50", "1k", "2k", "4k", "8k"}) {
+    const std::string loss = ReadPosValue(key);
+    line += vb::Val(loss) > 50 ? RightIn("50", 5) : RightIn(loss, 5);
+  }
+  PrintOfferLine(line + " dB");
+  PrintOfferLine(std::string(65, '-'));
+
+  // The position's free text, each line without its leading "|".
+  for (std::string text : SectionsOfList(ProfileGetSection(gSection + "T1", gProjectFile))) {
+    if (!text.empty() && text[0] == '|') text.erase(0, 1);
+    PrintOfferText(text);
+  }
+
+  const std::string total = ReadPosValue("Preis");
+  const double pieces = vb::Val(quantity);
+  const std::string unitPrice = Divisible(pieces) ? FormatPrice(vb::Val(total) / pieces) : std::string();
+  PrintOfferLine(LngText("PrPrLiN") + " " + PriceTitle() + ":  " + unitPrice + " " + PriceUnit());
+  std::string totalText;
+  const bool counts = kind == "N" || kind == "A";
+  if (counts) {
+    OfferSumUnits += std::llround(vb::Val(total) * Pow10(PriceDecimals()) * 10000.0);
+    totalText = FormatPrice(vb::Val(total)) + " " + PriceUnit();
+  } else {
+    totalText = LngText("ePreis");
+  }
+  P().SetCurrentY(P().CurrentY() - P().TextHeight(totalText));
+  P().SetFontBold(counts);
+  P().SetCurrentX(RightAlignedX(totalText));
+  P().Print(totalText);
+  P().SetFontBold(false);
+
+  // Deflector caps and counter frame: a price the list does not have is
+  // left out rather than shown as a negative amount.
+  if (kd.find('U') != std::string::npos && vb::Val(ReadPosValue("UKapp")) > 0) {
+    const std::int32_t cap = CapPrice(vb::CLng(vb::Val(kd)));
+    line = LngText("PrUkLiN") + " ";
+    if (cap > 0) line += FormatPrice(ConvertPrice(cap)) + " " + PriceUnit();
+    line += " (" + ReadPosValue("UKapp") + " " + LngText("PrUkBen") + ")";
+    PrintOfferLine(line);
+  }
+  const std::string inputs = ReadPosValue("Eingaben");
+  if (inputs.find("Geh") != std::string::npos && inputs.find("GR") != std::string::npos) {
+    const std::int32_t frame = TablePrice(vb::CLng(Regional(width)), vb::CLng(Regional(height)));
+    line = LngText("PrGegRa");
+    if (frame > 0) line += " " + FormatPrice(ConvertPrice(frame)) + " " + PriceUnit();
+    PrintOfferLine(line);
+  }
+  PrintOfferLine("");
+}
+
+std::string SilencerPosKey(const std::string& positionValue) {
+  if (positionValue.empty()) return {};
+  const size_t caret = positionValue.find('^');
+  std::string rest = caret == std::string::npos ? positionValue : positionValue.substr(0, caret);
+  const std::string kind = caret == std::string::npos ? std::string() : positionValue.substr(caret + 1);
+  const auto formatted = [](const std::string& part, int width) -> std::string {
+    if (part.empty()) return {};
+    if (width <= 0 || !vb::IsNumeric(part)) return part;
+    return vb::Format(vb::Val(part), std::string(static_cast<size_t>(width), '0'));
+  };
+  std::string key;
+  if (rest.find('.') != std::string::npos) {
+    for (int k = 0; k <= 4; ++k) {
+      std::string part;
+      const size_t dot = rest.find('.');
+      if (dot == std::string::npos) {
+        part = rest;
+        rest.clear();
+      } else {
+        part = rest.substr(0, dot);
+        rest = rest.substr(dot + 1);
+      }
+      key += formatted(part, LevelWidths[static_cast<size_t>(k)]);
+    }
+  }
+  key += formatted(rest, LevelWidths[5]);
+  const int at = kind.empty() ? 1 : (kind.size() == 1 ? vb::InStr(std::string("NAaE"), kind) : 0);
+  return key + static_cast<char>('0' + at);
+}
+
+std::vector<std::string> SilencerSections(const std::string& project) {
+  std::vector<std::string> sections;
+  for (const std::string& name : SectionsOfList(ProfileSectionNames(project))) {
+    if (vb::Len(name) < 7 || vb::UCase(vb::Left(name, 4)) != "SNXD") continue;
+    const std::string digits = vb::Right(name, 3);
+    if (digits.find_first_not_of("0123456789") != std::string::npos) continue;
+    sections.push_back(name);
+  }
+  return sections;
+}
+
+std::vector<std::string> SortSilencerSections(const std::vector<std::string>& sections) {
+  CalcPosWidths(gProjectFile, 29);
+  const bool byNumber = AboutValue("SortTyp", 19, "GAEB") == "GAEB";
+  return SortByKeys(sections, [&](const std::string& section) {
+    if (byNumber) return SilencerPosKey(ProfileGetValue(section, "Position", "", 20, gProjectFile));
+    return SortValueKey(ProfileGetValue(section, "SORT", "", 20, gProjectFile));
+  });
+}
+
+void PrintSilencerList() {
+  OfferLeftMargin = vb::Space(6);
+  const std::vector<std::string> sections = SortSilencerSections(SilencerSections(gProjectFile));
+  if (sections.empty()) return;
+  gfx::Printer& p = P();
+  p.SetFontName("Courier New");
+  p.SetFontSize(10);
+  p.SetFontBold(false);
+  p.SetFontItalic(false);
+  p.SetFontStrikethru(false);
+  p.SetFontUnderline(false);
+  // A portrait page in twips, one copy, printed on one side.
+  p.SetOrientation(gfx::vbPRORPortrait);
+  p.SetScaleMode(1);
+  p.SetCopies(1);
+  p.SetDuplex(1);
+  OfferLineWidth = static_cast<std::int16_t>(
+      std::lround(p.ScaleWidth() / p.TextWidth("W") - 1 - vb::Len(OfferLeftMargin)));
+  OfferSumUnits = 0;
+  OfferPageCount = 0;
+  PrintOfferHeader();
+  PrintOfferText(ProfileGetLines("ABOUT", "BEMERK", gProjectFile));
+  PrintOfferLine("");
+  for (const std::string& section : sections) {
+    SetCurrentSection(section);
+    PrintSilencerPos();
+  }
+  if (OfferLinesLeft() < 10) OfferPageBreak();
+  PrintOfferLine(ProfileGetValue(GetLanguage(), PriceMode(), "?Preismodus?", 80,
+                                 os::AppPath() + "\\VTM_DIM.LNG"));
+  PrintOfferLine(gProjectFile);
+  const std::string endSum = SumText("lblEndSu", OfferSumAmount());
+  p.SetFontBold(true);
+  p.Print("");
+  p.SetCurrentX(RightAlignedX(endSum));
+  p.Print(endSum);
+  p.SetFontBold(false);
+  p.Print("");
+  PrintOfferText(LngTextML("AFHS"));
+  PrintPageNumber();
+  listprint::EndJob(p, gObserver, "Angebotsliste");
+}
+
+int Main(const std::string& commandLine) {
+  const std::string settings = os::AppPath() + "\\VTM_DIM.INI";
+  SelectSavedPrinter(settings);
+  if (vb::Left(commandLine, 4) != "-vy ") {
+    if (vb::Left(commandLine, 4) == "-pu ") ui::Clipboard().SetText("");
+    return 0;
+  }
+  gProjectFile = vb::Mid(commandLine, 5);
+  // The price list lies in the program folder; a name that would lead out
+  // of it reads as no list.
+  const std::string listName = AboutValue("PRFILE", 13);
+  SetPriceFile(repricing::IsPlainFileName(listName) ? os::AppPath() + "\\" + listName : std::string());
+  SetLanguage(ProfileGetValue("GLOBAL", "LANGUAGE", "de", 8, settings), os::AppPath() + "\\SNXLIST.LNG");
+  try {
+    PrintSilencerList();
+  } catch (const std::exception& e) {
+    listprint::ReportFailedJob(P(), e);
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace snxlist

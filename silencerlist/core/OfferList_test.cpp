@@ -1,0 +1,344 @@
+#include "silencerlist/core/OfferList.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "foundation/ListPrint_testutil.h"
+#include "foundation/ProgramContext.h"
+#include "foundation/SPRACHEN.h"
+#include "platform/clipboard.h"
+#include "platform/os.h"
+#include "platform/os_testutil.h"
+#include "platform/printer.h"
+#include "platform/printer_testutil.h"
+#include "platform/scripted_frontend.h"
+#include "platform/vbdate.h"
+#include "platform/vblocale.h"
+#include "platform/vbruntime.h"
+#include "foundation/modPosSort.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Keys = std::vector<std::pair<std::string, std::string>>;
+
+// A silencer position section as the silencer program stores one.
+std::string Silencer(const std::string& name, const std::string& position, const std::string& quantity,
+                     const std::string& total, const Keys& changes = {}) {
+  std::vector<std::pair<std::string, std::string>> keys = {
+      {"Version", "V1.0"}, {"Position", position}, {"Anzahl", quantity}, {"Typ", "QLM"}, {"KD", "200"},
+      {"KA", "6"}, {"Sp", "132"}, {"Bm", "2002"}, {"Hm", "550"}, {"Lm", "750"}, {"dP", "48"}, {"LW", "46"},
+      {"06", "3"}, {"12", "6"}, {"25", "14"}, {"50", "13"}, {"1k", "15"}, {"2k", "13"}, {"4k", "10"},
+      {"8k", "8"}, {"Vol", "16000"}, {"kg", "75"}, {"Preis", total},
+      {"Eingaben", "-&-,-,-,40B,-#-,Geh,3,,,15,,,,,,16000,100,,,45,,,2000=,,,2,01.006,"},
+      {"KL", "ungeteilt"}, {"KH", "ungeteilt"}, {"KB", "996, 996 mm"}, {"KT", "(3, 3)"},
+      {"BEST", "QLM200-6-2002-550-750---S40N"}};
+  for (const auto& [key, value] : changes) {
+    bool found = false;
+    for (auto& kv : keys)
+      if (kv.first == key) kv.second = value, found = true;
+    if (!found) keys.emplace_back(key, value);
+  }
+  std::string s = "[" + name + "]\r\n";
+  for (const auto& [key, value] : keys)
+    if (value != "<none>") s += key + "=" + value + "\r\n";
+  return s;
+}
+
+std::string About(const std::string& extra = "") {
+  return "[ABOUT]\r\nVersion=V1.1\r\nPRO-NR=2026-014\r\nPRO-NAME=Neubau\r\nLV-NR=LV 1\r\nLV-NAME=Lueftung\r\n"
+         "KUNDE-NR=10442\r\nKUNDE0=Stadtwerke\r\nKUNDE1=Hauptstrasse 12\r\nTELFAX=Tel. 0123\r\nCLERC=Muster\r\n"
+         "PRFILE=SNXPRICE.DAT\r\nSortTyp=GAEB\r\n" +
+         extra;
+}
+
+class OfferListTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetCurrentProgram(SuiteProgram::SilencerList);
+    os::SetAppForTesting(dir.path(), "SNXLIST");
+    fs::copy_file(SUITE_DATA_DIR "/SNXLIST.LNG", dir / "SNXLIST.LNG");
+    fs::copy_file(SUITE_DATA_DIR "/VTM_DIM.LNG", dir / "VTM_DIM.LNG");
+    fs::copy_file(TESTDATA_DIR "/SNXPRICE.DAT", dir / "SNXPRICE.DAT");
+    dir.Write("VTM_DIM.INI", "[GLOBAL]\r\nLANGUAGE=de\r\n");
+    gfx::SetPdfFolder(dir / "pdf");
+    vb::SetClockForTesting(vb::DateSerial(2026, 3, 5) + vb::TimeSerial(10, 30, 0));
+    snxlist::SetJobObserverForTesting([this](const std::vector<gfx::PrintedPage>& p) { pages = p; });
+  }
+  void TearDown() override {
+    snxlist::SetJobObserverForTesting({});
+    vb::SetClockForTesting(std::nullopt);
+    gfx::SetPdfFolder("");
+    os::SetAppForTesting("", "");
+  }
+
+  int Print(const std::string& project) {
+    dir.Write("P.VYD", project);
+    return snxlist::Main("-vy " + (dir / "P.VYD"));
+  }
+
+  std::vector<std::string> Lines(size_t page) const {
+    const double cell = printtest::CellWidth(pages.at(page), 10);
+    return printtest::Lines(pages.at(page), cell);
+  }
+  std::string Text() const {
+    std::string all;
+    for (size_t i = 0; i < pages.size(); ++i)
+      for (const std::string& l : Lines(i)) all += l + "\n";
+    return all;
+  }
+  static bool Has(const std::vector<std::string>& lines, const std::string& part) {
+    for (const std::string& l : lines)
+      if (l.find(part) != std::string::npos) return true;
+    return false;
+  }
+  // The line holding `part`, trimmed at the left.
+  std::string LineWith(const std::string& part) const {
+    for (size_t i = 0; i < pages.size(); ++i)
+      for (const std::string& l : Lines(i))
+        if (l.find(part) != std::string::npos) return vb::LTrim(l);
+    return "<none>";
+  }
+
+  ostest::TempDir dir;
+  vb::UserFormatScope german{vb::GermanFormat()};
+  std::vector<gfx::PrintedPage> pages;
+};
+
+TEST_F(OfferListTest, TheEndSumAddsTheCountedPositionsAndLeavesAnEventualPositionOut) {
+  ASSERT_EQ(Print(About() + Silencer("SNXD000", "01.001^N", "1", "100.5") + Silencer("SNXD001", "01.002^A", "3", "20.25") +
+                  Silencer("SNXD002", "01.003^E", "1", "999")),
+            0);
+  ASSERT_FALSE(pages.empty());
+  EXPECT_EQ(LineWith("Angebotssumme"), "Angebotssumme: 120,75 EUR");
+  // Each total at the right of its unit price line; the eventual position
+  // shows its text instead of an amount.
+  EXPECT_NE(LineWith("Einzelpreis nach Testliste Schalldaempfer:  6,75 EUR").find("20,25 EUR"), std::string::npos);
+  EXPECT_NE(LineWith("Einzelpreis nach Testliste Schalldaempfer:  999,00 EUR").find("Eventualpreis"), std::string::npos);
+  EXPECT_NE(Text().find("Eventualposition 01.003"), std::string::npos);
+  // The price-mode line of the suite's language file and the project path.
+  EXPECT_NE(Text().find("Nettopreise"), std::string::npos);
+  EXPECT_NE(Text().find("P.VYD"), std::string::npos);
+}
+
+TEST_F(OfferListTest, APageBreakInsideABlockPrintsTheSubtotalOfTheBlocksBefore) {
+  std::string longText = "[SNXD001T1]\r\n";
+  for (int i = 0; i < 90; ++i) longText += "|Zeile " + std::to_string(i) + "\r\n";
+  ASSERT_EQ(Print(About() + Silencer("SNXD000", "01.001^N", "1", "100.5") + Silencer("SNXD001", "01.002^N", "1", "20.25") +
+                  longText),
+            0);
+  ASSERT_GE(pages.size(), 2u);
+  const std::vector<std::string> first = Lines(0);
+  EXPECT_TRUE(Has(first, "Zwischensumme: 100,50 EUR"));
+  EXPECT_TRUE(Has(first, "-1-"));
+  EXPECT_TRUE(Has(Lines(pages.size() - 1), "-" + std::to_string(pages.size()) + "-"));
+  EXPECT_EQ(LineWith("Angebotssumme"), "Angebotssumme: 120,75 EUR");
+  // The free text without its "|", broken across the pages.
+  EXPECT_NE(Text().find("Zeile 89"), std::string::npos);
+  EXPECT_EQ(Text().find("|Zeile"), std::string::npos);
+  // Customer, telephone and clerk on the first page only; project and
+  // bill of quantities on every page.
+  const std::vector<std::string> second = Lines(1);
+  EXPECT_TRUE(Has(first, "Stadtwerke"));
+  EXPECT_TRUE(Has(first, "Tel. 0123"));
+  EXPECT_TRUE(Has(first, "Muster"));
+  EXPECT_FALSE(Has(second, "Stadtwerke"));
+  EXPECT_FALSE(Has(second, "Tel. 0123"));
+  EXPECT_TRUE(Has(second, "Neubau"));
+  EXPECT_TRUE(Has(second, "Lueftung"));
+}
+
+TEST_F(OfferListTest, TheHeaderLinesStandInTheirColumns) {
+  ASSERT_EQ(Print(About("BEMERK0=Erste Bemerkung\r\nBEMERK1=~\r\nBEMERK2=Dritte\r\n") +
+                  Silencer("SNXD000", "01.001^N", "1", "10")),
+            0);
+  const std::vector<std::string> lines = Lines(0);
+  // The first page's header stands behind 6 blanks; labels right-aligned
+  // in 9, numbers in 20.
+  EXPECT_TRUE(Has(lines, "       Projekt:            2026-014 Neubau"));
+  EXPECT_TRUE(Has(lines, "           LV:                LV 1 Lueftung"));
+  EXPECT_TRUE(Has(lines, "        Kunde:               10442 Stadtwerke"));
+  EXPECT_TRUE(Has(lines, std::string(36, ' ') + "Hauptstrasse 12"));
+  EXPECT_TRUE(Has(lines, "Bearbeiter:  Muster"));
+  EXPECT_TRUE(Has(lines, "Angebot Kulissenschalld\u00e4mpfer"));
+  EXPECT_TRUE(Has(lines, "05. M\u00e4rz 2026"));
+  EXPECT_TRUE(Has(lines, "      Erste Bemerkung"));
+  EXPECT_TRUE(Has(lines, "      Dritte"));
+}
+
+TEST_F(OfferListTest, ThePositionBlockShowsConstructionAirDataAndOctaves) {
+  ASSERT_EQ(Print(About() + Silencer("SNXD000", "01.001^N", "2", "2605.84", {{"12", "55"}, {"25", "50"}})), 0);
+  const std::string text = Text();
+  EXPECT_NE(text.find("         Position 01.001"), std::string::npos);
+  EXPECT_NE(text.find("       2 Kulissenschalld\u00e4mpfer QLM mit Geh\u00e4use"), std::string::npos);
+  EXPECT_EQ(LineWith("Baureihe"), "Baureihe            :   QLM, Profilzargen + Profil 40, Breite geteilt");
+  EXPECT_EQ(LineWith("Kulissen   "), "Kulissen            :     6 St\u00fcck, Dicke 200 mm (3, 3)");
+  EXPECT_EQ(LineWith("Breite     "), "Breite              :  2002 mm (geteilt 996, 996 mm)");
+  EXPECT_EQ(LineWith("H\u00f6he"), "H\u00f6he                :   550 mm (ungeteilt)");
+  EXPECT_EQ(LineWith("Druckverlust"), "Druckverlust        :    48 Pa, Zu- und Abstr\u00f6mung gerade");
+  // 16000 / (132 * 6 * 550 / 10000 * 36) and 16000 / (2002 * 550 / 10000 * 36).
+  EXPECT_EQ(LineWith("Spaltgeschwindigkeit"),
+            "Spaltgeschwindigkeit:  10.2 m/s, Anstr\u00f6mgeschw.      : 4.0 m/s");
+  EXPECT_EQ(LineWith("Freie Fl"), "Freie Fl\u00e4che        :   0.44 m\u00b2, Anstr\u00f6mfl\u00e4che       : 1.10 m\u00b2");
+  EXPECT_EQ(LineWith("Oktavmittenfrequenz"),
+            "Oktavmittenfrequenz :   63  125  250  500 1000 2000 4000 8000 Hz");
+  EXPECT_EQ(LineWith("Einf\u00fcgungsd\u00e4mpfung"), "Einf\u00fcgungsd\u00e4mpfung  :    3   50   50   13   15   13   10    8 dB");
+  EXPECT_NE(LineWith("Einzelpreis").find("1.302,92 EUR"), std::string::npos);
+}
+
+TEST_F(OfferListTest, WithoutVolumeFlowTheAirDataAreLeftOutButAreasAndWeightStay) {
+  ASSERT_EQ(Print(About() + Silencer("SNXD000", "01.001^N", "1", "10", {{"Vol", "<none>"}, {"Typ", "QN"},
+                                                                          {"BEST", "QN200-550-750-L"}})),
+            0);
+  const std::string text = Text();
+  EXPECT_EQ(text.find("Volumenstrom"), std::string::npos);
+  EXPECT_EQ(text.find("Spaltgeschwindigkeit"), std::string::npos);
+  EXPECT_NE(text.find("Freie Fl\u00e4che"), std::string::npos);
+  EXPECT_NE(text.find("Gewicht"), std::string::npos);
+  // No division suffix on the width of a QN; the perforated sheet from the
+  // "L" behind the series.
+  EXPECT_EQ(LineWith("Breite     "), "Breite              :  2002 mm");
+  EXPECT_NE(LineWith("Kulissen   ").find(", mit Lochblechabdeckung"), std::string::npos);
+}
+
+TEST_F(OfferListTest, SectionsThatAreNoPrintedPositions) {
+  ASSERT_EQ(Print(About() + Silencer("SNXD12A", "01.001^N", "1", "50") + Silencer("SNXD000", "01.002^N", "1", "10") +
+                  Silencer("SNXD001", "01.003^N", "1", "7", {{"BEST", ""}}) +
+                  Silencer("SNXD002", "0^N", "1", "5", {{"Position", "1"}})),
+            0);
+  const std::string text = Text();
+  EXPECT_EQ(text.find("01.001"), std::string::npos);
+  EXPECT_NE(text.find("Position 01.002"), std::string::npos);
+  EXPECT_EQ(text.find("01.003"), std::string::npos);
+  // Only the one printed position counts.
+  EXPECT_EQ(LineWith("Angebotssumme"), "Angebotssumme: 10,00 EUR");
+}
+
+TEST_F(OfferListTest, ValuesThatWouldDivideByZeroAreLeftBlank) {
+  ASSERT_EQ(Print(About() + Silencer("SNXD000", "01.001^N", "0", "10", {{"Sp", "0"}, {"Hm", "0"}})), 0);
+  const std::string price = LineWith("Einzelpreis");
+  EXPECT_EQ(price.rfind("Einzelpreis nach Testliste Schalldaempfer:   EUR ", 0), 0u) << price;
+  EXPECT_EQ(vb::Right(price, 10), " 10,00 EUR") << price;
+  EXPECT_EQ(LineWith("Spaltgeschwindigkeit"), "Spaltgeschwindigkeit:       m/s, Anstr\u00f6mgeschw.      :  m/s");
+}
+
+TEST_F(OfferListTest, CapsAndCounterFrameWithAndWithoutAPrice) {
+  ASSERT_EQ(Print(About() + Silencer("SNXD000", "01.001^N", "1", "10",
+                                     {{"Typ", "QN"}, {"KD", "100U"}, {"Ukapp", "4"}, {"BEST", "QN100-550-750-"},
+                                      {"Bm", "450"}, {"Hm", "300"},
+                                      {"Eingaben", "-&-,-,-,40B,-#-,Geh,3,GR,"}}) +
+                  Silencer("SNXD001", "01.002^N", "1", "10",
+                           {{"Typ", "QN"}, {"KD", "200U"}, {"Ukapp", "2"}, {"BEST", "QN200-550-750-"},
+                            {"Bm", "450"}, {"Hm", "600"}, {"Eingaben", "-&-,-,-,40B,-#-,Geh,3,GR,"}})),
+            0);
+  EXPECT_EQ(LineWith("Umlenkkappen je St\u00fcck 23,50"), "Umlenkkappen je St\u00fcck 23,50 EUR (4 St\u00fcck)");
+  EXPECT_EQ(LineWith("Gegenrahmen 12,00"), "Gegenrahmen 12,00 EUR");
+  // The second: no cap price in the list, no third price in the row.
+  EXPECT_EQ(LineWith("(2 St\u00fcck)"), "Umlenkkappen je St\u00fcck  (2 St\u00fcck)");
+  EXPECT_NE(Text().find("Gegenrahmen\n"), std::string::npos);
+  EXPECT_EQ(Text().find("-0,01"), std::string::npos);
+}
+
+TEST_F(OfferListTest, TheDemoProjectListsItsThreeSilencerPositions) {
+  std::set<std::string> missing;
+  SetLngLookupObserver([&](const std::string& key, bool found) {
+    if (!found) missing.insert(key);
+  });
+  fs::copy_file(SUITE_DATA_DIR "/PLSAMPLE.DAT", dir / "PLSAMPLE.DAT");
+  fs::copy_file(SUITE_DATA_DIR "/DEMO.VYD", dir / "DEMO.VYD");
+  ASSERT_EQ(snxlist::Main("-vy " + (dir / "DEMO.VYD")), 0);
+  const std::string text = Text();
+  for (const char* p : {"Position 01.006", "Position 01.007", "Position 01.008"})
+    EXPECT_NE(text.find(p), std::string::npos) << p;
+  EXPECT_EQ(text.find("01.001"), std::string::npos);
+  EXPECT_EQ(LineWith("Angebotssumme"), "Angebotssumme: 3.559,24 \u20ac");
+  SetLngLookupObserver({});
+  EXPECT_TRUE(missing.empty()) << *missing.begin();
+  // A PDF that reads as the list.
+  std::vector<std::string> pdfs;
+  for (const auto& e : fs::directory_iterator(dir / "pdf")) pdfs.push_back(e.path().string());
+  ASSERT_EQ(pdfs.size(), 1u);
+  const std::string pdf = listprinttest::PdfText(pdfs[0]);
+  EXPECT_NE(pdf.find("Angebot Kulissenschalld"), std::string::npos);
+  EXPECT_NE(pdf.find("Angebotssumme"), std::string::npos);
+}
+
+TEST_F(OfferListTest, APrintErrorIsToldAndEndsWithACodeAndNoFile) {
+  dir.Write("blocked", "a file where the PDF folder should be");
+  gfx::SetPdfFolder(dir / "blocked/pdf");
+  ui::TestFrontEnd().ExpectMsgBox("Beim Drucken ist ein Fehler aufgetreten");
+  EXPECT_EQ(Print(About() + Silencer("SNXD000", "01.001^N", "1", "10")), 1);
+}
+
+TEST_F(OfferListTest, TheCommandLineChoosesWhatTheToolDoes) {
+  ui::Clipboard().SetText("*");
+  dir.Write("P.VYD", About() + Silencer("SNXD000", "01.001^N", "1", "10"));
+  EXPECT_EQ(snxlist::Main("-pu " + (dir / "P.VYD")), 0);
+  EXPECT_EQ(ui::Clipboard().GetText(), "");
+  EXPECT_TRUE(pages.empty());
+  ui::Clipboard().SetText("kept");
+  EXPECT_EQ(snxlist::Main("-xx " + (dir / "P.VYD")), 0);
+  EXPECT_EQ(snxlist::Main(""), 0);
+  EXPECT_EQ(ui::Clipboard().GetText(), "kept");
+  EXPECT_TRUE(pages.empty());
+  // A project without silencer positions prints nothing.
+  EXPECT_EQ(Print(About()), 0);
+  EXPECT_TRUE(pages.empty());
+}
+
+// ---- Order ----------------------------------------------------------------
+
+TEST(SilencerPosKey, FieldsPaddedToTheirLevelWidthsThenTheKind) {
+  LevelWidths = {2, 2, 0, 0, 0, 3};
+  const struct {
+    const char* value;
+    const char* key;
+  } cases[] = {
+      // The last field of a shorter number takes the width of its level.
+      {"01.001^N", "01011"}, {"1.2^A", "01022"},  {"01.02.003^E", "01020034"}, {"7^a", "0073"},
+      {"01.x^N", "01x1"},    {"01.001", "01011"}, {"01.001^Q", "01010"},       {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(snxlist::SilencerPosKey(c.value), c.key) << c.value;
+}
+
+TEST_F(OfferListTest, PositionsComeInNumberOrderNBeforeEAndEqualKeysInReverseFileOrder) {
+  dir.Write("P.VYD", About() + Silencer("SNXD000", "01.010^N", "1", "1") + Silencer("SNXD001", "01.002^E", "1", "1") +
+                         Silencer("SNXD002", "01.002^N", "1", "1") + Silencer("SNXD003", "01.001^N", "1", "1") +
+                         Silencer("SNXD004", "01.001^N", "1", "1"));
+  gProjectFile = dir / "P.VYD";
+  const std::vector<std::string> sorted = snxlist::SortSilencerSections(snxlist::SilencerSections(gProjectFile));
+  EXPECT_EQ(sorted, (std::vector<std::string>{"SNXD004", "SNXD003", "SNXD002", "SNXD001", "SNXD000"}));
+  // With another sort type the SORT keys decide.
+  dir.Write("P.VYD", vb::Replace(About(), "SortTyp=GAEB", "SortTyp=FREI") +
+                         Silencer("SNXD000", "01.001^N", "1", "1", {{"SORT", "2"}}) +
+                         Silencer("SNXD001", "01.002^N", "1", "1", {{"SORT", "1"}}));
+  EXPECT_EQ(snxlist::SortSilencerSections(snxlist::SilencerSections(gProjectFile)),
+            (std::vector<std::string>{"SNXD001", "SNXD000"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The tool reads its texts with room for 127 characters: a longer text
+// would come out cut.
+TEST(SilencerListTexts, EveryTextFitsTheRoomTheToolReadsWith) {
+  std::ifstream in(SUITE_DATA_DIR "/SNXLIST.LNG", std::ios::binary);
+  std::string line;
+  int texts = 0;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const size_t eq = line.find('=');
+    if (line.empty() || line[0] == '[' || eq == std::string::npos) continue;
+    ++texts;
+    EXPECT_LE(line.size() - eq - 1, 127u) << line.substr(0, eq);
+  }
+  EXPECT_GT(texts, 40);
+}
+
+}  // namespace
