@@ -14,7 +14,7 @@
 #include "foundation/SPRACHEN.h"
 #include "platform/os.h"
 #include "platform/profile.h"
-#include "tendertext/core/modPosSort.h"
+#include "foundation/modPosSort.h"
 #include "tendertext/core/modTextList.h"
 
 namespace {
