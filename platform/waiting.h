@@ -8,9 +8,14 @@
 namespace os {
 
 // A descriptor that becomes readable when the child process `pid` of ours
-// ends (a pidfd); -1 when there is none (the process has ended and was
-// reaped already, or the system has no pidfds). The caller closes it.
+// ends (a pidfd, or where the system has none a pipe that a waiting thread
+// closes at the end); the end is not collected, the exit code stays for
+// WaitForExit. -1 when the process is no child of ours or was reaped
+// already. The caller closes it.
 int ProcessEndDescriptor(int pid);
+// Makes ProcessEndDescriptor take the way of a system without pidfds
+// (false), or the usual one again (true).
+void SetPidfdsForTesting(bool use);
 
 // Waits up to `timeoutMs` (0: not at all, negative: without a limit) until
 // one of the descriptors is readable (or hung up). Returns the index of
