@@ -222,12 +222,21 @@ def other_programs(program_folder, work, runs, here, launcher_bench):
 
     print("== mixed project (%d positions of each kind, %.2f MB): the three -pu runs in turn against the "
           "launcher's re-pricing, %d runs each (%s)" % (POSITIONS // 3, os.path.getsize(mixed) / 1e6, runs, load()))
+    def launcher_run():
+        # The time of the re-pricing inside the launcher (its own figure):
+        # the launcher runs already when its dialog re-prices a project.
+        shutil.copyfile(mixed, launcher_file)
+        out = subprocess.run(launcher, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True).stdout
+        found = re.search(r"launcher_ms=([0-9.]+)", out)
+        if not found:
+            sys.exit("launcher_pu_bench: no time (%s)" % out.strip())
+        return float(found.group(1)), 0.0
+
     sums, launched = [], []
     for _ in range(runs):
         sums.append(chain())
         if launcher:
-            shutil.copyfile(mixed, launcher_file)
-            launched.append(run(launcher, None))
+            launched.append(launcher_run())
     if launcher and not same_bytes(chain_file, launcher_file):
         sys.exit("the launcher's re-pricing of the mixed project differs from the three runs in turn")
     sum_wall = statistics.median(w for w, _ in sums)
@@ -235,9 +244,8 @@ def other_programs(program_folder, work, runs, here, launcher_bench):
         sum_wall, min(w for w, _ in sums), statistics.median(c for _, c in sums)))
     if launcher:
         launcher_wall = statistics.median(w for w, _ in launched)
-        print("launcher's re-pricing: median %.2f ms (best %.2f ms), CPU median %.2f ms (the process and its "
-              "wait; the programs' CPU is theirs)" % (launcher_wall, min(w for w, _ in launched),
-                                                         statistics.median(c for _, c in launched)))
+        print("launcher's re-pricing (RunPriceUpdate in the launcher's process): median %.2f ms (best %.2f ms)"
+              % (launcher_wall, min(w for w, _ in launched)))
         print("ratio launcher / three runs: %.2fx (wall); %s" % (launcher_wall / sum_wall, load()))
         goals["launcher_wall"] = launcher_wall / sum_wall
 
@@ -259,6 +267,16 @@ def other_programs(program_folder, work, runs, here, launcher_bench):
 
 def main():
     program_folder, work = sys.argv[1], sys.argv[2]
+    # The clipboard of the hand-shake lives in $XDG_RUNTIME_DIR, which a
+    # desktop session keeps in memory (tmpfs): so it is here, where the
+    # system has one, rather than on whatever disk the caller's folder is.
+    if os.path.isdir("/dev/shm") and os.access("/dev/shm", os.W_OK):
+        import tempfile
+        runtime = tempfile.mkdtemp(prefix="pu-bench-", dir="/dev/shm")
+        os.chmod(runtime, 0o700)
+        os.environ["XDG_RUNTIME_DIR"] = runtime
+        import atexit
+        atexit.register(shutil.rmtree, runtime, True)
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 21
     arx = os.path.join(program_folder, "ARX_DIM")
     os.makedirs(work, exist_ok=True)

@@ -17,7 +17,7 @@ import sys
 def main():
     path = sys.argv[1]
     prefix = sys.argv[sys.argv.index("--prefix") + 1] if "--prefix" in sys.argv else "ARX"
-    cp = configparser.ConfigParser(interpolation=None, strict=False)
+    cp = configparser.ConfigParser(interpolation=None, strict=False, allow_no_value=True)  # text sections hold lines without "="
     cp.optionxform = str  # keep the keys' spelling, as the file has it
     cp.read(path, encoding="cp1252")
     for n, section in enumerate(cp.sections()):

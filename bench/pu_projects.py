@@ -15,7 +15,8 @@ price, as such positions do in a real project.
     pu_projects.py fdx|snx|arx|mixed <file> [positions]
 
 The result depends on nothing but the arguments: the same call writes the
-same bytes.
+same bytes. The mixed project takes the fire damper positions that get a
+price (see priced_fdx_positions).
 """
 import sys
 
@@ -161,12 +162,35 @@ def arx_position(n):
 KINDS = {"fdx": fdx_position, "snx": snx_position, "arx": arx_position}
 
 
+def priced_fdx_positions():
+    """The numbers of the fire damper positions that the program prices
+    (those its test's result gives a unit price): a project of the mixed
+    kind holds positions that all get a price, as a project does that was
+    priced before."""
+    import os
+    expected = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "firedamper", "core", "testdata",
+                            "PU999.expected.VYD")
+    priced, current = [], None
+    with open(expected, "rb") as f:
+        for line in f.read().decode("cp1252").split("\r\n"):
+            if line.startswith("[FDXD") and line.endswith("]") and line[5:-1].isdigit():
+                current = int(line[5:-1])
+            elif line.startswith("Prei1=") and current is not None:
+                if line != "Prei1=":
+                    priced.append(current)
+                current = None
+    return priced
+
+
 def project(kind, positions):
     text = HEADER
     if kind == "mixed":
+        fdx = priced_fdx_positions()
         for n in range(positions):
             for make in (arx_position, fdx_position, snx_position):
-                name, body = make(n)
+                name, body = make(fdx[n % len(fdx)] if make is fdx_position else n)
+                if make is fdx_position:
+                    name = "FDXD%03d" % n
                 text += "[%s]\r\n%s" % (name, body)
     else:
         for n in range(positions):
