@@ -3,7 +3,16 @@
 (a) `ARX_DIM -pu` on a generated project of 999 air outlet positions
     against pu_configparser.py doing the same job on a copy;
 (b) the start of `ARX_DIM -pu` on a project that does not exist against
-    the start of /bin/true.
+    the start of /bin/true;
+(c) `FDXDIM -pu` and `SNXDIM -pu` on 999 positions of their kind
+    (pu_projects.py) against the same script for their sections, the
+    result checked byte for byte against the one the test of each program
+    keeps;
+(d) the three runs on one project of 333 positions of each kind, one
+    after the other, against the launcher's re-pricing of the same project
+    (launcher_pu_bench, which starts the three in turn).
+Each figure of (a), (c) and (d) is also counted in instructions under
+valgrind when it is installed.
 The programs of a comparison run in turn, many times, so that a change of
 the machine's load meets both alike; the median and the best wall-clock
 time, the median CPU time (user + system, of the process alone) and the
@@ -11,7 +20,7 @@ ratio of the medians are printed, with the load average before and after.
 The re-pricing result is checked: every position must carry the list
 price of its configuration, unit price and total for its quantity.
 
-    pu_bench.py <folder of ARX_DIM> <work folder> [runs]
+    pu_bench.py <folder of ARX_DIM> <work folder> [runs] [launcher_pu_bench]
 """
 import os
 import re
@@ -103,18 +112,20 @@ def compare(jobs, runs):
     return {name: (statistics.median(w), min(w), statistics.median(c)) for name, (w, c) in times.items()}
 
 
-def count_instructions(argv, prepare):
+def count_instructions(argv, prepare, children=False):
     """Instructions of one whole process as valgrind counts them (loader
-    and all); None without valgrind."""
+    and all), with `children` those of every process it starts as well;
+    None without valgrind."""
     valgrind = shutil.which("valgrind")
     if not valgrind:
         return None
     if prepare:
         prepare()
-    out = subprocess.run([valgrind, "--tool=callgrind", "--callgrind-out-file=/dev/null"] + argv,
+    trace = ["--trace-children=yes"] if children else []
+    out = subprocess.run([valgrind, "--tool=callgrind", "--callgrind-out-file=/dev/null"] + trace + argv,
                          stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True).stderr
-    found = re.search(r"Collected : (\d+)", out)
-    return int(found.group(1)) if found else None
+    found = [int(n) for n in re.findall(r"Collected : (\d+)", out)]
+    return sum(found) if found else None
 
 
 def show(name, figures):
@@ -126,8 +137,146 @@ def load():
     return "load average %.1f %.1f %.1f" % os.getloadavg()
 
 
+def same_bytes(a, b):
+    with open(a, "rb") as x, open(b, "rb") as y:
+        return x.read() == y.read()
+
+
+def millions(n):
+    return "%.2f M" % (n / 1e6) if n is not None else "-"
+
+
+def other_programs(program_folder, work, runs, here, launcher_bench):
+    """(c) and (d); returns the figures the goals are checked against."""
+    source_root = os.path.dirname(here)
+    projects = os.path.join(here, "pu_projects.py")
+    goals = {}
+    kinds = [("FDXDIM", "fdx", "FDXD", os.path.join(source_root, "firedamper", "core", "testdata")),
+             ("SNXDIM", "snx", "SNXD", os.path.join(source_root, "silencer", "testdata"))]
+    for program, kind, prefix, testdata in kinds:
+        exe = os.path.join(program_folder, program)
+        source = os.path.join(work, "pu999_%s.vyd" % kind)
+        subprocess.run([sys.executable, projects, kind, source], check=True)
+        ours_file = os.path.join(work, "pu_ours_%s.vyd" % kind)
+        theirs_file = os.path.join(work, "pu_python_%s.vyd" % kind)
+        # The result first: the project as the program's golden test has it.
+        shutil.copyfile(source, ours_file)
+        run([exe, "-pu", ours_file], None)
+        if not same_bytes(source, os.path.join(testdata, "PU999.VYD")):
+            sys.exit("%s: the generated project is not the one of the program's test" % program)
+        if not same_bytes(ours_file, os.path.join(testdata, "PU999.expected.VYD")):
+            sys.exit("%s -pu: the result differs from the one the program's test keeps" % program)
+        print("== %s -pu, whole processes in turn, %d runs each (project %d positions, %.2f MB; %s)"
+              % (program, runs, POSITIONS, os.path.getsize(source) / 1e6, load()))
+        script = [sys.executable, os.path.join(here, "pu_configparser.py"), theirs_file, "--prefix", prefix]
+        figures = compare([
+            ("ours", [exe, "-pu", ours_file], lambda: shutil.copyfile(source, ours_file), None),
+            ("configparser", script, lambda: shutil.copyfile(source, theirs_file), 0),
+            ("durable", script + ["--durable"], lambda: shutil.copyfile(source, theirs_file), 0),
+        ], runs)
+        show("ours %s -pu" % program, figures["ours"])
+        show("configparser script", figures["configparser"])
+        show("configparser script, written durably as ours", figures["durable"])
+        ratio = figures["configparser"][0] / figures["ours"][0]
+        durable = figures["durable"][0] / figures["ours"][0]
+        print("ratio %s -pu 999 positions: %.1fx (CPU %.1fx); both durable %.1fx; %s" % (
+            program, ratio, figures["configparser"][2] / figures["ours"][2], durable, load()))
+        ours_n = count_instructions([exe, "-pu", ours_file], lambda: shutil.copyfile(source, ours_file))
+        theirs_n = count_instructions(script, lambda: shutil.copyfile(source, theirs_file))
+        unchanged_n = count_instructions([exe, "-pu", ours_file], None)  # the result again: nothing to write
+        if ours_n is not None:
+            print("instructions %s: -pu 999 positions %s, configparser script %s (%.1fx), "
+                  "-pu on its own result (nothing to change) %s" % (
+                      program, millions(ours_n), millions(theirs_n),
+                      theirs_n / ours_n if theirs_n else 0, millions(unchanged_n)))
+        goals[program] = (ratio, durable, ours_n, theirs_n)
+
+    # (d) The mixed project: the three runs one after the other, and the
+    # launcher's run that starts them.
+    mixed = os.path.join(work, "pu_mixed.vyd")
+    subprocess.run([sys.executable, projects, "mixed", mixed], check=True)
+    chain_file = os.path.join(work, "pu_mixed_chain.vyd")
+    launcher_file = os.path.join(work, "pu_mixed_launcher.vyd")
+    programs = ["ARX_DIM", "FDXDIM", "SNXDIM"]
+    folder = os.path.join(work, "launcher")
+    if os.path.isdir(folder):
+        shutil.rmtree(folder)
+    os.makedirs(folder)
+    for name in programs + ["ARX_DIM.LNG", "FDXDIM.LNG", "SNXDIM.LNG", "PLSAMPLE.DAT", "STD.VGF"]:
+        shutil.copy2(os.path.join(program_folder, name), folder)
+    settings = os.path.join(folder, "VTM_DIM.INI")
+    with open(settings, "wb") as f:
+        f.write(b"[GLOBAL]\r\nLANGUAGE=de\r\n[ProgParts]\r\nNum=3\r\n" + b"".join(
+            b"Part%d=.\\%s.EXE,x\r\n" % (i + 1, p.encode()) for i, p in enumerate(programs)))
+    exes = [os.path.join(folder, p) for p in programs]
+    launcher = [launcher_bench, folder, settings, launcher_file] if launcher_bench else None
+
+    def chain():
+        shutil.copyfile(mixed, chain_file)
+        total_wall = total_cpu = 0
+        for exe in exes:
+            wall, cpu = run([exe, "-pu", chain_file], None)
+            total_wall += wall
+            total_cpu += cpu
+        return total_wall, total_cpu
+
+    print("== mixed project (%d positions of each kind, %.2f MB): the three -pu runs in turn against the "
+          "launcher's re-pricing, %d runs each (%s)" % (POSITIONS // 3, os.path.getsize(mixed) / 1e6, runs, load()))
+    def launcher_run():
+        # The time of the re-pricing inside the launcher (its own figure):
+        # the launcher runs already when its dialog re-prices a project.
+        shutil.copyfile(mixed, launcher_file)
+        out = subprocess.run(launcher, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True).stdout
+        found = re.search(r"launcher_ms=([0-9.]+)", out)
+        if not found:
+            sys.exit("launcher_pu_bench: no time (%s)" % out.strip())
+        return float(found.group(1)), 0.0
+
+    sums, launched = [], []
+    for _ in range(runs):
+        sums.append(chain())
+        if launcher:
+            launched.append(launcher_run())
+    if launcher and not same_bytes(chain_file, launcher_file):
+        sys.exit("the launcher's re-pricing of the mixed project differs from the three runs in turn")
+    sum_wall = statistics.median(w for w, _ in sums)
+    print("three runs in turn: median %.2f ms (best %.2f ms), CPU median %.2f ms" % (
+        sum_wall, min(w for w, _ in sums), statistics.median(c for _, c in sums)))
+    if launcher:
+        launcher_wall = statistics.median(w for w, _ in launched)
+        print("launcher's re-pricing (RunPriceUpdate in the launcher's process): median %.2f ms (best %.2f ms)"
+              % (launcher_wall, min(w for w, _ in launched)))
+        print("ratio launcher / three runs: %.2fx (wall); %s" % (launcher_wall / sum_wall, load()))
+        goals["launcher_wall"] = launcher_wall / sum_wall
+
+    counts = []
+    for exe in exes:
+        counts.append(count_instructions([exe, "-pu", chain_file],
+                                         (lambda: shutil.copyfile(mixed, chain_file)) if exe == exes[0] else None))
+    if launcher and all(n is not None for n in counts):
+        whole = count_instructions(launcher, lambda: shutil.copyfile(mixed, launcher_file), children=True)
+        setup = count_instructions(launcher + ["--setup-only"], None)
+        own = whole - setup
+        total = sum(counts)
+        print("instructions mixed: " + ", ".join("%s %s" % (p, millions(n)) for p, n in zip(programs, counts)) +
+              "; sum %s; launcher's re-pricing %s (with the programs it starts; its process without the run "
+              "%s left out): %.3fx the sum" % (millions(total), millions(own), millions(setup), own / total))
+        goals["launcher_instructions"] = own / total
+    return goals
+
+
 def main():
     program_folder, work = sys.argv[1], sys.argv[2]
+    # The clipboard of the hand-shake lives in $XDG_RUNTIME_DIR, which a
+    # desktop session keeps in memory (tmpfs): so it is here, where the
+    # system has one, rather than on whatever disk the caller's folder is.
+    if os.path.isdir("/dev/shm") and os.access("/dev/shm", os.W_OK):
+        import tempfile
+        runtime = tempfile.mkdtemp(prefix="pu-bench-", dir="/dev/shm")
+        os.chmod(runtime, 0o700)
+        os.environ["XDG_RUNTIME_DIR"] = runtime
+        import atexit
+        atexit.register(shutil.rmtree, runtime, True)
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 21
     arx = os.path.join(program_folder, "ARX_DIM")
     os.makedirs(work, exist_ok=True)
@@ -170,6 +319,16 @@ def main():
         print("instructions (valgrind, the machine's load does not change them): " +
               ", ".join("%s %.2f M" % (name, n / 1e6) for name, n in counted))
 
+    launcher_bench = sys.argv[4] if len(sys.argv) > 4 else None
+    goals = other_programs(program_folder, work, runs, here, launcher_bench)
+    goal_lines = ["goal ARX_DIM: instructions %d" % (counted[0][1] or 0)]
+    for program in ("FDXDIM", "SNXDIM"):
+        ratio, durable, ours_n, theirs_n = goals[program]
+        goal_lines.append("goal %s: ratio %.1fx durable %.1fx instructions %s script %s" % (
+            program, ratio, durable, ours_n or 0, theirs_n or 0))
+    goal_lines.append("goal launcher: wall %.3fx instructions %.3fx" % (
+        goals.get("launcher_wall", 0), goals.get("launcher_instructions", 0)))
+
     starts = 3 * runs
     print("== start of a -pu run on a missing project, in turn with /bin/true, %d runs each (%s)" % (starts, load()))
     figures = compare([
@@ -181,6 +340,8 @@ def main():
     print("difference: median %.2f ms, best %.2f ms, CPU median %.2f ms; %s" % (
         figures["ours"][0] - figures["true"][0], figures["ours"][1] - figures["true"][1],
         figures["ours"][2] - figures["true"][2], load()))
+    for line in goal_lines:
+        print(line)
 
 
 if __name__ == "__main__":

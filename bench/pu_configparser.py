@@ -3,10 +3,11 @@
 whole-process comparison with `ARX_DIM -pu`: read the project file, set the
 two price keys of every air outlet position section, write the file.
 
-    pu_configparser.py <project file> [--durable]
+    pu_configparser.py <project file> [--durable] [--prefix ARX]
 
 With --durable the file is written as ARX_DIM writes it: to a temporary
 file that is synced and renamed over the project, the folder synced.
+--prefix names the program's sections (ARX, FDXD, SNXD).
 """
 import configparser
 import os
@@ -15,11 +16,12 @@ import sys
 
 def main():
     path = sys.argv[1]
-    cp = configparser.ConfigParser(interpolation=None, strict=False)
+    prefix = sys.argv[sys.argv.index("--prefix") + 1] if "--prefix" in sys.argv else "ARX"
+    cp = configparser.ConfigParser(interpolation=None, strict=False, allow_no_value=True)  # text sections hold lines without "="
     cp.optionxform = str  # keep the keys' spelling, as the file has it
     cp.read(path, encoding="cp1252")
     for n, section in enumerate(cp.sections()):
-        if section.startswith("ARX") and section[-3:].isdigit():
+        if section.startswith(prefix) and section[-3:].isdigit():
             cp.set(section, "Preis", "%d.00" % (844 + n % 7))
             cp.set(section, "Prei1", "%d.00" % (211 + n % 7))
     if "--durable" not in sys.argv[2:]:

@@ -1,5 +1,7 @@
 #include "foundation/Repricing.h"
 
+#include <cmath>
+#include <cstdint>
 #include <exception>
 
 #include "foundation/ProgramContext.h"
@@ -7,6 +9,9 @@
 #include "platform/console.h"
 #include "platform/fileio.h"
 #include "platform/os.h"
+#include "platform/vbconvert.h"
+#include "platform/vbformat.h"
+#include "platform/vbstring.h"
 
 namespace repricing {
 
@@ -16,7 +21,60 @@ std::string Value(const std::string& section, const char* key, const char* def =
   return IniGetValue(section, key, def, 0, gProjectFile);
 }
 
+// Sets a price key unless it holds that text already: a put marks the file
+// changed even when the text stays the same. A line end is no value a
+// line can hold, so the default tells a missing key from an empty one.
+void PutPrice(const std::string& section, const char* key, const std::string& price) {
+  if (IniGetValue(section, key, "\n", 0, gProjectFile) == price) return;
+  IniPutValue(section, key, price, gProjectFile);
+}
+
 }  // namespace
+
+namespace {
+
+constexpr double kPowerOfTen[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+constexpr int kFastDecimals = 6;
+
+// The whole number of units of 10^-decimals that `value` is the nearest
+// double to (value >= 0, fewer than 15 digits); -1 when it is none.
+std::int64_t ExactUnits(double value, int decimals) {
+  if (!(value >= 0) || std::signbit(value) || decimals < 0 || decimals > kFastDecimals) return -1;
+  const double scaled = value * kPowerOfTen[decimals];
+  if (!(scaled < 1e14)) return -1;
+  const double whole = std::nearbyint(scaled);
+  const std::int64_t units = static_cast<std::int64_t>(whole);
+  return static_cast<double>(units) / kPowerOfTen[decimals] == value ? units : -1;
+}
+
+// `units` of 10^-decimals with all the places.
+std::string UnitsText(std::int64_t units, int decimals) {
+  std::string text = std::to_string(units);
+  const size_t places = static_cast<size_t>(decimals);
+  if (places == 0) return text;
+  if (text.size() <= places) text.insert(0, places + 1 - text.size(), '0');
+  text.insert(text.size() - places, 1, '.');
+  return text;
+}
+
+}  // namespace
+
+std::string FixedPriceText(double value, int decimals) {
+  if (decimals >= 1) {
+    const std::int64_t units = ExactUnits(value, decimals);
+    if (units >= 0) return UnitsText(units, decimals);
+  }
+  const std::string picture = "#0." + std::string(static_cast<size_t>(decimals < 0 ? 0 : decimals), '0');
+  return vb::Replace(vb::Format(value, picture), ",", ".");
+}
+
+std::string PlainPriceText(double value) {
+  for (int decimals = 0; decimals <= kFastDecimals; ++decimals) {
+    const std::int64_t units = ExactUnits(value, decimals);
+    if (units >= 0) return UnitsText(units, decimals);
+  }
+  return vb::Replace(vb::CStr(value), ",", ".");
+}
 
 bool IsPlainFileName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
@@ -81,10 +139,12 @@ bool RepricePositions(const Program& program, std::vector<std::string>& unpriced
       unpriced.push_back(section);
       problems.push_back(section + ": the price list has no price for it; prices emptied");
     }
-    if (program.totalFirst) IniPutValue(section, "Preis", prices.total, gProjectFile);
-    IniPutValue(section, "Prei1", prices.unit, gProjectFile);
-    if (!program.totalFirst) IniPutValue(section, "Preis", prices.total, gProjectFile);
+    if (program.totalFirst) PutPrice(section, "Preis", prices.total);
+    PutPrice(section, "Prei1", prices.unit);
+    if (!program.totalFirst) PutPrice(section, "Preis", prices.total);
   }
+  // A run that changed no price leaves the file as it is (no write, no new
+  // time): the flush writes only what was changed.
   return gIniFlush(gProjectFile);
 }
 

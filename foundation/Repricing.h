@@ -44,6 +44,17 @@ inline constexpr std::int32_t kMaxQuantity = 999999999;
 // sign, 0, a fraction, text, more digits) raises DamagedPosition.
 std::int32_t PositionQuantity(const std::string& section);
 
+// A price as the position sections keep it: `value` in the picture "#0."
+// followed by `decimals` zeros (halves away from zero), a point as the
+// decimal mark. A re-pricing run writes thousands of these: a value that
+// is the double nearest to a whole number of hundredths (or of its own
+// smallest unit) is written from that number, with the text the picture
+// gives for it; any other value goes through the picture.
+std::string FixedPriceText(double value, int decimals);
+// A price as the classic CStr writes a number (15 significant digits, no
+// trailing zeros), a point as the decimal mark, the same way fast.
+std::string PlainPriceText(double value);
+
 // The new prices of one position as the section keeps them; both empty
 // when the price list has no price for it (the prices are emptied).
 struct Prices {
@@ -68,7 +79,9 @@ struct Program {
 };
 
 // Re-prices every position of the program in gProjectFile and flushes the
-// file once. `unpriced` receives the sections left without a new price,
+// file once; a key that holds its new price already is not set again, so a
+// run that changes no price writes nothing (the file keeps its bytes and
+// its time). `unpriced` receives the sections left without a new price,
 // `problems` one line per such section saying why and what became of its
 // prices. False when the file could not be written.
 bool RepricePositions(const Program& program, std::vector<std::string>& unpriced,

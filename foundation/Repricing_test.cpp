@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <utime.h>
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -100,6 +103,42 @@ TEST_F(RepricingRun, AllGoodIsDone) {
   IniReload(project_);
   EXPECT_EQ(repricing::Run(program_), repricing::kDone);
   EXPECT_EQ(Value("XYZ000", "Preis"), "20.00");
+}
+
+// A run whose prices are all in place already writes nothing: the file
+// keeps its bytes, its inode and its time. A price key that is missing is
+// written even when the new price is empty: an empty key is not the same
+// file as no key.
+TEST_F(RepricingRun, ARunThatChangesNoPriceWritesNothing) {
+  const struct {
+    std::string project;
+    bool written;
+  } cases[] = {
+      {"[ABOUT]\nPRFILE=PL.DAT\n[XYZ000]\nBEST=A\nAnzahl=2\nPrei1=10.00\nPreis=20.00\n"
+       "[XYZ003]\nBEST=ohne\nAnzahl=1\nPrei1=\nPreis=\n[ABC000]\nBEST=A\nPrei1=4\n",
+       false},
+      {"[ABOUT]\nPRFILE=PL.DAT\n[XYZ000]\nBEST=A\nAnzahl=2\nPrei1=10.00\nPreis=20.0\n", true},
+      {"[ABOUT]\nPRFILE=PL.DAT\n[XYZ003]\nBEST=ohne\nAnzahl=1\nPreis=\n", true},
+  };
+  for (const auto& c : cases) {
+    const std::string path = dir_.Write("P.VYD", Crlf(c.project));
+    struct ::utimbuf old{1000000000, 1000000000};
+    ASSERT_EQ(::utime(path.c_str(), &old), 0);
+    struct ::stat before{};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    IniReload(project_);
+    testing::internal::CaptureStderr();
+    repricing::Run(program_);
+    testing::internal::GetCapturedStderr();
+    struct ::stat after{};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    const bool same = after.st_ino == before.st_ino && after.st_mtime == before.st_mtime &&
+                      Bytes(path) == Crlf(c.project);
+    EXPECT_EQ(!same, c.written) << c.project;
+  }
+  EXPECT_EQ(Value("XYZ003", "Prei1"), "");
+  // The missing key is added (as a new key is, at the head of its section).
+  EXPECT_EQ(Bytes(project_), Crlf("[ABOUT]\nPRFILE=PL.DAT\n[XYZ003]\nPrei1=\nBEST=ohne\nAnzahl=1\nPreis=\n"));
 }
 
 TEST_F(RepricingRun, AMissingProjectOrPriceListChangesNothing) {

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/vbconvert.h"
 #include "platform/vberror.h"
 #include "platform/vbstring.h"
+#include "platform/waiting.h"
 
 std::string RepriceProject;
 std::string RepricePriceFile;
@@ -37,30 +39,48 @@ void EndProgram(int task) {
   }
 }
 
+// How long a wait for a program's turn lasts at most before the window
+// events are processed again: the end of the program and the change of
+// the clipboard wake it at once.
+constexpr int kEventSliceMs = 50;
+
 // Waits for the program of one turn. A turn ends when the program has
 // ended; it went through when the program emptied the clipboard and ended
 // without an error code. One still running at the time-out, with the
 // marker or without it, is ended and failed: it would otherwise go on
 // writing the project while the next program re-prices it, and a marker
 // left by it would clear a later turn's.
+//
+// Nothing is looked at again and again: the wait sleeps until the
+// program ends (its pidfd) or the clipboard file changes (the folder's
+// change notification), and only then reads the clipboard. Without
+// either notification it looks in slices.
 bool WaitForTurn(int task) {
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(RepricingTimeoutMs());
-  bool cleared = false;
+  // Watched before the marker is read, so that no change after the read
+  // goes unnoticed.
+  os::FileChangeWatch marker(ui::Clipboard().Path());
+  const int ended = os::ProcessEndDescriptor(task);
+  bool cleared = ui::Clipboard().GetText().empty();
   for (;;) {
     ui::DoEvents();
-    if (!cleared) cleared = ui::Clipboard().GetText().empty();
+    if (!cleared && (!marker.Active() || marker.TakeChanges())) cleared = ui::Clipboard().GetText().empty();
     if (!os::ProcessRunning(task)) {
       // It may have cleared the marker just before it ended.
       if (!cleared) cleared = ui::Clipboard().GetText().empty();
       break;
     }
-    if (Clock::now() >= deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0) {
+      if (ended >= 0) ::close(ended);
       EndProgram(task);
       if (ui::Clipboard().GetText() == "*") ui::Clipboard().Clear();
       return false;
     }
-    ::usleep(10000);
+    const int slice = ended >= 0 && marker.Active() ? kEventSliceMs : 10;
+    os::WaitForReadable({ended, cleared ? -1 : marker.Descriptor()}, static_cast<int>(std::min<long long>(left, slice)));
   }
+  if (ended >= 0) ::close(ended);
   if (!cleared) {
     if (ui::Clipboard().GetText() == "*") ui::Clipboard().Clear();
     return false;
@@ -127,9 +147,15 @@ constexpr size_t kListedPositions = 20;
 std::vector<UnpricedPosition> PositionsWithoutPrice(const std::string& project,
                                                     const std::vector<std::string>& programs) {
   std::vector<UnpricedPosition> out;
-  std::string names = IniGetSectionNames(project);
-  while (!names.empty()) {
-    const std::string section = SplitFirst(names, "\r\n");
+  const std::string names = IniGetSectionNames(project);
+  // The names one line at a time, read where they stand: cutting each one
+  // off the front would move the rest of the list every time.
+  std::string section;
+  for (size_t from = 0; from < names.size();) {
+    const size_t cut = names.find("\r\n", from);
+    const size_t end = cut == std::string::npos ? names.size() : cut;
+    section.assign(names, from, end - from);
+    from = cut == std::string::npos ? names.size() : cut + 2;
     const std::string number = IniGetValue(section, "Position", "", 0, project);
     if (number.empty()) continue;  // the header and the texts that belong to a position
     if (!NoPrice(IniGetValue(section, "Preis", "", 0, project)) ||
@@ -162,8 +188,14 @@ std::string RepricingReportText(const std::string& title, const std::string& fil
   return text;
 }
 
+namespace {
+std::string g_settingsFile;
+}  // namespace
+
+void SetRepricingSettingsFile(const std::string& ini) { g_settingsFile = ini; }
+
 void RunPriceUpdate(bool switched) {
-  const std::string ini = ui::Default<MDIForm1>().IniFile;
+  const std::string ini = g_settingsFile.empty() ? ui::Default<MDIForm1>().IniFile : g_settingsFile;
   const int n = vb::CInt(vb::Val(IniGetValue("ProgParts", "Num", "0", 0, ini)));
   std::vector<std::string> failed;
   std::vector<std::string> programs;
@@ -194,6 +226,11 @@ void RunPriceUpdate(bool switched) {
     }
   }
   if (!ran && !switched) return;
+  // Every program that ran priced every position of its own (exit code 0):
+  // there is nothing to name, and the project need not be read again (the
+  // launcher writes only its header, and a flush takes up what the programs
+  // wrote).
+  if (!switched && failed.empty()) return;
   // What the programs wrote, read afresh: the positions they left without a
   // price are named, with the list they were priced from.
   std::vector<UnpricedPosition> unpriced;

@@ -32,9 +32,15 @@ void CheckPriceList(const std::string& title, bool switched = false);
 // marker is cleared and the run goes on. Programs whose file is missing
 // are skipped without a word. Afterwards one information box names the
 // project's price list, the programs that failed and the positions left
-// without a price; it is shown when any of these went wrong, and always
-// when `switched` says that the launcher changed the list by itself.
+// without a price; it is shown when a program failed (a program that left
+// positions without a price ends with a code of its own), and always when
+// `switched` says that the launcher changed the list by itself. The
+// project is read again for it only then.
 void RunPriceUpdate(bool switched = false);
+// The suite settings whose [ProgParts] RunPriceUpdate reads: the
+// launcher's (MDIForm1's IniFile) unless set here, for a run without the
+// launcher's window (the benchmark); "" restores the launcher's.
+void SetRepricingSettingsFile(const std::string& ini);
 
 // A position of a project with neither a unit price nor a total: its
 // number (without the kind) and the program it belongs to.

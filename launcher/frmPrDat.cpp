@@ -139,7 +139,7 @@ void frmPrDat::LoadProjectData() {
             // The list the project names has another title now.
             WriteAbout("PREISLI", title);
             gIniFlush(RepriceProject);
-            RunPriceUpdate();
+            RepricePending = true;
           }
         }
       } else if (p == title && match < 0) {
@@ -205,14 +205,27 @@ void frmPrDat::Command1_Click() {
   WriteAbout("INCPOS", Text11.Text());
   WriteAbout("SortTyp", OptGAEB.Value() ? "GAEB" : "FREI");
   gIniFlush(RepriceProject);
+  // Another list re-prices the project: a re-pricing for the old list's
+  // new title would be work for nothing.
+  if (ReadAbout("PRFILE") != RepricePriceFile) RepricePending = false;
   CheckPriceList(Combo1.Text());
+  RunPendingReprice();
   LoadedCaption.clear();
   Command1.SetEnabled(true);
   Hide();
 }
 
+void frmPrDat::RunPendingReprice() {
+  if (!RepricePending) return;
+  RepricePending = false;
+  RunPriceUpdate();
+}
+
+void frmPrDat::Form_Unload(int&) { RunPendingReprice(); }
+
 void frmPrDat::Command2_Click() {
   if (ui::Clipboard().GetText() == "*") ui::Clipboard().Clear();
+  RunPendingReprice();
   LoadedCaption.clear();
   Hide();
 }

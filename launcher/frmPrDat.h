@@ -18,6 +18,7 @@ class frmPrDat : public ui::Form {
   // Fills the dialog from the project (RepriceProject), unless it shows
   // that project already.
   void LoadProjectData();
+  void Form_Unload(int& Cancel) override;
   void Command1_Click();
   void Command2_Click();
   void Text11_GotFocus();
@@ -27,6 +28,11 @@ class frmPrDat : public ui::Form {
 
   // The caption the dialog was last filled for ("": fill it again).
   std::string LoadedCaption;
+  // The project's list got another title since it was priced: it is
+  // re-priced when the dialog closes, once, unless OK re-prices it with
+  // another list anyway.
+  bool RepricePending = false;
+  void RunPendingReprice();
   // The price list file of each entry of Combo1 (and one empty entry more).
   std::vector<std::string> PriceListFiles;
 

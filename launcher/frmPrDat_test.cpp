@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "launcher/programs_testutil.h"
 #include "platform/vbstring.h"
 
@@ -145,6 +147,45 @@ TEST_F(ProjectDataTest, PriceListsThatAreGoneOrOutdatedOrRenamed) {
     });
     EXPECT_EQ(Read("ABOUT", "PREISLI", path), c.title) << c.about;
     EXPECT_EQ(Read("ABOUT", "PRFILE", path), c.file) << c.about;
+    ui::Unload(w);
+  }
+}
+
+
+// A project whose list got another title is re-priced once when the dialog
+// closes: with OK and another list, that list's re-pricing is the one; with
+// Cancel, the old list's under its new title.
+TEST_F(ProgramsTest, TheDialogRepricesTheProjectOnce) {
+  PriceList("PLSAMPLE.DAT", "2025.01", "Musterpreise");
+  PriceList("PLNEU.DAT", "2025.02", "Neue Preise");
+  const std::string counter = Program("ZAEHLT", "", 0,
+                                      "echo \"$2\" >> \"$0.runs\"\n: > \"$XDG_RUNTIME_DIR/classic-clipboard.txt\"\n");
+  ProgramList({".\\ZAEHLT.EXE,z"});
+  Start();
+  const struct {
+    bool ok;
+    std::string file;  // stored after the dialog
+  } cases[] = {{true, "PLNEU.DAT"}, {false, "PLSAMPLE.DAT"}};
+  int n = 0;
+  for (const auto& c : cases) {
+    const std::string path = ProjectFile("r" + std::to_string(n++) + ".VYD", "PREISLI=Muster 2024\r\nPRFILE=PLSAMPLE.DAT\r\nVersion=V1.1");
+    std::filesystem::remove(counter + ".runs");
+    // The launcher's own list is the newer one: the window says so.
+    ui::TestFrontEnd().ExpectMsgBox("andere Preisliste");
+    VYQTD& w = OpenWindow(path);
+    ui::TestFrontEnd().ExpectModal("frmPrDat", [&](ui::Form& f) {
+      auto& d = static_cast<frmPrDat&>(f);
+      if (!c.ok) {
+        ui::user::Click(d.Command2);
+        return;
+      }
+      for (int i = 0; i < d.Combo1.ListCount(); ++i)
+        if (d.Combo1.List(i) == "Neue Preise") ui::user::SelectItem(d.Combo1, i);
+      ui::user::Click(d.Command1);
+    });
+    ui::user::Click(w.Command1[0]);
+    EXPECT_EQ(ostest::ReadBytes(counter + ".runs"), path + "\n") << c.file;
+    EXPECT_EQ(Read("ABOUT", "PRFILE", path), c.file);
     ui::Unload(w);
   }
 }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "airoutlet/core/PositionSection.h"
@@ -42,6 +44,21 @@ std::string PriceText(double value, int decimals, const char* what) {
   return PositionPriceText(value, decimals);
 }
 
+// Part i (from 0) of an order code, its parts separated by "-" as Split
+// cuts them; nothing when the code has fewer parts. Read where it stands:
+// every position compares several.
+std::optional<std::string_view> CodePart(std::string_view code, size_t i) {
+  if (code.empty()) return std::nullopt;  // Split gives no part at all
+  size_t from = 0;
+  for (; i > 0; --i) {
+    const size_t dash = code.find('-', from);
+    if (dash == std::string_view::npos) return std::nullopt;
+    from = dash + 1;
+  }
+  const size_t end = code.find('-', from);
+  return end == std::string_view::npos ? code.substr(from) : code.substr(from, end - from);
+}
+
 // The decoding reads a code leniently (the last size or variant whose text
 // a part starts with), so a damaged code can read as another outlet. The
 // parts the type, the size and the variant decide must come back as the
@@ -66,10 +83,11 @@ void CheckDecodedCode(const std::string& section, std::int16_t typeId, std::int1
     const size_t variantPart = typeId <= 8 ? 4 : typeId <= 10 ? 5 : 6;
     compared = {0, 1, 2, variantPart};
   }
-  const std::vector<std::string> a = vb::Split(stored, "-"), b = vb::Split(rebuilt, "-");
-  for (size_t i : compared)
-    if (i >= a.size() || i >= b.size() || a[i] != b[i])
+  for (size_t i : compared) {
+    const std::optional<std::string_view> a = CodePart(stored, i), b = CodePart(rebuilt, i);
+    if (!a || !b || *a != *b)
       throw DamagedPosition("order code " + stored + " does not read back (read as " + rebuilt + ")");
+  }
 }
 
 // The stored inputs say what the order code cannot: the grid list choice

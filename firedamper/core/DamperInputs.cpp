@@ -23,7 +23,16 @@ std::string FieldText(const std::string& text) { return vb::Replace(vb::Replace(
 
 }  // namespace
 
-std::int32_t StoredNumber(const std::string& text) {
+std::int32_t StoredNumber(std::string_view text) {
+  // Most stored numbers are a few digits, maybe with a minus: their value
+  // without the general reading (Val gives the same for them).
+  const size_t sign = !text.empty() && text[0] == '-' ? 1 : 0;
+  if (text.size() > sign && text.size() - sign <= 9) {
+    std::int32_t n = 0;
+    size_t i = sign;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') n = n * 10 + (text[i++] - '0');
+    if (i == text.size()) return sign ? -n : n;
+  }
   const double v = vb::Val(text);
   constexpr double lo = std::numeric_limits<std::int32_t>::min();
   constexpr double hi = std::numeric_limits<std::int32_t>::max();
@@ -32,30 +41,45 @@ std::int32_t StoredNumber(const std::string& text) {
   return vb::CLng(v);
 }
 
+namespace {
+
+// The part of `rest` before the first `separator`; `rest` moves on behind
+// it. Without a separator the whole rest is the part and nothing is left.
+// The fields are cut where they stand: nothing of the text is copied.
+std::string_view Cut(std::string_view& rest, char separator) {
+  const size_t at = rest.find(separator);
+  const std::string_view part = rest.substr(0, at);
+  rest = at == std::string_view::npos ? std::string_view() : rest.substr(at + 1);
+  return part;
+}
+
+}  // namespace
+
 bool ParseDamperInputs(const std::string& text, StoredDamperInputs& out) {
   out = {};
-  if (vb::Left(text, 5) != "V1.0:") return false;
-  std::string rest = vb::Mid(text, 6);
-  out.TypeGroup = StoredNumber(SplitFirst(rest, ","));
-  out.Einbau = StoredNumber(SplitFirst(rest, ","));
-  out.TypeIndex = StoredNumber(SplitFirst(rest, ","));
-  std::string wall = SplitFirst(rest, ",");
-  out.WandArt = StoredNumber(SplitFirst(wall, ":"));
-  while (!wall.empty()) out.WallRest.push_back(StoredNumber(SplitFirst(wall, ":")));
-  out.WallThickness = SplitFirst(rest, ",");
-  out.Kx0 = StoredNumber(SplitFirst(rest, ":"));
-  out.ActuatorCode = SplitFirst(rest, ",");
-  out.EndValue = StoredNumber(SplitFirst(rest, ","));
-  std::string options = SplitFirst(rest, "*");
+  // The header is ASCII: its five characters are its five bytes.
+  if (text.compare(0, 5, "V1.0:") != 0) return false;
+  std::string_view rest = std::string_view(text).substr(5);
+  out.TypeGroup = StoredNumber(Cut(rest, ','));
+  out.Einbau = StoredNumber(Cut(rest, ','));
+  out.TypeIndex = StoredNumber(Cut(rest, ','));
+  std::string_view wall = Cut(rest, ',');
+  out.WandArt = StoredNumber(Cut(wall, ':'));
+  while (!wall.empty()) out.WallRest.push_back(StoredNumber(Cut(wall, ':')));
+  out.WallThickness = Cut(rest, ',');
+  out.Kx0 = StoredNumber(Cut(rest, ':'));
+  out.ActuatorCode = Cut(rest, ',');
+  out.EndValue = StoredNumber(Cut(rest, ','));
+  std::string_view options = Cut(rest, '*');
   out.HasOptions = !options.empty();
-  for (auto& o : out.Options) o = StoredNumber(SplitFirst(options, ","));
-  SplitFirst(rest, ",");  // the empty text between the groups
-  out.EBvar = StoredNumber(SplitFirst(rest, ","));
-  for (auto& s : out.Sides) s = StoredNumber(SplitFirst(rest, ","));
-  std::string sides = SplitFirst(rest, "*");
-  while (!sides.empty()) out.SideRest.push_back(StoredNumber(SplitFirst(sides, ",")));
-  std::string fields = SplitFirst(rest, "*");
-  for (auto& f : out.Fields) f = SplitFirst(fields, ",");
+  for (auto& o : out.Options) o = StoredNumber(Cut(options, ','));
+  Cut(rest, ',');  // the empty text between the groups
+  out.EBvar = StoredNumber(Cut(rest, ','));
+  for (auto& s : out.Sides) s = StoredNumber(Cut(rest, ','));
+  std::string_view sides = Cut(rest, '*');
+  while (!sides.empty()) out.SideRest.push_back(StoredNumber(Cut(sides, ',')));
+  std::string_view fields = Cut(rest, '*');
+  for (auto& f : out.Fields) f = Cut(fields, ',');
   return true;
 }
 
@@ -107,9 +131,13 @@ std::vector<OldActuatorCodes> ActuatorCodeReplacements(std::int32_t type) {
 }
 
 bool IsOneOfCodes(const std::string& code, const std::string& codes) {
-  std::string rest = codes;
-  while (!rest.empty())
-    if (SplitFirst(rest, ",") == code) return true;
+  // The codes where they stand in the list, none copied.
+  std::string_view rest = codes;
+  while (!rest.empty()) {
+    const size_t comma = rest.find(',');
+    if (rest.substr(0, comma) == code) return true;
+    rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+  }
   return false;
 }
 

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "firedamper/model/DamperState.h"
@@ -49,7 +50,7 @@ struct StoredDamperInputs {
 // The number at the start of a stored value ("." as decimal mark, an empty
 // text is 0), rounded half to even; a number beyond the 32-bit range is
 // held at its end.
-std::int32_t StoredNumber(const std::string& text);
+std::int32_t StoredNumber(std::string_view text);
 
 // False when the text does not begin with "V1.0:" (a later version);
 // otherwise every part there is is read into `out`.

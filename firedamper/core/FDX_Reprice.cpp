@@ -61,19 +61,50 @@ std::string RepricedActuatorCode(std::int32_t type, const std::string& code) {
   return code;
 }
 
-// Width, height and length index of the first size of the type that
-// `matches`; the lengths -1 (the type's standard length) to the last.
-// A type without a height series is searched at height index 0.
-bool FindStoredSize(bool (*matches)()) {
+// Width, height and length index of the first size of the type for which
+// `section` (the width and height test) and `matches` (the whole test)
+// hold; the lengths -1 (the type's standard length) to the last. A type
+// without a height series is searched at height index 0.
+//
+// The bounds do not change during the search (they depend on the type,
+// the selection and the stored size alone) and are taken once: the height
+// bound when the first width has been tried at height index 0, where the
+// search always took it first (for the modular types it fills the height
+// table, which the first try still finds as it was). A width and height
+// that fail the section test fail the whole test at every length: their
+// lengths are not gone through; and a width index whose width is not the
+// stored one fails at every height (both tests ask for the stored width).
+bool FindStoredSize(bool (*section)(), bool (*matches)()) {
   auto& d = DamperTypeData;
   const std::int32_t t = d.TypeIndex;
   const std::int32_t wMax = WidthMaxIndex(t, StoredWidth);
+  const std::int32_t lMax = LengthMaxIndex();
+  bool hasHeightBound = false;
+  std::int32_t hMax = 0;
   for (std::int32_t w = 0; w <= wMax; ++w) {
-    for (std::int32_t h = 0; h == 0 || h <= HeightMaxIndex(t, StoredHeight); ++h) {
+    for (std::int32_t h = 0;; ++h) {
+      if (h > 0) {
+        if (!hasHeightBound) {
+          hMax = HeightMaxIndex(t, StoredHeight);
+          hasHeightBound = true;
+        }
+        if (h > hMax) break;
+      }
       d.WidthIndex = w;
       d.HeightIndex = h;
       SizeFromIndex();
-      for (std::int32_t l = -1; l <= LengthMaxIndex(); ++l) {
+      if (h == 0 && StoredWidth != d.B) {
+        // The width comes from the width index alone: no height of this
+        // width can match. The height bound is still taken where the
+        // search takes it first.
+        if (!hasHeightBound) {
+          hMax = HeightMaxIndex(t, StoredHeight);
+          hasHeightBound = true;
+        }
+        break;
+      }
+      if (!section()) continue;
+      for (std::int32_t l = -1; l <= lMax; ++l) {
         d.LengthIndex = l;
         d.L = LengthFromIndex(l);
         if (matches()) return true;
@@ -81,6 +112,12 @@ bool FindStoredSize(bool (*matches)()) {
     }
   }
   return false;
+}
+
+// The width and height part of MatchesStoredSize.
+bool MatchesStoredSizeSection() {
+  const auto& d = DamperTypeData;
+  return StoredWidth == d.B && (StoredHeight == d.H || d.TypeIndex == 17 || StoredHeight <= 0);
 }
 
 void SizeNotFound() {
@@ -96,8 +133,6 @@ bool OwnPositionName(const std::string& section) {
   return true;
 }
 
-// A price as the position section holds it: a point as decimal mark.
-std::string PointDecimal(const std::string& text) { return vb::Replace(text, ",", "."); }
 
 }  // namespace
 
@@ -122,13 +157,19 @@ bool ReadEinga2(const std::string& section) {
   return !CurrentEinga2.empty();
 }
 
-bool ParseEingaben(const std::string& section) {
+namespace {
+
+// ParseEingaben on the section's Eingaben `inputs`, read already into
+// `parsed` (nullptr: read here).
+bool ParseEingabenWith(const std::string& section, const std::string& inputs, const StoredDamperInputs* parsed) {
   auto& sel = DamperSelection;
   auto& d = DamperTypeData;
   bool result = true;
-  CurrentEingaben = Value(section, "Eingaben");
-  StoredDamperInputs in;
-  if (ParseDamperInputs(CurrentEingaben, in)) {
+  CurrentEingaben = inputs;
+  StoredDamperInputs own;
+  if (!parsed && ParseDamperInputs(CurrentEingaben, own)) parsed = &own;
+  if (parsed) {
+    const StoredDamperInputs& in = *parsed;
     // The type group is not read: the type alone decides the price.
     sel.Einbau = in.Einbau;
     bool with90VW = false;
@@ -200,7 +241,7 @@ bool ParseEingaben(const std::string& section) {
 
     if (!ReadEinga2(section)) {
       HeightMaxIndex(t, StoredHeight);  // prepares the height table of the modular types
-      if (!FindStoredSize(&MatchesStoredSize)) {
+      if (!FindStoredSize(&MatchesStoredSizeSection, &MatchesStoredSize)) {
         SizeNotFound();
         result = false;
       }
@@ -213,6 +254,12 @@ bool ParseEingaben(const std::string& section) {
   // check box held when the position was stored.
   DamperSelection.LipSeal = vb::CBoolInt(DamperTypeData.TypeIndex == 25);
   return result;
+}
+
+}  // namespace
+
+bool ParseEingaben(const std::string& section) {
+  return ParseEingabenWith(section, Value(section, "Eingaben"), nullptr);
 }
 
 std::int32_t StoredAccessoryKind(const std::string& einga2) {
@@ -261,7 +308,7 @@ bool ParseAccessoryPosition(const std::string& section) {
   StoredLength = Whole(SplitFirst(s, ","));
   StoredHeight = Whole(SplitFirst(s, ","));
 
-  if (!FindStoredSize(&MatchesStoredSection)) {
+  if (!FindStoredSize(&MatchesStoredSection, &MatchesStoredSection)) {
     SizeNotFound();
     result = false;
   }
@@ -300,9 +347,9 @@ repricing::Prices PricePosition(const std::string& section) {
   StoredWidth = StoredHeight = StoredLength = 0;
   CurrentEinga2.clear();
   StoredDamperInputs in;
-  if (!ParseDamperInputs(Value(section, "Eingaben"), in))
-    throw repricing::DamagedPosition("inputs of another program version (" + vb::Left(Value(section, "Eingaben"), 5) +
-                                     ")");
+  const std::string inputs = Value(section, "Eingaben");
+  if (!ParseDamperInputs(inputs, in))
+    throw repricing::DamagedPosition("inputs of another program version (" + vb::Left(inputs, 5) + ")");
   // The end-switch variant indexes the switch masks; the motor-mode
   // damper (type 30) keeps its smoke-switch setting there.
   if (CurrentDamperType(in.TypeIndex) != 30 && (in.EndValue < -1 || in.EndValue > kMaxEndSwitchVariant))
@@ -310,15 +357,17 @@ repricing::Prices PricePosition(const std::string& section) {
   const std::int32_t quantity = repricing::PositionQuantity(section);
 
   std::int32_t raw = -1;
-  if (ParseEingaben(section)) {
-    if (!ReadEinga2(section))
+  // The inputs are read once: the parse above is the one of the same text.
+  if (ParseEingabenWith(section, inputs, &in)) {
+    // The parse has read Einga2 (the inputs are of this version).
+    if (CurrentEinga2.empty())
       raw = fdx::DamperPrice();
     else if (ParseAccessoryPosition(section))
       raw = fdx::AccessoryPrice(AccessoryKind);
   }
   if (raw < 0) return {};
-  return {PointDecimal(vb::Format(fdx::ConvertPrice(raw), "0.00")),
-          PointDecimal(vb::CStr(fdx::ConvertPrice(vb::CLng(static_cast<double>(raw) * quantity))))};
+  return {repricing::FixedPriceText(fdx::ConvertPrice(raw), 2),
+          repricing::PlainPriceText(fdx::ConvertPrice(vb::CLng(static_cast<double>(raw) * quantity)))};
 }
 
 const repricing::Program kFireDamperRun{.name = "FDXDIM", .ownsPosition = OwnPositionName, .price = PricePosition};

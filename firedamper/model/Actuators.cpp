@@ -69,6 +69,9 @@ std::int32_t MaskDigit(std::string_view mask, std::int32_t variant) {
   // A variant beyond the mask has no digit, as Mid gives none; a stored
   // value of any size must not overflow the position it is read at.
   if (variant >= static_cast<std::int32_t>(mask.size())) return 0;
+  // The masks are digits: the digit itself is what Val reads of it.
+  if (variant >= 0 && mask[static_cast<size_t>(variant)] >= '0' && mask[static_cast<size_t>(variant)] <= '9')
+    return mask[static_cast<size_t>(variant)] - '0';
   return static_cast<std::int32_t>(vb::Val(vb::Mid(std::string(mask), variant + 1, 1)));
 }
 

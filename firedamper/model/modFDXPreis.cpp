@@ -33,22 +33,30 @@ std::string Value(const std::string& section, const std::string& key, const std:
 
 std::string Num(std::int32_t n) { return std::to_string(n); }
 
-// The items of a size list, split at every single blank.
-std::vector<std::string> Items(const std::string& list) { return vb::Split(list, " "); }
-
-// The index of the first item that is at least d, or of the last item.
-std::int16_t ColumnOf(double d, const std::string& list) {
-  const auto items = Items(list);
+// The index of the first item of a size list (its items cut at every
+// single blank) that is at least d, or of the last item; `item` gets that
+// item's text. The list is walked where it stands: every position reads
+// several lists, and splitting each into strings cost more than the rest
+// of its price.
+std::int16_t ColumnOf(double d, std::string_view list, std::string_view* item = nullptr) {
   std::int16_t col = 0;
-  while (static_cast<std::size_t>(col) + 1 < items.size() && vb::Val(items[static_cast<std::size_t>(col)]) < d) ++col;
-  return col;
+  for (size_t start = 0;;) {
+    const size_t cut = list.find(' ', start);
+    const std::string_view current = list.substr(start, cut == std::string_view::npos ? cut : cut - start);
+    if (cut == std::string_view::npos || !(vb::Val(current) < d)) {
+      if (item) *item = current;
+      return col;
+    }
+    ++col;
+    start = cut + 1;
+  }
 }
 
 // The text of the first item that is at least d, or of the last item.
-std::string RowOf(double d, const std::string& list) {
-  const auto items = Items(list);
-  if (items.empty()) return "";
-  return items[static_cast<std::size_t>(ColumnOf(d, list))];
+std::string RowOf(double d, std::string_view list) {
+  std::string_view item;
+  ColumnOf(d, list, &item);
+  return std::string(item);
 }
 
 std::int32_t Whole(double x) { return vb::CLng(x); }

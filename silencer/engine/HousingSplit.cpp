@@ -22,6 +22,10 @@ constexpr std::int32_t kLargestModule = 1800;
 std::int32_t NextHeight(std::string& list) {
   std::string token;
   while (token.empty() && !list.empty()) token = SplitFirst(list, " ");
+  // A token of a few digits is the number it writes in any number format;
+  // any other token is read as the user's number format reads it.
+  if (!token.empty() && token.size() <= 9 && token.find_first_not_of("0123456789") == std::string::npos)
+    return std::stoi(token);
   if (token.empty() || !vb::IsNumeric(token)) vb::Raise(vb::errTypeMismatch);
   return vb::CLng(vb::CDbl(token));
 }

@@ -86,10 +86,13 @@ StoredInputs ReadInputsString(std::string s) {
 }
 
 bool IsReadableInputsString(const std::string& stored, std::string& why) {
-  std::vector<std::string> tokens;
+  // The tokens where they stand in the string: a re-pricing run reads one
+  // string for every position.
+  std::vector<std::string_view> tokens;
+  tokens.reserve(30);
   size_t from = 0;
   for (size_t comma; (comma = stored.find(',', from)) != std::string::npos; from = comma + 1)
-    tokens.push_back(stored.substr(from, comma - from));
+    tokens.push_back(std::string_view(stored).substr(from, comma - from));
   const auto bad = [&why](const char* what) {
     why = std::string("inputs string ") + what;
     return false;
@@ -106,21 +109,31 @@ bool IsReadableInputsString(const std::string& stored, std::string& why) {
   if (head != "-&-" && head != "LO&-" && head != "-&UK" && head != "LO&UK") return bad("with an unknown head");
   if (!(tokens[1] == "-" || vb::UCase(tokens[1]) == "DI3") || !(tokens[2] == "-" || vb::UCase(tokens[2]) == "DR2"))
     return bad("with an unknown seal or pressure class");
-  const std::string& profile = tokens[3];
+  const std::string_view profile = tokens[3];
   size_t digits = 0;
   while (digits < profile.size() && profile[digits] >= '0' && profile[digits] <= '9') ++digits;
-  const std::string letters = profile.substr(digits);
+  const std::string_view letters = profile.substr(digits);
   if (digits == 0 || digits > 3 || !(letters.empty() || letters == "E" || letters == "B" || letters == "H" ||
                                      letters == "BH"))
     return bad("with an unknown profile");
   if (!(tokens[4] == "-#-" || tokens[4] == ">#-" || tokens[4] == "-#<" || tokens[4] == ">#<"))
     return bad("with an unknown inlet or outlet");
   if (tokens[5] != "-" && tokens[5] != "Geh") return bad("with an unknown series");
-  const std::string& thickness = tokens[6];
-  if (thickness.empty() || thickness.size() > 2 || thickness.find_first_not_of("0123456789") != std::string::npos ||
+  const std::string_view thickness = tokens[6];
+  if (thickness.empty() || thickness.size() > 2 || thickness.find_first_not_of("0123456789") != std::string_view::npos ||
       thickness == "0" || thickness == "00")
     return bad("with an unknown thickness");
   return true;
+}
+
+bool InputsStringNamesQLM(const std::string& stored) {
+  size_t from = 0;
+  for (int token = 0; token < 5; ++token) {
+    const size_t comma = stored.find(',', from);
+    if (comma == std::string::npos) return false;
+    from = comma + 1;
+  }
+  return stored.compare(from, 4, "Geh,") == 0;
 }
 
 std::string BuildRequirementLine(const RequirementLine& q) {

@@ -44,6 +44,9 @@ StoredInputs ReadInputsString(std::string stored);
 // and the twenty fields, then at most the counter-frame token. When false,
 // `why` says what does not fit.
 bool IsReadableInputsString(const std::string& stored, std::string& why);
+// The series a readable inputs string names, as ReadInputsString reads it
+// (options.SeriesQLM), without reading the rest: its sixth token is "Geh".
+bool InputsStringNamesQLM(const std::string& stored);
 
 // The inlet requirement of the requirement dialog.
 struct RequirementLine {

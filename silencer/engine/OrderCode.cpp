@@ -1,6 +1,7 @@
 #include "silencer/engine/OrderCode.h"
 
 #include <initializer_list>
+#include <string_view>
 #include <vector>
 
 #include "foundation/ProgramContext.h"
@@ -19,13 +20,12 @@ std::int32_t CutNumber(std::string& code) { return Number(SplitFirst(code, "-"))
 
 // The profile of the code's last part: "S", the profile number and the
 // split mark behind it ("N", "Ü" or nothing); 33 for anything else.
-std::int32_t ProfileOf(const std::string& part) {
-  for (const char* mark : {"", "N", "Ü"}) {
-    for (std::int32_t profile : {20, 30, 40}) {
-      if (part == "S" + std::to_string(profile) + mark) return profile;
-    }
-  }
-  return 33;
+std::int32_t ProfileOf(std::string_view part) {
+  // "S", the profile 20, 30 or 40, and no mark, "N" or "Ü".
+  if (part.size() < 3 || part[0] != 'S' || part[2] != '0' || part[1] < '2' || part[1] > '4') return 33;
+  const std::string_view mark = part.substr(3);
+  if (!mark.empty() && mark != "N" && mark != "Ü") return 33;
+  return (part[1] - '0') * 10;
 }
 
 }  // namespace
@@ -90,15 +90,17 @@ void DecodeOrderCode(const std::string& section, std::int32_t& kd, std::int32_t&
 namespace {
 
 // A whole number from 1 to `max` written in digits only.
-bool IsStoredNumber(const std::string& text, std::int32_t max) {
+bool IsStoredNumber(std::string_view text, std::int32_t max) {
   if (text.empty() || text.size() > 9) return false;
-  for (char c : text)
+  long value = 0;
+  for (char c : text) {
     if (c < '0' || c > '9') return false;
-  const long value = std::stol(text);
+    value = value * 10 + (c - '0');
+  }
   return value >= 1 && value <= max;
 }
 
-bool OneOf(const std::string& text, std::initializer_list<const char*> texts) {
+bool OneOf(std::string_view text, std::initializer_list<const char*> texts) {
   for (const char* t : texts)
     if (text == t) return true;
   return false;
@@ -113,8 +115,15 @@ bool IsReadableOrderCode(const std::string& code, const std::string& kaKey, std:
     why = "order code \"" + code + "\" names no silencer series";
     return false;
   }
-  const std::vector<std::string> parts = vb::Split(code, "-");
-  const std::string thickness = parts[0].substr(qlm ? 3 : 2);
+  // The parts where they stand in the code, as Split cuts them at "-".
+  std::vector<std::string_view> parts;
+  for (size_t from = 0;;) {
+    const size_t dash = code.find('-', from);
+    parts.push_back(std::string_view(code).substr(from, dash == std::string::npos ? dash : dash - from));
+    if (dash == std::string::npos) break;
+    from = dash + 1;
+  }
+  const std::string_view thickness = parts[0].substr(qlm ? 3 : 2);
   const auto bad = [&why, &code](const char* what) {
     why = std::string("order code \"") + code + "\": " + what;
     return false;

@@ -62,7 +62,7 @@ repricing::Prices RepricePosition(const std::string& section) {
   std::int32_t kd = 0, height = 0, length = 0, count = 0, width = 0, profile = 33;
   std::int16_t sheet = 0, qlm = 0, caps = 0, seal = 0, pressure = 0;
   DecodeOrderCode(section, kd, height, length, sheet, qlm, caps, count, width, seal, pressure, profile);
-  if ((qlm != 0) != (ReadInputsString(inputs).options.SeriesQLM != 0))
+  if ((qlm != 0) != InputsStringNamesQLM(inputs))
     throw repricing::DamagedPosition("order code \"" + code + "\" and inputs string name different series");
   SilencerOptions.PerforatedSheet = sheet;
   SilencerOptions.SeriesQLM = qlm;
@@ -86,6 +86,7 @@ repricing::Prices RepricePosition(const std::string& section) {
 // halves to even, a point as decimal mark.
 std::string StoredPriceText(double value) {
   const int decimals = PriceDecimals();
+  if (decimals > 0) return repricing::FixedPriceText(vb::Round(value, decimals), decimals);
   const std::string picture = decimals > 0 ? "#0." + std::string(static_cast<size_t>(decimals), '0') : "#0";
   return vb::Replace(vb::Format(vb::Round(value, decimals), picture), ",", ".");
 }

@@ -1,6 +1,9 @@
 #include "silencer/engine/modQLMPreis.h"
 
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "foundation/modIniIO.h"
@@ -13,30 +16,98 @@ namespace snx {
 
 namespace {
 
-std::string PriceValue(const std::string& section, const std::string& key, const std::string& def = "") {
-  return IniGetValue(section, key, def, 0, gPriceFile);
+// A blank-separated ascending list of the price list (a row of lengths,
+// heights or widths): each value as the list writes it, with its number.
+struct PriceListRow {
+  std::vector<std::pair<double, std::string>> values;
+};
+
+// The price list's values and lists, each read from the INI cache once for
+// as long as the list's cached contents stay as they are (the cache's
+// generation of the file): a re-pricing run reads the same few keys for
+// every position.
+class PriceListMemo {
+ public:
+  // The value of the key; nullptr when the key (or the section) is missing.
+  const std::string* Find(const std::string& section, std::string_view key) {
+    name_.assign(section);
+    name_ += '\n';
+    name_.append(key);
+    auto it = values_.find(name_);
+    // A line end is no value a line can hold: it stands for "missing".
+    if (it == values_.end()) it = values_.emplace(name_, IniGetValue(section, key, "\n", 0, gPriceFile)).first;
+    return it->second == "\n" ? nullptr : &it->second;
+  }
+  // Emptied when the price list is another or was read again: each entry
+  // point of the price list asks once, before it reads.
+  PriceListMemo& Check() {
+    const std::uint64_t now = IniGeneration(gPriceFile);
+    if (now == generation_ && file_ == gPriceFile) return *this;
+    values_.clear();
+    lists_.clear();
+    factor_.reset();
+    decimals_.reset();
+    file_ = gPriceFile;
+    generation_ = now;
+    return *this;
+  }
+  std::unordered_map<std::string, PriceListRow>& Lists() { return lists_; }
+  // [GLOBAL] FAKTOR and DECIMALS as read (see PriceFactor, PriceDecimals).
+  std::optional<double> factor_;
+  std::optional<std::int16_t> decimals_;
+
+ private:
+  std::string file_;
+  std::uint64_t generation_ = 0;
+  std::string name_;
+  std::unordered_map<std::string, std::string> values_;
+  std::unordered_map<std::string, PriceListRow> lists_;
+};
+
+PriceListMemo& Memo();
+
+std::string PriceValue(const std::string& section, std::string_view key, const std::string& def = "") {
+  const std::string* value = Memo().Find(section, key);
+  return value ? *value : def;
 }
 
 std::string SeriesSection(std::int32_t thickness, bool seriesQLM) {
   return seriesQLM ? "QLM" + std::to_string(thickness) + "QPZ" : "QN" + std::to_string(thickness);
 }
 
-// The first value of a blank-separated ascending list that is at least
-// `wanted`, as the list writes it, or the last value; `index` gets its
-// position from 0.
-std::string ListEntry(const std::string& list, double wanted, int& index) {
-  std::vector<std::string> values;
-  for (const std::string& v : vb::Split(list, " "))
-    if (!v.empty()) values.push_back(v);
-  if (values.empty()) values.push_back("0");
+PriceListMemo& Memo() {
+  static PriceListMemo memo;
+  return memo;
+}
+
+// The list of the key, split once (a missing list reads as "0").
+const PriceListRow& ListOf(const std::string& section, const char* key) {
+  auto& lists = Memo().Lists();
+  std::string name = section;
+  name += '\n';
+  name += key;
+  auto it = lists.find(name);
+  if (it != lists.end()) return it->second;
+  PriceListRow row;
+  for (const std::string& v : vb::Split(PriceValue(section, key), " "))
+    if (!v.empty()) row.values.emplace_back(vb::Val(v), v);
+  if (row.values.empty()) row.values.emplace_back(0.0, "0");
+  return lists.emplace(std::move(name), std::move(row)).first->second;
+}
+
+// The first value of the list that is at least `wanted`, as the list
+// writes it, or the last value; `index` gets its position from 0. A
+// missing list reads as "0".
+const std::string& ListEntry(const PriceListRow& list, double wanted, int& index) {
+  const auto& values = list.values;
   for (std::size_t i = 0; i < values.size(); ++i) {
-    if (vb::Val(values[i]) >= wanted) {
+    if (values[i].first >= wanted) {
       index = static_cast<int>(i);
-      return values[i];
+      return values[i].second;
     }
   }
   index = static_cast<int>(values.size()) - 1;
-  return values.back();
+  return values.back().second;
 }
 
 // Percentage surcharges multiply the factor (10000 is 100 %), amounts
@@ -115,10 +186,10 @@ std::optional<double> PriceOf(const Configuration& c) {
     for (const std::int32_t moduleHeight : modules) {
       extra.factor = 10000;
       int lengthIndex = 0;
-      const std::string lengthKey = ListEntry(PriceValue(section, "L", "0"), c.length, lengthIndex);
+      const std::string lengthKey = ListEntry(ListOf(section, "L"), c.length, lengthIndex);
       if (c.perforated) extra.Apply("LochBl");
       int heightIndex = 0;
-      const std::string heightKey = ListEntry(PriceValue(section, "H", "0"), moduleHeight, heightIndex);
+      const std::string heightKey = ListEntry(ListOf(section, "H"), moduleHeight, heightIndex);
       double base = 0;
       if (c.qlm) {
         base = lvx::NthNumber(static_cast<std::int16_t>(passedCount - 1),
@@ -151,22 +222,37 @@ void SetPriceFile(const std::string& path) {
   gPriceFormat = "#,###." + std::string(decimals > 0 ? decimals : 0, '0');
 }
 
-std::string PriceTitle() { return PriceValue("GLOBAL", "TITEL", "?"); }
-
-std::string PriceUnit() { return PriceValue("GLOBAL", "EINHEIT", "##"); }
-
-double PriceFactor() {
-  const double factor = vb::Val(vb::Replace(PriceValue("GLOBAL", "FAKTOR", "1"), ",", "."));
-  return factor == 0 ? 1 : factor;
+std::string PriceTitle() {
+  Memo().Check();
+  return PriceValue("GLOBAL", "TITEL", "?");
 }
 
-std::int16_t PriceDecimals() { return vb::CInt(vb::Val(PriceValue("GLOBAL", "DECIMALS", "2"))); }
+std::string PriceUnit() {
+  Memo().Check();
+  return PriceValue("GLOBAL", "EINHEIT", "##");
+}
+
+double PriceFactor() {
+  PriceListMemo& memo = Memo().Check();
+  if (!memo.factor_) {
+    const double factor = vb::Val(vb::Replace(PriceValue("GLOBAL", "FAKTOR", "1"), ",", "."));
+    memo.factor_ = factor == 0 ? 1 : factor;
+  }
+  return *memo.factor_;
+}
+
+std::int16_t PriceDecimals() {
+  PriceListMemo& memo = Memo().Check();
+  if (!memo.decimals_) memo.decimals_ = vb::CInt(vb::Val(PriceValue("GLOBAL", "DECIMALS", "2")));
+  return *memo.decimals_;
+}
 
 double ConvertPrice(std::int32_t stored) {
   return vb::Round((stored + 0.01) / PriceFactor(), PriceDecimals());
 }
 
 std::string PriceListHeights(std::int32_t thickness, bool seriesQLM) {
+  Memo().Check();
   return PriceValue(SeriesSection(thickness, seriesQLM), "H");
 }
 
@@ -174,6 +260,7 @@ std::int32_t ConfigurationPrice(std::int32_t kd, std::int32_t height, std::int32
                                 bool perforatedSheet, bool seriesQLM, std::int32_t count,
                                 std::int32_t width, bool sealClass3, bool pressureClass2,
                                 std::int32_t profileNumber, bool forcedWidthSplit) {
+  Memo().Check();
   const std::optional<double> price =
       PriceOf({kd, height, length, perforatedSheet, seriesQLM, count, width, sealClass3, pressureClass2,
                profileNumber, forcedWidthSplit});
@@ -181,14 +268,16 @@ std::int32_t ConfigurationPrice(std::int32_t kd, std::int32_t height, std::int32
 }
 
 std::int32_t UCapPrice(std::int32_t thickness) {
+  Memo().Check();
   return vb::CLng(vb::Val(PriceValue(SeriesSection(thickness, false), "UKapp", "-1")));
 }
 
 std::int32_t FramePrice(std::int32_t width, std::int32_t height) {
+  Memo().Check();
   int widthIndex = 0;
-  ListEntry(PriceValue("V10", "B"), width, widthIndex);
+  ListEntry(ListOf("V10", "B"), width, widthIndex);
   int heightIndex = 0;
-  const std::string heightKey = ListEntry(PriceValue("V10", "H"), height, heightIndex);
+  const std::string heightKey = ListEntry(ListOf("V10", "H"), height, heightIndex);
   return lvx::NthNumber(static_cast<std::int16_t>(widthIndex), PriceValue("V10", heightKey, "-1") + " -1");
 }
 

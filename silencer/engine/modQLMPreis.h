@@ -1,6 +1,8 @@
 #pragma once
 // The price list of the silencer program: the project's PL*.DAT file
-// (gPriceFile), read through the cached INI engine on every call.
+// (gPriceFile), read through the cached INI engine; each value is taken
+// from the engine once and kept for as long as the file's cached contents
+// stay as they are.
 //
 // Sections: "QLM" + thickness + "QPZ" (series QLM) with the length list L,
 // the height list H, one row per length and height ("1000_600") holding

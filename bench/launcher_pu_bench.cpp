@@ -1,0 +1,38 @@
+// The launcher's re-pricing of a project (RunPriceUpdate) without its
+// window: every program of [ProgParts] of the given suite settings in
+// turn, hidden with "-pu", each waited for through the clipboard
+// hand-shake, then the project read afresh for the positions without a
+// price. Prints the wall-clock time of the run.
+//
+//   launcher_pu_bench <program folder> <suite settings> <project> [--setup-only]
+//
+// With --setup-only the process does everything but the run: the
+// difference of the instruction counts of the two is the run's own.
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "foundation/ProgramContext.h"
+#include "foundation/modIniIO.h"
+#include "launcher/PRUPD.h"
+#include "platform/clipboard.h"
+#include "platform/os.h"
+
+int main(int argc, char** argv) {
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: launcher_pu_bench <program folder> <suite settings> <project> [--setup-only]\n");
+    return 2;
+  }
+  const bool setupOnly = argc > 4 && std::string(argv[4]) == "--setup-only";
+  os::SetAppForTesting(argv[1], "VTM_DIM");
+  SetCurrentProgram(SuiteProgram::Launcher);
+  SetRepricingSettingsFile(argv[2]);
+  RepriceProject = argv[3];
+  if (setupOnly) return 0;
+  const auto start = std::chrono::steady_clock::now();
+  RunPriceUpdate();
+  const double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  std::printf("launcher_ms=%.3f\n", ms);
+  return ui::Clipboard().GetText().empty() ? 0 : 1;
+}
