@@ -206,6 +206,21 @@ TEST_F(OfferListTest, WithoutVolumeFlowTheAirDataAreLeftOutButAreasAndWeightStay
   EXPECT_NE(LineWith("Kulissen   ").find(", mit Lochblechabdeckung"), std::string::npos);
 }
 
+TEST_F(OfferListTest, AnInputsStringWithoutHashAddsNothingBehindThePressureDrop) {
+  ASSERT_EQ(Print(About() + Silencer("SNXD000", "01.001^N", "1", "10", {{"Eingaben", "-&-,-,-,40B,Geh,3,"}}) +
+                  Silencer("SNXD001", "01.002^N", "1", "10", {{"Eingaben", "#-,Geh,"}})),
+            0);
+  const std::vector<std::string> lines = Lines(0);
+  int found = 0;
+  for (const std::string& l : lines)
+    if (l.find("Druckverlust") != std::string::npos) {
+      ++found;
+      // A "#" at the very start takes the two characters it has.
+      EXPECT_TRUE(vb::Right(l, 3) == "Pa," || l.find("Pa, #-") != std::string::npos) << l;
+    }
+  EXPECT_EQ(found, 2);
+}
+
 TEST_F(OfferListTest, SectionsThatAreNoPrintedPositions) {
   ASSERT_EQ(Print(About() + Silencer("SNXD12A", "01.001^N", "1", "50") + Silencer("SNXD000", "01.002^N", "1", "10") +
                   Silencer("SNXD001", "01.003^N", "1", "7", {{"BEST", ""}}) +
