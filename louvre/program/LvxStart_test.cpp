@@ -12,6 +12,7 @@
 #include "louvre/model/LouvreSelection.h"
 #include "louvre/model/PriceList.h"
 #include "platform/fileio.h"
+#include "platform/os.h"
 #include "testsupport/testutil.h"
 
 namespace {
@@ -119,6 +120,28 @@ TEST_F(LouvreRepriceTest, AMissingPriceListChangesNothing) {
   lvx::SetPriceFile(dir / "MISSING.DAT");
   EXPECT_EQ(lvx::UpdatePrices(), repricing::kFailed);
   EXPECT_EQ(fsys::ReadFile(project), before);
+}
+
+}  // namespace
+
+namespace {
+
+// The start-up on a project: settings file, price list of the project,
+// the sort captions from the shipped texts (no column "X"), every level
+// on the unit price, and the main window opened through the hook.
+TEST(LouvreStart, PreparesTheRunAndOpensTheMainWindowThroughItsHook) {
+  testsupport::TempDir dir{"lvxstart"};
+  std::filesystem::copy_file(TESTDATA_DIR "/REPRICE.VYD", dir / "REPRICE.VYD");
+  gProjectFile = dir / "REPRICE.VYD";
+  int opened = 0;
+  lvx::SetMainWindowOpener([&opened] { ++opened; });
+  ASSERT_TRUE(lvx::StartProgram());
+  lvx::SetMainWindowOpener(nullptr);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(std::filesystem::path(gProgramIni).filename(), os::ExeName() + ".INI");
+  EXPECT_TRUE(gPriceFile.ends_with("\\LVXPRICE.DAT")) << gPriceFile << ": the program folder and the PRFILE of the project";
+  for (int level = 0; level < 3; ++level) EXPECT_EQ(SortSettings.SortKey[level], lvx::kPriceColumn) << level;
+  gProjectFile.clear();
 }
 
 }  // namespace
