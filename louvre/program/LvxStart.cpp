@@ -1,0 +1,129 @@
+#include "louvre/program/LvxStart.h"
+
+#include <exception>
+
+#include "foundation/Hilfe.h"
+#include "foundation/ProgramContext.h"
+#include "foundation/ProgramStart.h"
+#include "foundation/REGISTRY.h"
+#include "foundation/Repricing.h"
+#include "foundation/SPRACHEN.h"
+#include "foundation/frmSort.h"
+#include "foundation/modIniIO.h"
+#include "louvre/model/DesignLimits.h"
+#include "louvre/model/LouvreSelection.h"
+#include "louvre/model/PriceList.h"
+#include "platform/console.h"
+#include "platform/help.h"
+#include "platform/os.h"
+#include "platform/vbconvert.h"
+#include "platform/vberror.h"
+#include "platform/vbformat.h"
+#include "platform/vbstring.h"
+
+namespace lvx {
+
+namespace {
+
+std::function<void()> g_openMainWindow;
+
+// A price as the position section holds it: a point as decimal mark.
+std::string PointDecimal(const std::string& text) { return vb::Replace(text, ",", "."); }
+
+// The new prices of a louvre position, from its stored inputs alone.
+repricing::Prices RepricePosition(const std::string& section) {
+  // Nothing of the position before may carry over into this one's price.
+  ResetLouvreSelection();
+  gEingaben.clear();
+  if (!DecodeInputs(section)) {
+    const std::string inputs = IniGetValue(section, "Eingaben", "", 0, gProjectFile);
+    throw repricing::DamagedPosition(inputs.empty() ? std::string("no inputs string")
+                                                    : "inputs string \"" + vb::Left(inputs, 12) +
+                                                          "\" of another version or with a type out of range");
+  }
+  // The mountings index a table of five: another number is no mounting
+  // this program ever stored, and pricing it would raise error 9 anyway.
+  if (LouvreSelection.Mounting < 0 || LouvreSelection.Mounting > 4)
+    throw repricing::DamagedPosition("mounting " + std::to_string(LouvreSelection.Mounting) + " out of range");
+  const std::int32_t quantity = repricing::PositionQuantity(section);
+  std::int32_t raw = 0;
+  try {
+    raw = ConfigurationPrice();
+  } catch (const vb::Error& e) {
+    throw repricing::DamagedPosition(std::string("cannot be priced (") + e.what() + ")");
+  }
+  if (raw < 0) return {};
+  std::int32_t total = 0;
+  try {
+    total = vb::CLng(static_cast<double>(raw) * quantity);
+  } catch (const vb::Error&) {
+    throw repricing::DamagedPosition("price " + std::to_string(raw) + " times quantity " + std::to_string(quantity) +
+                                     " beyond range");
+  }
+  return {PointDecimal(vb::Format(ConvertPrice(raw), "0.00")), PointDecimal(vb::CStr(ConvertPrice(total)))};
+}
+
+const repricing::Program& LouvreRun() {
+  static const repricing::Program run{.name = "LVXDIM",
+                                      .ownsPosition = IsLouvrePosition,
+                                      .price = RepricePosition,
+                                      .prepare = [] { static_cast<void>(PriceDecimals()); }};
+  return run;
+}
+
+}  // namespace
+
+bool IsLouvrePosition(const std::string& section) {
+  if (vb::Left(section, 3) != "LVX" || vb::Len(section) < 6) return false;
+  for (char c : vb::Right(section, 3))
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+void InstallLouvreProgram() {
+  gAppTitle = "LVXDIM";
+  PositionListLayout layout;
+  layout.sectionPrefix = "LVX";
+  layout.ownVersion = PositionListLayout::OwnVersion::ExactlyV10;
+  layout.valueKeys = {"Anzahl", "Typ", "Bm", "Hm", "Lm", "dP", "Lw", "va", "Vol", "kg"};
+  layout.firstValueColumn = 2;
+  layout.unitPriceColumn = 12;
+  layout.totalPriceColumn = 13;
+  layout.sortColumn = 14;
+  layout.sectionColumn = 15;
+  layout.positionFieldIndex = kPositionField;
+  SetProgramLayout(layout);
+  SetCurrentProgram(SuiteProgram::Louvre);
+}
+
+void SetMainWindowOpener(std::function<void()> open) { g_openMainWindow = std::move(open); }
+
+bool StartProgram() {
+  try {
+    const std::string folder = FindSettingsFolder();
+    gProgramIni = folder + "/" + os::ExeName() + ".INI";
+    const std::string suiteIni = folder + "/VTM_DIM.INI";
+    const std::string suiteLanguage = IniGetValue("GLOBAL", "LANGUAGE", "de", 0, suiteIni);
+    const std::string language = IniGetValue(GetUser(), "LANGUAGE", suiteLanguage, 0, suiteIni);
+    PrepareHelpFile("LVXDIM", language);
+    ui::SetWhatsThisHandler(HelpTopic);
+    SetPriceFile(repricing::ProjectPriceFile());
+    SetLanguage(language, os::AppPath() + "\\" + os::ExeName() + ".LNG");
+    InitSortSettings(kSortTokens, kPriceColumn, SortCaptionKey::SorThenToken);
+    EinstellungenLaden();
+    if (g_openMainWindow) g_openMainWindow();
+    return true;
+  } catch (const std::exception& e) {
+    con::Err(os::ExeName() + ": cannot start on " + gProjectFile + ": " + e.what() + "\n");
+    return false;
+  }
+}
+
+bool RepriceLouvrePositions(std::vector<std::string>& problems) {
+  std::vector<std::string> unpriced;
+  return repricing::RepricePositions(LouvreRun(), unpriced, problems);
+}
+
+int UpdatePrices() { return repricing::Run(LouvreRun()); }
+
+}  // namespace lvx

@@ -1,0 +1,147 @@
+// The louvre program's re-pricing run on a small project: its positions
+// priced from their own stored inputs, other sections untouched, damaged
+// positions kept and positions without a price emptied, each reported.
+#include "louvre/program/LvxStart.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "foundation/ProgramContext.h"
+#include "foundation/Repricing.h"
+#include "foundation/modIniIO.h"
+#include "louvre/model/LouvreSelection.h"
+#include "louvre/model/PriceList.h"
+#include "platform/fileio.h"
+#include "platform/os.h"
+#include "testsupport/testutil.h"
+
+namespace {
+
+TEST(LouvrePositionName, StartsWithLVXAndEndsInThreeDigits) {
+  const struct {
+    const char* name;
+    bool own;
+  } cases[] = {
+      {"LVX000", true},  {"LVX999", true},  {"LVX12A", false}, {"lvx001", false}, {"Lvx001", false},
+      {"ARX001", false}, {"LVX", false},    {"LVX01", false},  {"LVX0001", true}, {"XLVX001", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(lvx::IsLouvrePosition(c.name), c.own) << c.name;
+}
+
+class LouvreRepriceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    fs::copy_file(TESTDATA_DIR "/REPRICE.VYD", dir / "REPRICE.VYD");
+    fs::copy_file(TESTDATA_DIR "/LVXPRICE.DAT", dir / "LVXPRICE.DAT");
+    project = dir / "REPRICE.VYD";
+    gProjectFile = project;
+    lvx::SetPriceFile(dir / "LVXPRICE.DAT");
+    lvx::ResetLouvreSelection();
+  }
+  void TearDown() override {
+    IniReload(gProjectFile);
+    gProjectFile.clear();
+    lvx::ResetLouvreSelection();
+  }
+  std::string OnDisk(const std::string& section, const std::string& key) {
+    IniReload(project);
+    return IniGetValue(section, key, "<none>", 0, project);
+  }
+  testsupport::TempDir dir{"lvxreprice"};
+  std::string project;
+};
+
+TEST_F(LouvreRepriceTest, PricesEachPositionFromItsOwnInputs) {
+  EXPECT_EQ(lvx::UpdatePrices(), repricing::kIncomplete);
+  const struct {
+    const char* section;
+    const char* unit;
+    const char* total;
+  } cases[] = {
+      // QW 800 x 510: 20000 list units at factor 100, two of them.
+      {"LVX000", "200.00", "400"},
+      // QYK with bearing M, 40000, and the actuator F of 15 per cent; three.
+      {"LVX001", "460.00", "1380"},
+      // QS has a 0 in the list: no price, and no negative one either.
+      {"LVX002", "", ""},
+      // The combination: QW at 900 x 593 (31000), QYK-M (40000) and the
+      // supplement (2000); no Anzahl is one piece. Nothing of LVX001's
+      // actuator carries over.
+      {"LVX008", "730.00", "730"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(OnDisk(c.section, "Prei1"), c.unit) << c.section;
+    EXPECT_EQ(OnDisk(c.section, "Preis"), c.total) << c.section;
+  }
+}
+
+TEST_F(LouvreRepriceTest, KeepsDamagedPositionsAndLeavesOtherSectionsAlone) {
+  lvx::UpdatePrices();
+  const struct {
+    const char* section;
+    const char* unit;
+    const char* total;
+  } cases[] = {
+      {"LVX003", "6.00", "6"},    // inputs of another version
+      {"LVX004", "7.00", "7"},    // a mounting beyond the five
+      {"LVX005", "8.00", "8"},    // a quantity that is no number
+      {"LVX006", "9.00", "9"},    // the total beyond 32 bits
+      {"LVX007", "10.00", "10"},  // no order code
+      {"LVX12A", "12.00", "12"},  // not three digits at the end
+      {"lvx009", "13.00", "13"},  // not "LVX"
+      {"ARX001", "14.00", "14"},  // another program's
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(OnDisk(c.section, "Prei1"), c.unit) << c.section;
+    EXPECT_EQ(OnDisk(c.section, "Preis"), c.total) << c.section;
+  }
+}
+
+TEST_F(LouvreRepriceTest, NamesEveryPositionWithoutANewPriceAndWhy) {
+  std::vector<std::string> problems;
+  ASSERT_TRUE(lvx::RepriceLouvrePositions(problems));
+  const struct {
+    const char* section;
+    const char* why;
+  } expected[] = {
+      {"LVX002", "prices emptied"},   {"LVX003", "prices kept"},       {"LVX004", "mounting 7"},
+      {"LVX005", "prices kept"},      {"LVX006", "beyond range"},
+  };
+  ASSERT_EQ(problems.size(), std::size(expected));
+  for (std::size_t i = 0; i < problems.size(); ++i) {
+    EXPECT_EQ(problems[i].rfind(std::string(expected[i].section) + ": ", 0), 0u) << problems[i];
+    EXPECT_NE(problems[i].find(expected[i].why), std::string::npos) << problems[i];
+  }
+}
+
+TEST_F(LouvreRepriceTest, AMissingPriceListChangesNothing) {
+  const std::string before = fsys::ReadFile(project);
+  lvx::SetPriceFile(dir / "MISSING.DAT");
+  EXPECT_EQ(lvx::UpdatePrices(), repricing::kFailed);
+  EXPECT_EQ(fsys::ReadFile(project), before);
+}
+
+}  // namespace
+
+namespace {
+
+// The start-up on a project: settings file, price list of the project,
+// the sort captions from the shipped texts (no column "X"), every level
+// on the unit price, and the main window opened through the hook.
+TEST(LouvreStart, PreparesTheRunAndOpensTheMainWindowThroughItsHook) {
+  testsupport::TempDir dir{"lvxstart"};
+  std::filesystem::copy_file(TESTDATA_DIR "/REPRICE.VYD", dir / "REPRICE.VYD");
+  gProjectFile = dir / "REPRICE.VYD";
+  int opened = 0;
+  lvx::SetMainWindowOpener([&opened] { ++opened; });
+  ASSERT_TRUE(lvx::StartProgram());
+  lvx::SetMainWindowOpener(nullptr);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(std::filesystem::path(gProgramIni).filename(), os::ExeName() + ".INI");
+  EXPECT_TRUE(gPriceFile.ends_with("\\LVXPRICE.DAT")) << gPriceFile << ": the program folder and the PRFILE of the project";
+  for (int level = 0; level < 3; ++level) EXPECT_EQ(SortSettings.SortKey[level], lvx::kPriceColumn) << level;
+  gProjectFile.clear();
+}
+
+}  // namespace
