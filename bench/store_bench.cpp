@@ -6,9 +6,13 @@
 // whose proposed number another program took meanwhile is turned down
 // with "the numbering moved, try again", and the person tries again, as
 // the numbering wants it; any other message box (a lock that could not be
-// had, a file that could not be written) is a refusal.
+// had, a file that could not be written) is a refusal, counted, and the
+// person tries again too.
 //
 //   store_bench <work folder> [programs=8] [positions=1000]
+//
+// bench/store-under-load runs it beside busy loops.
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,7 +66,7 @@ void SelectOnly(ui::ListBox& l, const std::string& text) {
 
 // One program: opens the project, calculates one outlet and stores it
 // `count` times, each with its tag in the room name.
-int Program(const std::string& project, const std::string& tag, int count) {
+int Program(const std::string& project, const std::string& tag, int count, int* refused) {
   Person person;
   ui::SetCurrent(&person);
   InstallAirOutletProgram();
@@ -85,13 +89,14 @@ int Program(const std::string& project, const std::string& tag, int count) {
   ui::Default<TOPOSLIS>().PositionChanged = [&](const std::string& c, const std::string&) {
     if (c == "I") ++stored;
   };
-  while (stored < count && person.refusals == 0 && person.retries < 100 * count) {
+  while (stored < count && person.refusals + person.retries < 100 * count) {
     w->txtRaumName.SetText(tag + std::to_string(stored));
     w->Command3_Click();
   }
   std::printf("program %s: %d stored, %d tries again after a moved number, %d refused\n", tag.c_str(), stored,
               person.retries, person.refusals);
   std::fflush(stdout);
+  *refused = person.refusals;
   return person.refusals == 0 && stored == count ? 0 : 1;
 }
 
@@ -115,20 +120,26 @@ int main(int argc, char** argv) {
                              "LastPos=01.000\r\n");
   os::SetAppForTesting(folder, "ARX_DIM");
 
+  // The refused stores of each program, where the programs write them.
+  int* refused = static_cast<int*>(
+      ::mmap(nullptr, sizeof(int) * static_cast<size_t>(programs), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  if (refused == MAP_FAILED) return 2;
   const auto t0 = std::chrono::steady_clock::now();
   std::vector<pid_t> children;
   for (int p = 0; p < programs; ++p) {
     const int count = positions / programs + (p < positions % programs ? 1 : 0);
+    refused[p] = 0;
     const pid_t pid = ::fork();
-    if (pid == 0) ::_exit(Program(project, std::string(1, static_cast<char>('A' + p)), count));
+    if (pid == 0) ::_exit(Program(project, std::string(1, static_cast<char>('A' + p)), count, &refused[p]));
     children.push_back(pid);
   }
-  int failed = 0;
+  int failed = 0, refusals = 0;
   for (pid_t pid : children) {
     int status = 0;
     ::waitpid(pid, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failed;
   }
+  for (int p = 0; p < programs; ++p) refusals += refused[p];
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 
   IniEngine disk;
@@ -143,8 +154,8 @@ int main(int argc, char** argv) {
     rooms.insert(disk.IniGetValue(name, "RaumName", "", 0, project));
   }
   std::printf("store_bench: %d programs, %d positions in %.1f s: %d sections, %zu names, %zu rooms, "
-              "%d programs refused or failed\n",
-              programs, positions, seconds, headers, sections.size(), rooms.size(), failed);
+              "%d stores refused, %d programs refused or failed\n",
+              programs, positions, seconds, headers, sections.size(), rooms.size(), refusals, failed);
   const bool ok = failed == 0 && headers == positions && static_cast<int>(sections.size()) == positions &&
                   static_cast<int>(rooms.size()) == positions;
   std::printf("store_bench: %s\n", ok ? "none lost, none refused" : "FAILED");

@@ -201,10 +201,13 @@ struct LineStarts {
 
 // Appends the lines of [p, p + n) (Windows-1252) to a body: each with its
 // leading blanks removed, decoded to UTF-8 and followed by a NUL. Lines
-// end at CR LF, CR or LF; a last line without a line end counts too. The
-// body is written through a pointer, eight or sixteen bytes at a time
-// where a stretch holds no line end and nothing above ASCII. Each line's
-// start in the body goes to `starts`.
+// end at CR LF, CR or LF; a last line without a line end counts too. NUL
+// bytes are no text (a file whose size reached the disk before its data
+// is padded with them after a power loss): they are left out of a line,
+// and a line of nothing else is no line at all. The body is written
+// through a pointer, eight or sixteen bytes at a time where a stretch
+// holds no line end, no NUL and nothing above ASCII. Each line's start in
+// the body goes to `starts`.
 void AppendLines(std::string& out, const char* p, size_t n, LineStarts& starts) {
   if (n == 0) return;
   const Cp1252Table& t = Cp1252();
@@ -225,16 +228,26 @@ void AppendLines(std::string& out, const char* p, size_t n, LineStarts& starts) 
   // through `o` leave it alone.
   size_t lines = starts.count;
   while (q < end) {
+    if (*q == kNul) [[unlikely]] {
+      const char* text = q;
+      while (text < end && *text == kNul) ++text;
+      if (text == end || *text == '\r' || *text == '\n') {
+        q = text;
+        if (q < end) q += (*q == '\r' && q + 1 < end && q[1] == '\n') ? 2 : 1;
+        continue;
+      }
+    }
     if (lines < kFewLines)
       starts.at[lines] = static_cast<std::uint32_t>(o - base);
     ++lines;
-    while (q < end && *q == ' ') ++q;
+    while (q < end && (*q == ' ' || *q == kNul)) ++q;
     for (;;) {
 #ifdef __SSE2__
       // Sixteen bytes at a time where the machine has it.
       if (end - q >= 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
-        const __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n')));
+        const __m128i ends = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))),
+                                          _mm_cmpeq_epi8(v, _mm_setzero_si128()));
         const unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(ends, v)));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(o), v);  // the bytes up to the first mark are kept
         if (m == 0) {
@@ -249,7 +262,7 @@ void AppendLines(std::string& out, const char* p, size_t n, LineStarts& starts) 
 #endif
       if (end - q >= 8) {
         const std::uint64_t v = Load8(q);
-        const std::uint64_t m = (v & kHigh) | ZeroBytes(v ^ kCr) | ZeroBytes(v ^ kLf);
+        const std::uint64_t m = (v & kHigh) | ZeroBytes(v ^ kCr) | ZeroBytes(v ^ kLf) | ZeroBytes(v);
         std::memcpy(o, &v, 8);  // the bytes up to the first mark are kept
         if (m == 0) {
           o += 8;
@@ -264,7 +277,9 @@ void AppendLines(std::string& out, const char* p, size_t n, LineStarts& starts) 
       }
       const unsigned char c = static_cast<unsigned char>(*q);
       if (c == '\r' || c == '\n') break;
-      if (c < 0x80) {
+      if (c == 0) {
+        // left out
+      } else if (c < 0x80) {
         *o++ = static_cast<char>(c);
       } else {
         if (spare < 2) [[unlikely]] {
@@ -292,9 +307,11 @@ void AppendLines(std::string& out, const char* p, size_t n, LineStarts& starts) 
 
 // Writes UTF-8 text as Windows-1252 from `o` on, each NUL (a line end in a
 // body) as CR LF, eight or sixteen bytes at a time where a stretch holds
-// neither a NUL nor anything above ASCII; returns the end. Needs room for
-// 2 * size + 16 bytes: a NUL gives two bytes, any other byte at most one,
-// and the last stretch is stored whole.
+// neither a NUL nor anything above ASCII; returns the end. A line of a body
+// that begins with "[" gets a blank in front (see BodyLines). Needs room for
+// 2 * size + 16 bytes: a NUL gives two bytes, three with the blank of a "["
+// behind it, any other byte at most one, and the last stretch is stored
+// whole.
 char* EncodeForDisk(char* o, std::string_view utf8) {
   const char* p = utf8.data();
   const size_t n = utf8.size();
@@ -334,6 +351,7 @@ char* EncodeForDisk(char* o, std::string_view utf8) {
       *o++ = '\r';
       *o++ = '\n';
       ++pos;
+      if (pos < n && p[pos] == '[') *o++ = ' ';
     } else if (c < 0x80) {
       *o++ = static_cast<char>(c);
       ++pos;
@@ -1138,14 +1156,17 @@ void Empty(IniCacheSlot& s) {
 }
 
 // Start of the first line at or after `from` (itself a line start) that
-// begins with "[", n when there is none.
+// begins with "[" (behind NUL bytes, which are no text), n when there is
+// none.
 size_t NextHeader(const char* p, size_t n, size_t from) {
   size_t at = from;
   while (at < n) {
     const void* hit = std::memchr(p + at, '[', n - at);
     if (!hit) return n;
     at = static_cast<size_t>(static_cast<const char*>(hit) - p);
-    if (at == from || p[at - 1] == '\r' || p[at - 1] == '\n') return at;
+    size_t line = at;
+    while (line > from && p[line - 1] == kNul) --line;
+    if (line == from || p[line - 1] == '\r' || p[line - 1] == '\n') return line;
     ++at;
   }
   return n;
@@ -1172,18 +1193,22 @@ class Parser {
       n = WholeLines(p, n);
       if (n == 0) return 0;
     }
-    if (n > 0) last_ = p[n - 1];
+    if (n > 0) {
+      last_ = p[n - 1];
+      any_ = true;
+    }
     Lines(p, n);
     return n;
   }
 
   // After the last piece: the end mark of the last body and what the
-  // entry keeps about the file's end.
+  // entry keeps about the file's end. Whatever the last byte is (a NUL
+  // too), unless it ends a line, an append starts on a new line.
   void Finish() {
     body_->push_back(kNul);
     IndexSection();
     s_.AppendFrom = static_cast<std::int32_t>(s_.SectionNames.size());
-    s_.OpenLastLine = last_ != 0 && last_ != '\r' && last_ != '\n';
+    s_.OpenLastLine = any_ && last_ != '\r' && last_ != '\n';
   }
 
  private:
@@ -1202,10 +1227,12 @@ class Parser {
       AppendLines(*body_, p + pos, header - pos, starts_);
       if (header >= n) break;
       // The header line: the name runs to the first "]" or to the line end.
-      size_t lineEnd = header;
+      size_t open = header;
+      while (p[open] == kNul) ++open;
+      size_t lineEnd = open;
       while (lineEnd < n && p[lineEnd] != '\r' && p[lineEnd] != '\n') ++lineEnd;
-      const char* line = p + header;
-      const size_t len = lineEnd - header;
+      const char* line = p + open;
+      const size_t len = lineEnd - open;
       const void* close = std::memchr(line, ']', len);
       const size_t nameLen = close ? static_cast<size_t>(static_cast<const char*>(close) - line) - 1 : len - 1;
       body_->push_back(kNul);
@@ -1215,6 +1242,7 @@ class Parser {
         AppendFromCp1252(name, line + 1, nameLen);
       else
         name.assign(line + 1, nameLen);
+      if (std::memchr(line + 1, kNul, nameLen)) std::erase(name, kNul);
       s_.SectionBodies.emplace_back();
       UpperInto(upper_, name);
       s_.SectionIndex.Set(upper_, static_cast<std::int32_t>(s_.SectionNames.size() - 1));
@@ -1245,6 +1273,7 @@ class Parser {
   std::string upper_;
   LineStarts starts_;
   char last_ = 0;
+  bool any_ = false;  // the file has a byte
 };
 
 void Parse(IniCacheSlot& s, std::string_view bytes) {
@@ -1288,6 +1317,17 @@ class RenderBuffer {
   size_t size_ = 0, used_ = 0;
 };
 
+// Writes the lines of a body (without the last one's NUL and the end
+// mark) as EncodeForDisk does. A line that begins with "[" was read with
+// blanks in front of it (a line of its section, as blanks before "[" make
+// it) or put so: written as it stands it would be a header, and what
+// follows it would fall into a section of its name. The blank keeps it in
+// its section, and the next read drops it again.
+char* BodyLines(char* o, std::string_view lines) {
+  if (!lines.empty() && lines.front() == '[') *o++ = ' ';
+  return EncodeForDisk(o, lines);
+}
+
 // The bytes a flush writes for sections from..n, handed to `sink`; from 0
 // the lines before the first header too.
 void RenderTo(const IniCacheSlot& s, size_t from, const fsys::ByteSink& sink) {
@@ -1296,8 +1336,8 @@ void RenderTo(const IniCacheSlot& s, size_t from, const fsys::ByteSink& sink) {
     // The lines before the first header stand as they were, without one.
     const std::string& body = s.SectionBodies[0];
     if (body.size() > 1) {
-      char* o = out.Room(2 * body.size() + 16 + 2);
-      o = EncodeForDisk(o, std::string_view(body.data(), body.size() - 2));
+      char* o = out.Room(2 * body.size() + 16 + 3);
+      o = BodyLines(o, std::string_view(body.data(), body.size() - 2));
       *o++ = '\r';
       *o++ = '\n';
       out.Wrote(o);
@@ -1309,7 +1349,7 @@ void RenderTo(const IniCacheSlot& s, size_t from, const fsys::ByteSink& sink) {
     const std::string& body = s.SectionBodies[k];
     if (name.empty() || body.empty()) continue;
     // See EncodeForDisk for the room each text needs.
-    char* o = out.Room(2 * name.size() + 16 + 4 + 2 * body.size() + 16 + 2);
+    char* o = out.Room(2 * name.size() + 16 + 4 + 2 * body.size() + 16 + 3);
     *o++ = '[';
     o = EncodeForDisk(o, name);
     *o++ = ']';
@@ -1318,7 +1358,7 @@ void RenderTo(const IniCacheSlot& s, size_t from, const fsys::ByteSink& sink) {
     if (body.size() > 1) {  // else the end mark alone: a header without lines
       // The lines without the last one's NUL and the end mark; each NUL
       // between them becomes a line end, and the last line gets one too.
-      o = EncodeForDisk(o, std::string_view(body.data(), body.size() - 2));
+      o = BodyLines(o, std::string_view(body.data(), body.size() - 2));
       *o++ = '\r';
       *o++ = '\n';
     }
@@ -1432,8 +1472,11 @@ void ReserveSectionsFor(IniCacheSlot& s, std::int64_t fileSize) {
 }
 
 // The error box of the engine: number, ":", text, CR LF, path.
-void ShowError(const vb::Error& e, const std::string& path, const char* title) {
-  ui::MsgBox(std::to_string(e.Number()) + ":" + e.Description() + "\r\n" + path,
+// The box of a failed read or write; `holder`, when known, is who holds
+// the lock that could not be had.
+void ShowError(const vb::Error& e, const std::string& path, const char* title, const std::string& holder = {}) {
+  ui::MsgBox(std::to_string(e.Number()) + ":" + e.Description() + "\r\n" + path +
+                 (holder.empty() ? std::string() : "\r\nThe file is held by " + holder + "."),
              ui::vbOKOnly | ui::vbInformation, title);
 }
 
@@ -2048,7 +2091,7 @@ bool IniEngine::Flush(IniCacheSlot& s) {
     try {
       WriteBack(s);
     } catch (const vb::Error& e) {
-      ShowError(e, s.FilePath, "Fehler (gIniFlush):");
+      ShowError(e, s.FilePath, "Fehler (gIniFlush):", std::exchange(lockHolder_, {}));
       return false;
     }
   }
@@ -2063,7 +2106,7 @@ void IniEngine::WriteBack(IniCacheSlot& s) {
   fsys::FileSystem& fs = fsys::Current();
   // Under IniUnderLock this process holds the lock already; a second lock
   // of the same file would wait for itself.
-  const auto lock = s.Locked ? nullptr : fs.Lock(s.FilePath, lockWait_);
+  const auto lock = s.Locked ? nullptr : TakeLock(s);
   const fsys::FileId now = fs.Stat(s.FilePath);
   if (!(now == s.DiskId)) Refresh(s, now);
   // Under the lock no other writer of this file is at work: temporaries of
@@ -2082,6 +2125,17 @@ void IniEngine::WriteBack(IniCacheSlot& s) {
   s.DiskId = fs.Stat(s.FilePath);
 }
 
+std::unique_ptr<fsys::FileLock> IniEngine::TakeLock(const IniCacheSlot& s) {
+  fsys::FileSystem& fs = fsys::Current();
+  lockHolder_.clear();
+  try {
+    return fs.Lock(s.FilePath, lockWait_);
+  } catch (const vb::Error& e) {
+    if (e.Number() == vb::errPermissionDenied) lockHolder_ = fs.LockHolder(s.FilePath);
+    throw;
+  }
+}
+
 bool IniEngine::IniUnderLock(std::string_view file, const std::function<bool()>& step) {
   IniCacheSlot& s = IniCache[IniSlot(file)];
   if (s.Locked) return step();
@@ -2090,14 +2144,14 @@ bool IniEngine::IniUnderLock(std::string_view file, const std::function<bool()>&
   std::unique_ptr<fsys::FileLock> lock;
   try {
     if (s.FilePath.empty()) vb::Raise(vb::errBadFileName);
-    lock = fs.Lock(s.FilePath, lockWait_);
+    lock = TakeLock(s);
     const fsys::FileId now = fs.Stat(s.FilePath);
     if (!(now == s.DiskId)) {
       BusyMark busy(s);
       Refresh(s, now);
     }
   } catch (const vb::Error& e) {
-    ShowError(e, s.FilePath, "Fehler (gIniFlush):");
+    ShowError(e, s.FilePath, "Fehler (gIniFlush):", std::exchange(lockHolder_, {}));
     return false;
   }
   struct Held {

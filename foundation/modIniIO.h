@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -268,7 +269,11 @@ class IniEngine {
   // Index of the section with exactly this name, added when missing.
   std::int32_t IniAddSection(std::string_view section, std::int32_t slot);
 
-  // How long a flush waits for another program's lock before it fails.
+  // How long another program may keep the file's lock while a flush waits
+  // for it before the flush fails (counted again whenever the lock passes
+  // to yet another program: a flush waits its turn behind any number of
+  // stores). The box of the failure names the program that holds it.
+  static constexpr std::chrono::milliseconds kLockWait{30000};
   void SetLockWait(std::chrono::milliseconds wait) { lockWait_ = wait; }
 
   // The table and the entry filled last, as the engine keeps them.
@@ -286,8 +291,12 @@ class IniEngine {
   bool Flush(IniCacheSlot& s);
   void WriteBack(IniCacheSlot& s);
   void Refresh(IniCacheSlot& s, const fsys::FileId& now);
+  // The file's lock; when another program keeps it too long, lockHolder_
+  // says who that is for the box.
+  std::unique_ptr<fsys::FileLock> TakeLock(const IniCacheSlot& s);
 
-  std::chrono::milliseconds lockWait_{2000};
+  std::chrono::milliseconds lockWait_{kLockWait};
+  std::string lockHolder_;
   // The entry the last IniSlot returned, tried first.
   std::int32_t lastFound_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "platform/codec.h"
 #include "platform/faultyfs.h"
 #include "platform/frontend.h"
+#include "platform/os.h"
 #include "platform/scripted_frontend.h"
 #include "platform/vberror.h"
 #include "testsupport/testutil.h"
@@ -316,6 +318,95 @@ TEST_F(Ini, AppendToAFileWithoutAFinalLineEndStartsANewLine) {
     ASSERT_TRUE(e.gIniFlush(file));
     EXPECT_EQ(Bytes(file), old + (open ? "\r\n" : "") + "[NEW]\r\nk=v\r\n[NEW2]\r\nk=w\r\n") << i;
   }
+}
+
+// A file that a power loss left padded with NUL bytes (its size reached
+// the disk before its data), or whose last byte ends no line: the next
+// append starts on a line of its own, every program reads the appended
+// section, a second append follows it, and the next rewrite drops the
+// NULs. Expected bytes by hand.
+TEST_F(Ini, AppendAfterNulPaddingOrAnOpenLastLineReadsBackAndARewriteDropsTheNuls) {
+  struct Case {
+    std::string tail;       // behind "[A]\r\nx=1\r\n"
+    std::string separator;  // what the append writes before its header
+    std::string rewritten;  // section A after a rewrite
+  };
+  const std::vector<Case> cases = {
+      {Raw("\0\0\0\0"), "\r\n", "[A]\r\nx=2\r\n"},
+      {Raw("\0"), "\r\n", "[A]\r\nx=2\r\n"},
+      {Raw("w=3\0\0"), "\r\n", "[A]\r\nx=2\r\nw=3\r\n"},
+      {Raw("w\0=3"), "\r\n", "[A]\r\nx=2\r\nw=3\r\n"},
+      {"w=3\r", "", "[A]\r\nx=2\r\nw=3\r\n"},
+      {"w=3", "\r\n", "[A]\r\nx=2\r\nw=3\r\n"},
+      {Raw("\0\0\r\n\0\0"), "\r\n", "[A]\r\nx=2\r\n"},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    const std::string file = Path("padded" + std::to_string(i) + ".vyd");
+    const std::string old = "[A]\r\nx=1\r\n" + c.tail;
+    Write(file, old);
+    IniEngine e;
+    e.IniPutValue("NEW", "k", "v", file);
+    ASSERT_TRUE(e.gIniFlush(file));
+    EXPECT_EQ(Bytes(file), old + c.separator + "[NEW]\r\nk=v\r\n") << i;
+    {
+      IniEngine other;
+      EXPECT_EQ(other.IniGetSectionNames(file), "A\r\nNEW\r\n") << i;
+      EXPECT_EQ(other.IniGetValue("NEW", "k", "", 0, file), "v") << i;
+      EXPECT_EQ(other.IniGetValue("A", "x", "", 0, file), "1") << i;
+    }
+    e.IniPutValue("NEW2", "k", "w", file);
+    ASSERT_TRUE(e.gIniFlush(file));
+    EXPECT_EQ(Bytes(file), old + c.separator + "[NEW]\r\nk=v\r\n[NEW2]\r\nk=w\r\n") << i;
+    IniEngine rewriter;
+    rewriter.IniPutValue("A", "x", "2", file);
+    ASSERT_TRUE(rewriter.gIniFlush(file));
+    EXPECT_EQ(Bytes(file), c.rewritten + "[NEW]\r\nk=v\r\n[NEW2]\r\nk=w\r\n") << i;
+  }
+
+  // A file of nothing but NULs (a new project after a power loss).
+  const std::string file = Path("zeros.vyd");
+  Write(file, std::string(512, '\0'));
+  IniEngine e;
+  e.IniPutValue("ABOUT", "LastPos", "01.001", file);
+  ASSERT_TRUE(e.gIniFlush(file));
+  EXPECT_EQ(Bytes(file), std::string(512, '\0') + "\r\n[ABOUT]\r\nLastPos=01.001\r\n");
+  EXPECT_EQ(IniEngine().IniGetSectionNames(file), "ABOUT\r\n");
+  e.IniPutValue("ABOUT", "LastPos", "01.002", file);
+  ASSERT_TRUE(e.gIniFlush(file));
+  EXPECT_EQ(Bytes(file), "[ABOUT]\r\nLastPos=01.002\r\n");
+}
+
+// A section that an earlier version glued onto NUL padding is read again
+// as the section it was written as: NULs are no text, so its header
+// begins its line.
+TEST_F(Ini, ASectionGluedOntoNulPaddingIsReadAsASection) {
+  const std::string file = Path("glued.vyd");
+  Write(file, Raw("[A]\r\nx=1\r\n\0\0\0[ARX001]\r\nBEST=XA\r\n[B\0C]\r\ny=2\r\n"));
+  EXPECT_EQ(eng.IniGetSectionNames(file), "A\r\nARX001\r\nBC\r\n");
+  EXPECT_EQ(eng.IniGetSection("A", file), "x=1");
+  EXPECT_EQ(eng.IniGetValue("ARX001", "BEST", "", 0, file), "XA");
+  EXPECT_EQ(eng.IniGetValue("BC", "y", "", 0, file), "2");
+}
+
+// A line with blanks before "[" is a line of its section (the blanks are
+// dropped as it is read), and so is a line put there that begins with
+// "[": a rewrite writes it with a blank in front, so that it does not
+// become a header that takes the lines behind it into a section of its
+// own.
+TEST_F(Ini, ALineThatBeginsWithABracketStaysInItsSectionThroughARewrite) {
+  const std::string file = Path("bracket.ini");
+  Write(file, "[A]\r\n  [B]\r\nk=1\r\n[C]\r\nz=0\r\n");
+  EXPECT_EQ(eng.IniGetSection("A", file), "[B]\r\nk=1");
+  eng.IniPutValue("A", "k", "2", file);
+  eng.IniPutSection("C", "[D]\r\nz=1", file);
+  ASSERT_TRUE(eng.gIniFlush(file));
+  EXPECT_EQ(Bytes(file), "[A]\r\n [B]\r\nk=2\r\n[C]\r\n [D]\r\nz=1\r\n");
+  IniEngine other;
+  EXPECT_EQ(other.IniGetSectionNames(file), "A\r\nC\r\n");
+  EXPECT_EQ(other.IniGetValue("A", "k", "", 0, file), "2");
+  EXPECT_EQ(other.IniGetValue("C", "z", "", 0, file), "1");
+  EXPECT_EQ(other.IniGetSection("C", file), "[D]\r\nz=1");
 }
 
 // What the engine writes, it reads back the same: generated files of
@@ -1304,6 +1395,22 @@ TEST_F(Ini, AnotherProgramsLockIsWaitedForThenReported) {
   }
   eng.gIniFlush(file);
   EXPECT_EQ(Bytes(file), old + "[LVX009]\r\nPosition=9^N\r\n");
+}
+
+// A store refused because another program keeps the lock says which
+// program that is, so that the person knows what to close.
+TEST_F(Ini, TheBoxOfALockNotHadNamesItsHolder) {
+  const std::string file = Fixture("positions.vyd");
+  auto held = fsys::Posix().Lock(file, std::chrono::milliseconds(0));
+  const std::string holder = "\r\nThe file is held by " + os::ExeName() + " (process " + std::to_string(::getpid()) +
+                             ", user " + os::UserName() + ", computer " + os::ComputerName() + ") since ";
+  eng.IniPutValue("ABOUT", "LastPos", "9", file);
+  ui::TestFrontEnd().ExpectMsgBox(file + holder);
+  EXPECT_FALSE(eng.gIniFlush(file));
+  ui::TestFrontEnd().ExpectMsgBox(file + holder);
+  EXPECT_FALSE(eng.IniUnderLock(file, [] { return true; }));
+  held.reset();
+  EXPECT_TRUE(eng.gIniFlush(file));
 }
 
 // ---- One step under the lock -------------------------------------------------------------

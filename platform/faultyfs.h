@@ -54,6 +54,7 @@ class FaultyFs : public FileSystem {
   FileId Stat(const std::string& path) override;
   std::unique_ptr<FileLock> Lock(const std::string& path,
                                  std::chrono::milliseconds wait) override;
+  std::string LockHolder(const std::string& path) override { return inner_.LockHolder(path); }
   // Passed on as they are (no planned failures), dead after a crash.
   void KeepAttributes(int handle, const std::string& original) override;
   std::vector<std::string> List(const std::string& dir) override;

@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <unordered_map>
 
 #include "platform/os.h"
@@ -123,6 +125,30 @@ int BlockingLock(int fd, std::chrono::milliseconds wait) {
   ::sigaction(SIGALRM, &old, nullptr);
   return result;
 }
+
+// What the holder of a lock writes into the lock file: process, program,
+// user, computer and the moment it took the lock, one field a line. The
+// moment tells two holders of one process apart, so a waiter sees the
+// lock pass on.
+std::string HolderRecord() {
+  struct timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return std::to_string(::getpid()) + "\n" + os::ExeName() + "\n" + os::UserName() + "\n" + os::ComputerName() +
+         "\n" + std::to_string(now.tv_sec) + "." + std::to_string(now.tv_nsec) + "\n";
+}
+
+// The record in the lock file at `lockPath` (empty when there is none).
+std::string ReadHolderRecord(const std::string& lockPath) {
+  const int fd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {};
+  char buf[1024];
+  const ssize_t got = ::pread(fd, buf, sizeof buf, 0);
+  ::close(fd);
+  return got > 0 ? std::string(buf, static_cast<size_t>(got)) : std::string();
+}
+
+// How long a waiter blocks before it looks who holds the lock.
+constexpr std::chrono::milliseconds kLookAtHolder{250};
 
 // The lock file goes as its holder lets go, so that none is left in the
 // user's folders: it is removed while still locked, and a program that
@@ -303,7 +329,9 @@ class PosixFileSystem : public FileSystem {
 
   std::unique_ptr<FileLock> Lock(const std::string& path, std::chrono::milliseconds wait) override {
     const std::string p = os::MapPath(path) + ".lck";
-    const auto until = std::chrono::steady_clock::now() + wait;
+    auto until = std::chrono::steady_clock::now() + wait;
+    // The holder last seen: while the lock passes on, the wait goes on.
+    std::string seen = wait.count() > 0 ? ReadHolderRecord(p) : std::string();
     for (;;) {
       const int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
       if (fd < 0) Fail(errno, p);
@@ -312,17 +340,30 @@ class PosixFileSystem : public FileSystem {
       int err = 0;
       if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         err = errno;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            until - std::chrono::steady_clock::now());
-        if (err == EWOULDBLOCK && left.count() > 0) err = BlockingLock(fd, left);
+        while (err == EWOULDBLOCK) {
+          const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+              until - std::chrono::steady_clock::now());
+          if (left.count() <= 0) break;
+          err = BlockingLock(fd, std::min(left, kLookAtHolder));
+          if (err != EWOULDBLOCK) break;
+          const std::string holder = ReadHolderRecord(p);
+          if (holder != seen) {
+            seen = holder;
+            until = std::chrono::steady_clock::now() + wait;
+          }
+        }
       }
       if (err == 0) {
         // The holder before us removed the file as it let go: a lock on a
         // file that is no longer at the path locks nothing.
         struct stat held, named;
         if (::fstat(fd, &held) == 0 && ::stat(p.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-            held.st_ino == named.st_ino)
+            held.st_ino == named.st_ino) {
+          const std::string me = HolderRecord();
+          if (::pwrite(fd, me.data(), me.size(), 0) == static_cast<ssize_t>(me.size()))
+            (void)::ftruncate(fd, static_cast<off_t>(me.size()));
           return std::make_unique<PosixLock>(fd, p);
+        }
         ::close(fd);
         continue;
       }
@@ -330,6 +371,20 @@ class PosixFileSystem : public FileSystem {
       if (err == EWOULDBLOCK) vb::Raise(vb::errPermissionDenied, kInUse);
       Fail(err, p);
     }
+  }
+
+  std::string LockHolder(const std::string& path) override {
+    const std::string record = ReadHolderRecord(os::MapPath(path) + ".lck");
+    std::vector<std::string> f;
+    for (size_t at = 0, end; (end = record.find('\n', at)) != std::string::npos; at = end + 1)
+      f.push_back(record.substr(at, end - at));
+    if (f.size() < 5 || f[0].empty()) return {};
+    const time_t since = static_cast<time_t>(std::atoll(f[4].c_str()));
+    struct tm local{};
+    char clock[16] = "";
+    if (::localtime_r(&since, &local)) std::strftime(clock, sizeof clock, "%H:%M:%S", &local);
+    return (f[1].empty() ? std::string("a program") : f[1]) + " (process " + f[0] + ", user " + f[2] + ", computer " +
+           f[3] + ") since " + clock;
   }
 
   void KeepAttributes(int handle, const std::string& original) override {
@@ -369,6 +424,8 @@ std::string TemporaryBeside(const std::string& path) {
 }  // namespace
 
 void FileSystem::KeepAttributes(int, const std::string&) {}
+
+std::string FileSystem::LockHolder(const std::string&) { return {}; }
 
 std::vector<std::string> FileSystem::List(const std::string& dir) {
   std::vector<std::string> names;

@@ -70,11 +70,21 @@ class FileSystem {
 
   // Exclusive advisory lock on the sidecar file path + ".lck" (a stable
   // file: a rename replaces the locked file's inode, so the file itself is
-  // never locked). Waits up to `wait` in a blocking call, so that waiting
-  // programs are served as the lock frees, then throws vb::Error(70)
-  // saying that another program is using the file.
+  // never locked). The holder writes who it is into the lock file (see
+  // LockHolder). A program that finds the lock held waits in a blocking
+  // call, so that waiting programs are served as the lock frees, for as
+  // long as the lock passes from holder to holder: `wait` is how long one
+  // holder may keep it, counted again whenever another one has taken it.
+  // Then it throws vb::Error(70) saying that another program is using the
+  // file. A holder that ends (also one killed) lets go at once: the system
+  // drops its lock.
   virtual std::unique_ptr<FileLock> Lock(const std::string& path,
                                          std::chrono::milliseconds wait) = 0;
+  // Who holds the lock of `path` (see Lock), in words for the person
+  // waiting for it: the program, its process, user and computer, and since
+  // when ("ARX_DIM (process 4711, user anna, computer pc7) since
+  // 10:41:07"); empty when that is not known. The default knows nothing.
+  virtual std::string LockHolder(const std::string& path);
 
   // Gives a file being written (a replacement) the permission bits and,
   // where the system allows it, the group of the file it replaces, so

@@ -389,6 +389,56 @@ TEST(Lock, WaiterGetsTheLockWhenItIsReleased) {
   release.join();
 }
 
+// The holder of a lock is named in its lock file, for a person whose
+// program waits for it; once it lets go, nobody is named.
+TEST(Lock, TheHolderIsNamedWhileItHoldsTheLock) {
+  ScratchDir dir;
+  const std::string path = dir / "P.VYD";
+  EXPECT_EQ(fsys::Posix().LockHolder(path), "");
+  auto held = fsys::Posix().Lock(path, std::chrono::milliseconds(0));
+  const std::string holder = fsys::Posix().LockHolder(path);
+  EXPECT_EQ(holder.rfind(os::ExeName() + " (process " + std::to_string(::getpid()) + ", user " + os::UserName() +
+                             ", computer " + os::ComputerName() + ") since ",
+                         0),
+            0u)
+      << holder;
+  held.reset();
+  EXPECT_EQ(fsys::Posix().LockHolder(path), "");
+}
+
+// A waiter waits as long as the lock passes from holder to holder (here
+// the holders' records follow each other in the lock file, 100 ms apart,
+// for far longer than the wait), and gets it when it frees; a holder that
+// keeps the lock beyond the wait makes it give up.
+TEST(Lock, TheWaitGoesOnWhileTheLockPassesOnAndEndsOnAHolderThatKeepsIt) {
+  ScratchDir dir;
+  const std::string path = dir / "P.VYD";
+  const auto wait = std::chrono::milliseconds(400);
+  auto held = fsys::Posix().Lock(path, std::chrono::milliseconds(0));
+  std::thread holders([&] {
+    for (int n = 1; n <= 12; ++n) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      std::ofstream(path + ".lck", std::ios::trunc) << "4242\nOTHER\nu\nc\n" << n << ".0\n";
+    }
+    held.reset();
+  });
+  const auto start = std::chrono::steady_clock::now();
+  std::unique_ptr<fsys::FileLock> mine;
+  const int error = ErrorOf([&] { mine = fsys::Posix().Lock(path, wait); });
+  const auto waited = std::chrono::steady_clock::now() - start;
+  holders.join();
+  EXPECT_EQ(error, 0);
+  EXPECT_TRUE(mine);
+  EXPECT_GE(waited, std::chrono::milliseconds(1100));
+  mine.reset();
+
+  held = fsys::Posix().Lock(path, std::chrono::milliseconds(0));
+  const auto again = std::chrono::steady_clock::now();
+  EXPECT_EQ(ErrorOf([&] { fsys::Posix().Lock(path, wait); }), 70);
+  // (The clock of the wait counts in whole milliseconds.)
+  EXPECT_GE(std::chrono::steady_clock::now() - again, wait - std::chrono::milliseconds(20));
+}
+
 TEST(StaleTemporaries, OnlyTheFilesOwnTemporariesAreRecognisedAndRemoved) {
   ScratchDir dir;
   const std::string path = dir / "P.VYD";
