@@ -118,6 +118,8 @@ void KeepMinimumWindowSize(ui::Form& form, double minWidth, double baseHeight) {
   const double minHeight = baseHeight - RegGetLong(HKEY_CURRENT_USER, kMetrics, "MenuHeight", -270) -
                            RegGetLong(HKEY_CURRENT_USER, kMetrics, "CaptionHeight", -240) -
                            2.0 * RegGetLong(HKEY_CURRENT_USER, kMetrics, "BorderWidth", -15);
+  // The window manager keeps the person from sizing it smaller at all.
+  form.SetMinimumSize(minWidth, minHeight);
   if (form.WindowState() != ui::vbNormal) return;
   if (form.Height() < minHeight) {
     if (form.Width() < minWidth)

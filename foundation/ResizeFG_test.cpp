@@ -160,3 +160,22 @@ TEST_F(Fitting, TheAirOutletProgramRoundsEachShareToTheNearestPixel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The minimum a resize handler keeps is also the window's own minimum, so
+// that a person cannot size it smaller at all; with the classic window
+// metrics (menu 270, caption 240, borders 15 twips) the height is the base
+// height and those 540 twips.
+TEST(MinimumWindowSize, TheKeptMinimumIsTheWindowsOwn) {
+  ui::Form form("Sized", {.width = 9000, .height = 8000});
+  form.Load();
+  KeepMinimumWindowSize(form, 9600, 6315);
+  EXPECT_EQ(form.MinimumWidth(), 9600);
+  EXPECT_EQ(form.MinimumHeight(), 6315 + 540);
+  EXPECT_EQ(form.Width(), 9600);
+  EXPECT_EQ(form.Height(), 8000);
+  ui::Unload(form);
+}
+
+}  // namespace

@@ -66,8 +66,30 @@ void frmAbout::StartSysInfo() {
   } catch (const vb::Error&) {
     // Any failure on the way ends in the notice below.
   }
-  ui::MsgBox("Systeminformationen sind momentan nicht verf\xC3\xBCgbar", ui::vbOKOnly,
-             lblTitle.Caption());
+  // No such program (the rule on Linux): what the system tells of itself.
+  const std::string facts = SystemFactsText(os::ReadSystemFacts());
+  ui::MsgBox(facts.empty() ? "Systeminformationen sind momentan nicht verf\xC3\xBCgbar" : facts,
+             facts.empty() ? ui::vbOKOnly : ui::vbOKOnly | ui::vbInformation, lblTitle.Caption());
+}
+
+std::string frmAbout::SystemFactsText(const os::SystemFacts& f) {
+  std::string text;
+  auto add = [&](const char* label, const std::string& value) {
+    if (value.empty()) return;
+    text += (text.empty() ? "" : "\r\n") + std::string(label) + ": " + value;
+  };
+  add("Betriebssystem", f.system);
+  add("Kernel", f.kernel);
+  std::string cpu = f.processor;
+  if (f.processors > 0)
+    cpu += (cpu.empty() ? "" : ", ") + std::to_string(f.processors) + " logische Prozessoren";
+  add("Prozessor", cpu);
+  if (f.memoryBytes > 0) {
+    // Tenths of a gibibyte, with the German decimal comma.
+    const std::uint64_t tenths = (f.memoryBytes * 10 + (1ULL << 29)) >> 30;
+    add("Arbeitsspeicher", std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " GB");
+  }
+  return text;
 }
 
 bool frmAbout::GetKeyValue(os::RegRoot KeyRoot, std::string_view KeyName, std::string_view SubKeyRef,

@@ -1,6 +1,7 @@
 #pragma once
 // The about box: the program's title, version and icon, and a button that
-// starts the system information program (or says that there is none).
+// starts the system information program, or, where there is none (on
+// Linux always), shows what the system tells of itself.
 // Shown modally from the help menu; destroyed when closed.
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "platform/controls.h"
 #include "platform/controls_picture.h"
 #include "platform/forms.h"
+#include "platform/os.h"
 #include "platform/registry.h"
 
 class frmAbout : public ui::Form {
@@ -19,8 +21,12 @@ class frmAbout : public ui::Form {
   void cmdSysInfo_Click();
 
   // Starts the system information program where the registry says it is,
-  // or tells the user that it is not available.
+  // or shows the system's facts (the notice that none are available when
+  // it tells nothing).
   void StartSysInfo();
+  // The facts as the box shows them, one "label: value" a line ("" when
+  // the system tells nothing).
+  static std::string SystemFactsText(const os::SystemFacts& facts);
   // A text value of the registry: true and the value when it could be
   // read, false and an empty value otherwise.
   bool GetKeyValue(os::RegRoot KeyRoot, std::string_view KeyName, std::string_view SubKeyRef,

@@ -3,6 +3,8 @@
 // registry.
 #include "foundation/frmAbout.h"
 
+#include <sys/utsname.h>
+
 #include <chrono>
 #include <thread>
 
@@ -104,7 +106,10 @@ TEST_F(AboutBox, WithoutAVersionBlockTheVersionIsZero) {
   EXPECT_EQ(ui::LoadedDefault<frmAbout>(), nullptr);
 }
 
-TEST_F(AboutBox, WithoutTheSystemInformationProgramTheUserIsTold) {
+// Without the system information program (as on every Linux machine),
+// the box shows what the system tells of itself instead of saying that
+// nothing is available: the name of the system and the kernel at least.
+TEST_F(AboutBox, WithoutTheSystemInformationProgramTheSystemsFactsAreShown) {
   struct Case {
     const char* name;
     bool firstKey;        // PATH names a program that does not exist
@@ -120,13 +125,36 @@ TEST_F(AboutBox, WithoutTheSystemInformationProgramTheUserIsTold) {
     os::RegClearTesting();
     if (c.firstKey) os::RegSetForTesting(os::HKEY_LOCAL_MACHINE, kMsInfoKey, "PATH", Text(dir / "gone/msinfo32"));
     if (c.secondKey) os::RegSetForTesting(os::HKEY_LOCAL_MACHINE, kLocationKey, "MSINFO", Text(dir.path()));
-    ui::TestFrontEnd().ExpectMsgBox(kNotAvailable, ui::vbOK);
+    struct utsname u {};
+    ASSERT_EQ(uname(&u), 0);
+    ui::TestFrontEnd().ExpectMsgBox("Kernel: ", ui::vbOK);
     ClickSysInfo();
     const ui::ShownBox& box = ui::TestFrontEnd().Shown().back();
-    EXPECT_EQ(box.prompt, kNotAvailable);
-    EXPECT_EQ(box.style, ui::vbOKOnly);
+    EXPECT_NE(box.prompt.find("Kernel: " + std::string(u.sysname) + " " + u.release), std::string::npos) << box.prompt;
+    EXPECT_NE(box.prompt.find("Arbeitsspeicher: "), std::string::npos) << box.prompt;
+    EXPECT_EQ(box.prompt.find(kNotAvailable), std::string::npos);
+    EXPECT_EQ(box.style, ui::vbOKOnly | ui::vbInformation);
     EXPECT_EQ(box.title, "Wetterschutzgitter-Auslegung");
   }
+}
+
+TEST_F(AboutBox, TheSystemsFactsReadAsAPersonExpectsThem) {
+  os::SystemFacts f;
+  EXPECT_EQ(frmAbout::SystemFactsText(f), "") << "nothing told: the notice instead";
+  f.system = "Debian GNU/Linux 12 (bookworm)";
+  f.kernel = "Linux 6.1.0-18-amd64 (x86_64)";
+  f.processor = "AMD EPYC 7B13";
+  f.processors = 8;
+  f.memoryBytes = 16ULL * 1024 * 1024 * 1024 + 700ULL * 1024 * 1024;  // 16.68 GiB
+  EXPECT_EQ(frmAbout::SystemFactsText(f),
+            "Betriebssystem: Debian GNU/Linux 12 (bookworm)\r\n"
+            "Kernel: Linux 6.1.0-18-amd64 (x86_64)\r\n"
+            "Prozessor: AMD EPYC 7B13, 8 logische Prozessoren\r\n"
+            "Arbeitsspeicher: 16,7 GB");
+  f = {};
+  f.processors = 2;
+  f.memoryBytes = 512ULL * 1024 * 1024;
+  EXPECT_EQ(frmAbout::SystemFactsText(f), "Prozessor: 2 logische Prozessoren\r\nArbeitsspeicher: 0,5 GB");
 }
 
 TEST_F(AboutBox, TheRegisteredProgramStartsWithoutLookingAtTheSecondKey) {

@@ -810,6 +810,15 @@ void Form::SetWindowState(int v) {
   if (loaded_) Resized(width_, height_);
 }
 
+void Form::SetMinimumSize(double width, double height) {
+  width = std::max(0.0, width);
+  height = std::max(0.0, height);
+  if (width == minWidth_ && height == minHeight_) return;
+  minWidth_ = width;
+  minHeight_ = height;
+  Changed("MinimumSize");
+}
+
 void Form::SetScaleMode(int v) {
   scaleMode_ = v;
   Changed("ScaleMode");

@@ -679,6 +679,11 @@ class Form {
             std::optional<double> height = {});
   int WindowState() const { return windowState_; }
   void SetWindowState(int v);
+  // The smallest outer size (twips) the window's code accepts: a front end
+  // lets the person size the window no smaller (0: no limit).
+  double MinimumWidth() const { return minWidth_; }
+  double MinimumHeight() const { return minHeight_; }
+  void SetMinimumSize(double width, double height);
   int ScaleMode() const { return scaleMode_; }
   void SetScaleMode(int v);
   double ScaleWidth() const;
@@ -778,6 +783,7 @@ class Form {
   bool whatsThisMode_ = false;
   double left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
   int windowState_ = vbNormal;
+  double minWidth_ = 0, minHeight_ = 0;
   int scaleMode_ = vbTwips;
   gfx::Font font_;
   std::vector<Control*> controls_;

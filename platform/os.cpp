@@ -7,6 +7,7 @@
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -573,6 +574,39 @@ std::string ComputerName() {
   char buf[256] = {};
   if (::gethostname(buf, sizeof buf - 1) != 0) return "";
   return buf;
+}
+
+SystemFacts ReadSystemFacts() {
+  SystemFacts f;
+  for (const char* path : {"/etc/os-release", "/usr/lib/os-release"}) {
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.rfind("PRETTY_NAME=", 0) != 0) continue;
+      std::string v = line.substr(12);
+      if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+      f.system = v;
+      break;
+    }
+    if (!f.system.empty()) break;
+  }
+  struct utsname u {};
+  if (::uname(&u) == 0) f.kernel = std::string(u.sysname) + " " + u.release + " (" + u.machine + ")";
+  {
+    std::ifstream in("/proc/cpuinfo");
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.rfind("model name", 0) != 0 || !f.processor.empty()) continue;
+      const auto colon = line.find(':');
+      const auto start = colon == std::string::npos ? std::string::npos : line.find_first_not_of(" \t", colon + 1);
+      if (start != std::string::npos) f.processor = line.substr(start);
+    }
+  }
+  const long online = ::sysconf(_SC_NPROCESSORS_ONLN);
+  f.processors = online > 0 ? static_cast<int>(online) : 0;
+  const long pages = ::sysconf(_SC_PHYS_PAGES), pageSize = ::sysconf(_SC_PAGESIZE);
+  if (pages > 0 && pageSize > 0) f.memoryBytes = static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize);
+  return f;
 }
 
 void SetIdentityForTesting(std::string userName, std::string computerName) {

@@ -143,6 +143,19 @@ std::string ComputerName();
 void SetIdentityForTesting(std::string userName, std::string computerName);
 void ResetIdentityForTesting();
 
+// What the running system tells of itself, for a person to read: the
+// distribution's name (PRETTY_NAME of os-release), the kernel (name,
+// release, machine), the processor model and count, the memory. Empty
+// texts and zeros for what it does not tell.
+struct SystemFacts {
+  std::string system;
+  std::string kernel;
+  std::string processor;
+  int processors = 0;
+  std::uint64_t memoryBytes = 0;
+};
+SystemFacts ReadSystemFacts();
+
 // ---- Shell and processes ------------------------------------------------
 
 // Classic results of the shell's "open" verb.

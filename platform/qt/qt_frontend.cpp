@@ -35,6 +35,7 @@
 #include "platform/menu.h"
 #include "platform/printer.h"
 #include "platform/qt/qt_mdi.h"
+#include "platform/qt/qt_widgets.h"
 #include "platform/qt/qt_window.h"
 #include "platform/timers.h"
 #include "platform/vberror.h"
@@ -43,6 +44,13 @@ namespace ui::qt {
 namespace {
 
 QtFrontEnd* g_instance = nullptr;
+
+// Forms drawn as dialogs: no taskbar button of their own when shown over
+// another window, as the classic toolkit does for them.
+bool IsDialogStyle(const Form& form) {
+  const int b = form.BorderStyle();
+  return b == vbFixedDialog || b == vbFixedToolWindow || b == vbSizableToolWindow;
+}
 
 // The suite speaks German: the buttons of its boxes say so.
 const char* const kOK = "OK";
@@ -106,6 +114,7 @@ QtFrontEnd::QtFrontEnd() {
   pump_->setInterval(10);
   QObject::connect(pump_, &QTimer::timeout, [this] { Pump(); });
   pump_->start();
+  WatchInsertKey();  // the INS panels of status bars follow it
   // The desktop clipboard and the suite's clipboard store follow each other.
   QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, [this] {
     const std::string text = S(QApplication::clipboard()->text());
@@ -197,8 +206,15 @@ void QtFrontEnd::ShowWindow(FormWindow& w, Form& form) {
   // under X11 (the window may never be mapped again).
   // A dialog belongs to its owner: the window manager keeps it above it
   // and gives it no taskbar button of its own.
-  Form* owner = form.IsModal() || form.Owner() ? form.ModalOwner() : nullptr;
-  FormWindow* ow = owner ? Window(owner->hWnd()) : nullptr;
+  // A dialog-style window (fixed dialog or tool window) shown modeless over
+  // another belongs to that one as well: SNXDIM's "Pegel" window.
+  Form* owner = form.IsModal() || form.Owner() ? form.ModalOwner()
+                : IsDialogStyle(form)         ? form.PlacementOwner()
+                                              : nullptr;
+  // The owner's top-level window: a child of the MDI area has no frame of
+  // its own for the window manager, its MDI window has.
+  QWidget* ow = owner ? Window(owner->hWnd()) : nullptr;
+  if (ow) ow = ow->window();
   if (ow == &w) ow = nullptr;
   if (ow && !w.isVisible() && w.isWindow() && w.windowType() != Qt::Dialog)
     w.setWindowFlags((w.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
@@ -519,9 +535,30 @@ int QtFrontEnd::MsgBox(const std::string& prompt, int style, const std::string& 
   return MsgBoxHelp(prompt, style & ~vbMsgBoxHelpButton, title, "", 0);
 }
 
+int QtFrontEnd::MsgBoxOwned(std::int32_t ownerHwnd, const std::string& prompt, int style,
+                            const std::string& title) {
+  Sync();
+  // The owner's window, or, while it is still being built (a box from its
+  // Form_Load), the MDI window it will open in.
+  QWidget* owner = nullptr;
+  if (Form* f = FormFromHwnd(ownerHwnd)) {
+    FormWindow* w = Window(f->hWnd());
+    if (w && w->isVisible()) owner = w;
+    if (!owner && f->MDIChild())
+      if (MDIForm* mdi = TheMDIForm())
+        if (FormWindow* p = Window(mdi->hWnd()); p && p->isVisible()) owner = p;
+  }
+  boxOwner_ = owner;
+  const int answer = MsgBoxHelp(prompt, style & ~vbMsgBoxHelpButton, title, "", 0);
+  boxOwner_ = nullptr;
+  return answer;
+}
+
 int QtFrontEnd::MsgBoxHelp(const std::string& prompt, int style, const std::string& title,
                            const std::string& helpFile, std::int32_t context) {
-  QMessageBox box(ActiveWindowOf(*this));
+  QWidget* owner = boxOwner_ ? boxOwner_.data() : ActiveWindowOf(*this);
+  boxOwner_ = nullptr;
+  QMessageBox box(owner);
   box.setWindowTitle(Q(title.empty() ? QApplication::applicationName().toStdString() : title));
   box.setText(Q(prompt));
   switch (style & 0x70) {
@@ -575,7 +612,10 @@ int QtFrontEnd::MsgBoxHelp(const std::string& prompt, int style, const std::stri
   }
   // In front and active once shown: a window manager that keeps the focus
   // with the owner draws the box's title as inactive otherwise.
-  QTimer::singleShot(0, &box, [&box] {
+  QTimer::singleShot(0, &box, [&box, owner] {
+    // Qt centres a box over its owner's top-level window; the owner inside
+    // an MDI area is its own sub-window.
+    if (owner && !owner->isWindow()) CentreOver(box, *owner);
     box.raise();
     box.activateWindow();
   });

@@ -39,6 +39,7 @@ class QtFrontEnd : public FrontEnd {
   int MsgBox(const std::string& prompt, int style, const std::string& title) override;
   int MsgBoxHelp(const std::string& prompt, int style, const std::string& title, const std::string& helpFile,
                  std::int32_t context) override;
+  int MsgBoxOwned(std::int32_t ownerHwnd, const std::string& prompt, int style, const std::string& title) override;
   InputBoxAnswer InputBox(const std::string& prompt, const std::string& title,
                           const std::string& defaultText) override;
   FileDialogAnswer FileDialog(const FileDialogRequest& request) override;
@@ -122,6 +123,7 @@ class QtFrontEnd : public FrontEnd {
   std::string snapshotForm_, snapshotPath_;
   bool snapshotExit_ = false;
   std::string pickForm_, pickPath_;
+  QPointer<QWidget> boxOwner_;  // the owner MsgBoxOwned found for the next box
 };
 
 // Makes the QApplication when there is none (Qt's offscreen platform when

@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTabBar>
 #include <QScreen>
@@ -27,6 +28,7 @@
 #include <QToolTip>
 #include <QHelpEvent>
 #include <QWheelEvent>
+#include <QtTest/QTest>
 #include <QWindow>
 #include <cstdlib>
 #include <filesystem>
@@ -545,6 +547,11 @@ TEST_F(QtFrontEndTest, WindowsOpenWithTheirFrameInsideTheScreenAndDialogsOverThe
   EXPECT_LE((toolCentre - main->frameGeometry().center()).manhattanLength(), 2)
       << toolCentre.x() << "," << toolCentre.y();
   EXPECT_GT((toolCentre - screen.center()).manhattanLength(), 20) << "the owner lies off the screen's centre";
+  // It belongs to that window: no taskbar button of its own, kept above it.
+  QWidget* toolWindow = Fe().WindowOf(tool);
+  EXPECT_EQ(toolWindow->windowType(), Qt::Dialog);
+  ASSERT_NE(toolWindow->windowHandle(), nullptr);
+  EXPECT_EQ(toolWindow->windowHandle()->transientParent(), main->windowHandle());
   Unload(tool);
 
   // Centred on the screen, or at its own place.
@@ -1093,6 +1100,254 @@ TEST_F(QtFrontEndTest, ASaveDialogOpenedAsADialogShowsLiesOverItAndKeepsTheKeybo
   EXPECT_TRUE(ownerShown) << "the dialog's window is there before its save dialog";
   EXPECT_EQ(parentOfDialog, Fe().WindowOf(exp));
   EXPECT_EQ(seenLater, seenAtFirst) << "the save dialog lost the activation";
+}
+
+}  // namespace
+}  // namespace ui::qt
+
+namespace ui::qt {
+namespace {
+
+// A window whose menu bar and buttons share mnemonic letters, as FDXDIM's
+// "&Datei" and "&Drucken" do.
+class frmMnemonics : public Form {
+ public:
+  frmMnemonics() : Form("frmMnemonics", {.width = 4500, .height = 2000, .caption = "Mnemonics"}) {
+    cmdPrint.Click = [this] { ++prints; };
+    cmdClose.Click = [this] { ++closes; };
+  }
+  int prints = 0, closes = 0;
+  Menu mnuFile{this, "mnuFile", {.caption = "&Datei"}};
+  Menu mnuExit{this, "mnuExit", {.container = &mnuFile, .caption = "&Beenden"}};
+  CommandButton cmdPrint{this, "cmdPrint", {.left = 120, .top = 120, .width = 1500, .height = 375, .caption = "&Drucken"}};
+  CommandButton cmdClose{this, "cmdClose", {.left = 1800, .top = 120, .width = 1500, .height = 375, .caption = "&Schließen"}};
+};
+
+TEST_F(QtFrontEndTest, AltAndALetterOpensTheMenuOfThatLetterBeforeAButtonWithIt) {
+  auto& f = Default<frmMnemonics>();
+  f.Show();
+  Fe().Sync();
+  QWidget* win = Fe().WindowOf(f);
+  ASSERT_NE(win, nullptr);
+  PersonActivates(win);
+  ASSERT_EQ(QApplication::activeWindow(), win);
+  QMenuBar* bar = win->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  QMenu* file = bar->actions().at(0)->menu<QMenu*>();
+  ASSERT_NE(file, nullptr);
+
+  // Pressed twice: Qt hands an ambiguous key to its owners in turn.
+  for (int round = 0; round < 2; ++round) {
+    QTest::keyClick(win, Qt::Key_D, Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(f.prints, 0) << "Alt+D pressed the button, round " << round;
+    EXPECT_TRUE(file->isVisible()) << "Alt+D did not open Datei, round " << round;
+    file->hide();
+    bar->setActiveAction(nullptr);
+    PersonActivates(win);
+  }
+  // A button's letter that no menu has still presses the button.
+  QTest::keyClick(win, Qt::Key_S, Qt::AltModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(f.closes, 1);
+  EXPECT_EQ(f.prints, 0);
+  Unload(f);
+}
+
+}  // namespace
+}  // namespace ui::qt
+
+namespace ui::qt {
+namespace {
+
+TEST_F(QtFrontEndTest, AMinimisedWindowComesBackWhenTheProgramRestoresIt) {
+  frmShowcase& f = Shown();
+  QWidget* win = Fe().WindowOf(f);
+  PersonActivates(win);
+  // The person minimises it: the model hears of it (the launcher's Resize
+  // and its hand-over read WindowState).
+  win->showMinimized();
+  QApplication::processEvents();
+  EXPECT_EQ(f.WindowState(), vbMinimized);
+  // A second start hands over: the program's code restores the window.
+  f.SetWindowState(vbNormal);
+  Fe().Sync();
+  QApplication::processEvents();
+  EXPECT_FALSE(win->windowState() & Qt::WindowMinimized) << "the window stays minimised";
+  EXPECT_TRUE(win->isVisible());
+  // And the other way round: the program's code minimises it.
+  f.SetWindowState(vbMinimized);
+  Fe().Sync();
+  EXPECT_TRUE(win->windowState() & Qt::WindowMinimized);
+  win->showNormal();
+  QApplication::processEvents();
+  EXPECT_EQ(f.WindowState(), vbNormal);
+}
+
+TEST_F(QtFrontEndTest, TheKeyPanelsOfTheStatusBarFollowTheLockKeys) {
+  frmShowcase& f = Shown();
+  StatusBar& sb = f.sbStatus;
+  sb.AddPanel(0, "caps", "");
+  sb.Panels(3).SetStyle(sbrCaps);
+  sb.AddPanel(0, "num", "");
+  sb.Panels(4).SetStyle(sbrNum);
+  sb.AddPanel(0, "ins", "");
+  sb.Panels(5).SetStyle(sbrIns);
+  Fe().Sync();
+  auto* view = dynamic_cast<StatusView*>(Fe().WidgetOf(sb));
+  ASSERT_NE(view, nullptr);
+  KeyLocks locks;
+  SetKeyLocksSource([&] { return locks; });
+  struct Restore {
+    ~Restore() { SetKeyLocksSource({}); }
+  } restore;
+  EXPECT_FALSE(view->PanelLit(3)) << "CAPS lit while Caps Lock is off";
+  locks.caps = true;
+  EXPECT_TRUE(view->PanelLit(3));
+  EXPECT_FALSE(view->PanelLit(4));
+  locks.num = true;
+  EXPECT_TRUE(view->PanelLit(4));
+  EXPECT_FALSE(view->PanelLit(5));
+  locks.insert = true;
+  EXPECT_TRUE(view->PanelLit(5));
+  EXPECT_TRUE(view->PanelLit(1)) << "a text panel is always drawn lit";
+  SetKeyLocksSource({});
+  // The Insert key, pressed in a window of the program, toggles INS.
+  const bool before = CurrentKeyLocks().insert;
+  PersonActivates(Fe().WindowOf(f));
+  user::Focus(f.txtName);
+  Fe().Sync();
+  QWidget* box = Fe().WidgetOf(f.txtName);
+  box->setFocus();
+  Key(box, Qt::Key_Insert);
+  EXPECT_NE(CurrentKeyLocks().insert, before);
+  Key(box, Qt::Key_Insert);
+  EXPECT_EQ(CurrentKeyLocks().insert, before);
+  sb.RemovePanel(5);
+  sb.RemovePanel(4);
+  sb.RemovePanel(3);
+}
+
+}  // namespace
+}  // namespace ui::qt
+
+namespace ui::qt {
+namespace {
+
+TEST_F(QtFrontEndTest, ACombosDropDownIsAsWideAsItsLongestEntry) {
+  frmShowcase& f = Shown();
+  const std::string longest = "T70 Thermische Auslösung: Schmelzlot 70 °C, Handauslösung";
+  f.cboSize.AddItem(longest);
+  Fe().Sync();
+  auto* cb = WidgetAs<QComboBox>(f.cboSize);
+  ASSERT_NE(cb, nullptr);
+  const int textWidth = cb->view()->fontMetrics().horizontalAdvance(Q(longest));
+  ASSERT_LT(cb->width(), textWidth) << "the box itself is narrower than the entry";
+  cb->showPopup();
+  QApplication::processEvents();
+  QWidget* popup = cb->view()->window();
+  ASSERT_TRUE(popup->isVisible());
+  EXPECT_GE(cb->view()->viewport()->width(), textWidth) << "the drop-down cuts its longest entry";
+  cb->hidePopup();
+}
+
+}  // namespace
+}  // namespace ui::qt
+
+namespace ui::qt {
+namespace {
+
+TEST_F(QtFrontEndTest, TheFocusedControlShowsTheFocusHoweverItGotIt) {
+  frmShowcase& f = Shown();
+  QWidget* win = Fe().WindowOf(f);
+  PersonActivates(win);
+  // The style draws its focus frame where the option says focus and
+  // keyboard focus change together.
+  auto focusShown = [](QWidget* w) {
+    QStyleOption opt;
+    opt.initFrom(w);
+    return (opt.state & QStyle::State_HasFocus) && (opt.state & QStyle::State_KeyboardFocusChange);
+  };
+  // The program's SetFocus and a click of the person.
+  user::Focus(f.cmdOK);
+  Fe().Sync();
+  ASSERT_EQ(f.ActiveControl(), &f.cmdOK);
+  EXPECT_TRUE(focusShown(Fe().WidgetOf(f.cmdOK))) << "OK, focused by the program";
+  user::Focus(f.chkPrices);
+  Fe().Sync();
+  Fe().WidgetOf(f.chkPrices)->setFocus(Qt::MouseFocusReason);  // as a click gives it
+  ASSERT_EQ(f.ActiveControl(), &f.chkPrices);
+  EXPECT_TRUE(focusShown(Fe().WidgetOf(f.chkPrices))) << "the check box, clicked";
+  // A list shows its focus on its current entry.
+  f.lstTypes.SetListIndex(1);
+  user::Focus(f.lstTypes);
+  Fe().Sync();
+  auto* list = WidgetAs<QListWidget>(f.lstTypes);
+  EXPECT_TRUE(focusShown(list));
+  EXPECT_EQ(list->currentRow(), 1);
+  // A locked multi-line box shows its caret.
+  f.txtRemark.SetLocked(true);
+  Fe().Sync();
+  auto* remark = WidgetAs<QPlainTextEdit>(f.txtRemark);
+  EXPECT_TRUE(remark->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+  EXPECT_TRUE(remark->isReadOnly());
+}
+
+}  // namespace
+}  // namespace ui::qt
+
+namespace ui::qt {
+namespace {
+
+TEST_F(QtFrontEndTest, TheGridScrollsSidewaysOnlyUntilItsLastColumnShows) {
+  frmShowcase& f = Shown();
+  FlexGrid& g = f.grdPos;  // 6960 twips wide
+  g.SetCols(10);
+  for (int c = 0; c < 10; ++c) g.SetColWidth(c, 1500);  // 100 px each
+  g.SetScrollBars(flexScrollBarBoth);
+  Fe().Sync();
+  auto* grid = static_cast<GridView*>(Fe().WidgetOf(g));
+  auto* bar = grid->findChildren<QScrollBar*>().at(1);
+  ASSERT_EQ(bar->orientation(), Qt::Horizontal);
+  ASSERT_TRUE(bar->isVisible());
+  // Columns 1..9 scroll beside the fixed column 0: the last one shows whole
+  // once as many columns as fit in the rest stand to its left.
+  const int room = grid->CellArea().width() - 100;
+  const int fitting = room / 100;
+  EXPECT_EQ(bar->maximum(), 10 - fitting);
+  bar->setValue(bar->maximum() + 3);
+  Fe().Sync();
+  EXPECT_EQ(g.LeftCol(), 10 - fitting);
+  // The last column shows whole; one step less would not show it.
+  int row = -1, col = -1;
+  const QRect area = grid->CellArea();
+  ASSERT_TRUE(grid->CellAt(QPoint(area.left() + 100 + fitting * 100 - 3, area.top() + 3), row, col));
+  EXPECT_EQ(col, 9);
+  EXPECT_LT(room - fitting * 100, 100) << "less than a column of grey is left";
+}
+
+}  // namespace
+}  // namespace ui::qt
+
+namespace ui::qt {
+namespace {
+
+TEST_F(QtFrontEndTest, ASizableWindowIsNoSmallerThanItsFormsMinimum) {
+  frmShowcase& f = Shown();
+  ASSERT_EQ(f.BorderStyle(), vbSizable);
+  QWidget* win = Fe().WindowOf(f);
+  EXPECT_EQ(win->minimumSize(), QSize(0, 0));
+  const int menuPx = win->findChild<QMenuBar*>()->height();
+  f.SetMinimumSize(f.Width() + 1500, f.Height() + 600);
+  Fe().Sync();
+  // Outer twips less the classic frame (2 x 15 wide; 2 x 15, 240 caption
+  // and 270 menu high), the menu bar as Qt draws it.
+  EXPECT_EQ(win->minimumWidth(), static_cast<int>((f.MinimumWidth() - 30) / 15 + 0.5));
+  EXPECT_EQ(win->minimumHeight(), menuPx + static_cast<int>((f.MinimumHeight() - 540) / 15 + 0.5));
+  EXPECT_GE(win->width(), win->minimumWidth()) << "the window grew to its minimum";
+  f.SetMinimumSize(0, 0);
+  Fe().Sync();
+  EXPECT_EQ(win->minimumSize(), QSize(0, 0));
 }
 
 }  // namespace

@@ -37,6 +37,16 @@ class MdiArea : public QMdiArea {
   }
 };
 
+// How much more the sub-window's frame (Qt's title bar and borders) takes
+// than the form's classic frame: the form's inner area keeps its size, so
+// that its bottom row is not cut by a higher title bar.
+QSize ExtraFrame(QtFrontEnd& fe, const QMdiSubWindow& sub, const Form& f) {
+  const QMargins m = sub.contentsMargins();
+  const double tpp = fe.TwipsPerPixel();
+  return QSize(m.left() + m.right() - static_cast<int>(f.ChromeWidth() / tpp + 0.5),
+               m.top() + m.bottom() - static_cast<int>(f.ChromeHeight() / tpp + 0.5));
+}
+
 // Follows what the person does with a sub-window: moving or sizing it by
 // hand moves or sizes the form.
 class SubWindowWatch : public QObject {
@@ -53,7 +63,9 @@ class SubWindowWatch : public QObject {
       if (f && !w->syncing()) {
         const double tpp = fe_.TwipsPerPixel();
         const QRect g = sub_->geometry();
-        const double left = g.x() * tpp, top = g.y() * tpp, width = g.width() * tpp, height = g.height() * tpp;
+        const QSize extra = ExtraFrame(fe_, *sub_, *f);
+        const double left = g.x() * tpp, top = g.y() * tpp, width = (g.width() - extra.width()) * tpp,
+                     height = (g.height() - extra.height()) * tpp;
         if (std::abs(left - f->Left()) >= tpp || std::abs(top - f->Top()) >= tpp ||
             std::abs(width - f->Width()) >= tpp || std::abs(height - f->Height()) >= tpp) {
           const std::int32_t hwnd = w->FormHwnd();
@@ -128,11 +140,13 @@ bool PlaceMdiChild(QtFrontEnd& fe, FormWindow& child) {
   QMdiSubWindow* sub = MdiSubWindowOf(child);
   Form* f = child.Model();
   if (!sub || !f) return false;
-  // The sub-window is the form's frame: its outer size is the form's.
+  // The sub-window is the form's frame: its outer size is the form's, and
+  // more by what Qt's frame takes more than the classic one.
   const double tpp = fe.TwipsPerPixel();
+  const QSize extra = ExtraFrame(fe, *sub, *f);
   const QRect target(static_cast<int>(f->Left() / tpp + 0.5), static_cast<int>(f->Top() / tpp + 0.5),
-                     std::max(1, static_cast<int>(f->Width() / tpp + 0.5)),
-                     std::max(1, static_cast<int>(f->Height() / tpp + 0.5)));
+                     std::max(1, static_cast<int>(f->Width() / tpp + 0.5) + extra.width()),
+                     std::max(1, static_cast<int>(f->Height() / tpp + 0.5) + extra.height()));
   if (sub->geometry() == target) return true;
   SubWindowWatch* watch = WatchOf(sub);
   if (watch) watch->placing = true;

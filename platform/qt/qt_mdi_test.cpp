@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <QWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -11,6 +14,7 @@
 #include <cstdlib>
 
 #include "platform/controls_picture.h"
+#include "platform/frontend.h"
 #include "platform/forms.h"
 #include "platform/menu.h"
 #include "platform/qt/qt_frontend.h"
@@ -74,6 +78,14 @@ class QtMdiTest : public ::testing::Test {
     return nullptr;
   }
   double Tpp() { return Fe().TwipsPerPixel(); }
+  // What Qt's sub-window frame takes more than the classic frame of a child
+  // (two borders of 15 twips, and a caption of 240 twips): the sub-window
+  // is larger by it, so that the child's inner area keeps its size.
+  QSize Extra(const Form& f) {
+    const QMargins m = Sub(f)->contentsMargins();
+    return QSize(m.left() + m.right() - static_cast<int>(30 / Tpp() + 0.5),
+                 m.top() + m.bottom() - static_cast<int>(270 / Tpp() + 0.5));
+  }
 
   Shell shell;
   Child a{"A"}, b{"B"};
@@ -101,12 +113,12 @@ TEST_F(QtMdiTest, SubWindowsFollowTheModelsArrangements) {
   EXPECT_EQ(Sub(a)->x(), 0);
   EXPECT_NEAR(Sub(b)->x(), area.width / 2 / Tpp(), 1);
   EXPECT_EQ(Sub(a)->y(), Sub(b)->y());
-  EXPECT_NEAR(Sub(a)->width(), area.width / 2 / Tpp(), 1);
+  EXPECT_NEAR(Sub(a)->width(), area.width / 2 / Tpp() + Extra(a).width(), 1);
   shell.Arrange(vbTileHorizontal);
   Fe().Sync();
   EXPECT_EQ(Sub(a)->x(), Sub(b)->x());
   EXPECT_NEAR(Sub(b)->y(), area.height / 2 / Tpp(), 1);
-  EXPECT_NEAR(Sub(a)->height(), area.height / 2 / Tpp(), 1);
+  EXPECT_NEAR(Sub(a)->height(), area.height / 2 / Tpp() + Extra(a).height(), 1);
   shell.Arrange(vbCascade);
   Fe().Sync();
   EXPECT_NEAR(Sub(b)->x() - Sub(a)->x(), 300 / Tpp(), 1);
@@ -168,9 +180,70 @@ TEST_F(QtMdiTest, MovingOrSizingASubWindowByHandMovesOrSizesTheForm) {
   EXPECT_NEAR(a.Top(), 30 * Tpp(), Tpp());
   Sub(a)->resize(250, 180);
   QApplication::processEvents();
-  EXPECT_NEAR(a.Width(), 250 * Tpp(), Tpp());
-  EXPECT_NEAR(a.Height(), 180 * Tpp(), Tpp());
+  EXPECT_NEAR(a.Width(), (250 - Extra(a).width()) * Tpp(), Tpp());
+  EXPECT_NEAR(a.Height(), (180 - Extra(a).height()) * Tpp(), Tpp());
   EXPECT_EQ(Sub(a)->size(), QSize(250, 180)) << "the model's answer leaves it there";
+}
+
+TEST_F(QtMdiTest, AChildsInnerAreaIsAsHighAsItsFormSaysWhateverQtsTitleBarTakes) {
+  // The launcher's project window sizes itself to its rows of buttons: a
+  // higher title bar than the classic one must not cut the bottom row.
+  for (Child* c : {&a, &b}) {
+    QWidget* inner = Fe().WindowOf(*c);
+    EXPECT_EQ(inner->height(), static_cast<int>(c->ScaleHeight() * c->TwipsPerUnit() / Tpp() + 0.5)) << c->Name();
+    EXPECT_EQ(inner->width(), static_cast<int>(c->ScaleWidth() * c->TwipsPerUnit() / Tpp() + 0.5)) << c->Name();
+  }
+}
+
+// The project data dialog of a project window: a fixed dialog whose owner
+// is an MDI child.
+class ChildDialog : public Form {
+ public:
+  ChildDialog() : Form("ChildDialog", {.width = 2400, .height = 1500, .caption = "Projektdaten", .borderStyle = vbFixedDialog}) {}
+};
+
+TEST_F(QtMdiTest, ADialogOwnedByAChildStandsOverTheChildAndBelongsToTheMdiWindow) {
+  // The child away from the area's centre, so that the two centres differ.
+  Sub(a)->move(0, 0);
+  Sub(b)->move(260, 200);
+  QApplication::processEvents();
+  Fe().Sync();
+  QWidget* shellWindow = Fe().WindowOf(shell);
+  const QRect childOnScreen(Sub(b)->mapToGlobal(QPoint(0, 0)), Sub(b)->size());
+  ASSERT_GT((childOnScreen.center() - shellWindow->frameGeometry().center()).manhattanLength(), 40);
+
+  ChildDialog dialog;
+  QPoint centre;
+  bool dialogType = false, transientToShell = false;
+  QTimer::singleShot(50, [&] {
+    QWidget* w = Fe().WindowOf(dialog);
+    if (w) {
+      centre = w->frameGeometry().center();
+      dialogType = w->windowType() == Qt::Dialog;
+      transientToShell = w->windowHandle() && w->windowHandle()->transientParent() == shellWindow->windowHandle();
+    }
+    dialog.Hide();
+  });
+  dialog.Show(vbModal, &b);
+  EXPECT_TRUE(dialogType);
+  EXPECT_TRUE(transientToShell) << "the window manager gives a dialog without its owner's frame a taskbar button";
+  EXPECT_LE((centre - childOnScreen.center()).manhattanLength(), 2)
+      << centre.x() << "," << centre.y() << " for " << childOnScreen.center().x() << "," << childOnScreen.center().y();
+  EXPECT_FALSE(Fe().WindowOf(b)->testAttribute(Qt::WA_NativeWindow)) << "the child got a native window of its own";
+
+  // A box the child's code opens for itself stands over the child as well.
+  QPoint boxCentre;
+  QWidget* boxParent = nullptr;
+  QTimer::singleShot(100, [&] {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      boxCentre = box->frameGeometry().center();
+      boxParent = box->parentWidget();
+      if (auto* d = qobject_cast<QDialog*>(box)) d->accept();
+    }
+  });
+  MsgBoxOwned(b.hWnd(), "Dieses Projekt verwendet eine andere Preisliste.", vbInformation, "Info");
+  EXPECT_EQ(boxParent, Fe().WindowOf(b));
+  EXPECT_LE((boxCentre - childOnScreen.center()).manhattanLength(), 2) << boxCentre.x() << "," << boxCentre.y();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "platform/qt/qt_widgets.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
@@ -15,6 +17,7 @@
 #include <QHelpEvent>
 #include <QWheelEvent>
 #include <algorithm>
+#include <dlfcn.h>
 #include <set>
 
 #include "platform/controls.h"
@@ -318,6 +321,88 @@ std::vector<QRect> StatusView::Layout() const {
   return rects;
 }
 
+namespace {
+
+std::function<KeyLocks()>& KeyLocksSource() {
+  static std::function<KeyLocks()> source;
+  return source;
+}
+bool g_insertMode = false;
+
+// The keyboard's lights from the X server (Caps Lock the first, Num Lock
+// the second indicator of the core keyboard). libX11 is opened when first
+// asked, so that the front end needs it only where it runs on X11.
+void ReadXkbLocks([[maybe_unused]] KeyLocks& locks) {
+#if QT_CONFIG(xcb)
+  auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  if (!x11 || !x11->display()) return;
+  using GetIndicatorState = int (*)(Display*, unsigned int, unsigned int*);
+  static GetIndicatorState get = [] {
+    void* lib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_LOCAL);
+    return lib ? reinterpret_cast<GetIndicatorState>(dlsym(lib, "XkbGetIndicatorState")) : nullptr;
+  }();
+  if (!get) return;
+  constexpr unsigned int kUseCoreKeyboard = 0x0100;
+  unsigned int state = 0;
+  if (get(x11->display(), kUseCoreKeyboard, &state) != 0) return;  // 0: Success
+  locks.caps = state & 1;
+  locks.num = state & 2;
+#endif
+}
+
+struct InsertKeyWatch : QObject {
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // Each press is seen once, by the window it is meant for.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched) == QApplication::focusWidget()) {
+      auto* ke = static_cast<QKeyEvent*>(event);
+      if (ke->key() == Qt::Key_Insert && !ke->isAutoRepeat() && ke->modifiers() == Qt::NoModifier)
+        g_insertMode = !g_insertMode;
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+KeyLocks CurrentKeyLocks() {
+  if (KeyLocksSource()) return KeyLocksSource()();
+  KeyLocks locks;
+  ReadXkbLocks(locks);
+  locks.insert = g_insertMode;
+  return locks;
+}
+
+void SetKeyLocksSource(std::function<KeyLocks()> source) { KeyLocksSource() = std::move(source); }
+
+void WatchInsertKey() {
+  static InsertKeyWatch* watch = [] {
+    auto* w = new InsertKeyWatch;
+    qApp->installEventFilter(w);
+    return w;
+  }();
+  (void)watch;
+}
+
+StatusView::StatusView(QtFrontEnd& fe, std::int32_t hwnd, QWidget* parent) : ModelWidget(fe, hwnd, parent) {
+  // Four looks a second: a lock key shows in the panel while the person
+  // still looks at the key.
+  keyTimer_ = startTimer(250);
+}
+
+bool StatusView::PanelLit(int panel) const {
+  auto* sb = dynamic_cast<StatusBar*>(Model());
+  if (!sb || panel < 1 || panel > sb->PanelCount()) return false;
+  const KeyLocks locks = CurrentKeyLocks();
+  switch (sb->Panels(panel).Style()) {
+    case sbrCaps: return locks.caps;
+    case sbrNum: return locks.num;
+    case sbrIns: return locks.insert;
+    case sbrScrl: return false;  // no program uses it; the light is not read
+    default: return true;
+  }
+}
+
 int StatusView::PanelAt(const QPoint& pt) const {
   const std::vector<QRect> rects = Layout();
   for (size_t i = 0; i < rects.size(); ++i)
@@ -359,7 +444,7 @@ void StatusView::paintEvent(QPaintEvent*) {
       default: text = Q(panel.Text()); break;
     }
     const int align = panel.Alignment() == 1 ? Qt::AlignHCenter : panel.Alignment() == 2 ? Qt::AlignRight : Qt::AlignLeft;
-    p.setPen(palette().windowText().color());
+    p.setPen(PanelLit(i) ? palette().windowText().color() : palette().color(QPalette::Disabled, QPalette::WindowText));
     p.drawText(TextRect(r), Qt::AlignVCenter | align, Shortened(text, r));
   }
 }
@@ -368,6 +453,19 @@ QRect StatusView::TextRect(const QRect& panel) { return panel.adjusted(3, 0, -3,
 
 void StatusView::timerEvent(QTimerEvent* event) {
   if (event->timerId() == clockTimer_) update();
+  if (event->timerId() == keyTimer_) {
+    auto* sb = dynamic_cast<StatusBar*>(Model());
+    bool keyPanels = false;
+    for (int i = 1; sb && i <= sb->PanelCount(); ++i) {
+      const int style = sb->Panels(i).Style();
+      keyPanels = keyPanels || style == sbrCaps || style == sbrNum || style == sbrIns || style == sbrScrl;
+    }
+    if (!keyPanels) return;
+    const KeyLocks now = CurrentKeyLocks();
+    if (now == shownLocks_) return;
+    shownLocks_ = now;
+    update();
+  }
 }
 
 QString StatusView::Shortened(const QString& text, const QRect& panel) const {
@@ -433,7 +531,30 @@ void GridView::Layout() {
   hbar_->setGeometry(1, height() - sb - 1, width() - 2 - (v ? sb : 0), sb);
 }
 
-void GridView::resizeEvent(QResizeEvent*) { Layout(); }
+void GridView::resizeEvent(QResizeEvent*) {
+  Layout();
+  if (FlexGrid* g = Grid()) {
+    ++syncing_;
+    hbar_->setRange(g->FixedCols(), std::max({g->FixedCols(), LastLeftCol(), g->LeftCol()}));
+    --syncing_;
+  }
+}
+
+int GridView::LastLeftCol() const {
+  // The first scrolled column from which the last one still ends inside
+  // the cells' area: the scroll bar goes no further, so the grid is never
+  // scrolled past its last column into the empty grey.
+  FlexGrid* g = Grid();
+  if (!g || g->Cols() <= g->FixedCols()) return g ? g->FixedCols() : 0;
+  const double tpu = g->TwipsPerUnit(), tpp = fe_.TwipsPerPixel();
+  auto px = [&](int c) { return static_cast<int>(g->ColWidth(c) * tpu / tpp + 0.5); };
+  int room = CellArea().width();
+  for (int c = 0; c < g->FixedCols(); ++c) room -= std::max(0, px(c));
+  int left = g->Cols() - 1;
+  int used = std::max(0, px(left));
+  while (left - 1 >= g->FixedCols() && used + std::max(0, px(left - 1)) <= room) used += std::max(0, px(--left));
+  return left;
+}
 
 QRect GridView::CellArea() const {
   QRect r = rect().adjusted(1, 1, -1, -1);
@@ -450,7 +571,7 @@ void GridView::SyncFromModel() {
   vbar_->setRange(g->FixedRows(), std::max({g->FixedRows(), g->LastTopRow(), g->TopRow()}));
   vbar_->setValue(g->TopRow());
   vbar_->setPageStep(5);
-  hbar_->setRange(g->FixedCols(), std::max(g->FixedCols(), g->Cols() - 1));
+  hbar_->setRange(g->FixedCols(), std::max({g->FixedCols(), LastLeftCol(), g->LeftCol()}));
   hbar_->setValue(g->LeftCol());
   --syncing_;
   update();

@@ -137,25 +137,43 @@ class TabView : public ModelWidget {
 };
 
 // The status bar: panels of text, time, date and key states.
+// The lock keys as the keyboard's lights show them, and the insert mode
+// the Insert key toggles: what the CAPS, NUM and INS panels follow.
+struct KeyLocks {
+  bool caps = false, num = false, insert = false;
+  bool operator==(const KeyLocks&) const = default;
+};
+KeyLocks CurrentKeyLocks();
+// Tests: the locks as a keyboard would report them (empty: the real ones).
+void SetKeyLocksSource(std::function<KeyLocks()> source);
+// Watches the application's keys for the Insert key (made by the front end).
+void WatchInsertKey();
+
 class StatusView : public ModelWidget {
  public:
-  using ModelWidget::ModelWidget;
+  StatusView(QtFrontEnd& fe, std::int32_t hwnd, QWidget* parent);
   // The 1-based panel at a point (0: none).
   int PanelAt(const QPoint& p) const;
   // A panel's text as it is drawn in the panel's rectangle: shortened in
   // the middle when it is too long.
   QString Shortened(const QString& text, const QRect& panel) const;
   std::vector<QRect> Layout() const;
+  // A key panel (CAPS, NUM, INS, SCRL) draws its text in the normal colour
+  // while its key is on and greyed while it is off; other panels are lit.
+  bool PanelLit(int panel) const;
 
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
-  // Repaints a bar with a time or date panel every second, so its clock runs.
+  // Repaints a bar with a time or date panel every second, so its clock
+  // runs, and a bar with key panels when a lock key changed.
   void timerEvent(QTimerEvent* event) override;
 
  private:
   static QRect TextRect(const QRect& panel);
   int clockTimer_ = 0;
+  int keyTimer_ = 0;
+  KeyLocks shownLocks_;
 };
 
 // The flex grid: fixed rows and columns, cell texts, colours, fonts,
@@ -175,6 +193,10 @@ class GridView : public ModelWidget {
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+
+ public:
+  // The largest LeftCol the horizontal scroll bar offers.
+  int LastLeftCol() const;
 
  private:
   void Layout();

@@ -4,14 +4,17 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -19,10 +22,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcutEvent>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStyle>
 #include <QTabBar>
 #include <QTextBlock>
+#include <QTimer>
+#include <QPointer>
 #include <QUrl>
 #include <QWindow>
 #include <algorithm>
@@ -123,7 +130,57 @@ void MoveFrameTo(QWidget* w, QPoint at) {
     w->move(at);
 }
 
+// Opens the top-level menu of the menu bar of `w`'s window (an MDI child's
+// is its parent's) whose mnemonic is `key`; false when none has it.
+bool OpenMenuOfMnemonic(QWidget* w, const QKeySequence& key) {
+  if (!w) return false;
+  for (QMenuBar* bar : w->window()->findChildren<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (!bar->isVisible() || !bar->isEnabled()) continue;
+    for (QAction* a : bar->actions()) {
+      if (!a->isVisible() || !a->isEnabled() || a->isSeparator()) continue;
+      if (QKeySequence::mnemonic(a->text()) != key) continue;
+      if (a->menu<QMenu*>())
+        bar->setActiveAction(a);  // opens its drop-down
+      else
+        a->trigger();
+      return true;
+    }
+  }
+  return false;
+}
+
+// A combo's drop-down list is as wide as its longest entry, however narrow
+// the box itself is ("T70 Thermische Auslösung: Schmelzlot ..." whole).
+void FitDropDownWidth(QComboBox& combo) {
+  QAbstractItemView* view = combo.view();
+  const QFontMetrics fm(view->font());
+  int widest = 0;
+  for (int i = 0; i < combo.count(); ++i) widest = std::max(widest, fm.horizontalAdvance(combo.itemText(i)));
+  // The item's margins, the list's frame and a scroll bar beside it.
+  const int extra = 4 * fm.averageCharWidth() + 2 * view->frameWidth() +
+                    combo.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+  view->setMinimumWidth(std::max(0, widest + extra));
+}
+
 }  // namespace
+
+QRect GlobalFrameOf(const QWidget& w) {
+  if (w.isWindow()) return w.frameGeometry();
+  // A child of an MDI area: its sub-window is its frame.
+  const QWidget* frame = MdiSubWindowOf(w);
+  if (!frame) frame = &w;
+  return QRect(frame->mapToGlobal(QPoint(0, 0)), frame->size());
+}
+
+void CentreOver(QWidget& dialog, const QWidget& owner) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect desk = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  const QSize size = dialog.frameGeometry().size().expandedTo(dialog.size());
+  QPoint at = GlobalFrameOf(owner).center() - QPoint(size.width() / 2, size.height() / 2);
+  at.setX(std::max(desk.left(), std::min(at.x(), desk.right() + 1 - size.width())));
+  at.setY(std::max(desk.top(), std::min(at.y(), desk.bottom() + 1 - size.height())));
+  MoveFrameTo(&dialog, at);
+}
 
 int KeyCodeOf(int k) {
   if (k >= Qt::Key_A && k <= Qt::Key_Z) return 'A' + (k - Qt::Key_A);
@@ -183,6 +240,9 @@ FormWindow::FormWindow(QtFrontEnd& fe, Form& form) : QWidget(nullptr), fe_(fe), 
   client_ = new QWidget(this);
   client_->setObjectName("client");
   client_->setAutoFillBackground(true);
+  // The control with the focus always shows it (the styles draw their
+  // focus frame only in a window the keyboard moved the focus in).
+  setAttribute(Qt::WA_KeyboardFocusChange, true);
   Build();
 }
 
@@ -232,10 +292,18 @@ void FormWindow::ApplyFormGeometry() {
   menuBar_->setVisible(menus);
   menuBar_->setGeometry(0, 0, w, menuPx);
   client_->setGeometry(0, menuPx, w, innerH);
-  if (f->BorderStyle() == vbSizable || f->BorderStyle() == vbSizableToolWindow) {
-    setMinimumSize(0, 0);
+  if (isWindow() && (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
+    // The window manager holds a minimised or maximised window's size.
+  } else if (f->BorderStyle() == vbSizable || f->BorderStyle() == vbSizableToolWindow) {
+    // The smallest size the form's code accepts, as the window manager
+    // should keep it (the buttons stay whole).
+    const int minW = f->MinimumWidth() > 0 ? std::max(1, static_cast<int>((f->MinimumWidth() - f->ChromeWidth()) / tpp + 0.5)) : 0;
+    const int minH = f->MinimumHeight() > 0
+                         ? menuPx + std::max(0, static_cast<int>((f->MinimumHeight() - f->ChromeHeight()) / tpp + 0.5))
+                         : 0;
+    setMinimumSize(minW, minH);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    resize(w, menuPx + innerH);
+    resize(std::max(w, minW), std::max(menuPx + innerH, minH));
   } else {
     setFixedSize(w, menuPx + innerH);
   }
@@ -252,6 +320,25 @@ void FormWindow::ApplyFormGeometry() {
     MoveFrameTo(this, QPoint(static_cast<int>(f->Left() / tpp), static_cast<int>(f->Top() / tpp)));
   }
   --syncing_;
+}
+
+void FormWindow::ApplyWindowState() {
+  Form* f = Model();
+  // A child's sub-window follows the MDI area's arrangements instead.
+  if (!f || !isWindow() || !isVisible()) return;
+  const Qt::WindowStates now = windowState();
+  const int state = f->WindowState();
+  if (state == vbMinimized && !(now & Qt::WindowMinimized)) {
+    showMinimized();
+  } else if (state == vbMaximized && (now & (Qt::WindowMinimized | Qt::WindowMaximized)) != Qt::WindowMaximized) {
+    showMaximized();
+  } else if (state == vbNormal && (now & (Qt::WindowMinimized | Qt::WindowMaximized))) {
+    // Restored by the program's code (a second start hands over to this
+    // one): the window comes back where it was, in front.
+    showNormal();
+    raise();
+    activateWindow();
+  }
 }
 
 void FormWindow::PlaceOnFirstShow() {
@@ -273,8 +360,25 @@ void FormWindow::PlaceOnFirstShow() {
     case vbStartUpOwner: {
       Form* owner = f->PlacementOwner();
       QWidget* ow = owner ? fe_.WindowOf(*owner) : nullptr;
-      const QRect over = ow && ow->isVisible() ? ow->frameGeometry() : desk;
+      const QRect over = ow && ow->isVisible() ? GlobalFrameOf(*ow) : desk;
       at = over.center() - QPoint(size.width() / 2, size.height() / 2);
+      if (ow) {
+        // An owner shown just before (the launcher's window and its legal
+        // notice at the start) is placed by the window manager only once it
+        // is mapped: the dialog follows it there unless it was moved since.
+        QPointer<QWidget> owner = ow;
+        QPointer<QWidget> self = this;
+        const QRect seenOver = over;
+        for (int ms : {150, 500}) {
+          QTimer::singleShot(ms, this, [owner, self, seenOver, ms] {
+            if (!owner || !self || !self->isVisible() || !owner->isVisible()) return;
+            (void)ms;
+            if (GlobalFrameOf(*owner) != seenOver &&
+                (self->frameGeometry().center() - seenOver.center()).manhattanLength() <= 4)
+              CentreOver(*self, *owner);
+          });
+        }
+      }
       break;
     }
     default: at = desk.center() - QPoint(size.width() / 2, size.height() / 2); break;
@@ -320,7 +424,8 @@ void FormWindow::FormChanged(std::string_view p) {
   } else if (p == "Enabled") {
     client_->setEnabled(f->Enabled());
     menuBar_->setEnabled(f->Enabled());
-  } else if (p == "Geometry" || p == "WindowState" || p == "BorderStyle" || p == "ScaleMode") {
+  } else if (p == "Geometry" || p == "WindowState" || p == "BorderStyle" || p == "ScaleMode" || p == "MinimumSize") {
+    if (p == "WindowState") ApplyWindowState();
     ApplyFormGeometry();
     // Docked controls moved with the form.
     for (auto& [hwnd, e] : entries_)
@@ -671,6 +776,10 @@ void FormWindow::UpdateControl(Control& c, Entry& e, std::string_view p) {
         const QString text = ToEditor(t.Text());
         if (pe->toPlainText() != text) pe->setPlainText(text);
         pe->setReadOnly(t.Locked());
+        // A locked box with the focus shows its caret, as the classic one
+        // does: the arrow keys move it, nothing can be typed.
+        if (t.Locked())
+          pe->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         pe->setLineWrapMode(t.ScrollBars() & 1 ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
         QTextCursor cur = pe->textCursor();
         cur.setPosition(EditorPos(text, t.SelStart()));
@@ -740,6 +849,7 @@ void FormWindow::UpdateControl(Control& c, Entry& e, std::string_view p) {
       if (have != items) {
         q->clear();
         q->addItems(items);
+        FitDropDownWidth(*q);
       }
       q->setMaxVisibleItems(std::max(1, cb.DropDownLines()));
       q->setCurrentIndex(cb.ListIndex());
@@ -776,6 +886,13 @@ void FormWindow::UpdateControl(Control& c, Entry& e, std::string_view p) {
         if (checks) it->setCheckState(lb.Selected(i) ? Qt::Checked : Qt::Unchecked);
         it->setBackground(marked ? QBrush(hi) : QBrush());
         it->setForeground(marked ? QBrush(hiText) : QBrush());
+      }
+      // The current entry carries the focus frame while the list has the
+      // focus (the list selects nothing itself: the model marks).
+      if (QItemSelectionModel* sel = q->selectionModel()) {
+        const int current = std::min(std::max(lb.ListIndex(), 0), q->count() - 1);
+        const QModelIndex index = current >= 0 ? q->model()->index(current, 0) : QModelIndex();
+        if (sel->currentIndex() != index) sel->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
       }
       if (p == "TopIndex" || all) {
         if (lb.TopIndex() >= 0 && lb.TopIndex() < q->count())
@@ -931,6 +1048,10 @@ void FormWindow::FollowFocus() {
   if (!w || !w->isVisible()) return;
   if (auto* cb = qobject_cast<QComboBox*>(w); cb && cb->lineEdit()) w = cb->lineEdit();
   if (QApplication::focusWidget() != w) w->setFocus(Qt::OtherFocusReason);
+  if (QWidget* top = w->window(); !top->testAttribute(Qt::WA_KeyboardFocusChange)) {
+    top->setAttribute(Qt::WA_KeyboardFocusChange, true);
+    w->update();
+  }
 }
 
 // ---- Menus -------------------------------------------------------------------------
@@ -1025,8 +1146,11 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
       return HandleKey(*c, w, static_cast<QKeyEvent*>(event));
     case QEvent::Shortcut:
-      // A mnemonic of a button: the person pressed Alt and its letter.
+      // A mnemonic of a button: the person pressed Alt and its letter. A
+      // menu of the window's menu bar with the same letter wins ("&Datei"
+      // over "&Drucken"): the menus are what Alt and a letter open first.
       if (c->Kind() == ControlKind::CommandButton) {
+        if (OpenMenuOfMnemonic(w, static_cast<QShortcutEvent*>(event)->key())) return true;
         const std::int32_t id = c->hWnd();
         fe_.Act([&] {
           if (Control* m = ControlFromHwnd(id)) user::Click(*m);
@@ -1328,6 +1452,19 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 void FormWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
+  // The person minimised, maximised or restored the window: the model's
+  // WindowState follows (Resize runs).
+  if (event->type() == QEvent::WindowStateChange && isWindow() && !syncing_) {
+    const Qt::WindowStates now = windowState();
+    const int state = now & Qt::WindowMinimized ? vbMinimized : now & Qt::WindowMaximized ? vbMaximized : vbNormal;
+    if (Form* f = Model(); f && f->IsLoaded() && f->WindowState() != state) {
+      ++syncing_;
+      fe_.Act([&] {
+        if (Form* m = Model(); m && m->IsLoaded()) m->SetWindowState(state);
+      });
+      --syncing_;
+    }
+  }
   // A window the person activated (a click, the window manager's keys):
   // the model's active form follows. A window inside the MDI area is told
   // by its sub-window instead.

@@ -33,6 +33,12 @@ std::string S(const QString& text);
 int KeyCodeOf(int qtKey);
 int ShiftOf(Qt::KeyboardModifiers modifiers);
 int ButtonOf(Qt::MouseButton button);
+// Where a window stands on the desktop, its frame included; for the window
+// of an MDI child, its sub-window's place.
+QRect GlobalFrameOf(const QWidget& w);
+// Moves a window's frame so that it stands centred over `owner`, inside
+// the screen.
+void CentreOver(QWidget& dialog, const QWidget& owner);
 
 class FormWindow : public QWidget {
  public:
@@ -52,6 +58,8 @@ class FormWindow : public QWidget {
   // the drawings of picture boxes and the model's focus.
   void Sync();
   void ApplyFormGeometry();
+  // Minimises, maximises or restores the window as the form's WindowState says.
+  void ApplyWindowState();
   // Before the window shows for the first time: its frame goes where the
   // form's StartUpPosition says (over its owner, on the screen, at
   // Left/Top, or left to the window manager).
