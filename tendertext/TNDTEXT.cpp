@@ -5,26 +5,13 @@
 #include "foundation/ProgramMain.h"
 #include "platform/automation.h"
 #include "platform/forms.h"
+#include "tendertext/core/clsInterop.h"
 #include "tendertext/window/frmTndText.h"
-
-namespace {
-
-// The automation class of the tool; its method is described where the
-// position text of the automation class is built.
-automation::ClassDescription TndClass() {
-  automation::ClassDescription d;
-  d.program = "TNDTEXT";
-  d.className = "clsInterop";
-  d.create = [](const automation::EventSink&) { return std::shared_ptr<void>(); };
-  return d;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   return RunProgramMain(argc, argv,
                         {.name = "TNDTEXT",
-                         .automationClass = TndClass,
+                         .automationClass = clsInteropDescription,
                          .install = InstallTenderTextProgram,
                          // An automation start returns at once: no window.
                          .startAsServer = [] {},

@@ -1,5 +1,7 @@
 #include "tendertext/window/frmTndText.h"
 
+#include <algorithm>
+
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "platform/clipboard.h"
@@ -9,6 +11,8 @@
 #include "platform/vbruntime.h"
 #include "foundation/modPosSort.h"
 #include "foundation/modProfile.h"
+#include "tendertext/core/modDatanorm.h"
+#include "tendertext/core/modGaeb.h"
 #include "tendertext/core/modTextList.h"
 
 std::string gTndCommandLine;
@@ -127,12 +131,33 @@ void frmTndText::RunOutput(ui::CommandButton& button, const std::string& failure
   button.SetEnabled(true);
 }
 
-// The four exchange files are written by their own exports; the buttons
-// take the position filter as every button does.
-void frmTndText::Command1_Click() { SetPosFilter(txtfilter.Text(), Projekt); }
-void frmTndText::Command2_Click() { SetPosFilter(txtfilter.Text(), Projekt); }
-void frmTndText::Command3_Click() { SetPosFilter(txtfilter.Text(), Projekt); }
-void frmTndText::Command6_Click() { SetPosFilter(txtfilter.Text(), Projekt); }
+// The DATANORM files keep their usual name; another one is written all
+// the same, after a notice.
+void frmTndText::Datanorm(ui::CommandButton& button, const std::string& filter,
+                          void (*write)(const std::string&, const std::string&)) {
+  SetPosFilter(txtfilter.Text(), Projekt);
+  const int folderEnd = std::max(vb::InStrRev(Projekt, "\\"), vb::InStrRev(Projekt, "/"));
+  const std::string initial = vb::Left(Projekt, folderEnd) + "DATANORM.001";
+  if (!AskForFile(filter, initial)) return;
+  const std::string path = OutputPath;
+  const std::string name = vb::UCase(vb::Mid(path, std::max(vb::InStrRev(path, "\\"), vb::InStrRev(path, "/")) + 1));
+  if (name != "DATANORM.001")
+    ui::MsgBox(vb::Replace(LngText("txtFiNa"), "%s", "DATANORM.001"), ui::vbInformation, LngText("txtINFO"));
+  RunOutput(button, "Beim schreiben trat ein Fehler auf...", path, [&] { write(path, Projekt); });
+}
+
+void frmTndText::Gaeb(ui::CommandButton& button, void (*write)(const std::string&, const std::string&)) {
+  SetPosFilter(txtfilter.Text(), Projekt);
+  const std::string initial = vb::Left(Projekt, vb::InStrRev(Projekt, ".")) + "D81";
+  if (!AskForFile(LngText("ftD81") + " (*.D81)|*.D81", initial)) return;
+  const std::string path = OutputPath;
+  RunOutput(button, "Beim schreiben trat ein Fehler auf...", path, [&] { write(Projekt, path); });
+}
+
+void frmTndText::Command1_Click() { Datanorm(Command1, "Datanorm 4 (DATANORM.001)|DATANORM.001", WriteDatanorm4); }
+void frmTndText::Command2_Click() { Datanorm(Command2, "Datanorm 5 (DATANORM.001)|DATANORM.001", WriteDatanorm5); }
+void frmTndText::Command3_Click() { Gaeb(Command3, WriteGaeb90); }
+void frmTndText::Command6_Click() { Gaeb(Command6, WriteGaeb2000); }
 
 void frmTndText::Command4_Click() {
   SetPosFilter(txtfilter.Text(), Projekt);

@@ -71,6 +71,10 @@ class frmTndText : public ui::Form {
   // and the file.
   void RunOutput(ui::CommandButton& button, const std::string& failureText, const std::string& file,
                  const std::function<void()>& output);
+  // The two DATANORM buttons and the two GAEB buttons.
+  void Datanorm(ui::CommandButton& button, const std::string& filter,
+                void (*write)(const std::string&, const std::string&));
+  void Gaeb(ui::CommandButton& button, void (*write)(const std::string&, const std::string&));
 };
 
 // The start routine: true when the window is to be shown. Any other start

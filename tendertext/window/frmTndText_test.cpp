@@ -263,4 +263,64 @@ TEST_F(TndWindow, APrinterErrorShowsThePrintErrorAndDropsTheJob) {
   EXPECT_TRUE(w.Command4.Enabled());
 }
 
+// The exchange-file buttons: their dialogs propose the usual names, the
+// DATANORM buttons tell when another name was chosen and write it anyway,
+// a failed export says why and leaves the earlier file.
+TEST_F(TndWindow, TheExchangeButtonsProposeTheirFilesAndWriteThem) {
+  frmTndText& w = Open();
+  struct Case {
+    ui::CommandButton* button;
+    std::string proposed, filter, chosen, start;
+  } cases[] = {
+      {&w.Command1, dir / "DATANORM.001", "Datanorm 4 (DATANORM.001)|DATANORM.001", dir / "DATANORM.001", "V "},
+      {&w.Command2, dir / "DATANORM.001", "Datanorm 5 (DATANORM.001)|DATANORM.001", dir / "D5.TXT", "V;050;A;"},
+      {&w.Command3, dir / "Halle.D81", "GAEB-Datei (*.D81)|*.D81", dir / "Halle.D81", "00"},
+      {&w.Command6, dir / "Halle.D81", "GAEB-Datei (*.D81)|*.D81", dir / "G2000.D81", "#begin[GAEB]"},
+  };
+  size_t dialogs = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    fe.ExpectSaveDialog(c.chosen);
+    const bool notice = c.chosen == dir / "D5.TXT";
+    if (notice) fe.ExpectMsgBox("DATANORM.001");
+    ui::user::Click(*c.button);
+    ASSERT_EQ(fe.FileDialogs().size(), ++dialogs);
+    EXPECT_EQ(fe.FileDialogs().back().fileName, c.proposed);
+    EXPECT_EQ(fe.FileDialogs().back().filter, c.filter);
+    EXPECT_EQ(Bytes(c.chosen).rfind(c.start, 0), 0u);
+    EXPECT_TRUE(c.button->Enabled());
+  }
+  ASSERT_EQ(fe.Shown().size(), 1u);
+  EXPECT_EQ(fe.Shown()[0].title, "Information");
+}
+
+TEST_F(TndWindow, AFailedExchangeFileKeepsTheEarlierOneAndSaysWhy) {
+  frmTndText& w = Open();
+  const std::string out = dir / "Halle.D81";
+  std::ofstream(out, std::ios::binary) << "earlier";
+  fsys::FaultyFs faulty;
+  faulty.FailAt(fsys::Step::Write, 3, 61);
+  fsys::SetCurrent(&faulty);
+  fe.ExpectSaveDialog(out);
+  fe.ExpectMsgBox("Beim schreiben trat ein Fehler auf...");
+  ui::user::Click(w.Command3);
+  fsys::SetCurrent(nullptr);
+  ASSERT_EQ(fe.Shown().size(), 1u);
+  EXPECT_NE(fe.Shown()[0].prompt.find(out), std::string::npos);
+  EXPECT_EQ(Bytes(out), "earlier");
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"Halle.D81", "Halle.VYD", "pdf"}));
+  EXPECT_TRUE(w.Command3.Enabled());
+}
+
+TEST_F(TndWindow, ACancelledExchangeDialogSaysNothing) {
+  frmTndText& w = Open();
+  for (ui::CommandButton* b : {&w.Command1, &w.Command2, &w.Command3, &w.Command6}) {
+    fe.ExpectSaveDialog(std::nullopt);
+    ui::user::Click(*b);
+    EXPECT_TRUE(b->Enabled());
+  }
+  EXPECT_TRUE(fe.Shown().empty());
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"Halle.VYD", "pdf"}));
+}
+
 }  // namespace

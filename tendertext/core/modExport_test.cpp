@@ -1,0 +1,486 @@
+// The exchange files of the tender text tool: GAEB DA 1990, GAEB 2000 and
+// DATANORM 4 and 5, each read back record by record by a checker of its
+// layout, and the fixture project's files compared with golden files that
+// were worked out record by record from the layouts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "foundation/ProgramContext.h"
+#include "foundation/SPRACHEN.h"
+#include "foundation/modPosSort.h"
+#include "platform/codec.h"
+#include "platform/faultyfs.h"
+#include "platform/os.h"
+#include "platform/vbdate.h"
+#include "platform/vberror.h"
+#include "platform/vbstring.h"
+#include "tendertext/core/modDatanorm.h"
+#include "tendertext/core/modGaeb.h"
+#include "tendertext/core/modReuse.h"
+#include "tendertext/core/modTextLine.h"
+#include "testsupport/testutil.h"
+
+namespace {
+
+using testsupport::TempDir;
+
+std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return "<missing>";
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string Crlf(const std::string& text) {
+  std::string out;
+  for (char c : text) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return codec::Utf8ToCp1252(out);
+}
+
+std::vector<std::string> Records(const std::string& bytes) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    const size_t at = bytes.find("\r\n", start);
+    if (at == std::string::npos) {
+      out.push_back(bytes.substr(start));
+      break;
+    }
+    out.push_back(bytes.substr(start, at - start));
+    start = at + 2;
+  }
+  return out;
+}
+
+std::vector<std::string> Fields(const std::string& record) {
+  std::vector<std::string> f;
+  size_t start = 0;
+  for (;;) {
+    const size_t at = record.find(';', start);
+    if (at == std::string::npos) {
+      f.push_back(record.substr(start));
+      return f;
+    }
+    f.push_back(record.substr(start, at - start));
+    start = at + 1;
+  }
+}
+
+// Every record of a GAEB DA 1990 file: 80 columns and CR LF, a known type,
+// the running number in columns 75 to 80, the 99 record last counting the
+// positions, and no byte that code page 850 gives a line-drawing meaning.
+void CheckGaeb90(const std::string& bytes) {
+  ASSERT_GE(bytes.size(), 2u);
+  ASSERT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+  const std::vector<std::string> recs = Records(bytes.substr(0, bytes.size() - 2));
+  int positions = 0;
+  for (size_t i = 0; i < recs.size(); ++i) {
+    const std::string& r = recs[i];
+    ASSERT_EQ(r.size(), 80u) << i;
+    std::string number = std::to_string(i + 1);
+    number.insert(0, 6 - std::min<size_t>(6, number.size()), '0');
+    EXPECT_EQ(r.substr(74), number) << i;
+    const std::string type = r.substr(0, 2);
+    EXPECT_NE(std::string("00 01 02 03 04 08 11 21 23 25 26 31 99").find(type), std::string::npos) << r;
+    if (type == "21") {
+      ++positions;
+      EXPECT_TRUE(r.substr(11, 3) == "NNN" || r.substr(11, 3) == "NMN" || r.substr(11, 3) == "ANN" ||
+                  r.substr(11, 3) == "NEN") << r;
+      EXPECT_EQ(r.substr(23, 11).find_first_not_of("0123456789"), std::string::npos) << r;
+    }
+    if (type == "23") {
+      EXPECT_EQ(r.substr(12, 9).find_first_not_of("0123456789"), std::string::npos) << r;
+    }
+    if (type == "26") {
+      EXPECT_EQ(r.substr(2, 3), "   ");
+      EXPECT_EQ(r.substr(60, 14), std::string(14, ' '));
+    }
+  }
+  ASSERT_FALSE(recs.empty());
+  EXPECT_EQ(recs.front().substr(0, 2), "00");
+  EXPECT_EQ(recs.back().substr(0, 2), "99");
+  std::string count = std::to_string(positions);
+  count.insert(0, 5 - std::min<size_t>(5, count.size()), '0');
+  EXPECT_EQ(recs.back().substr(69, 5), count);
+}
+
+// A GAEB 2000 file: every line CR LF, begin and end lines paired by tag
+// and indented by depth, value lines closed by [end], and the root's end
+// line counting the begin lines and the value tags.
+void CheckGaeb2000(const std::string& bytes) {
+  ASSERT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+  const std::vector<std::string> lines = Records(bytes.substr(0, bytes.size() - 2));
+  std::vector<std::string> stack;
+  int begins = 0, values = 0;
+  bool inValue = false;
+  for (const std::string& l : lines) {
+    const bool closed = l.size() >= 5 && l.substr(l.size() - 5) == "[end]";
+    if (inValue) {  // a further line of a value, indented as its tag
+      EXPECT_EQ(l.substr(0, 2 * stack.size()), std::string(2 * stack.size(), ' ')) << l;
+      inValue = !closed;
+      continue;
+    }
+    const size_t lead = l.find_first_not_of(' ');
+    ASSERT_NE(lead, std::string::npos) << "a line of blanks outside a value";
+    const std::string rest = l.substr(lead);
+    if (rest.rfind("#begin[", 0) == 0) {
+      EXPECT_EQ(lead, 2 * stack.size()) << l;
+      stack.push_back(rest.substr(7, rest.size() - 8));
+      ++begins;
+    } else if (rest.rfind("#end[", 0) == 0) {
+      ASSERT_FALSE(stack.empty()) << l;
+      stack.pop_back();
+      EXPECT_EQ(lead, 2 * stack.size()) << l;
+      ASSERT_EQ(rest.rfind("#end[" + std::string() , 0), 0u);
+      if (stack.empty()) {
+        EXPECT_EQ(rest, "#end[GAEB]" + std::to_string(begins) + "|" + std::to_string(values));
+      }
+    } else {
+      ASSERT_EQ(rest[0], '[') << l;
+      EXPECT_EQ(lead, 2 * stack.size()) << l;
+      ++values;
+      inValue = !closed;
+    }
+  }
+  EXPECT_FALSE(inValue);
+  EXPECT_TRUE(stack.empty());
+}
+
+// DATANORM 4: the 128-column V record, then semicolon records of the kinds
+// T, E, A and D with their field counts and line numbers, CR LF each, and
+// the end byte 1A.
+void CheckDatanorm4(const std::string& bytes) {
+  ASSERT_GE(bytes.size(), 3u);
+  ASSERT_EQ(bytes.substr(bytes.size() - 3), "\r\n\x1A");
+  const std::vector<std::string> recs = Records(bytes.substr(0, bytes.size() - 3));
+  ASSERT_FALSE(recs.empty());
+  EXPECT_LE(recs[0].size(), 128u);
+  EXPECT_EQ(recs[0].substr(0, 2), "V ");
+  EXPECT_EQ(recs[0].substr(123, 2), "04");
+  for (size_t i = 1; i < recs.size(); ++i) {
+    const std::vector<std::string> f = Fields(recs[i]);
+    ASSERT_EQ(f.back(), "") << recs[i];  // every record ends with ";"
+    if (f[0] == "T" || f[0] == "E") {
+      // The two-line form has 10 fields, the one-line form one separator more.
+      const bool oneLine = f.size() == 12u && f[7].empty() && f[8].empty() && f[9].empty() && f[10].empty();
+      ASSERT_TRUE(f.size() == 11u || oneLine) << recs[i];
+      EXPECT_EQ(f[1], "N");
+      EXPECT_EQ(std::stoi(f[4]) % 2, 1) << recs[i];
+      EXPECT_LE(f[6].size(), 40u);
+      EXPECT_LE(f[9].size(), 40u);
+      if (!f[7].empty()) {
+        EXPECT_EQ(std::stoi(f[7]), std::stoi(f[4]) + 1);
+      }
+    } else if (f[0] == "A") {
+      ASSERT_EQ(f.size(), 14u) << recs[i];
+      EXPECT_EQ(f[3], "30");
+      EXPECT_EQ(f[8], "Stck");
+    } else if (f[0] == "D") {
+      ASSERT_EQ(f.size(), 12u) << recs[i];
+      EXPECT_EQ(f[4], "E");
+    } else {
+      ADD_FAILURE() << "unknown record " << recs[i];
+    }
+  }
+}
+
+// DATANORM 5: semicolon records V, T, A, D and the E record counting all.
+void CheckDatanorm5(const std::string& bytes) {
+  ASSERT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+  const std::vector<std::string> recs = Records(bytes.substr(0, bytes.size() - 2));
+  ASSERT_GE(recs.size(), 2u);
+  EXPECT_EQ(Fields(recs[0]).size(), 15u);
+  EXPECT_EQ(recs[0].substr(0, 8), "V;050;A;");
+  for (size_t i = 1; i + 1 < recs.size(); ++i) {
+    const std::vector<std::string> f = Fields(recs[i]);
+    if (f[0] == "T") {
+      ASSERT_EQ(f.size(), 6u) << recs[i];
+      EXPECT_TRUE(f[3] == "1" || f[3] == "2");
+      EXPECT_GE(f[4].size(), 2u);
+      EXPECT_LE(f[5].size(), 40u);
+    } else if (f[0] == "A") {
+      EXPECT_EQ(f.size(), 29u) << recs[i];
+    } else if (f[0] == "D") {
+      EXPECT_EQ(f.size(), 7u) << recs[i];
+    } else {
+      ADD_FAILURE() << "unknown record " << recs[i];
+    }
+  }
+  const std::vector<std::string> e = Fields(recs.back());
+  ASSERT_EQ(e.size(), 3u);
+  EXPECT_EQ(e[0], "E");
+  EXPECT_EQ(e[1], std::to_string(recs.size()));
+  EXPECT_EQ(e[2], "Ende der Artikeldatei.");
+}
+
+struct ExportFixture : ::testing::Test {
+  TempDir dir{"tndexport"};
+  void SetUp() override {
+    os::SetAppForTesting(TESTDATA_DIR "/exp", "TNDTEXT");
+    SetCurrentProgram(SuiteProgram::TenderText);
+    SetLanguage("de", SUITE_DATA_DIR "/TNDTEXT.LNG");
+    vb::SetClockForTesting(vb::DateSerial(2026, 3, 5));
+    gSortPositions = true;
+    PosFilter.clear();
+  }
+  void TearDown() override {
+    fsys::SetCurrent(nullptr);
+    vb::SetClockForTesting(std::nullopt);
+    os::SetAppForTesting("", "");
+    SetCurrentProgram(SuiteProgram::Louvre);
+  }
+  std::string Project(const std::string& body) {
+    return dir.Write("P.VYD", Crlf("[ABOUT]\nPRFILE=PL.DAT\nSortTyp=GAEB\n" + body));
+  }
+  std::string Fixture() {
+    const std::string p = dir / "EXPORT.VYD";
+    std::filesystem::copy_file(TESTDATA_DIR "/exp/EXPORT.VYD", p);
+    return p;
+  }
+};
+
+TEST_F(ExportFixture, TheFixtureProjectGivesTheGoldenFiles) {
+  const std::string project = Fixture();
+  struct Case {
+    void (*write)(const std::string&, const std::string&);
+    bool pathFirst;
+    const char* golden;
+    void (*check)(const std::string&);
+  } cases[] = {{WriteGaeb90, false, "D81", CheckGaeb90},
+               {WriteGaeb2000, false, "X81", CheckGaeb2000},
+               {WriteDatanorm4, true, "DN4", CheckDatanorm4},
+               {WriteDatanorm5, true, "DN5", CheckDatanorm5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.golden);
+    const std::string out = dir / (std::string("OUT.") + c.golden);
+    if (c.pathFirst) c.write(out, project); else c.write(project, out);
+    const std::string bytes = Bytes(out);
+    c.check(bytes);
+    const std::string golden = Bytes(std::string(TESTDATA_DIR "/exp/EXPORT.expected.") + c.golden);
+    EXPECT_EQ(bytes, golden);
+    if (bytes != golden) std::printf("%s\n", bytes.c_str());
+  }
+}
+
+TEST_F(ExportFixture, AGaeb90FileOfAnEmptyProjectHoldsTheHeaderAndTheEnd) {
+  const std::string project = Project("LV-NAME=Halle\n");
+  const std::string out = dir / "E.D81";
+  WriteGaeb90(project, out);
+  const std::string bytes = Bytes(out);
+  CheckGaeb90(bytes);
+  const std::vector<std::string> recs = Records(bytes.substr(0, bytes.size() - 2));
+  ASSERT_EQ(recs.size(), 7u);
+  const char* types[] = {"00", "01", "02", "03", "04", "08", "99"};
+  for (size_t i = 0; i < 7; ++i) EXPECT_EQ(recs[i].substr(0, 2), types[i]);
+  EXPECT_EQ(recs[6], "99" + std::string(67, ' ') + "00000" + "000007");
+  EXPECT_EQ(recs[1].substr(2, 48), "Halle" + std::string(35, ' ') + "05.03.26");
+}
+
+TEST_F(ExportFixture, Gaeb90GroupsFollowTheLevelsOfTheNumbers) {
+  const std::string project = Project(
+      "[A]\nPosition=01.02.003^N\nAnzahl=1\nPreis=10\nBEST=X\n"
+      "[B]\nPosition=02.01.001^N\nAnzahl=1\nPreis=10\nBEST=X\n");
+  const std::string out = dir / "G.D81";
+  WriteGaeb90(project, out);
+  const std::string bytes = Bytes(out);
+  CheckGaeb90(bytes);
+  EXPECT_EQ(Gaeb90Mask(), "1122PPP00");
+  std::vector<std::string> groups;
+  for (const std::string& r : Records(bytes))
+    if (r.size() == 80 && (r.substr(0, 2) == "11" || r.substr(0, 2) == "31" || r.substr(0, 2) == "21"))
+      groups.push_back(vb::RTrim(r.substr(0, 14)));
+  EXPECT_EQ(groups, (std::vector<std::string>{"1101       N", "110102     N", "21010200300NNN", "310102",
+                                              "3101", "1102       N", "110201     N", "21020100100NNN",
+                                              "310201", "3102"}));
+}
+
+TEST_F(ExportFixture, Gaeb2000OfAnEmptyProjectCountsSixBeginsAndElevenValues) {
+  const std::string out = dir / "E.X81";
+  WriteGaeb2000(Project(""), out);
+  const std::string bytes = Bytes(out);
+  CheckGaeb2000(bytes);
+  EXPECT_EQ(bytes.substr(bytes.size() - 16), "#end[GAEB]6|11\r\n");
+  EXPECT_NE(bytes.find("[Bez]L\xFC" "ftung[end]"), std::string::npos);  // the default, Windows-1252
+}
+
+TEST_F(ExportFixture, Gaeb2000AlternativesCountFromZeroBehindANormalPosition) {
+  const std::string out = dir / "A.X81";
+  WriteGaeb2000(Project("[A]\nPosition=01.001^N\nBEST=X\n[B]\nPosition=01.002^A\nBEST=X\n"
+                        "[C]\nPosition=01.003^A\nBEST=X\n[D]\nPosition=01.004^N\nBEST=X\n"
+                        "[E]\nPosition=01.005^A\nBEST=X\n[F]\nPosition=01.006^N\n"),
+                out);
+  const std::string bytes = Bytes(out);
+  CheckGaeb2000(bytes);
+  std::vector<std::string> numbers;
+  for (const std::string& l : Records(bytes))
+    if (l.find("[ZZGruppeNr]") != std::string::npos) numbers.push_back(vb::Trim(l));
+  EXPECT_EQ(numbers, (std::vector<std::string>{"[ZZGruppeNr]0[end]", "[ZZGruppeNr]1[end]", "[ZZGruppeNr]0[end]"}));
+  EXPECT_EQ(bytes.find("01006"), std::string::npos);  // no order code, no position
+}
+
+TEST(LowerMidWordCaps, OnlyACapitalInsideAWordBecomesSmall) {
+  EXPECT_EQ(LowerMidWordCaps("xaB"), "xab");
+  EXPECT_EQ(LowerMidWordCaps("aB"), "aB");
+  EXPECT_EQ(LowerMidWordCaps("x aB"), "x aB");
+  EXPECT_EQ(LowerMidWordCaps("xyAB"), "xyaB");
+}
+
+// Both GAEB files: the unit price is the total over the quantity to the
+// cent (not both rounded to whole numbers first).
+TEST_F(ExportFixture, TheUnitPriceKeepsItsCents) {
+  const std::string project = Project("[A]\nPosition=01.001^N\nAnzahl=1\nPreis=10.50\nBEST=X\n"
+                                      "[B]\nPosition=01.002^N\nAnzahl=3\nPreis=100\nBEST=X\n");
+  WriteGaeb90(project, dir / "U.D81");
+  const std::vector<std::string> recs = Records(Bytes(dir / "U.D81"));
+  std::vector<std::string> prices;
+  for (const std::string& r : recs)
+    if (r.substr(0, 2) == "23") prices.push_back(r.substr(12, 23));
+  EXPECT_EQ(prices, (std::vector<std::string>{"000001050  000000001050", "000003333  000000010000"}));
+  WriteGaeb2000(project, dir / "U.X81");
+  const std::string x = Bytes(dir / "U.X81");
+  EXPECT_NE(x.find("[EP]10,50[end]"), std::string::npos);
+  EXPECT_NE(x.find("[EP]33,33[end]"), std::string::npos);
+}
+
+TEST_F(ExportFixture, PositionsWithOneTextNumberReferToTheFirst) {
+  // The fixture templates give every XBQ0 position the text number TN 100.
+  const std::string project = Project("[P1]\nPosition=01.001^N\nBEST=XBQ0-1\n[P2]\nPosition=01.002^N\nBEST=XBQ0-2\n"
+                                      "[P3]\nPosition=01.003^N\nBEST=XBQ0-3\n[P4]\nPosition=01.004^N\nBEST=ZZZ-1\n"
+                                      "[P5]\nPosition=01.005^N\nBEST=ZZZ-2\n");
+  BuildReuseTable(project);
+  EXPECT_TRUE(IsTextReused("P1"));
+  EXPECT_EQ(FirstPosWithText("P2"), "P1");
+  EXPECT_EQ(FirstPosWithText("P3"), "P1");
+  EXPECT_EQ(ReferenceText(project, "P1"), "Beschreibung wie folgt:\r\nDeckenluftdurchlass mit Gitter aus Stahl ");
+  EXPECT_EQ(ReferenceText(project, "P2"), "wie Position 01.001");
+  EXPECT_EQ(ReferenceText(project, "P3"), "wie Position 01.001");
+  // Without a text number nothing is shared.
+  EXPECT_FALSE(IsTextReused("P4"));
+  EXPECT_EQ(FirstPosWithText("P5"), "");
+  WriteGaeb90(project, dir / "R.D81");
+  const std::string bytes = Bytes(dir / "R.D81");
+  size_t heading = 0, refs = 0;
+  for (const std::string& r : Records(bytes)) {
+    heading += r.rfind("26   Beschreibung wie folgt:", 0) == 0;
+    refs += r.rfind("26   wie Position 01.001 ", 0) == 0;
+  }
+  EXPECT_EQ(heading, 1u);
+  EXPECT_EQ(refs, 2u);
+}
+
+TEST_F(ExportFixture, DatanormWritesTheCurrencyDmAsDem) {
+  const std::string project = Project("");
+  const std::string list = dir.Write("DM.DAT", Crlf("[GLOBAL]\nEINHEIT=DM\n"));
+  os::SetAppForTesting(dir.path(), "TNDTEXT");
+  std::filesystem::copy_file(TESTDATA_DIR "/exp/TNDTEXT.INI", dir / "TNDTEXT.INI");
+  dir.Write("P.VYD", Crlf("[ABOUT]\nPRFILE=DM.DAT\n"));
+  WriteDatanorm4(dir / "D4", project);
+  EXPECT_EQ(Records(Bytes(dir / "D4"))[0].substr(123), "04DEM");
+  WriteDatanorm5(dir / "D5", project);
+  EXPECT_EQ(Fields(Records(Bytes(dir / "D5"))[0])[4], "DEM");
+  (void)list;
+}
+
+TEST_F(ExportFixture, Datanorm5CountsEveryRecord) {
+  const std::string project = Project("[A]\nPosition=01.001^N\nBEST=K1-1\nPreis=5\nAnzahl=2\n"
+                                      "[B]\nPosition=01.002^N\nBEST=K2-1\nPreis=5\nAnzahl=2\n");
+  // Two types whose texts are one line each and whose keys all differ.
+  dir.Write("TNDTEXT.INI", Crlf("[REDIR]\nK1=K1\nK2=K2\n[K1_LANG]\nEins\n[K1_DT]\nD1\n[K1_DM]\nM1\\$\n"
+                                "[K2_LANG]\nZwei\n[K2_DT]\nD2\n[K2_DM]\nM2\\$\n"
+                                "[TN_LIST]\nK1=T1\nK2=T2\n[AN_LIST]\nK1=A1\nK2=A2\n[DN_LIST]\nK1=N1\nK2=N2\n"));
+  std::filesystem::copy_file(TESTDATA_DIR "/exp/PL.DAT", dir / "PL.DAT");
+  os::SetAppForTesting(dir.path(), "TNDTEXT");
+  const std::string out = dir / "DATANORM.001";
+  WriteDatanorm5(out, project);
+  const std::string bytes = Bytes(out);
+  CheckDatanorm5(bytes);
+  const std::vector<std::string> recs = Records(bytes.substr(0, bytes.size() - 2));
+  ASSERT_EQ(recs.size(), 10u) << bytes;
+  EXPECT_EQ(recs.back(), "E;10;Ende der Artikeldatei.");
+  EXPECT_EQ(recs[1], "T;N;T1;1;01;Eins");
+  EXPECT_EQ(recs[2], "T;N;N1;2;01;D1");
+  EXPECT_EQ(Fields(recs[3])[8], "250");  // 5 for 2 pieces: 250 cents each
+  EXPECT_EQ(recs[4], "D;N;A1;01;E;M1$;N1");
+  // DATANORM 4 of the same: one-line texts in the one-line form.
+  WriteDatanorm4(dir / "D4", project);
+  const std::string d4 = Bytes(dir / "D4");
+  CheckDatanorm4(d4);
+  EXPECT_EQ(Records(d4)[1], "T;N;T1;;1;;Eins;;;;;");
+  EXPECT_EQ(Records(d4)[4], "D;N;A1;1;E;N1;M1$;;;;;");
+}
+
+// The stored "." is the decimal mark in every user format: 422.50 for 2
+// pieces is 21125 cents, never a hundred times that.
+TEST_F(ExportFixture, DatanormReadsStoredNumbersWithTheirPoint) {
+  const std::string project = Project("[A]\nPosition=01.001^N\nBEST=QA92-1-2\nPreis=422.50\nAnzahl=2\n");
+  WriteDatanorm4(dir / "D4", project);
+  const std::vector<std::string> recs = Records(Bytes(dir / "D4"));
+  bool seen = false;
+  for (const std::string& r : recs)
+    if (r.rfind("A;", 0) == 0) {
+      EXPECT_EQ(Fields(r)[9], "21125");
+      seen = true;
+    }
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(Bytes(dir / "D4").substr(Bytes(dir / "D4").size() - 3), "\r\n\x1A");
+}
+
+TEST(ToCodePage437, ReplacesTheThirteenCharacters) {
+  EXPECT_EQ(ToCodePage437("äöüÄÖÜß³²Ø©®°é"), "\x84\x94\x81\x8E\x99\x9A\xE1" "32D:(c)(r)\xF8\xE9");
+  std::string t = ToCodePage437("Anschlussstück Größe");
+  EXPECT_EQ(NextDatanormLine(40, t), "Anschlussst\x81" "ck Gr\x94\xe1" "e");
+}
+
+// A quantity of 0 stops every export with a message that names the
+// position; the file that was there stays, no half file appears.
+TEST_F(ExportFixture, AQuantityOfZeroStopsTheExportAndKeepsTheOldFile) {
+  const std::string project = Project("[A]\nPosition=01.001^N\nBEST=QA92-1-2\nPreis=5\nAnzahl=0\n");
+  const std::string out = dir / "OLD";
+  for (auto write : {+[](const std::string& p, const std::string& o) { WriteGaeb90(p, o); },
+                     +[](const std::string& p, const std::string& o) { WriteGaeb2000(p, o); },
+                     +[](const std::string& p, const std::string& o) { WriteDatanorm4(o, p); },
+                     +[](const std::string& p, const std::string& o) { WriteDatanorm5(o, p); }}) {
+    std::ofstream(out, std::ios::binary) << "old";
+    try {
+      write(project, out);
+      ADD_FAILURE() << "no error";
+    } catch (const vb::Error& e) {
+      EXPECT_EQ(e.Number(), 11);
+      EXPECT_NE(e.Description().find("01.001"), std::string::npos) << e.Description();
+    }
+    EXPECT_EQ(Bytes(out), "old");
+  }
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"OLD", "P.VYD"}));
+}
+
+// Every step of the file system failing in turn: the earlier file stays
+// whole, no temporary file is left behind.
+TEST_F(ExportFixture, AFailingFileSystemLeavesTheEarlierFileOrNone) {
+  const std::string project = Fixture();
+  for (auto write : {+[](const std::string& p, const std::string& o) { WriteGaeb90(p, o); },
+                     +[](const std::string& p, const std::string& o) { WriteGaeb2000(p, o); },
+                     +[](const std::string& p, const std::string& o) { WriteDatanorm4(o, p); },
+                     +[](const std::string& p, const std::string& o) { WriteDatanorm5(o, p); }}) {
+    const std::string out = dir / "OUT";
+    const fsys::Step steps[] = {fsys::Step::Open, fsys::Step::Write, fsys::Step::Sync, fsys::Step::Close,
+                                fsys::Step::Rename};
+    for (fsys::Step step : steps) {
+      SCOPED_TRACE(fsys::StepName(step));
+      std::ofstream(out, std::ios::binary) << "earlier";
+      fsys::FaultyFs faulty;
+      faulty.FailAt(step, 1, 61);
+      fsys::SetCurrent(&faulty);
+      EXPECT_THROW(write(project, out), vb::Error);
+      fsys::SetCurrent(nullptr);
+      EXPECT_EQ(Bytes(out), "earlier");
+      EXPECT_EQ(dir.Names(), (std::vector<std::string>{"EXPORT.VYD", "OUT"}));
+    }
+    std::filesystem::remove(out);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,357 @@
+#include "tendertext/core/modGaeb.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "foundation/SPRACHEN.h"
+#include "foundation/modPosSort.h"
+#include "foundation/modProfile.h"
+#include "platform/codec.h"
+#include "platform/fileio.h"
+#include "platform/os.h"
+#include "platform/vbdate.h"
+#include "platform/vbformat.h"
+#include "platform/vbruntime.h"
+#include "tendertext/core/modExport.h"
+#include "tendertext/core/modReuse.h"
+#include "tendertext/core/modTemplate.h"
+#include "tendertext/core/modTextLine.h"
+
+namespace {
+
+const std::string kLineBreak = "\r\n";
+// ä ö ü Ä Ö Ü ß of the Windows character set: the classic breaker compares
+// with these, so on code page 850 bytes only these bytes count as umlauts.
+const std::string kAnsiUmlauts = "\xE4\xF6\xFC\xC4\xD6\xDC\xDF";
+
+std::string Fit(const std::string& s, size_t width, char fill = ' ') {
+  std::string out = s.substr(0, std::min(s.size(), width));
+  out.resize(width, fill);
+  return out;
+}
+
+std::string Digits(long long value, int width) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%0*lld", width, value);
+  return buf;
+}
+
+long long Cents(double value) { return std::llround(value * 100); }
+
+void SplitPosition(const std::string& value, std::string& number, std::string& kind) {
+  const size_t caret = value.find('^');
+  number = caret == std::string::npos ? value : value.substr(0, caret);
+  kind = caret == std::string::npos ? std::string() : value.substr(caret + 1);
+}
+
+// L(k): the length of group level k of an ordinal number.
+int LevelLength(const std::array<int, 6>& widths, int k) {
+  int sum = 0;
+  for (int i = 0; i <= k; ++i) sum += widths[static_cast<size_t>(i)];
+  return sum;
+}
+
+std::string About(const std::string& project, const char* key, int room, const char* def = "") {
+  return ProfileGetValue("ABOUT", key, def, room + 1, project);
+}
+
+bool AllDigits(const std::string& s) {
+  return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+}
+
+std::string AtLeast(const std::string& field, int width) {
+  if (!AllDigits(field)) return field;
+  return field.size() >= static_cast<size_t>(width) ? field
+                                                    : std::string(static_cast<size_t>(width) - field.size(), '0') + field;
+}
+
+// The long text both formats give a position: its text (or the reference
+// to the first position that has it), the filled DATANORM text, the free text.
+std::string LongText(const std::string& project, const std::string& section) {
+  return ReferenceText(project, section) + kLineBreak + GetDtTextFilled(project, section) + kLineBreak +
+         GetT1Text(project, section);
+}
+
+// --- GAEB DA 1990 ---------------------------------------------------------
+
+class Gaeb90Writer {
+ public:
+  Gaeb90Writer(std::string project, const fsys::ByteSink& sink) : project_(std::move(project)), sink_(sink) {}
+
+  void Run() {
+    widths_ = LevelWidths;
+    Header();
+    for (const std::string& section : SectionsOfList(ExportSections(project_))) Position(section);
+    while (open_ > 0) CloseGroup();
+    Record("99" + std::string(67, ' ') + Digits(positions_, 5));
+  }
+
+ private:
+  void Record(const std::string& text) {
+    ++records_;
+    sink_(Fit(text, 74) + Digits(records_, 6) + kLineBreak);
+  }
+
+  // Fields of the record text, 1-based columns as the format counts them.
+  static void Put(std::string& rec, int column, const std::string& value) {
+    const size_t at = static_cast<size_t>(column - 1);
+    if (rec.size() < at + value.size()) rec.resize(at + value.size(), ' ');
+    rec.replace(at, value.size(), value);
+  }
+
+  void Header() {
+    std::string r00 = "00";
+    Put(r00, 11, "81L");
+    Put(r00, 63, Gaeb90Mask() + "90");
+    Record(r00);
+    Record("01" + Fit(ToOem(About(project_, "LV-NAME", 41)), 40) + vb::FormatDate(vb::Date(), "dd.mm.yy"));
+    Record("02" + Fit(ToOem(About(project_, "PRO-NAME", 61)), 60));
+    const std::vector<std::string> lines = SectionsOfList(ProfileGetLines("ABOUT", "KUNDE", project_));
+    std::string customer;
+    for (size_t i = 0; i < lines.size(); ++i) customer += (i ? ", " : "") + lines[i];
+    Record("03" + Fit(ToOem(customer), 60));
+    Record("04");
+    const std::string priceList = os::AppPath() + "\\" + About(project_, "PRFILE", 31);
+    const std::string code = ProfileGetValue("GLOBAL", "EINHEIT", "", 8, priceList);
+    Record("08" + Fit(ToOem(LngText("sh" + code)), 6) + ToOem(code.empty() ? std::string() : LngText(code)));
+  }
+
+  void OpenGroup(int level) {
+    Record("11" + Fit(oz_.substr(0, static_cast<size_t>(LevelLength(widths_, level))), 9) + "N");
+    ++open_;
+  }
+
+  void CloseGroup() {
+    Record("31" + lastOz_.substr(0, static_cast<size_t>(LevelLength(widths_, open_ - 1))));
+    --open_;
+  }
+
+  void Position(const std::string& section) {
+    const std::string value = ToOem(ProfileGetValue(section, "Position", "", 32, project_));
+    if (value.empty()) return;
+    ++positions_;
+    std::string number, kind;
+    SplitPosition(value, number, kind);
+    oz_ = Gaeb90OrdinalNumber(number);
+    for (int k = 0; k <= 4; ++k) {
+      const size_t len = static_cast<size_t>(LevelLength(widths_, k));
+      if (lastOz_.substr(0, std::min(len, lastOz_.size())) != oz_.substr(0, std::min(len, oz_.size()))) {
+        while (open_ > k) CloseGroup();
+        for (int level = open_; level <= 4; ++level)
+          if (widths_[static_cast<size_t>(level)] > 0) OpenGroup(level);
+        break;
+      }
+    }
+    lastOz_ = oz_;
+
+    const std::string shown = codec::Cp850ToUtf8(number);
+    const double quantity = StoredNumber(ProfileGetValue(section, "Anzahl", "1", 16, project_), 1, "Anzahl", shown);
+    const double total = StoredNumber(ProfileGetValue(section, "Preis", "", 32, project_), 0, "Preis", shown);
+    const double unit = UnitPriceOf(total, quantity, shown);
+    const char* flags = kind == "A" ? "NMN" : kind == "a" ? "ANN" : kind == "E" ? "NEN" : "NNN";
+    std::string r21 = "21" + Fit(oz_, 9) + flags;
+    Put(r21, 24, Digits(std::llround(quantity * 1000), 11));
+    Record(r21);
+    std::string r23 = "23" + Fit(oz_, 9);
+    Put(r23, 13, Digits(Cents(unit), 9));
+    if (kind != "a" && kind != "E") Put(r23, 24, Digits(Cents(total), 12));
+    Record(r23);
+    Record("25" + ToOem(GetShortText1(project_, section)));
+    Record("25" + ToOem(GetShortText2(project_, section)));
+
+    std::string text = ToOem(vb::Replace(LongText(project_, section), "\r\n\r\n", "\r\n"));
+    while (!text.empty()) {
+      std::string line = NextLineOfBytes(55, text, kAnsiUmlauts);
+      for (char& c : line)
+        if (c == '\r') c = ' ';
+      Record("26   " + line);
+    }
+  }
+
+  std::string project_;
+  const fsys::ByteSink& sink_;
+  std::array<int, 6> widths_{};
+  int records_ = 0, positions_ = 0, open_ = 0;
+  std::string oz_, lastOz_;
+};
+
+// --- GAEB 2000 -------------------------------------------------------------
+
+enum class Tag { Begin, End, Value };
+
+class Gaeb2000Writer {
+ public:
+  Gaeb2000Writer(std::string project, const fsys::ByteSink& sink) : project_(std::move(project)), sink_(sink) {}
+
+  void Run() {
+    widths_ = LevelWidths;
+    WriteTag(Tag::Begin, "GAEB");
+    WriteTag(Tag::Begin, "GAEBInfo");
+    WriteTag(Tag::Value, "Version", "1.1");
+    WriteTag(Tag::Value, "VersMon", "11");
+    WriteTag(Tag::Value, "VersJahr", "2000");
+    WriteTag(Tag::Value, "Datum", vb::FormatDate(vb::Date(), "dd.mm.yyyy"));
+    WriteTag(Tag::Value, "Zeichensatz", "ANSI");
+    WriteTag(Tag::End, "GAEBInfo");
+    WriteTag(Tag::Begin, "Vergabe");
+    WriteTag(Tag::Value, "DP", "81");
+    WriteTag(Tag::Begin, "LV");
+    WriteTag(Tag::Begin, "LVInfo");
+    WriteTag(Tag::Value, "Name", About(project_, "LV-NR", 15, "01"));
+    WriteTag(Tag::Value, "Bez", About(project_, "LV-NAME", 59, "Lüftung"));
+    WriteTag(Tag::Value, "Kurzlang", "3");
+    for (size_t level = 0; level <= 4; ++level)
+      if (widths_[level] > 0) Glied("LVStufe", widths_[level]);
+    Glied("Position", widths_[5]);
+    WriteTag(Tag::End, "LVInfo");
+    for (const std::string& section : SectionsOfList(ExportSections(project_))) {
+      if (ProfileGetValue(section, "BEST", "", 30, project_).empty()) continue;
+      Position(section);
+    }
+    while (open_ > 0) {
+      WriteTag(Tag::End, "LVBereich");
+      --open_;
+    }
+    WriteTag(Tag::End, "LV");
+    WriteTag(Tag::End, "Vergabe");
+    WriteTag(Tag::End, "GAEB");
+  }
+
+ private:
+  // One line (or, for a value of several lines, several) of the tree; the
+  // root's end line carries the number of begin lines and of value tags.
+  void WriteTag(Tag kind, const std::string& tag, const std::string& value = {}) {
+    const auto indent = [&] { return std::string(2 * static_cast<size_t>(depth_), ' '); };
+    std::string out;
+    switch (kind) {
+      case Tag::Begin:
+        out = indent() + "#begin[" + tag + "]";
+        ++depth_;
+        ++begins_;
+        break;
+      case Tag::End:
+        --depth_;
+        out = indent() + "#end[" + tag + "]";
+        if (depth_ == 0) out += std::to_string(begins_) + "|" + std::to_string(values_);
+        break;
+      case Tag::Value: {
+        ++values_;
+        std::vector<std::string> lines;
+        size_t start = 0;
+        for (;;) {
+          const size_t at = value.find(kLineBreak, start);
+          if (at == std::string::npos) {
+            lines.push_back(value.substr(start));
+            break;
+          }
+          lines.push_back(value.substr(start, at - start));
+          start = at + kLineBreak.size();
+        }
+        if (lines.size() > 1 && lines.back().empty()) lines.pop_back();
+        out = indent() + "[" + tag + "]" + lines[0];
+        for (size_t i = 1; i < lines.size(); ++i) out += kLineBreak + indent() + lines[i];
+        out += "[end]";
+        break;
+      }
+    }
+    sink_(codec::Utf8ToCp1252(out + kLineBreak));
+  }
+
+  void Glied(const char* type, int width) {
+    WriteTag(Tag::Begin, "LVGlied");
+    WriteTag(Tag::Value, "Typ", type);
+    WriteTag(Tag::Value, "Laenge", " " + std::to_string(width));
+    WriteTag(Tag::End, "LVGlied");
+  }
+
+  static std::string Money(double value) { return vb::Format(static_cast<double>(Cents(value)) / 100, "0.00"); }
+
+  void Position(const std::string& section) {
+    const std::string value = ProfileGetValue(section, "Position", "", 32, project_);
+    std::string number, kind;
+    SplitPosition(value, number, kind);
+    const std::string key = PosSortKey(value);
+    const std::string oz = key.empty() ? std::string() : key.substr(0, key.size() - 1);
+    for (int k = 0; k <= 4; ++k) {
+      const size_t len = static_cast<size_t>(LevelLength(widths_, k));
+      if (lastOz_.substr(0, std::min(len, lastOz_.size())) != oz.substr(0, std::min(len, oz.size()))) {
+        while (open_ > k) {
+          WriteTag(Tag::End, "LVBereich");
+          --open_;
+        }
+        for (int level = open_; level <= 4; ++level) {
+          if (widths_[static_cast<size_t>(level)] <= 0) continue;
+          WriteTag(Tag::Begin, "LVBereich");
+          WriteTag(Tag::Value, "OZ", oz.substr(0, static_cast<size_t>(LevelLength(widths_, level))));
+          WriteTag(Tag::Value, "Bez", "Ebene" + std::to_string(open_ + 1));
+          ++open_;
+        }
+        break;
+      }
+    }
+    lastOz_ = oz.substr(0, std::min<size_t>(20, oz.size()));
+
+    const std::string quantityText = ProfileGetValue(section, "Anzahl", "", 20, project_);
+    const double quantity =
+        StoredNumber(ProfileGetValue(section, "Anzahl", "1", 16, project_), 1, "Anzahl", number);
+    const double total = StoredNumber(ProfileGetValue(section, "Preis", "", 32, project_), 0, "Preis", number);
+    const double unit = UnitPriceOf(total, quantity, number);
+    if (kind == "N") alternative_ = 0;
+    WriteTag(Tag::Begin, "Position");
+    WriteTag(Tag::Value, "OZ", oz);
+    if (kind == "A") {
+      WriteTag(Tag::Value, "ZZGruppeNr", std::to_string(alternative_++));
+      WriteTag(Tag::Value, "Bedarf", "M");
+      WriteTag(Tag::Value, "ZZLfdNr", "0");
+    }
+    if (kind == "a" || kind == "E") WriteTag(Tag::Value, "Bedarf", "E");
+    WriteTag(Tag::Value, "Menge", quantityText);
+    WriteTag(Tag::Value, "ME", "St");
+    WriteTag(Tag::Value, "EP", Money(unit));
+    WriteTag(Tag::Value, "GB", Money(total));
+    WriteTag(Tag::Begin, "Beschreibung");
+    WriteTag(Tag::Value, "Langtext", LowerMidWordCaps(LongText(project_, section)));
+    WriteTag(Tag::End, "Beschreibung");
+    WriteTag(Tag::End, "Position");
+  }
+
+  std::string project_;
+  const fsys::ByteSink& sink_;
+  std::array<int, 6> widths_{};
+  int depth_ = 0, begins_ = 0, values_ = 0, open_ = 0, alternative_ = 0;
+  std::string lastOz_;
+};
+
+}  // namespace
+
+std::string Gaeb90OrdinalNumber(const std::string& number) {
+  std::string rest = number, oz;
+  for (size_t level = 0; level < 5; ++level) {
+    const size_t dot = rest.find('.');
+    if (dot == std::string::npos) break;
+    oz += AtLeast(rest.substr(0, dot), LevelWidths[level]);
+    rest = rest.substr(dot + 1);
+  }
+  oz += AtLeast(rest, LevelWidths[5]);
+  return Fit(oz, 9, '0');
+}
+
+std::string Gaeb90Mask() {
+  const char* marks = "12345P";
+  std::string mask;
+  for (size_t level = 0; level < 6; ++level) mask += std::string(static_cast<size_t>(std::max(0, LevelWidths[level])), marks[level]);
+  return Fit(mask, 9, '0');
+}
+
+void WriteGaeb90(const std::string& project, const std::string& path) {
+  CalcPosWidths(project);
+  BuildReuseTable(project);
+  fsys::ReplaceFileWith(path, [&](const fsys::ByteSink& sink) { Gaeb90Writer(project, sink).Run(); });
+}
+
+void WriteGaeb2000(const std::string& project, const std::string& path) {
+  CalcPosWidths(project);
+  BuildReuseTable(project);
+  fsys::ReplaceFileWith(path, [&](const fsys::ByteSink& sink) { Gaeb2000Writer(project, sink).Run(); });
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The two GAEB bills of quantities of the tender text tool, exchange phase
+// 81: GAEB DA 1990 as fixed 80-column records in code page 850, GAEB 2000
+// as tagged text in Windows-1252. Both take the filtered, sorted positions,
+// group them by the levels of their dotted numbers and write each long text
+// once for all positions that share its text number. The file is replaced
+// only when it is complete; an error leaves the old file (or none) and is
+// raised to the caller.
+#include <string>
+
+// The ordinal number of a position number in the fixed record form: every
+// level with at least its width in digits, padded with "0" to nine.
+std::string Gaeb90OrdinalNumber(const std::string& number);
+// The mask of the header record: "1" width-0 times ... "P" width-5 times.
+std::string Gaeb90Mask();
+
+void WriteGaeb90(const std::string& project, const std::string& path);
+void WriteGaeb2000(const std::string& project, const std::string& path);
