@@ -133,9 +133,11 @@ void CheckGaeb2000(const std::string& bytes) {
       ++begins;
     } else if (rest.rfind("#end[", 0) == 0) {
       ASSERT_FALSE(stack.empty()) << l;
+      const std::string name = stack.back();
       stack.pop_back();
       EXPECT_EQ(lead, 2 * stack.size()) << l;
-      ASSERT_EQ(rest.rfind("#end[" + std::string() , 0), 0u);
+      // An end names the block it closes.
+      ASSERT_EQ(rest.rfind("#end[" + name + "]", 0), 0u) << l;
       if (stack.empty()) {
         EXPECT_EQ(rest, "#end[GAEB]" + std::to_string(begins) + "|" + std::to_string(values));
       }
