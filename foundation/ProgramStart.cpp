@@ -55,6 +55,14 @@ std::string FindSettingsFolder() {
   return os::MapPath(folder);
 }
 
+std::string SettingsFolderAndLanguage() {
+  const std::string folder = FindSettingsFolder();
+  gProgramIni = folder + "/" + os::ExeName() + ".INI";
+  const std::string suiteIni = folder + "/VTM_DIM.INI";
+  const std::string suiteLanguage = IniGetValue("GLOBAL", "LANGUAGE", "de", 0, suiteIni);
+  return IniGetValue(GetUser(), "LANGUAGE", suiteLanguage, 0, suiteIni);
+}
+
 void PrepareHelpFile(const std::string& stem, const std::string& language) {
   std::string systemDrive = vb::UCase(os::GetEnv("SYSTEMDRIVE"));
   if (systemDrive.empty()) systemDrive = "C:";

@@ -18,6 +18,13 @@ bool IsRepricingRun(const std::string& arguments);
 // missing; the result is a file-system path.
 std::string FindSettingsFolder();
 
+// The first step of a dimensioning program's start: the settings folder
+// found (FindSettingsFolder), gProgramIni set to the program's settings
+// file there, and the language the user chose returned: [<user>] LANGUAGE
+// of the suite settings VTM_DIM.INI over its [GLOBAL] LANGUAGE, "de" when
+// neither names one.
+std::string SettingsFolderAndLanguage();
+
 // The command line of a program's Main: " -vy path" names the project the
 // main window opens on; " -pu path" re-prices that project without a
 // window through `reprice` (which gets gProjectFile set and returns the

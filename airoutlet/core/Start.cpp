@@ -44,12 +44,7 @@ int Main(const std::string& arguments, bool startedAsServer) {
 }
 
 void StartProgram() {
-  const std::string folder = FindSettingsFolder();
-  gProgramIni = folder + "/" + os::ExeName() + ".INI";
-
-  const std::string suiteIni = folder + "/VTM_DIM.INI";
-  const std::string suiteLanguage = IniGetValue("GLOBAL", "LANGUAGE", "de", 0, suiteIni);
-  const std::string language = IniGetValue(GetUser(), "LANGUAGE", suiteLanguage, 0, suiteIni);
+  const std::string language = SettingsFolderAndLanguage();
 
   PrepareHelpFile("ARXDIM", language);
   ui::SetWhatsThisHandler(HelpTopic);

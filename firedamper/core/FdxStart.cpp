@@ -53,12 +53,7 @@ bool StartProgram() {
       SortSettings.SortKey[static_cast<size_t>(i)] = 13;
       SortSettings.SortDir[static_cast<size_t>(i)] = 1;
     }
-    const std::string folder = FindSettingsFolder();
-    gProgramIni = folder + "/" + os::ExeName() + ".INI";
-
-    const std::string suiteIni = folder + "/VTM_DIM.INI";
-    const std::string suiteLanguage = IniGetValue("GLOBAL", "LANGUAGE", "de", 0, suiteIni);
-    const std::string language = IniGetValue(GetUser(), "LANGUAGE", suiteLanguage, 0, suiteIni);
+    const std::string language = SettingsFolderAndLanguage();
 
     PrepareHelpFile("FDXDIM", language);
     fdx::SetPriceFile(repricing::ProjectPriceFile(DefaultPriceListName()));

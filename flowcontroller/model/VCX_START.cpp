@@ -121,11 +121,7 @@ int Main(const std::string& arguments, bool startedAsServer) {
 
 bool StartProgram() {
   try {
-    const std::string folder = FindSettingsFolder();
-    gProgramIni = folder + "/" + os::ExeName() + ".INI";
-    const std::string suiteIni = folder + "/VTM_DIM.INI";
-    const std::string suiteLanguage = IniGetValue("GLOBAL", "LANGUAGE", "de", 0, suiteIni);
-    const std::string language = IniGetValue(GetUser(), "LANGUAGE", suiteLanguage, 0, suiteIni);
+    const std::string language = SettingsFolderAndLanguage();
     PrepareHelpFile(kProgram, language);
     SetPriceFile(repricing::ProjectPriceFile());
     SetLanguage(language, LanguageFile());

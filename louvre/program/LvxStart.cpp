@@ -100,11 +100,7 @@ void SetMainWindowOpener(std::function<void()> open) { g_openMainWindow = std::m
 
 bool StartProgram() {
   try {
-    const std::string folder = FindSettingsFolder();
-    gProgramIni = folder + "/" + os::ExeName() + ".INI";
-    const std::string suiteIni = folder + "/VTM_DIM.INI";
-    const std::string suiteLanguage = IniGetValue("GLOBAL", "LANGUAGE", "de", 0, suiteIni);
-    const std::string language = IniGetValue(GetUser(), "LANGUAGE", suiteLanguage, 0, suiteIni);
+    const std::string language = SettingsFolderAndLanguage();
     PrepareHelpFile("LVXDIM", language);
     ui::SetWhatsThisHandler(HelpTopic);
     SetPriceFile(repricing::ProjectPriceFile());
