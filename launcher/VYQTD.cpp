@@ -5,7 +5,7 @@
 #include "foundation/SmallIcons.h"
 #include "launcher/LauncherStart.h"
 #include "foundation/modIniIO.h"
-#include "launcher/GETFINFO.h"
+#include "foundation/GETFINFO.h"
 #include "launcher/MDIForm1.h"
 #include "launcher/PRUPD.h"
 #include "launcher/frmPrDat.h"

@@ -1,5 +1,7 @@
 #include "platform/timers.h"
 
+#include "platform/eventhooks.h"
+
 #include <algorithm>
 #include <chrono>
 #include <deque>
@@ -18,6 +20,8 @@ struct Loop {
   std::vector<std::int32_t> timers;  // window handles, in creation order
   bool virtualClock = false;
   std::int64_t virtualNow = 0;
+  std::vector<std::pair<int, std::function<void()>>> hooks;  // in the order added
+  int nextHook = 1;
 };
 
 Loop& L() {
@@ -144,6 +148,29 @@ void ProcessEvents() {
     Timer* t = TimerFromHwnd(id);
     if (t && t->Running() && t->DueAt() <= now) TimerAccess::Tick(*t, now);
   }
+  // A hook may remove itself or another one while it runs.
+  for (int id : [&] {
+         std::vector<int> ids;
+         for (const auto& h : loop.hooks) ids.push_back(h.first);
+         return ids;
+       }()) {
+    auto it = std::find_if(loop.hooks.begin(), loop.hooks.end(), [&](const auto& h) { return h.first == id; });
+    if (it == loop.hooks.end()) continue;
+    std::function<void()> hook = it->second;
+    hook();
+  }
+}
+
+int AddEventHook(std::function<void()> hook) {
+  EnsureInstalled();
+  Loop& loop = L();
+  loop.hooks.emplace_back(loop.nextHook, std::move(hook));
+  return loop.nextHook++;
+}
+
+void RemoveEventHook(int id) {
+  auto& v = L().hooks;
+  v.erase(std::remove_if(v.begin(), v.end(), [&](const auto& h) { return h.first == id; }), v.end());
 }
 
 // ---- Timer ------------------------------------------------------------------------

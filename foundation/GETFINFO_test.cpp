@@ -1,5 +1,5 @@
 // The accepted project versions read from a program file's version block.
-#include "launcher/GETFINFO.h"
+#include "foundation/GETFINFO.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +41,6 @@ TEST(ParseVersionText, FindsTheNamedItemOrGivesTheDefault) {
   // A program path ending in ".EXE" names the executable without it.
   ProgramWith(dir, "ARX_DIM", {{"Comments", "FV=V1.0-V1.1"}});
   EXPECT_EQ(ParseVersionText(dir.path() + "\\ARX_DIM.EXE", "FV", "V1.0-V1.0"), "V1.0-V1.1");
-  // The launcher as built.
-  EXPECT_EQ(ParseVersionText(VTM_DIM_PATH, "FV", "V1.0-V1.0"), "V1.0-V1.1");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "launcher/GETFINFO.h"
+#include "foundation/GETFINFO.h"
 
 #include "foundation/modIniIO.h"
 #include "platform/os.h"

@@ -1,0 +1,227 @@
+#include "platform/http/http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/eventhooks.h"
+
+namespace net {
+namespace {
+
+// libcurl's global set-up, once per process before the first handle.
+void EnsureCurl() {
+  static const bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
+  (void)done;
+}
+
+std::string Lower(std::string_view s) {
+  std::string r(s);
+  for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return r;
+}
+
+}  // namespace
+
+struct HttpTransfer::Impl {
+  HttpTransfer* owner = nullptr;
+  CURLM* multi = nullptr;
+  CURL* easy = nullptr;
+  curl_slist* proxyHeaders = nullptr;
+  bool running = false;
+  int hook = 0;
+  char error[CURL_ERROR_SIZE] = {};
+
+  // The response being received.
+  std::string headers;   // lines of the last header block, CR LF each
+  std::string body;
+  std::size_t read = 0;  // bytes of body handed out by GetChunk
+  bool declared = false;
+  bool tooLong = false;
+  int status = 0;
+  std::string info;
+
+  ~Impl() { Stop(); if (multi) curl_multi_cleanup(multi); }
+
+  void Stop() {
+    if (hook) { ui::RemoveEventHook(hook); hook = 0; }
+    if (easy) {
+      curl_multi_remove_handle(multi, easy);
+      curl_easy_cleanup(easy);
+      easy = nullptr;
+    }
+    if (proxyHeaders) { curl_slist_free_all(proxyHeaders); proxyHeaders = nullptr; }
+    running = false;
+  }
+
+  static size_t OnHeader(char* data, size_t size, size_t n, void* self) {
+    auto* d = static_cast<Impl*>(self);
+    std::string line(data, size * n);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    // Each response (an interim one, a proxy's answer to CONNECT, the
+    // server's) begins a header block of its own: only the last counts.
+    if (line.compare(0, 5, "HTTP/") == 0) {
+      d->headers.clear();
+      d->declared = false;
+    }
+    if (line.empty()) return size * n;
+    d->headers += line + "\r\n";
+    if (Lower(line).compare(0, 15, "content-length:") == 0) d->declared = true;
+    return size * n;
+  }
+
+  static size_t OnBody(char* data, size_t size, size_t n, void* self) {
+    auto* d = static_cast<Impl*>(self);
+    const std::size_t len = size * n;
+    if (!d->declared && static_cast<std::int64_t>(d->body.size() + len) > kUndeclaredLengthLimit) {
+      d->tooLong = true;
+      return 0;  // aborts the transfer
+    }
+    d->body.append(data, len);
+    return len;
+  }
+};
+
+HttpTransfer::HttpTransfer() : impl_(std::make_unique<Impl>()) {
+  EnsureCurl();
+  impl_->owner = this;
+  impl_->multi = curl_multi_init();
+}
+
+HttpTransfer::~HttpTransfer() = default;
+
+void HttpTransfer::Execute(std::string_view proxyHeaders) {
+  Impl& d = *impl_;
+  d.Stop();
+  d.headers.clear();
+  d.body.clear();
+  d.read = 0;
+  d.declared = false;
+  d.tooLong = false;
+  d.status = 0;
+  d.info.clear();
+  d.error[0] = '\0';
+
+  CURL* e = curl_easy_init();
+  d.easy = e;
+  curl_easy_setopt(e, CURLOPT_URL, URL.c_str());
+  curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, d.error);
+  curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Impl::OnHeader);
+  curl_easy_setopt(e, CURLOPT_HEADERDATA, &d);
+  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Impl::OnBody);
+  curl_easy_setopt(e, CURLOPT_WRITEDATA, &d);
+  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, 30L);
+  // A server that stops sending: less than one byte a second for a minute.
+  curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, 60L);
+  // The certificate and the name are always checked.
+  curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!CaFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, CaFile.c_str());
+  // An empty proxy also keeps libcurl from taking one from the environment.
+  curl_easy_setopt(e, CURLOPT_PROXY, Proxy.c_str());
+  curl_easy_setopt(e, CURLOPT_HEADEROPT, static_cast<long>(CURLHEADER_SEPARATE));
+  std::string_view rest = proxyHeaders;
+  while (!rest.empty()) {
+    const std::size_t cut = rest.find_first_of("\r\n");
+    std::string line(rest.substr(0, cut));
+    rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
+    if (!line.empty()) d.proxyHeaders = curl_slist_append(d.proxyHeaders, line.c_str());
+  }
+  if (d.proxyHeaders) curl_easy_setopt(e, CURLOPT_PROXYHEADER, d.proxyHeaders);
+  // No "Expect" or other additions: a plain GET.
+  curl_multi_add_handle(d.multi, e);
+  d.running = true;
+  d.hook = ui::AddEventHook([this] { Poll(); });
+}
+
+bool HttpTransfer::StillExecuting() const { return impl_->running; }
+
+void HttpTransfer::Cancel() {
+  if (!impl_->running) return;
+  impl_->Stop();
+  impl_->info = "Abgebrochen";
+}
+
+void HttpTransfer::Poll(int waitMs) {
+  Impl& d = *impl_;
+  if (!d.running) return;
+  int active = 0;
+  curl_multi_poll(d.multi, nullptr, 0, std::max(0, waitMs), nullptr);
+  curl_multi_perform(d.multi, &active);
+  int left = 0;
+  CURLMsg* msg = nullptr;
+  CURLcode result = CURLE_OK;
+  bool finished = false;
+  while ((msg = curl_multi_info_read(d.multi, &left))) {
+    if (msg->msg == CURLMSG_DONE && msg->easy_handle == d.easy) {
+      result = msg->data.result;
+      finished = true;
+    }
+  }
+  if (!finished) return;
+
+  long code = 0;
+  curl_easy_getinfo(d.easy, CURLINFO_RESPONSE_CODE, &code);
+  long connectCode = 0;
+  curl_easy_getinfo(d.easy, CURLINFO_HTTP_CONNECTCODE, &connectCode);
+  int state = kResponseCompleted;
+  if (result == CURLE_OK) {
+    d.status = static_cast<int>(code);
+  } else if (connectCode >= 300 && code == 0) {
+    // The proxy refused the tunnel (a 407 asking for log-in): its answer
+    // is the response the program reads, without a body.
+    d.status = static_cast<int>(connectCode);
+    d.body.clear();
+  } else {
+    state = kError;
+    d.status = static_cast<int>(code);
+    if (d.tooLong)
+      d.info = "Antwort ohne Längenangabe über " + std::to_string(kUndeclaredLengthLimit) + " Bytes";
+    else
+      d.info = d.error[0] ? d.error : curl_easy_strerror(result);
+  }
+  if (state == kResponseCompleted) {
+    const std::size_t eol = d.headers.find("\r\n");
+    d.info = d.headers.substr(0, eol);
+  }
+  d.Stop();
+  if (StateChanged) StateChanged(state);
+}
+
+std::string HttpTransfer::GetHeader() const { return impl_->headers; }
+
+std::string HttpTransfer::GetHeader(std::string_view name) const {
+  const std::string want = Lower(name) + ":";
+  std::string_view rest = impl_->headers;
+  while (!rest.empty()) {
+    const std::size_t eol = rest.find("\r\n");
+    const std::string_view line = rest.substr(0, eol);
+    rest = eol == std::string_view::npos ? std::string_view() : rest.substr(eol + 2);
+    if (Lower(line.substr(0, want.size())) != want) continue;
+    std::string_view value = line.substr(want.size());
+    while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
+    return std::string(value);
+  }
+  return "";
+}
+
+int HttpTransfer::Status() const { return impl_->status; }
+
+std::string HttpTransfer::GetChunk(std::size_t maxBytes) {
+  Impl& d = *impl_;
+  const std::size_t n = std::min(maxBytes, d.body.size() - d.read);
+  std::string chunk = d.body.substr(d.read, n);
+  d.read += n;
+  return chunk;
+}
+
+std::string HttpTransfer::ResponseInfo() const { return impl_->info; }
+
+}  // namespace net

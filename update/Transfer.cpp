@@ -1,0 +1,188 @@
+#include "update/Transfer.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+
+#include "platform/fileio.h"
+#include "platform/frontend.h"
+#include "platform/http/digest.h"
+#include "platform/os.h"
+#include "platform/timers.h"
+#include "platform/vbconvert.h"
+#include "platform/vberror.h"
+#include "platform/vbformat.h"
+#include "platform/vbstring.h"
+
+namespace {
+
+// The clock of the classic Now: whole seconds.
+std::int64_t NowSeconds() { return ui::TickCount() / 1000; }
+
+std::string TwoDigits(std::int64_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+}  // namespace
+
+std::int64_t LocalFileSize(const std::string& path) {
+  try {
+    return os::FileExists(path) ? os::FileLen(path) : 0;
+  } catch (const vb::Error&) {
+    return 0;
+  }
+}
+
+UpdateTransfer::UpdateTransfer() {
+  Inet1.StateChanged = [this](int state) { Inet1_StateChanged(state); };
+}
+
+void UpdateTransfer::Execute() {
+  if (ProxyHeader.empty())
+    Inet1.Execute();
+  else
+    Inet1.Execute(ProxyHeader);
+}
+
+void UpdateTransfer::GetUrl(const std::string& url) {
+  Inet1.URL = url;
+  // Each request may be repeated once; a mark left by the request before
+  // (whose repeat worked) does not use that up.
+  Inet1.Tag.clear();
+  ReceiveBuffer.clear();
+  BytesRead = 0;
+  ContentLength = -1;
+  TransferDone = false;
+  failed_ = false;
+  partialUndeclared_ = false;
+  if (DoneSize == 0) StartTime = NowSeconds();
+  Execute();
+  // The control raises one state event per request; after it the request
+  // is finished unless a retry started, so the wait cannot hang on a
+  // request that ended without setting TransferDone.
+  while (Inet1.StillExecuting() || !TransferDone) {
+    ui::DoEvents();
+    if (!Inet1.StillExecuting() && !TransferDone) break;
+  }
+}
+
+void UpdateTransfer::Inet1_StateChanged(int State) {
+  switch (State) {
+    case net::HttpTransfer::kResponseCompleted: {
+      if (handling_) return;
+      handling_ = true;
+      if (ContentLength == -1) {
+        ResponseHeaders = Inet1.GetHeader();
+        const std::string declared = Inet1.GetHeader("Content-length");
+        ContentLength = declared.empty() ? 0 : std::max<std::int64_t>(0, std::atoll(declared.c_str()));
+        if (ContentLength >= 1) ReceiveBuffer.reserve(static_cast<std::size_t>(
+                                    std::min<std::int64_t>(ContentLength, net::HttpTransfer::kUndeclaredLengthLimit)));
+      }
+      for (;;) {
+        ui::DoEvents();
+        const std::string chunk = Inet1.GetChunk(2048);
+        if (chunk.empty()) {
+          if (ContentLength == 0) ContentLength = BytesRead;
+        } else {
+          ReceiveBuffer += chunk;
+          BytesRead += static_cast<std::int64_t>(chunk.size());
+        }
+        ShowProgress();
+        if (chunk.empty()) break;
+      }
+      TransferDone = ContentLength == BytesRead;
+      handling_ = false;
+      break;
+    }
+    case net::HttpTransfer::kError:
+      Show(aktStat, Inet1.ResponseInfo());
+      failed_ = true;
+      // An answer of undeclared length that broke off after some data.
+      partialUndeclared_ = !Inet1.GetHeader().empty() && Inet1.GetHeader("Content-length").empty() &&
+                           !Inet1.GetChunk(1).empty();
+      TransferDone = true;
+      break;
+    case net::HttpTransfer::kDisconnected:
+      Show(aktStat, Inet1.ResponseInfo());
+      TransferDone = ContentLength == BytesRead;
+      break;
+    default:
+      return;
+  }
+  AfterState();
+}
+
+void UpdateTransfer::AfterState() {
+  if (!TransferDone || !partialUndeclared_) return;
+  // A broken answer of undeclared length is asked for once more, afresh:
+  // an empty buffer and counters, and the same headers (the proxy log-in
+  // too), so the repeat neither appends to the broken data nor loses its
+  // way through the proxy.
+  if (Inet1.Tag == "*") {
+    Inet1.Tag.clear();
+    return;
+  }
+  Inet1.Tag = "*";
+  ReceiveBuffer.clear();
+  BytesRead = 0;
+  ContentLength = -1;
+  TransferDone = false;
+  failed_ = false;
+  partialUndeclared_ = false;
+  Execute();
+}
+
+void UpdateTransfer::ShowProgress() {
+  if (ContentLength <= 0) return;
+  const double pct = vb::Round(static_cast<double>(BytesRead) * 100.0 / static_cast<double>(ContentLength), 2);
+  std::string text = vb::Format(pct, "##0.00") + "%";
+  const std::int64_t elapsed = NowSeconds() - StartTime;
+  if (elapsed > 0 && BytesRead < ContentLength) {
+    const std::int64_t total = TotalSize != 0 ? TotalSize : ContentLength;
+    const double left = static_cast<double>(elapsed) * static_cast<double>(total - BytesRead - DoneSize) /
+                        static_cast<double>(total);
+    // As a time of day, to the nearest second.
+    std::int64_t s = static_cast<std::int64_t>(left + 0.5);
+    if (s < 0) s = 0;
+    s %= 86400;
+    text += " (" + TwoDigits(s / 3600) + ":" + TwoDigits(s / 60 % 60) + ":" + TwoDigits(s % 60) + "s )";
+  }
+  Show(actProgress, text);
+}
+
+bool UpdateTransfer::DownloadToFile(const std::string& url, const std::string& target, const ExpectedFile& expect) {
+  GetUrl(url);
+  bool result = false;
+  // Only a whole answer of status 200 replaces a file: an error page, a
+  // broken transfer or data that differ from the list never do.
+  const bool whole = !failed_ && Inet1.Status() == 200 && ContentLength >= 1 && BytesRead == ContentLength;
+  const bool asListed = (!expect.size || *expect.size == BytesRead) &&
+                        (expect.sha256.empty() || vb::LCase(expect.sha256) == net::Sha256Hex(ReceiveBuffer));
+  if (whole && asListed) {
+    try {
+      // A read-only file is replaced as well (its attributes set to normal
+      // first); the new file keeps the old one's other permissions.
+      struct stat st;
+      const std::string onDisk = os::MapPath(target);
+      if (::stat(onDisk.c_str(), &st) == 0 && !(st.st_mode & S_IWUSR)) ::chmod(onDisk.c_str(), st.st_mode | S_IWUSR);
+      const std::string& data = ReceiveBuffer;
+      fsys::ReplaceFileWith(target, [&data](const fsys::ByteSink& sink) {
+        for (std::size_t at = 0; at < data.size(); at += 1 << 20) sink(std::string_view(data).substr(at, 1 << 20));
+      });
+      result = true;
+    } catch (const vb::Error& e) {
+      Show(aktInput, e.Description() + "\r\nZiel=" + target);
+      result = false;
+    }
+  }
+  ReceiveBuffer.assign(1, '\0');
+  return result;
+}
+
+void UpdateTransfer::CancelForClose() {
+  if (!Inet1.StillExecuting()) return;
+  Inet1.Cancel();
+  ui::DoEvents();
+  Show(aktStat, Inet1.ResponseInfo());
+  TransferDone = true;
+  failed_ = true;
+  ui::DoEvents();
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The transfer layer of the update window: one GET at a time through the
+// transfer control Inet1, the body read in chunks of 2048 bytes while a
+// percentage and a time figure are shown, and written to a file only when
+// the answer is whole and as the file list describes it.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/http/http.h"
+
+// Length of the file at path in bytes; 0 when there is none.
+std::int64_t LocalFileSize(const std::string& path);
+
+// What the file list says of a file to be written; an answer that differs
+// writes nothing.
+struct ExpectedFile {
+  std::optional<std::int64_t> size;  // the list's SIZE
+  std::string sha256;                // the list's SHA256 (hex, any case); "" when not given
+};
+
+class UpdateTransfer {
+ public:
+  UpdateTransfer();
+
+  // The window's labels: aktStat (status), aktInput (input), actProgress.
+  std::function<void(const std::string&)> aktStat;
+  std::function<void(const std::string&)> aktInput;
+  std::function<void(const std::string&)> actProgress;
+
+  net::HttpTransfer Inet1;
+
+  // Transfer state.
+  std::string ReceiveBuffer;
+  std::int64_t BytesRead = 0;
+  std::int64_t ContentLength = -1;
+  bool TransferDone = false;
+  std::int64_t StartTime = 0;  // seconds of the forms clock
+  std::string ResponseHeaders;
+  std::string ProxyHeader;
+  // The run's byte counts, which feed the time figure.
+  std::int64_t TotalSize = 0;
+  std::int64_t DoneSize = 0;
+
+  // Runs one GET and returns when it is finished.
+  void GetUrl(const std::string& url);
+  // GET into ReceiveBuffer, then the file replaced by what came: only from
+  // a complete 200 answer that matches `expect`; the old file stays
+  // otherwise. True when the file was written.
+  bool DownloadToFile(const std::string& url, const std::string& target, const ExpectedFile& expect = {});
+  // The state-change event of the control.
+  void Inet1_StateChanged(int State);
+  // The window closes while a transfer runs: the request is stopped.
+  void CancelForClose();
+  // Whether the last request ended in an error (state 11).
+  bool Failed() const { return failed_; }
+
+ private:
+  void Show(const std::function<void(const std::string&)>& label, const std::string& text) {
+    if (label) label(text);
+  }
+  void ShowProgress();
+  void AfterState();
+  void Execute();
+
+  bool handling_ = false;
+  bool failed_ = false;
+  bool partialUndeclared_ = false;
+};

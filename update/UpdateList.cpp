@@ -1,0 +1,170 @@
+#include "update/UpdateList.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+#include <sys/stat.h>
+
+#include "foundation/modProfile.h"
+#include "platform/os.h"
+#include "platform/vbconvert.h"
+#include "update/LocalVersion.h"
+#include "update/Transfer.h"
+
+namespace {
+
+// A size from the list or a listing: a decimal number, whole bytes; what
+// is not a sensible size counts as none.
+std::int64_t SizeValue(const std::string& text) {
+  const double v = vb::Val(text);
+  if (!(v > 0) || v > 9.0e18) return 0;
+  return static_cast<std::int64_t>(std::llround(v));
+}
+
+// The resolved form of an existing folder; "" when it cannot be resolved.
+std::string Resolved(const std::string& folder) {
+  char* r = ::realpath(os::MapPath(folder).c_str(), nullptr);
+  if (!r) return "";
+  std::string s = r;
+  std::free(r);
+  return s;
+}
+
+}  // namespace
+
+bool IsPlainFileName(const std::string& name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  for (const unsigned char c : name)
+    if (c == '\\' || c == '/' || c == ':' || c < 0x20) return false;
+  return true;
+}
+
+std::string SafeTarget(const std::string& programFolder, const std::string& subFolder, const std::string& name) {
+  if (!IsPlainFileName(name)) return "";
+  const std::string sub = os::FoldCase(subFolder);
+  if (!sub.empty() && sub != "KATALOG" && sub != "IMAGES") return "";
+  const std::string base = Resolved(programFolder);
+  if (base.empty()) return "";
+  std::string dir = base;
+  if (!sub.empty()) {
+    dir = Resolved(base + "/" + subFolder);
+    // The folder, links followed, must be the program folder's own.
+    const std::size_t cut = dir.find_last_of('/');
+    if (dir.empty() || cut == std::string::npos || dir.substr(0, cut) != base ||
+        os::FoldCase(dir.substr(cut + 1)) != sub)
+      return "";
+  }
+  return dir + "/" + name;
+}
+
+std::string SizeText(std::int64_t sum) {
+  if (sum <= 0) return "";
+  static const char* const units[] = {"B", "kB", "MB", "GB", "TB"};
+  int unit = 0;
+  while (sum > 1024 && unit < 4) {
+    sum /= 1024;
+    ++unit;
+  }
+  return std::to_string(sum) + " " + units[unit];
+}
+
+std::int64_t ClustersOf(std::int64_t bytes, std::int64_t clusterSize) {
+  if (bytes <= 0 || clusterSize <= 0) return 0;
+  return (bytes + clusterSize - 1) / clusterSize;
+}
+
+void UpdateComparison::FillFromList(UpdateEntry& row, const std::string& name) const {
+  row.ServerVersion = ProfileGetValue(name, std::string("VER"), std::string(), 16, TempFile);
+  row.ServerSize = SizeValue(ProfileGetValue(name, std::string("SIZE"), std::string(), 32, TempFile));
+  row.Dependencies = ProfileGetValue(name, std::string("DEP"), std::string(), 128, TempFile);
+  row.Sha256 = ProfileGetValue(name, std::string("SHA256"), std::string(), 65, TempFile);
+}
+
+void UpdateComparison::CompareFolder(const std::string& programFolder) {
+  Rows.assign(1, UpdateEntry{});
+  lstFiles.clear();
+  for (const std::string& file : os::Dir(programFolder, "*")) {
+    UpdateEntry row;
+    row.EntryName = os::FoldCase(file);
+    lstFiles.push_back(row.EntryName);
+    row.LocalVersion = GetLocalVersion(programFolder + "/" + file);
+    FillFromList(row, row.EntryName);
+    row.LocalSize = LocalFileSize(programFolder + "/" + file);
+    row.Selected = row.ServerVersion > row.LocalVersion;
+    Rows.push_back(row);
+  }
+}
+
+void UpdateComparison::AddFileEntry(const std::string& name) {
+  if (!IsPlainFileName(name)) return;
+  const std::string key = os::FoldCase(name);
+  for (std::size_t i = 1; i < Rows.size(); ++i)
+    if (os::FoldCase(Rows[i].EntryName) == key) return;
+  UpdateEntry row;
+  lstFiles.push_back(name);
+  row.EntryName = name;
+  FillFromList(row, name);
+  row.Selected = true;
+  Rows.push_back(row);
+}
+
+void UpdateComparison::ResolveDependencies() {
+  for (std::size_t i = 1; i < Rows.size(); ++i) {
+    const std::string deps = Rows[i].Dependencies;
+    std::size_t at = 0;
+    while (at <= deps.size()) {
+      const std::size_t blank = deps.find(' ', at);
+      AddFileEntry(deps.substr(at, blank == std::string::npos ? std::string::npos : blank - at));
+      if (blank == std::string::npos) break;
+      at = blank + 1;
+    }
+    const UpdateEntry& row = Rows[i];
+    if (row.Selected) {
+      TotalSize += row.ServerSize;
+      NumFreeClus -= ClustersOf(row.ServerSize, ClusSz);
+      NumFreeClus += ClustersOf(row.LocalSize, ClusSz);
+    }
+  }
+}
+
+std::string UpdateComparison::CompareListing(const std::string& programFolder, const std::string& folder,
+                                             const std::string& listing, std::string& list) const {
+  std::int64_t sum = 0;
+  std::size_t at = 0;
+  while (at < listing.size()) {
+    std::size_t eol = listing.find('\n', at);
+    if (eol == std::string::npos) eol = listing.size();
+    std::string line = listing.substr(at, eol - at);
+    at = eol + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::size_t semi = line.find(';');
+    if (semi == std::string::npos) continue;  // not a listing line
+    const std::string name = line.substr(0, semi);
+    if (!IsPlainFileName(name)) continue;
+    const std::int64_t size = SizeValue(line.substr(semi + 1));
+    if (size != LocalFileSize(programFolder + "/" + folder + "/" + name)) {
+      sum += size;
+      list += ";" + name;
+    }
+  }
+  return SizeText(sum);
+}
+
+bool UpdateComparison::DownloadFiles(UpdateTransfer& t, const std::string& base, const std::string& programFolder,
+                                     const std::string& ownName) {
+  for (std::size_t i = 1; i < Rows.size(); ++i) {
+    const UpdateEntry& row = Rows[i];
+    if (!row.Selected) continue;
+    const std::string key = os::FoldCase(row.EntryName);
+    const std::string own = os::FoldCase(ownName);
+    const bool isOwn = key == own || key.rfind(own + ".EXE", 0) == 0;
+    const std::string target = SafeTarget(programFolder, "", isOwn ? ownName + ".NEX" : row.EntryName);
+    if (target.empty()) return false;
+    if (!t.DownloadToFile(base + "/PorTaLs/" + row.EntryName, target, {row.ServerSize, row.Sha256})) return false;
+    // The launcher starts the new copy after its swap.
+    if (isOwn) ::chmod(target.c_str(), 0755);
+    t.DoneSize += row.ServerSize;
+  }
+  return true;
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The comparison of the update run: the server's file list against the
+// files of the program folder, the dependency closure with the size and
+// cluster balance, and the folder listings of KATALOG and IMAGES.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A name from the file list, a DEP value or a folder listing that may be
+// written: a plain file name, without a drive, "\" or "/", and not "." or
+// "..". Anything else would reach outside the folder it is written to.
+bool IsPlainFileName(const std::string& name);
+
+// The path `name` is written to in `folder` (the program folder, or its
+// KATALOG or IMAGES folder), checked after resolving links: "" when the
+// name is not a plain file name or the folder, resolved, lies elsewhere
+// than `programFolder` (resolved) or its KATALOG or IMAGES folder.
+std::string SafeTarget(const std::string& programFolder, const std::string& subFolder, const std::string& name);
+
+// "1024 B", "1 kB", ...: the sum divided by 1024 while it is above 1024;
+// "" when it is not above 0.
+std::string SizeText(std::int64_t sum);
+
+// The number of clusters `bytes` take (a size of 0 takes none).
+std::int64_t ClustersOf(std::int64_t bytes, std::int64_t clusterSize);
+
+struct UpdateEntry {
+  std::string EntryName;
+  std::string Dependencies;
+  std::string LocalVersion;
+  std::string ServerVersion;
+  std::int64_t LocalSize = 0;
+  std::int64_t ServerSize = 0;
+  bool Selected = false;
+  // The list's SHA256 of the server's file ("" when it gives none).
+  std::string Sha256;
+};
+
+class UpdateTransfer;
+
+class UpdateComparison {
+ public:
+  // Row 0 is an empty placeholder; rows 1.. in the order they were added.
+  std::vector<UpdateEntry> Rows{UpdateEntry{}};
+  // The lines of lstFiles (row i is line i - 1).
+  std::vector<std::string> lstFiles;
+  // The downloaded file list (INI syntax).
+  std::string TempFile;
+  std::int64_t ClusSz = 0;
+  std::int64_t NumFreeClus = 0;
+  std::int64_t TotalSize = 0;
+
+  // Step 5 of the start: one row per normal file of the program folder
+  // (names in upper case, sorted), selected when the server's version sorts
+  // after the installed one.
+  void CompareFolder(const std::string& programFolder);
+  // Adds a missing dependency as a selected row (a name that is not a
+  // plain file name is skipped).
+  void AddFileEntry(const std::string& name);
+  // The dependency closure (rows added on the way are walked too), the
+  // total size and the cluster balance.
+  void ResolveDependencies();
+  // The listing of a server folder against the local one: appends ";" and
+  // the name of every differing file to `list`; gives the size text.
+  std::string CompareListing(const std::string& programFolder, const std::string& folder,
+                             const std::string& listing, std::string& list) const;
+  // The files of the OK run: every selected row fetched from
+  // `base` & "/PorTaLs/" & name into the program folder, each only as the
+  // list describes it; the program's own file `ownName` (or ownName.EXE)
+  // is written as ownName.NEX, executable, never over the running one.
+  // Stops at the first file that fails. DoneSize grows by each file done.
+  bool DownloadFiles(UpdateTransfer& t, const std::string& base, const std::string& programFolder,
+                     const std::string& ownName);
+
+ private:
+  void FillFromList(UpdateEntry& row, const std::string& name) const;
+};
