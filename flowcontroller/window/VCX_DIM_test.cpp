@@ -430,3 +430,61 @@ TEST_F(VcxWindowTest, EveryKeyTheWindowLooksUpHasAText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VcxWindowTest, AnUnrequestedValueAboveItsLimitIsRedAndARequestedOneIsNot) {
+  VCX_DIM& w = Start();
+  ChooseType(w, vcx::kXT1);
+  vcx::SelectSize(vcx::kXT1, 0, -1, 0);
+  w.UpperLimit = {.V = 0, .dP = 300, .va = 10, .Lw = 45, .Lx = 45};
+  w.Evaluated = {.V = 500, .dP = 300.5, .va = 5, .Lw = 30, .Lx = 30, .L = 310};
+  w.Request = {};
+  w.AddErgebnisZeile();
+  w.Request.dP = 250;
+  w.AddErgebnisZeile();
+  for (int c : {6, 7, 8}) {
+    EXPECT_EQ(w.FGErgebnis.Cell(2, c).foreColor, 255) << c;
+    EXPECT_NE(w.FGErgebnis.Cell(3, c).foreColor, 255) << c;
+  }
+  EXPECT_NE(w.FGErgebnis.Cell(2, 9).foreColor, 255);
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 7), "300.5");
+}
+
+TEST_F(VcxWindowTest, TheStoredRowTurnsBoldAndItsColumnsTakeTheBoldWidth) {
+  VCX_DIM& w = Start();
+  ChooseType(w, vcx::kXT1);
+  vcx::SelectSize(vcx::kXT1, 0, -1, 0);
+  w.Evaluated = {.V = 123456, .dP = 40, .va = 5, .Lw = 30, .Lx = 30, .L = 310};
+  w.AddErgebnisZeile();
+  w.FGErgebnis.SetRow(2);
+  w.ZeileFett();
+  for (int c = 1; c < w.FGErgebnis.Cols(); ++c) EXPECT_TRUE(w.FGErgebnis.CellFont(2, c).bold) << c;
+  EXPECT_EQ(w.FGErgebnis.Row(), 2);
+  EXPECT_EQ(w.FGErgebnis.ColSel(), w.FGErgebnis.Cols() - 1);
+  w.SetFontBold(true);
+  const double bold = w.TextWidth("123456");
+  w.SetFontBold(false);
+  EXPECT_GE(w.FGErgebnis.ColWidth(12), bold);
+}
+
+TEST_F(VcxWindowTest, TheSortTextNamesTheThreeLevelsInOrder) {
+  VCX_DIM& w = Start();
+  SortSettings.SortKey = {12, 6, 13};
+  SortSettings.SortDir = {1, -1, 1};
+  w.ZeigeSortierung();
+  const std::string t = w.lblStatus.Caption();
+  const auto vol = t.find("Volumenstrom aufsteigend");
+  const auto dp = t.find("Druckdifferenz absteigend");
+  const auto kg = t.find("Gewicht aufsteigend");
+  ASSERT_NE(vol, std::string::npos) << t;
+  ASSERT_NE(dp, std::string::npos) << t;
+  ASSERT_NE(kg, std::string::npos) << t;
+  EXPECT_LT(vol, dp);
+  EXPECT_LT(dp, kg);
+  // The primary level's header shows its colour.
+  EXPECT_EQ(w.FGErgebnis.Cell(0, 12).backColor, static_cast<std::int32_t>(SortSettings.SortLevelColour[0]));
+  EXPECT_EQ(w.FGErgebnis.Row(), 1);  // an empty grid keeps row 1 current
+}
+
+}  // namespace
