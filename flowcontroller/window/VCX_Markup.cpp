@@ -76,24 +76,52 @@ void ApplyTag(gfx::Surface& s, MarkupState& m, const std::string& tag) {
 
 void DruckeMarkup(ui::PictureBox& scratch, ui::PictureBox& target, std::string text, std::int32_t backColour) {
   gfx::Surface& s = scratch.Surface();
-  scratch.SetBackColor(backColour);
-  s.SetCurrentX(0);
-  s.SetCurrentY(0);
-  scratch.Cls();
+  // The first pass measures, the second draws on a scratch box of just the
+  // drawn extent, so that the picture holds the caption and no more (a
+  // picture as large as the scratch box would cover the neighbouring
+  // header cells). Both start from the same font and colour.
+  const std::string fontName = s.FontName();
+  const double fontSize = s.FontSize();
+  const bool bold = s.FontBold(), italic = s.FontItalic(), underline = s.FontUnderline(),
+             strike = s.FontStrikethru();
+  const std::int32_t fore = s.ForeColor();
   MarkupState m;
-  while (!text.empty()) {
-    const std::string part = SplitFirst(text, "[");
-    if (!part.empty()) {
-      s.PrintSameLine(part);
-      m.right = std::max(m.right, std::round(s.CurrentX()));
-      m.bottom = std::max(m.bottom, std::round(s.CurrentY() + s.TextHeight(part)));
+  auto draw = [&](bool measuring) {
+    s.SetFontName(fontName);
+    s.SetFontSize(fontSize);
+    s.SetFontBold(bold);
+    s.SetFontItalic(italic);
+    s.SetFontUnderline(underline);
+    s.SetFontStrikethru(strike);
+    s.SetForeColor(fore);
+    scratch.SetBackColor(backColour);
+    s.SetCurrentX(0);
+    s.SetCurrentY(0);
+    scratch.Cls();
+    MarkupState pass;
+    std::string rest = text;
+    while (!rest.empty()) {
+      const std::string part = SplitFirst(rest, "[");
+      if (!part.empty()) {
+        s.PrintSameLine(part);
+        pass.right = std::max(pass.right, std::round(s.CurrentX()));
+        pass.bottom = std::max(pass.bottom, std::round(s.CurrentY() + s.TextHeight(part)));
+      }
+      if (rest.empty()) break;
+      ApplyTag(s, pass, SplitFirst(rest, "]"));
     }
-    if (text.empty()) break;
-    ApplyTag(s, m, SplitFirst(text, "]"));
+    s.SetFontSize(s.FontSize() - 2);
+    s.SetCurrentX(s.CurrentX() + 15);
+    s.SetCurrentY(s.CurrentY() + 60);
+    if (measuring) m = pass;
+  };
+  draw(true);
+  if (m.right > 0 && m.bottom > 0) {
+    scratch.SetBorderStyle(0);
+    scratch.SetWidth(m.right);
+    scratch.SetHeight(m.bottom);
+    draw(false);
   }
-  s.SetFontSize(s.FontSize() - 2);
-  s.SetCurrentX(s.CurrentX() + 15);
-  s.SetCurrentY(s.CurrentY() + 60);
   target.SetWidth(m.right);
   target.SetHeight(m.bottom);
   target.Cls();

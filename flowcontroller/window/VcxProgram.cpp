@@ -1,14 +1,38 @@
 #include "flowcontroller/window/VcxProgram.h"
 
+#include "flowcontroller/model/PriceList.h"
+#include "flowcontroller/model/VCX_START.h"
+#include "flowcontroller/window/VCX_DIM.h"
 #include "foundation/ProgramContext.h"
+#include "platform/vberror.h"
 
 namespace vcx {
 
 std::int16_t gInputsChanged = 0;
+std::int16_t LastInputField = 0;
 
 namespace {
 
 std::function<ui::Form*()> g_loadedMainWindow;
+
+constexpr int kPositionField = 8;
+
+class VcxWindows : public ProgramWindows {
+ public:
+  ui::Form& MainWindow() override { return ui::Default<VCX_DIM>(); }
+  ui::FlexGrid& PositionGrid() override { return ui::Default<VCX_DIM>().FGPoslist; }
+  ui::TextBox& PositionField() override { return ui::Default<VCX_DIM>().Text1[kPositionField]; }
+  void PositionGridSelChange() override { ui::Default<VCX_DIM>().FGPoslist_SelChange(); }
+  void LeereGrid(ui::FlexGrid& grid) override { ui::Default<VCX_DIM>().LeereGrid(grid); }
+  double TextWidth(std::string_view text) override { return ui::Default<VCX_DIM>().TextWidth(text); }
+  const gfx::Picture& ProgramIcon() override { return ui::Default<VCX_DIM>().Icon(); }
+  // The store window comes with the position store; nothing asks for it
+  // before a position can be stored.
+  ui::Form& StoreWindow() override { vb::Raise(91, "VCXDIM has no store window yet"); }
+  ui::TextBox& StorePositionBox() override { vb::Raise(91, "VCXDIM has no store window yet"); }
+  ui::TextBox& StoreQuantityBox() override { vb::Raise(91, "VCXDIM has no store window yet"); }
+  std::string PriceUnit() override { return vcx::PriceUnit(); }
+};
 
 }  // namespace
 
@@ -32,6 +56,10 @@ void InstallFlowControllerProgram() {
   layout.csvBandKeys = {{"O(St)", "LWAin"}, {"O(Ab)", "LWAex"}};
   SetProgramLayout(layout);
   SetCurrentProgram(SuiteProgram::FlowController);
+  static VcxWindows windows;
+  SetProgramWindows(&windows);
+  SetMainWindowProvider([]() -> ui::Form* { return ui::LoadedDefault<VCX_DIM>(); });
+  SetMainWindowOpener([] { ui::Default<VCX_DIM>().SetFocus(); });
 }
 
 }  // namespace vcx

@@ -15,6 +15,10 @@ namespace vcx {
 // calculation, so that the next one starts from an empty result grid.
 extern std::int16_t gInputsChanged;
 
+// The input box Text1(i) that last had the focus; the grids' keypad plus
+// sends the focus back there.
+extern std::int16_t LastInputField;
+
 // The main window when it is loaded, else nullptr (set by the main window's
 // part of the program; until then there is none).
 ui::Form* LoadedMainWindow();

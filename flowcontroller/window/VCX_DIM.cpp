@@ -1,0 +1,367 @@
+// The main window's design, its load, layout and unload.
+#include "flowcontroller/window/VCX_DIM.h"
+
+#include <cmath>
+
+#include "flowcontroller/model/ControllerState.h"
+#include "flowcontroller/model/ControllerTypes.h"
+#include "flowcontroller/model/PriceList.h"
+#include "flowcontroller/model/SETTINGS.h"
+#include "flowcontroller/window/VCX_Markup.h"
+#include "flowcontroller/window/VCX_SizeMatrix.h"
+#include "flowcontroller/window/VcxProgram.h"
+#include "foundation/Hilfe.h"
+#include "foundation/ProgramContext.h"
+#include "foundation/ProgramStart.h"
+#include "foundation/REGISTRY.h"
+#include "foundation/ResizeFG.h"
+#include "foundation/SPRACHEN.h"
+#include "foundation/SmallIcons.h"
+#include "foundation/frmSort.h"
+#include "foundation/modFARBE.h"
+#include "foundation/modIniIO.h"
+#include "foundation/modPosNr.h"
+#include "platform/vbconvert.h"
+#include "platform/vbstring.h"
+
+namespace vcx {
+
+namespace {
+
+constexpr const char* kResultFormat =
+    ">X|^shoTyp|^ShoBm|^shoHm|^shoLm|^shoAa|^shodP|^shodP|^shodP|^shoLw|^shoLx|>shova|>shoVol|>shokg|>shoPreis";
+constexpr const char* kPositionFormat =
+    "<shoPos|^shoPArt|^shoAnz|^shoTyp|^ShoBD|^shoHm|^shoLm|^shodP|^shoLw|^shoLx|>shova|>shoVol|>shokg|>shoPreis|"
+    ">shoGesPr|<xxx|<xxx";
+// Two characters per box: the tool tip of box i is "tlt" and its code.
+constexpr const char* kInputTips = "VSdPVALWLxBmHmAnPO";
+constexpr double kMinWidth = 6300;
+constexpr int kInputLength[kInputFieldCount] = {6, 4, 4, 4, 4, 5, 5, 3, 15};
+constexpr const char* kInputCaption[kInputFieldCount] = {"lblVol", "lbldPs", "lblvans", "lblLwa", "lblLwb",
+                                                         "lblBm",  "lblHm",  "txtMen",  "txtPos"};
+constexpr const char* kInputUnit[kInputFieldCount] = {"m³/h", "Pa", "m/s", "dB(A)", "dB(A)", "mm =", "mm =", "txtStk", ""};
+constexpr const char* kDisplayKeys[9] = {"sorVol", "sordP", "sorva", "sorLW", "sorLX",
+                                         "txtAa",  "sorkg", "sorP1", "txtVCXPic"};
+
+}  // namespace
+
+VCX_DIM::VCX_DIM() : Form("VCX_DIM", {.width = 12120, .height = 8835, .caption = "ProgTitle"}) {
+  SSTab1.SetTabs(2);
+  SSTab1.SetTabCaption(0, "lblTyp");
+  SSTab1.SetTabCaption(1, "lblDim");
+  SSTab2.SetTabs(2);
+  SSTab2.SetTabCaption(0, "lblErg");
+  SSTab2.SetTabCaption(1, "lblPos");
+
+  mnuQuit.SetShortcut("Ctrl+Q");
+  mnuToPos.SetShortcut("F5");
+  mnuRelPg.SetShortcut("F7");
+  mnuDelIn.SetShortcut("F9");
+  mnuWallHelp.SetShortcut("Ctrl+W");
+  mnuCSVExport.SetShortcut("Ctrl+E");
+  mnuOptions.SetShortcut("Ctrl+O");
+  mnuSort.SetShortcut("Ctrl+S");
+  mnuKat.Add(0, {.container = &mnuKatalog, .caption = "mnuKat"});
+  mnuZul.Add(0, {.container = &mnuZulassung, .caption = "mnuZul"});
+  mnuHyList.Add(0, {.container = &mnuHygiene, .caption = "mnuHyList"});
+
+  for (ui::ComboBox* c : {&cmbGruppe, &cmbTypen, &cmbAntriebe, &cmbSensoren, &cmbKommArt, &cmbSNX, &cmbHuelse,
+                          &cmbDarst})
+    c->SetStyle(ui::vbComboDropdownList);
+  for (const char* k : kDisplayKeys) cmbDarst.AddItem(k);
+  // The drop-down shows the whole display choice (140 pixels of rows).
+  cmbDarst.SetDropDownLines(9);
+  // Graphical, so that the accessory button can show its colour.
+  cmdAddOn.SetStyle(1);
+
+  // The request boxes with caption, unit and, for 0 to 6, the result label.
+  for (int i = 0; i < kInputFieldCount; ++i) {
+    const double top = 480.0 + 420 * i;
+    lbText1.Add(i, {.container = &SSTab1, .page = 1, .left = 120, .top = top + 30, .width = 1740, .height = 255,
+                    .caption = kInputCaption[i]});
+    ui::TextBox& t = Text1.Add(i, {.container = &SSTab1, .page = 1, .left = 1920, .top = top,
+                                   .width = i == 8 ? 1500.0 : 840.0, .height = 285, .tabIndex = 200 + i});
+    t.SetMaxLength(kInputLength[i]);
+    t.SetAlignment(i == 8 ? ui::vbLeftJustify : ui::vbRightJustify);
+    lblEinh.Add(i, {.container = &SSTab1, .page = 1, .left = i == 8 ? 3480.0 : 2820.0, .top = top + 30,
+                    .width = 720, .height = 255, .caption = kInputUnit[i]});
+    if (i < 7)
+      lblErg.Add(i, {.container = &SSTab1, .page = 1, .left = 3600, .top = top + 30, .width = 1080, .height = 255})
+          .SetAlignment(ui::vbRightJustify);
+  }
+  txtTLT.SetMultiLine(true);
+  txtTLT.SetLocked(true);
+  txtTLT.SetTabStop(false);
+  txtTLT.SetBackColor(0xE1FFFF);
+
+  for (ui::FlexGrid* g : {&FGErgebnis, &FGPoslist}) {
+    g->SetRows(2);
+    g->SetFixedRows(2);
+    g->SetSelectionMode(ui::flexSelectionByRow);
+    g->SetRedraw(false);
+  }
+  FGErgebnis.SetCols(15);
+  FGErgebnis.SetFixedCols(1);
+  FGPoslist.SetCols(17);
+  FGPoslist.SetFixedCols(4);
+  FGSizes.SetRows(2);
+  FGSizes.SetCols(2);
+  cmdSplit.SetTabStop(false);
+  Picture1.SetAutoRedraw(true);
+  Picture1.SetBackColor(0xFFFFFF);
+
+  // The header symbols: Δp with index s, and L with index WA twice.
+  for (int i = 0; i < 3; ++i) {
+    ui::PictureBox& p = Picture3.Add(i, {.container = &SSTab1, .page = 1, .left = 120.0 + 360 * i, .top = 6480,
+                                         .width = 300, .height = 240, .visible = false});
+    p.SetBorderStyle(0);
+    p.SetPicture(i == 0 ? smallicons::Drawn(20, 14, [](gfx::Surface& s) { smallicons::Label(s, "Δp", "s"); })
+                        : smallicons::Drawn(20, 14, [](gfx::Surface& s) { smallicons::Label(s, "L", "WA"); }));
+  }
+  Timer1.SetInterval(1000);
+  Timer1.SetEnabled(false);
+
+  // Labels show the page behind them.
+  for (ui::Control* c : Controls())
+    if (c->Kind() == ui::ControlKind::Label) static_cast<ui::Label*>(c)->SetBackStyle(0);
+
+  WireEvents();
+}
+
+void VCX_DIM::WireEvents() {
+  Text1.Change = [this](int Index) { Text1_Change(Index); };
+  Text1.GotFocus = [this](int Index) { Text1_GotFocus(Index); };
+  Text1.KeyDown = [this](int Index, int& KeyCode, int Shift) { Text1_KeyDown(Index, KeyCode, Shift); };
+  Text1.KeyPress = [this](int Index, int& KeyAscii) { Text1_KeyPress(Index, KeyAscii); };
+  Text1.LostFocus = [this](int Index) { Text1_LostFocus(Index); };
+  Text1.Validate = [this](int Index, bool& Cancel) { Text1_Validate(Index, Cancel); };
+  SSTab1.Click = [this](int PreviousTab) { SSTab1_Click(PreviousTab); };
+  SSTab2.Click = [this](int PreviousTab) { SSTab2_Click(PreviousTab); };
+  SSTab2.GotFocus = [this] { SSTab2_GotFocus(); };
+  cmdNextPage.Click = [this] { cmdNextPage_Click(); };
+  Timer1.Tick = [this] { Timer1_Timer(); };
+  txtTLT.Click = [this] { txtTLT_Click(); };
+  cmbGruppe.Click = [this] { cmbGruppe_Click(); };
+  cmbTypen.Click = [this] { cmbTypen_Click(); };
+  cmbAntriebe.Click = [this] { cmbAntriebe_Click(); };
+  cmbAntriebe.GotFocus = [this] { cmbAntriebe_GotFocus(); };
+  cmbAntriebe.LostFocus = [this] { cmbAntriebe_LostFocus(); };
+  cmbSensoren.Click = [this] { cmbSensoren_Click(); };
+  cmbKommArt.Click = [this] { cmbKommArt_Click(); };
+  cmbHuelse.Click = [this] { cmbHuelse_Click(); };
+  cmbSNX.Click = [this] { cmbSNX_Click(); };
+  cmbDarst.Click = [this] { cmbDarst_Click(); };
+  chkDaemmSch.Click = [this] { chkDaemmSch_Click(); };
+  chkMotAbs.Click = [this] { chkMotAbs_Click(); };
+  chkLippDicht.Click = [this] { chkLippDicht_Click(); };
+  FGErgebnis.SelChange = [this] { FGErgebnis_SelChange(); };
+  FGErgebnis.Compare = [this](int Row1, int Row2, int& Cmp) { FGErgebnis_Compare(Row1, Row2, Cmp); };
+  FGPoslist.SelChange = [this] { FGPoslist_SelChange(); };
+  FGPoslist.Compare = [](int Row1, int Row2, int& Cmp) {
+    Cmp = GaebPositionCompare(Windows().PositionGrid(), Row1, Row2, 16);
+  };
+  mnuQuit.Click = [this] { ui::Unload(*this); };
+  mnuKat.Click = [this](int Index) {
+    ZeigeKatalog(HandbookFile(static_cast<std::int32_t>(vb::Val(mnuKat[Index].Tag()))));
+  };
+  mnuHyList.Click = [this](int Index) { ZeigeKatalog(mnuHyList[Index].Tag()); };
+}
+
+// ---- Load ---------------------------------------------------------------------
+
+void VCX_DIM::SetHeaderMarkup(ui::FlexGrid& grid, int col, const std::string& key, int alignment) {
+  DruckeMarkup(picTEMP, Picture4, LngText(key), grid.ShownBackColor(0, col));
+  // Straight at the cell: moving Col there would run the grid's row
+  // selection, which puts the current cell back to column 0.
+  grid.SetCellPictureAt(0, col, Picture4.Picture(), alignment);
+}
+
+void VCX_DIM::Form_Load() {
+  SetIcon(smallicons::ProgramIconBeside());
+  FGErgebnis.SetFormatString(kResultFormat);
+  FGPoslist.SetFormatString(kPositionFormat);
+  for (int i = 0; i < kInputFieldCount; ++i) Text1[i].SetToolTipText("tlt" + vb::Mid(kInputTips, 2 * i + 1, 2));
+
+  TranslateFormMenu(hWnd());
+  translating_ = true;
+  TranslateForm(*this);
+  translating_ = false;
+
+  const std::string unit = PriceUnit();
+  FGErgebnis.SetTextMatrix(0, 14, vb::Replace(FGErgebnis.TextMatrix(0, 14), "%s", unit));
+  FGErgebnis.SetRow(0);
+  FGPoslist.SetTextMatrix(0, 13, FGErgebnis.TextMatrix(0, 14));
+  FGPoslist.SetTextMatrix(0, 14, vb::Replace(FGPoslist.TextMatrix(0, 14), "%s", unit));
+
+  // Header pictures of the result grid; each picture cell keeps blanks as
+  // its text, which give the column its least width.
+  const std::int32_t fixedBack = static_cast<std::int32_t>(FGErgebnis.BackColorFixed());
+  FGErgebnis.SetTextMatrix(0, 6, vb::Space(6));
+  FGErgebnis.SetCellPictureAt(0, 6, Picture3[0].Picture(), ui::flexAlignCenterCenter);
+  for (int c : {7, 8}) {
+    FGErgebnis.SetTextMatrix(0, c, vb::Space(10));
+    FGErgebnis.SetCellBackColorAt(0, c, fixedBack);
+    FGErgebnis.SetColWidth(c, 0);
+  }
+  const int markupCols[3] = {9, 10, 11};
+  const int markupBlanks[3] = {14, 14, 4};
+  const char* markupKeys[3] = {"gridLWin", "gridLWex", "gridva"};
+  for (int n = 0; n < 3; ++n) {
+    FGErgebnis.SetTextMatrix(0, markupCols[n], vb::Space(markupBlanks[n]));
+    SetHeaderMarkup(FGErgebnis, markupCols[n], markupKeys[n], ui::flexAlignCenterBottom);
+  }
+  FGErgebnis.SetRow(1);
+
+  for (int c = 0; c < FGPoslist.Cols(); ++c) FGPoslist.SetTextMatrix(1, c, FGPoslist.TextMatrix(0, c));
+  FGPoslist.SetTextMatrix(0, 7, vb::Space(6));
+  FGPoslist.SetCellPictureAt(0, 7, Picture3[0].Picture(), ui::flexAlignCenterCenter);
+  for (int n = 0; n < 3; ++n) {
+    FGPoslist.SetTextMatrix(0, markupCols[n] - 1, vb::Space(markupBlanks[n]));
+    SetHeaderMarkup(FGPoslist, markupCols[n] - 1, markupKeys[n], ui::flexAlignCenterBottom);
+  }
+  FGPoslist.SetColWidth(15, 0);
+  FGPoslist.SetColWidth(16, 0);
+  FGPoslist.SetRow(0);
+
+  LeereGrid(FGPoslist);
+  LeereEingaben();
+  SpaltenWahl();
+  LoadColours();
+
+  if (FGPoslist.Rows() == FGPoslist.FixedRows() && !gProjectFile.empty()) {
+    gAppTitle = "[" + gProjectFile + "] - " + Caption();
+    SetCaption(Caption() + " - [" + gProjectFile + "]");
+    LoadPositionList();
+  }
+
+  // Document menus: hygiene documents by prefix, then handbooks and hygiene
+  // documents of the listed types.
+  std::string prefixes = LngText("txtHyFiles");
+  while (!prefixes.empty()) {
+    const std::string prefix = SplitFirst(prefixes, "\\");
+    if (prefix.empty()) continue;
+    const std::string file = FindCatalogFile(prefix);
+    // Without a match the search pattern comes back, which names no file.
+    if (file.empty() || vb::InStr(file, "*") > 0) continue;
+    ui::Menu& item = mnuHyList.Load(mnuHyList.UBound() + 1);
+    item.SetCaption(vb::Replace(prefix, "_", " "));
+    item.SetTag(file);
+    item.SetVisible(true);
+  }
+  for (std::int32_t p = 0; p <= 7; ++p) {
+    const std::int32_t t = TypeListOrder(p);
+    if (!HandbookFile(t).empty()) {
+      ui::Menu& item = mnuKat.Load(mnuKat.UBound() + 1);
+      item.SetCaption(TypeDisplayCode(t));
+      item.SetTag(std::to_string(t));
+      item.SetVisible(true);
+    }
+    const std::string hygiene = HygieneFile(t);
+    if (!hygiene.empty()) {
+      ui::Menu& item = mnuHyList.Load(mnuHyList.UBound() + 1);
+      item.SetCaption(TypeDisplayCode(t));
+      item.SetTag(hygiene);
+      item.SetVisible(true);
+    }
+  }
+  mnuZulassung.SetVisible(false);
+  mnuHygiene.SetVisible(false);
+  if (mnuKat.UBound() > 0) {
+    mnuKat[0].SetVisible(false);
+    mnuSep2.SetVisible(true);
+  } else {
+    mnuKatalog.SetVisible(false);
+    mnuSep2.SetVisible(false);
+  }
+  mnuZulassung.SetCaption(LngText("mnuZulassung"));
+
+  cmdSplit.SetTag(vb::CStr(static_cast<std::int64_t>(cmdSplit.Top())));
+  cmbDarst.SetListIndex(0);
+  gInputsChanged = -1;
+  SortSettings.SortKey[0] = 3;
+  SortSettings.SortKey[1] = 2;
+  SortSettings.SortKey[2] = 14;
+
+  Picture1.SetVisible(false);
+  FGErgebnis.SetRedraw(true);
+  FGPoslist.SetRedraw(true);
+  SetVisible(true);
+  Timer1.SetEnabled(true);
+  FitGridColumns(FGSizes);
+
+  ShowRoundTypes = -1;
+  ShowRectangularTypes = -1;
+  UpdateGruppenListe();
+  cmbDarst_Click();
+  if (cmbGruppe.Enabled())
+    cmbGruppe.SetFocus();
+  else if (cmbTypen.Enabled())
+    cmbTypen.SetFocus();
+}
+
+// ---- Layout -------------------------------------------------------------------
+
+void VCX_DIM::Form_Resize() {
+  if (resizing_) return;
+  resizing_ = true;
+  if (WindowState() == ui::vbMinimized) {
+    resizing_ = false;
+    return;
+  }
+  KeepMinimumWindowSize(*this, kMinWidth, 6315);
+
+  lblStatus.SetTop(ScaleHeight() - lblStatus.Height());
+  lblStatus.SetWidth(ScaleWidth());
+  SSTab2.SetHeight(std::floor(lblStatus.Top()));
+  const double W = std::floor(ScaleWidth() - SSTab2.Left());
+  if (W > 0) SSTab2.SetWidth(W);
+
+  if (SSTab2.Height() - cmdToPos.Height() - 480 < FGErgebnis.Top()) {
+    const double half = std::trunc(SSTab2.Height() / 2);
+    Picture1.SetHeight(half);
+    FGSizes.SetHeight(half);
+    cmdSplit.SetTop(Picture1.Top() + Picture1.Height());
+    FGErgebnis.SetTop(cmdSplit.Top() + cmdSplit.Height());
+  }
+  const double buttonsTop = SSTab2.Height() - cmdToPos.Height() - 90;
+  for (ui::CommandButton* b : {&cmdToPos, &cmdPrint, &cmdTOerg, &cmdpripos, &cmddelpos, &cmdText})
+    b->SetTop(buttonsTop);
+
+  if (SSTab2.Width() > 120) {
+    cmdSplit.SetWidth(SSTab2.Width() - 120);
+    Picture1.SetWidth(SSTab2.Width() - 120);
+    FGSizes.SetWidth(SSTab2.Width() - 120);
+    if (FGSizes.Visible()) FitGridColumns(FGSizes);
+  }
+
+  const double rowHeight = FGErgebnis.RowHeight(0);
+  double h = std::floor(cmdToPos.Top() - 390);
+  if (rowHeight > 0) h -= std::fmod(h, rowHeight);
+  const double w = SSTab2.Width() - 120;
+  if (h > 0 && w > 0) {
+    FGPoslist.SetRedraw(false);
+    FGPoslist.SetHeight(h);
+    FGPoslist.SetWidth(w);
+    FitGridColumns(FGPoslist);
+    FGPoslist.SetRedraw(true);
+  }
+
+  FitResultGridSize(FGErgebnis, cmdToPos.Top() - FGErgebnis.Top() - 15, SSTab2.Width() - 120, rowHeight,
+                    FGErgebnis.FixedCols() + 1);
+  ZeigeBild(Picture1, Picture2, FGSizes);
+  resizing_ = false;
+}
+
+// ---- Unload -------------------------------------------------------------------
+
+void VCX_DIM::Form_Unload(int& Cancel) {
+  (void)Cancel;
+  EinstellungenSpeichern();
+  HelpClose();
+  if (frmSort* f = ui::LoadedDefault<frmSort>()) ui::Unload(*f);
+  // Only the copy the start-up made: a help file whose path merely holds
+  // the temporary folder's name is the installed one.
+  DeleteHelpTempCopy();
+}
+
+}  // namespace vcx

@@ -1,0 +1,249 @@
+// The request boxes of the main window (what each takes, how it is
+// checked, what a change makes stale), its two tab controls, the timer that
+// watches the project file and hides the pop-up text, and the reset for a
+// new request.
+#include <initializer_list>
+#include <string>
+
+#include "flowcontroller/model/ControllerState.h"
+#include "flowcontroller/model/SizeData.h"
+#include "flowcontroller/window/VCX_DIM.h"
+#include "flowcontroller/window/VcxProgram.h"
+#include "foundation/DIVERS.h"
+#include "foundation/NumberBox.h"
+#include "foundation/SPRACHEN.h"
+#include "foundation/modPosNr.h"
+#include "platform/frontend.h"
+#include "platform/vbconvert.h"
+#include "platform/vbstring.h"
+
+namespace vcx {
+
+namespace {
+
+// Pairs of characters, one per box: a non-zero second character lets the
+// box take a decimal point.
+constexpr const char* kPointMask = "000101010100000000";
+
+bool TakesPoint(int i) { return vb::Mid(kPointMask, 2 * i + 2, 1) != "0"; }
+
+// A bound as the classic Str$ writes it: a blank before a non-negative
+// number, a point as decimal mark, no zero before the point.
+std::string StrBound(double v) { return vb::Str(v); }
+
+// A bound in the user's number format, as the status line shows it.
+std::string PlainBound(double v) { return vb::CStr(v); }
+
+}  // namespace
+
+void VCX_DIM::LeereEingaben() {
+  LeereGrid(FGErgebnis);
+  for (int i = 0; i < kInputFieldCount; ++i) Text1[i].SetText("");
+  Text1_Change(0);
+}
+
+void VCX_DIM::SetzeEingabeBereiche() {
+  const std::int32_t type = ControllerSizeData.Type;
+  SelectSize(type, 0, 0, 0);
+  const ControllerSizeDataRecord smallest = ControllerSizeData;
+  SelectSize(type, MaxSizeColumn(type), MaxSizeRow(type), 0);
+  const ControllerSizeDataRecord& largest = ControllerSizeData;
+  InputRangeMin = {static_cast<double>(smallest.Vmin), static_cast<double>(smallest.dPmin), 0.1, 20, 20,
+                   static_cast<double>(smallest.B), static_cast<double>(smallest.H), 0, 0};
+  InputRangeMax = {static_cast<double>(largest.Vmax), static_cast<double>(largest.dPmax), largest.VMaxVelocity, 80, 80,
+                   static_cast<double>(largest.B), static_cast<double>(largest.H), 999, 0};
+}
+
+void VCX_DIM::Text1_Change(int Index) {
+  if (Index == 7 || Index == 8) return;
+  // Text that came without the key filter (pasted, set by code) keeps only
+  // what the filter would have let in: a "," or "*" would shift the fields
+  // of the inputs string, and "1,5" would read as 1.
+  ui::TextBox& box = Text1[Index];
+  const std::string text = box.Text();
+  std::string kept;
+  bool point = false;
+  for (char ch : text) {
+    if (ch >= '0' && ch <= '9') {
+      kept += ch;
+    } else if ((ch == '.' || ch == ',') && Index >= 1 && Index <= 4 && !point) {
+      kept += '.';
+      point = true;
+    } else if (ch == '=' && (Index == 5 || Index == 6) && kept.find('=') == std::string::npos) {
+      kept += '=';
+    }
+  }
+  // The fixed-dimension mark stays last.
+  if (const auto eq = kept.find('='); eq != std::string::npos && eq + 1 != kept.size()) {
+    kept.erase(eq, 1);
+    kept += '=';
+  }
+  if (kept != text) {
+    box.SetText(kept);  // runs this handler again with the clean text
+    box.SetSelStart(static_cast<int>(kept.size()));
+    return;
+  }
+  FGErgebnis.SetForeColor(0xAAAAAA);
+  if (Index < static_cast<int>(lblErg.Count())) lblErg[Index].SetFontBold(!text.empty());
+  cmdTOerg.SetEnabled(false);
+  gInputsChanged = -1;
+}
+
+void VCX_DIM::Text1_GotFocus(int Index) {
+  if (Index == 8) {
+    lblStatus.SetCaption(Text1[Index].ToolTipText());
+  } else {
+    std::string range = LngText("lblRANGE");
+    range = FillRange(range, PlainBound(InputRangeMin[static_cast<size_t>(Index)]),
+                      PlainBound(InputRangeMax[static_cast<size_t>(Index)]));
+    lblStatus.SetCaption(vb::Replace(Text1[Index].ToolTipText() + " " + range, " .", " 0."));
+  }
+  SelectWholeText(Text1[Index]);
+  LastInputField = static_cast<std::int16_t>(Index);
+  cmdCALC.SetDefault(true);
+  if (Index == 5 || Index == 6) cmbDarst_Click();
+}
+
+void VCX_DIM::Text1_KeyDown(int Index, int& KeyCode, int Shift) {
+  (void)Shift;
+  switch (KeyCode) {
+    case ui::vbKeyDown: {
+      KeyCode = 0;
+      bool cancel = false;
+      Text1_Validate(Index, cancel);
+      if (cancel) return;
+      for (int i = Index + 1; i < kInputFieldCount; ++i)
+        if (Text1[i].Enabled()) return Text1[i].SetFocus();
+      for (int i = 0; i < kInputFieldCount; ++i)
+        if (Text1[i].Enabled()) return Text1[i].SetFocus();
+      return;
+    }
+    case ui::vbKeyUp: {
+      KeyCode = 0;
+      bool cancel = false;
+      Text1_Validate(Index, cancel);
+      if (cancel) return;
+      const int previous = Index == 0 ? 8 : Index - 1;
+      Text1[Text1[previous].Enabled() ? previous : 8].SetFocus();
+      return;
+    }
+    case ui::vbKeyAdd:
+    case ui::vbKeyMultiply:
+      KeyCode = 0;
+      if (SSTab2.Tab() == 1)
+        FGPoslist.SetFocus();
+      else
+        FGErgebnis.SetFocus();
+      return;
+    case ui::vbKeySpace:
+      Text1[Index].SetSelText("");
+      return;
+    default:
+      return;
+  }
+}
+
+void VCX_DIM::Text1_KeyPress(int Index, int& KeyAscii) {
+  ui::TextBox& box = Text1[Index];
+  if (vb::Left(box.Text(), 1) == "." && box.SelStart() >= 2) PrefixLeadingPoint(box);
+  if (KeyAscii < 32 || (KeyAscii >= '0' && KeyAscii <= '9')) {
+    const std::string text = box.Text();
+    if (KeyAscii >= 32 && vb::InStr(text, "=") > 0 && box.SelStart() == static_cast<int>(text.size()))
+      box.SetSelStart(box.SelStart() - 1);
+    return;
+  }
+  if (KeyAscii == '#' || KeyAscii == '-' || KeyAscii == '=') {
+    if (Index == 5 || Index == 6) {
+      if (vb::InStr(box.Text(), "=") > 0) {
+        KeyAscii = 0;
+        return;
+      }
+      box.SetSelStart(static_cast<int>(box.Text().size()));
+      KeyAscii = '=';
+      return;
+    }
+    if (Index != 8) KeyAscii = 0;
+    return;
+  }
+  if (KeyAscii == ',' || KeyAscii == '.') {
+    if (Index == 8) {
+      KeyAscii = '.';
+      return;
+    }
+    DecimalPointKey(box, TakesPoint(Index) ? 1 : 0, KeyAscii);
+    return;
+  }
+  if (Index == 8) return;
+  ui::Beep();
+  KeyAscii = 0;
+}
+
+void VCX_DIM::Text1_LostFocus(int Index) {
+  bool cancel = false;
+  Text1_Validate(Index, cancel);
+  lblStatus.SetCaption("");
+}
+
+void VCX_DIM::Text1_Validate(int Index, bool& Cancel) {
+  ui::TextBox& box = Text1[Index];
+  if (box.Text() == "=") box.SetText("");
+  if (Index > 7 || box.Text().empty()) return;
+  const double v = vb::Val(box.Text());
+  const double lower = InputRangeMin[static_cast<size_t>(Index)];
+  const double upper = InputRangeMax[static_cast<size_t>(Index)];
+  if (v >= lower && v <= upper) return;
+  ShowInfo(RangeMessage("txtRANGE", StrBound(lower), StrBound(upper)));
+  Cancel = true;
+  SelectWholeText(box);
+}
+
+// ---- Tabs ---------------------------------------------------------------------
+
+void VCX_DIM::SSTab1_Click(int PreviousTab) {
+  (void)PreviousTab;
+  if (translating_) return;
+  if (SSTab1.Tab() == 1) SetzeEingabeBereiche();
+}
+
+void VCX_DIM::cmdNextPage_Click() { SSTab1.SetTab(1); }
+
+void VCX_DIM::SSTab2_Click(int PreviousTab) {
+  (void)PreviousTab;
+  if (translating_) return;
+  const bool results = SSTab2.Tab() == 0;
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&FGSizes, &cmdSplit, &FGErgebnis, &cmdToPos, &cmdPrint})
+    c->SetEnabled(results);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&FGPoslist, &cmdpripos, &cmddelpos, &cmdText})
+    c->SetEnabled(!results);
+  SSTab2_GotFocus();
+}
+
+void VCX_DIM::SSTab2_GotFocus() {
+  if (translating_) return;
+  if (SSTab2.Tab() == 0)
+    cmdToPos.SetDefault(true);
+  else
+    cmdText.SetDefault(true);
+}
+
+// ---- Timer --------------------------------------------------------------------
+
+void VCX_DIM::Timer1_Timer() {
+  if (TooltipCountdown == 0) txtTLT.SetVisible(false);
+  if (TooltipCountdown >= 0) --TooltipCountdown;
+  // A missing or unreadable file is waited for without a word.
+  PollProjectFile();
+}
+
+void VCX_DIM::txtTLT_Click() {
+  TooltipCountdown = -1;
+  txtTLT.SetVisible(false);
+}
+
+void VCX_DIM::NeueOptimierung() {
+  UpdateGruppenListe();
+  UpdateTypenListe();
+  if (cmbTypen.ListCount() > 0) cmbTypen.SetListIndex(0);
+}
+
+}  // namespace vcx
