@@ -232,6 +232,13 @@ bool TakePosNr(std::string* refusal) {
   return true;
 }
 
+void ShowProjectAndLoadPositions(ui::Form& window, const ui::FlexGrid& positions) {
+  if (positions.Rows() != positions.FixedRows() || gProjectFile.empty()) return;
+  gAppTitle = "[" + gProjectFile + "] - " + window.Caption();
+  window.SetCaption(window.Caption() + " - [" + gProjectFile + "]");
+  LoadPositionList();
+}
+
 void LoadPositionList() {
   ProgramWindows& w = Windows();
   const PositionListLayout& layout = ProgramLayout();

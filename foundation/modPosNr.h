@@ -12,6 +12,11 @@
 #include <string>
 
 namespace ui {
+class Form;
+class FlexGrid;
+}  // namespace ui
+
+namespace ui {
 class FlexGrid;
 }
 
@@ -43,6 +48,11 @@ inline constexpr const char* kPosNrChangedKey = "Positionsnummer veraendert, bit
 // Fills the main window's position grid from the project file, orders it,
 // remembers the file's change time and refreshes the number proposal.
 void LoadPositionList();
+
+// The last step of a main window's load: with a project open and the
+// position grid still empty, the project's path goes into the window's
+// caption and the application title, and the position list is loaded.
+void ShowProjectAndLoadPositions(ui::Form& window, const ui::FlexGrid& positions);
 
 // One look of the main window's project file poll: when the project file's
 // change time differs from the one of the last list load, the file is

@@ -382,11 +382,7 @@ void ARX::Form_Load() {
   SSTab2.SetTab(0);
   FGErgebnis.SetRedraw(true);
 
-  if (FGPosList.Rows() == FGPosList.FixedRows() && !gProjectFile.empty()) {
-    gAppTitle = "[" + gProjectFile + "] - " + Caption();
-    SetCaption(Caption() + " - [" + gProjectFile + "]");
-    LoadPositionList();
-  }
+  ShowProjectAndLoadPositions(*this, FGPosList);
   SSTab1_Click(SSTab1.Tab());
   FGPosList.SetRedraw(true);
   SetVisible(true);

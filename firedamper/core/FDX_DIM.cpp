@@ -251,11 +251,7 @@ void FDX_DIM::Form_Load() {
   SpaltenWahl();
   LoadColours();
 
-  if (FGPoslist.Rows() == FGPoslist.FixedRows() && !gProjectFile.empty()) {
-    gAppTitle = "[" + gProjectFile + "] - " + Caption();
-    SetCaption(Caption() + " - [" + gProjectFile + "]");
-    LoadPositionList();
-  }
+  ShowProjectAndLoadPositions(*this, FGPoslist);
 
   int items = 0;
   for (std::int32_t p = 0; p < 32; ++p) {

@@ -228,11 +228,7 @@ void VCX_DIM::Form_Load() {
   SpaltenWahl();
   LoadColours();
 
-  if (FGPoslist.Rows() == FGPoslist.FixedRows() && !gProjectFile.empty()) {
-    gAppTitle = "[" + gProjectFile + "] - " + Caption();
-    SetCaption(Caption() + " - [" + gProjectFile + "]");
-    LoadPositionList();
-  }
+  ShowProjectAndLoadPositions(*this, FGPoslist);
 
   // Document menus: hygiene documents by prefix, then handbooks and hygiene
   // documents of the listed types.

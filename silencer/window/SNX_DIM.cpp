@@ -350,11 +350,7 @@ void SNX_DIM::Form_Load() {
   ToggleValueKind();
   SpaltenWahl();
 
-  if (FGPosList.Rows() == FGPosList.FixedRows() && !gProjectFile.empty()) {
-    gAppTitle = "[" + gProjectFile + "] - " + Caption();
-    SetCaption(Caption() + " - [" + gProjectFile + "]");
-    LoadPositionList();
-  }
+  ShowProjectAndLoadPositions(*this, FGPosList);
   cmdSplit.SetTag(vb::CStr(cmdSplit.Top()));
   FGErgebnis.SetRedraw(true);
   FGPosList.SetRedraw(true);
