@@ -145,14 +145,8 @@ def snx_position(n):
 
 # ---- Air outlets (as bench/pu_bench.py has them) --------------------------------
 
-ARX_POSITION = (
-    "Version=V1.1\r\nPosition=01.%03d^N\r\nAnzahl=%d\r\nTyp=7\r\nVar=0\r\nSize=1\r\nStut=5\r\n"
-    "BEST=XBQ0-400-400-ST-K1-200-L-VK-\r\nNA=2\r\nNB=2\r\nH1=290\r\nDN=200\r\nA=3.10\r\nB=3.10\r\n"
-    "WA=1.00\r\nWB=1.00\r\nYm=2.00\r\nVS=300\r\nV1=0.15\r\nV2=0.19\r\nV3=0.19\r\ndP=15\r\nLW=30\r\n"
-    "NR=27\r\nIN=21\r\ndT=0.04\r\nPrei1=1.00\r\nPreis=1.00\r\nSORT=%d\r\n"
-    "Eingaben=2,0,0,1*0,ZU,0*00*1000*0*1000*1**,CL,2,1,2,,,,,,,,,,,,,1,1,2,300,0.15,,,,,,,,1,\r\n"
-    "RaumName=B\xfcro %d\r\nLWAex=33 31 29 27 25 23 21 <20\r\n"
-)
+# The air outlet position of the -pu benchmark, beside this script.
+from pu_bench import POSITION as ARX_POSITION  # noqa: E402
 
 
 def arx_position(n):
