@@ -15,4 +15,16 @@ void Out(std::string_view text);
 // Standard output and standard error written out.
 void Flush();
 
+// While one lives, what goes to standard error is kept and written in one
+// piece when the outermost ends (or at Flush). A batch run that names
+// hundreds of positions would otherwise pay one system call per line,
+// which costs more than the run's own work.
+class HeldErrors {
+ public:
+  HeldErrors();
+  ~HeldErrors();
+  HeldErrors(const HeldErrors&) = delete;
+  HeldErrors& operator=(const HeldErrors&) = delete;
+};
+
 }  // namespace con
