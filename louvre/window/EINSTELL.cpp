@@ -19,7 +19,7 @@ std::int16_t I16(int i) { return static_cast<std::int16_t>(i); }
 }  // namespace
 
 EINSTELL::EINSTELL()
-    : Form("EINSTELL", {.clientWidth = 456, .clientHeight = 301, .caption = "lblsettings",
+    : Form("EINSTELL", {.clientWidth = 540, .clientHeight = 291, .caption = "lblsettings",
                         .scaleMode = ui::vbPixels, .borderStyle = ui::vbFixedDialog}),
       core_(*this, Text1,
             {.count = AnzahlEinstellungen,
@@ -35,10 +35,10 @@ EINSTELL::EINSTELL()
              .store = [this](std::int16_t i, double v) { SetEinstellung(i, Group, v); }}) {
   for (const char* key : kTabKeys) TabStrip1.AddTab(0, "", key);
 
-  Label1.Add(0, {.left = 20, .top = 77, .width = 300, .height = 18});
-  Text1.Add(0, {.left = 326, .top = 74, .width = 33, .height = 21}).SetAlignment(ui::vbRightJustify);
+  Label1.Add(0, {.left = 20, .top = 53, .width = 340, .height = 18});
+  Text1.Add(0, {.left = 370, .top = 50, .width = 33, .height = 21}).SetAlignment(ui::vbRightJustify);
   // The unit template stays out of sight: only its copies show a unit.
-  Label2.Add(0, {.left = 362, .top = 77, .width = 60, .height = 18, .visible = false});
+  Label2.Add(0, {.left = 406, .top = 53, .width = 60, .height = 18, .visible = false});
 
   Command1.SetDefault(true);
   // Esc cancels, and cancelling needs no valid box first.

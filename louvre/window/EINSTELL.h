@@ -53,13 +53,13 @@ class EINSTELL : public ui::Form {
   // The design is in pixels. Element 0 of each array is the template of
   // the rows the load adds below it. Name and unit are plain labels: they
   // take no focus.
-  ui::TabStrip TabStrip1{this, "TabStrip1", {.left = 8, .top = 8, .width = 440, .height = 250}};
+  ui::TabStrip TabStrip1{this, "TabStrip1", {.left = 8, .top = 8, .width = 524, .height = 240}};
   ui::ControlArray<ui::Label> Label1{this, "Label1"};  // the setting's name
   ui::ControlArray<ui::TextBox> Text1{this, "Text1"};  // its value
   ui::ControlArray<ui::Label> Label2{this, "Label2"};  // its unit
-  ui::CommandButton cmdreset{this, "cmdreset", {.left = 8, .top = 268, .width = 112, .height = 25, .caption = "lblReset"}};
-  ui::CommandButton Command2{this, "Command2", {.left = 264, .top = 268, .width = 86, .height = 25, .caption = "lblcancel"}};
-  ui::CommandButton Command1{this, "Command1", {.left = 362, .top = 268, .width = 86, .height = 25, .caption = "lblOK"}};
+  ui::CommandButton cmdreset{this, "cmdreset", {.left = 8, .top = 258, .width = 112, .height = 25, .caption = "lblReset"}};
+  ui::CommandButton Command2{this, "Command2", {.left = 348, .top = 258, .width = 86, .height = 25, .caption = "lblcancel"}};
+  ui::CommandButton Command1{this, "Command1", {.left = 446, .top = 258, .width = 86, .height = 25, .caption = "lblOK"}};
 
  private:
   // The rows, boxes and keys as every limits dialog handles them; after

@@ -111,7 +111,7 @@ TEST_F(LvxLimitsDialog, LoadBuildsATabPerGroupAndARowPerSetting) {
     EXPECT_EQ(box.HelpContextID(), 299 + i) << i;
     EXPECT_EQ(box.MaxLength(), 3) << i;
     EXPECT_DOUBLE_EQ(box.Width(), 8 * 3 + 9) << i;
-    EXPECT_DOUBLE_EQ(box.Top(), 74 + 30.0 * (i - 1)) << i;
+    EXPECT_DOUBLE_EQ(box.Top(), 50 + 30.0 * (i - 1)) << i;
     EXPECT_DOUBLE_EQ(d.Label2[i].Left(), box.Left() + box.Width() + 3) << i;
     EXPECT_TRUE(box.IsShown() && d.Label1[i].IsShown() && d.Label2[i].IsShown()) << i;
   }
