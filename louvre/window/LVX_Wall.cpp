@@ -201,6 +201,12 @@ void UpdateFramePlacement(WallPage& page, gfx::Surface* picture) {
   SetWallSliderLimits(page, picture);
 }
 
+bool IsWallModule(const WallPage& page, const std::string& flow, const std::string& width,
+                  const std::string& height, const std::string& quantity) {
+  return flow == page.SingleVol && width == page.WidthDeli + "=" && height == page.HeightDeli + "=" &&
+         vb::Val(quantity) == static_cast<double>(page.NumB.Value) * page.NumH.Value;
+}
+
 void DrawWall(gfx::Surface* target, const WallPage& page) {
   if (!target) return;
   gfx::Surface& t = *target;

@@ -89,6 +89,14 @@ void DrawWall(gfx::Surface* target, const WallPage& page);
 // Module i (column, from 1) of row j (from 1), on the view DrawWall set.
 void DrawWallModule(gfx::Surface& target, const WallPage& page, std::int32_t i, std::int32_t j);
 
+// Whether the single-unit inputs are exactly the module taken over from
+// the wall page (the window's IstWandAuslegung): the volume flow box
+// (Text1(0)) holds txtSingleVol, the width and height boxes (Text1(5),
+// Text1(6)) the series module sizes followed by "=", and the quantity
+// (Text1(7)) is nB x nH; all but the quantity compared as texts.
+bool IsWallModule(const WallPage& page, const std::string& flow, const std::string& width,
+                  const std::string& height, const std::string& quantity);
+
 // What the data sheet's wall block shows besides the page.
 struct WallSummary {
   // Caption of the single-unit result label lblErg(3) (may start with "<").

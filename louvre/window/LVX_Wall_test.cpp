@@ -264,6 +264,19 @@ TEST_F(WallTest, AMountingFrameFixesTheFramePlacementOnTheWall) {
   EXPECT_FALSE(p.FrameInOpening);
 }
 
+TEST_F(WallTest, TheSingleUnitIsAWallModuleOnlyWithTheTakenOverValues) {
+  Louvre(1);
+  WallPage p = Opening("2000", "500", "1000");
+  p.NumB.Value = 3;
+  lvx::SetWallSliderLimits(p);
+  ASSERT_EQ(p.SingleVol, "333");
+  EXPECT_TRUE(lvx::IsWallModule(p, "333", "610=", "500=", "3"));
+  EXPECT_FALSE(lvx::IsWallModule(p, "333", "610", "500=", "3"));   // width not fixed
+  EXPECT_FALSE(lvx::IsWallModule(p, "333", "610=", "500=", "1"));  // one unit only
+  EXPECT_FALSE(lvx::IsWallModule(p, "334", "610=", "500=", "3"));
+  EXPECT_FALSE(lvx::IsWallModule(p, "333", "610=", "510=", "3"));
+}
+
 // ---- Drawing ------------------------------------------------------------------------
 
 gfx::Surface PictureBox() {
