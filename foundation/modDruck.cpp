@@ -127,13 +127,14 @@ int LastPathSeparator(const std::string& s, int end) {
 
 }  // namespace
 
-std::vector<std::string> SheetPathPieces(std::string s, int lineWidth) {
+std::vector<std::string> SheetPathPieces(std::string s, int lineWidth, int reserved) {
   std::vector<std::string> pieces;
+  const int limit = lineWidth - reserved;
   while (!s.empty()) {
     const int length = vb::Len(s);
     int p = LastPathSeparator(s, length);
-    while (p > lineWidth - 12) p = p > 1 ? LastPathSeparator(s, p - 1) : 0;
-    if (p < lineWidth / 2.0) p = lineWidth - 12;
+    while (p > limit) p = p > 1 ? LastPathSeparator(s, p - 1) : 0;
+    if (p < lineWidth / 2.0) p = limit;
     if (p > length) p = length;
     if (p < 1) p = length;  // a line too narrow for the rule takes the rest
     pieces.push_back(vb::Left(s, p));

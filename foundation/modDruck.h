@@ -23,7 +23,8 @@ std::string WrapLine(std::int16_t width, std::string& text);
 
 // The pieces a data sheet prints a file path in, `lineWidth` characters a
 // line: each piece ends at the last folder separator ("\\" or "/") within
-// the first lineWidth - 12 characters, or is lineWidth - 12 characters
-// long when there is none or it lies before half the line; the last piece
-// is the rest.
-std::vector<std::string> SheetPathPieces(std::string path, int lineWidth);
+// the first lineWidth - `reserved` characters, or is lineWidth - `reserved`
+// characters long when there is none or it lies before half the line; the
+// last piece is the rest. A sheet whose path stands behind a wider indent
+// reserves more of the line.
+std::vector<std::string> SheetPathPieces(std::string path, int lineWidth, int reserved = 12);

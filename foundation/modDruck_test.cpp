@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/os.h"
 #include "platform/os_testutil.h"
@@ -51,6 +53,21 @@ TEST(WrapLineTest, ALineOfExactlyTheWidthBeforeABreakGivesAnEmptyLineNext) {
   std::vector<std::string> lines;
   while (!text.empty()) lines.push_back(WrapLine(10, text));
   EXPECT_EQ(lines, (std::vector<std::string>{"abcdefghij", "", "xy"}));
+}
+
+TEST(SheetPathPiecesTest, ASheetMayReserveMoreOfTheLineThanTwelveCharacters) {
+  // W = 70 with 16 reserved: cut within 54, a separator before 35 does not
+  // count. 50 characters whose last separator is at 30: one line; at 40:
+  // the folder part and the file name.
+  const std::string at30 = std::string(29, 'a') + "\\" + std::string(20, 'b');
+  const std::string at40 = std::string(39, 'a') + "\\" + std::string(10, 'b');
+  EXPECT_EQ(SheetPathPieces(at30, 70, 16), std::vector<std::string>{at30});
+  EXPECT_EQ(SheetPathPieces(at40, 70, 16), (std::vector<std::string>{at40.substr(0, 40), at40.substr(40)}));
+  // 60 characters, separator at 56: beyond 54, so the cut is at 54; with
+  // the usual 12 reserved it lies within 58.
+  const std::string at56 = std::string(55, 'a') + "\\" + std::string(4, 'b');
+  EXPECT_EQ(SheetPathPieces(at56, 70, 16), (std::vector<std::string>{at56.substr(0, 54), at56.substr(54)}));
+  EXPECT_EQ(SheetPathPieces(at56, 70), (std::vector<std::string>{at56.substr(0, 56), at56.substr(56)}));
 }
 
 TEST(WrapLineTest, AWidthBelowOneIsAnInvalidCall) {

@@ -1,0 +1,425 @@
+// The louvre wall: slider limits, division into modules, frame placement,
+// the drawing on a picture box and the summary block of the data sheet.
+// Expected values are worked out by hand from the size series of the
+// types (type 1: widths 300 to 2100 in steps of 100, free widths and
+// heights, joint 85 mm, no installation allowance without mounting frame;
+// type 4: fixed widths 225, 325, 425, 525 ..., joint 29 mm, allowance
+// -10 mm; the combination: widths 400 to 2000, heights 345 to 1995, joints
+// 185 / 168 mm, allowances 100 / 93 mm without mounting frame).
+#include "louvre/window/LVX_Wall.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "foundation/SPRACHEN.h"
+#include "foundation/StrokeFont.h"
+#include "foundation/ZEICHNEN.h"
+#include "louvre/model/LouvreSelection.h"
+#include "platform/os.h"
+#include "platform/printer.h"
+#include "platform/render.h"
+#include "platform/vbconvert.h"
+#include "platform/vbstring.h"
+
+namespace {
+
+using lvx::WallPage;
+using lvx::WallSlider;
+
+class WallTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    lvx::ResetLouvreSelection();
+    SetLanguage("de", SUITE_DATA_DIR "/LVXDIM.LNG");
+    os::SetAppForTesting(SUITE_DATA_DIR, "LVXDIM");
+    LoadStrokeFont();
+  }
+  void TearDown() override {
+    os::SetAppForTesting("", "");
+    lvx::ResetLouvreSelection();
+    SetLanguage("", "");
+  }
+  static void Louvre(std::int32_t type) {
+    lvx::LouvreSelection.DimGroup = lvx::kGroupLouvre;
+    lvx::LouvreSelection.LouvreType = type;
+  }
+  static void Combination(const std::string& actuator) {
+    lvx::LouvreSelection.DimGroup = lvx::kGroupCombination;
+    lvx::LouvreSelection.LouvreType = 1;
+    lvx::LouvreSelection.DamperType = 5;
+    lvx::LouvreSelection.Actuator = actuator;
+  }
+  static WallPage Opening(const std::string& width, const std::string& height, const std::string& flow = "") {
+    WallPage p;
+    p.OpeningWidth = width;
+    p.OpeningHeight = height;
+    p.TotalFlow = flow;
+    return p;
+  }
+  // The drawing as a PNG in the test's output folder, to look at.
+  static void WritePngForLooking(const gfx::Surface& s) {
+    if (const char* dir = std::getenv("LVX_WALL_PNG")) gfx::WritePng(s, std::string(dir) + "/wall.png");
+  }
+  static std::string Range(const WallSlider& s) {
+    return std::to_string(s.Min) + ".." + std::to_string(s.Max) + " = " + std::to_string(s.Value) +
+           (s.Visible ? " shown" : " hidden");
+  }
+};
+
+// ---- Slider limits ------------------------------------------------------------------
+
+TEST_F(WallTest, TheSliderAcrossFollowsTheOpeningWidth) {
+  const struct {
+    const char* width;
+    std::int32_t before;  // the slider's value before
+    const char* range;
+  } cases[] = {
+      // Narrower than the smallest module: no module at all.
+      {"250", 3, "0..0 = 0 hidden"},
+      {"", 3, "0..0 = 0 hidden"},
+      // 600 + 85 = 685 holds one module of 300 + 85: one, hidden.
+      {"600", 3, "1..1 = 1 hidden"},
+      // 2085 holds five of 385; one of 2100 + 85 fills it: 1 to 5.
+      {"2000", 3, "1..5 = 3 shown"},
+      {"2000", 9, "1..5 = 5 shown"},
+      // 5085 holds 13 of 385, three of 2185 fill it: 3 to 13, cut to 3..8.
+      {"5000", 1, "3..8 = 3 shown"},
+  };
+  for (const auto& c : cases) {
+    Louvre(1);
+    WallPage p = Opening(c.width, "1000");
+    p.NumB.Value = c.before;
+    lvx::SetWallSliderLimits(p);
+    EXPECT_EQ(Range(p.NumB), c.range) << c.width << " from " << c.before;
+  }
+}
+
+TEST_F(WallTest, ASliderNeverOffersMoreThanSixCounts) {
+  for (const char* size : {"3000", "5000", "8000", "12000", "20000"}) {
+    for (std::int32_t group : {0, 2}) {
+      lvx::ResetLouvreSelection();
+      if (group == 0)
+        Louvre(1);
+      else
+        Combination("std");
+      WallPage p = Opening(size, size);
+      lvx::SetWallSliderLimits(p);
+      for (const WallSlider* s : {&p.NumB, &p.NumH}) {
+        EXPECT_LE(s->Max - s->Min + 1, 6) << size << " group " << group << " " << Range(*s);
+        EXPECT_GE(s->Value, s->Min);
+        EXPECT_LE(s->Value, s->Max);
+      }
+    }
+  }
+  // 20000 + 85 over modules of 385 would be 52.
+  Louvre(1);
+  WallPage p = Opening("20000", "1000");
+  lvx::SetWallSliderLimits(p);
+  EXPECT_EQ(Range(p.NumB), "10..15 = 10 shown");  // 20085 needs ten of 2185
+}
+
+TEST_F(WallTest, ACombinationWithAnotherActuatorThanStdOrFOffersAtMostTwoModulesAcross) {
+  // 4900 + 185 = 5085: eight modules of 400 + 185, three of 2000 + 185.
+  const struct {
+    const char* actuator;
+    const char* across;
+  } cases[] = {
+      {"std", "3..8 = 3 shown"},
+      {"F", "3..8 = 3 shown"},
+      // At most two, fewer than the three needed: two, hidden.
+      {"S20", "1..2 = 2 hidden"},
+      {"L15", "1..2 = 2 hidden"},
+  };
+  for (const auto& c : cases) {
+    Combination(c.actuator);
+    WallPage p = Opening("5000", "3000");
+    lvx::SetWallSliderLimits(p);
+    EXPECT_EQ(Range(p.NumB), c.across) << c.actuator;
+    // Down the actuator does not count: 2907 + 168 = 3075 holds five of
+    // 345 + 168; 3075 / (1995 + 168) = 1.42 gives the minimum 1.
+    EXPECT_EQ(Range(p.NumH), "1..5 = 1 shown") << c.actuator;
+  }
+  // 3900 + 185 = 4085 is filled by two modules of 2185: the maximum 2
+  // equals that count, so the slider is hidden at 2.
+  Combination("S20");
+  WallPage p = Opening("4000", "1000");
+  lvx::SetWallSliderLimits(p);
+  EXPECT_EQ(Range(p.NumB), "1..2 = 2 hidden");
+}
+
+TEST_F(WallTest, TheSelectionIsLeftAsItWas) {
+  Louvre(1);
+  lvx::LouvreSelection.Width = 777;
+  lvx::LouvreSelection.Height = 555;
+  lvx::LouvreSelection.WidthIndex = 4;
+  lvx::LouvreSelection.FreeArea = 0.25;
+  WallPage p = Opening("2000", "1000", "3000");
+  lvx::SetWallSliderLimits(p);
+  ASSERT_EQ(p.WidthDeli, "2000");  // the division ran too: one module
+  EXPECT_EQ(lvx::LouvreSelection.Width, 777);
+  EXPECT_EQ(lvx::LouvreSelection.Height, 555);
+  EXPECT_EQ(lvx::LouvreSelection.WidthIndex, 4);
+  EXPECT_EQ(lvx::LouvreSelection.FreeArea, 0.25);
+}
+
+// ---- Division -----------------------------------------------------------------------
+
+TEST_F(WallTest, AThousandCubicMetresOverThreeByOneModulesGiveThreeHundredAndThirtyThreeEach) {
+  Louvre(1);
+  WallPage p = Opening("2000", "500", "1000");
+  p.NumB.Value = 3;
+  lvx::SetWallSliderLimits(p);
+  ASSERT_EQ(p.NumB.Value, 3);
+  ASSERT_EQ(p.NumH.Value, 1);
+  EXPECT_EQ(p.SingleVol, "333");
+  // 2000 less two joints of 85; a third of it, a free width of the type.
+  EXPECT_EQ(p.BmErg, "1830");
+  EXPECT_EQ(p.WidthSymm, "610");
+  EXPECT_EQ(p.WidthDeli, "610");
+  EXPECT_EQ(p.GapWidth, "0");
+  EXPECT_EQ(p.HmErg, "500");
+  EXPECT_EQ(p.HeightDeli, "500");
+  EXPECT_EQ(p.GapHeight, "0");
+  EXPECT_TRUE(p.Drawable());
+}
+
+TEST_F(WallTest, AnOpeningOfTwoHundredGivesAQuestionMark) {
+  Louvre(1);
+  WallPage p = Opening("200", "500", "1000");
+  p.NumB.Value = 1;
+  p.NumH.Value = 1;
+  lvx::DivideWall(p);
+  EXPECT_EQ(p.BmErg, "?");
+  EXPECT_EQ(p.WidthSymm, "?");
+  EXPECT_EQ(p.WidthDeli, "?");
+  EXPECT_EQ(p.GapWidth, "?");
+  EXPECT_EQ(p.HmErg, "500");
+  EXPECT_FALSE(p.Drawable());
+  // 201 is divided, though no series width is as small.
+  p.OpeningWidth = "201";
+  lvx::DivideWall(p);
+  EXPECT_EQ(p.BmErg, "201");
+  EXPECT_EQ(p.WidthSymm, "201");
+  EXPECT_EQ(p.WidthDeli, "?");
+  // Without modules there is no volume per module.
+  p.NumB.Value = 0;
+  lvx::DivideWall(p);
+  EXPECT_EQ(p.SingleVol, "");
+  EXPECT_EQ(p.BmErg, "?");
+}
+
+TEST_F(WallTest, ATypeWithoutFreeWidthsTakesTheNextSmallerSeriesWidthAndLeavesAGap) {
+  Louvre(4);
+  WallPage p = Opening("1000", "600", "1001");
+  p.NumB.Value = 2;
+  p.NumH.Value = 1;
+  lvx::DivideWall(p);
+  // 1000 + 10 of the allowance, less one joint of 29; half of it is 490,
+  // the series has 425 below it.
+  EXPECT_EQ(p.BmErg, "981");
+  EXPECT_EQ(p.WidthSymm, "490");
+  EXPECT_EQ(p.WidthDeli, "425");
+  EXPECT_EQ(p.GapWidth, "131");
+  EXPECT_EQ(p.SingleVol, "500");
+  // In the opening the frame takes the joint instead: 1000 - 29 - 29.
+  p.FrameInOpening = true;
+  lvx::DivideWall(p);
+  EXPECT_EQ(p.BmErg, "942");
+  EXPECT_EQ(p.WidthSymm, "471");
+  EXPECT_EQ(p.WidthDeli, "425");
+  EXPECT_EQ(p.GapWidth, "92");
+}
+
+TEST_F(WallTest, AMountingFrameFixesTheFramePlacementOnTheWall) {
+  Louvre(1);
+  WallPage p = Opening("2000", "1000");
+  p.FramePlacementIndex = 1;
+  p.FrameInOpening = true;
+  lvx::LouvreSelection.Mounting = 1;
+  lvx::UpdateFramePlacement(p);
+  EXPECT_FALSE(p.FramePlacementEnabled);
+  EXPECT_EQ(p.FramePlacementIndex, 0);
+  EXPECT_FALSE(p.FrameInOpening);
+  // The division ran on the new limits: 2000 less the mounting frame's
+  // 17 mm, one module (the slider's minimum).
+  EXPECT_EQ(p.NumB.Value, 1);
+  EXPECT_EQ(p.BmErg, "1983");
+
+  // Without a mounting frame the placement is free and stays.
+  p.FramePlacementIndex = 1;
+  p.FrameInOpening = true;
+  lvx::LouvreSelection.Mounting = 2;
+  lvx::UpdateFramePlacement(p);
+  EXPECT_TRUE(p.FramePlacementEnabled);
+  EXPECT_EQ(p.FramePlacementIndex, 1);
+  EXPECT_TRUE(p.FrameInOpening);
+  // No choice at all becomes the frame on the wall.
+  p.FramePlacementIndex = -1;
+  lvx::UpdateFramePlacement(p);
+  EXPECT_EQ(p.FramePlacementIndex, 0);
+  EXPECT_FALSE(p.FrameInOpening);
+}
+
+TEST_F(WallTest, TheSingleUnitIsAWallModuleOnlyWithTheTakenOverValues) {
+  Louvre(1);
+  WallPage p = Opening("2000", "500", "1000");
+  p.NumB.Value = 3;
+  lvx::SetWallSliderLimits(p);
+  ASSERT_EQ(p.SingleVol, "333");
+  EXPECT_TRUE(lvx::IsWallModule(p, "333", "610=", "500=", "3"));
+  EXPECT_FALSE(lvx::IsWallModule(p, "333", "610", "500=", "3"));   // width not fixed
+  EXPECT_FALSE(lvx::IsWallModule(p, "333", "610=", "500=", "1"));  // one unit only
+  EXPECT_FALSE(lvx::IsWallModule(p, "334", "610=", "500=", "3"));
+  EXPECT_FALSE(lvx::IsWallModule(p, "333", "610=", "510=", "3"));
+}
+
+// ---- Drawing ------------------------------------------------------------------------
+
+gfx::Surface PictureBox() {
+  gfx::Surface s;
+  s.SetDeviceSize(6000, 3000);
+  s.SetOuterSize(6060, 3060);
+  return s;
+}
+
+int Count(const gfx::Surface& s, gfx::DrawOp::Kind kind, int width = 0, std::int32_t colour = -1) {
+  int n = 0;
+  for (const gfx::DrawOp& op : s.Ops())
+    if (op.kind == kind && (width == 0 || op.pen.drawWidth == width) && (colour < 0 || op.colour == colour)) ++n;
+  return n;
+}
+
+TEST_F(WallTest, TheWallIsDrawnWithItsOpeningDimensionsGapsAndModules) {
+  Louvre(4);
+  WallPage p = Opening("1000", "600", "1000");
+  p.NumB.Value = 2;
+  p.NumH.Value = 1;
+  gfx::Surface box = PictureBox();
+  box.Circle(500, 500, 100);  // something of an earlier picture
+  lvx::DivideWall(p, &box);
+  ASSERT_TRUE(p.Drawable());
+  // The old picture is gone, the opening is a thick box from (0, 0) to
+  // (1000, 600).
+  EXPECT_EQ(Count(box, gfx::DrawOp::Kind::Circle), 0);
+  ASSERT_EQ(Count(box, gfx::DrawOp::Kind::Box, 3), 1);
+  const gfx::DrawOp* opening = nullptr;
+  for (const gfx::DrawOp& op : box.Ops())
+    if (op.kind == gfx::DrawOp::Kind::Box && op.pen.drawWidth == 3) opening = &op;
+  EXPECT_EQ(opening->x1, WorldToX(0));
+  EXPECT_EQ(opening->y1, WorldToY(0));
+  EXPECT_EQ(opening->x2, WorldToX(1000));
+  EXPECT_EQ(opening->y2, WorldToY(600));
+  // Two modules, each an outer and an inner box.
+  EXPECT_EQ(Count(box, gfx::DrawOp::Kind::Box, 1), 4);
+  // Gaps of 131 across and 85 down: two grey strips.
+  EXPECT_EQ(Count(box, gfx::DrawOp::Kind::FilledBox, 0, 0xC0C0C0), 2);
+  EXPECT_GT(Count(box, gfx::DrawOp::Kind::Line), 8 + 20);  // corner lines and stroke glyphs
+
+  // With the frame in the opening the first module starts at the
+  // opening's corner; on the wall it moves by half of the installation
+  // allowance and a joint (10 + 29 mm for this type) to the left.
+  auto firstModuleLeft = [](const gfx::Surface& s) {
+    for (const gfx::DrawOp& op : s.Ops())
+      if (op.kind == gfx::DrawOp::Kind::Box && op.pen.drawWidth == 1) return op.x1;
+    return -1.0;
+  };
+  const double onWall = firstModuleLeft(box);
+  p.FrameInOpening = true;
+  lvx::DivideWall(p, &box);
+  const double inOpening = firstModuleLeft(box);
+  EXPECT_EQ(inOpening, WorldToX(0));
+  EXPECT_EQ(onWall, inOpening - vb::CLng(WorldToLength(39) / 2.0));
+  EXPECT_LT(onWall, inOpening);
+
+  WritePngForLooking(box);
+}
+
+TEST_F(WallTest, AWallThatCannotBeDividedClearsThePicture) {
+  Louvre(1);
+  WallPage p = Opening("200", "600");
+  p.NumB.Value = 1;
+  p.NumH.Value = 1;
+  gfx::Surface box = PictureBox();
+  box.PSet(1, 1);
+  lvx::DivideWall(p, &box);
+  EXPECT_TRUE(box.Ops().empty());
+  // The drawing itself needs both sides at least 200.
+  p = Opening("1000", "199");
+  p.GapWidth = p.GapHeight = "0";
+  p.NumB.Value = p.NumH.Value = 1;
+  box.PSet(1, 1);
+  lvx::DrawWall(&box, p);
+  EXPECT_TRUE(box.Ops().empty());
+  lvx::DrawWall(nullptr, p);  // no target: nothing happens
+}
+
+TEST_F(WallTest, OnThePrinterTheWallStandsBelowWhatThePageHolds) {
+  Louvre(1);
+  // A tall wall, so that its height decides the scale.
+  WallPage p = Opening("1000", "2000", "1000");
+  lvx::SetWallSliderLimits(p);
+  ASSERT_TRUE(p.Drawable());
+  gfx::Printer printer("PDF", "");
+  printer.Print("a line of the sheet");
+  printer.SetCurrentY(printer.ScaleHeight() / 2);
+  lvx::DrawWall(&printer, p);
+  const gfx::PrintedPage page = printer.CurrentPage();
+  double top = 1e9;
+  for (const gfx::DrawOp& op : page.ops)
+    if (op.kind != gfx::DrawOp::Kind::Text) top = std::min({top, op.dy1, op.dy2});
+  // The room above the wall is the printed part's share of the page
+  // (less the foot's two lines of text).
+  EXPECT_GT(top, 0.45 * printer.ScaleHeight());
+  EXPECT_LT(top, 0.5 * printer.ScaleHeight());
+  printer.KillDoc();
+}
+
+// ---- Summary ------------------------------------------------------------------------
+
+TEST_F(WallTest, TheSummaryBlockPrintsEachValueBehindItsPaddedLabel) {
+  Louvre(1);
+  WallPage p = Opening("2000", "500", "1234567");
+  p.NumB.Value = 3;
+  p.NumH.Value = 1;
+  p.GapWidth = "12";
+  p.GapHeight = "0";
+  gfx::Printer printer("PDF", "");
+  lvx::PrintWallSummary(printer, p, {.SoundPower = "45.3", .Units = "3", .MountingText = "ohne Anbauteile",
+                                     .FramePlacementText = "Rahmen in der Öffnung"});
+  lvx::PrintWallSummary(printer, p, {.SoundPower = "<30", .Units = "6", .MountingText = "", .FramePlacementText = ""});
+  std::vector<std::string> lines;
+  std::vector<double> tops;
+  for (const gfx::DrawOp& op : printer.CurrentPage().ops)
+    if (op.kind == gfx::DrawOp::Kind::Text) {
+      lines.push_back(op.text);
+      tops.push_back(op.dy1);
+      EXPECT_EQ(op.font.name, "Courier New");
+      EXPECT_EQ(op.font.size, 10);
+    }
+  const std::string M(8, ' ');
+  auto label = [](const char* key) { return LngTextPadded(key, 25) + ": "; };
+  ASSERT_EQ(lines.size(), 14u);
+  EXPECT_EQ(lines[0], M + label("txtAnzB") + "     3");
+  EXPECT_EQ(lines[1], M + label("txtAnzH") + "     1");
+  // Longer than six characters: its last six.
+  EXPECT_EQ(lines[2], M + label("txtGesVol") + "234567 m³/h");
+  // 45.3 + 10 log10(3) = 50.07
+  EXPECT_EQ(lines[3], M + label("txtGesLW") + "  50.1 dB(A)");
+  EXPECT_EQ(lines[4], M + label("txtAnbaut") + "ohne Anbauteile");
+  EXPECT_EQ(lines[5], M + label("txtAnbauart") + "Rahmen in der Öffnung");
+  EXPECT_EQ(lines[6], M + label("txtGapsize") + "12 mm, 0 mm " + LngText("txtGreyMark"));
+  // An empty line follows the block.
+  EXPECT_DOUBLE_EQ(tops[7] - tops[6], 2 * (tops[1] - tops[0]));
+  // 30 + 10 log10(6) = 37.78, still an upper bound.
+  EXPECT_EQ(lines[10], M + label("txtGesLW") + " <37.8 dB(A)");
+  for (const char* key : {"txtAnzB", "txtAnzH", "txtGesVol", "txtGesLW", "txtAnbaut", "txtAnbauart", "txtGapsize",
+                          "txtGreyMark"})
+    EXPECT_NE(LngText(key), key) << key;
+  printer.KillDoc();
+}
+
+}  // namespace
