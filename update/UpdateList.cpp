@@ -81,6 +81,13 @@ void UpdateComparison::FillFromList(UpdateEntry& row, const std::string& name) c
   row.Sha256 = ProfileGetValue(name, std::string("SHA256"), std::string(), 65, TempFile);
 }
 
+bool UpdateComparison::IsProtected(const std::string& name) const {
+  const std::string key = os::FoldCase(name);
+  for (const std::string& p : Protected)
+    if (os::FoldCase(p) == key) return true;
+  return false;
+}
+
 void UpdateComparison::CompareFolder(const std::string& programFolder) {
   Rows.assign(1, UpdateEntry{});
   lstFiles.clear();
@@ -91,13 +98,13 @@ void UpdateComparison::CompareFolder(const std::string& programFolder) {
     row.LocalVersion = GetLocalVersion(programFolder + "/" + file);
     FillFromList(row, row.EntryName);
     row.LocalSize = LocalFileSize(programFolder + "/" + file);
-    row.Selected = row.ServerVersion > row.LocalVersion;
+    row.Selected = row.ServerVersion > row.LocalVersion && !IsProtected(row.EntryName);
     Rows.push_back(row);
   }
 }
 
 void UpdateComparison::AddFileEntry(const std::string& name) {
-  if (!IsPlainFileName(name)) return;
+  if (!IsPlainFileName(name) || IsProtected(name)) return;
   const std::string key = os::FoldCase(name);
   for (std::size_t i = 1; i < Rows.size(); ++i)
     if (os::FoldCase(Rows[i].EntryName) == key) return;
@@ -119,6 +126,7 @@ void UpdateComparison::ResolveDependencies() {
       if (blank == std::string::npos) break;
       at = blank + 1;
     }
+    if (OnResolve) OnResolve(i, Rows.size() - 1);
     const UpdateEntry& row = Rows[i];
     if (row.Selected) {
       TotalSize += row.ServerSize;
@@ -129,7 +137,8 @@ void UpdateComparison::ResolveDependencies() {
 }
 
 std::string UpdateComparison::CompareListing(const std::string& programFolder, const std::string& folder,
-                                             const std::string& listing, std::string& list) const {
+                                             const std::string& listing, std::string& list,
+                                             std::map<std::string, std::int64_t>* sizes) const {
   std::int64_t sum = 0;
   std::size_t at = 0;
   while (at < listing.size()) {
@@ -143,6 +152,7 @@ std::string UpdateComparison::CompareListing(const std::string& programFolder, c
     const std::string name = line.substr(0, semi);
     if (!IsPlainFileName(name)) continue;
     const std::int64_t size = SizeValue(line.substr(semi + 1));
+    if (sizes) (*sizes)[name] = size;
     if (size != LocalFileSize(programFolder + "/" + folder + "/" + name)) {
       sum += size;
       list += ";" + name;
@@ -154,8 +164,10 @@ std::string UpdateComparison::CompareListing(const std::string& programFolder, c
 bool UpdateComparison::DownloadFiles(UpdateTransfer& t, const std::string& base, const std::string& programFolder,
                                      const std::string& ownName) {
   for (std::size_t i = 1; i < Rows.size(); ++i) {
+    if (Stop && Stop()) return false;
     const UpdateEntry& row = Rows[i];
-    if (!row.Selected) continue;
+    if (!row.Selected || IsProtected(row.EntryName)) continue;
+    if (OnFileStart) OnFileStart(row.EntryName);
     const std::string key = os::FoldCase(row.EntryName);
     const std::string own = os::FoldCase(ownName);
     const bool isOwn = key == own || key.rfind(own + ".EXE", 0) == 0;
@@ -165,6 +177,7 @@ bool UpdateComparison::DownloadFiles(UpdateTransfer& t, const std::string& base,
     // The launcher starts the new copy after its swap.
     if (isOwn) ::chmod(target.c_str(), 0755);
     t.DoneSize += row.ServerSize;
+    if (OnFileDone) OnFileDone();
   }
   return true;
 }
