@@ -12,6 +12,7 @@
 
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
+#include "foundation/lngkeys_testutil.h"
 #include "platform/fileio.h"
 #include "platform/forms_captions.h"
 #include "platform/forms_input.h"
@@ -62,8 +63,17 @@ class UpdateWindow : public ::testing::Test {
     std::filesystem::copy_file(SUITE_DATA_DIR "/VTMONLUPD.LNG", program / "VTMONLUPD.LNG");
     program.Write("VTM_DIM.INI", "[GLOBAL]\r\nLANGUAGE=de\r\n");
     program.Write("VTMONLUPD", "running program", true);
+    // Every text the window and its dialog look up is in the shipped file.
+    SetLngLookupObserver([this](const std::string& key, bool found) {
+      // Labels without a caption look up nothing to speak of.
+      if (!found && !key.empty()) missingKeys.insert(key);
+    });
   }
   void TearDown() override {
+    SetLngLookupObserver(nullptr);
+    std::string keys;
+    for (const std::string& k : missingKeys) keys += "[" + k + "] ";
+    EXPECT_TRUE(missingKeys.empty()) << keys;
     ui::ResetForms();
     // The language file of this test's program folder goes with it.
     SetLanguage("de", SUITE_DATA_DIR "/VTMONLUPD.LNG");
@@ -90,6 +100,7 @@ class UpdateWindow : public ::testing::Test {
     return lines;
   }
 
+  std::set<std::string> missingKeys;
   ui::ScriptedFrontEnd& fe = ui::TestFrontEnd();
   TempDir program{"updprog"}, server{"updserver"};
 };
@@ -379,6 +390,16 @@ TEST_F(UpdateWindow, TheShippedTextsFitBothWindows) {
   EXPECT_EQ(Names(ui::CutCaptions(d)), "");
   EXPECT_TRUE(ui::OverlappingControls(d).empty());
   ui::Unload(d);
+}
+
+// The texts of what the tests here do not reach (a full disk, an interim
+// answer) are shipped too, and no key hides another by its case.
+TEST(UpdateTexts, TheShippedFileHasEveryKeyOnce) {
+  const std::string file = SUITE_DATA_DIR "/VTMONLUPD.LNG";
+  const std::set<std::string> keys = lngkeys::ShippedKeys(file);
+  for (const char* key : {"lblDiskFull", "txtReqRes", "lblInfo", "lblIsAkt", "lblgetlocInf", "txtNofN"})
+    EXPECT_TRUE(keys.count(lngkeys::Lower(key))) << key;
+  EXPECT_TRUE(lngkeys::KeysDifferingOnlyInCase(file).empty());
 }
 
 TEST_F(UpdateWindow, ARunningProgramIsAskedToCloseBeforeItsFileIsReplaced) {
