@@ -172,6 +172,7 @@ void ONLUPD::StartSequence() {
   }
   // 4.
   bool answered = true;
+  bool validList = false;
   {
     int attempt = 0;
     while (attempt < 2) {
@@ -180,7 +181,10 @@ void ONLUPD::StartSequence() {
         break;
       }
       if (closing_) return;
-      if (!ProfileGetValue("VERSION", "NR", "", 16, Run.TempFile).empty()) break;
+      if (!ProfileGetValue("VERSION", "NR", "", 16, Run.TempFile).empty()) {
+        validList = true;
+        break;
+      }
       const std::string& headers = Transfer.ResponseHeaders;
       std::string status = headers.substr(0, headers.find("\r\n"));
       const std::size_t blank = status.find(' ');
@@ -220,7 +224,11 @@ void ONLUPD::StartSequence() {
   for (const std::string& line : Run.lstFiles) lstFiles.AddItem(line);
   Transfer.TotalSize = Run.TotalSize;
   // 7.
-  if (Run.TotalSize < 1) {
+  if (!validList) {
+    // Without the server's list nothing can be compared: the files are
+    // not "up to date", they are unknown.
+    aktStat.SetCaption(LngText("lblNoList"));
+  } else if (Run.TotalSize < 1) {
     aktStat.SetCaption(LngText("lblIsAkt"));
   } else {
     aktInput.SetCaption(vb::Replace(vb::Replace(LngText("lblMayChk"), "\\n", "\r\n"), "%s",

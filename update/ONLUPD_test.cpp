@@ -326,6 +326,7 @@ TEST_F(UpdateWindow, AProxyLogInOverHttpsTooAndCancelEndsTheFetchWithoutABox) {
     EXPECT_TRUE(fe.Shown().empty());
     EXPECT_EQ(w.Transfer.ProxyHeader, "");
     EXPECT_EQ(w.Run.TotalSize, 0);
+    EXPECT_EQ(w.aktStat.Caption(), "Die Dateiliste des Servers liegt nicht vor: es wird nichts aktualisiert.");
     EXPECT_FALSE(w.cmdOK.Enabled());
     EXPECT_TRUE(w.cmdCancel.Enabled());
   }
@@ -336,6 +337,33 @@ TEST_F(UpdateWindow, AProxyLogInOverHttpsTooAndCancelEndsTheFetchWithoutABox) {
   EXPECT_EQ(w.Transfer.ProxyHeader, "Proxy-Authorization: Basic Og==\r\n");
   EXPECT_EQ(w.Run.TotalSize, 4);
   EXPECT_TRUE(w.cmdOK.Enabled());
+}
+
+// A close request while the start sequence waits (here while the proxy
+// asks for the log-in): the window closes once the step has ended, asks
+// nothing more, and its temporary file goes.
+TEST_F(UpdateWindow, AWindowClosedDuringTheStartSequenceClosesWhenTheStepEnds) {
+  server.Write("PorTaLs/FILELIST.TXT", "[VERSION]\r\nNR=2\r\n");
+  Server web({"origin", server.path()});
+  Server proxy({"proxy", "anna", "geheim"});
+  Settings(web);
+  os::RegSetForTesting(os::HKEY_CURRENT_USER, kInternetSettings, "ProxyServer",
+                       {os::REG_SZ, "localhost:" + std::to_string(proxy.port()) + std::string(1, '\0')});
+  std::string temp;
+  fe.ExpectModal("frmProxy", [&](ui::Form& f) {
+    ONLUPD* w = ui::LoadedDefault<ONLUPD>();
+    ASSERT_NE(w, nullptr);
+    temp = w->Run.TempFile;
+    EXPECT_FALSE(ui::Unload(*w, ui::vbAppTaskManager)) << "not while the step runs";
+    // The person then types a log-in all the same.
+    ui::user::Type(static_cast<frmProxy&>(f).txtUserName, "anna");
+    ui::user::Click(static_cast<frmProxy&>(f).cmdOK);
+  });
+  ui::Default<ONLUPD>().Show();
+  EXPECT_EQ(ui::LoadedDefault<ONLUPD>(), nullptr);
+  EXPECT_TRUE(fe.Shown().empty());
+  EXPECT_FALSE(temp.empty());
+  EXPECT_FALSE(std::filesystem::exists(temp));
 }
 
 TEST_F(UpdateWindow, AnAnswerThatIsNoListIsAskedForOnceMoreThenThePersonDecides) {
@@ -351,8 +379,10 @@ TEST_F(UpdateWindow, AnAnswerThatIsNoListIsAskedForOnceMoreThenThePersonDecides)
   EXPECT_EQ(fe.Shown()[0].style, ui::vbQuestion | ui::vbRetryCancel);
   EXPECT_EQ(fe.Shown()[0].prompt,
             "Die Dateiliste konnte nicht geholt werden. Der Server meldet:\r\n404 Not Found\r\nNochmals versuchen?");
-  // The run goes on without a list: nothing is chosen.
+  // The run goes on without a list: nothing is chosen, and the files are
+  // not called up to date.
   EXPECT_EQ(w.Run.TotalSize, 0);
+  EXPECT_EQ(w.aktStat.Caption(), "Die Dateiliste des Servers liegt nicht vor: es wird nichts aktualisiert.");
   EXPECT_EQ(w.Run.Rows.size(), 6u);
   EXPECT_FALSE(w.cmdOK.Enabled());
   EXPECT_TRUE(w.cmdCancel.Enabled());
