@@ -50,12 +50,6 @@ frmProxy::frmProxy()
   txtPassword.GotFocus = [this] { SelectAll(txtPassword); };
 }
 
-frmProxy::~frmProxy() {
-  // What was typed goes with the dialog; the caller keeps only the header.
-  txtPassword.SetText(std::string(txtPassword.Text().size(), '\0'));
-  txtPassword.SetText("");
-}
-
 void frmProxy::Form_Load() {
   TranslateForm(*this);
   txtProxy.SetText(RegGetString(HKEY_CURRENT_USER, kInternetSettings, "ProxyServer"));

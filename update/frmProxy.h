@@ -11,7 +11,6 @@
 class frmProxy : public ui::Form {
  public:
   frmProxy();
-  ~frmProxy() override;
   void Form_Load() override;
   void Form_Activate() override;
 
