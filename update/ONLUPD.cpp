@@ -22,26 +22,6 @@ constexpr const char* kInternetSettings = "Software\\Microsoft\\Windows\\Current
 
 bool Begins(const std::string& text, const std::string& start) { return text.compare(0, start.size(), start) == 0; }
 
-// A file name as it goes into an address: letters, digits and "-._~" as
-// they stand, every other byte percent-encoded (a blank must not end the
-// address).
-std::string UrlName(const std::string& name) {
-  static const char* hex = "0123456789ABCDEF";
-  std::string out;
-  for (const char ch : name) {
-    const auto c = static_cast<unsigned char>(ch);
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-        c == '_' || c == '~')
-      out += ch;
-    else {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    }
-  }
-  return out;
-}
-
 // Counts a step that waits for the network.
 struct Busy {
   int& n;

@@ -58,6 +58,23 @@ std::string SafeTarget(const std::string& programFolder, const std::string& subF
   return dir + "/" + name;
 }
 
+std::string UrlName(const std::string& name) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  for (const char ch : name) {
+    const auto c = static_cast<unsigned char>(ch);
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+        c == '_' || c == '~') {
+      out += ch;
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
+
 std::string SizeText(std::int64_t sum) {
   if (sum <= 0) return "";
   static const char* const units[] = {"B", "kB", "MB", "GB", "TB"};
@@ -173,7 +190,7 @@ bool UpdateComparison::DownloadFiles(UpdateTransfer& t, const std::string& base,
     const bool isOwn = key == own || key.rfind(own + ".EXE", 0) == 0;
     const std::string target = SafeTarget(programFolder, "", isOwn ? ownName + ".NEX" : row.EntryName);
     if (target.empty()) return false;
-    if (!t.DownloadToFile(base + "/PorTaLs/" + row.EntryName, target, {row.ServerSize, row.Sha256})) return false;
+    if (!t.DownloadToFile(base + "/PorTaLs/" + UrlName(row.EntryName), target, {row.ServerSize, row.Sha256})) return false;
     // The launcher starts the new copy after its swap.
     if (isOwn) ::chmod(target.c_str(), 0755);
     t.DoneSize += row.ServerSize;

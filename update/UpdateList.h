@@ -19,6 +19,11 @@ bool IsPlainFileName(const std::string& name);
 // than `programFolder` (resolved) or its KATALOG or IMAGES folder.
 std::string SafeTarget(const std::string& programFolder, const std::string& subFolder, const std::string& name);
 
+// A file or folder name as it goes into an address: letters, digits and
+// "-._~" as they stand, every other byte percent-encoded (a blank must not
+// end the address, a "#" or "?" not change its meaning).
+std::string UrlName(const std::string& name);
+
 // "1024 B", "1 kB", ...: the sum divided by 1024 while it is above 1024;
 // "" when it is not above 0.
 std::string SizeText(std::int64_t sum);
