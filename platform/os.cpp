@@ -484,6 +484,23 @@ std::uint64_t DiskFreeBytes(std::string_view folder) {
   return static_cast<std::uint64_t>(vfs.f_bavail) * static_cast<std::uint64_t>(vfs.f_frsize);
 }
 
+DiskClusters DiskClustersOf(std::string_view folder) {
+  std::string p = StripTrailingSlashes(MapPath(folder));
+  if (p.empty()) p = ".";
+  struct stat st;
+  while (!StatPath(p, st)) {
+    size_t cut = p.rfind('/');
+    if (cut == std::string::npos) {
+      p = ".";
+      break;
+    }
+    p = cut == 0 ? "/" : p.substr(0, cut);
+  }
+  struct statvfs vfs;
+  if (::statvfs(p.c_str(), &vfs) != 0 || vfs.f_frsize == 0) return {};
+  return {static_cast<std::uint64_t>(vfs.f_frsize), static_cast<std::uint64_t>(vfs.f_bavail)};
+}
+
 // ---- Well-known folders -------------------------------------------------
 
 std::string HomeFolder() {
@@ -521,6 +538,15 @@ std::string TempFolder() {
   const char* t = std::getenv("TMPDIR");
   if (t && *t == '/') return StripTrailingSlashes(t);
   return "/tmp";
+}
+
+std::string CreatePrivateTempFile(std::string_view prefix) {
+  std::string pattern = TempFolder() + "/" + std::string(prefix) + "-XXXXXX";
+  // mkstemp creates the file with mode 0600, so no other user reads it.
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) vb::Raise(vb::errPathFileAccess);
+  ::close(fd);
+  return pattern;
 }
 
 // ---- Environment --------------------------------------------------------

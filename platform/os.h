@@ -101,6 +101,14 @@ void Kill(std::string_view path);
 // `folder` (the nearest existing parent when it is missing); 0 when it
 // cannot be told.
 std::uint64_t DiskFreeBytes(std::string_view folder);
+// The allocation unit of the file system that holds `folder` (as
+// DiskFreeBytes finds it) and how many of them an unprivileged user has
+// free; both 0 when it cannot be told.
+struct DiskClusters {
+  std::uint64_t clusterBytes = 0;
+  std::uint64_t freeClusters = 0;
+};
+DiskClusters DiskClustersOf(std::string_view folder);
 
 // ---- Well-known folders -------------------------------------------------
 
@@ -116,6 +124,10 @@ std::string DocumentsFolder();
 std::string DesktopFolder();
 // $TMPDIR (when absolute), else /tmp.
 std::string TempFolder();
+// Creates an empty file of a new name in TempFolder() that only this user
+// may read and write ("<prefix>-XXXXXX"); returns its path. Raises
+// vb::Error 75 when it cannot be created.
+std::string CreatePrivateTempFile(std::string_view prefix);
 
 // ---- Environment --------------------------------------------------------
 
@@ -192,6 +204,12 @@ int StartProgram(const std::string& exe, const std::vector<std::string>& args,
 bool ProcessRunning(int pid);
 // Asks a process to close (SIGTERM): the counterpart of Alt+F4 to a task.
 void RequestClose(int pid);
+// The processes of this user that run the program file at `path` (links
+// resolved), whoever started them; empty when none.
+std::vector<int> RunningInstancesOf(std::string_view path);
+// Asks a process of this user to close (SIGTERM), started by us or not;
+// nothing for another user's process.
+void RequestCloseOfInstance(int pid);
 // Ends a child of ours that does not answer at once (SIGKILL); nothing for
 // a process that is not our child or has ended.
 void ForceEnd(int pid);

@@ -1,5 +1,6 @@
 // Programs we start and the shell's "open" verb. No shell stands between
 // us and a program: its arguments reach it exactly as given.
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -7,7 +8,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <chrono>
 #include <cstring>
 #include <map>
@@ -229,6 +233,41 @@ void RequestClose(int pid) {
   // already belong to some other program.
   std::lock_guard<std::mutex> lock(g_mutex);
   if (pid <= 0 || !g_children.count(pid) || ReapLocked(pid)) return;
+  ::kill(pid, SIGTERM);
+}
+
+std::vector<int> RunningInstancesOf(std::string_view path) {
+  std::vector<int> pids;
+  char* resolved = ::realpath(MapPath(path).c_str(), nullptr);
+  if (!resolved) return pids;
+  const std::string want = resolved;
+  std::free(resolved);
+  DIR* proc = ::opendir("/proc");
+  if (!proc) return pids;
+  const uid_t me = ::getuid();
+  while (const dirent* e = ::readdir(proc)) {
+    char* end = nullptr;
+    const long pid = std::strtol(e->d_name, &end, 10);
+    if (pid <= 0 || *end || pid == ::getpid()) continue;
+    const std::string dir = std::string("/proc/") + e->d_name;
+    struct stat st;
+    if (::stat(dir.c_str(), &st) != 0 || st.st_uid != me) continue;
+    char exe[PATH_MAX];
+    const ssize_t n = ::readlink((dir + "/exe").c_str(), exe, sizeof exe - 1);
+    if (n <= 0) continue;
+    std::string target(exe, static_cast<size_t>(n));
+    // A program file replaced while it runs reads "<path> (deleted)".
+    if (target == want) pids.push_back(static_cast<int>(pid));
+  }
+  ::closedir(proc);
+  std::sort(pids.begin(), pids.end());
+  return pids;
+}
+
+void RequestCloseOfInstance(int pid) {
+  if (pid <= 0 || pid == ::getpid()) return;
+  struct stat st;
+  if (::stat(("/proc/" + std::to_string(pid)).c_str(), &st) != 0 || st.st_uid != ::getuid()) return;
   ::kill(pid, SIGTERM);
 }
 

@@ -2,7 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
+#include <vector>
 
 #include "platform/fileio.h"
 #include "platform/frontend.h"
@@ -22,6 +25,19 @@ std::int64_t NowSeconds() { return ui::TickCount() / 1000; }
 std::string TwoDigits(std::int64_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 }  // namespace
+
+bool IsExecutableCode(const std::string& target, std::string_view data) {
+  const std::string name = vb::UCase(target.substr(target.find_last_of("/\\") + 1));
+  const std::size_t dot = name.rfind('.');
+  const std::string ext = dot == std::string::npos ? "" : name.substr(dot + 1);
+  for (const char* code : {"EXE", "NEX", "DLL", "SO", "OCX", "COM"})
+    if (ext == code) return true;
+  if (name.find(".SO.") != std::string::npos) return true;
+  for (const std::string_view magic : {std::string_view("\x7f" "ELF", 4), std::string_view("MZ"), std::string_view("#!")})
+    if (data.substr(0, magic.size()) == magic) return true;
+  struct stat st;
+  return ::stat(os::MapPath(target).c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0111);
+}
 
 std::int64_t LocalFileSize(const std::string& path) {
   try {
@@ -156,7 +172,19 @@ bool UpdateTransfer::DownloadToFile(const std::string& url, const std::string& t
   const bool whole = !failed_ && Inet1.Status() == 200 && ContentLength >= 1 && BytesRead == ContentLength;
   const bool asListed = (!expect.size || *expect.size == BytesRead) &&
                         (expect.sha256.empty() || vb::LCase(expect.sha256) == net::Sha256Hex(ReceiveBuffer));
-  if (whole && asListed) {
+  bool allowed = whole && asListed;
+  if (allowed && IsExecutableCode(target, ReceiveBuffer)) {
+    // Code runs with the person's rights: with the maker's key set, only
+    // what the maker signed is written.
+    if (!PublicKey.empty()) {
+      const std::string data = std::move(ReceiveBuffer);
+      allowed = SignatureValid(url, data);
+      ReceiveBuffer = data;
+      if (!allowed) Show(aktInput, "Die Signatur des Herstellers fehlt oder ist ungültig.\r\nZiel=" + target);
+    }
+    if (allowed) CloseRunningInstances(target);
+  }
+  if (allowed) {
     try {
       // A read-only file is replaced as well (its attributes set to normal
       // first); the new file keeps the old one's other permissions.
@@ -175,6 +203,37 @@ bool UpdateTransfer::DownloadToFile(const std::string& url, const std::string& t
   }
   ReceiveBuffer.assign(1, '\0');
   return result;
+}
+
+bool UpdateTransfer::SignatureValid(const std::string& url, const std::string& data) {
+  GetUrl(url + ".SIG");
+  const bool whole = !failed_ && Inet1.Status() == 200 && ContentLength >= 1 && BytesRead == ContentLength;
+  if (!whole) return false;
+  std::string signature = ReceiveBuffer;
+  if (signature.size() != 64) signature = net::HexBytes(signature).value_or("");
+  return net::Ed25519Verify(PublicKey, data, signature);
+}
+
+void UpdateTransfer::CloseRunningInstances(const std::string& target) {
+  std::vector<int> running = os::RunningInstancesOf(target);
+  if (running.empty()) return;
+  // The close request is repeated while they run: a program may be busy
+  // or ask its person first. After the wait the file is replaced all the
+  // same, which a running program survives (it keeps the old file open).
+  // Real time, also where the forms clock is a test's.
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point until = Clock::now() + std::chrono::milliseconds(CloseWaitMs);
+  Clock::time_point nextRequest = Clock::now();
+  while (!running.empty() && Clock::now() < until) {
+    if (Clock::now() >= nextRequest) {
+      for (const int pid : running) os::RequestCloseOfInstance(pid);
+      nextRequest = Clock::now() + std::chrono::seconds(1);
+    }
+    ui::DoEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    os::ReapChildren();
+    running = os::RunningInstancesOf(target);
+  }
 }
 
 void UpdateTransfer::CancelForClose() {

@@ -7,11 +7,17 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/http/http.h"
 
 // Length of the file at path in bytes; 0 when there is none.
 std::int64_t LocalFileSize(const std::string& path);
+
+// Whether what is written to `target` is code that runs: a program or a
+// library by its name (.EXE, .NEX, .DLL, .SO, .OCX, .COM) or its first bytes
+// (an ELF or Windows program, a script), or a file that is executable now.
+bool IsExecutableCode(const std::string& target, std::string_view data);
 
 // What the file list says of a file to be written; an answer that differs
 // writes nothing.
@@ -39,6 +45,13 @@ class UpdateTransfer {
   std::int64_t StartTime = 0;  // seconds of the forms clock
   std::string ResponseHeaders;
   std::string ProxyHeader;
+  // The maker's Ed25519 public key (32 bytes). When set, code is written
+  // only with a valid detached signature, fetched from the file's address
+  // followed by ".SIG" (64 bytes, or 128 hex digits); empty: signatures
+  // are not checked.
+  std::string PublicKey;
+  // How long a running program of a file to be replaced is given to close.
+  int CloseWaitMs = 10000;
   // The run's byte counts, which feed the time figure.
   std::int64_t TotalSize = 0;
   std::int64_t DoneSize = 0;
@@ -63,6 +76,11 @@ class UpdateTransfer {
   void ShowProgress();
   void AfterState();
   void Execute();
+  // The signature of code fetched from `url` (PublicKey set).
+  bool SignatureValid(const std::string& url, const std::string& data);
+  // Asks the running instances of the program file `target` to close and
+  // waits for them, at most CloseWaitMs.
+  void CloseRunningInstances(const std::string& target);
 
   bool handling_ = false;
   bool failed_ = false;

@@ -58,6 +58,23 @@ std::string SafeTarget(const std::string& programFolder, const std::string& subF
   return dir + "/" + name;
 }
 
+std::string UrlName(const std::string& name) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  for (const char ch : name) {
+    const auto c = static_cast<unsigned char>(ch);
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+        c == '_' || c == '~') {
+      out += ch;
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
+
 std::string SizeText(std::int64_t sum) {
   if (sum <= 0) return "";
   static const char* const units[] = {"B", "kB", "MB", "GB", "TB"};
@@ -81,6 +98,13 @@ void UpdateComparison::FillFromList(UpdateEntry& row, const std::string& name) c
   row.Sha256 = ProfileGetValue(name, std::string("SHA256"), std::string(), 65, TempFile);
 }
 
+bool UpdateComparison::IsProtected(const std::string& name) const {
+  const std::string key = os::FoldCase(name);
+  for (const std::string& p : Protected)
+    if (os::FoldCase(p) == key) return true;
+  return false;
+}
+
 void UpdateComparison::CompareFolder(const std::string& programFolder) {
   Rows.assign(1, UpdateEntry{});
   lstFiles.clear();
@@ -91,13 +115,13 @@ void UpdateComparison::CompareFolder(const std::string& programFolder) {
     row.LocalVersion = GetLocalVersion(programFolder + "/" + file);
     FillFromList(row, row.EntryName);
     row.LocalSize = LocalFileSize(programFolder + "/" + file);
-    row.Selected = row.ServerVersion > row.LocalVersion;
+    row.Selected = row.ServerVersion > row.LocalVersion && !IsProtected(row.EntryName);
     Rows.push_back(row);
   }
 }
 
 void UpdateComparison::AddFileEntry(const std::string& name) {
-  if (!IsPlainFileName(name)) return;
+  if (!IsPlainFileName(name) || IsProtected(name)) return;
   const std::string key = os::FoldCase(name);
   for (std::size_t i = 1; i < Rows.size(); ++i)
     if (os::FoldCase(Rows[i].EntryName) == key) return;
@@ -119,6 +143,7 @@ void UpdateComparison::ResolveDependencies() {
       if (blank == std::string::npos) break;
       at = blank + 1;
     }
+    if (OnResolve) OnResolve(i, Rows.size() - 1);
     const UpdateEntry& row = Rows[i];
     if (row.Selected) {
       TotalSize += row.ServerSize;
@@ -129,7 +154,8 @@ void UpdateComparison::ResolveDependencies() {
 }
 
 std::string UpdateComparison::CompareListing(const std::string& programFolder, const std::string& folder,
-                                             const std::string& listing, std::string& list) const {
+                                             const std::string& listing, std::string& list,
+                                             std::map<std::string, std::int64_t>* sizes) const {
   std::int64_t sum = 0;
   std::size_t at = 0;
   while (at < listing.size()) {
@@ -143,6 +169,7 @@ std::string UpdateComparison::CompareListing(const std::string& programFolder, c
     const std::string name = line.substr(0, semi);
     if (!IsPlainFileName(name)) continue;
     const std::int64_t size = SizeValue(line.substr(semi + 1));
+    if (sizes) (*sizes)[name] = size;
     if (size != LocalFileSize(programFolder + "/" + folder + "/" + name)) {
       sum += size;
       list += ";" + name;
@@ -154,17 +181,20 @@ std::string UpdateComparison::CompareListing(const std::string& programFolder, c
 bool UpdateComparison::DownloadFiles(UpdateTransfer& t, const std::string& base, const std::string& programFolder,
                                      const std::string& ownName) {
   for (std::size_t i = 1; i < Rows.size(); ++i) {
+    if (Stop && Stop()) return false;
     const UpdateEntry& row = Rows[i];
-    if (!row.Selected) continue;
+    if (!row.Selected || IsProtected(row.EntryName)) continue;
+    if (OnFileStart) OnFileStart(row.EntryName);
     const std::string key = os::FoldCase(row.EntryName);
     const std::string own = os::FoldCase(ownName);
     const bool isOwn = key == own || key.rfind(own + ".EXE", 0) == 0;
     const std::string target = SafeTarget(programFolder, "", isOwn ? ownName + ".NEX" : row.EntryName);
     if (target.empty()) return false;
-    if (!t.DownloadToFile(base + "/PorTaLs/" + row.EntryName, target, {row.ServerSize, row.Sha256})) return false;
+    if (!t.DownloadToFile(base + "/PorTaLs/" + UrlName(row.EntryName), target, {row.ServerSize, row.Sha256})) return false;
     // The launcher starts the new copy after its swap.
     if (isOwn) ::chmod(target.c_str(), 0755);
     t.DoneSize += row.ServerSize;
+    if (OnFileDone) OnFileDone();
   }
   return true;
 }

@@ -3,6 +3,8 @@
 // files of the program folder, the dependency closure with the size and
 // cluster balance, and the folder listings of KATALOG and IMAGES.
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,11 @@ bool IsPlainFileName(const std::string& name);
 // name is not a plain file name or the folder, resolved, lies elsewhere
 // than `programFolder` (resolved) or its KATALOG or IMAGES folder.
 std::string SafeTarget(const std::string& programFolder, const std::string& subFolder, const std::string& name);
+
+// A file or folder name as it goes into an address: letters, digits and
+// "-._~" as they stand, every other byte percent-encoded (a blank must not
+// end the address, a "#" or "?" not change its meaning).
+std::string UrlName(const std::string& name);
 
 // "1024 B", "1 kB", ...: the sum divided by 1024 while it is above 1024;
 // "" when it is not above 0.
@@ -49,6 +56,17 @@ class UpdateComparison {
   std::int64_t ClusSz = 0;
   std::int64_t NumFreeClus = 0;
   std::int64_t TotalSize = 0;
+  // Files of the program folder the update never writes (names without
+  // regard to case): its own settings, which say whom it trusts.
+  std::vector<std::string> Protected;
+
+  // What the window shows on the way: the dependency walk at row i of n,
+  // a file of the OK run begun and done. `Stop` ends the OK run early
+  // (the window closes).
+  std::function<void(std::size_t i, std::size_t n)> OnResolve;
+  std::function<void(const std::string& name)> OnFileStart;
+  std::function<void()> OnFileDone;
+  std::function<bool()> Stop;
 
   // Step 5 of the start: one row per normal file of the program folder
   // (names in upper case, sorted), selected when the server's version sorts
@@ -62,8 +80,10 @@ class UpdateComparison {
   void ResolveDependencies();
   // The listing of a server folder against the local one: appends ";" and
   // the name of every differing file to `list`; gives the size text.
+  // `sizes`, when given, gets the listed size of every file named.
   std::string CompareListing(const std::string& programFolder, const std::string& folder,
-                             const std::string& listing, std::string& list) const;
+                             const std::string& listing, std::string& list,
+                             std::map<std::string, std::int64_t>* sizes = nullptr) const;
   // The files of the OK run: every selected row fetched from
   // `base` & "/PorTaLs/" & name into the program folder, each only as the
   // list describes it; the program's own file `ownName` (or ownName.EXE)
@@ -74,4 +94,5 @@ class UpdateComparison {
 
  private:
   void FillFromList(UpdateEntry& row, const std::string& name) const;
+  bool IsProtected(const std::string& name) const;
 };

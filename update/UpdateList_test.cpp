@@ -32,6 +32,14 @@ TEST(SizeText, CountsInTheLargestUnitThatKeepsTheSumAbove1024) {
   for (const auto& c : cases) EXPECT_EQ(SizeText(c.sum), c.text) << c.sum;
 }
 
+TEST(UrlName, KeepsPlainCharactersAndEncodesTheRest) {
+  EXPECT_EQ(UrlName("PL2007.DAT"), "PL2007.DAT");
+  EXPECT_EQ(UrlName("a-b_c~d"), "a-b_c~d");
+  EXPECT_EQ(UrlName("NEUE DATEI.DAT"), "NEUE%20DATEI.DAT");
+  EXPECT_EQ(UrlName("a#b?c%d"), "a%23b%3Fc%25d");
+  EXPECT_EQ(UrlName("Gr\xc3\xb6\xc3\x9f" "e.pdf"), "Gr%C3%B6%C3%9Fe.pdf");
+}
+
 TEST(ClustersOf, EveryStartedClusterCounts) {
   EXPECT_EQ(ClustersOf(0, 4096), 0);
   EXPECT_EQ(ClustersOf(1, 4096), 1);
@@ -148,13 +156,17 @@ TEST(DownloadFiles, NewerFilesReplaceTheOldOnesAndTheOwnFileArrivesAsNex) {
   server.Write("PorTaLs/A.DAT", "[VERSION]\r\nNR=2\r\n");
   server.Write("PorTaLs/VTMONLUPD", "new program");
   server.Write("PorTaLs/B.DAT", "bad");
+  server.Write("PorTaLs/NEUE DATEI.DAT", "[VERSION]\r\nNR=2\r\n");
   nettest::Server web({"origin", server.path()});
   // SHA-256 of "[VERSION]\r\nNR=2\r\n", worked out with sha256sum.
   Fixture f(
       std::string("[VERSION]\r\nNR=7\r\n"
       "[A.DAT]\r\nVER=2\r\nSIZE=17\r\nSHA256=") + "2128C68C8FFB806F719F02A6B31BEED0FD228FD66B5EF1C819957C29A3D01B23" + "\r\n"
-      "[VTMONLUPD]\r\nVER=2\r\nSIZE=11\r\n");
+      "[VTMONLUPD]\r\nVER=2\r\nSIZE=11\r\n"
+      "[NEUE DATEI.DAT]\r\nVER=2\r\nSIZE=17\r\n");
   const std::string a = f.program.Write("A.DAT", "[VERSION]\r\nNR=1\r\n");
+  // A name with a blank reaches the server whole.
+  const std::string blank = f.program.Write("NEUE DATEI.DAT", "[VERSION]\r\nNR=1\r\n");
   const std::string self = f.program.Write("VTMONLUPD", "running program", true);
   f.run.CompareFolder(f.program.path());
   f.run.ResolveDependencies();
@@ -165,7 +177,8 @@ TEST(DownloadFiles, NewerFilesReplaceTheOldOnesAndTheOwnFileArrivesAsNex) {
   EXPECT_EQ(fsys::ReadFile(self), "running program");
   EXPECT_EQ(fsys::ReadFile(f.program / "VTMONLUPD.NEX"), "new program");
   EXPECT_EQ(::access((f.program / "VTMONLUPD.NEX").c_str(), X_OK), 0);
-  EXPECT_EQ(t.DoneSize, 28);
+  EXPECT_EQ(fsys::ReadFile(blank), "[VERSION]\r\nNR=2\r\n");
+  EXPECT_EQ(t.DoneSize, 45);
 }
 
 TEST(DownloadFiles, AFileUnlikeTheListStopsTheRunAndStaysAsItWas) {

@@ -1,0 +1,370 @@
+#include "update/ONLUPD.h"
+
+#include <climits>
+
+#include "foundation/ProgramContext.h"
+#include "foundation/REGISTRY.h"
+#include "foundation/SPRACHEN.h"
+#include "foundation/modProfile.h"
+#include "platform/codec.h"
+#include "platform/console.h"
+#include "platform/fileio.h"
+#include "platform/frontend.h"
+#include "platform/http/digest.h"
+#include "platform/os.h"
+#include "platform/vberror.h"
+#include "platform/vbstring.h"
+#include "update/frmProxy.h"
+
+namespace {
+
+constexpr const char* kInternetSettings = "Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings";
+
+bool Begins(const std::string& text, const std::string& start) { return text.compare(0, start.size(), start) == 0; }
+
+// Counts a step that waits for the network.
+struct Busy {
+  int& n;
+  explicit Busy(int& count) : n(count) { ++n; }
+  ~Busy() { --n; }
+};
+
+}  // namespace
+
+void InstallUpdateProgram() {
+  gAppTitle = "VTMONLUPD";
+  SetCurrentProgram(SuiteProgram::Update);
+}
+
+UpdateSettings ReadUpdateSettings(const std::string& programFolder, const std::string& exeName) {
+  UpdateSettings s;
+  const std::string ini = programFolder + "\\" + exeName + ".INI";
+  std::string base = ProfileGetValue("UPDATE", "UpdateServerBase", s.UpdateServerBase, 256, ini);
+  while (!base.empty() && base.back() == '/') base.pop_back();
+  if (!base.empty()) s.UpdateServerBase = base;
+  const std::string key = ProfileGetValue("UPDATE", "PublicKey", "", 256, ini);
+  if (!key.empty()) {
+    const std::optional<std::string> bytes = net::HexBytes(key);
+    if (bytes && bytes->size() == 32)
+      s.PublicKey = *bytes;
+    else
+      s.PublicKeyInvalid = true;
+  }
+  std::string ca = ProfileGetValue("UPDATE", "CaFile", "", 512, ini);
+  if (!ca.empty() && ca[0] != '/' && ca[0] != '\\') ca = programFolder + "/" + ca;
+  s.CaFile = ca.empty() ? "" : os::MapPath(ca);
+  return s;
+}
+
+ONLUPD::ONLUPD()
+    : Form("ONLUPD", {.clientWidth = 8055, .clientHeight = 5655, .caption = "lblOnlUpd",
+                      .borderStyle = ui::vbFixedSingle}) {
+  aktInput.SetWordWrap(true);
+  cmdOK.Click = [this] { cmdOK_Click(); };
+  cmdCancel.Click = [this] { cmdCancel_Click(); };
+  chkCatalogues.Click = [this] { chkCatalogues_Click(); };
+  chkImages.Click = [this] { chkImages_Click(); };
+  lstFiles.Click = [this] { lstFiles_Click(); };
+  Transfer.aktStat = [this](const std::string& s) { aktStat.SetCaption(s); };
+  Transfer.aktInput = [this](const std::string& s) { aktInput.SetCaption(s); };
+  Transfer.actProgress = [this](const std::string& s) { actProgress.SetCaption(s); };
+  Run.OnResolve = [this](std::size_t i, std::size_t n) {
+    actProgress.SetCaption(vb::Replace(vb::Replace(LngText("txtNofN"), "%s", std::to_string(i), 1, 1), "%s",
+                                       std::to_string(n), 1, 1));
+  };
+  Run.OnFileStart = [this](const std::string& name) { aktStat.SetCaption(vb::Replace(LngText("lblGet"), "%s", name)); };
+  Run.OnFileDone = [this] { aktStat.SetCaption(LngText("lblReady")); };
+  Run.Stop = [this] { return closing_; };
+}
+
+ONLUPD::~ONLUPD() {
+  // The proxy log-in lives in memory only, and not beyond the window.
+  Transfer.ProxyHeader.assign(Transfer.ProxyHeader.size(), '\0');
+  Transfer.ProxyHeader.clear();
+  if (!Run.TempFile.empty()) {
+    try {
+      if (os::FileExists(Run.TempFile)) os::Kill(Run.TempFile);
+    } catch (const vb::Error&) {
+    }
+  }
+}
+
+void ONLUPD::Form_Load() {
+  ownName_ = os::ExeName();
+  Settings = ReadUpdateSettings(os::AppPath(), ownName_);
+  Run.Protected = {ownName_ + ".INI"};
+  if (!Settings.CaFile.empty()) {
+    const std::size_t cut = Settings.CaFile.find_last_of('/');
+    Run.Protected.push_back(Settings.CaFile.substr(cut + 1));
+  }
+  Transfer.Inet1.CaFile = Settings.CaFile;
+  Transfer.Inet1.Proxy = RegGetString(HKEY_CURRENT_USER, kInternetSettings, "ProxyServer");
+  if (Settings.PublicKeyInvalid) {
+    // A key that cannot be read trusts no one: nothing executable is written.
+    Transfer.PublicKey = "invalid";
+    con::Err(ownName_ + ": der Schlüssel PublicKey in " + ownName_ +
+             ".INI ist kein Ed25519-Schlüssel (64 Hexadezimalziffern): Programmdateien werden nicht geladen.\n");
+  } else if (Settings.PublicKey.empty()) {
+    con::Err(ownName_ + ": kein Schlüssel des Herstellers in " + ownName_ +
+             ".INI (PublicKey): Signaturen von Programmdateien werden nicht geprüft.\n");
+  } else {
+    Transfer.PublicKey = Settings.PublicKey;
+  }
+}
+
+std::string ONLUPD::ListUrl(const std::string& name) const {
+  return Settings.UpdateServerBase + "/PorTaLs/" + name;
+}
+
+void ONLUPD::Form_Activate() {
+  if (Activated) return;
+  Activated = true;
+  {
+    Busy busy(busy_);
+    StartSequence();
+  }
+  if (closing_) ui::Unload(*this);
+}
+
+void ONLUPD::StartSequence() {
+  // 1. The language of the master settings in the program folder.
+  const std::string language = ProfileGetValue("GLOBAL", "LANGUAGE", "DE", 8, os::AppPath() + "\\VTM_DIM.INI");
+  SetLanguage(language, os::AppPath() + "\\" + ownName_ + ".LNG");
+  TranslateForm(*this);
+  // 2. The program drive's clusters. When the system does not tell them,
+  // the space is not counted: the writes themselves then say when it ends.
+  const os::DiskClusters clusters = os::DiskClustersOf(os::AppPath());
+  if (clusters.clusterBytes > 0) {
+    Run.ClusSz = static_cast<std::int64_t>(clusters.clusterBytes);
+    Run.NumFreeClus = static_cast<std::int64_t>(std::min<std::uint64_t>(clusters.freeClusters, LLONG_MAX / 4));
+  } else {
+    Run.ClusSz = 4096;
+    Run.NumFreeClus = LLONG_MAX / 4;
+  }
+  // 3. The file list goes into a temporary file of our own.
+  aktStat.SetCaption(LngText("lblgetVerInf"));
+  try {
+    Run.TempFile = os::CreatePrivateTempFile(ownName_);
+  } catch (const vb::Error& e) {
+    aktInput.SetCaption(e.Description() + "\r\nZiel=" + os::TempFolder());
+    cmdCancel.SetEnabled(true);
+    return;
+  }
+  // 4.
+  bool answered = true;
+  bool validList = false;
+  {
+    int attempt = 0;
+    while (attempt < 2) {
+      if (!FetchFileList()) {
+        answered = false;
+        break;
+      }
+      if (closing_) return;
+      if (!ProfileGetValue("VERSION", "NR", "", 16, Run.TempFile).empty()) {
+        validList = true;
+        break;
+      }
+      const std::string& headers = Transfer.ResponseHeaders;
+      std::string status = headers.substr(0, headers.find("\r\n"));
+      const std::size_t blank = status.find(' ');
+      status = blank == std::string::npos ? "" : status.substr(blank + 1);
+      if (Begins(status, "407")) {
+        if (AskProxyLogIn())
+          --attempt;
+        else
+          attempt = 2;
+        status = "2";
+      }
+      if (closing_) return;
+      if (Begins(status, "1")) {
+        ui::MsgBoxOwned(hWnd(), LngText("txtReqRes") + "\r\n" + status, ui::vbInformation | ui::vbRetryCancel,
+                        LngText("lblInfo"));
+        status = "2";
+      }
+      if (!Begins(status, "2") && attempt == 1) {
+        const int answer =
+            ui::MsgBoxOwned(hWnd(), LngText("txtReqErr") + "\r\n" + status + "\r\n" + LngText("txtWhatNext"),
+                            ui::vbQuestion | ui::vbRetryCancel, LngText("lblErr"));
+        attempt = answer == ui::vbRetry ? 0 : 2;
+      }
+      ++attempt;
+    }
+  }
+  if (!answered) {
+    cmdCancel.SetEnabled(true);
+    return;
+  }
+  // 5. The program folder against the list.
+  aktStat.SetCaption(LngText("lblgetlocInf"));
+  Run.CompareFolder(os::AppPath());
+  // 6.
+  Run.ResolveDependencies();
+  lstFiles.Clear();
+  for (const std::string& line : Run.lstFiles) lstFiles.AddItem(line);
+  Transfer.TotalSize = Run.TotalSize;
+  // 7.
+  if (!validList) {
+    // Without the server's list nothing can be compared: the files are
+    // not "up to date", they are unknown.
+    aktStat.SetCaption(LngText("lblNoList"));
+  } else if (Run.TotalSize < 1) {
+    aktStat.SetCaption(LngText("lblIsAkt"));
+  } else {
+    aktInput.SetCaption(vb::Replace(vb::Replace(LngText("lblMayChk"), "\\n", "\r\n"), "%s",
+                                    std::to_string(Run.TotalSize / 1024)));
+    if (Run.NumFreeClus < 1) {
+      aktStat.SetCaption(LngText("lblDiskFull"));
+    } else {
+      aktStat.SetCaption(LngText("lblInput"));
+      cmdOK.SetEnabled(true);
+    }
+  }
+  // 8. The two folders.
+  const std::string kept = aktStat.Caption();
+  for (ui::CheckBox* box : {&chkCatalogues, &chkImages}) {
+    const std::string size = CheckFolder(*box);
+    if (closing_) return;
+    box->SetCaption(vb::Replace(box->Caption(), "%s", size));
+    box->SetEnabled(!size.empty());
+  }
+  // 9.
+  actProgress.SetCaption(kept);
+  cmdCancel.SetEnabled(true);
+}
+
+bool ONLUPD::FetchFileList() {
+  GetUrl(ListUrl("FILELIST.TXT"));
+  if (Transfer.Failed()) return false;
+  // The list is judged by its content: what is not a whole answer of
+  // status 200 leaves the file empty, so it counts as no valid list and
+  // the status line tells what happened.
+  const bool whole = Transfer.Inet1.Status() == 200 && Transfer.BytesRead == Transfer.ContentLength;
+  const std::string body = whole ? Transfer.ReceiveBuffer : std::string();
+  try {
+    fsys::ReplaceFile(Run.TempFile, body);
+  } catch (const vb::Error& e) {
+    aktInput.SetCaption(e.Description() + "\r\nZiel=" + Run.TempFile);
+    return false;
+  }
+  Transfer.ReceiveBuffer.assign(1, '\0');
+  return true;
+}
+
+bool ONLUPD::AskProxyLogIn() {
+  frmProxy& dialog = ui::Default<frmProxy>();
+  std::string_view rest = Transfer.ResponseHeaders;
+  while (!rest.empty()) {
+    const std::size_t eol = rest.find("\r\n");
+    const std::string line(rest.substr(0, eol));
+    rest = eol == std::string_view::npos ? std::string_view() : rest.substr(eol + 2);
+    if (line.find("Proxy-Authenticate") != std::string::npos) dialog.SetMessage(line);
+  }
+  dialog.Show(ui::vbModal, this);
+  Transfer.Inet1.Proxy = dialog.txtProxy.Text();
+  // The old log-in is cleared before the new one takes its place.
+  Transfer.ProxyHeader.assign(Transfer.ProxyHeader.size(), '\0');
+  Transfer.ProxyHeader = dialog.ConnectionString;
+  dialog.ConnectionString.assign(dialog.ConnectionString.size(), '\0');
+  ui::Unload(dialog);
+  return !Transfer.ProxyHeader.empty();
+}
+
+std::string ONLUPD::CheckFolder(ui::CheckBox& box) {
+  const std::string folder = box.Tag();
+  GetUrl(ListUrl(folder + "/dir.php"));
+  const bool whole = !Transfer.Failed() && Transfer.Inet1.Status() == 200 && Transfer.ContentLength >= 1 &&
+                     Transfer.BytesRead == Transfer.ContentLength;
+  if (!whole) return "";
+  const std::string listing = codec::Cp1252ToUtf8(Transfer.ReceiveBuffer);
+  Transfer.ReceiveBuffer.assign(1, '\0');
+  FolderFiles[folder].clear();
+  FolderSizes[folder].clear();
+  return Run.CompareListing(os::AppPath(), folder, listing, FolderFiles[folder], &FolderSizes[folder]);
+}
+
+void ONLUPD::DownloadFolder(const std::string& folder, const std::string& list) {
+  const std::string local = os::AppPath() + "/" + folder;
+  if (!os::FolderExists(local)) {
+    try {
+      os::MakeDir(local);
+    } catch (const vb::Error& e) {
+      aktInput.SetCaption(e.Description() + "\r\nZiel=" + local);
+      return;
+    }
+  }
+  std::size_t at = 0;
+  while (at <= list.size() && !closing_) {
+    std::size_t semi = list.find(';', at);
+    if (semi == std::string::npos) semi = list.size();
+    const std::string name = list.substr(at, semi - at);
+    at = semi + 1;
+    if (name.empty()) continue;
+    aktStat.SetCaption(vb::Replace(LngText("lblGet"), "%s", name));
+    const std::string target = SafeTarget(os::AppPath(), folder, name);
+    if (target.empty()) continue;
+    ExpectedFile expect;
+    const auto& sizes = FolderSizes[folder];
+    if (const auto it = sizes.find(name); it != sizes.end()) expect.size = it->second;
+    Transfer.DownloadToFile(ListUrl(UrlName(folder) + "/" + UrlName(name)), target, expect);
+  }
+  aktStat.SetCaption(LngText("lblReady"));
+}
+
+void ONLUPD::cmdOK_Click() {
+  {
+    Busy busy(busy_);
+    chkCatalogues.SetEnabled(false);
+    chkImages.SetEnabled(false);
+    cmdOK.SetEnabled(false);
+    Run.DownloadFiles(Transfer, Settings.UpdateServerBase, os::AppPath(), ownName_);
+    if (chkImages.Value() == ui::vbChecked && !closing_) DownloadFolder(chkImages.Tag(), FolderFiles[chkImages.Tag()]);
+    if (chkCatalogues.Value() == ui::vbChecked && !closing_)
+      DownloadFolder(chkCatalogues.Tag(), FolderFiles[chkCatalogues.Tag()]);
+    cmdCancel.SetCaption(LngText("lblDone"));
+  }
+  if (closing_) ui::Unload(*this);
+}
+
+void ONLUPD::cmdCancel_Click() { ui::Unload(*this); }
+
+void ONLUPD::EnableOk() {
+  cmdOK.SetEnabled(Run.TotalSize > 0 || chkCatalogues.Value() == ui::vbChecked ||
+                   chkImages.Value() == ui::vbChecked);
+}
+
+void ONLUPD::chkCatalogues_Click() { EnableOk(); }
+void ONLUPD::chkImages_Click() { EnableOk(); }
+
+void ONLUPD::lstFiles_Click() {
+  const int i = lstFiles.ListIndex() + 1;
+  if (i < 1 || i >= static_cast<int>(Run.Rows.size())) return;
+  const UpdateEntry& row = Run.Rows[static_cast<std::size_t>(i)];
+  lblVA.SetCaption(row.LocalVersion);
+  lblVN.SetCaption(row.ServerVersion);
+  lblSA.SetCaption(std::to_string(row.LocalSize));
+  lblSN.SetCaption(std::to_string(row.ServerSize));
+  lblJN.SetCaption(LngText(row.Selected ? "lblJa" : "lblNo"));
+}
+
+void ONLUPD::Form_QueryUnload(int& Cancel, int UnloadMode) {
+  (void)UnloadMode;
+  if (busy_ == 0) return;
+  // A step that waits for the network is on the way: its transfer stops
+  // now, and the window closes as soon as the step has ended.
+  Cancel = 1;
+  closing_ = true;
+  Transfer.CancelForClose();
+}
+
+void ONLUPD::Form_Unload(int& Cancel) {
+  (void)Cancel;
+  Transfer.CancelForClose();
+  if (!Run.TempFile.empty()) {
+    try {
+      if (os::FileExists(Run.TempFile)) os::Kill(Run.TempFile);
+    } catch (const vb::Error&) {
+    }
+    Run.TempFile.clear();
+  }
+}

@@ -1,0 +1,111 @@
+#pragma once
+// The one window of the update program. At its first activation it fetches
+// the server's file list, compares it with the program folder, adds the
+// missing dependencies, checks the free space and the KATALOG and IMAGES
+// folders; OK downloads and replaces the chosen files, its own program
+// file as VTMONLUPD.NEX, which the launcher swaps in at its next start.
+#include <map>
+#include <string>
+
+#include "platform/controls.h"
+#include "platform/forms.h"
+#include "update/Transfer.h"
+#include "update/UpdateList.h"
+
+// What VTMONLUPD.INI beside the program says: whom the update trusts.
+// The update never replaces that file.
+struct UpdateSettings {
+  std::string UpdateServerBase = "https://update.veltram.example";
+  // The maker's Ed25519 public key (32 bytes); empty: none configured.
+  std::string PublicKey;
+  // A further file of certificate authorities (a path in or beside the
+  // program folder); empty: the system's only.
+  std::string CaFile;
+  // The key was given but is no key: nothing executable may be written.
+  bool PublicKeyInvalid = false;
+};
+UpdateSettings ReadUpdateSettings(const std::string& programFolder, const std::string& exeName);
+
+class ONLUPD : public ui::Form {
+ public:
+  ONLUPD();
+  ~ONLUPD() override;
+  void Form_Load() override;
+  void Form_Activate() override;
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+  void Form_Unload(int& Cancel) override;
+
+  void cmdOK_Click();
+  void cmdCancel_Click();
+  void chkCatalogues_Click();
+  void chkImages_Click();
+  void lstFiles_Click();
+
+  // Runs one GET and returns when it is finished.
+  void GetUrl(const std::string& url) { Transfer.GetUrl(url); }
+
+  // The transfer layer with its state (Inet1, ReceiveBuffer, ProxyHeader...).
+  UpdateTransfer Transfer;
+  // The update table, the cluster balance and the sizes.
+  UpdateComparison Run;
+  UpdateSettings Settings;
+  std::int64_t DoneSize() const { return Transfer.DoneSize; }
+  // Names of the KATALOG files and of the IMAGES files to fetch, each with
+  // a ";" before it, and the sizes the listings gave them.
+  std::map<std::string, std::string> FolderFiles;
+  std::map<std::string, std::map<std::string, std::int64_t>> FolderSizes;
+  bool Activated = false;
+
+  ui::ListBox lstFiles{this, "lstFiles", {.left = 120, .top = 120, .width = 3255, .height = 3180, .tabIndex = 0}};
+  ui::Label lblDet{this, "lblDet", {.left = 3540, .top = 120, .width = 4395, .height = 255, .caption = "lblDet"}};
+  ui::Label lblAkt{this, "lblAkt", {.left = 5100, .top = 480, .width = 1335, .height = 255, .caption = "lblAkt"}};
+  ui::Label lblNew{this, "lblNew", {.left = 6540, .top = 480, .width = 1395, .height = 255, .caption = "lblNew"}};
+  ui::Label lblVer{this, "lblVer", {.left = 3540, .top = 840, .width = 1455, .height = 255, .caption = "lblVer"}};
+  ui::Label lblVA{this, "lblVA", {.left = 5100, .top = 840, .width = 1335, .height = 255}};
+  ui::Label lblVN{this, "lblVN", {.left = 6540, .top = 840, .width = 1395, .height = 255}};
+  ui::Label lblSize{this, "lblSize", {.left = 3540, .top = 1200, .width = 1455, .height = 255, .caption = "lblSize"}};
+  ui::Label lblSA{this, "lblSA", {.left = 5100, .top = 1200, .width = 1335, .height = 255}};
+  ui::Label lblSN{this, "lblSN", {.left = 6540, .top = 1200, .width = 1395, .height = 255}};
+  ui::Label lblDL{this, "lblDL", {.left = 3540, .top = 1560, .width = 1455, .height = 255, .caption = "lblDL"}};
+  ui::Label lblJN{this, "lblJN", {.left = 5100, .top = 1560, .width = 1335, .height = 255}};
+  ui::CheckBox chkCatalogues{this, "chkCatalogues",
+                             {.left = 3540, .top = 2280, .width = 4395, .height = 315, .caption = "chkCatalogues",
+                              .tabIndex = 1, .enabled = false, .tag = "KATALOG"}};
+  ui::CheckBox chkImages{this, "chkImages",
+                         {.left = 3540, .top = 2700, .width = 4395, .height = 315, .caption = "chkImages",
+                          .tabIndex = 2, .enabled = false, .tag = "IMAGES"}};
+  ui::Label lblStat{this, "lblStat", {.left = 120, .top = 3480, .width = 1335, .height = 255, .caption = "lblStat"}};
+  ui::Label aktStat{this, "aktStat", {.left = 1560, .top = 3480, .width = 6375, .height = 255}};
+  ui::Label aktInput{this, "aktInput", {.left = 1560, .top = 3840, .width = 6375, .height = 735}};
+  ui::Label lblProgress{this, "lblProgress",
+                        {.left = 120, .top = 4680, .width = 1335, .height = 255, .caption = "lblProgress"}};
+  ui::Label actProgress{this, "actProgress", {.left = 1560, .top = 4680, .width = 6375, .height = 255}};
+  ui::CommandButton cmdOK{this, "cmdOK",
+                          {.left = 5160, .top = 5160, .width = 1335, .height = 375, .caption = "lblOK", .tabIndex = 3,
+                           .enabled = false}};
+  ui::CommandButton cmdCancel{this, "cmdCancel",
+                              {.left = 6600, .top = 5160, .width = 1335, .height = 375, .caption = "lblCancel",
+                               .tabIndex = 4, .enabled = false}};
+
+ private:
+  std::string ListUrl(const std::string& name) const;
+  // The start sequence of the first activation.
+  void StartSequence();
+  // The file list into the temporary file: false when no answer came.
+  bool FetchFileList();
+  // Step 4: the file list, with its proxy log-in and retries.
+  void FetchListLoop();
+  // The proxy's log-in through the dialog: false when it was cancelled.
+  bool AskProxyLogIn();
+  std::string CheckFolder(ui::CheckBox& box);
+  void DownloadFolder(const std::string& folder, const std::string& list);
+  void EnableOk();
+  // The window is to close once the running step ends.
+  bool closing_ = false;
+  // A step that waits for the network is running.
+  int busy_ = 0;
+  std::string ownName_;
+};
+
+// Makes the update program the current program of the suite.
+void InstallUpdateProgram();

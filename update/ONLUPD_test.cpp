@@ -1,0 +1,456 @@
+// The update window worked as a person works it, against a real local web
+// server (and proxy): the list fetched at the first activation, OK
+// clicked, the proxy's log-in typed into its dialog.
+#include "update/ONLUPD.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "foundation/ProgramContext.h"
+#include "foundation/SPRACHEN.h"
+#include "foundation/lngkeys_testutil.h"
+#include "platform/fileio.h"
+#include "platform/forms_captions.h"
+#include "platform/forms_input.h"
+#include "platform/http/digest.h"
+#include "platform/http/http_testutil.h"
+#include "platform/os.h"
+#include "platform/registry.h"
+#include "platform/scripted_frontend.h"
+#include "testsupport/testutil.h"
+#include "update/frmProxy.h"
+
+namespace {
+
+using nettest::Server;
+using testsupport::TempDir;
+
+constexpr const char* kInternetSettings = "Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings";
+
+std::string Read(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return "<missing>";
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string Names(const std::vector<const ui::Control*>& controls) {
+  std::string s;
+  for (const ui::Control* c : controls) s += c->Name() + " ";
+  return s;
+}
+
+// Every file below a folder with its bytes, for "nothing changed".
+std::map<std::string, std::string> Snapshot(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
+    if (e.is_regular_file()) files[e.path().string()] = Read(e.path().string());
+  return files;
+}
+
+// A private key of the tests' maker and its public key.
+const std::string kMakerKey(32, '\x42');
+
+class UpdateWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    os::RegClearTesting();
+    os::SetAppForTesting(program.path(), "VTMONLUPD");
+    InstallUpdateProgram();
+    std::filesystem::copy_file(SUITE_DATA_DIR "/VTMONLUPD.LNG", program / "VTMONLUPD.LNG");
+    program.Write("VTM_DIM.INI", "[GLOBAL]\r\nLANGUAGE=de\r\n");
+    program.Write("VTMONLUPD", "running program", true);
+    // Every text the window and its dialog look up is in the shipped file.
+    SetLngLookupObserver([this](const std::string& key, bool found) {
+      // Labels without a caption look up nothing to speak of.
+      if (!found && !key.empty()) missingKeys.insert(key);
+    });
+  }
+  void TearDown() override {
+    SetLngLookupObserver(nullptr);
+    std::string keys;
+    for (const std::string& k : missingKeys) keys += "[" + k + "] ";
+    EXPECT_TRUE(missingKeys.empty()) << keys;
+    ui::ResetForms();
+    // The language file of this test's program folder goes with it.
+    SetLanguage("de", SUITE_DATA_DIR "/VTMONLUPD.LNG");
+    os::SetAppForTesting("", "");
+    os::RegClearTesting();
+    SetCurrentProgram(SuiteProgram::Louvre);
+  }
+  // The update's settings: the local server, and the maker's key when asked.
+  void Settings(const Server& web, bool withKey = false, const std::string& scheme = "http") {
+    std::string ini = "[UPDATE]\r\nUpdateServerBase=" + web.Url(scheme, "") + "\r\n";
+    if (withKey) ini += "PublicKey=" + net::HexOf(net::Ed25519PublicKeyOf(kMakerKey)) + "\r\n";
+    if (scheme == "https") ini += "CaFile=" + std::string(HTTP_TESTDATA_DIR) + "/ca.pem\r\n";
+    program.Write("VTMONLUPD.INI", ini);
+  }
+  // Opens the window; its first activation runs the start sequence.
+  ONLUPD& Open() {
+    ONLUPD& w = ui::Default<ONLUPD>();
+    w.Show();
+    return w;
+  }
+  std::vector<std::string> Lines(const ONLUPD& w) const {
+    std::vector<std::string> lines;
+    for (int i = 0; i < w.lstFiles.ListCount(); ++i) lines.push_back(w.lstFiles.List(i));
+    return lines;
+  }
+
+  std::set<std::string> missingKeys;
+  ui::ScriptedFrontEnd& fe = ui::TestFrontEnd();
+  TempDir program{"updprog"}, server{"updserver"};
+};
+
+TEST_F(UpdateWindow, UpdatesOlderFilesAddsMissingDependenciesAndWritesItsOwnFileAsNex) {
+  // On the server: a newer A.DAT that needs B.DAT, which needs C.DAT; a
+  // newer update program; E.DAT as installed; the catalogue folder with
+  // one new and one unchanged document.
+  const std::string a2 = "[VERSION]\r\nNR=2\r\n";
+  server.Write("PorTaLs/A.DAT", a2);
+  server.Write("PorTaLs/B.DAT", "bbbb");
+  server.Write("PorTaLs/C.DAT", std::string(1025, 'c'));
+  server.Write("PorTaLs/VTMONLUPD", "new program");
+  server.Write("PorTaLs/KATALOG/dir.php", "NEU.PDF;6\r\nALT.PDF;3\r\n..\\VTM_DIM.INI;4\r\n");
+  server.Write("PorTaLs/KATALOG/NEU.PDF", "%PDF-1");
+  server.Write("PorTaLs/IMAGES/dir.php", "");
+  server.Write("PorTaLs/FILELIST.TXT",
+               "[VERSION]\r\nNR=2026.1\r\n"
+               "[A.DAT]\r\nVER=2\r\nSIZE=17\r\nDEP=B.DAT\r\nSHA256=" + net::Sha256Hex(a2) + "\r\n"
+               "[B.DAT]\r\nVER=1\r\nSIZE=4\r\nDEP=C.DAT\r\n"
+               "[C.DAT]\r\nVER=1\r\nSIZE=1025\r\n"
+               "[E.DAT]\r\nVER=1\r\nSIZE=17\r\n"
+               "[VTMONLUPD]\r\nVER=1.1\r\nSIZE=11\r\n"
+               "[VTMONLUPD.INI]\r\nVER=9\r\nSIZE=3\r\n");
+  Server web({"origin", server.path()});
+  Settings(web);
+  program.Write("A.DAT", "[VERSION]\r\nNR=1\r\n");
+  program.Write("E.DAT", "[VERSION]\r\nNR=1\r\n");
+  program.Write("KATALOG/ALT.PDF", "alt");
+  const std::string ini = Read(program / "VTMONLUPD.INI");
+
+  ONLUPD& w = Open();
+  EXPECT_EQ(w.Caption(), "Online-Aktualisierung");
+  EXPECT_EQ(Lines(w), (std::vector<std::string>{"A.DAT", "E.DAT", "VTMONLUPD", "VTMONLUPD.INI", "VTMONLUPD.LNG",
+                                                "VTM_DIM.INI", "B.DAT", "C.DAT"}));
+  // 17 + 11 + 4 + 1025 bytes.
+  EXPECT_EQ(w.Run.TotalSize, 1057);
+  EXPECT_EQ(w.aktInput.Caption(), "Es werden 1 kB geladen.\r\nMit OK beginnt die Aktualisierung.");
+  EXPECT_EQ(w.aktStat.Caption(), "Mit OK werden die neueren Dateien geladen.");
+  EXPECT_EQ(w.actProgress.Caption(), w.aktStat.Caption());
+  EXPECT_TRUE(w.cmdOK.Enabled());
+  EXPECT_TRUE(w.cmdCancel.Enabled());
+  EXPECT_EQ(w.chkCatalogues.Caption(), "&Kataloge laden: 6 B");
+  EXPECT_TRUE(w.chkCatalogues.Enabled());
+  EXPECT_FALSE(w.chkImages.Enabled()) << "an empty listing";
+  // The details of a line.
+  ui::user::SelectItem(w.lstFiles, 0);
+  EXPECT_EQ(w.lblVA.Caption(), "1");
+  EXPECT_EQ(w.lblVN.Caption(), "2");
+  EXPECT_EQ(w.lblSA.Caption(), "17");
+  EXPECT_EQ(w.lblSN.Caption(), "17");
+  EXPECT_EQ(w.lblJN.Caption(), "Ja");
+  ui::user::SelectItem(w.lstFiles, 3);
+  EXPECT_EQ(w.lblVN.Caption(), "9");
+  EXPECT_EQ(w.lblJN.Caption(), "Nein") << "its own settings are never replaced";
+
+  ui::user::Click(w.chkCatalogues);
+  ui::user::Click(w.cmdOK);
+  EXPECT_EQ(Read(program / "A.DAT"), a2);
+  EXPECT_EQ(Read(program / "B.DAT"), "bbbb");
+  EXPECT_EQ(Read(program / "C.DAT"), std::string(1025, 'c'));
+  EXPECT_EQ(Read(program / "E.DAT"), "[VERSION]\r\nNR=1\r\n");
+  EXPECT_EQ(Read(program / "VTMONLUPD"), "running program");
+  EXPECT_EQ(Read(program / "VTMONLUPD.NEX"), "new program");
+  EXPECT_EQ(::access((program / "VTMONLUPD.NEX").c_str(), X_OK), 0);
+  EXPECT_EQ(Read(program / "VTMONLUPD.INI"), ini);
+  EXPECT_EQ(Read(program / "KATALOG/NEU.PDF"), "%PDF-1");
+  EXPECT_EQ(Read(program / "KATALOG/ALT.PDF"), "alt") << "same size as listed";
+  EXPECT_EQ(Read(program / "VTM_DIM.INI"), "[GLOBAL]\r\nLANGUAGE=de\r\n");
+  EXPECT_EQ(w.Transfer.DoneSize, 1057);
+  EXPECT_EQ(w.aktStat.Caption(), "Fertig.");
+  EXPECT_EQ(w.cmdCancel.Caption(), "Schließen");
+  EXPECT_FALSE(w.cmdOK.Enabled());
+  EXPECT_FALSE(w.chkCatalogues.Enabled());
+  EXPECT_TRUE(fe.Shown().empty());
+
+  // The temporary file list is the program's own and goes with the window.
+  const std::string temp = w.Run.TempFile;
+  struct stat st;
+  ASSERT_EQ(::stat(temp.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 077, 0u);
+  EXPECT_NE(temp, os::TempFolder() + "/FILELIST.TXT");
+  ui::user::Click(w.cmdCancel);
+  EXPECT_EQ(ui::LoadedDefault<ONLUPD>(), nullptr);
+  EXPECT_FALSE(std::filesystem::exists(temp));
+}
+
+TEST_F(UpdateWindow, AFolderAsOnTheServerSaysSoAndOnlyAFolderBoxEnablesOk) {
+  server.Write("PorTaLs/FILELIST.TXT", "[VERSION]\r\nNR=1\r\n[A.DAT]\r\nVER=1\r\nSIZE=17\r\n");
+  server.Write("PorTaLs/IMAGES/dir.php", "P.JPG;5\r\n");
+  server.Write("PorTaLs/IMAGES/P.JPG", "jpeg!");
+  Server web({"origin", server.path()});
+  Settings(web);
+  program.Write("A.DAT", "[VERSION]\r\nNR=1\r\n");
+  ONLUPD& w = Open();
+  EXPECT_EQ(w.aktStat.Caption(), "Alle Programme und Daten sind auf dem neuesten Stand.");
+  EXPECT_FALSE(w.cmdOK.Enabled());
+  EXPECT_FALSE(w.chkCatalogues.Enabled()) << "no listing: 404";
+  EXPECT_EQ(w.chkImages.Caption(), "&Produktbilder laden: 5 B");
+  ui::user::Click(w.chkImages);
+  EXPECT_TRUE(w.cmdOK.Enabled());
+  ui::user::Click(w.chkImages);
+  EXPECT_FALSE(w.cmdOK.Enabled());
+  ui::user::Click(w.chkImages);
+  ui::user::Click(w.cmdOK);
+  // The folder did not exist: it is made.
+  EXPECT_EQ(Read(program / "IMAGES/P.JPG"), "jpeg!");
+}
+
+TEST_F(UpdateWindow, AFailedDownloadChangesNoFile) {
+  // A.DAT is not as the list says (size), B.DAT's checksum is wrong, the
+  // catalogue document is an error page, a listed name reaches outside.
+  server.Write("PorTaLs/A.DAT", "[VERSION]\r\nNR=2\r\nmore");
+  server.Write("PorTaLs/B.DAT", "[VERSION]\r\nNR=2\r\n");
+  server.Write("PorTaLs/KATALOG/dir.php", "GONE.PDF;20\r\n..\\..\\EVIL.PDF;4\r\n");
+  server.Write("PorTaLs/FILELIST.TXT",
+               "[VERSION]\r\nNR=2\r\n"
+               "[A.DAT]\r\nVER=2\r\nSIZE=17\r\n"
+               "[B.DAT]\r\nVER=2\r\nSIZE=17\r\nSHA256=" + std::string(64, 'a') + "\r\n");
+  Server web({"origin", server.path()});
+  Settings(web);
+  program.Write("A.DAT", "[VERSION]\r\nNR=1\r\n");
+  program.Write("B.DAT", "[VERSION]\r\nNR=1\r\n");
+  program.Write("KATALOG/GONE.PDF", "old");
+  ONLUPD& w = Open();
+  const auto before = Snapshot(program.path());
+  ui::user::Click(w.chkCatalogues);
+  ui::user::Click(w.cmdOK);
+  EXPECT_EQ(Snapshot(program.path()), before);
+  // The run stopped at A.DAT; the folder went on (and failed as well).
+  EXPECT_EQ(w.Transfer.DoneSize, 0);
+  EXPECT_EQ(w.cmdCancel.Caption(), "Schließen");
+}
+
+TEST_F(UpdateWindow, WithTheMakersKeyOnlySignedCodeIsWritten) {
+  const std::string signedCode = "\x7f" "ELF signed";
+  const std::string unsignedCode = "\x7f" "ELF unsigned";
+  server.Write("PorTaLs/SIGNED", signedCode);
+  server.Write("PorTaLs/SIGNED.SIG", net::Ed25519Sign(kMakerKey, signedCode));
+  server.Write("PorTaLs/UNSIGNED", unsignedCode);
+  // Signed, but another file's signature.
+  server.Write("PorTaLs/VTMONLUPD", "new program");
+  server.Write("PorTaLs/VTMONLUPD.SIG", net::HexOf(net::Ed25519Sign(kMakerKey, "other program")));
+  server.Write("PorTaLs/D.DAT", "data");
+  server.Write("PorTaLs/FILELIST.TXT",
+               "[VERSION]\r\nNR=2\r\n[D.DAT]\r\nVER=2\r\nSIZE=4\r\n"
+               "[SIGNED]\r\nVER=2\r\nSIZE=" + std::to_string(signedCode.size()) + "\r\n"
+               "[UNSIGNED]\r\nVER=2\r\nSIZE=" + std::to_string(unsignedCode.size()) + "\r\n"
+               "[VTMONLUPD]\r\nVER=2\r\nSIZE=11\r\n");
+  Server web({"origin", server.path()});
+  Settings(web, true);
+  program.Write("SIGNED", "old signed", true);
+  program.Write("UNSIGNED", "old unsigned", true);
+  program.Write("D.DAT", "[VERSION]\r\nNR=1\r\n");
+  ONLUPD& w = Open();
+  // The file loop ends at the first file refused, so each case runs alone.
+  for (int i = 1; i < static_cast<int>(w.Run.Rows.size()); ++i)
+    w.Run.Rows[i].Selected = w.Run.Rows[i].EntryName == "D.DAT" || w.Run.Rows[i].EntryName == "SIGNED";
+  ui::user::Click(w.cmdOK);
+  EXPECT_EQ(Read(program / "D.DAT"), "data") << "data needs no signature";
+  EXPECT_EQ(Read(program / "SIGNED"), signedCode);
+  for (const char* refused : {"UNSIGNED", "VTMONLUPD"}) {
+    ui::ResetForms();
+    ONLUPD& again = Open();
+    for (int i = 1; i < static_cast<int>(again.Run.Rows.size()); ++i)
+      again.Run.Rows[i].Selected = again.Run.Rows[i].EntryName == refused;
+    ui::user::Click(again.cmdOK);
+    EXPECT_NE(again.aktInput.Caption().find("Signatur"), std::string::npos) << refused;
+  }
+  EXPECT_EQ(Read(program / "UNSIGNED"), "old unsigned");
+  EXPECT_FALSE(std::filesystem::exists(program / "VTMONLUPD.NEX"));
+}
+
+TEST_F(UpdateWindow, TheProxysLogInGoesThroughTheDialogAndStaysInMemory) {
+  server.Write("PorTaLs/FILELIST.TXT", "[VERSION]\r\nNR=2\r\n[A.DAT]\r\nVER=2\r\nSIZE=4\r\n");
+  server.Write("PorTaLs/A.DAT", "neu!");
+  Server web({"origin", server.path()});
+  Server proxy({"proxy", "anna", "geheim"});
+  Settings(web);
+  program.Write("A.DAT", "[VERSION]\r\nNR=1\r\n");
+  os::RegSetForTesting(os::HKEY_CURRENT_USER, kInternetSettings, "ProxyServer",
+                       {os::REG_SZ, "localhost:" + std::to_string(proxy.port()) + std::string(1, '\0')});
+  // First a wrong password: the proxy asks again, and the dialog comes again.
+  for (const char* password : {"falsch", "geheim"}) {
+    fe.ExpectModal("frmProxy", [&, password](ui::Form& f) {
+      auto& d = static_cast<frmProxy&>(f);
+      EXPECT_EQ(d.txtProxyMessage.Text(), "Suite Test Proxy");
+      EXPECT_EQ(d.txtProxy.Text(), "localhost:" + std::to_string(proxy.port()));
+      EXPECT_EQ(d.txtUserName.Text(), "") << "a fresh dialog";
+      EXPECT_EQ(d.txtPassword.PasswordChar(), "*");
+      ui::user::Type(d.txtUserName, "anna");
+      ui::user::Type(d.txtPassword, password);
+      ui::user::Click(d.cmdOK);
+    });
+  }
+  ONLUPD& w = Open();
+  EXPECT_EQ(fe.ModalForms(), (std::vector<std::string>{"frmProxy", "frmProxy"}));
+  EXPECT_TRUE(fe.Shown().empty()) << "no error box on the way";
+  EXPECT_EQ(w.Transfer.ProxyHeader, "Proxy-Authorization: Basic YW5uYTpnZWhlaW0=\r\n");
+  ASSERT_TRUE(w.cmdOK.Enabled());
+  ui::user::Click(w.cmdOK);
+  EXPECT_EQ(Read(program / "A.DAT"), "neu!");
+  // Nothing of the log-in reached a file.
+  for (const auto& [path, bytes] : Snapshot(program.path()))
+    EXPECT_EQ(bytes.find("YW5uYTpnZWhlaW0"), std::string::npos) << path;
+  for (const auto& [path, bytes] : Snapshot(std::getenv("HOME")))
+    EXPECT_EQ(bytes.find("geheim"), std::string::npos) << path;
+  EXPECT_EQ(Read(w.Run.TempFile).find("geheim"), std::string::npos);
+}
+
+TEST_F(UpdateWindow, AProxyLogInOverHttpsTooAndCancelEndsTheFetchWithoutABox) {
+  server.Write("PorTaLs/FILELIST.TXT", "[VERSION]\r\nNR=2\r\n[A.DAT]\r\nVER=2\r\nSIZE=4\r\n");
+  Server web({"origin", server.path(), "--tls", HTTP_TESTDATA_DIR "/server.pem", HTTP_TESTDATA_DIR "/server.key"});
+  Server proxy({"proxy", "", ""});
+  Settings(web, false, "https");
+  program.Write("A.DAT", "[VERSION]\r\nNR=1\r\n");
+  os::RegSetForTesting(os::HKEY_CURRENT_USER, kInternetSettings, "ProxyServer",
+                       {os::REG_SZ, "localhost:" + std::to_string(proxy.port()) + std::string(1, '\0')});
+  // Cancel: the fetch ends, no box; nothing is chosen.
+  fe.ExpectModal("frmProxy", [](ui::Form& f) { ui::user::Click(static_cast<frmProxy&>(f).cmdCancel); });
+  {
+    ONLUPD& w = Open();
+    EXPECT_TRUE(fe.Shown().empty());
+    EXPECT_EQ(w.Transfer.ProxyHeader, "");
+    EXPECT_EQ(w.Run.TotalSize, 0);
+    EXPECT_EQ(w.aktStat.Caption(), "Die Dateiliste des Servers liegt nicht vor: es wird nichts aktualisiert.");
+    EXPECT_FALSE(w.cmdOK.Enabled());
+    EXPECT_TRUE(w.cmdCancel.Enabled());
+  }
+  ui::ResetForms();
+  // An empty user and password are a log-in too (the proxy here takes it).
+  fe.ExpectModal("frmProxy", [](ui::Form& f) { ui::user::Click(static_cast<frmProxy&>(f).cmdOK); });
+  ONLUPD& w = Open();
+  EXPECT_EQ(w.Transfer.ProxyHeader, "Proxy-Authorization: Basic Og==\r\n");
+  EXPECT_EQ(w.Run.TotalSize, 4);
+  EXPECT_TRUE(w.cmdOK.Enabled());
+}
+
+// A close request while the start sequence waits (here while the proxy
+// asks for the log-in): the window closes once the step has ended, asks
+// nothing more, and its temporary file goes.
+TEST_F(UpdateWindow, AWindowClosedDuringTheStartSequenceClosesWhenTheStepEnds) {
+  server.Write("PorTaLs/FILELIST.TXT", "[VERSION]\r\nNR=2\r\n");
+  Server web({"origin", server.path()});
+  Server proxy({"proxy", "anna", "geheim"});
+  Settings(web);
+  os::RegSetForTesting(os::HKEY_CURRENT_USER, kInternetSettings, "ProxyServer",
+                       {os::REG_SZ, "localhost:" + std::to_string(proxy.port()) + std::string(1, '\0')});
+  std::string temp;
+  fe.ExpectModal("frmProxy", [&](ui::Form& f) {
+    ONLUPD* w = ui::LoadedDefault<ONLUPD>();
+    ASSERT_NE(w, nullptr);
+    temp = w->Run.TempFile;
+    EXPECT_FALSE(ui::Unload(*w, ui::vbAppTaskManager)) << "not while the step runs";
+    // The person then types a log-in all the same.
+    ui::user::Type(static_cast<frmProxy&>(f).txtUserName, "anna");
+    ui::user::Click(static_cast<frmProxy&>(f).cmdOK);
+  });
+  ui::Default<ONLUPD>().Show();
+  EXPECT_EQ(ui::LoadedDefault<ONLUPD>(), nullptr);
+  EXPECT_TRUE(fe.Shown().empty());
+  EXPECT_FALSE(temp.empty());
+  EXPECT_FALSE(std::filesystem::exists(temp));
+}
+
+TEST_F(UpdateWindow, AnAnswerThatIsNoListIsAskedForOnceMoreThenThePersonDecides) {
+  // No FILELIST.TXT: the server answers 404 each time.
+  Server web({"origin", server.path()});
+  Settings(web);
+  program.Write("A.DAT", "[VERSION]\r\nNR=1\r\n");
+  fe.ExpectMsgBox("404 Not Found", ui::vbRetry);
+  fe.ExpectMsgBox("Nochmals versuchen?", ui::vbCancel);
+  ONLUPD& w = Open();
+  ASSERT_EQ(fe.Shown().size(), 2u);
+  EXPECT_EQ(fe.Shown()[0].title, "Fehler");
+  EXPECT_EQ(fe.Shown()[0].style, ui::vbQuestion | ui::vbRetryCancel);
+  EXPECT_EQ(fe.Shown()[0].prompt,
+            "Die Dateiliste konnte nicht geholt werden. Der Server meldet:\r\n404 Not Found\r\nNochmals versuchen?");
+  // The run goes on without a list: nothing is chosen, and the files are
+  // not called up to date.
+  EXPECT_EQ(w.Run.TotalSize, 0);
+  EXPECT_EQ(w.aktStat.Caption(), "Die Dateiliste des Servers liegt nicht vor: es wird nichts aktualisiert.");
+  EXPECT_EQ(w.Run.Rows.size(), 6u);
+  EXPECT_FALSE(w.cmdOK.Enabled());
+  EXPECT_TRUE(w.cmdCancel.Enabled());
+}
+
+TEST_F(UpdateWindow, NoAnswerLeavesOnlyCancel) {
+  int port;
+  {
+    Server gone({"origin", server.path()});
+    port = gone.port();
+  }
+  program.Write("VTMONLUPD.INI", "[UPDATE]\r\nUpdateServerBase=http://127.0.0.1:" + std::to_string(port) + "\r\n");
+  ONLUPD& w = Open();
+  EXPECT_TRUE(w.cmdCancel.Enabled());
+  EXPECT_FALSE(w.cmdOK.Enabled());
+  EXPECT_EQ(w.lstFiles.ListCount(), 0);
+  EXPECT_FALSE(w.aktStat.Caption().empty());
+  EXPECT_NE(w.aktStat.Caption(), "Die Dateiliste wird vom Server geholt ...");
+  EXPECT_TRUE(fe.Shown().empty());
+}
+
+TEST_F(UpdateWindow, TheShippedTextsFitBothWindows) {
+  server.Write("PorTaLs/FILELIST.TXT", "[VERSION]\r\nNR=2\r\n");
+  server.Write("PorTaLs/KATALOG/dir.php", "A.PDF;123456789\r\n");
+  server.Write("PorTaLs/IMAGES/dir.php", "B.JPG;1234567\r\n");
+  Server web({"origin", server.path()});
+  Settings(web);
+  ONLUPD& w = Open();
+  EXPECT_EQ(w.chkCatalogues.Caption(), "&Kataloge laden: 117 MB");
+  EXPECT_EQ(Names(ui::CutCaptions(w)), "");
+  EXPECT_TRUE(ui::OverlappingControls(w).empty());
+  frmProxy& d = ui::Default<frmProxy>();
+  EXPECT_EQ(d.Caption(), "Anmeldung am Proxy-Server");
+  EXPECT_EQ(d.lblLabels[2].Caption(), "Kennwort:");
+  EXPECT_EQ(Names(ui::CutCaptions(d)), "");
+  EXPECT_TRUE(ui::OverlappingControls(d).empty());
+  ui::Unload(d);
+}
+
+// The texts of what the tests here do not reach (a full disk, an interim
+// answer) are shipped too, and no key hides another by its case.
+TEST(UpdateTexts, TheShippedFileHasEveryKeyOnce) {
+  const std::string file = SUITE_DATA_DIR "/VTMONLUPD.LNG";
+  const std::set<std::string> keys = lngkeys::ShippedKeys(file);
+  for (const char* key : {"lblDiskFull", "txtReqRes", "lblInfo", "lblIsAkt", "lblgetlocInf", "txtNofN"})
+    EXPECT_TRUE(keys.count(lngkeys::Lower(key))) << key;
+  EXPECT_TRUE(lngkeys::KeysDifferingOnlyInCase(file).empty());
+}
+
+TEST_F(UpdateWindow, ARunningProgramIsAskedToCloseBeforeItsFileIsReplaced) {
+  // A copy of the sleep program stands for a program of the suite.
+  std::filesystem::copy_file("/bin/sleep", program / "TOOL");
+  const std::string newTool = "#!/bin/sh\necho new\n";
+  server.Write("PorTaLs/TOOL", newTool);
+  Server web({"origin", server.path()});
+  const int pid = os::StartProgram(program / "TOOL", {"60"}, true);
+  ASSERT_GT(pid, 0);
+  for (int i = 0; i < 200 && os::RunningInstancesOf(program / "TOOL").empty(); ++i) ::usleep(10000);
+  ASSERT_EQ(os::RunningInstancesOf(program / "TOOL"), std::vector<int>{pid});
+  UpdateTransfer t;
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_TRUE(t.DownloadToFile(web.Url("http", "/PorTaLs/TOOL"), program / "TOOL",
+                               {static_cast<std::int64_t>(newTool.size()), ""}));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(9));
+  EXPECT_FALSE(os::ProcessRunning(pid));
+  EXPECT_EQ(Read(program / "TOOL"), newTool);
+  EXPECT_EQ(::access((program / "TOOL").c_str(), X_OK), 0) << "still a program";
+  EXPECT_TRUE(os::RunningInstancesOf(program / "TOOL").empty());
+}
+
+}  // namespace
