@@ -495,7 +495,16 @@ void ReplaceFileWith(const std::string& path, const std::function<void(const Byt
   int handle = -1;
   // A file that we may not write stays as it is, as it would when written
   // in place: the rename alone would replace it through the folder's rights.
-  if (fs.Stat(target).exists) fs.Close(fs.Open(target, OpenMode::Append));
+  // A program file that is running cannot be opened for writing at all
+  // (ETXTBSY); the rename still replaces it, and the running program keeps
+  // the file it was started from. So the update of a program that is open
+  // does not fail on the check alone.
+  const bool runningProgram = [&target] {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) ::close(fd);
+    return fd < 0 && errno == ETXTBSY;
+  }();
+  if (fs.Stat(target).exists && !runningProgram) fs.Close(fs.Open(target, OpenMode::Append));
   bool renamed = false;
   // Durable in two syncs, both needed: the temporary file is synced whole
   // (fsync, not fdatasync: it is new, so its size and blocks must reach

@@ -1,12 +1,16 @@
 #include "platform/fileio.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -222,6 +226,32 @@ TEST(ReplaceFile, RefusesAFileWeMayNotWrite) {
   ::chmod(path.c_str(), 0444);
   EXPECT_EQ(ErrorOf([&] { fsys::ReplaceFile(path, "new"); }), 70);
   EXPECT_EQ(fsys::ReadFile(path), "old");
+}
+
+TEST(ReplaceFile, ReplacesAProgramFileThatIsRunning) {
+  ScratchDir dir;
+  const std::string program = dir / "SLEEPER";
+  std::filesystem::copy_file("/bin/sleep", program);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::execl(program.c_str(), "SLEEPER", "30", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  // Until the child has started the program, the file is not yet busy.
+  const auto busy = [&program] {
+    const int fd = ::open(program.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd >= 0) ::close(fd);
+    return fd < 0 && errno == ETXTBSY;
+  };
+  for (int i = 0; i < 200 && !busy(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(busy()) << "the copy never ran";
+  EXPECT_EQ(ErrorOf([&] { fsys::ReplaceFile(program, "new program"); }), 0);
+  EXPECT_EQ(fsys::ReadFile(program), "new program");
+  EXPECT_EQ(::kill(pid, 0), 0) << "the running program goes on";
+  ::kill(pid, SIGKILL);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
 }
 
 TEST(AppendToFile, CreatesAndAppends) {
