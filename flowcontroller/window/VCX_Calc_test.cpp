@@ -1,0 +1,313 @@
+// The calculation through the main window as a user makes it, on the
+// sample price list: the request typed into the boxes, Calculate, the
+// coloured size matrix and the sorted, priced result rows; the inputs
+// string; and the events of the result grid and the size matrix.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "flowcontroller/model/ControllerState.h"
+#include "flowcontroller/model/ControllerTypes.h"
+#include "flowcontroller/model/InDuctSound.h"
+#include "flowcontroller/model/RadiatedSound.h"
+#include "flowcontroller/model/OrderKey.h"
+#include "flowcontroller/model/PriceList.h"
+#include "flowcontroller/model/SizeData.h"
+#include "flowcontroller/model/VCX_START.h"
+#include "flowcontroller/window/VCX_DIM.h"
+#include "flowcontroller/window/VcxProgram.h"
+#include "foundation/ProgramContext.h"
+#include "foundation/SPRACHEN.h"
+#include "foundation/frmLGND.h"
+#include "foundation/modFARBE.h"
+#include "foundation/program_testutil.h"
+#include "platform/forms_input.h"
+#include "platform/scripted_frontend.h"
+#include "platform/vbconvert.h"
+#include "platform/vbformat.h"
+#include "platform/vbstring.h"
+
+namespace {
+
+using vcx::VCX_DIM;
+
+class VcxCalcTest : public ProgramFolderTest {
+ protected:
+  VcxCalcTest() : ProgramFolderTest("VCXDIM", "vcxcalc") {}
+  void SetUp() override {
+    SetUpProgramFolder({SUITE_DATA_DIR "/VCXDIM.LNG", SUITE_DATA_DIR "/PLSAMPLE.DAT", TESTDATA_DIR "/CALC.VYD",
+                        TESTDATA_DIR "/../../model/testdata/REPRICE.DAT"},
+                       "CALC.VYD");
+    vcx::ResetControllerState();
+    vcx::InstallFlowControllerProgram();
+    vcx::gEingaben.clear();
+    vcx::CurrentEinga2.clear();
+    vcx::PositionLoaded = 0;
+  }
+  void TearDown() override {
+    if (frmLGND* f = ui::LoadedDefault<frmLGND>()) ui::Unload(*f);
+    if (VCX_DIM* w = ui::LoadedDefault<VCX_DIM>()) ui::Unload(*w);
+    vcx::SetMainWindowOpener({});
+    vcx::SetMainWindowProvider({});
+    vcx::ResetControllerState();
+    vcx::gEingaben.clear();
+    vcx::CurrentEinga2.clear();
+    SetLanguage("", "");
+    TearDownProgramFolder();
+  }
+  VCX_DIM& Start() {
+    if (vcx::Main("-vy " + project) != 0) throw std::runtime_error("start failed");
+    VCX_DIM* w = ui::LoadedDefault<VCX_DIM>();
+    if (!w) throw std::runtime_error("no main window");
+    return *w;
+  }
+  static void ChooseType(VCX_DIM& w, std::int32_t type) {
+    ui::user::ClickTab(w.SSTab1, 0);
+    for (int g = 0; g < w.cmbGruppe.ListCount(); ++g) {
+      if (w.cmbGruppe.ListIndex() != g) w.cmbGruppe.SetListIndex(g);
+      for (int i = 0; i < w.cmbTypen.ListCount(); ++i)
+        if (w.TypeListMap[static_cast<size_t>(i)] == type) {
+          if (w.cmbTypen.ListIndex() != i) ui::user::SelectItem(w.cmbTypen, i);
+          return;
+        }
+    }
+    FAIL() << "type " << type << " not listed";
+  }
+  // Types the request into the boxes 0 to 6 as a person would.
+  static void Enter(VCX_DIM& w, const std::array<std::string, 7>& boxes) {
+    ui::user::ClickTab(w.SSTab1, 1);
+    for (int i = 0; i < 7; ++i) {
+      if (!w.Text1[i].Enabled()) continue;
+      ui::user::Focus(w.Text1[i]);
+      w.Text1[i].SetText("");
+      ui::user::Type(w.Text1[i], boxes[static_cast<size_t>(i)]);
+    }
+  }
+  static std::string Matrix(const ui::FlexGrid& m) {
+    std::string s;
+    for (int r = 0; r < m.Rows(); ++r) {
+      for (int c = 0; c < m.Cols(); ++c) s += m.TextMatrix(r, c) + "|";
+      s += "\n";
+    }
+    return s;
+  }
+  static std::string Rows(const ui::FlexGrid& g) {
+    std::string s;
+    for (int r = 2; r < g.Rows(); ++r) {
+      for (int c = 1; c < g.Cols(); ++c) s += g.TextMatrix(r, c) + "|";
+      s += "\n";
+    }
+    return s;
+  }
+};
+
+constexpr std::int32_t kSilencerRound600 = 3;
+
+// Whether a matrix cell shows the colours of a status (set 0).
+bool InColoursOf(const ui::FlexGrid& m, int r, int c, int status) {
+  return m.Cell(r, c).backColor == CellBackColour[static_cast<size_t>(status)] &&
+         m.Cell(r, c).foreColor == CellForeColour[static_cast<size_t>(status)];
+}
+
+TEST_F(VcxCalcTest, AFixedDiameterGivesColouredCellsAndOnePricedRowThatAgreesWithTheModel) {
+  VCX_DIM& w = Start();
+  ChooseType(w, vcx::kXT1);
+  Enter(w, {"1200", "", "", "50", "", "250=", ""});
+  ui::user::Click(w.cmdCALC);
+  EXPECT_EQ(vcx::gInputsChanged, 0);
+  EXPECT_TRUE(w.cmdCALC.Enabled());
+  EXPECT_TRUE(w.cmdTOerg.Enabled());
+  EXPECT_EQ(w.FGErgebnis.ForeColor(), 0);
+
+  // Diameters 80 to 200 cannot carry 1200 m³/h at that level (***), 250
+  // fits, 315 is wider than the fixed diameter.
+  const ui::FlexGrid& m = w.FGSizes;
+  ASSERT_EQ(m.Cols(), 7);
+  for (int c = 0; c <= 4; ++c) {
+    EXPECT_EQ(m.TextMatrix(1, c), "***") << c;
+    EXPECT_TRUE(InColoursOf(m, 1, c, 4)) << c;
+  }
+  EXPECT_EQ(m.TextMatrix(1, 5), "1200");
+  EXPECT_TRUE(InColoursOf(m, 1, 5, 0) || InColoursOf(m, 1, 5, 3));
+  EXPECT_EQ(m.TextMatrix(1, 6), "1200");
+  EXPECT_TRUE(InColoursOf(m, 1, 6, 1));
+  // The status colours differ where the sizes differ.
+  ASSERT_NE(CellBackColour[0], CellBackColour[1]);
+
+  // One row, as the model gives the size: 250 mm is 0.0491 m², 1200 m³/h
+  // run at 6.79 m/s there.
+  const ui::FlexGrid& g = w.FGErgebnis;
+  ASSERT_EQ(g.Rows(), 3) << Rows(g);
+  vcx::SelectSize(vcx::kXT1, 5, 0, 0);
+  const double va = 1200.0 / 3600 / 0.0490874;
+  const double dp = vb::Val(g.TextMatrix(2, 7));
+  EXPECT_EQ(g.TextMatrix(2, 1), "XT1");
+  EXPECT_EQ(g.TextMatrix(2, 2), "250");
+  EXPECT_EQ(g.TextMatrix(2, 3), "");
+  EXPECT_EQ(g.TextMatrix(2, 4), "404");
+  EXPECT_EQ(g.TextMatrix(2, 5), "0.049");
+  EXPECT_EQ(g.TextMatrix(2, 11), "6.8");
+  EXPECT_EQ(g.TextMatrix(2, 12), "1200");
+  EXPECT_EQ(g.TextMatrix(2, 13), std::to_string(vcx::ControllerSizeData.Weight));
+  EXPECT_EQ(g.TextMatrix(2, 14), vb::Format(vcx::ConvertPrice(vcx::ConfigurationPrice()), gPriceFormat));
+  EXPECT_FALSE(g.TextMatrix(2, 14).empty());
+  // The highest whole pressure difference that keeps 50 dB(A).
+  EXPECT_EQ(dp, std::round(dp));
+  EXPECT_LE(vcx::SoundPowerInDuct(va, dp), 50.1);
+  EXPECT_GT(vcx::SoundPowerInDuct(va, dp + 1), 50);
+  EXPECT_EQ(g.TextMatrix(2, 6), g.TextMatrix(2, 7));
+  EXPECT_EQ(g.TextMatrix(2, 9), vb::Replace(vb::Format(vcx::SoundPowerInDuct(va, dp), "#0.0"), ",", "."));
+  EXPECT_EQ(g.TextMatrix(2, 10), vb::Replace(vb::Format(vcx::SoundPowerRadiated(va, dp), "#0.0"), ",", "."));
+  // The type cell carries the cell's status colour.
+  EXPECT_EQ(g.Cell(2, 1).backColor, m.Cell(1, 5).backColor);
+
+  // The row is chosen: its values beside the boxes, the matrix cursor on
+  // its size with raised captions, the status line with the order code.
+  EXPECT_EQ(g.Row(), 2);
+  EXPECT_EQ(w.lblErg[0].Caption(), "1200");
+  EXPECT_EQ(w.lblErg[5].Caption(), "250");
+  EXPECT_EQ(w.lblErg[6].Caption(), "");
+  EXPECT_EQ(m.Row(), 1);
+  EXPECT_EQ(m.Col(), 5);
+  EXPECT_EQ(m.Cell(0, 5).textStyle, ui::flexTextRaised);
+  EXPECT_NE(m.Cell(0, 4).textStyle, ui::flexTextRaised);
+  const std::string key = vcx::BuildOrderKey();
+  EXPECT_EQ(vb::Left(key, 3), "XT1");
+  EXPECT_EQ(w.lblStatus.Caption(), key + "\r\n(Vmin=400, Vmax=2100)");
+  EXPECT_EQ(vcx::gEingaben, "V1.0:0,M0,0,0,0*1200,,,50,,250=,,*");
+}
+
+TEST_F(VcxCalcTest, WhenNoSizeFitsTheMessageListsEveryReasonMet) {
+  VCX_DIM& w = Start();
+  ChooseType(w, vcx::kXT1);
+  Enter(w, {"1200", "", "", "35", "", "200=", ""});
+  ui::TestFrontEnd().ExpectMsgBox(" - " + LngText("errCALC10") + "\r\n");
+  ui::user::Click(w.cmdCALC);
+  const ui::ShownBox& box = ui::TestFrontEnd().Shown().back();
+  EXPECT_EQ(box.prompt.rfind(LngText("errStart") + "\r\n", 0), 0u) << box.prompt;
+  EXPECT_EQ(box.prompt.substr(box.prompt.size() - LngText("errEnde").size()), LngText("errEnde"));
+  EXPECT_EQ(w.FGErgebnis.Rows(), 2);
+  EXPECT_EQ(w.FGSizes.TextMatrix(1, 4), "***");
+  // A status line from the matrix names the reasons of that size.
+  ui::user::ClickCell(w.FGSizes, 1, 4);
+  EXPECT_EQ(w.lblStatus.Caption(), LngText("errCALC10"));
+}
+
+TEST_F(VcxCalcTest, AFixedWidthAmidTheMatrixWithNoFitNamesItInsteadOfTooNarrowAndTooWide) {
+  VCX_DIM& w = Start();
+  ChooseType(w, vcx::kXN2);
+  // 400 mm wide and 20 dB(A) at 1000 m³/h and 100 Pa: no size is that
+  // quiet, the other widths miss the fixed one too.
+  Enter(w, {"1000", "100", "", "20", "", "400=", ""});
+  ui::TestFrontEnd().ExpectMsgBox(LngText("errCALC15"));
+  ui::user::Click(w.cmdCALC);
+  const std::string prompt = ui::TestFrontEnd().Shown().back().prompt;
+  EXPECT_EQ(prompt.find(LngText("errCALC6")), std::string::npos);
+  EXPECT_EQ(prompt.find(LngText("errCALC7")), std::string::npos);
+}
+
+TEST_F(VcxCalcTest, ARefusedRequestSaysWhyAndEvaluatesNothing) {
+  struct Case {
+    std::int32_t type;
+    std::array<std::string, 7> boxes;
+    const char* key;
+  } cases[] = {
+      {vcx::kXT1, {"1200", "", "", "", "", "", ""}, "errGroup"},
+      {vcx::kXT1, {"", "", "4", "", "", "", ""}, "errGroup"},
+      {vcx::kXT1, {"1200", "", "", "50", "", "210=", ""}, "errFixD"},
+      {vcx::kXN2, {"1200", "", "", "50", "", "350=", ""}, "errFixB"},
+      {vcx::kXN2, {"1200", "", "", "50", "", "", "175="}, "errFixH"},
+      {vcx::kXN2, {"1200", "", "", "50", "", "200=", "250="}, "errFixBH"},
+  };
+  VCX_DIM& w = Start();
+  for (const Case& c : cases) {
+    ChooseType(w, c.type);
+    Enter(w, c.boxes);
+    ui::TestFrontEnd().ExpectMsgBox(LngTextML(c.key));
+    ui::user::Click(w.cmdCALC);
+    for (int col = w.FGSizes.FixedCols(); col < w.FGSizes.Cols(); ++col)
+      EXPECT_EQ(w.FGSizes.TextMatrix(w.FGSizes.FixedRows(), col), "") << c.key;
+    EXPECT_EQ(vcx::gInputsChanged, -1) << c.key;
+    EXPECT_TRUE(w.cmdCALC.Enabled()) << c.key;
+  }
+}
+
+TEST_F(VcxCalcTest, ASecondClickWithUnchangedInputsKeepsTheRowsAndTheMatrixPosition) {
+  VCX_DIM& w = Start();
+  ChooseType(w, vcx::kXT1);
+  Enter(w, {"800", "", "", "50", "", "", ""});
+  ui::user::Click(w.cmdCALC);
+  ui::FlexGrid& g = w.FGErgebnis;
+  ASSERT_EQ(g.Rows(), 5) << Rows(g);
+  // Sorted by the load's levels (height, width, price): 200, 250, 315.
+  EXPECT_EQ(g.TextMatrix(2, 2), "200");
+  EXPECT_EQ(g.TextMatrix(3, 2), "250");
+  EXPECT_EQ(g.TextMatrix(4, 2), "315");
+  const std::string before = Rows(g);
+  ui::user::ClickCell(w.FGSizes, 1, 6);
+  ASSERT_EQ(g.Row(), 4);
+  ui::user::Click(w.cmdCALC);
+  EXPECT_EQ(Rows(g), before);
+  EXPECT_EQ(w.FGSizes.Row(), 1);
+  EXPECT_EQ(w.FGSizes.Col(), 6);
+  EXPECT_EQ(g.Row(), 4);
+  EXPECT_EQ(w.lblErg[5].Caption(), "315");
+}
+
+TEST_F(VcxCalcTest, AnotherQuantityOrColourSetRepaintsTheMatrixOnlyWhileResultsAreCurrent) {
+  VCX_DIM& w = Start();
+  ChooseType(w, vcx::kXT1);
+  Enter(w, {"800", "", "", "50", "", "", ""});
+  ui::user::Click(w.cmdCALC);
+  const int rows = w.FGErgebnis.Rows();
+  ui::user::ClickTab(w.SSTab1, 1);
+  ui::user::SelectItem(w.cmbDarst, 3);  // Lw
+  EXPECT_EQ(w.FGSizes.TextMatrix(1, 5), w.FGErgebnis.TextMatrix(3, 9));
+  EXPECT_EQ(w.FGSizes.TextMatrix(1, 0), "***");
+  EXPECT_EQ(w.FGErgebnis.Rows(), rows);
+  ui::user::SelectItem(w.cmbDarst, 6);  // weight
+  EXPECT_EQ(w.FGSizes.TextMatrix(1, 6), w.FGErgebnis.TextMatrix(4, 13));
+  ui::user::SelectItem(w.cmbDarst, 5);  // area
+  EXPECT_EQ(w.FGSizes.TextMatrix(1, 6), "0.078");
+  // The picture entry leaves the cells of working sizes empty.
+  ui::user::SelectItem(w.cmbDarst, 8);
+  EXPECT_TRUE(w.Picture1.Visible());
+  EXPECT_FALSE(w.FGSizes.Visible());
+  // With the inputs changed only the display switches.
+  ui::user::SelectItem(w.cmbDarst, 0);
+  EXPECT_EQ(w.FGSizes.TextMatrix(1, 6), "800");
+  ui::user::Focus(w.Text1[0]);
+  ui::user::Type(w.Text1[0], "900");
+  ASSERT_EQ(vcx::gInputsChanged, -1);
+  ui::user::SelectItem(w.cmbDarst, 2);
+  EXPECT_EQ(w.FGSizes.TextMatrix(1, 6), "800");
+  EXPECT_EQ(w.FGErgebnis.Rows(), rows);
+}
+
+TEST_F(VcxCalcTest, TheMatrixLeavesThePriceOfAConfigurationWithoutPriceEmpty) {
+  VCX_DIM& w = Start();
+  // A list that prices XT1 but not XTup.
+  vcx::SetPriceFile(dir / "REPRICE.DAT");
+  for (std::int32_t type : {vcx::kXT1, vcx::kXTup}) {
+    ChooseType(w, type);
+    Enter(w, {"800", "100", "", "", "", "", ""});
+    ui::user::SelectItem(w.cmbDarst, 7);
+    ui::user::Click(w.cmdCALC);
+    int shown = 0;
+    for (int c = 0; c < w.FGSizes.Cols(); ++c) {
+      if (w.FGSizes.TextMatrix(1, c) == "***") continue;
+      ++shown;
+      vcx::SelectSize(type, c, 0, 0);
+      if (type == vcx::kXTup) {
+        ASSERT_EQ(vcx::ConfigurationPrice(), -1);
+        EXPECT_EQ(w.FGSizes.TextMatrix(1, c), "") << c;
+      } else {
+        EXPECT_EQ(w.FGSizes.TextMatrix(1, c), vb::Format(vcx::ConvertPrice(vcx::ConfigurationPrice()), gPriceFormat));
+      }
+    }
+    EXPECT_GT(shown, 0) << type;
+  }
+}
+
+}  // namespace
+
