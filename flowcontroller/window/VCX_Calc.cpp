@@ -190,7 +190,9 @@ void VCX_DIM::cmdCALC_Click() {
 }
 
 std::string VCX_DIM::ZeigeBereich() {
-  if (FGSizes.Text().empty()) return LngText("infNoCALC");
+  // A caption cell stands for no size.
+  if (FGSizes.Text().empty() || FGSizes.Row() < FGSizes.FixedRows() || FGSizes.Col() < FGSizes.FixedCols())
+    return LngText("infNoCALC");
   CalcErrorFlags.fill(0);
   ControllerSizeData.Row = FGSizes.Row() - FGSizes.FixedRows();
   ControllerSizeData.Col = FGSizes.Col() - FGSizes.FixedCols();

@@ -311,3 +311,290 @@ TEST_F(VcxCalcTest, TheMatrixLeavesThePriceOfAConfigurationWithoutPriceEmpty) {
 
 }  // namespace
 
+
+// ---- Sorting -------------------------------------------------------------------------
+
+namespace {
+
+TEST_F(VcxCalcTest, TheComparisonReadsLessThanTwentyAsTwentyAndWalksTheLevels) {
+  VCX_DIM& w = Start();
+  ui::FlexGrid& g = w.FGErgebnis;
+  g.SetRows(4);
+  struct Case {
+    std::int16_t key, dir;
+    std::string a, b;
+    int cmp;
+  } cases[] = {
+      {9, 1, "<20", "20", 0},     {9, 1, "<20", "21", -1},   {9, 1, "<20", "19", 1},
+      {9, 1, "<20", "20.0", -1},  {9, -1, "<20", "20.0", 1}, {9, 1, "35.2", "35.1", 1},
+      {14, 1, "1.200,50", "980,00", 1},  // the price in the German format
+      {0, 1, "B", "a", -1},       {0, -1, "B", "a", 1},
+  };
+  for (const Case& c : cases) {
+    SortSettings.SortKey = {c.key, c.key, c.key};
+    SortSettings.SortDir = {c.dir, c.dir, c.dir};
+    g.SetTextMatrix(2, c.key, c.a);
+    g.SetTextMatrix(3, c.key, c.b);
+    int cmp = 99;
+    w.FGErgebnis_Compare(2, 3, cmp);
+    EXPECT_EQ(cmp, c.cmp) << c.key << " " << c.a << " " << c.b;
+  }
+  // Equal on the first level: the second decides; equal on all three: 0.
+  SortSettings.SortKey = {12, 13, 14};
+  SortSettings.SortDir = {1, -1, 1};
+  for (int c : {12, 13, 14}) {
+    g.SetTextMatrix(2, c, "5");
+    g.SetTextMatrix(3, c, "5");
+  }
+  int cmp = 99;
+  w.FGErgebnis_Compare(2, 3, cmp);
+  EXPECT_EQ(cmp, 0);
+  g.SetTextMatrix(3, 13, "6");
+  w.FGErgebnis_Compare(2, 3, cmp);
+  EXPECT_EQ(cmp, 1);  // smaller weight, descending
+}
+
+TEST_F(VcxCalcTest, AHeaderClickReversesThePrimaryLevelOrMakesItsColumnPrimary) {
+  VCX_DIM& w = Start();
+  ChooseType(w, vcx::kXT1);
+  Enter(w, {"800", "", "", "50", "", "", ""});
+  ui::user::Click(w.cmdCALC);
+  ui::FlexGrid& g = w.FGErgebnis;
+  ASSERT_EQ(g.Rows(), 5);
+  ui::user::ClickCell(g, 3, 2);  // the 250 mm row
+  ASSERT_EQ(g.TextMatrix(g.Row(), 2), "250");
+  auto clickHeader = [&](int col) {
+    const double tpu = g.TwipsPerUnit();
+    ui::user::MouseDown(g, ui::vbLeftButton, 0, (g.ColPos(col) + g.ColWidth(col) * tpu / 2) / tpu,
+                        g.RowHeight(0) / 2);
+  };
+  auto widths = [&] { return g.TextMatrix(2, 2) + " " + g.TextMatrix(3, 2) + " " + g.TextMatrix(4, 2); };
+
+  // The load's levels are height, width and price; the height column of
+  // a round type is hidden.
+  clickHeader(12);
+  EXPECT_EQ(SortSettings.SortKey[0], 12);
+  EXPECT_EQ(SortSettings.SortKey[1], 3);
+  EXPECT_EQ(SortSettings.SortKey[2], 2);
+  clickHeader(12);  // the primary level again
+  EXPECT_EQ(SortSettings.SortKey[0], 12);
+  EXPECT_EQ(SortSettings.SortDir[0], -1);
+  clickHeader(6);  // pressure difference: 60, 82 and 116 Pa
+  EXPECT_EQ(SortSettings.SortKey[0], 6);
+  EXPECT_EQ(SortSettings.SortKey[1], 12);
+  EXPECT_EQ(SortSettings.SortKey[2], 3);
+  EXPECT_EQ(SortSettings.SortDir[0], 1);
+  EXPECT_EQ(SortSettings.SortDir[1], -1);
+  EXPECT_EQ(widths(), "200 250 315");
+  clickHeader(6);
+  EXPECT_EQ(SortSettings.SortDir[0], -1);
+  EXPECT_EQ(widths(), "315 250 200");
+  // The chosen size stays chosen, the status line shows the sort.
+  EXPECT_EQ(g.TextMatrix(g.Row(), 2), "250");
+  EXPECT_EQ(w.lblErg[5].Caption(), "250");
+  EXPECT_NE(w.lblStatus.Caption().find(LngText("lblSortDE")), std::string::npos) << w.lblStatus.Caption();
+  // A press below the caption row sorts nothing.
+  ui::user::MouseDown(g, ui::vbLeftButton, 0, 100, g.RowPos(3) + 10);
+  EXPECT_EQ(SortSettings.SortKey[0], 6);
+  EXPECT_EQ(SortSettings.SortDir[0], -1);
+}
+
+// ---- Events of the result grid and the size matrix ------------------------------------
+
+TEST_F(VcxCalcTest, TheGridsTakeTheFocusColoursTheStoreButtonAndSendTheKeypadPlusBack) {
+  VCX_DIM& w = Start();
+  ChooseType(w, vcx::kXT1);
+  Enter(w, {"800", "", "", "50", "", "", ""});
+  ui::user::Click(w.cmdCALC);
+  for (ui::FlexGrid* grid : {&w.FGErgebnis, &w.FGSizes}) {
+    ui::user::Focus(w.Text1[3]);
+    w.cmdCALC.SetDefault(true);
+    ui::user::Focus(*grid);
+    EXPECT_EQ(grid->BackColorSel(), vcx::kGridFocusSelection) << grid->Name();
+    EXPECT_TRUE(w.cmdToPos.Default()) << grid->Name();
+    ui::user::PressKey(*grid, ui::vbKeyAdd);
+    ui::ProcessEvents();
+    EXPECT_EQ(w.ActiveControl(), &w.Text1[3]) << grid->Name();
+    EXPECT_EQ(grid->BackColorSel(), 128 + 256 * 128 + 65536 * 255) << grid->Name();
+  }
+  // Without the focus the result grid marks the whole row.
+  EXPECT_EQ(w.FGErgebnis.Col(), 0);
+  EXPECT_EQ(w.FGErgebnis.ColSel(), w.FGErgebnis.Cols() - 1);
+  // Enter on the result grid stores the chosen size.
+  int stores = 0;
+  w.cmdToPos.Click = [&] { ++stores; };
+  ui::user::Focus(w.FGErgebnis);
+  ui::user::PressKey(w.FGErgebnis, ui::vbKeyReturn);
+  EXPECT_EQ(stores, 1);
+}
+
+TEST_F(VcxCalcTest, ChoosingAResultRowMakesItsSizeCurrentAndACaptionRowEmptiesTheLabels) {
+  VCX_DIM& w = Start();
+  ChooseType(w, vcx::kXN2);
+  Enter(w, {"1500", "", "", "50", "", "", ""});
+  ui::user::Click(w.cmdCALC);
+  ui::FlexGrid& g = w.FGErgebnis;
+  ASSERT_GE(g.Rows(), 4) << Rows(g);
+  vcx::PositionLoaded = -1;
+  ui::user::ClickCell(g, 3, 4);
+  const int r = g.Row();
+  ASSERT_EQ(r, 3);
+  EXPECT_EQ(vcx::PositionLoaded, 0);  // picked by hand
+  EXPECT_EQ(w.lblErg[0].Caption(), g.TextMatrix(r, 12));
+  EXPECT_EQ(w.lblErg[1].Caption(), g.TextMatrix(r, 6));
+  EXPECT_EQ(w.lblErg[2].Caption(), g.TextMatrix(r, 11));
+  EXPECT_EQ(w.lblErg[3].Caption(), g.TextMatrix(r, 9));
+  EXPECT_EQ(w.lblErg[4].Caption(), g.TextMatrix(r, 10));
+  EXPECT_EQ(w.lblErg[5].Caption(), g.TextMatrix(r, 2));
+  EXPECT_EQ(w.lblErg[6].Caption(), g.TextMatrix(r, 3));
+  EXPECT_EQ(w.SelectedResultSize[0], g.TextMatrix(r, 2));
+  EXPECT_EQ(vcx::ControllerSizeData.B, vb::Val(g.TextMatrix(r, 2)));
+  EXPECT_EQ(vcx::ControllerSizeData.H, vb::Val(g.TextMatrix(r, 3)));
+  EXPECT_EQ(vcx::ControllerSizeData.L, vb::Val(g.TextMatrix(r, 4)));
+  // The highlight leaves the type cell with its status colour.
+  EXPECT_EQ(g.Col(), 2);
+  EXPECT_EQ(g.ColSel(), g.Cols() - 1);
+  // The matrix cursor on that width and height, both captions raised.
+  const ui::FlexGrid& m = w.FGSizes;
+  EXPECT_EQ(m.TextMatrix(0, m.Col()), g.TextMatrix(r, 2));
+  EXPECT_EQ(m.TextMatrix(m.Row(), 0), g.TextMatrix(r, 3));
+  EXPECT_EQ(m.Cell(0, m.Col()).textStyle, ui::flexTextRaised);
+  EXPECT_EQ(m.Cell(m.Row(), 0).textStyle, ui::flexTextRaised);
+  EXPECT_EQ(w.lblStatus.Caption().find(vcx::BuildOrderKey()), 0u);
+
+  // With the drawing off the grid's selection does nothing.
+  const std::string shown = w.lblErg[0].Caption();
+  g.SetRedraw(false);
+  g.SetRow(1);
+  EXPECT_EQ(w.lblErg[0].Caption(), shown);
+  g.SetRedraw(true);
+  // The spacer row empties the seven labels; a choice from code keeps
+  // the loaded position.
+  ui::user::Focus(w.Text1[0]);
+  vcx::PositionLoaded = -1;
+  g.SetRow(2);
+  g.SetRow(1);
+  for (int i = 0; i <= 6; ++i) EXPECT_EQ(w.lblErg[i].Caption(), "") << i;
+  EXPECT_EQ(vcx::PositionLoaded, -1);
+}
+
+TEST_F(VcxCalcTest, AMatrixCellSelectsItsResultRowOrShowsWhyItHasNone) {
+  VCX_DIM& w = Start();
+  ChooseType(w, vcx::kXT1);
+  Enter(w, {"800", "", "", "50", "", "", ""});
+  ui::user::Click(w.cmdCALC);
+  ui::FlexGrid& m = w.FGSizes;
+  ui::FlexGrid& g = w.FGErgebnis;
+  ui::user::ClickCell(m, 1, 6);
+  EXPECT_EQ(g.TextMatrix(g.Row(), 2), "315");
+  EXPECT_EQ(w.lblErg[5].Caption(), "315");
+  EXPECT_EQ(w.lblErg[6].Caption(), "");  // round: no height
+  EXPECT_EQ(m.Row(), 1);
+  EXPECT_EQ(m.Col(), 6);
+  // That cell again, its row still current, leaves the result grid as it
+  // is (the matrix cursor moved away without a word).
+  m.SetRedraw(false);
+  m.SetCol(5);
+  m.SetRedraw(true);
+  w.lblErg[0].SetCaption("x");
+  ui::user::ClickCell(m, 1, 6);
+  EXPECT_EQ(g.TextMatrix(g.Row(), 2), "315");
+  EXPECT_EQ(w.lblErg[0].Caption(), "x");
+  EXPECT_EQ(w.lblStatus.Caption().find(vcx::BuildOrderKey()), 0u);
+  // A size without a row: labels empty, its reasons in the status line.
+  ui::user::ClickCell(m, 1, 0);
+  for (int i = 0; i <= 6; ++i) EXPECT_EQ(w.lblErg[i].Caption(), "") << i;
+  EXPECT_EQ(w.lblStatus.Caption().find(LngText("errCALC")), std::string::npos);
+  EXPECT_FALSE(w.lblStatus.Caption().empty());
+  EXPECT_EQ(vb::InStr(w.lblStatus.Caption(), "Vmin="), 0);
+  // The arrows move the raised captions along.
+  EXPECT_EQ(m.Cell(0, 0).textStyle, ui::flexTextRaised);
+  ui::user::PressKey(m, ui::vbKeyRight);
+  EXPECT_EQ(m.Col(), 1);
+  EXPECT_EQ(m.Cell(0, 1).textStyle, ui::flexTextRaised);
+  EXPECT_EQ(m.Cell(0, 0).textStyle, ui::flexTextFlat);
+  // With the drawing off a cell selects nothing.
+  m.SetRedraw(false);
+  ui::user::ClickCell(m, 1, 5);
+  EXPECT_EQ(g.TextMatrix(g.Row(), 2), "315");
+  m.SetRedraw(true);
+  // A right click opens the colour legend.
+  ui::user::ClickCell(m, 1, 3, ui::vbRightButton);
+  frmLGND* legend = ui::LoadedDefault<frmLGND>();
+  ASSERT_NE(legend, nullptr);
+  EXPECT_TRUE(legend->Visible());
+}
+
+TEST_F(VcxCalcTest, TheMatrixOfARectangularTypeRaisesRowAndColumnCaptions) {
+  VCX_DIM& w = Start();
+  ChooseType(w, vcx::kXN2);
+  Enter(w, {"1500", "", "", "50", "", "", ""});
+  ui::user::Click(w.cmdCALC);
+  ui::FlexGrid& m = w.FGSizes;
+  ui::user::ClickCell(m, 2, 3);
+  EXPECT_EQ(m.Cell(2, 0).textStyle, ui::flexTextRaised);
+  EXPECT_EQ(m.Cell(0, 3).textStyle, ui::flexTextRaised);
+  ui::user::PressKey(m, ui::vbKeyDown);
+  EXPECT_EQ(m.Row(), 3);
+  EXPECT_EQ(m.Cell(3, 0).textStyle, ui::flexTextRaised);
+  EXPECT_EQ(m.Cell(2, 0).textStyle, ui::flexTextFlat);
+  EXPECT_EQ(m.Cell(0, 3).textStyle, ui::flexTextRaised);
+  // A status line for a cell that was never calculated.
+  ChooseType(w, vcx::kXN2 == vcx::ControllerSizeData.Type ? vcx::kXNE1 : vcx::kXN2);
+  m.SetRow(1);
+  m.SetCol(1);
+  EXPECT_EQ(w.ZeigeBereich(), LngText("infNoCALC"));
+}
+
+// ---- The selection handlers -----------------------------------------------------------
+
+TEST_F(VcxCalcTest, ATypeChangeEmptiesTheRequestButKeepsQuantityAndNumber) {
+  VCX_DIM& w = Start();
+  ChooseType(w, vcx::kXT1);
+  Enter(w, {"800", "", "", "50", "", "", ""});
+  ui::user::Click(w.cmdCALC);
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  w.Text1[7].SetText("3");
+  w.Text1[8].SetText("01.005");
+  ChooseType(w, vcx::kXN2);
+  for (int i = 0; i <= 6; ++i) EXPECT_EQ(w.Text1[i].Text(), "") << i;
+  EXPECT_EQ(w.Text1[7].Text(), "3");
+  EXPECT_EQ(w.Text1[8].Text(), "01.005");
+  EXPECT_EQ(w.FGErgebnis.Rows(), 2);
+  EXPECT_GT(w.FGErgebnis.ColWidth(3), 0);  // the height column is back
+  // The type list has the focus: the picture stands in the matrix's place
+  // until it loses the focus with fewer than three rows.
+  EXPECT_TRUE(w.Picture1.Visible());
+  EXPECT_FALSE(w.FGSizes.Visible());
+  ui::user::Focus(w.cmbGruppe);
+  EXPECT_FALSE(w.FGSizes.Visible());
+}
+
+TEST_F(VcxCalcTest, ASilencerShowsTheControllerAndSilencerPressureColumns) {
+  VCX_DIM& w = Start();
+  ChooseType(w, vcx::kXT1);
+  ui::FlexGrid& g = w.FGErgebnis;
+  int kind = -1;
+  for (int i = 0; i < w.cmbSNX.ListCount(); ++i)
+    if (w.cmbSNX.ItemData(i) == kSilencerRound600) kind = i;
+  ASSERT_GE(kind, 0);
+  ui::user::SelectItem(w.cmbSNX, kind);
+  EXPECT_EQ(g.ColWidth(6), 0);
+  EXPECT_GT(g.ColWidth(7), 0);
+  EXPECT_GT(g.ColWidth(8), 0);
+  EXPECT_FALSE(g.Cell(0, 7).picture.Empty());
+  EXPECT_FALSE(g.Cell(0, 8).picture.Empty());
+  Enter(w, {"800", "100", "", "", "", "", ""});
+  ui::user::Click(w.cmdCALC);
+  ASSERT_GT(g.Rows(), 2);
+  EXPECT_EQ(vcx::ControllerSizeData.Silencer, kSilencerRound600);
+  ui::user::ClickTab(w.SSTab1, 0);
+  ui::user::SelectItem(w.cmbSNX, 0);
+  EXPECT_GT(g.ColWidth(6), 0);
+  EXPECT_EQ(g.ColWidth(7), 0);
+  EXPECT_EQ(g.ColWidth(8), 0);
+  EXPECT_TRUE(g.Cell(0, 7).picture.Empty());
+  EXPECT_EQ(vcx::gInputsChanged, -1);
+}
+
+}  // namespace

@@ -241,29 +241,35 @@ void VCX_DIM::FGErgebnis_SelChange() {
     ControllerSizeData.L = vb::CLng(vb::Val(g.TextMatrix(r, 4)));
 
     ui::FlexGrid& m = FGSizes;
+    const int keptRow = m.Row(), keptCol = m.Col();
     FGSizes_LeaveCell();
     m.SetRedraw(false);
-    for (int c = m.FixedCols(); c < m.Cols(); ++c)
-      if (m.TextMatrix(0, c) == g.TextMatrix(r, 2)) {
-        ControllerSizeData.Col = c - m.FixedCols();
-        m.SetCol(c);
-        break;
-      }
+    int col = -1, row = -1;
+    for (int c = m.FixedCols(); c < m.Cols() && col < 0; ++c)
+      if (m.TextMatrix(0, c) == g.TextMatrix(r, 2)) col = c;
     if (IsRoundType(ControllerSizeData.Type) || MaxSizeRow(ControllerSizeData.Type) < 0) {
-      m.SetRow(1);
+      row = 1;
     } else {
-      for (int mr = m.FixedRows(); mr < m.Rows(); ++mr)
-        if (m.TextMatrix(mr, 0) == g.TextMatrix(r, 3)) {
-          ControllerSizeData.Row = mr - m.FixedRows();
-          m.SetRow(mr);
-          break;
-        }
+      for (int mr = m.FixedRows(); mr < m.Rows() && row < 0; ++mr)
+        if (m.TextMatrix(mr, 0) == g.TextMatrix(r, 3)) row = mr;
+    }
+    // A row whose size is no cell of the matrix (rows of another type
+    // that are about to be emptied) leaves the cursor where it was.
+    const bool inMatrix = col >= 0 && row >= 0 && row < m.Rows();
+    if (inMatrix) {
+      ControllerSizeData.Col = col - m.FixedCols();
+      m.SetCol(col);
+      if (m.FixedCols() > 0) ControllerSizeData.Row = row - m.FixedRows();
+      m.SetRow(row);
+    } else if (keptRow < m.Rows() && keptCol < m.Cols()) {
+      m.SetRow(keptRow);
+      m.SetCol(keptCol);
     }
     if (!m.RowIsVisible(m.Row())) m.SetTopRow(m.Row());
     if (!m.ColIsVisible(m.Col())) m.SetLeftCol(m.Col());
     m.SetRedraw(true);
     FGSizes_EnterCell();
-    lblStatus.SetCaption(ZeigeBereich());
+    lblStatus.SetCaption(inMatrix ? ZeigeBereich() : std::string());
   }
   if (ActiveControl() == &FGErgebnis || ActiveControl() == &FGSizes) PositionLoaded = 0;
   ergebnisSelBusy_ = false;
@@ -280,8 +286,12 @@ void VCX_DIM::FGErgebnis_GotFocus() {
 }
 
 void VCX_DIM::FGErgebnis_LostFocus() {
+  // Drawing off: the selection handler would narrow the row again.
+  const bool redraw = FGErgebnis.Redraw();
+  FGErgebnis.SetRedraw(false);
   FGErgebnis.SetCol(0);
   FGErgebnis.SetColSel(FGErgebnis.Cols() - 1);
+  FGErgebnis.SetRedraw(redraw);
   FGErgebnis.SetBackColorSel(kGridIdleSelection);
 }
 
