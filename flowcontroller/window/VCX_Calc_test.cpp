@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
+#include "flowcontroller/model/CombinedSilencer.h"
 #include "flowcontroller/model/ControllerState.h"
 #include "flowcontroller/model/ControllerTypes.h"
 #include "flowcontroller/model/InDuctSound.h"
@@ -595,6 +597,279 @@ TEST_F(VcxCalcTest, ASilencerShowsTheControllerAndSilencerPressureColumns) {
   EXPECT_EQ(g.ColWidth(8), 0);
   EXPECT_TRUE(g.Cell(0, 7).picture.Empty());
   EXPECT_EQ(vcx::gInputsChanged, -1);
+}
+
+}  // namespace
+
+// ---- The inputs string ----------------------------------------------------------------
+
+namespace {
+
+std::string BoxTexts(VCX_DIM& w) {
+  std::string s;
+  for (int i = 0; i <= 6; ++i) s += w.Text1[i].Text() + "|";
+  return s;
+}
+
+TEST_F(VcxCalcTest, TheExampleStringRestoresItsSelectionAndBoxes) {
+  VCX_DIM& w = Start();
+  ChooseType(w, vcx::kXN2);
+  vcx::gEingaben = "V1.0:0,M1,0,0,0*1200,,,35,,200=,,*";
+  EXPECT_TRUE(w.RestoreEingaben());
+  EXPECT_EQ(w.TypeListMap[static_cast<size_t>(w.cmbTypen.ListIndex())], vcx::kXT1);
+  EXPECT_EQ(vcx::ControllerSizeData.Type, vcx::kXT1);
+  EXPECT_EQ(vcx::ControllerSizeData.Variant, "M1");
+  EXPECT_EQ(vb::Trim(w.DriveCodeList[static_cast<size_t>(w.cmbAntriebe.ListIndex())]), "M1");
+  EXPECT_EQ(w.chkDaemmSch.Value(), ui::vbUnchecked);
+  EXPECT_EQ(w.chkLippDicht.Value(), ui::vbUnchecked);
+  EXPECT_EQ(w.cmbSNX.ItemData(w.cmbSNX.ListIndex()), 0);
+  EXPECT_EQ(BoxTexts(w), "1200|||35||200=||");
+  EXPECT_EQ(w.SSTab1.Tab(), 1);
+  // Written again it reads the same.
+  w.EingabenSichern();
+  EXPECT_EQ(vcx::gEingaben, "V1.0:0,M1,0,0,0*1200,,,35,,200=,,*");
+}
+
+TEST_F(VcxCalcTest, AStringOfAnotherVersionOrAnUnofferedTypeChangesNothing) {
+  VCX_DIM& w = Start();
+  ChooseType(w, vcx::kXN2);
+  ui::user::ClickTab(w.SSTab1, 1);
+  w.Text1[0].SetText("500");
+  const int type = w.cmbTypen.ListIndex();
+  struct Case {
+    std::string eingaben;
+    int style;
+  } cases[] = {
+      {"V1.0:8,M1,0,0,0*1200,,,35,,200=,,*", ui::vbOKOnly},
+      {"V1.0:10,,0,0,0*1200,,,,,,,*", ui::vbOKOnly},
+      {"V1.1:0,M1,0,0,0*1200,,,35,,200=,,*", ui::vbInformation},
+      {"", ui::vbInformation},
+  };
+  for (const Case& c : cases) {
+    vcx::gEingaben = c.eingaben;
+    ui::TestFrontEnd().ExpectMsgBox(LngText("txtNewVer"));
+    EXPECT_FALSE(w.RestoreEingaben()) << c.eingaben;
+    const ui::ShownBox& box = ui::TestFrontEnd().Shown().back();
+    EXPECT_EQ(box.style & 0x70, c.style) << c.eingaben;
+    if (c.style == ui::vbInformation) {
+      EXPECT_EQ(box.title, LngText("lblInfo"));
+    }
+    EXPECT_EQ(w.cmbTypen.ListIndex(), type);
+    EXPECT_EQ(w.Text1[0].Text(), "500");
+    EXPECT_EQ(w.SSTab1.Tab(), 1);
+  }
+}
+
+TEST_F(VcxCalcTest, EveryOptionGoesIntoTheStringAndComesBack) {
+  VCX_DIM& w = Start();
+  struct Case {
+    std::int32_t type;
+    std::function<void(VCX_DIM&)> choose;
+    std::string expected;
+  } cases[] = {
+      // Rectangular with drive 2, the insulation shell, the lip seal and
+      // the splitter silencer.
+      {vcx::kXN2,
+       [](VCX_DIM& w) {
+         ui::user::SelectItem(w.cmbAntriebe, 2);
+         ui::user::Click(w.chkDaemmSch);
+         if (w.chkLippDicht.Enabled() && w.chkLippDicht.Value() == ui::vbUnchecked) ui::user::Click(w.chkLippDicht);
+         ui::user::SelectItem(w.cmbSNX, 1);
+         Enter(w, {"1500", "80", "", "45", "40", "400", "200="});
+       },
+       ""},
+      // The motor cover counts two.
+      {vcx::kXTpro,
+       [](VCX_DIM& w) {
+         ui::user::Click(w.chkMotAbs);
+         Enter(w, {"", "100", "5", "40", "", "", ""});
+       },
+       ""},
+      // Sleeve in the option place.
+      {vcx::kXTL1,
+       [](VCX_DIM& w) {
+         ui::user::SelectItem(w.cmbHuelse, w.cmbHuelse.ListCount() - 1);
+         Enter(w, {"600", "", "", "40", "", "250=", ""});
+       },
+       ""},
+      // Only the communication combo: two colons before the kind.
+      {vcx::kXTup,
+       [](VCX_DIM& w) {
+         ui::user::SelectItem(w.cmbKommArt, 1);
+         Enter(w, {"900", "120", "", "", "", "", ""});
+       },
+       ""},
+  };
+  for (const Case& c : cases) {
+    ChooseType(w, c.type);
+    c.choose(w);
+    // The silencer is taken from its list when a calculation starts.
+    vcx::ControllerSizeData.Silencer = w.cmbSNX.ItemData(w.cmbSNX.ListIndex());
+    w.EingabenSichern();
+    const std::string written = vcx::gEingaben;
+    if (c.type == vcx::kXN2) {
+      EXPECT_EQ(written, std::string("V1.0:1,M2,1,") + (w.chkLippDicht.Value() == ui::vbChecked ? "1" : "0") +
+                             ",1*1500,80,,45,40,400,200=,*");
+    }
+    const std::string boxes = BoxTexts(w);
+    const int drive = w.cmbAntriebe.ListIndex(), sensor = w.cmbSensoren.ListIndex(),
+              comm = w.cmbKommArt.ListIndex(), sleeve = w.cmbHuelse.ListIndex(), snx = w.cmbSNX.ListIndex();
+    const int shell = w.chkDaemmSch.Value(), cover = w.chkMotAbs.Value(), lip = w.chkLippDicht.Value();
+    // Elsewhere, then back from the string.
+    ChooseType(w, c.type == vcx::kXT1 ? vcx::kXN2 : vcx::kXT1);
+    vcx::gEingaben = written;
+    EXPECT_TRUE(w.RestoreEingaben()) << written;
+    EXPECT_EQ(vcx::ControllerSizeData.Type, c.type) << written;
+    EXPECT_EQ(BoxTexts(w), boxes) << written;
+    EXPECT_EQ(w.cmbAntriebe.ListIndex(), drive) << written;
+    EXPECT_EQ(w.cmbSensoren.ListIndex(), sensor) << written;
+    EXPECT_EQ(w.cmbKommArt.ListIndex(), comm) << written;
+    EXPECT_EQ(w.cmbSNX.ListIndex(), snx) << written;
+    if (c.type == vcx::kXTL1) {
+      EXPECT_EQ(w.cmbHuelse.ListIndex(), sleeve) << written;
+    }
+    EXPECT_EQ(w.chkDaemmSch.Value(), shell) << written;
+    EXPECT_EQ(w.chkMotAbs.Value(), cover) << written;
+    EXPECT_EQ(w.chkLippDicht.Value(), lip) << written;
+    vcx::ControllerSizeData.Silencer = w.cmbSNX.ItemData(w.cmbSNX.ListIndex());
+    w.EingabenSichern();
+    EXPECT_EQ(vcx::gEingaben, written);
+    if (c.type == vcx::kXTpro) {
+      EXPECT_NE(written.find(",2,"), std::string::npos) << written;
+      // Sensor and communication kind: only the sensor list is offered.
+      EXPECT_EQ(vb::InStr(written, ":" + std::to_string(w.cmbSensoren.ItemData(sensor)) + ":,"), 9) << written;
+    }
+    if (c.type == vcx::kXTup) {
+      EXPECT_NE(written.find("::" + std::to_string(w.cmbKommArt.ItemData(comm)) + ","), std::string::npos) << written;
+    }
+    if (c.type == vcx::kXTL1) {
+      EXPECT_NE(written.find("," + std::to_string(w.cmbHuelse.ItemData(sleeve)) + ","), std::string::npos) << written;
+    }
+  }
+}
+
+TEST_F(VcxCalcTest, AStoredSensorMustAgreeWithTheSensorList) {
+  VCX_DIM& w = Start();
+  ChooseType(w, vcx::kXT1);
+  struct Case {
+    std::string eingaben;
+    bool restored;
+  } cases[] = {
+      {"V1.0:6,N::,0,0,0*800,100,,,,,,*", false},  // empty sensor place, list offered
+      {"V1.0:6,N:9:,0,0,0*800,100,,,,,,*", false},  // a sensor the list lacks
+      {"V1.0:0,M0:2:,0,0,0*800,100,,,,,,*", false},  // a sensor where none is offered
+      {"V1.0:0,M9,0,0,0*800,100,,,,,,*", false},     // a drive the list lacks
+      {"V1.0:6,N,0,0,0*800,100,,,,,,*", true},       // no sensor part at all
+  };
+  for (const Case& c : cases) {
+    ChooseType(w, vcx::kXT1);
+    vcx::gEingaben = c.eingaben;
+    EXPECT_EQ(w.RestoreEingaben(), c.restored) << c.eingaben;
+    // The boxes are filled only by a restore that ends well.
+    EXPECT_EQ(w.Text1[0].Text(), c.restored ? "800" : "") << c.eingaben;
+  }
+}
+
+TEST_F(VcxCalcTest, AnAccessoryPositionRestoresTheSelectionAndNoCalculationFollows) {
+  VCX_DIM& w = Start();
+  vcx::CurrentEinga2 = "1,0,0,0,0,0,0,0";
+  vcx::gEingaben = "V1.0:0,M1,0,0,0*1200,,,35,,200=,,*";
+  EXPECT_FALSE(w.RestoreEingaben());
+  EXPECT_EQ(vcx::ControllerSizeData.Type, vcx::kXT1);
+  EXPECT_EQ(vcx::ControllerSizeData.Variant, "M1");
+  EXPECT_EQ(w.Text1[0].Text(), "");
+}
+
+TEST_F(VcxCalcTest, TheSettersSelectTheLastMatchingRowAndAnswerForEmptyValues) {
+  VCX_DIM& w = Start();
+  ui::ComboBox& c = w.cmbDarst;  // nine rows
+  const std::array<std::int32_t, 9> map{5, 7, 5, 1, 1, 1, 1, 1, 1};
+  const std::array<std::string, 9> codes{" A ", "B", " A", "C", "C", "C", "C", "C", "C"};
+  c.SetListIndex(8);
+  EXPECT_TRUE(w.SetValue(5, map, c));
+  EXPECT_EQ(c.ListIndex(), 2);
+  EXPECT_FALSE(w.SetValue(6, map, c));
+  EXPECT_EQ(c.ListIndex(), 2);
+  EXPECT_TRUE(w.SetValue(-1, map, c));
+  EXPECT_EQ(c.ListIndex(), 2);
+  EXPECT_TRUE(w.SetValueStr("A", codes, c));
+  EXPECT_EQ(c.ListIndex(), 2);
+  EXPECT_TRUE(w.SetValueStr("B", codes, c));
+  EXPECT_EQ(c.ListIndex(), 1);
+  EXPECT_TRUE(w.SetValueStr("", codes, c));
+  EXPECT_EQ(c.ListIndex(), 1);
+  for (int i = 0; i < c.ListCount(); ++i) c.SetItemData(i, 10 + i % 3);
+  EXPECT_TRUE(w.SetValue2(11, c));
+  EXPECT_EQ(c.ListIndex(), 7);
+  EXPECT_TRUE(w.SetValue2(-4, c));
+  EXPECT_FALSE(w.SetValue2(3, c));
+  // An empty list answers false for any real value.
+  ui::ComboBox& empty = w.cmbSensoren;
+  ChooseType(w, vcx::kXT1);
+  ASSERT_EQ(empty.ListCount(), 0);
+  EXPECT_FALSE(w.SetValue(0, map, empty));
+  EXPECT_FALSE(w.SetValue2(0, empty));
+  EXPECT_FALSE(w.SetValueStr("A", codes, empty));
+  EXPECT_TRUE(w.SetValue(-1, map, empty));
+  EXPECT_TRUE(w.SetValueStr("", codes, empty));
+}
+
+// ---- What the window's first draft left open --------------------------------------------
+
+TEST_F(VcxCalcTest, ASingleGroupIsChosenButCannotBeChanged) {
+  VCX_DIM& w = Start();
+  ASSERT_EQ(w.cmbGruppe.ListCount(), 2);
+  EXPECT_TRUE(w.cmbGruppe.Enabled());
+  // Without round types only the controller group has types.
+  vcx::ShowRoundTypes = 0;
+  w.UpdateGruppenListe();
+  ASSERT_EQ(w.cmbGruppe.ListCount(), 1);
+  EXPECT_FALSE(w.cmbGruppe.Enabled());
+  EXPECT_FALSE(w.lblGruppe.Enabled());
+  EXPECT_EQ(w.cmbGruppe.ListIndex(), 0);
+  EXPECT_EQ(vcx::gProductGroup, 0);
+  std::string types;
+  for (int i = 0; i < w.cmbTypen.ListCount(); ++i) types += vcx::TypeCode(w.TypeListMap[static_cast<size_t>(i)]) + " ";
+  EXPECT_EQ(types, "XN2 XNE1 ");
+  EXPECT_EQ(vcx::ControllerSizeData.Type, vcx::kXN2);
+}
+
+TEST_F(VcxCalcTest, AMissingCatalogueDocumentIsNamed) {
+  VCX_DIM& w = Start();
+  ui::TestFrontEnd().ExpectMsgBox("FEHLT.PDF");
+  w.ZeigeKatalog("FEHLT.PDF");
+  const ui::ShownBox& box = ui::TestFrontEnd().Shown().back();
+  EXPECT_EQ(box.prompt.rfind("Die Datei ", 0), 0u) << box.prompt;
+  EXPECT_NE(box.prompt.find("/KATALOG/FEHLT.PDF"), std::string::npos) << box.prompt;
+  EXPECT_EQ(box.title, LngText("lblInfo"));
+}
+
+TEST_F(VcxCalcTest, TheSilencerDropIsRoundedOnceToATenthHalvesToEven) {
+  VCX_DIM& w = Start();
+  ChooseType(w, vcx::kXT1);
+  vcx::SelectSize(vcx::kXT1, 4, 0, kSilencerRound600);
+  // A velocity at which the silencer takes exactly 12.25 Pa: found near
+  // the root and stepped to the next representable velocity until the
+  // drop times ten is 122.5 to the last bit.
+  double lo = 0, hi = 20;
+  for (int i = 0; i < 200; ++i) {
+    const double mid = (lo + hi) / 2;
+    (vcx::SilencerPressureDrop(mid) < 12.25 ? lo : hi) = mid;
+  }
+  double va = lo;
+  bool exact = false;
+  for (int step = 0; step < 4000 && !exact; ++step) {
+    exact = vcx::SilencerPressureDrop(va) * 10 == 122.5;
+    if (!exact) va = std::nextafter(va, 100.0);
+  }
+  if (!exact) GTEST_SKIP() << "no velocity gives exactly 12.25 Pa";
+  w.Evaluated = {.V = 800, .dP = 40.0, .va = va, .Lw = 30, .Lx = 30, .L = 404};
+  // As in a calculation: drawing off, so the new row is not chosen yet.
+  w.FGErgebnis.SetRedraw(false);
+  w.AddErgebnisZeile();
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 8), "12.2");
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 7), "40.0");
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 6), "52.2");
 }
 
 }  // namespace
