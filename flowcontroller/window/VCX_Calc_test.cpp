@@ -4,8 +4,10 @@
 // string; and the events of the result grid and the size matrix.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <functional>
+#include <set>
 
 #include "flowcontroller/model/CombinedSilencer.h"
 #include "flowcontroller/model/ControllerState.h"
@@ -870,6 +872,37 @@ TEST_F(VcxCalcTest, TheSilencerDropIsRoundedOnceToATenthHalvesToEven) {
   EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 8), "12.2");
   EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 7), "40.0");
   EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 6), "52.2");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VcxCalcTest, EveryKeyACalculationLooksUpHasAText) {
+  std::set<std::string> missing;
+  SetLngLookupObserver([&](const std::string& key, bool found) {
+    // Units and composed message texts are no keys.
+    bool word = !key.empty() && std::isalpha(static_cast<unsigned char>(key[0]));
+    for (char c : key) word = word && (std::isalnum(static_cast<unsigned char>(c)) || c == '_');
+    if (!found && word && key != "Pa" && key != "sorX") missing.insert(key);
+  });
+  VCX_DIM& w = Start();
+  ChooseType(w, vcx::kXT1);
+  Enter(w, {"800", "", "", "50", "", "", ""});
+  ui::user::Click(w.cmdCALC);
+  for (int c = 0; c < w.FGSizes.Cols(); ++c) ui::user::ClickCell(w.FGSizes, 1, c);
+  Enter(w, {"1200", "", "", "35", "", "", ""});
+  ui::TestFrontEnd().ExpectMsgBox("");
+  ui::user::Click(w.cmdCALC);
+  for (int n = 0; n < 16; ++n) LngText("errCALC" + std::to_string(n));
+  for (const char* key : {"errFixD", "errFixB", "errFixH", "errFixBH", "errGroup", "txtNewVer", "lblDm", "tltDm",
+                          "lblBm", "tltBm", "shoBm", "lblSorted", "lblSortAS", "lblSortDE", "lblLGND"})
+    LngText(key);
+  ui::user::ClickCell(w.FGSizes, 1, 0, ui::vbRightButton);
+  SetLngLookupObserver(nullptr);
+  std::string s;
+  for (const std::string& k : missing) s += k + " ";
+  EXPECT_EQ(s, "");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "foundation/ResizeFG.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/SmallIcons.h"
+#include "foundation/frmLGND.h"
 #include "foundation/frmSort.h"
 #include "foundation/modFARBE.h"
 #include "foundation/modIniIO.h"
@@ -372,6 +373,7 @@ void VCX_DIM::Form_Unload(int& Cancel) {
   EinstellungenSpeichern();
   HelpClose();
   if (frmSort* f = ui::LoadedDefault<frmSort>()) ui::Unload(*f);
+  if (frmLGND* f = ui::LoadedDefault<frmLGND>()) ui::Unload(*f);
   // Only the copy the start-up made: a help file whose path merely holds
   // the temporary folder's name is the installed one.
   DeleteHelpTempCopy();
