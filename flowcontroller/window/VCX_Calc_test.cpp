@@ -906,3 +906,39 @@ TEST_F(VcxCalcTest, EveryKeyACalculationLooksUpHasAText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VcxCalcTest, TheExpressColoursRepaintTheMatrixOnlyWhileTheResultsAreCurrent) {
+  // An administrator's express colours for the fitting sizes.
+  dir.Write("settings/VCXDIM.INI", "[DEFAULT]\r\nBG01=0,0,255\r\nBG31=0,0,200\r\n");
+  VCX_DIM& w = Start();
+  ChooseType(w, vcx::kXT1);
+  Enter(w, {"800", "", "", "50", "", "", ""});
+  ui::user::Click(w.cmdCALC);
+  const int rows = w.FGErgebnis.Rows();
+  ASSERT_TRUE(w.chkEilli.Enabled());
+  ASSERT_NE(CellBackColour[5], CellBackColour[0]);
+  // 315 mm fits (status 0 or 3) and 80 mm cannot work (status 4).
+  auto set = [&](int c) {
+    for (int s : {0, 1}) {
+      for (int st = 0; st <= 4; ++st)
+        if (w.FGSizes.Cell(1, c).backColor == CellBackColour[static_cast<size_t>(s * 5 + st)] &&
+            w.FGSizes.Cell(1, c).foreColor == CellForeColour[static_cast<size_t>(s * 5 + st)] &&
+            (st == 0 || st == 3))
+          return s;
+    }
+    return -1;
+  };
+  EXPECT_EQ(set(6), 0);
+  ui::user::Click(w.chkEilli);
+  EXPECT_EQ(set(6), 1);
+  EXPECT_EQ(w.FGErgebnis.Rows(), rows);
+  // With the inputs changed the box changes nothing else.
+  w.Text1[0].SetText("900");
+  ui::user::Click(w.chkEilli);
+  EXPECT_EQ(set(6), 1);
+  EXPECT_EQ(w.FGSizes.TextMatrix(1, 6), "800");
+}
+
+}  // namespace
