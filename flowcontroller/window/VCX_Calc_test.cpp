@@ -942,3 +942,30 @@ TEST_F(VcxCalcTest, TheExpressColoursRepaintTheMatrixOnlyWhileTheResultsAreCurre
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VcxCalcTest, TheAccessoryButtonIsGreenWhenOneControllerNeedsAnItem) {
+  VCX_DIM& w = Start();
+  struct Case {
+    std::int32_t type;
+    bool enabled, green;
+  } cases[] = {
+      {vcx::kXT1, false, false},  {vcx::kXN2, false, false},  {vcx::kXTE1, false, false},
+      {vcx::kXNE1, false, false}, {vcx::kXTL1, true, true},   {vcx::kXPpro, true, false},
+      {vcx::kXTpro, true, false}, {vcx::kXTup, true, false},
+  };
+  for (const Case& c : cases) {
+    ChooseType(w, c.type);
+    EXPECT_EQ(w.cmdAddOn.Enabled(), c.enabled) << c.type;
+    EXPECT_EQ(w.cmdAddOn.BackColor(), c.green ? 65280 : w.cmdCALC.BackColor()) << c.type;
+  }
+  // XTL1 100 mm: one controller takes one small mounting set.
+  ChooseType(w, vcx::kXTL1);
+  EXPECT_EQ(vcx::ControllerSizeData.B, 80);
+  vcx::SelectSize(vcx::kXTL1, 1, 0, 0);
+  w.UpdateAccessoryButton();
+  EXPECT_EQ(w.cmdAddOn.BackColor(), 65280);
+}
+
+}  // namespace
