@@ -17,6 +17,7 @@
 #include "foundation/ResizeFG.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/SmallIcons.h"
+#include "foundation/frmLGND.h"
 #include "foundation/frmSort.h"
 #include "foundation/modFARBE.h"
 #include "foundation/modIniIO.h"
@@ -154,8 +155,25 @@ void VCX_DIM::WireEvents() {
   chkDaemmSch.Click = [this] { chkDaemmSch_Click(); };
   chkMotAbs.Click = [this] { chkMotAbs_Click(); };
   chkLippDicht.Click = [this] { chkLippDicht_Click(); };
+  cmbTypen.GotFocus = [this] { cmbTypen_GotFocus(); };
+  cmbTypen.LostFocus = [this] { cmbTypen_LostFocus(); };
+  chkEilli.Click = [this] { chkEilli_Click(); };
+  cmdAddOn.Click = [this] { cmdAddOn_Click(); };
+  cmdCALC.Click = [this] { cmdCALC_Click(); };
   FGErgebnis.SelChange = [this] { FGErgebnis_SelChange(); };
   FGErgebnis.Compare = [this](int Row1, int Row2, int& Cmp) { FGErgebnis_Compare(Row1, Row2, Cmp); };
+  FGErgebnis.MouseDown = [this](int Button, int Shift, double X, double Y) { FGErgebnis_MouseDown(Button, Shift, X, Y); };
+  FGErgebnis.KeyDown = [this](int& KeyCode, int Shift) { FGErgebnis_KeyDown(KeyCode, Shift); };
+  FGErgebnis.GotFocus = [this] { FGErgebnis_GotFocus(); };
+  FGErgebnis.LostFocus = [this] { FGErgebnis_LostFocus(); };
+  FGSizes.EnterCell = [this] { FGSizes_EnterCell(); };
+  FGSizes.LeaveCell = [this] { FGSizes_LeaveCell(); };
+  FGSizes.SelChange = [this] { FGSizes_SelChange(); };
+  FGSizes.MouseDown = [this](int Button, int Shift, double X, double Y) { FGSizes_MouseDown(Button, Shift, X, Y); };
+  FGSizes.KeyDown = [this](int& KeyCode, int Shift) { FGSizes_KeyDown(KeyCode, Shift); };
+  FGSizes.GotFocus = [this] { FGSizes_GotFocus(); };
+  FGSizes.LostFocus = [this] { FGSizes_LostFocus(); };
+  mnuLGND.Click = [this] { mnuLGND_Click(); };
   FGPoslist.SelChange = [this] { FGPoslist_SelChange(); };
   FGPoslist.Compare = [](int Row1, int Row2, int& Cmp) {
     Cmp = GaebPositionCompare(Windows().PositionGrid(), Row1, Row2, 16);
@@ -355,6 +373,7 @@ void VCX_DIM::Form_Unload(int& Cancel) {
   EinstellungenSpeichern();
   HelpClose();
   if (frmSort* f = ui::LoadedDefault<frmSort>()) ui::Unload(*f);
+  if (frmLGND* f = ui::LoadedDefault<frmLGND>()) ui::Unload(*f);
   // Only the copy the start-up made: a help file whose path merely holds
   // the temporary folder's name is the installed one.
   DeleteHelpTempCopy();

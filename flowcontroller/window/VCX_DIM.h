@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "flowcontroller/model/SizeEvaluation.h"
 #include "platform/controls.h"
 #include "platform/controls_common.h"
 #include "platform/controls_picture.h"
@@ -18,6 +19,11 @@ namespace vcx {
 
 // The input boxes Text1(0 to 8).
 inline constexpr int kInputFieldCount = 9;
+
+// The selection colour of a grid: the system highlight while it has the
+// focus, RGB(128, 128, 255) without.
+inline constexpr std::int32_t kGridFocusSelection = static_cast<std::int32_t>(0x8000000D);
+inline constexpr std::int32_t kGridIdleSelection = 128 + 256 * 128 + 65536 * 255;
 
 class VCX_DIM : public ui::Form {
  public:
@@ -49,20 +55,71 @@ class VCX_DIM : public ui::Form {
   // Ticks left before txtTLT hides; -1 while no countdown runs.
   std::int32_t TooltipCountdown = -1;
 
-  // ---- The handlers the lists run when a choice changes (the least the
-  // load needs; the calculation builds on them).
+  // ---- Selection change handlers (VCX_Lists.cpp).
   void cmbGruppe_Click();
   void cmbTypen_Click();
+  void cmbTypen_GotFocus();
+  void cmbTypen_LostFocus();
   void cmbAntriebe_Click();
   void cmbSensoren_Click();
   void cmbKommArt_Click();
   void cmbHuelse_Click();
   void cmbSNX_Click();
   void cmbDarst_Click();
+  void chkEilli_Click();
+  // The result rows belong to the inputs shown: black text, the matrix in
+  // view and no input changed since the last calculation.
+  bool ResultsCurrent();
+  void cmdAddOn_Click();
   void SetLxInput(bool enabled);
   void LoadTypePicture();
   // How often the type picture was asked for (LoadTypePicture runs).
   int PictureLoads = 0;
+
+  // ---- The inputs string and the field setters (VCX_Inputs.cpp).
+  void EingabenSichern();
+  bool RestoreEingaben();
+  bool SetValue(std::int32_t value, const std::int32_t* map, std::size_t mapSize, ui::ComboBox& combo);
+  template <std::size_t N>
+  bool SetValue(std::int32_t value, const std::array<std::int32_t, N>& map, ui::ComboBox& combo) {
+    return SetValue(value, map.data(), N, combo);
+  }
+  bool SetValue2(std::int32_t value, ui::ComboBox& combo);
+  bool SetValueStr(const std::string& value, const std::string* list, std::size_t listSize, ui::ComboBox& combo);
+  template <std::size_t N>
+  bool SetValueStr(const std::string& value, const std::array<std::string, N>& list, ui::ComboBox& combo) {
+    return SetValueStr(value, list.data(), N, combo);
+  }
+
+  // ---- The calculation (VCX_Calc.cpp).
+  void cmdCALC_Click();
+  std::string ZeigeBereich();
+  // Judges the size ControllerSizeData selects with the request, limits
+  // and bands of the last run.
+  SizeCellStatus BewerteGroesse();
+  // The request of the last run and what it derived: Request, UpperLimit,
+  // LowerLimit, UpperBand and LowerBand; Evaluated the size judged last.
+  CalcRequest Limits;
+  CalcValues& Request = Limits.Request;
+  CalcValues& UpperLimit = Limits.UpperLimit;
+  CalcValues& LowerLimit = Limits.LowerLimit;
+  CalcValues& UpperBand = Limits.UpperBand;
+  CalcValues& LowerBand = Limits.LowerBand;
+  CalcValues Evaluated;
+  CalcErrorFlagSet CalcErrorFlags{};
+
+  // ---- Calls into the octave-band window and the accessory dialog
+  // (VCX_WindowCalls.cpp).
+  bool OctaveWindowVisible();
+  void OctaveWindowHide();
+  void OctaveWindowClearLevels();
+  void OctaveWindowShowLevels(const OctaveLevels& controller, const OctaveLevels& attenuation,
+                              const OctaveLevels& flowNoise);
+  void OctaveWindowSilencerVisible(bool visible);
+  void UpdateAccessoryButton();
+  // Restores the accessory dialog from CurrentEinga2 and shows it modally.
+  void RestoreAccessoryPosition();
+  void mnuLGND_Click();
 
   // ---- Inputs, tabs and the project file watch (VCX_Inputs.cpp).
   void LeereEingaben();
@@ -85,25 +142,29 @@ class VCX_DIM : public ui::Form {
 
   // ---- Result grid (VCX_ResultGrid.cpp).
   void LeereGrid(ui::FlexGrid& grid);
-  // One row for the size in ControllerSizeData with the evaluated values.
-  struct EvaluatedValues {
-    double V = 0, dP = 0, va = 0, Lw = 0, Lx = 0;
-    std::int32_t L = 0;
-  };
-  struct RequestValues {
-    double V = 0, dP = 0, va = 0, Lw = 0, Lx = 0;
-  };
-  EvaluatedValues Evaluated;
-  RequestValues Request;
-  RequestValues UpperLimit;
-  // The background colour of the evaluated size's matrix cell.
-  std::int32_t CellStatusColour = 0xFFFFFF;
   void AddErgebnisZeile();
   void SpaltenWahl();
   void ZeileFett();
   void ZeigeSortierung();
+
+  // ---- Result grid events (VCX_ResultGrid.cpp).
   void FGErgebnis_SelChange();
   void FGErgebnis_Compare(int Row1, int Row2, int& Cmp);
+  void FGErgebnis_MouseDown(int Button, int Shift, double X, double Y);
+  void FGErgebnis_KeyDown(int& KeyCode, int Shift);
+  void FGErgebnis_GotFocus();
+  void FGErgebnis_LostFocus();
+  // Width, height and length (columns 2, 3, 4) of the selected result row.
+  std::array<std::string, 3> SelectedResultSize{};
+
+  // ---- Size matrix events (VCX_SizeMatrix.cpp).
+  void FGSizes_EnterCell();
+  void FGSizes_LeaveCell();
+  void FGSizes_SelChange();
+  void FGSizes_MouseDown(int Button, int Shift, double X, double Y);
+  void FGSizes_KeyDown(int& KeyCode, int Shift);
+  void FGSizes_GotFocus();
+  void FGSizes_LostFocus();
   void FGPoslist_SelChange();
   // Draws a header caption with its markup into the header cell.
   void SetHeaderMarkup(ui::FlexGrid& grid, int col, const std::string& key, int alignment);
@@ -208,6 +269,11 @@ class VCX_DIM : public ui::Form {
   // nothing.
   bool translating_ = false;
   std::string typePicturePath_;
+  // Against re-entry: each handler returns at once while its flag is set.
+  bool ergebnisSelBusy_ = false;
+  bool sizesEnterBusy_ = false;
+  bool sizesLeaveBusy_ = false;
+  bool sizesSelBusy_ = false;
 };
 
 }  // namespace vcx

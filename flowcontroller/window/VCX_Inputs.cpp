@@ -6,15 +6,19 @@
 #include <string>
 
 #include "flowcontroller/model/ControllerState.h"
+#include "flowcontroller/model/ControllerTypes.h"
 #include "flowcontroller/model/SizeData.h"
+#include "flowcontroller/model/VCX_START.h"
 #include "flowcontroller/window/VCX_DIM.h"
 #include "flowcontroller/window/VcxProgram.h"
 #include "foundation/DIVERS.h"
 #include "foundation/NumberBox.h"
 #include "foundation/SPRACHEN.h"
+#include "foundation/modIniIO.h"
 #include "foundation/modPosNr.h"
 #include "platform/frontend.h"
 #include "platform/vbconvert.h"
+#include "platform/vberror.h"
 #include "platform/vbstring.h"
 
 namespace vcx {
@@ -35,6 +39,134 @@ std::string StrBound(double v) { return vb::Str(v); }
 std::string PlainBound(double v) { return vb::CStr(v); }
 
 }  // namespace
+
+// ---- The inputs string --------------------------------------------------------------
+
+void VCX_DIM::EingabenSichern() {
+  const ControllerSizeDataRecord& d = ControllerSizeData;
+  std::string s = "V1.0:" + std::to_string(d.Type) + "," + vb::RTrim(d.Variant);
+  if (cmbSensoren.Enabled() || cmbKommArt.Enabled()) {
+    s += ":";
+    if (cmbSensoren.Enabled() && cmbSensoren.ListIndex() >= 0)
+      s += std::to_string(cmbSensoren.ItemData(cmbSensoren.ListIndex()));
+    s += ":";
+    if (cmbKommArt.Enabled() && cmbKommArt.ListIndex() >= 0)
+      s += std::to_string(cmbKommArt.ItemData(cmbKommArt.ListIndex()));
+  }
+  std::int32_t option = 0;
+  if (chkDaemmSch.Visible()) {
+    option = chkDaemmSch.Value() == ui::vbChecked ? 1 : 0;
+    if (chkMotAbs.Visible() && chkMotAbs.Value() == ui::vbChecked) option += 2;
+  } else {
+    option = SleeveKind;
+  }
+  s += "," + std::to_string(option);
+  s += "," + std::string(chkLippDicht.Value() == ui::vbChecked ? "1" : "0");
+  s += "," + std::to_string(d.Silencer) + "*";
+  for (int i = 0; i <= 6; ++i) s += Text1[i].Text() + ",";
+  gEingaben = s + "*";
+}
+
+bool VCX_DIM::RestoreEingaben() {
+  if (vb::Left(gEingaben, 5) != "V1.0:") {
+    ShowInfo("txtNewVer");
+    return false;
+  }
+  gEingaben = vb::Mid(gEingaben, 6);
+  std::string header = SplitFirst(gEingaben, "*");
+  const auto type = static_cast<std::int32_t>(vb::Val(SplitFirst(header, ",")));
+  if (type > 7) {
+    ui::MsgBox(LngText("txtNewVer"), ui::vbOKOnly);
+    return false;
+  }
+  SSTab1.SetTab(0);
+  for (std::int32_t g = 0; g <= 2; ++g)
+    if (TypeInGroup(type, g)) {
+      SetValue2(g, cmbGruppe);
+      break;
+    }
+  const bool typeFound = SetValue(type, TypeListMap.data(), static_cast<std::size_t>(cmbTypen.ListCount()), cmbTypen);
+
+  std::string drive = SplitFirst(header, ",");
+  const std::string code = SplitFirst(drive, ":");
+  const bool driveFound =
+      SetValueStr(code, DriveCodeList.data(), static_cast<std::size_t>(cmbAntriebe.ListCount()), cmbAntriebe);
+  if (!typeFound || !driveFound) return false;
+  if (!drive.empty()) {
+    // A stored sensor or communication kind must agree with what the type
+    // offers: a list is there exactly when the string names a value.
+    const auto sensor = static_cast<std::int32_t>(vb::Val(SplitFirst(drive, ":")));
+    if (cmbSensoren.Enabled() != (sensor > 0)) return false;
+    if (cmbSensoren.Enabled() && !SetValue(sensor, SensorListMap.data(), static_cast<std::size_t>(cmbSensoren.ListCount()), cmbSensoren))
+      return false;
+    const auto comm = static_cast<std::int32_t>(vb::Val(SplitFirst(drive, ":")));
+    if (cmbKommArt.Enabled() != (comm > 0)) return false;
+    if (cmbKommArt.Enabled() && !SetValue(comm, CommListMap.data(), static_cast<std::size_t>(cmbKommArt.ListCount()), cmbKommArt))
+      return false;
+  }
+
+  ui::DoEvents();
+  const auto option = static_cast<std::int32_t>(vb::Val(SplitFirst(header, ",")));
+  if (chkDaemmSch.Visible()) {
+    chkDaemmSch.SetValue((option & 1) != 0 ? ui::vbChecked : ui::vbUnchecked);
+    if (chkMotAbs.Enabled()) chkMotAbs.SetValue((option & 2) != 0 ? ui::vbChecked : ui::vbUnchecked);
+  } else {
+    SetValue2(option, cmbHuelse);
+  }
+  ui::DoEvents();
+  chkLippDicht.SetValue(vb::Val(SplitFirst(header, ",")) != 0 ? ui::vbChecked : ui::vbUnchecked);
+  SetValue2(static_cast<std::int32_t>(vb::Val(SplitFirst(header, ","))), cmbSNX);
+  SSTab1.SetTab(1);
+
+  if (!CurrentEinga2.empty()) {
+    // An accessory position: its dialog takes over, no calculation follows.
+    RestoreAccessoryPosition();
+    return false;
+  }
+  std::string boxes = SplitFirst(gEingaben, "*");
+  for (int i = 0; i <= 6; ++i) Text1[i].SetText(SplitFirst(boxes, ","));
+  return true;
+}
+
+bool VCX_DIM::SetValue(std::int32_t value, const std::int32_t* map, std::size_t mapSize, ui::ComboBox& combo) {
+  if (value < 0) return true;
+  bool found = false;
+  for (int row = 0; row < combo.ListCount(); ++row) {
+    if (static_cast<std::size_t>(row) >= mapSize) vb::Raise(9);
+    if (map[row] == value) {
+      combo.SetListIndex(row);
+      found = true;
+    }
+  }
+  return found;
+}
+
+bool VCX_DIM::SetValue2(std::int32_t value, ui::ComboBox& combo) {
+  if (value < 0) return true;
+  bool found = false;
+  for (int row = 0; row < combo.ListCount(); ++row)
+    if (combo.ItemData(row) == value) {
+      combo.SetListIndex(row);
+      found = true;
+    }
+  return found;
+}
+
+bool VCX_DIM::SetValueStr(const std::string& value, const std::string* list, std::size_t listSize,
+                          ui::ComboBox& combo) {
+  if (value.empty()) return true;
+  bool found = false;
+  for (int row = 0; row < combo.ListCount(); ++row) {
+    if (static_cast<std::size_t>(row) >= listSize) vb::Raise(9);
+    if (vb::Trim(list[row]) == value) {
+      combo.SetListIndex(row);
+      found = true;
+    }
+  }
+  return found;
+}
+
+// ---- Emptying and ranges ---------------------------------------------------------------
 
 void VCX_DIM::LeereEingaben() {
   LeereGrid(FGErgebnis);
@@ -86,6 +218,7 @@ void VCX_DIM::Text1_Change(int Index) {
   FGErgebnis.SetForeColor(0xAAAAAA);
   if (Index < static_cast<int>(lblErg.Count())) lblErg[Index].SetFontBold(!text.empty());
   cmdTOerg.SetEnabled(false);
+  OctaveWindowHide();
   gInputsChanged = -1;
 }
 

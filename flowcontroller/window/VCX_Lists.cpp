@@ -15,6 +15,8 @@
 #include "foundation/ResizeFG.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/SafeLinks.h"
+#include "flowcontroller/window/VcxProgram.h"
+#include "platform/frontend.h"
 #include "platform/os.h"
 #include "platform/picture.h"
 #include "platform/vbconvert.h"
@@ -276,6 +278,19 @@ void VCX_DIM::cmbTypen_Click() {
   LeereGrid(FGErgebnis);
   FitGridColumns(FGErgebnis);
   ZeigeBild(Picture1, Picture2, FGSizes);
+  // While the user picks types the picture stands in the matrix's place.
+  if (ActiveControl() == &cmbTypen) cmbTypen_GotFocus();
+  UpdateAccessoryButton();
+}
+
+void VCX_DIM::cmbTypen_GotFocus() {
+  Picture1.SetVisible(true);
+  ZeigeBild(Picture1, Picture2, FGSizes);
+  FGSizes.SetVisible(false);
+}
+
+void VCX_DIM::cmbTypen_LostFocus() {
+  if (FGErgebnis.Rows() > 2) cmbDarst_Click();
 }
 
 void VCX_DIM::cmbAntriebe_Click() {
@@ -302,8 +317,9 @@ void VCX_DIM::cmbHuelse_Click() {
 }
 
 void VCX_DIM::cmbSNX_Click() {
+  // The calculation reads the kind from the list; here only the result
+  // columns follow it.
   const std::int32_t kind = cmbSNX.ListIndex() >= 0 ? cmbSNX.ItemData(cmbSNX.ListIndex()) : 0;
-  ControllerSizeData.Silencer = kind;
   const int row = FGErgebnis.Row();
   FGErgebnis.SetRow(0);
   if (kind != 0) {
@@ -327,13 +343,26 @@ void VCX_DIM::cmbSNX_Click() {
   FGErgebnis.SetRow(row);
   FitGridColumns(FGErgebnis);
   Text1_Change(0);
+  OctaveWindowSilencerVisible(kind != 0);
 }
+
+bool VCX_DIM::ResultsCurrent() { return FGErgebnis.ForeColor() == 0 && FGSizes.Visible() && gInputsChanged == 0; }
 
 void VCX_DIM::cmbDarst_Click() {
   const bool picture = cmbDarst.ListIndex() == cmbDarst.ListCount() - 1;
   FGSizes.SetVisible(!picture);
   Picture1.SetVisible(picture);
+  // A new quantity or colouring repaints the matrix at once while the
+  // results are current; the result rows stay as they are.
+  if (ResultsCurrent() && (ActiveControl() == &cmbDarst || ActiveControl() == &chkEilli)) {
+    ui::DoEvents();
+    cmdCALC_Click();
+  }
   ZeigeBild(Picture1, Picture2, FGSizes);
+}
+
+void VCX_DIM::chkEilli_Click() {
+  if (ResultsCurrent()) cmdCALC_Click();
 }
 
 void VCX_DIM::SetLxInput(bool enabled) {

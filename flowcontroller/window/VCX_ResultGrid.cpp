@@ -8,9 +8,13 @@
 #include "flowcontroller/model/Options.h"
 #include "flowcontroller/model/PriceList.h"
 #include "flowcontroller/window/VCX_DIM.h"
+#include "flowcontroller/model/SizeData.h"
+#include "flowcontroller/window/VcxProgram.h"
+#include "foundation/DIVERS.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/ResizeFG.h"
 #include "foundation/SPRACHEN.h"
+#include "platform/frontend.h"
 #include "platform/vbconvert.h"
 #include "platform/vbformat.h"
 #include "platform/vbstring.h"
@@ -37,6 +41,7 @@ bool BreaksLimit(double value, double upper, double requested) { return requeste
 }  // namespace
 
 void VCX_DIM::LeereGrid(ui::FlexGrid& grid) {
+  OctaveWindowHide();
   grid.SetRows(2);
   grid.SetRow(1);
   grid.SetRowHeight(1, 0);
@@ -61,7 +66,8 @@ void VCX_DIM::AddErgebnisZeile() {
   const bool pressureRed = BreaksLimit(Evaluated.dP, UpperLimit.dP, Request.dP);
   const double silencerDrop =
       s.Silencer != 0 ? vb::Round(SilencerPressureDrop(Evaluated.va) * 10) / 10 : 0.0;
-  put(1, TypeDisplayCode(s.Type), Rgb(0, 0, 1), CellStatusColour);
+  // The type cell carries the status colour of the size's matrix cell.
+  put(1, TypeDisplayCode(s.Type), Rgb(0, 0, 1), FGSizes.CellBackColor());
   put(2, std::to_string(s.B), 0, kDimensionBack);
   put(3, IsRoundType(s.Type) || s.H < 1 ? std::string() : std::to_string(s.H), 0, kDimensionBack);
   put(4, std::to_string(Evaluated.L), 0, kDimensionBack);
@@ -135,14 +141,158 @@ void VCX_DIM::ZeigeSortierung() {
   lblStatus.SetCaption(text);
 }
 
-// The selection and the comparison come with the calculation; until then
-// a chosen row shows nothing of its own and rows keep their order.
-void VCX_DIM::FGErgebnis_SelChange() {}
+// ---- Events ------------------------------------------------------------------------
 
 void VCX_DIM::FGErgebnis_Compare(int Row1, int Row2, int& Cmp) {
-  (void)Row1;
-  (void)Row2;
   Cmp = 0;
+  const ui::FlexGrid& g = FGErgebnis;
+  for (size_t level = 0; level < 3; ++level) {
+    const int col = SortSettings.SortKey[level];
+    const int dir = SortSettings.SortDir[level];
+    int order = 0;
+    if (col != 0) {
+      // "<20" counts as 20; the fixed decimals of each column keep the
+      // order of the values when the point is dropped.
+      const double a = StrToDbl(vb::Replace(g.TextMatrix(Row1, col), "<", ""));
+      const double b = StrToDbl(vb::Replace(g.TextMatrix(Row2, col), "<", ""));
+      order = a > b ? 1 : (a < b ? -1 : 0);
+    } else {
+      const int c = g.TextMatrix(Row1, 0).compare(g.TextMatrix(Row2, 0));
+      order = c > 0 ? 1 : (c < 0 ? -1 : 0);
+    }
+    if (order != 0) {
+      Cmp = order * dir;
+      return;
+    }
+  }
+}
+
+void VCX_DIM::FGErgebnis_MouseDown(int Button, int Shift, double X, double Y) {
+  (void)Button;
+  (void)Shift;
+  ui::FlexGrid& g = FGErgebnis;
+  if (Y > g.RowHeight(0)) return;
+  g.SetRedraw(false);
+  g.SetRow(0);
+  int hit = -1;
+  double sum = 0;
+  for (int c = 0; c < g.Cols(); ++c) {
+    g.SetCol(c);
+    if (g.ColIsVisible(c)) sum += g.ColWidth(c);
+    if (X < sum) {
+      hit = c;
+      break;
+    }
+  }
+  std::string sortText;
+  if (hit >= 0) {
+    if (hit == SortSettings.SortKey[0]) {
+      SortSettings.SortDir[0] = static_cast<std::int16_t>(-SortSettings.SortDir[0]);
+    } else {
+      for (size_t level = 2; level > 0; --level) {
+        SortSettings.SortKey[level] = SortSettings.SortKey[level - 1];
+        SortSettings.SortDir[level] = SortSettings.SortDir[level - 1];
+      }
+      SortSettings.SortKey[0] = static_cast<std::int16_t>(hit);
+      SortSettings.SortDir[0] = 1;
+    }
+    ZeigeSortierung();
+    sortText = lblStatus.Caption();
+  }
+  for (int r = 2; r < g.Rows(); ++r) {
+    if (g.TextMatrix(r, 4) == SelectedResultSize[2] && g.TextMatrix(r, 3) == SelectedResultSize[1] &&
+        g.TextMatrix(r, 2) == SelectedResultSize[0]) {
+      g.SetRow(r);
+      break;
+    }
+  }
+  ui::DoEvents();
+  FGErgebnis_SelChange();
+  g.SetRedraw(true);
+  if (!sortText.empty()) lblStatus.SetCaption(sortText);
+}
+
+void VCX_DIM::FGErgebnis_SelChange() {
+  ui::FlexGrid& g = FGErgebnis;
+  if (!g.Redraw() || ergebnisSelBusy_) return;
+  ergebnisSelBusy_ = true;
+  g.SetRowSel(g.Row());
+  const int r = g.Row();
+  if (r < 2) {
+    for (int i = 0; i <= 6; ++i) lblErg[i].SetCaption("");
+  } else {
+    SelectedResultSize = {g.TextMatrix(r, 2), g.TextMatrix(r, 3), g.TextMatrix(r, 4)};
+    g.SetRedraw(false);
+    lblErg[0].SetCaption(g.TextMatrix(r, 12));
+    lblErg[1].SetCaption(g.TextMatrix(r, 6));
+    lblErg[2].SetCaption(g.TextMatrix(r, 11));
+    lblErg[3].SetCaption(g.TextMatrix(r, 9));
+    lblErg[4].SetCaption(g.TextMatrix(r, 10));
+    lblErg[5].SetCaption(g.TextMatrix(r, 2));
+    lblErg[6].SetCaption(lbText1[6].Enabled() ? g.TextMatrix(r, 3) : std::string());
+    // The type cell keeps its status colour outside the highlight.
+    g.SetCol(g.FixedCols() + 1);
+    g.SetColSel(g.Cols() - 1);
+    if (!g.RowIsVisible(r)) g.SetTopRow(r);
+    g.SetRedraw(true);
+
+    ControllerSizeData.B = vb::CLng(vb::Val(g.TextMatrix(r, 2)));
+    ControllerSizeData.H = vb::CLng(vb::Val(g.TextMatrix(r, 3)));
+    ControllerSizeData.L = vb::CLng(vb::Val(g.TextMatrix(r, 4)));
+
+    ui::FlexGrid& m = FGSizes;
+    const int keptRow = m.Row(), keptCol = m.Col();
+    FGSizes_LeaveCell();
+    m.SetRedraw(false);
+    int col = -1, row = -1;
+    for (int c = m.FixedCols(); c < m.Cols() && col < 0; ++c)
+      if (m.TextMatrix(0, c) == g.TextMatrix(r, 2)) col = c;
+    if (IsRoundType(ControllerSizeData.Type) || MaxSizeRow(ControllerSizeData.Type) < 0) {
+      row = 1;
+    } else {
+      for (int mr = m.FixedRows(); mr < m.Rows() && row < 0; ++mr)
+        if (m.TextMatrix(mr, 0) == g.TextMatrix(r, 3)) row = mr;
+    }
+    // A row whose size is no cell of the matrix (rows of another type
+    // that are about to be emptied) leaves the cursor where it was.
+    const bool inMatrix = col >= 0 && row >= 0 && row < m.Rows();
+    if (inMatrix) {
+      ControllerSizeData.Col = col - m.FixedCols();
+      m.SetCol(col);
+      if (m.FixedCols() > 0) ControllerSizeData.Row = row - m.FixedRows();
+      m.SetRow(row);
+    } else if (keptRow < m.Rows() && keptCol < m.Cols()) {
+      m.SetRow(keptRow);
+      m.SetCol(keptCol);
+    }
+    if (!m.RowIsVisible(m.Row())) m.SetTopRow(m.Row());
+    if (!m.ColIsVisible(m.Col())) m.SetLeftCol(m.Col());
+    m.SetRedraw(true);
+    FGSizes_EnterCell();
+    lblStatus.SetCaption(inMatrix ? ZeigeBereich() : std::string());
+  }
+  if (ActiveControl() == &FGErgebnis || ActiveControl() == &FGSizes) PositionLoaded = 0;
+  ergebnisSelBusy_ = false;
+}
+
+void VCX_DIM::FGErgebnis_KeyDown(int& KeyCode, int Shift) {
+  (void)Shift;
+  if (KeyCode == ui::vbKeyAdd) Text1[LastInputField].SetFocus();
+}
+
+void VCX_DIM::FGErgebnis_GotFocus() {
+  FGErgebnis.SetBackColorSel(kGridFocusSelection);
+  cmdToPos.SetDefault(true);
+}
+
+void VCX_DIM::FGErgebnis_LostFocus() {
+  // Drawing off: the selection handler would narrow the row again.
+  const bool redraw = FGErgebnis.Redraw();
+  FGErgebnis.SetRedraw(false);
+  FGErgebnis.SetCol(0);
+  FGErgebnis.SetColSel(FGErgebnis.Cols() - 1);
+  FGErgebnis.SetRedraw(redraw);
+  FGErgebnis.SetBackColorSel(kGridIdleSelection);
 }
 
 void VCX_DIM::FGPoslist_SelChange() {}

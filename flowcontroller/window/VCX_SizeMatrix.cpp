@@ -3,6 +3,9 @@
 #include "flowcontroller/model/ControllerState.h"
 #include "flowcontroller/model/Options.h"
 #include "flowcontroller/model/SizeData.h"
+#include "flowcontroller/window/VCX_DIM.h"
+#include "flowcontroller/window/VcxProgram.h"
+#include "platform/frontend.h"
 #include "platform/vbconvert.h"
 #include "platform/vberror.h"
 
@@ -75,5 +78,104 @@ void ZeigeBild(ui::PictureBox& Picture1, const ui::PictureBox& Picture2, ui::Fle
   }
   FGSizes.SetVisible(false);
 }
+
+}  // namespace vcx
+
+// ---- Events of the main window's matrix -----------------------------------------
+
+namespace vcx {
+
+namespace {
+
+// Gives the captions of the current cell's row and column a text style
+// (raised while the cursor stands on the cell, flat when it leaves).
+// Returns with the current column restored and the current row on the
+// caption row.
+void StyleCaptions(ui::FlexGrid& m, int style) {
+  const int col = m.Col();
+  if (m.FixedCols() > 0) {
+    m.SetCol(0);
+    m.SetCellTextStyle(style);
+  }
+  m.SetRow(0);
+  m.SetCol(col);
+  m.SetCellTextStyle(style);
+}
+
+}  // namespace
+
+void VCX_DIM::FGSizes_EnterCell() {
+  ui::FlexGrid& m = FGSizes;
+  if (sizesEnterBusy_ || !m.Redraw()) return;
+  sizesEnterBusy_ = true;
+  m.SetRedraw(false);
+  const int row = m.Row(), col = m.Col();
+  StyleCaptions(m, ui::flexTextRaised);
+  m.SetRow(row);
+  m.SetCol(col);
+  m.SetRedraw(true);
+  sizesEnterBusy_ = false;
+}
+
+void VCX_DIM::FGSizes_LeaveCell() {
+  ui::FlexGrid& m = FGSizes;
+  if (sizesLeaveBusy_ || !m.Redraw()) return;
+  sizesLeaveBusy_ = true;
+  m.SetRedraw(false);
+  // The row stays on the caption row: the grid's own move, or the caller,
+  // sets the cell that becomes current next.
+  StyleCaptions(m, ui::flexTextFlat);
+  m.SetRedraw(true);
+  sizesLeaveBusy_ = false;
+}
+
+void VCX_DIM::FGSizes_SelChange() {
+  ui::FlexGrid& m = FGSizes;
+  if (sizesSelBusy_ || !m.Redraw()) return;
+  sizesSelBusy_ = true;
+  m.SetRowSel(m.Row());
+  m.SetColSel(m.Col());
+  if (m.Row() >= m.FixedRows() && m.Col() >= m.FixedCols()) {
+    m.SetRedraw(false);
+    const std::string width = m.TextMatrix(0, m.Col());
+    const std::string height = m.FixedCols() > 0 ? m.TextMatrix(m.Row(), 0) : std::string();
+    ui::FlexGrid& g = FGErgebnis;
+    int found = -1;
+    for (int r = g.FixedRows(); r < g.Rows() && found < 0; ++r)
+      if (g.TextMatrix(r, 2) == width && (m.FixedCols() == 0 || g.TextMatrix(r, 3) == height)) found = r;
+    if (found >= 0) {
+      if (found != g.Row()) {
+        lblStatus.SetCaption("");
+        g.SetRow(found);
+        FGErgebnis_SelChange();
+        ui::DoEvents();
+      }
+    } else {
+      for (int i = 0; i <= 6; ++i) lblErg[i].SetCaption("");
+    }
+    lblStatus.SetCaption(ZeigeBereich());
+    m.SetRedraw(true);
+  }
+  sizesSelBusy_ = false;
+}
+
+void VCX_DIM::FGSizes_MouseDown(int Button, int Shift, double X, double Y) {
+  (void)Shift;
+  (void)X;
+  (void)Y;
+  if (Button == ui::vbRightButton) mnuLGND_Click();
+}
+
+void VCX_DIM::FGSizes_KeyDown(int& KeyCode, int Shift) {
+  (void)Shift;
+  if (KeyCode == ui::vbKeyAdd) Text1[LastInputField].SetFocus();
+}
+
+void VCX_DIM::FGSizes_GotFocus() {
+  FGSizes.SetBackColorSel(kGridFocusSelection);
+  cmdToPos.SetDefault(true);
+}
+
+void VCX_DIM::FGSizes_LostFocus() { FGSizes.SetBackColorSel(kGridIdleSelection); }
 
 }  // namespace vcx

@@ -10,6 +10,10 @@ namespace vcx {
 
 std::int16_t gInputsChanged = 0;
 std::int16_t LastInputField = 0;
+std::string CurrentEinga2;
+std::string CurrentSection;
+std::int16_t PositionLoaded = 0;
+std::int16_t EditingStoredPosition = 0;
 
 namespace {
 

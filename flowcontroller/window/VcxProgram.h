@@ -4,6 +4,7 @@
 // opens the main window, and the state its windows share.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace ui {
 class Form;
@@ -18,6 +19,15 @@ extern std::int16_t gInputsChanged;
 // The input box Text1(i) that last had the focus; the grids' keypad plus
 // sends the focus back there.
 extern std::int16_t LastInputField;
+
+// The position state: the accessory inputs string of a loaded accessory
+// position (empty for any other), the section of the position loaded or
+// just stored, whether the current result belongs to it, and whether it
+// was loaded by a double click with no other list row chosen since.
+extern std::string CurrentEinga2;
+extern std::string CurrentSection;
+extern std::int16_t PositionLoaded;
+extern std::int16_t EditingStoredPosition;
 
 // The main window when it is loaded, else nullptr (set by the main window's
 // part of the program; until then there is none).

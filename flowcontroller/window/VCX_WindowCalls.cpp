@@ -1,0 +1,43 @@
+// What the main window asks of its octave-band window and its accessory
+// dialog. Until those windows are part of the program the octave-band
+// window is never open and the accessory dialog does not open.
+#include "flowcontroller/window/VCX_DIM.h"
+#include "flowcontroller/window/frmZUBEH_Catalogue.h"
+#include "foundation/frmLGND.h"
+
+namespace vcx {
+
+bool VCX_DIM::OctaveWindowVisible() { return false; }
+
+void VCX_DIM::OctaveWindowHide() {}
+
+void VCX_DIM::OctaveWindowClearLevels() {}
+
+void VCX_DIM::OctaveWindowShowLevels(const OctaveLevels& controller, const OctaveLevels& attenuation,
+                                     const OctaveLevels& flowNoise) {
+  (void)controller;
+  (void)attenuation;
+  (void)flowNoise;
+}
+
+void VCX_DIM::OctaveWindowSilencerVisible(bool visible) { (void)visible; }
+
+void VCX_DIM::UpdateAccessoryButton() {
+  bool offered = false, forOne = false;
+  for (std::int32_t i = 0; i < kAccessoryItems; ++i) {
+    if (!AccessoryAvailable(i)) continue;
+    offered = true;
+    if (AccessoryPackCount(i, 1) > 0) forOne = true;
+  }
+  cmdAddOn.SetEnabled(offered);
+  // Green when one controller already needs an item.
+  cmdAddOn.SetBackColor(forOne ? 65280 : cmdCALC.BackColor());
+}
+
+void VCX_DIM::RestoreAccessoryPosition() {}
+
+void VCX_DIM::cmdAddOn_Click() {}
+
+void VCX_DIM::mnuLGND_Click() { ui::Default<frmLGND>().Show(ui::vbModeless, this); }
+
+}  // namespace vcx
