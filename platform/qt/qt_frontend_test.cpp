@@ -1514,3 +1514,43 @@ TEST_F(QtFrontEndTest, DialogsAndBoxesAskForNoTaskbarButtonOfTheirOwnAndMainWind
 
 }  // namespace
 }  // namespace ui::qt
+
+namespace ui::qt {
+namespace {
+
+// A sizable main window with a menu bar and a status line along its
+// bottom edge, laid out by its Resize as the fire damper window does.
+class frmStatusLine : public Form {
+ public:
+  frmStatusLine() : Form("frmStatusLine", {.width = 9000, .height = 6000, .caption = "Statuszeile"}) {}
+  void Form_Resize() override {
+    ++resizes;
+    lblStatus.SetTop(ScaleHeight() - lblStatus.Height());
+  }
+  int resizes = 0;
+  Menu mnuFile{this, "mnuFile", {.caption = "&Datei"}};
+  Menu mnuExit{this, "mnuExit", {.container = &mnuFile, .caption = "&Beenden"}};
+  Label lblStatus{this, "lblStatus", {.left = 0, .top = 5000, .width = 8000, .height = 465, .caption = "Bereit"}};
+};
+
+TEST_F(QtFrontEndTest, AWindowWithAMenuBarKeepsItsFormsSizeWhenItShowsAndItsBottomLineShowsWhole) {
+  auto& f = Default<frmStatusLine>();
+  f.Show();
+  Fe().Sync();
+  QApplication::processEvents();
+  QWidget* win = Fe().WindowOf(f);
+  ASSERT_TRUE(win->isVisible());
+  EXPECT_EQ(f.Width(), 9000);
+  EXPECT_EQ(f.Height(), 6000) << "the window's first size grew the form by the menu bar's height";
+  // Inner area: 6000 less the classic frame, caption and menu (540 twips).
+  QWidget* label = Fe().WidgetOf(f.lblStatus);
+  ASSERT_NE(label, nullptr);
+  const QRect inWindow(label->mapTo(win, QPoint(0, 0)), label->size());
+  EXPECT_EQ(inWindow.height(), 31);
+  EXPECT_EQ(inWindow.bottom(), win->height() - 1) << "the status line ends on the window's bottom edge";
+  EXPECT_TRUE(win->rect().contains(inWindow)) << "the status line is cut";
+  Unload(f);
+}
+
+}  // namespace
+}  // namespace ui::qt

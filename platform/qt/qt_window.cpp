@@ -384,7 +384,8 @@ bool FormWindow::WaitsForOwner(QWidget& owner) {
 void FormWindow::resizeEvent(QResizeEvent*) {
   Form* f = Model();
   if (!f) return;
-  const int menuPx = menuBar_->isVisible() ? menuBar_->height() : 0;
+  // Before the window shows its menu bar is not visible yet, only to be.
+  const int menuPx = menuBar_->isVisibleTo(this) ? menuBar_->height() : 0;
   client_->setGeometry(0, menuPx, width(), std::max(0, height() - menuPx));
   menuBar_->setGeometry(0, 0, width(), menuPx);
   LayoutMdiArea(fe_, *this);
