@@ -1238,6 +1238,8 @@ namespace {
 TEST_F(QtFrontEndTest, ACombosDropDownIsAsWideAsItsLongestEntry) {
   frmShowcase& f = Shown();
   const std::string longest = "T70 Thermische Auslösung: Schmelzlot 70 °C, Handauslösung";
+  // So many entries that the list scrolls: its scroll bar takes room too.
+  for (int i = 0; i < 25; ++i) f.cboSize.AddItem("T" + std::to_string(i));
   f.cboSize.AddItem(longest);
   Fe().Sync();
   auto* cb = WidgetAs<QComboBox>(f.cboSize);
@@ -1249,7 +1251,13 @@ TEST_F(QtFrontEndTest, ACombosDropDownIsAsWideAsItsLongestEntry) {
   QWidget* popup = cb->view()->window();
   ASSERT_TRUE(popup->isVisible());
   EXPECT_GE(cb->view()->viewport()->width(), textWidth) << "the drop-down cuts its longest entry";
+  // The entry's text is drawn whole: its cell less the item's text margins
+  // holds it (the delegate elides a text that does not fit).
+  const QModelIndex last = cb->model()->index(cb->count() - 1, 0);
+  const int margin = cb->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, cb->view()) + 1;
+  EXPECT_GE(cb->view()->visualRect(last).width() - 2 * margin, textWidth) << "the longest entry is shortened";
   cb->hidePopup();
+  while (f.cboSize.ListCount() > 0) f.cboSize.RemoveItem(f.cboSize.ListCount() - 1);
 }
 
 }  // namespace
