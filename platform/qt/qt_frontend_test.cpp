@@ -1203,8 +1203,12 @@ TEST_F(QtFrontEndTest, TheKeyPanelsOfTheStatusBarFollowTheLockKeys) {
     ~Restore() { SetKeyLocksSource({}); }
   } restore;
   EXPECT_FALSE(view->PanelLit(3)) << "CAPS lit while Caps Lock is off";
+  // What the person sees of it: the panel drawn anew.
+  auto panelImage = [&](int panel) { return view->grab(view->Layout().at(panel - 1)).toImage(); };
+  const QImage capsOff = panelImage(3);
   locks.caps = true;
   EXPECT_TRUE(view->PanelLit(3));
+  EXPECT_NE(panelImage(3), capsOff) << "the CAPS panel looks the same with Caps Lock on and off";
   EXPECT_FALSE(view->PanelLit(4));
   locks.num = true;
   EXPECT_TRUE(view->PanelLit(4));
