@@ -1,6 +1,8 @@
 #include "platform/qt/qt_placement.h"
+#include "platform/qt/qt_window.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -83,6 +85,11 @@ class WindowWatch : public QObject {
       if (w->isWindow() && BelongsToOwner(*w)) {
         AskForNoTaskbarButton(*w);
         w->setProperty("vtmNoTaskbarButton", true);
+        // Qt's own dialogs and boxes (the form windows place themselves):
+        // Qt guesses their frame as high as the whole of the owner's
+        // decorations and puts them above the owner's centre; centred
+        // now, at their final size and before they map.
+        if (QWidget* owner = w->parentWidget(); owner && qobject_cast<QDialog*>(w)) CentreOver(*w, *owner);
       }
     }
     return false;
@@ -189,9 +196,11 @@ void MoveFrameTo(QWidget& window, QPoint at, const QWidget* like) {
     return;
   }
   // Not framed yet: Qt would put the inner area at the point and the title
-  // bar above it.
+  // bar above it. The widget's own geometry, which its show hands to the
+  // window, takes the inner area's place (a place set on the native window
+  // alone gives way to the widget's at the show).
   const QMargins m = ExpectedFrameMargins(window, like);
-  native->setPosition(at + QPoint(m.left(), m.top()));
+  window.setGeometry(QRect(at + QPoint(m.left(), m.top()), window.size()));
 }
 
 }  // namespace ui::qt
