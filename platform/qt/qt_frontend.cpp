@@ -35,6 +35,7 @@
 #include "platform/menu.h"
 #include "platform/printer.h"
 #include "platform/qt/qt_mdi.h"
+#include "platform/qt/qt_placement.h"
 #include "platform/qt/qt_widgets.h"
 #include "platform/qt/qt_window.h"
 #include "platform/timers.h"
@@ -67,6 +68,13 @@ QWidget* ActiveWindowOf(QtFrontEnd& fe) {
   // Never a window that is only waiting to be destroyed (hidden already).
   QWidget* a = QApplication::activeWindow();
   return a && a->isVisible() ? a : nullptr;
+}
+
+// The owner of a box or standard dialog once the window manager has placed
+// it: Qt centres the dialog over it when it shows.
+QWidget* OwnerPlaced(QWidget* owner) {
+  WaitUntilPlaced(owner);
+  return owner;
 }
 
 // "Text (*.txt)|*.txt|All|*.*" as Qt's name filters.
@@ -110,6 +118,7 @@ QtFrontEnd* Create(int& argc, char** argv) {
 }
 
 QtFrontEnd::QtFrontEnd() {
+  WatchWindows();
   pump_ = new QTimer;
   pump_->setInterval(10);
   QObject::connect(pump_, &QTimer::timeout, [this] { Pump(); });
@@ -200,7 +209,7 @@ FormWindow* QtFrontEnd::EnsureWindow(Form& form) {
 
 QWidget* QtFrontEnd::WindowOf(const Form& form) { return Window(form.hWnd()); }
 
-void QtFrontEnd::ShowWindow(FormWindow& w, Form& form) {
+bool QtFrontEnd::ShowWindow(FormWindow& w, Form& form) {
   // Modality is a property of a hidden window: set before the one show.
   // Hiding and showing a shown window again races with the window manager
   // under X11 (the window may never be mapped again).
@@ -224,11 +233,16 @@ void QtFrontEnd::ShowWindow(FormWindow& w, Form& form) {
     ow->winId();
     if (w.windowHandle() && ow->windowHandle()) w.windowHandle()->setTransientParent(ow->windowHandle());
   }
+  // An owner shown just before (the launcher's window with its legal notice
+  // at the start) has no place until the window manager maps it: the
+  // dialog opens once it has, centred over where the owner then stands.
+  if (ow && w.WaitsForOwner(*ow)) return false;
   w.PlaceOnFirstShow();
   w.show();
   if (ActiveForm() == &form) activeShown_ = form.hWnd();
-  if (ActivateMdiChild(w)) return;
+  if (ActivateMdiChild(w)) return true;
   BringToFront(w);
+  return true;
 }
 
 void QtFrontEnd::BringToFront(QWidget& w) {
@@ -246,6 +260,10 @@ void QtFrontEnd::PersonActivated(FormWindow& w) {
   // takes the activation (Qt lets no other window of ours have it).
   if (!modalLoops_.empty() && modalLoops_.back().formHwnd != f->hWnd()) return;
   if (dynamic_cast<MDIForm*>(f) && ActiveForm() && ActiveForm()->MDIChild()) return;  // its child stays active
+  // The window manager activates an owner that it has just mapped while
+  // the program's active form, a dialog over it, waits for that to show.
+  if (Form* a = ActiveForm(); a && a != f)
+    if (FormWindow* aw = Window(a->hWnd()); aw && aw->IsWaitingForOwner()) return;
   activeShown_ = f->hWnd();
   Act([&] {
     if (Form* m = w.Model(); m && m->IsLoaded() && m->Visible()) ActivateForm(*m);
@@ -283,9 +301,10 @@ void QtFrontEnd::Sync() {
     if (!w) continue;
     w->Sync();
     if (f->Visible() && !w->isVisible()) {
-      ShowWindow(*w, *f);
-      CheckSnapshotRequest(*f);
-      CheckMenuPick(*f);
+      if (ShowWindow(*w, *f)) {
+        CheckSnapshotRequest(*f);
+        CheckMenuPick(*f);
+      }
     } else if (!f->Visible() && w->isVisible()) {
       w->hide();
     }
@@ -495,8 +514,7 @@ void QtFrontEnd::RunModal(Form& form) {
     // only a hidden window takes the modality.
     w->hide();
   }
-  if (!w->isVisible() && form.Visible()) {
-    ShowWindow(*w, form);
+  if (!w->isVisible() && form.Visible() && ShowWindow(*w, form)) {
     CheckSnapshotRequest(form);
     CheckMenuPick(form);
   }
@@ -558,6 +576,7 @@ int QtFrontEnd::MsgBoxHelp(const std::string& prompt, int style, const std::stri
                            const std::string& helpFile, std::int32_t context) {
   QWidget* owner = boxOwner_ ? boxOwner_.data() : ActiveWindowOf(*this);
   boxOwner_ = nullptr;
+  WaitUntilPlaced(owner);
   QMessageBox box(owner);
   box.setWindowTitle(Q(title.empty() ? QApplication::applicationName().toStdString() : title));
   box.setText(Q(prompt));
@@ -630,7 +649,7 @@ int QtFrontEnd::MsgBoxHelp(const std::string& prompt, int style, const std::stri
 
 InputBoxAnswer QtFrontEnd::InputBox(const std::string& prompt, const std::string& title,
                                     const std::string& defaultText) {
-  QInputDialog dlg(ActiveWindowOf(*this));
+  QInputDialog dlg(OwnerPlaced(ActiveWindowOf(*this)));
   dlg.setWindowTitle(Q(title.empty() ? QApplication::applicationName().toStdString() : title));
   dlg.setLabelText(Q(prompt));
   dlg.setTextValue(Q(defaultText));
@@ -641,7 +660,7 @@ InputBoxAnswer QtFrontEnd::InputBox(const std::string& prompt, const std::string
 }
 
 FileDialogAnswer QtFrontEnd::FileDialog(const FileDialogRequest& request) {
-  QFileDialog dlg(ActiveWindowOf(*this));
+  QFileDialog dlg(OwnerPlaced(ActiveWindowOf(*this)));
   dlg.setOption(QFileDialog::DontUseNativeDialog);
   const bool save = request.kind == FileDialogRequest::Save;
   dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -669,7 +688,7 @@ FileDialogAnswer QtFrontEnd::FileDialog(const FileDialogRequest& request) {
 }
 
 PrinterDialogAnswer QtFrontEnd::PrinterDialog(const PrinterDialogRequest& request) {
-  QDialog dlg(ActiveWindowOf(*this));
+  QDialog dlg(OwnerPlaced(ActiveWindowOf(*this)));
   dlg.setWindowTitle("Drucken");
   auto* form = new QFormLayout(&dlg);
   auto* printer = new QComboBox(&dlg);

@@ -86,8 +86,9 @@ class QtFrontEnd : public FrontEnd {
   FormWindow* Window(std::int32_t formHwnd);
   FormWindow* EnsureWindow(Form& form);
   // Shows a form's window for the first time or again: modal and tied to
-  // its owner when the form is shown modally, placed, in front.
-  void ShowWindow(FormWindow& w, Form& form);
+  // its owner when the form is shown modally, placed, in front. False when
+  // the window waits for its owner to be placed first (a later Sync shows it).
+  bool ShowWindow(FormWindow& w, Form& form);
   static void BringToFront(QWidget& w);
   void Pump();
   void SyncClipboard();

@@ -37,6 +37,7 @@
 #include "platform/fonts.h"
 #include "platform/forms_captions.h"
 #include "platform/forms_input.h"
+#include "platform/qt/qt_placement.h"
 #include "platform/qt/qt_widgets.h"
 #include "platform/qt/qt_window.h"
 #include "platform/qt/showcase.h"
@@ -1202,8 +1203,12 @@ TEST_F(QtFrontEndTest, TheKeyPanelsOfTheStatusBarFollowTheLockKeys) {
     ~Restore() { SetKeyLocksSource({}); }
   } restore;
   EXPECT_FALSE(view->PanelLit(3)) << "CAPS lit while Caps Lock is off";
+  // What the person sees of it: the panel drawn anew.
+  auto panelImage = [&](int panel) { return view->grab(view->Layout().at(panel - 1)).toImage(); };
+  const QImage capsOff = panelImage(3);
   locks.caps = true;
   EXPECT_TRUE(view->PanelLit(3));
+  EXPECT_NE(panelImage(3), capsOff) << "the CAPS panel looks the same with Caps Lock on and off";
   EXPECT_FALSE(view->PanelLit(4));
   locks.num = true;
   EXPECT_TRUE(view->PanelLit(4));
@@ -1237,6 +1242,8 @@ namespace {
 TEST_F(QtFrontEndTest, ACombosDropDownIsAsWideAsItsLongestEntry) {
   frmShowcase& f = Shown();
   const std::string longest = "T70 Thermische Auslösung: Schmelzlot 70 °C, Handauslösung";
+  // So many entries that the list scrolls: its scroll bar takes room too.
+  for (int i = 0; i < 25; ++i) f.cboSize.AddItem("T" + std::to_string(i));
   f.cboSize.AddItem(longest);
   Fe().Sync();
   auto* cb = WidgetAs<QComboBox>(f.cboSize);
@@ -1248,7 +1255,13 @@ TEST_F(QtFrontEndTest, ACombosDropDownIsAsWideAsItsLongestEntry) {
   QWidget* popup = cb->view()->window();
   ASSERT_TRUE(popup->isVisible());
   EXPECT_GE(cb->view()->viewport()->width(), textWidth) << "the drop-down cuts its longest entry";
+  // The entry's text is drawn whole: its cell less the item's text margins
+  // holds it (the delegate elides a text that does not fit).
+  const QModelIndex last = cb->model()->index(cb->count() - 1, 0);
+  const int margin = cb->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, cb->view()) + 1;
+  EXPECT_GE(cb->view()->visualRect(last).width() - 2 * margin, textWidth) << "the longest entry is shortened";
   cb->hidePopup();
+  while (f.cboSize.ListCount() > 0) f.cboSize.RemoveItem(f.cboSize.ListCount() - 1);
 }
 
 }  // namespace
@@ -1348,6 +1361,207 @@ TEST_F(QtFrontEndTest, ASizableWindowIsNoSmallerThanItsFormsMinimum) {
   f.SetMinimumSize(0, 0);
   Fe().Sync();
   EXPECT_EQ(win->minimumSize(), QSize(0, 0));
+}
+
+}  // namespace
+}  // namespace ui::qt
+
+namespace ui::qt {
+namespace {
+
+// A main window that the window manager places where it likes (no place
+// of its own), with a notice over it at its start as the launcher shows one.
+class frmLate : public Form {
+ public:
+  frmLate() : Form("frmLate", {.width = 7200, .height = 5400, .caption = "Spät platziert"}) {}
+};
+
+// Stands in for a window manager that puts a window at its place only when
+// it maps it, after the program's show: it moves the window's frame to
+// `to` just before the window sees its first expose.
+class LatePlacingWindowManager : public QObject {
+ public:
+  LatePlacingWindowManager(std::function<QWidget*()> window, QPoint to) : window_(std::move(window)), to_(to) {
+    qApp->installEventFilter(this);
+  }
+  ~LatePlacingWindowManager() override { qApp->removeEventFilter(this); }
+  bool placed = false;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    QWidget* w = window_();
+    if (e->type() == QEvent::Expose && !placed && w && watched == w->windowHandle()) {
+      placed = true;
+      w->move(to_);
+    }
+    return false;
+  }
+
+ private:
+  std::function<QWidget*()> window_;
+  QPoint to_;
+};
+
+TEST_F(QtFrontEndTest, ADialogShownWithItsOwnerOpensOverWhereTheWindowManagerPutsTheOwner) {
+  WaitForExposeAsUnderAWindowManager(true);
+  struct Restore {
+    ~Restore() { WaitForExposeAsUnderAWindowManager(false); }
+  } restore;
+  auto& owner = Default<frmLate>();
+  auto& ask = Default<frmAsk>();
+  LatePlacingWindowManager wm([&] { return Fe().WindowOf(owner); }, QPoint(300, 180));
+  // Both show in the same turn of the program, the dialog modal over the
+  // owner (the launcher's window and its legal notice).
+  owner.Show();
+  QRect dialogFrame, ownerFrame;
+  bool inFront = false;
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] { ask.Hide(); });
+  guard.start(5000);
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* w = Fe().WindowOf(ask);
+    if (!w || !w->isVisible()) return;
+    // Where it opens (not where it may be moved to later).
+    if (dialogFrame.isNull()) dialogFrame = w->frameGeometry();
+    if (!wm.placed) return;
+    poll.stop();
+    ownerFrame = Fe().WindowOf(owner)->frameGeometry();
+    inFront = QApplication::activeModalWidget() == w;
+    ask.Hide();
+  });
+  poll.start(0);
+  ask.Show(vbModal, &owner);
+  ASSERT_TRUE(wm.placed) << "the owner never saw its expose";
+  ASSERT_FALSE(dialogFrame.isNull()) << "the dialog never showed";
+  EXPECT_EQ(ownerFrame.topLeft(), QPoint(300, 180));
+  EXPECT_LE((dialogFrame.center() - ownerFrame.center()).manhattanLength(), 2)
+      << "the dialog at " << dialogFrame.x() << "," << dialogFrame.y() << ", its owner at " << ownerFrame.x() << ","
+      << ownerFrame.y();
+  EXPECT_TRUE(inFront);
+  Unload(owner);
+}
+
+// The same for a message box a window's code opens while its window
+// shows for the first time (the launcher's start box about the project's
+// other price list).
+class frmLateBox : public Form {
+ public:
+  frmLateBox() : Form("frmLateBox", {.width = 6000, .height = 4500, .caption = "Mit Hinweis"}) {}
+};
+
+TEST_F(QtFrontEndTest, AMessageBoxOverAWindowJustShownOpensOverWhereTheWindowManagerPutsIt) {
+  WaitForExposeAsUnderAWindowManager(true);
+  struct Restore {
+    ~Restore() { WaitForExposeAsUnderAWindowManager(false); }
+  } restore;
+  auto& owner = Default<frmLateBox>();
+  LatePlacingWindowManager wm([&] { return Fe().WindowOf(owner); }, QPoint(420, 260));
+  owner.Show();
+  Fe().Sync();
+  ASSERT_TRUE(Fe().WindowOf(owner)->isVisible());
+  ASSERT_FALSE(wm.placed) << "placed before the box was asked for: nothing to show";
+  QRect boxFrame, ownerFrame;
+  QTimer::singleShot(50, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    boxFrame = box->frameGeometry();
+    ownerFrame = Fe().WindowOf(owner)->frameGeometry();
+    box->close();
+  });
+  Fe().MsgBoxOwned(owner.hWnd(), "Das Projekt nennt eine andere Preisliste.", vbInformation, "Hinweis");
+  EXPECT_TRUE(wm.placed);
+  EXPECT_EQ(ownerFrame.topLeft(), QPoint(420, 260));
+  EXPECT_LE((boxFrame.center() - ownerFrame.center()).manhattanLength(), 2)
+      << "the box at " << boxFrame.x() << "," << boxFrame.y();
+  Unload(owner);
+}
+
+TEST_F(QtFrontEndTest, DialogsAndBoxesAskForNoTaskbarButtonOfTheirOwnAndMainWindowsKeepTheirs) {
+  frmShowcase& main = Shown();
+  QWidget* mainWindow = Fe().WindowOf(main);
+  QApplication::processEvents();
+  EXPECT_FALSE(BelongsToOwner(*mainWindow));
+  EXPECT_FALSE(mainWindow->property("vtmNoTaskbarButton").toBool()) << "the main window keeps its button";
+  // A form shown modally over it, a form dialog shown modeless, a message
+  // box and a save dialog.
+  auto& ask = Default<frmAsk>();
+  bool askChecked = false;
+  QTimer::singleShot(50, [&] {
+    QWidget* w = Fe().WindowOf(ask);
+    EXPECT_TRUE(BelongsToOwner(*w));
+    EXPECT_TRUE(w->property("vtmNoTaskbarButton").toBool()) << "the modal form";
+    askChecked = true;
+    ask.Hide();
+  });
+  ask.Show(vbModal);
+  EXPECT_TRUE(askChecked);
+  auto& tool = Default<frmTool>();
+  tool.Show();
+  Fe().Sync();
+  QApplication::processEvents();
+  EXPECT_TRUE(Fe().WindowOf(tool)->property("vtmNoTaskbarButton").toBool()) << "the modeless dialog";
+  Unload(tool);
+  PersonActivates(mainWindow);
+  int boxes = 0;
+  auto checkAndClose = [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(BelongsToOwner(*w)) << w->metaObject()->className();
+    EXPECT_TRUE(w->property("vtmNoTaskbarButton").toBool()) << w->metaObject()->className();
+    ++boxes;
+    w->close();
+  };
+  QTimer::singleShot(50, checkAndClose);
+  Fe().MsgBox("Gespeichert.", vbInformation, "Hinweis");
+  QTimer::singleShot(50, checkAndClose);
+  FileDialogRequest save;
+  save.kind = FileDialogRequest::Save;
+  save.title = "Speichern unter";
+  save.initDir = ::testing::TempDir();
+  Fe().FileDialog(save);
+  EXPECT_EQ(boxes, 2);
+}
+
+}  // namespace
+}  // namespace ui::qt
+
+namespace ui::qt {
+namespace {
+
+// A sizable main window with a menu bar and a status line along its
+// bottom edge, laid out by its Resize as the fire damper window does.
+class frmStatusLine : public Form {
+ public:
+  frmStatusLine() : Form("frmStatusLine", {.width = 9000, .height = 6000, .caption = "Statuszeile"}) {}
+  void Form_Resize() override {
+    ++resizes;
+    lblStatus.SetTop(ScaleHeight() - lblStatus.Height());
+  }
+  int resizes = 0;
+  Menu mnuFile{this, "mnuFile", {.caption = "&Datei"}};
+  Menu mnuExit{this, "mnuExit", {.container = &mnuFile, .caption = "&Beenden"}};
+  Label lblStatus{this, "lblStatus", {.left = 0, .top = 5000, .width = 8000, .height = 465, .caption = "Bereit"}};
+};
+
+TEST_F(QtFrontEndTest, AWindowWithAMenuBarKeepsItsFormsSizeWhenItShowsAndItsBottomLineShowsWhole) {
+  auto& f = Default<frmStatusLine>();
+  f.Show();
+  Fe().Sync();
+  QApplication::processEvents();
+  QWidget* win = Fe().WindowOf(f);
+  ASSERT_TRUE(win->isVisible());
+  EXPECT_EQ(f.Width(), 9000);
+  EXPECT_EQ(f.Height(), 6000) << "the window's first size grew the form by the menu bar's height";
+  // Inner area: 6000 less the classic frame, caption and menu (540 twips).
+  QWidget* label = Fe().WidgetOf(f.lblStatus);
+  ASSERT_NE(label, nullptr);
+  const QRect inWindow(label->mapTo(win, QPoint(0, 0)), label->size());
+  EXPECT_EQ(inWindow.height(), 31);
+  EXPECT_EQ(inWindow.bottom(), win->height() - 1) << "the status line ends on the window's bottom edge";
+  EXPECT_TRUE(win->rect().contains(inWindow)) << "the status line is cut";
+  Unload(f);
 }
 
 }  // namespace

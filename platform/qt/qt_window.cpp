@@ -44,6 +44,7 @@
 #include "platform/qt/qt_frontend.h"
 #include "platform/qt/qt_graphical.h"
 #include "platform/qt/qt_mdi.h"
+#include "platform/qt/qt_placement.h"
 #include "platform/qt/qt_widgets.h"
 #include "platform/render_fonts.h"
 
@@ -119,17 +120,6 @@ bool IsContainerKind(ControlKind k) {
          k == ControlKind::TabStrip;
 }
 
-// Puts a window's frame (title bar included) at a point of the desktop. A
-// plain move of a shown window places its inner area there, and under X11
-// the title bar of a window at 0, 0 then lies above the screen.
-void MoveFrameTo(QWidget* w, QPoint at) {
-  w->winId();  // the native window, so that its frame can be placed
-  if (QWindow* native = w->windowHandle())
-    native->setFramePosition(at);
-  else
-    w->move(at);
-}
-
 // Opens the top-level menu of the menu bar of `w`'s window (an MDI child's
 // is its parent's) whose mnemonic is `key`; false when none has it.
 bool OpenMenuOfMnemonic(QWidget* w, const QKeySequence& key) {
@@ -175,11 +165,11 @@ QRect GlobalFrameOf(const QWidget& w) {
 void CentreOver(QWidget& dialog, const QWidget& owner) {
   QScreen* screen = QGuiApplication::primaryScreen();
   const QRect desk = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-  const QSize size = dialog.frameGeometry().size().expandedTo(dialog.size());
+  const QSize size = dialog.size().grownBy(ExpectedFrameMargins(dialog, &owner));
   QPoint at = GlobalFrameOf(owner).center() - QPoint(size.width() / 2, size.height() / 2);
   at.setX(std::max(desk.left(), std::min(at.x(), desk.right() + 1 - size.width())));
   at.setY(std::max(desk.top(), std::min(at.y(), desk.bottom() + 1 - size.height())));
-  MoveFrameTo(&dialog, at);
+  qt::MoveFrameTo(dialog, at, &owner);
 }
 
 int KeyCodeOf(int k) {
@@ -317,7 +307,7 @@ void FormWindow::ApplyFormGeometry() {
   if (placed_ && (f->Left() != placedLeft_ || f->Top() != placedTop_)) {
     placedLeft_ = f->Left();
     placedTop_ = f->Top();
-    MoveFrameTo(this, QPoint(static_cast<int>(f->Left() / tpp), static_cast<int>(f->Top() / tpp)));
+    qt::MoveFrameTo(*this, QPoint(static_cast<int>(f->Left() / tpp), static_cast<int>(f->Top() / tpp)), nullptr);
   }
   --syncing_;
 }
@@ -351,34 +341,20 @@ void FormWindow::PlaceOnFirstShow() {
   const double tpp = fe_.TwipsPerPixel();
   QScreen* screen = QGuiApplication::primaryScreen();
   const QRect desk = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-  // The frame's size is the window's own until the window manager framed it.
-  const QSize size = frameGeometry().size().expandedTo(this->size());
+  Form* owner = f->StartUpPosition() == vbStartUpOwner ? f->PlacementOwner() : nullptr;
+  QWidget* ow = owner ? fe_.WindowOf(*owner) : nullptr;
+  if (ow && !ow->isVisible()) ow = nullptr;
+  // The frame as it will be once the window manager framed it (its title
+  // bar as tall as the owner's).
+  const QWidget* like = ow ? ow : QApplication::activeWindow();
+  const QSize size = this->size().grownBy(ExpectedFrameMargins(*this, like));
   QPoint at;
   switch (f->StartUpPosition()) {
     case vbStartUpWindowsDefault: return;  // the window manager places it
     case vbStartUpManual: at = QPoint(static_cast<int>(f->Left() / tpp), static_cast<int>(f->Top() / tpp)); break;
     case vbStartUpOwner: {
-      Form* owner = f->PlacementOwner();
-      QWidget* ow = owner ? fe_.WindowOf(*owner) : nullptr;
-      const QRect over = ow && ow->isVisible() ? GlobalFrameOf(*ow) : desk;
+      const QRect over = ow ? GlobalFrameOf(*ow) : desk;
       at = over.center() - QPoint(size.width() / 2, size.height() / 2);
-      if (ow) {
-        // An owner shown just before (the launcher's window and its legal
-        // notice at the start) is placed by the window manager only once it
-        // is mapped: the dialog follows it there unless it was moved since.
-        QPointer<QWidget> owner = ow;
-        QPointer<QWidget> self = this;
-        const QRect seenOver = over;
-        for (int ms : {150, 500}) {
-          QTimer::singleShot(ms, this, [owner, self, seenOver, ms] {
-            if (!owner || !self || !self->isVisible() || !owner->isVisible()) return;
-            (void)ms;
-            if (GlobalFrameOf(*owner) != seenOver &&
-                (self->frameGeometry().center() - seenOver.center()).manhattanLength() <= 4)
-              CentreOver(*self, *owner);
-          });
-        }
-      }
       break;
     }
     default: at = desk.center() - QPoint(size.width() / 2, size.height() / 2); break;
@@ -386,13 +362,30 @@ void FormWindow::PlaceOnFirstShow() {
   // Inside the screen, title bar first.
   at.setX(std::max(desk.left(), std::min(at.x(), desk.right() + 1 - size.width())));
   at.setY(std::max(desk.top(), std::min(at.y(), desk.bottom() + 1 - size.height())));
-  MoveFrameTo(this, at);
+  qt::MoveFrameTo(*this, at, like);
+}
+
+bool FormWindow::WaitsForOwner(QWidget& owner) {
+  if (ownerWaitOver_ || IsPlaced(owner)) {
+    ownerWaitOver_ = false;
+    return false;
+  }
+  if (!waitingForOwner_) {
+    waitingForOwner_ = true;
+    WhenPlaced(owner, this, [this] {
+      waitingForOwner_ = false;
+      ownerWaitOver_ = true;
+      fe_.Sync();
+    });
+  }
+  return true;
 }
 
 void FormWindow::resizeEvent(QResizeEvent*) {
   Form* f = Model();
   if (!f) return;
-  const int menuPx = menuBar_->isVisible() ? menuBar_->height() : 0;
+  // Before the window shows its menu bar is not visible yet, only to be.
+  const int menuPx = menuBar_->isVisibleTo(this) ? menuBar_->height() : 0;
   client_->setGeometry(0, menuPx, width(), std::max(0, height() - menuPx));
   menuBar_->setGeometry(0, 0, width(), menuPx);
   LayoutMdiArea(fe_, *this);

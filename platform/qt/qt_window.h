@@ -64,6 +64,11 @@ class FormWindow : public QWidget {
   // form's StartUpPosition says (over its owner, on the screen, at
   // Left/Top, or left to the window manager).
   void PlaceOnFirstShow();
+  // True while the window is to wait before its show because `owner` is not
+  // placed by the window manager yet; the front end shows it once the owner
+  // is placed (or after a while without).
+  bool WaitsForOwner(QWidget& owner);
+  bool IsWaitingForOwner() const { return waitingForOwner_; }
   void RebuildMenus();
   bool syncing() const { return syncing_ > 0; }
 
@@ -113,6 +118,7 @@ class FormWindow : public QWidget {
   bool pendingDbl_ = false;
   bool menusDirty_ = true;
   bool placed_ = false;
+  bool waitingForOwner_ = false, ownerWaitOver_ = false;
   double placedLeft_ = 0, placedTop_ = 0;  // the model's Left/Top when placed
 };
 
