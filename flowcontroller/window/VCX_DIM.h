@@ -108,6 +108,36 @@ class VCX_DIM : public ui::Form {
   // Draws a header caption with its markup into the header cell.
   void SetHeaderMarkup(ui::FlexGrid& grid, int col, const std::string& key, int alignment);
 
+  // ---- Position list, splitter and command buttons (VCX_PositionList.cpp).
+  void WirePositionListEvents();
+  void FGPoslist_DblClick();
+  void FGPoslist_KeyPress(int& KeyAscii);
+  void FGPoslist_KeyDown(int& KeyCode, int Shift);
+  void FGPoslist_MouseMove(int Button, int Shift, double X, double Y);
+  void FGPoslist_DragOver(ui::Control& Source, double X, double Y, int State);
+  void FGPoslist_DragDrop(ui::Control& Source, double X, double Y);
+  void FGPoslist_Scroll();
+  void FGPoslist_GotFocus();
+  void FGPoslist_LostFocus();
+  void cmddelpos_Click();
+  void cmdSplit_MouseDown(int Button, int Shift, double X, double Y);
+  void cmdSplit_MouseMove(int Button, int Shift, double X, double Y);
+  void cmdSplit_MouseUp(int Button, int Shift, double X, double Y);
+  void cmdSplit_KeyDown(int& KeyCode, int Shift);
+  void cmdRstPg1_Click();
+  void cmdRstPg2_Click();
+  void cmdText_Click();
+  void cmdTOerg_Click();
+  void cmdToPos_Click();
+  // The project file's change time when a drag of the position list began.
+  double DragStartFileTime = 0;
+  // The splitter's mouse move is running.
+  bool SplitMoveBusy = false;
+  // Until the calculation of the inputs string and the calculation road
+  // are on this branch: their least versions (VCX_PositionList.cpp).
+  bool RestoreEingaben();
+  void cmdCALC_Click();
+
   // ---- Menus (captions are language keys; the commands come later).
   ui::Menu mnuFile{this, "mnuFile", {.caption = "mnuFile"}};
   ui::Menu mnuQuit{this, "mnuQuit", {.container = &mnuFile, .caption = "mnuQuit"}};

@@ -145,6 +145,4 @@ void VCX_DIM::FGErgebnis_Compare(int Row1, int Row2, int& Cmp) {
   Cmp = 0;
 }
 
-void VCX_DIM::FGPoslist_SelChange() {}
-
 }  // namespace vcx
