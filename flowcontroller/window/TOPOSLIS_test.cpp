@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "flowcontroller/model/FactorySettings.h"
 #include "flowcontroller/window/TOPOSLIS_testutil.h"
 #include "foundation/PositionStore.h"
@@ -415,6 +417,33 @@ TEST_F(StoreWindowTest, TheShippedTextsFitTheirControlsAndNoControlsOverlap) {
   std::string overlaps;
   for (const auto& [a, b] : ui::OverlappingControls(s)) overlaps += a->Name() + "/" + b->Name() + " ";
   EXPECT_EQ(overlaps, "");
+}
+
+// Every key the store window, the position list and the command buttons
+// look up has its German text: a missing one would show the bare key.
+TEST_F(StoreWindowTest, TheKeysOfTheStoreWindowAndThePositionListHaveTheirTexts) {
+  WriteProject();
+  VCX_DIM& w = Start();
+  std::set<std::string> missing;
+  SetLngLookupObserver([&](const std::string& key, bool found) {
+    // Empty captions are looked up as they are; the setpoint names show
+    // their own name where the language file has no text for them.
+    if (!found && !key.empty() && key.compare(0, 6, "txtEWN") != 0) missing.insert(key);
+  });
+  Result(w, ResultSize{});
+  TOPOSLIS& s = ui::Default<TOPOSLIS>();
+  ui::Load(s);
+  s.Form_Activate();
+  SetLngLookupObserver(nullptr);
+  for (const char* key :
+       {"lbl2Pos", "shoPos", "shoNum", "lblNorm", "tltNorm", "lblBeauf", "tltBeauf", "lblAlt", "tltAlt", "lblMay",
+        "tltMay", "lblCancel", "chkSettings", "fraSettings", "lblMode", "ErrPosUsed", "lblinfo", "txtProjectFull",
+        "txtPosGone", "txtNoLine", "txtReCALC", "txtNotHere", "txtSortKo", "lblsuredp", "lblRstIn", "lblTxt2",
+        "lblPeglOut", "lbldelpos"})
+    if (LngTextOrEmpty(key).empty()) missing.insert(key);
+  std::string text;
+  for (const std::string& k : missing) text += k + " ";
+  EXPECT_EQ(text, "");
 }
 
 }  // namespace
