@@ -419,6 +419,23 @@ TEST_F(StoreWindowTest, TheShippedTextsFitTheirControlsAndNoControlsOverlap) {
   EXPECT_EQ(overlaps, "");
 }
 
+TEST_F(StoreWindowTest, TheOpenStoreWindowStaysInFrontOfTheMainWindowUntilItIsClosed) {
+  WriteProject();
+  VCX_DIM& w = Start();
+  Result(w, ResultSize{});
+  Transfer(w, [&](TOPOSLIS& s) {
+    ASSERT_EQ(ui::ActiveForm(), &s);
+    w.SetFocus();
+    EXPECT_EQ(ui::ActiveForm(), &s);
+    ui::user::Click(s.cmdCancel);
+  });
+  EXPECT_FALSE(ui::Default<TOPOSLIS>().Visible());
+  EXPECT_EQ(ui::ActiveForm(), &w);
+  // Cancel empties the number and stores nothing.
+  EXPECT_EQ(ui::Default<TOPOSLIS>().txtPos.Text(), "");
+  EXPECT_EQ(SectionText(project, "VCX000"), "<missing>");
+}
+
 // Every key the store window, the position list and the command buttons
 // look up has its German text: a missing one would show the bare key.
 TEST_F(StoreWindowTest, TheKeysOfTheStoreWindowAndThePositionListHaveTheirTexts) {

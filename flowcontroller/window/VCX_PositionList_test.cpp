@@ -296,6 +296,20 @@ TEST_F(PositionListTest, TheTextButtonWantsAPositionAndTheResetEmptiesEveryInput
   EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
 }
 
+TEST_F(PositionListTest, TheSelectionResetChoosesTheFirstTypeOfTheRefilledLists) {
+  WriteProject();
+  VCX_DIM& w = Start();
+  ASSERT_GT(w.cmbTypen.ListCount(), 1);
+  w.cmbTypen.SetListIndex(w.cmbTypen.ListCount() - 1);
+  w.Text1[0].SetText("700");
+  ASSERT_NE(vcx::ControllerSizeData.Type, w.TypeListMap[0]);
+  w.cmdRstPg1_Click();
+  EXPECT_EQ(w.cmbTypen.ListIndex(), 0);
+  EXPECT_EQ(vcx::ControllerSizeData.Type, w.TypeListMap[0]);
+  // The type change ran: it empties the request.
+  EXPECT_EQ(w.Text1[0].Text(), "");
+}
+
 // ---- Splitter ---------------------------------------------------------------------
 
 TEST_F(PositionListTest, TheSplitterStopsAtItsLimitsAndLeavesWholeRows) {
