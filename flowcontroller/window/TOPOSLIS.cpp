@@ -334,8 +334,14 @@ void TOPOSLIS::PositionSpeichern(const std::string& kind, bool askDuplicate) {
   best = vb::Replace(best, "-...", setting);
   const std::string einstellung = EinstellungSichern();
 
-  const double dP = LabelNumber(main.lblErg[1].Caption());
-  const double va = LabelNumber(main.lblErg[2].Caption());
+  double dP = LabelNumber(main.lblErg[1].Caption());
+  double va = LabelNumber(main.lblErg[2].Caption());
+  // Labels not (yet) filled for the chosen row: the row shows the same
+  // total pressure drop and velocity.
+  if ((dP <= 0 || va <= 0) && rowChosen) {
+    dP = LabelNumber(results.TextMatrix(r, 6));
+    va = LabelNumber(results.TextMatrix(r, 11));
+  }
   const PositionAcoustics acoustics = AcousticsOf(va, dP);
   const bool silencer = ControllerSizeData.Silencer != kNoSilencer;
   const std::string kgVCX = silencer ? std::to_string(ControllerWeight(true, false)) : std::string();

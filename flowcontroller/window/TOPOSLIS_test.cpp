@@ -123,6 +123,20 @@ TEST_F(StoreWindowTest, WithTheRoundSilencerTheOwnerNamesItsCompanionAndAnUpdate
   EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
 }
 
+TEST_F(StoreWindowTest, ResultLabelsNotFilledForTheRowLeaveTheLevelsToTheRowsOwnValues) {
+  WriteProject();
+  VCX_DIM& w = Start();
+  Result(w, ResultSize{});
+  Store(w, &TOPOSLIS::cmdNorm, "01.003");
+  w.lblErg[1].SetCaption("");
+  w.lblErg[2].SetCaption("");
+  Store(w, &TOPOSLIS::cmdNorm, "01.004");
+  for (const char* key : {"LWAin", "LWAex"}) {
+    EXPECT_EQ(IniGetValue("VCX001", key, "", 0, project), IniGetValue("VCX000", key, "", 0, project)) << key;
+    EXPECT_FALSE(IniGetValue("VCX001", key, "", 0, project).empty()) << key;
+  }
+}
+
 TEST_F(StoreWindowTest, AnXT1PositionHasNoRadiatedLevels) {
   WriteProject();
   VCX_DIM& w = Start();
