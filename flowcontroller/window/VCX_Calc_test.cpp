@@ -451,7 +451,7 @@ TEST_F(VcxCalcTest, ChoosingAResultRowMakesItsSizeCurrentAndACaptionRowEmptiesTh
   EXPECT_EQ(w.lblErg[4].Caption(), g.TextMatrix(r, 10));
   EXPECT_EQ(w.lblErg[5].Caption(), g.TextMatrix(r, 2));
   EXPECT_EQ(w.lblErg[6].Caption(), g.TextMatrix(r, 3));
-  EXPECT_EQ(w.SelectedResultSize[0], g.TextMatrix(r, 2));
+  EXPECT_EQ(vcx::SelectedResultSize[0], g.TextMatrix(r, 2));
   EXPECT_EQ(vcx::ControllerSizeData.B, vb::Val(g.TextMatrix(r, 2)));
   EXPECT_EQ(vcx::ControllerSizeData.H, vb::Val(g.TextMatrix(r, 3)));
   EXPECT_EQ(vcx::ControllerSizeData.L, vb::Val(g.TextMatrix(r, 4)));

@@ -178,6 +178,7 @@ void VCX_DIM::WireEvents() {
   FGPoslist.Compare = [](int Row1, int Row2, int& Cmp) {
     Cmp = GaebPositionCompare(Windows().PositionGrid(), Row1, Row2, 16);
   };
+  WirePositionListEvents();
   mnuQuit.Click = [this] { ui::Unload(*this); };
   mnuKat.Click = [this](int Index) {
     ZeigeKatalog(HandbookFile(static_cast<std::int32_t>(vb::Val(mnuKat[Index].Tag()))));

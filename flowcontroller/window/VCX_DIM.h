@@ -154,8 +154,6 @@ class VCX_DIM : public ui::Form {
   void FGErgebnis_KeyDown(int& KeyCode, int Shift);
   void FGErgebnis_GotFocus();
   void FGErgebnis_LostFocus();
-  // Width, height and length (columns 2, 3, 4) of the selected result row.
-  std::array<std::string, 3> SelectedResultSize{};
 
   // ---- Size matrix events (VCX_SizeMatrix.cpp).
   void FGSizes_EnterCell();
@@ -168,6 +166,32 @@ class VCX_DIM : public ui::Form {
   void FGPoslist_SelChange();
   // Draws a header caption with its markup into the header cell.
   void SetHeaderMarkup(ui::FlexGrid& grid, int col, const std::string& key, int alignment);
+
+  // ---- Position list, splitter and command buttons (VCX_PositionList.cpp).
+  void WirePositionListEvents();
+  void FGPoslist_DblClick();
+  void FGPoslist_KeyPress(int& KeyAscii);
+  void FGPoslist_KeyDown(int& KeyCode, int Shift);
+  void FGPoslist_MouseMove(int Button, int Shift, double X, double Y);
+  void FGPoslist_DragOver(ui::Control& Source, double X, double Y, int State);
+  void FGPoslist_DragDrop(ui::Control& Source, double X, double Y);
+  void FGPoslist_Scroll();
+  void FGPoslist_GotFocus();
+  void FGPoslist_LostFocus();
+  void cmddelpos_Click();
+  void cmdSplit_MouseDown(int Button, int Shift, double X, double Y);
+  void cmdSplit_MouseMove(int Button, int Shift, double X, double Y);
+  void cmdSplit_MouseUp(int Button, int Shift, double X, double Y);
+  void cmdSplit_KeyDown(int& KeyCode, int Shift);
+  void cmdRstPg1_Click();
+  void cmdRstPg2_Click();
+  void cmdText_Click();
+  void cmdTOerg_Click();
+  void cmdToPos_Click();
+  // The project file's change time when a drag of the position list began.
+  double DragStartFileTime = 0;
+  // The splitter's mouse move is running.
+  bool SplitMoveBusy = false;
 
   // ---- Menus (captions are language keys; the commands come later).
   ui::Menu mnuFile{this, "mnuFile", {.caption = "mnuFile"}};

@@ -54,6 +54,10 @@ void VCX_DIM::LeereGrid(ui::FlexGrid& grid) {
 
 void VCX_DIM::AddErgebnisZeile() {
   ui::FlexGrid& g = FGErgebnis;
+  // The new row is current while it is filled: with drawing on, its
+  // selection change would read the empty row back into the chosen size.
+  const bool redraw = g.Redraw();
+  g.SetRedraw(false);
   g.SetRows(g.Rows() + 1);
   const int r = g.Rows() - 1;
   g.SetRow(r);
@@ -87,6 +91,7 @@ void VCX_DIM::AddErgebnisZeile() {
   put(14, price < 0 ? std::string() : vb::Format(ConvertPrice(price), gPriceFormat), 0, kFlowBack);
   g.SetRow(1);
   for (int c = 0; c < g.Cols(); ++c) WidenColumnWidth(g, c, TextWidth(g.TextMatrix(r, c)));
+  g.SetRedraw(redraw);
 }
 
 void VCX_DIM::SpaltenWahl() {
@@ -294,7 +299,5 @@ void VCX_DIM::FGErgebnis_LostFocus() {
   FGErgebnis.SetRedraw(redraw);
   FGErgebnis.SetBackColorSel(kGridIdleSelection);
 }
-
-void VCX_DIM::FGPoslist_SelChange() {}
 
 }  // namespace vcx

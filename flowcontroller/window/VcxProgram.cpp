@@ -2,18 +2,14 @@
 
 #include "flowcontroller/model/PriceList.h"
 #include "flowcontroller/model/VCX_START.h"
+#include "flowcontroller/window/TOPOSLIS.h"
 #include "flowcontroller/window/VCX_DIM.h"
 #include "foundation/ProgramContext.h"
-#include "platform/vberror.h"
 
 namespace vcx {
 
 std::int16_t gInputsChanged = 0;
 std::int16_t LastInputField = 0;
-std::string CurrentEinga2;
-std::string CurrentSection;
-std::int16_t PositionLoaded = 0;
-std::int16_t EditingStoredPosition = 0;
 
 namespace {
 
@@ -30,11 +26,9 @@ class VcxWindows : public ProgramWindows {
   void LeereGrid(ui::FlexGrid& grid) override { ui::Default<VCX_DIM>().LeereGrid(grid); }
   double TextWidth(std::string_view text) override { return ui::Default<VCX_DIM>().TextWidth(text); }
   const gfx::Picture& ProgramIcon() override { return ui::Default<VCX_DIM>().Icon(); }
-  // The store window comes with the position store; nothing asks for it
-  // before a position can be stored.
-  ui::Form& StoreWindow() override { vb::Raise(91, "VCXDIM has no store window yet"); }
-  ui::TextBox& StorePositionBox() override { vb::Raise(91, "VCXDIM has no store window yet"); }
-  ui::TextBox& StoreQuantityBox() override { vb::Raise(91, "VCXDIM has no store window yet"); }
+  ui::Form& StoreWindow() override { return ui::Default<TOPOSLIS>(); }
+  ui::TextBox& StorePositionBox() override { return ui::Default<TOPOSLIS>().txtPos; }
+  ui::TextBox& StoreQuantityBox() override { return ui::Default<TOPOSLIS>().txtANZ; }
   std::string PriceUnit() override { return vcx::PriceUnit(); }
 };
 

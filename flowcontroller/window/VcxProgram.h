@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "flowcontroller/model/PositionRecord.h"
+
 namespace ui {
 class Form;
 }
@@ -20,14 +22,8 @@ extern std::int16_t gInputsChanged;
 // sends the focus back there.
 extern std::int16_t LastInputField;
 
-// The position state: the accessory inputs string of a loaded accessory
-// position (empty for any other), the section of the position loaded or
-// just stored, whether the current result belongs to it, and whether it
-// was loaded by a double click with no other list row chosen since.
-extern std::string CurrentEinga2;
-extern std::string CurrentSection;
-extern std::int16_t PositionLoaded;
-extern std::int16_t EditingStoredPosition;
+// The position state (CurrentEinga2, CurrentSection, PositionLoaded,
+// EditingStoredPosition, SelectedResultSize) is the position record's.
 
 // The main window when it is loaded, else nullptr (set by the main window's
 // part of the program; until then there is none).
