@@ -109,14 +109,6 @@ void LVX_DIM::DrawWall() {
 
 // ---- Calculation, results, positions, limits --------------------------------------
 
-void LVX_DIM::cmdCALC_Click() { StandIn("cmdCALC_Click"); }
-
-void LVX_DIM::cmdCALC1_Click() { StandIn("cmdCALC1_Click"); }
-
-void LVX_DIM::FGErgebnis_SelChange() { StandIn("FGErgebnis_SelChange"); }
-
-void LVX_DIM::SortResults() { StandIn("SortResults"); }
-
 void LVX_DIM::cmdToPos_Click() { StandIn("cmdToPos_Click"); }
 
 void LVX_DIM::FGPoslist_SelChange() { StandIn("FGPoslist_SelChange"); }

@@ -252,6 +252,22 @@ void LVX_DIM::WireEvents() {
   cmdRstPg3.Click = [this] { cmdRstPg3_Click(); };
   cmdToPos.Click = [this] { cmdToPos_Click(); };
   FGErgebnis.SelChange = [this] { FGErgebnis_SelChange(); };
+  FGErgebnis.Compare = [this](int Row1, int Row2, int& Cmp) { FGErgebnis_Compare(Row1, Row2, Cmp); };
+  FGErgebnis.MouseDown = [this](int Button, int Shift, double X, double Y) { FGErgebnis_MouseDown(Button, Shift, X, Y); };
+  FGErgebnis.KeyDown = [this](int& KeyCode, int Shift) { FGErgebnis_KeyDown(KeyCode, Shift); };
+  FGErgebnis.GotFocus = [this] { FGErgebnis_GotFocus(); };
+  FGErgebnis.LostFocus = [this] { FGErgebnis_LostFocus(); };
+  FGSizes.EnterCell = [this] { FGSizes_EnterCell(); };
+  FGSizes.LeaveCell = [this] { FGSizes_LeaveCell(); };
+  FGSizes.SelChange = [this] { FGSizes_SelChange(); };
+  FGSizes.GotFocus = [this] { FGSizes_GotFocus(); };
+  FGSizes.LostFocus = [this] { FGSizes_LostFocus(); };
+  FGSizes.KeyDown = [this](int& KeyCode, int Shift) { FGSizes_KeyDown(KeyCode, Shift); };
+  FGSizes.MouseDown = [this](int Button, int Shift, double X, double Y) { FGSizes_MouseDown(Button, Shift, X, Y); };
+  cmdSplit.MouseDown = [this](int Button, int Shift, double X, double Y) { cmdSplit_MouseDown(Button, Shift, X, Y); };
+  cmdSplit.MouseMove = [this](int Button, int Shift, double X, double Y) { cmdSplit_MouseMove(Button, Shift, X, Y); };
+  cmdSplit.MouseUp = [this](int Button, int Shift, double X, double Y) { cmdSplit_MouseUp(Button, Shift, X, Y); };
+  cmdSplit.KeyDown = [this](int& KeyCode, int Shift) { cmdSplit_KeyDown(KeyCode, Shift); };
   FGPoslist.SelChange = [this] { FGPoslist_SelChange(); };
   FGPoslist.Compare = [this](int Row1, int Row2, int& Cmp) { FGPoslist_Compare(Row1, Row2, Cmp); };
 

@@ -137,17 +137,66 @@ class LVX_DIM : public ui::Form {
   // Entry 1 of cmbAnbauart: the frame sits in the opening.
   bool FrameInOpening = false;
 
-  // ---- The calculation, the result grid, the matrix and the position
-  // list (completed with them).
+  // ---- The calculation run and the result rows (LVX_Calc.cpp).
+  struct CalcRequestRecord {
+    std::int32_t Flow = 0;
+    double MaxDrop = 0, MaxVelocity = 0, MaxSoundPower = 0, MinFreeArea = 0;
+    std::int32_t MaxWidth = 99999, MaxHeight = 99999, FixedWidth = 0, FixedHeight = 0;
+    double DropLimit = 0, VelocityLimit = 0, SoundPowerLimit = 0;
+    double DropBand = 0, VelocityBand = 0, SoundPowerBand = 0;
+    // The free-area bound of the run (InputMax(4) at its start).
+    double FreeAreaBound = 0;
+  };
+  struct SizeResultRecord {
+    std::int32_t Flow = 0;
+    double Drop = 0, Velocity = 0, SoundPower = 0, FreeArea = 0;
+    std::int32_t Depth = 0;
+  };
   void cmdCALC_Click();
   void cmdCALC1_Click();
   void cmdGoOn_Click();
   void cmdGoOn2_Click();
+  // Reads the request from the boxes with its limits and bands.
+  void ReadCalcRequest(std::int32_t group);
+  // Evaluates size (w, h) of the matrix and paints its cell; the status.
+  int EvaluateSize(std::int32_t w, std::int32_t h);
+  void AddResultRow();
+  std::string ExplainSize();
+  void ShowOrderCode();
+  void SortResults();
+  void ZeileFett();
+  // The inputs string of the position store; until it is built the last
+  // one stays.
+  void EingabenSichern();
+  CalcRequestRecord CalcRequest;
+  SizeResultRecord SizeResult;
+  std::array<std::int16_t, 12> CalcFlags{};
+
+  // ---- Result grid and size matrix (LVX_ResultGrid.cpp).
+  void FGErgebnis_Compare(int Row1, int Row2, int& Cmp);
+  void FGErgebnis_MouseDown(int Button, int Shift, double X, double Y);
+  void FGErgebnis_SelChange();
+  void FGErgebnis_KeyDown(int& KeyCode, int Shift);
+  void FGErgebnis_GotFocus();
+  void FGErgebnis_LostFocus();
+  void FGSizes_EnterCell();
+  void FGSizes_LeaveCell();
+  void FGSizes_SelChange();
+  void FGSizes_GotFocus();
+  void FGSizes_LostFocus();
+  void FGSizes_KeyDown(int& KeyCode, int Shift);
+  void FGSizes_MouseDown(int Button, int Shift, double X, double Y);
+  void cmdSplit_MouseDown(int Button, int Shift, double X, double Y);
+  void cmdSplit_MouseMove(int Button, int Shift, double X, double Y);
+  void cmdSplit_MouseUp(int Button, int Shift, double X, double Y);
+  void cmdSplit_KeyDown(int& KeyCode, int Shift);
   void cmdRstPg1_Click();
   void cmdRstPg2_Click();
   void cmdRstPg3_Click();
-  void FGErgebnis_SelChange();
-  void SortResults();
+  // Width, height and depth texts of the row selected last.
+  std::array<std::string, 3> SelectedResultKey{};
+
+  // ---- The position list and store (completed with them).
   void cmdToPos_Click();
   void FGPoslist_SelChange();
   void FGPoslist_Compare(int Row1, int Row2, int& Cmp);
@@ -309,6 +358,12 @@ class LVX_DIM : public ui::Form {
   TypePictureControls PictureControls();
   void StandIn(const char* what);
   bool resizeBusy_ = false;
+  // Re-entrancy guards of the grid handlers.
+  bool inResultSelChange_ = false;
+  bool inEnterCell_ = false;
+  bool inLeaveCell_ = false;
+  bool inSizesSelChange_ = false;
+  bool inSplitMove_ = false;
   // True while the load translates the window: translating the tab
   // captions makes every tab current once, and the tab handlers then do
   // nothing.

@@ -16,11 +16,16 @@
 
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
+#include "foundation/frmLGND.h"
 #include "foundation/modIniIO.h"
 #include "foundation/modPosNr.h"
 #include "foundation/modRAL_Farben.h"
 #include "foundation/program_testutil.h"
+#include "louvre/model/DesignLimits.h"
 #include "louvre/model/LouvreSelection.h"
+#include "louvre/model/Physics.h"
+#include "louvre/model/PriceList.h"
+#include "louvre/model/SizeSeries.h"
 #include "louvre/window/LvxProgram.h"
 #include "platform/clipboard.h"
 #include "platform/forms_captions.h"
@@ -29,7 +34,9 @@
 #include "platform/os.h"
 #include "platform/scripted_frontend.h"
 #include "platform/timers.h"
+#include "platform/vbconvert.h"
 #include "platform/vbdate.h"
+#include "platform/vbformat.h"
 #include "platform/vbstring.h"
 
 namespace {
@@ -710,6 +717,413 @@ TEST_F(LvxWindowTest, EveryKeyTheWindowLooksUpHasAText) {
   std::string s;
   for (const std::string& k : missing) s += k + " ";
   EXPECT_EQ(s, "");
+}
+
+}  // namespace
+
+// ---- Calculation run ------------------------------------------------------------
+
+namespace {
+
+class LvxCalcTest : public LvxWindowTest {
+ protected:
+  // The window on its dimensioning page for a louvre of type 1.
+  LVX_DIM& Ready() {
+    LVX_DIM& w = Start();
+    ui::user::ClickTab(w.SSTab1, 2);
+    return w;
+  }
+  // The result row of a size, -1 when it has none.
+  static int RowOf(LVX_DIM& w, std::int32_t width, std::int32_t height) {
+    for (int r = 2; r < w.FGErgebnis.Rows(); ++r)
+      if (w.FGErgebnis.TextMatrix(r, 2) == std::to_string(width) &&
+          w.FGErgebnis.TextMatrix(r, 3) == std::to_string(height))
+        return r;
+    return -1;
+  }
+  // The matrix cell of the size in series entries (w, h).
+  static std::string Cell(LVX_DIM& w, int wi, int hi) { return w.FGSizes.TextMatrix(1 + hi, 1 + wi); }
+  // The value a quantity of size (wi, hi) has at the flow, from the model.
+  static double DropAt(int wi, int hi, double flow) {
+    lvx::SetSize(wi, hi);
+    return lvx::PressureDrop(lvx::VelocityFromFlow(flow));
+  }
+  static double SoundAt(int wi, int hi, double flow) {
+    lvx::SetSize(wi, hi);
+    return lvx::SoundPower(lvx::VelocityFromFlow(flow));
+  }
+  static double VelocityAt(int wi, int hi, double flow) {
+    lvx::SetSize(wi, hi);
+    return lvx::VelocityFromFlow(flow);
+  }
+  static void Calculate(LVX_DIM& w) {
+    lvx::gInputsChanged = true;
+    w.cmdCALC_Click();
+  }
+};
+
+TEST_F(LvxCalcTest, AFlowPaintsEveryCellAndListsTheSizesThatFit) {
+  LVX_DIM& w = Ready();
+  w.Text1[0].SetText("2000");
+  Calculate(w);
+  EXPECT_FALSE(lvx::gInputsChanged);
+  EXPECT_EQ(w.FGErgebnis.ForeColor(), 0);
+  EXPECT_TRUE(w.cmdCALC.Enabled());
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  // Every data cell holds the flow or "***".
+  for (int r = 1; r < w.FGSizes.Rows(); ++r)
+    for (int c = 1; c < w.FGSizes.Cols(); ++c) {
+      const std::string t = w.FGSizes.TextMatrix(r, c);
+      EXPECT_TRUE(t == "2000" || t == "***") << r << "/" << c << " " << t;
+    }
+  // A row's values agree with the model for its size.
+  const int row = 2;
+  const std::int32_t width = static_cast<std::int32_t>(vb::Val(w.FGErgebnis.TextMatrix(row, 2)));
+  const std::int32_t height = static_cast<std::int32_t>(vb::Val(w.FGErgebnis.TextMatrix(row, 3)));
+  int wi = -1, hi = -1;
+  for (int c = 1; c < w.FGSizes.Cols(); ++c)
+    if (w.FGSizes.TextMatrix(0, c) == std::to_string(width)) wi = c - 1;
+  for (int r = 1; r < w.FGSizes.Rows(); ++r)
+    if (w.FGSizes.TextMatrix(r, 0) == std::to_string(height)) hi = r - 1;
+  ASSERT_GE(wi, 0);
+  ASSERT_GE(hi, 0);
+  const double drop = DropAt(wi, hi, 2000);
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(row, 6), vb::Replace(vb::Format(drop, "#0.0"), ",", "."));
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(row, 9), "2000");
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(row, 1), LngText("W") == "W" ? "W" : lvx::TypeName(1));
+  // The selected row is shown beside the inputs and is the selection.
+  EXPECT_EQ(w.FGErgebnis.Row(), 2);
+  EXPECT_EQ(w.lblErg[0].Caption(), "2000");
+  EXPECT_EQ(lvx::LouvreSelection.Width, width);
+  EXPECT_EQ(w.lblStatus.Caption().substr(0, lvx::OrderCode().size()), lvx::OrderCode());
+}
+
+TEST_F(LvxCalcTest, EnteredLimitsAdmitTheirTolerance) {
+  LVX_DIM& w = Ready();
+  const int wi = 2, hi = 2;
+  lvx::SetSize(wi, hi);
+  const std::int32_t width = lvx::LouvreSelection.Width, height = lvx::LouvreSelection.Height;
+  struct Case {
+    int box;
+    double value;   // the size's value at 2000 m³/h
+    double step;    // what the tolerance admits
+    int decimals;   // places the box takes
+    bool upper;
+  };
+  const Case cases[] = {
+      {1, DropAt(wi, hi, 2000), 0.1, 1, true},
+      {3, SoundAt(wi, hi, 2000), 0.1, 1, true},
+      {2, VelocityAt(wi, hi, 2000), 0.04, 2, true},
+  };
+  for (const Case& c : cases) {
+    // A limit just inside the tolerance keeps the size, one beyond it
+    // drops it.
+    const double p = std::pow(10, c.decimals);
+    const double inside = std::ceil((c.value - c.step) * p + 1e-9) / p;
+    const double outside = std::floor((c.value - c.step) * p - 1e-9) / p;
+    for (int i = 1; i <= 4; ++i) w.Text1[i].SetText("");
+    w.Text1[0].SetText("2000");
+    w.Text1[c.box].SetText(vb::Replace(vb::Format(inside, c.decimals == 1 ? "0.0" : "0.00"), ",", "."));
+    Calculate(w);
+    EXPECT_GE(RowOf(w, width, height), 0) << c.box << " " << w.Text1[c.box].Text() << " value " << c.value;
+    w.Text1[c.box].SetText(vb::Replace(vb::Format(outside, c.decimals == 1 ? "0.0" : "0.00"), ",", "."));
+    Calculate(w);
+    EXPECT_LT(RowOf(w, width, height), 0) << c.box << " " << w.Text1[c.box].Text() << " value " << c.value;
+  }
+}
+
+TEST_F(LvxCalcTest, AMinimumFreeAreaAdmitsOneThousandthLess) {
+  LVX_DIM& w = Ready();
+  lvx::SetSize(3, 3);
+  const double area = lvx::LouvreSelection.FreeArea;
+  const std::int32_t width = lvx::LouvreSelection.Width, height = lvx::LouvreSelection.Height;
+  w.Text1[0].SetText("2000");
+  w.Text1[4].SetText(vb::Replace(vb::Format(std::floor((area + 0.001) * 1000) / 1000, "0.000"), ",", "."));
+  Calculate(w);
+  EXPECT_GE(RowOf(w, width, height), 0) << w.Text1[4].Text() << " area " << area;
+  w.Text1[4].SetText(vb::Replace(vb::Format(std::ceil((area + 0.0011) * 1000) / 1000, "0.000"), ",", "."));
+  Calculate(w);
+  EXPECT_LT(RowOf(w, width, height), 0) << w.Text1[4].Text() << " area " << area;
+}
+
+TEST_F(LvxCalcTest, AFixedWidthThatIsNoMatrixWidthPaintsNothing) {
+  LVX_DIM& w = Start();
+  // A type whose widths are a fixed list.
+  bool found = false;
+  for (int g : {0, 1}) {
+    Group(w, g);
+    ui::ComboBox& list = g == 0 ? w.cmbWSGTyp : w.cmbJALTyp;
+    for (int i = 0; i < list.ListCount() && !found; ++i) {
+      list.SetListIndex(i);
+      std::int32_t none = 0;
+      lvx::WidthSeries(none);
+      found = lvx::FreeWidthAllowed() == 0;
+    }
+    if (found) break;
+  }
+  ASSERT_TRUE(found);
+  ui::user::ClickTab(w.SSTab1, 2);
+  w.Text1[0].SetText("2000");
+  // One more than the widest width, typed as a fixed width.
+  const int beyond = static_cast<int>(vb::Val(w.FGSizes.TextMatrix(0, w.FGSizes.Cols() - 1))) + 1;
+  w.Text1[5].SetText(std::to_string(beyond) + "=");
+  ui::TestFrontEnd().ExpectMsgBox(LngText("errFixB"));
+  Calculate(w);
+  EXPECT_EQ(w.FGErgebnis.Rows(), 2);
+  for (int r = 1; r < w.FGSizes.Rows(); ++r)
+    for (int c = 1; c < w.FGSizes.Cols(); ++c) EXPECT_EQ(w.FGSizes.TextMatrix(r, c), "") << r << "/" << c;
+  EXPECT_TRUE(w.cmdCALC.Enabled());
+  // The same width without the mark is only an upper bound.
+  w.Text1[5].SetText(std::to_string(beyond));
+  Calculate(w);
+  EXPECT_NE(w.FGSizes.TextMatrix(1, 1), "");
+  EXPECT_GT(w.FGErgebnis.Rows(), 2);
+}
+
+TEST_F(LvxCalcTest, AnEmptyRequestAsksAndYesTakesTheVelocityLimit) {
+  LVX_DIM& w = Ready();
+  ui::TestFrontEnd().ExpectMsgBox("", ui::vbNo);
+  Calculate(w);
+  EXPECT_EQ(w.Text1[2].Text(), "");
+  EXPECT_EQ(w.FGErgebnis.Rows(), 2);
+  ui::TestFrontEnd().ExpectMsgBox("", ui::vbYes);
+  Calculate(w);
+  const double expected = std::min<double>(lvx::GrenzeVA(0), w.InputMax[2]);
+  EXPECT_DOUBLE_EQ(vb::Val(w.Text1[2].Text()), expected);
+  EXPECT_GT(w.FGErgebnis.Rows(), 2);
+}
+
+TEST_F(LvxCalcTest, NothingFitsSaysWhy) {
+  LVX_DIM& w = Ready();
+  // The smallest size only, at a flow far beyond its velocities.
+  w.Text1[5].SetText(w.FGSizes.TextMatrix(0, 1));
+  w.Text1[6].SetText(w.FGSizes.TextMatrix(1, 0));
+  lvx::SetSize(0, 0);
+  w.Text1[0].SetText(std::to_string(static_cast<int>(lvx::FlowFromVelocity(lvx::LouvreSelection.VelocityMax + 1))));
+  ui::TestFrontEnd().ExpectMsgBox(LngText("errStart"));
+  Calculate(w);
+  EXPECT_EQ(w.FGErgebnis.Rows(), 2);
+  EXPECT_EQ(w.FGSizes.TextMatrix(1, 1), "***");
+  EXPECT_EQ(w.CalcFlags[3], 1);
+}
+
+// The size's largest flow is the flow at its largest velocity, so a flow
+// a little above it is refused for the flow (flag 0) before the velocity's
+// tolerance of 0.04 m/s is reached; beyond that tolerance the velocity is
+// the reason (flag 3).
+TEST_F(LvxCalcTest, AFlowBeyondTheSizesWindowNamesFlowOrVelocity) {
+  LVX_DIM& w = Ready();
+  lvx::SetSize(0, 0);
+  const double vmax = lvx::LouvreSelection.VelocityMax;
+  struct Case {
+    double over;
+    int flag;
+  } cases[] = {{0.02, 0}, {0.07, 3}};
+  for (const Case& c : cases) {
+    const int flow = static_cast<int>(std::floor(lvx::FlowFromVelocity(vmax + c.over)));
+    w.Text1[0].SetText(std::to_string(flow));
+    Calculate(w);  // larger sizes fit: no message
+    EXPECT_EQ(w.FGSizes.TextMatrix(1, 1), "***") << c.over;
+    EXPECT_EQ(w.CalcFlags[static_cast<size_t>(c.flag)], 1) << c.over;
+    w.FGSizes.SetRow(1);
+    w.FGSizes.SetCol(1);
+    EXPECT_EQ(w.ExplainSize(), LngText("errCALC" + std::to_string(c.flag))) << c.over;
+  }
+  // At its largest flow the size still counts.
+  lvx::SetSize(0, 0);
+  w.Text1[0].SetText(std::to_string(lvx::LouvreSelection.FlowMax));
+  Calculate(w);
+  EXPECT_NE(w.FGSizes.TextMatrix(1, 1), "***");
+}
+
+TEST_F(LvxCalcTest, AClickOnAMatrixCellSelectsItsRowOrExplainsIt) {
+  LVX_DIM& w = Ready();
+  w.Text1[0].SetText("2000");
+  Calculate(w);
+  // A size in the list: its row becomes current.
+  const int row = 3 < w.FGErgebnis.Rows() ? 3 : 2;
+  const std::string width = w.FGErgebnis.TextMatrix(row, 2), height = w.FGErgebnis.TextMatrix(row, 3);
+  int col = -1, mrow = -1;
+  for (int c = 1; c < w.FGSizes.Cols(); ++c)
+    if (w.FGSizes.TextMatrix(0, c) == width) col = c;
+  for (int r = 1; r < w.FGSizes.Rows(); ++r)
+    if (w.FGSizes.TextMatrix(r, 0) == height) mrow = r;
+  ASSERT_GE(col, 1);
+  ASSERT_GE(mrow, 1);
+  ui::user::ClickCell(w.FGSizes, mrow, col);
+  EXPECT_EQ(w.FGErgebnis.Row(), row);
+  EXPECT_EQ(w.lblErg[5].Caption(), width);
+  EXPECT_TRUE(w.FGSizes.CellFont(0, col).bold);
+  EXPECT_TRUE(w.FGSizes.CellFont(mrow, 0).bold);
+  // An empty cell: the matrix was not calculated.
+  w.FGSizes.SetTextMatrix(1, 1, "");
+  ui::user::ClickCell(w.FGSizes, 1, 1);
+  EXPECT_EQ(w.lblStatus.Caption(), LngText("infNoCALC"));
+  EXPECT_EQ(w.lblErg[0].Caption(), "");
+  // The marks follow the current cell.
+  EXPECT_TRUE(w.FGSizes.CellFont(0, 1).bold);
+  EXPECT_FALSE(w.FGSizes.CellFont(0, col).bold || col == 1);
+  // The right button shows the legend of the cell colours.
+  ui::user::ClickCell(w.FGSizes, 2, 2, ui::vbRightButton);
+  ASSERT_NE(ui::LoadedDefault<frmLGND>(), nullptr);
+  EXPECT_TRUE(ui::LoadedDefault<frmLGND>()->Visible());
+  ui::Unload(*ui::LoadedDefault<frmLGND>());
+  // Keypad plus in either grid sends the focus back to the last box.
+  ui::user::Focus(w.Text1[3]);
+  ui::user::Focus(w.FGErgebnis);
+  EXPECT_TRUE(w.cmdToPos.Default());
+  ui::user::PressKey(w.FGErgebnis, 107);
+  ui::ProcessEvents();
+  EXPECT_EQ(w.ActiveControl(), &w.Text1[3]) << (w.ActiveControl() ? w.ActiveControl()->Name() : "none");
+  ui::user::Focus(w.FGSizes);
+  ui::user::PressKey(w.FGSizes, 107);
+  ui::ProcessEvents();
+  EXPECT_EQ(w.ActiveControl(), &w.Text1[3]);
+}
+
+TEST_F(LvxCalcTest, AHeaderClickSortsAndKeepsTheSelectedSize) {
+  LVX_DIM& w = Ready();
+  w.Text1[0].SetText("2000");
+  Calculate(w);
+  ASSERT_GT(w.FGErgebnis.Rows(), 4);
+  w.FGErgebnis.SetRow(3);
+  w.FGErgebnis_SelChange();
+  const auto key = w.SelectedResultKey;
+  // The x of the middle of a column.
+  auto middle = [&](int col) {
+    double x = 0;
+    for (int c = 0; c < col; ++c) x += w.FGErgebnis.ColWidth(c);
+    return x + w.FGErgebnis.ColWidth(col) / 2;
+  };
+  const auto before = SortSettings;
+  ui::user::MouseDown(w.FGErgebnis, ui::vbLeftButton, 0, middle(6), 30);
+  EXPECT_EQ(SortSettings.SortKey[0], 6);
+  EXPECT_EQ(SortSettings.SortKey[1], before.SortKey[0]);
+  EXPECT_EQ(SortSettings.SortKey[2], before.SortKey[1]);
+  EXPECT_EQ(SortSettings.SortDir[0], 1);
+  // Ascending by pressure drop.
+  for (int r = 3; r < w.FGErgebnis.Rows(); ++r)
+    EXPECT_LE(vb::Val(vb::Replace(w.FGErgebnis.TextMatrix(r - 1, 6), "<", "")),
+              vb::Val(vb::Replace(w.FGErgebnis.TextMatrix(r, 6), "<", "")));
+  const int row = w.FGErgebnis.Row();
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(row, 2), key[0]);
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(row, 3), key[1]);
+  // The same header twice gives back the first direction.
+  ui::user::MouseDown(w.FGErgebnis, ui::vbLeftButton, 0, middle(6), 30);
+  EXPECT_EQ(SortSettings.SortDir[0], -1);
+  ui::user::MouseDown(w.FGErgebnis, ui::vbLeftButton, 0, middle(6), 30);
+  EXPECT_EQ(SortSettings.SortDir[0], 1);
+  EXPECT_EQ(SortSettings.SortKey[1], before.SortKey[0]);
+}
+
+TEST_F(LvxCalcTest, TheCompareReadsNumbersAndDropsTheLessThanMark) {
+  LVX_DIM& w = Ready();
+  ui::FlexGrid& g = w.FGErgebnis;
+  g.SetRows(4);
+  SortSettings.SortKey = {7, 0, 0};
+  SortSettings.SortDir = {1, 1, 1};
+  struct Case {
+    std::string a, b;
+    int cmp;
+  } cases[] = {{"<20.0", "20.0", 0}, {"19.5", "20.0", -1}, {"35.1", "35.0", 1}, {"", "", 0}};
+  for (const Case& c : cases) {
+    g.SetTextMatrix(2, 7, c.a);
+    g.SetTextMatrix(3, 7, c.b);
+    int cmp = 9;
+    w.FGErgebnis_Compare(2, 3, cmp);
+    EXPECT_EQ(cmp, c.cmp) << c.a << " " << c.b;
+  }
+  SortSettings.SortDir = {-1, 1, 1};
+  g.SetTextMatrix(2, 7, "19.5");
+  g.SetTextMatrix(3, 7, "20.0");
+  int cmp = 0;
+  w.FGErgebnis_Compare(2, 3, cmp);
+  EXPECT_EQ(cmp, 1);
+}
+
+TEST_F(LvxCalcTest, ASizeWithoutPriceKeepsItsRowWithAnEmptyPrice) {
+  LVX_DIM& w = Ready();
+  lvx::SetSize(0, 0);
+  w.SizeResult = {.Flow = 500, .Drop = 12.34, .Velocity = 1.5, .SoundPower = 18.4, .FreeArea = 0.1, .Depth = 100};
+  w.LeereGrid(w.FGErgebnis);
+  // The fixture's list has no section for a damper of type 9.
+  lvx::LouvreSelection.DimGroup = 1;
+  lvx::LouvreSelection.DamperType = 9;
+  ASSERT_EQ(lvx::ConfigurationPrice(), -1);
+  w.AddResultRow();
+  ASSERT_EQ(w.FGErgebnis.Rows(), 3);
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 11), "");
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 7), "<20.0");
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 9), "500");
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 1), lvx::TypeName(9));
+  // A combination row names the combination.
+  lvx::LouvreSelection.DimGroup = 2;
+  w.AddResultRow();
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(3, 1), "KOMBI");
+}
+
+TEST_F(LvxCalcTest, TheWallTakeOverFixesTheModuleAndCalculates) {
+  LVX_DIM& w = Ready();
+  ui::user::ClickTab(w.SSTab1, 1);
+  w.txtSingleVol.SetText("1000");
+  lvx::SetSize(1, 1);
+  w.txtWidthDeli.SetText(std::to_string(lvx::LouvreSelection.Width));
+  w.txtHeightDeli.SetText(std::to_string(lvx::LouvreSelection.Height));
+  w.sliNumB.SetMax(5);
+  w.sliNumH.SetMax(5);
+  w.sliNumB.SetValue(3);
+  w.sliNumH.SetValue(2);
+  w.cmdCALC1_Click();
+  EXPECT_EQ(w.Text1[7].Text(), "6");
+  EXPECT_EQ(w.Text1[5].Text(), std::to_string(lvx::LouvreSelection.Width) + "=");
+  EXPECT_EQ(w.SSTab1.Tab(), 2);
+  EXPECT_FALSE(lvx::gInputsChanged);
+  EXPECT_EQ(w.FGSizes.Rows() > 1, true);
+}
+
+TEST_F(LvxCalcTest, TheSplitterStopsAtItsBoundsAndLeavesWholeRows) {
+  LVX_DIM& w = Ready();
+  const double row = w.FGSizes.RowHeight(0);
+  ui::user::MouseDown(w.cmdSplit, ui::vbLeftButton, 0, 10, 30);
+  ui::user::MouseMove(w.cmdSplit, ui::vbLeftButton, 0, 10, -100000);
+  EXPECT_DOUBLE_EQ(w.cmdSplit.Top(), w.FGSizes.Top() + 3 * row);
+  EXPECT_DOUBLE_EQ(std::fmod(w.FGSizes.Height(), row), 0);
+  ui::user::MouseMove(w.cmdSplit, ui::vbLeftButton, 0, 10, 100000);
+  EXPECT_LE(w.cmdSplit.Top(), w.SSTab2.Height() - 1800);
+  EXPECT_GT(w.cmdSplit.Top(), w.SSTab2.Height() - 1800 - row);
+  EXPECT_DOUBLE_EQ(std::fmod(w.cmdSplit.Top() - w.FGSizes.Top(), row), 0);
+  ui::user::MouseUp(w.cmdSplit, ui::vbLeftButton, 0, 10, 0);
+  EXPECT_DOUBLE_EQ(std::fmod(w.FGErgebnis.Height(), w.FGErgebnis.RowHeight(0)), 0);
+  // By keyboard: Ctrl+Up one row, Ctrl+Down one row back.
+  const double top = w.cmdSplit.Top();
+  ui::user::Focus(w.cmdSplit);
+  ui::user::PressKey(w.cmdSplit, ui::vbKeyUp, ui::vbCtrlMask);
+  EXPECT_DOUBLE_EQ(w.cmdSplit.Top(), top - w.FGErgebnis.RowHeight(0));
+  ui::user::PressKey(w.cmdSplit, ui::vbKeyDown, ui::vbCtrlMask);
+  EXPECT_DOUBLE_EQ(w.cmdSplit.Top(), top);
+  // Without Ctrl the arrows do not move it.
+  ui::user::PressKey(w.cmdSplit, ui::vbKeyDown);
+  EXPECT_DOUBLE_EQ(w.cmdSplit.Top(), top);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LvxCalcTest, TheGridsShowTheirSelectionBrightOnlyWhileTheyHaveTheFocus) {
+  LVX_DIM& w = Ready();
+  w.Text1[0].SetText("2000");
+  Calculate(w);
+  for (ui::FlexGrid* g : {&w.FGErgebnis, &w.FGSizes}) {
+    ui::user::Focus(*g);
+    EXPECT_EQ(g->BackColorSel(), static_cast<std::int32_t>(0x8000000D)) << g->Name();
+    EXPECT_TRUE(w.cmdToPos.Default()) << g->Name();
+    ui::user::Focus(w.Text1[0]);
+    EXPECT_EQ(g->BackColorSel(), 0xFF8080) << g->Name();
+  }
+  // Leaving the result grid selects its whole row again.
+  EXPECT_EQ(w.FGErgebnis.Col(), 0);
+  EXPECT_EQ(w.FGErgebnis.ColSel(), w.FGErgebnis.Cols() - 1);
 }
 
 }  // namespace
