@@ -900,7 +900,8 @@ TEST_F(LvxCalcTest, NothingFitsSaysWhy) {
   w.Text1[6].SetText(w.FGSizes.TextMatrix(1, 0));
   lvx::SetSize(0, 0);
   w.Text1[0].SetText(std::to_string(static_cast<int>(lvx::FlowFromVelocity(lvx::LouvreSelection.VelocityMax + 1))));
-  ui::TestFrontEnd().ExpectMsgBox(LngText("errStart"));
+  // The message names the velocity.
+  ui::TestFrontEnd().ExpectMsgBox(LngText("errStart") + "\r\n - " + LngText("errCALC3") + "\r\n");
   Calculate(w);
   EXPECT_EQ(w.FGErgebnis.Rows(), 2);
   EXPECT_EQ(w.FGSizes.TextMatrix(1, 1), "***");
@@ -1124,6 +1125,56 @@ TEST_F(LvxCalcTest, TheGridsShowTheirSelectionBrightOnlyWhileTheyHaveTheFocus) {
   // Leaving the result grid selects its whole row again.
   EXPECT_EQ(w.FGErgebnis.Col(), 0);
   EXPECT_EQ(w.FGErgebnis.ColSel(), w.FGErgebnis.Cols() - 1);
+}
+
+}  // namespace
+
+namespace {
+
+std::string Pointed(double v, const char* picture) { return vb::Replace(vb::Format(v, picture), ",", "."); }
+
+TEST_F(LvxCalcTest, TheResultRowsAgreeWithTheModelInEachGroup) {
+  LVX_DIM& w = Start();
+  for (int group : {0, 1, 2}) {
+    ui::user::ClickTab(w.SSTab1, 0);
+    Group(w, group);
+    ui::user::ClickTab(w.SSTab1, 2);
+    for (int i = 0; i < 7; ++i) w.Text1[i].SetText("");
+    w.Text1[0].SetText("2000");
+    Calculate(w);
+    ASSERT_GT(w.FGErgebnis.Rows(), 2) << group;
+    ui::FlexGrid& g = w.FGErgebnis;
+    for (int row = 2; row < g.Rows(); row += 3) {
+      int wi = -1, hi = -1;
+      for (int c = 1; c < w.FGSizes.Cols(); ++c)
+        if (w.FGSizes.TextMatrix(0, c) == g.TextMatrix(row, 2)) wi = c - 1;
+      for (int r = 1; r < w.FGSizes.Rows(); ++r)
+        if (w.FGSizes.TextMatrix(r, 0) == g.TextMatrix(row, 3)) hi = r - 1;
+      ASSERT_GE(wi, 0) << group << " row " << row;
+      ASSERT_GE(hi, 0) << group << " row " << row;
+      lvx::SetSize(wi, hi);
+      const double v = lvx::VelocityFromFlow(2000);
+      const lvx::LouvreSelectionRecord& s = lvx::LouvreSelection;
+      const std::string drop =
+          v < s.VelocityMin ? "<" + Pointed(lvx::PressureDrop(s.VelocityMin), "#0.0") : Pointed(lvx::PressureDrop(v), "#0.0");
+      const double lw = lvx::SoundPower(v);
+      EXPECT_EQ(g.TextMatrix(row, 6), drop) << group << " row " << row;
+      EXPECT_EQ(g.TextMatrix(row, 7), lw < 20 ? std::string("<20.0") : Pointed(lw, "#0.0")) << group;
+      EXPECT_EQ(g.TextMatrix(row, 8), Pointed(v, "#0.0")) << group;
+      EXPECT_EQ(g.TextMatrix(row, 9), std::to_string(static_cast<int>(vb::Round(lvx::FlowFromVelocity(v))))) << group;
+      EXPECT_EQ(g.TextMatrix(row, 10), Pointed(s.Weight, "#0.0")) << group;
+      EXPECT_EQ(g.TextMatrix(row, 5), Pointed(s.FreeArea, "#0.000")) << group;
+      const std::int32_t price = lvx::ConfigurationPrice();
+      EXPECT_EQ(g.TextMatrix(row, 11),
+                price < 0 ? std::string() : vb::Format(lvx::ConvertPrice(price), lvx::PriceListInfo.gPriceFormat))
+          << group;
+    }
+    // The selected row's order code stands in the status line.
+    ui::user::ClickCell(g, 2, 3);
+    const std::string code = lvx::OrderCode();
+    EXPECT_EQ(w.lblStatus.Caption().substr(0, code.size()), code) << group;
+    EXPECT_EQ(std::to_string(lvx::LouvreSelection.Width), g.TextMatrix(2, 2)) << group;
+  }
 }
 
 }  // namespace
