@@ -1178,3 +1178,23 @@ TEST_F(LvxCalcTest, TheResultRowsAgreeWithTheModelInEachGroup) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LvxCalcTest, TheCalculationsMessagesHaveTheirTexts) {
+  Start();
+  std::vector<std::string> keys = {"hlpINPUT", "errFixB",   "errFixH",   "errStart",  "errEnde",   "infNoCALC",
+                                   "txtAntrieb1", "txtAntrieb2", "lblSorted", "lblSortAS", "lblSortDE"};
+  for (int i = 0; i <= 11; ++i) keys.push_back("errCALC" + std::to_string(i));
+  std::string missing;
+  for (const std::string& k : keys)
+    if (LngText(k) == k || LngText(k).empty()) missing += k + " ";
+  EXPECT_EQ(missing, "");
+  // The sort text has a caption and a direction for each of the three
+  // levels.
+  const std::string sorted = LngText("lblSorted");
+  EXPECT_EQ(vb::Len(sorted) - vb::Len(vb::Replace(sorted, "%s", "")), 6);
+  EXPECT_EQ(vb::Len(sorted) - vb::Len(vb::Replace(sorted, "%d", "")), 6);
+}
+
+}  // namespace
