@@ -1198,3 +1198,38 @@ TEST_F(LvxCalcTest, TheCalculationsMessagesHaveTheirTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LvxCalcTest, ChoosingWhatTheMatrixShowsRepaintsItAndKeepsTheRows) {
+  LVX_DIM& w = Ready();
+  w.Text1[0].SetText("2000");
+  Calculate(w);
+  const int rows = w.FGErgebnis.Rows();
+  ASSERT_GT(rows, 2);
+  const std::string firstRow = w.FGErgebnis.TextMatrix(2, 2) + "x" + w.FGErgebnis.TextMatrix(2, 3);
+  ui::user::Focus(w.cmbDarst);
+  ui::user::SelectItem(w.cmbDarst, 1);  // the pressure drop
+  EXPECT_EQ(w.FGErgebnis.Rows(), rows);
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 2) + "x" + w.FGErgebnis.TextMatrix(2, 3), firstRow);
+  // A cell of a listed size shows its drop as its row does.
+  int col = -1, row = -1;
+  for (int c = 1; c < w.FGSizes.Cols(); ++c)
+    if (w.FGSizes.TextMatrix(0, c) == w.FGErgebnis.TextMatrix(2, 2)) col = c;
+  for (int r = 1; r < w.FGSizes.Rows(); ++r)
+    if (w.FGSizes.TextMatrix(r, 0) == w.FGErgebnis.TextMatrix(2, 3)) row = r;
+  ASSERT_GE(col, 1);
+  ASSERT_GE(row, 1);
+  EXPECT_EQ(w.FGSizes.TextMatrix(row, col), w.FGErgebnis.TextMatrix(2, 6));
+  // The pictures hide the matrix without a calculation.
+  ui::user::SelectItem(w.cmbDarst, w.cmbDarst.ListCount() - 1);
+  EXPECT_FALSE(w.FGSizes.Visible());
+  EXPECT_TRUE(w.Picture1.Visible());
+  // With stale results a new quantity only switches the view.
+  w.Text1[1].SetText("60");
+  ui::user::SelectItem(w.cmbDarst, 0);
+  EXPECT_TRUE(w.FGSizes.Visible());
+  EXPECT_EQ(w.FGSizes.TextMatrix(row, col), w.FGErgebnis.TextMatrix(2, 6));
+}
+
+}  // namespace
