@@ -1,26 +1,10 @@
 // LVXDIM: the weather louvre and louvre damper dimensioning program.
 #include <string>
 
-#include "foundation/LvxShared.h"
 #include "foundation/ProgramMain.h"
-#include "louvre/model/PriceList.h"
-#include "louvre/program/LvxStart.h"
+#include "louvre/window/LvxProgram.h"
 #include "platform/forms.h"
 #include "platform/vberror.h"
-
-namespace {
-
-// The start-up through the shared start of the louvre family: the exit
-// code of a re-pricing run, 1 when the program could not start.
-int Start(const std::string& arguments, bool startedAsServer) {
-  return lvx::Main(arguments, startedAsServer,
-                   {.StartProgram = [] { return lvx::StartProgram() ? 0 : 1; },
-                    .SetPriceFile = [](const std::string& path) { lvx::SetPriceFile(path); },
-                    .UpdatePrices = [] { return lvx::UpdatePrices(); },
-                    .Name = "LVXDIM"});
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   return RunProgramMain(argc, argv,
@@ -31,9 +15,9 @@ int main(int argc, char** argv) {
                          .automationClass = []() -> automation::ClassDescription {
                            throw vb::Error(429, "LVXDIM has no automation class yet");
                          },
-                         .install = lvx::InstallLouvreProgram,
-                         .startAsServer = [] { Start("", /*startedAsServer=*/true); },
-                         .start = [](const std::string& arguments) { return Start(arguments, false); },
+                         .install = lvx::InstallLouvreWindows,
+                         .startAsServer = [] { lvx::LvxMain("", /*startedAsServer=*/true); },
+                         .start = [](const std::string& arguments) { return lvx::LvxMain(arguments); },
                          .failedStartEnds = true,
-                         .mainWindow = []() -> ui::Form* { return nullptr; }});
+                         .mainWindow = []() -> ui::Form* { return lvx::LoadedMainWindow(); }});
 }

@@ -1,0 +1,491 @@
+// The main window's design, its load, activation, layout and unload.
+#include "louvre/window/LVX_DIM.h"
+
+#include <cmath>
+
+#include "foundation/DIVERS.h"
+#include "foundation/Hilfe.h"
+#include "foundation/ProgramContext.h"
+#include "foundation/ProgramStart.h"
+#include "foundation/REGISTRY.h"
+#include "foundation/ResizeFG.h"
+#include "foundation/SPRACHEN.h"
+#include "foundation/SmallIcons.h"
+#include "foundation/StrokeFont.h"
+#include "foundation/frmSort.h"
+#include "foundation/modFARBE.h"
+#include "foundation/modIniIO.h"
+#include "foundation/modPosNr.h"
+#include "foundation/modRAL_Farben.h"
+#include "louvre/model/LouvreSelection.h"
+#include "louvre/model/DesignLimits.h"
+#include "louvre/model/PriceList.h"
+#include "louvre/model/TypeDocuments.h"
+#include "louvre/window/LvxProgram.h"
+#include "platform/vbconvert.h"
+#include "platform/vbformat.h"
+#include "platform/vbstring.h"
+
+namespace lvx {
+
+namespace {
+
+constexpr const char* kResultFormat =
+    ">X|^shoTyp|^ShoBm|^shoHm|^shoLm|^shoAa|^shodP|^shoLw|>shova|>shoVol|>shokg|>shoPreis";
+constexpr const char* kPositionFormat =
+    "<shoPos|^shoPArt|^shoAnz|^shoTyp|^ShoBm|^shoHm|^shoLm|^shodP|^shoLw|>shova|>shoVol|>shokg|>shoPreis|>shoGesPr|"
+    "<xxx|<xxx";
+// Two characters per box: the tool tip of box i is "tlt" and its code.
+constexpr const char* kInputTips = "VSdPVALWAaBmHmAnPO";
+constexpr double kMinWidth = 6300;
+constexpr int kInputLength[kInputFieldCount] = {6, 4, 4, 4, 5, 5, 5, 3, 15};
+constexpr const char* kInputCaption[kInputFieldCount] = {"lblVol", "lbldP", "lblvans", "lblLwa", "lblAans",
+                                                         "lblBm",  "lblHm", "txtMen",  "txtPos"};
+constexpr const char* kInputUnit[kInputFieldCount] = {"m³/h", "Pa", "m/s", "dB(A)", "m²", "mm =", "mm =", "txtStk", ""};
+constexpr const char* kDisplayKeys[8] = {"sorVol", "sordP", "sorva", "sorLW", "sorAa", "sorkg", "sorP1", "txtLVXPic"};
+constexpr const char* kGroupKeys[3] = {"lblGrpWSG", "lblGrpJAL", "lblGrpKombi"};
+
+}  // namespace
+
+LVX_DIM::LVX_DIM() : Form("LVX_DIM", {.width = 12120, .height = 8835, .caption = "FormTitle"}) {
+  SSTab1.SetTabs(3);
+  SSTab1.SetTabCaption(0, "lblTyp");
+  SSTab1.SetTabCaption(1, "lblTeil");
+  SSTab1.SetTabCaption(2, "lblDim");
+  SSTab2.SetTabs(2);
+  SSTab2.SetTabCaption(0, "lblErg");
+  SSTab2.SetTabCaption(1, "lblPos");
+
+  mnuQuit.SetShortcut("Ctrl+Q");
+  mnuToPos.SetShortcut("F5");
+  mnuRelPg.SetShortcut("F7");
+  mnuDelIn.SetShortcut("F9");
+  mnuWallHelp.SetShortcut("Ctrl+W");
+  mnuCSVExport.SetShortcut("Ctrl+E");
+  mnuOptions.SetShortcut("Ctrl+O");
+  mnuSort.SetShortcut("Ctrl+S");
+  mnuKat.Add(0, {.container = &mnuKatalog, .caption = "mnuKat"});
+  mnuZul.Add(0, {.container = &mnuZulassung, .caption = "mnuZul"});
+  mnuHyList.Add(0, {.container = &mnuHygiene, .caption = "mnuHyList"});
+
+  for (int i = 0; i < 3; ++i)
+    optDimGrp.Add(i, {.container = &fraSelGrp, .left = 120, .top = 270.0 + 270 * i, .width = 4920, .height = 255,
+                      .caption = kGroupKeys[i]});
+  // The design sets the first group; the load runs its change itself.
+  optDimGrp[0].SetValue(true);
+
+  for (ui::ComboBox* c : {&cmbWSGTyp, &cmbJALTyp, &cmbAntriebe, &cmbLamLag, &cmbLaenge, &cmbAnbau2, &cmbAnbauart,
+                          &cmbLuRi2, &cmbLuRi, &cmbAnbaut, &cmbDarst})
+    c->SetStyle(ui::vbComboDropdownList);
+  for (const char* k : kDisplayKeys) cmbDarst.AddItem(k);
+  cmbDarst.SetDropDownLines(8);
+  // Blade bearing: plastic or metal; damper length: the standard and the
+  // special length.
+  cmbLamLag.AddItem("txtLamLagN");
+  cmbLamLag.SetItemData(0, 0);
+  cmbLamLag.AddItem("txtLamLagM");
+  cmbLamLag.SetItemData(1, 1);
+  cmbLaenge.AddItem("180 mm");
+  cmbLaenge.SetItemData(0, 180);
+  cmbLaenge.AddItem("120 mm");
+  cmbLaenge.SetItemData(1, 120);
+  cmbAnbauart.AddItem("txtRahmenAn");
+  cmbAnbauart.AddItem("txtRahmenIn");
+
+  picRALfarbe.SetAutoRedraw(true);
+  picRALfarbe.SetBorderStyle(0);
+  imgCmbRAL.SetTabStop(true);
+  // The colour is chosen from the list or by typing its number: the
+  // typed keys search, they do not edit the colour's name.
+  imgCmbRAL.SetLocked(true);
+
+  // The wall page: the opening's boxes take digits only, the derived ones
+  // are read only.
+  for (ui::TextBox* t : {&txtGesVol, &txtWidth, &txtHeight}) {
+    t->SetMaxLength(6);
+    t->SetAlignment(ui::vbRightJustify);
+  }
+  for (ui::TextBox* t : {&txtBmErg, &txtHmErg, &txtWidthSymm, &txtHeightSymm, &txtWidthDeli, &txtHeightDeli,
+                         &txtGapWidth, &txtGapHeight, &txtSingleVol}) {
+    t->SetLocked(true);
+    t->SetTabStop(false);
+    t->SetAlignment(ui::vbRightJustify);
+  }
+  for (ui::Slider* s : {&sliNumB, &sliNumH}) {
+    s->SetMin(0);
+    s->SetMax(10);
+    s->SetSmallChange(1);
+    s->SetLargeChange(1);
+  }
+  sliLamSt.SetMin(10);
+  sliLamSt.SetMax(90);
+  sliLamSt.SetValue(10);
+  sliLamSt.SetSmallChange(5);
+  sliLamSt.SetLargeChange(10);
+  sliLamSt.SetTickFrequency(10);
+
+  // The dimensioning boxes with caption, unit and, for 0 to 6, the label
+  // that turns bold while the box holds a value.
+  for (int i = 0; i < kInputFieldCount; ++i) {
+    const double top = 480.0 + 405 * i;
+    lbText1.Add(i, {.container = &SSTab1, .page = 2, .left = 120, .top = top + 30, .width = 2040, .height = 255,
+                    .caption = kInputCaption[i]});
+    ui::TextBox& t = Text1.Add(i, {.container = &SSTab1, .page = 2, .left = 2220, .top = top,
+                                   .width = i == 8 ? 1500.0 : 840.0, .height = 285, .tabIndex = 200 + i});
+    t.SetMaxLength(kInputLength[i]);
+    t.SetAlignment(i == 8 ? ui::vbLeftJustify : ui::vbRightJustify);
+    lblEinh.Add(i, {.container = &SSTab1, .page = 2, .left = i == 8 ? 3780.0 : 3120.0, .top = top + 30,
+                    .width = 780, .height = 255, .caption = kInputUnit[i]});
+    if (i < 7)
+      lblErg.Add(i, {.container = &SSTab1, .page = 2, .left = 3960, .top = top + 30, .width = 1320, .height = 255})
+          .SetAlignment(ui::vbRightJustify);
+  }
+  txtTLT.SetMultiLine(true);
+  txtTLT.SetLocked(true);
+  txtTLT.SetTabStop(false);
+  txtTLT.SetBackColor(0xE1FFFF);
+
+  for (ui::FlexGrid* g : {&FGErgebnis, &FGPoslist}) {
+    g->SetRows(2);
+    g->SetFixedRows(2);
+    g->SetSelectionMode(ui::flexSelectionByRow);
+    g->SetRedraw(false);
+  }
+  FGErgebnis.SetCols(12);
+  FGErgebnis.SetFixedCols(1);
+  FGPoslist.SetCols(16);
+  FGPoslist.SetFixedCols(4);
+  FGSizes.SetRows(2);
+  FGSizes.SetCols(2);
+  cmdSplit.SetTabStop(false);
+  Picture1.SetAutoRedraw(true);
+  Picture1.SetBackColor(0xFFFFFF);
+  for (int i = 0; i < 2; ++i)
+    Picture2.Add(i, {.left = 0, .top = 0, .width = 1200, .height = 900, .visible = false}).SetAutoRedraw(true);
+
+  // The symbols Δp and L with the index WA (15 x 12 and 18 x 12 pixels).
+  for (int i = 0; i < 2; ++i) {
+    ui::PictureBox& p = Picture3.Add(i, {.container = &SSTab1, .page = 2, .left = 120.0 + 360 * i, .top = 6780,
+                                         .width = i == 0 ? 225.0 : 270.0, .height = 180, .visible = false});
+    p.SetBorderStyle(0);
+    p.SetPicture(i == 0 ? smallicons::Drawn(15, 12, [](gfx::Surface& s) { smallicons::Label(s, "Δp", ""); })
+                        : smallicons::Drawn(18, 12, [](gfx::Surface& s) { smallicons::Label(s, "L", "WA"); }));
+  }
+  Timer1.SetInterval(1000);
+  Timer1.SetEnabled(false);
+
+  for (ui::Control* c : Controls())
+    if (c->Kind() == ui::ControlKind::Label) static_cast<ui::Label*>(c)->SetBackStyle(0);
+
+  WireEvents();
+}
+
+void LVX_DIM::WireEvents() {
+  Text1.Change = [this](int Index) { Text1_Change(Index); };
+  Text1.GotFocus = [this](int Index) { Text1_GotFocus(Index); };
+  Text1.KeyDown = [this](int Index, int& KeyCode, int Shift) { Text1_KeyDown(Index, KeyCode, Shift); };
+  Text1.KeyPress = [this](int Index, int& KeyAscii) { Text1_KeyPress(Index, KeyAscii); };
+  Text1.LostFocus = [this](int Index) { Text1_LostFocus(Index); };
+  Text1.Validate = [this](int Index, bool& Cancel) { Text1_Validate(Index, Cancel); };
+  Timer1.Tick = [this] { Timer1_Timer(); };
+  txtTLT.Click = [this] { txtTLT_Click(); };
+
+  optDimGrp.Click = [this](int Index) { optDimGrp_Click(Index); };
+  SSTab1.Click = [this](int PreviousTab) { SSTab1_Click(PreviousTab); };
+  SSTab1.GotFocus = [this] { SSTab1_GotFocus(); };
+  SSTab2.Click = [this](int PreviousTab) { SSTab2_Click(PreviousTab); };
+  SSTab2.GotFocus = [this] { SSTab2_GotFocus(); };
+
+  cmbWSGTyp.Click = [this] { cmbWSGTyp_Click(); };
+  cmbWSGTyp.GotFocus = [this] { cmbWSGTyp_GotFocus(); };
+  cmbJALTyp.Click = [this] { cmbJALTyp_Click(); };
+  cmbJALTyp.GotFocus = [this] { cmbJALTyp_GotFocus(); };
+  cmbAntriebe.Click = [this] { cmbAntriebe_Click(); };
+  cmbAntriebe.GotFocus = [this] { cmbAntriebe_GotFocus(); };
+  cmbAntriebe.LostFocus = [this] { cmbAntriebe_LostFocus(); };
+  cmbLaenge.Click = [this] { cmbLaenge_Click(); };
+  cmbLamLag.Click = [this] { cmbLamLag_Click(); };
+  cmbLuRi.Click = [this] { cmbLuRi_Click(); };
+  cmbLuRi2.Click = [this] { cmbLuRi2_Click(); };
+  cmbDarst.Click = [this] { cmbDarst_Click(); };
+  chkEilli.Click = [this] { chkEilli_Click(); };
+  cmbAnbaut.Click = [this] { cmbAnbaut_Click(); };
+  cmbAnbau2.Change = [this] { cmbAnbau2_Change(); };
+  cmbAnbau2.Click = [this] { cmbAnbau2_Click(); };
+  chkGegenLam.Click = [this] { chkGegenLam_Click(); };
+  chkGestInnen.Click = [this] { chkGestInnen_Click(); };
+  chkInsSchG.Click = [this] { chkInsSchG_Click(); };
+  chkRahmenB.Click = [this] { chkRahmenB_Click(); };
+  chkLinksAntrieb.Click = [this] { chkLinksAntrieb_Click(); };
+  chkSoFarb.Click = [this] { chkSoFarb_Click(); };
+
+  imgCmbRAL.Click = [this] { imgCmbRAL_Click(); };
+  imgCmbRAL.Change = [this] { imgCmbRAL_Click(); };
+  imgCmbRAL.GotFocus = [this] { imgCmbRAL_GotFocus(); };
+  imgCmbRAL.LostFocus = [this] { imgCmbRAL_LostFocus(); };
+  imgCmbRAL.KeyPress = [this](int& KeyAscii) { imgCmbRAL_KeyPress(KeyAscii); };
+  picRALfarbe.Click = [this] { picRALfarbe_Click(); };
+
+  sliLamSt.Change = [this] { sliLamSt_Change(); };
+  sliLamSt.Scroll = [this] { sliLamSt_Change(); };
+  sliLamSt.Click = [this] { sliLamSt_Change(); };
+  sliNumB.Change = [this] { sliNumB_Click(); };
+  sliNumB.Click = [this] { sliNumB_Click(); };
+  sliNumB.Scroll = [this] { sliNumB_Scroll(); };
+  sliNumH.Change = [this] { sliNumH_Click(); };
+  sliNumH.Click = [this] { sliNumH_Click(); };
+  sliNumH.Scroll = [this] { sliNumH_Scroll(); };
+  cmbAnbauart.Change = [this] { cmbAnbauart_Click(); };
+  cmbAnbauart.Click = [this] { cmbAnbauart_Click(); };
+  txtWidth.Change = [this] { txtWidth_Change(); };
+  txtHeight.Change = [this] { txtHeight_Change(); };
+  txtGesVol.Change = [this] { txtGesVol_Change(); };
+  for (ui::TextBox* t : {&txtWidth, &txtHeight, &txtGesVol})
+    t->KeyPress = [this](int& KeyAscii) { WallBox_KeyPress(KeyAscii); };
+
+  cmdCALC.Click = [this] { cmdCALC_Click(); };
+  cmdCALC1.Click = [this] { cmdCALC1_Click(); };
+  cmdGoOn.Click = [this] { cmdGoOn_Click(); };
+  cmdGoOn2.Click = [this] { cmdGoOn2_Click(); };
+  cmdRstPg1.Click = [this] { cmdRstPg1_Click(); };
+  cmdRstPg2.Click = [this] { cmdRstPg2_Click(); };
+  cmdRstPg3.Click = [this] { cmdRstPg3_Click(); };
+  cmdToPos.Click = [this] { cmdToPos_Click(); };
+  FGErgebnis.SelChange = [this] { FGErgebnis_SelChange(); };
+  FGErgebnis.Compare = [this](int Row1, int Row2, int& Cmp) { FGErgebnis_Compare(Row1, Row2, Cmp); };
+  FGErgebnis.MouseDown = [this](int Button, int Shift, double X, double Y) { FGErgebnis_MouseDown(Button, Shift, X, Y); };
+  FGErgebnis.KeyDown = [this](int& KeyCode, int Shift) { FGErgebnis_KeyDown(KeyCode, Shift); };
+  FGErgebnis.GotFocus = [this] { FGErgebnis_GotFocus(); };
+  FGErgebnis.LostFocus = [this] { FGErgebnis_LostFocus(); };
+  FGSizes.EnterCell = [this] { FGSizes_EnterCell(); };
+  FGSizes.LeaveCell = [this] { FGSizes_LeaveCell(); };
+  FGSizes.SelChange = [this] { FGSizes_SelChange(); };
+  FGSizes.GotFocus = [this] { FGSizes_GotFocus(); };
+  FGSizes.LostFocus = [this] { FGSizes_LostFocus(); };
+  FGSizes.KeyDown = [this](int& KeyCode, int Shift) { FGSizes_KeyDown(KeyCode, Shift); };
+  FGSizes.MouseDown = [this](int Button, int Shift, double X, double Y) { FGSizes_MouseDown(Button, Shift, X, Y); };
+  cmdSplit.MouseDown = [this](int Button, int Shift, double X, double Y) { cmdSplit_MouseDown(Button, Shift, X, Y); };
+  cmdSplit.MouseMove = [this](int Button, int Shift, double X, double Y) { cmdSplit_MouseMove(Button, Shift, X, Y); };
+  cmdSplit.MouseUp = [this](int Button, int Shift, double X, double Y) { cmdSplit_MouseUp(Button, Shift, X, Y); };
+  cmdSplit.KeyDown = [this](int& KeyCode, int Shift) { cmdSplit_KeyDown(KeyCode, Shift); };
+  FGPoslist.SelChange = [this] { FGPoslist_SelChange(); };
+  FGPoslist.Compare = [this](int Row1, int Row2, int& Cmp) { FGPoslist_Compare(Row1, Row2, Cmp); };
+
+  mnuQuit.Click = [this] { ui::Unload(*this); };
+  mnuToPos.Click = [this] { cmdToPos_Click(); };
+  mnuDelIn.Click = [this] { cmdRstPg1_Click(); };
+  mnuKat.Click = [this](int Index) {
+    ZeigeKatalog(HandbookFile(static_cast<std::int32_t>(vb::Val(mnuKat[Index].Tag()))));
+  };
+  mnuZul.Click = [this](int Index) {
+    ZeigeKatalog(ApprovalFile(static_cast<std::int32_t>(vb::Val(mnuZul[Index].Tag()))));
+  };
+  mnuHyList.Click = [this](int Index) { ZeigeKatalog(mnuHyList[Index].Tag()); };
+  mnuCSVExport.Click = [this] { mnuCSVExport_Click(); };
+  mnuOptions.Click = [this] { ShowLimitsDialog(); };
+  mnuSort.Click = [this] { mnuSort_Click(); };
+  mnuLGND.Click = [this] { mnuLGND_Click(); };
+  mnuVTMT.Click = [this] { WhatsThisMode(); };
+  mnuwww.Click = [this] { OpenLink("urlhttp"); };
+  mnuOnlDocs.Click = [this] { OpenLink("urldocs"); };
+  mnuInhalt.Click = [] { HelpContents(); };
+  mnuIndex.Click = [] { HelpIndex(); };
+  mnuAbout.Click = [this] { mnuAbout_Click(); };
+}
+
+// ---- Load ---------------------------------------------------------------------
+
+void LVX_DIM::Form_Load() {
+  SetIcon(smallicons::ProgramIconBeside());
+  // The swatches of the colour list, painted one by one on the swatch box.
+  imgListRAL.SetImageWidth(std::floor(picRALfarbe.ScaleWidth()));
+  imgListRAL.SetImageHeight(std::floor(picRALfarbe.ScaleHeight()));
+  LoadRalTable();
+  for (int i = 0; i < 188; ++i) {
+    ShowRalColour(picRALfarbe.Surface(), i);
+    imgListRAL.Add(i + 1, "RAL" + std::to_string(i), picRALfarbe.Image());
+  }
+  imgCmbRAL.SetImageList(&imgListRAL);
+  for (int i = 0; i < 188; ++i) {
+    const RalColour& c = RalTable[static_cast<size_t>(i)];
+    ui::ComboItem& item = imgCmbRAL.AddItem(i + 1, "RAL" + vb::Format(c.Number, "0000"), c.Name, i + 1);
+    item.SetTag(vb::CStr(static_cast<std::int64_t>(c.Number)));
+  }
+  LoadStrokeFont();
+
+  FGErgebnis.SetFormatString(kResultFormat);
+  FGPoslist.SetFormatString(kPositionFormat);
+  for (int i = 0; i < kInputFieldCount; ++i) Text1[i].SetToolTipText("tlt" + vb::Mid(kInputTips, 2 * i + 1, 2));
+
+  TranslateFormMenu(hWnd());
+  translating_ = true;
+  TranslateForm(*this);
+  translating_ = false;
+  SSTab1.SetTab(0);
+
+  const std::string unit = PriceUnit();
+  FGErgebnis.SetTextMatrix(0, 11, vb::Replace(FGErgebnis.TextMatrix(0, 11), "%s", unit));
+  FGPoslist.SetTextMatrix(0, 12, FGErgebnis.TextMatrix(0, 11));
+  FGPoslist.SetTextMatrix(0, 13, vb::Replace(FGPoslist.TextMatrix(0, 13), "%s", unit));
+
+  FGPoslist.SetColWidth(14, 0);
+  FGPoslist.SetColWidth(15, 0);
+  FGPoslist.SetRow(0);
+  LeereGrid(FGPoslist);
+  ClearInputs();
+  SpaltenWahl();
+  LoadColours();
+
+  ShowProjectAndLoadPositions(*this, FGPoslist);
+
+  // Document menus: hygiene documents by prefix, then the handbooks,
+  // approvals and hygiene certificates of the listed types.
+  std::string prefixes = LngText("txtHyFiles");
+  while (!prefixes.empty()) {
+    const std::string prefix = SplitFirst(prefixes, "\\");
+    if (prefix.empty()) continue;
+    const std::string file = FindCatalogFile(prefix);
+    if (file.empty() || vb::InStr(file, "*") > 0) continue;
+    ui::Menu& item = mnuHyList.Load(mnuHyList.UBound() + 1);
+    item.SetCaption(vb::Replace(prefix, "_", " "));
+    item.SetTag(file);
+    item.SetVisible(true);
+  }
+  for (std::int32_t j = 0; j <= 9; ++j) {
+    for (std::int32_t i = 0; i <= 9; ++i) {
+      if (TypeIndex(j) != i) continue;
+      if (!HandbookFile(i).empty()) {
+        ui::Menu& item = mnuKat.Load(mnuKat.UBound() + 1);
+        item.SetCaption(TypeName(i));
+        item.SetTag(std::to_string(i));
+        item.SetVisible(true);
+        if (!ApprovalFile(i).empty()) {
+          ui::Menu& zul = mnuZul.Load(mnuZul.UBound() + 1);
+          zul.SetCaption(ApprovalNumber(i) + "\t(" + TypeName(i) + ")");
+          zul.SetTag(std::to_string(i));
+          zul.SetVisible(true);
+        }
+      }
+      const std::string hygiene = HygieneFile(i);
+      if (!hygiene.empty()) {
+        ui::Menu& item = mnuHyList.Load(mnuHyList.UBound() + 1);
+        item.SetCaption(TypeName(i));
+        item.SetTag(hygiene);
+        item.SetVisible(true);
+      }
+    }
+  }
+  mnuZulassung.SetVisible(false);
+  mnuHygiene.SetVisible(false);
+  if (mnuKat.Count() < 2) {
+    mnuKatalog.SetVisible(false);
+  } else {
+    mnuKat[0].SetVisible(false);
+  }
+  mnuSep2.SetVisible(mnuKat.Count() >= 2);
+  mnuZulassung.SetCaption(LngText("mnuZulassung"));
+
+  cmdSplit.SetTag(vb::CStr(static_cast<std::int64_t>(cmdSplit.Top())));
+  cmbDarst.SetListIndex(0);
+  gInputsChanged = true;
+  SortSettings.SortKey[0] = 3;
+  SortSettings.SortKey[1] = 2;
+  SortSettings.SortKey[2] = 11;
+
+  Picture1.SetVisible(false);
+  FGErgebnis.SetTextMatrix(0, 6, vb::Space(4));
+  FGErgebnis.SetCellPictureAt(0, 6, Picture3[0].Picture(), ui::flexAlignCenterCenter);
+  FGErgebnis.SetTextMatrix(0, 7, vb::Space(4));
+  FGErgebnis.SetCellPictureAt(0, 7, Picture3[1].Picture(), ui::flexAlignCenterCenter);
+  FGErgebnis.SetRow(1);
+
+  for (int c = 0; c < FGPoslist.Cols(); ++c) FGPoslist.SetTextMatrix(1, c, FGPoslist.TextMatrix(0, c));
+  FGPoslist.SetTextMatrix(0, 7, vb::Space(4));
+  FGPoslist.SetCellPictureAt(0, 7, Picture3[0].Picture(), ui::flexAlignCenterCenter);
+  FGPoslist.SetTextMatrix(0, 8, vb::Space(4));
+  FGPoslist.SetCellPictureAt(0, 8, Picture3[1].Picture(), ui::flexAlignCenterCenter);
+  FGPoslist.SetRow(1);
+
+  FGErgebnis.SetRedraw(true);
+  FGPoslist.SetRedraw(true);
+  SetVisible(true);
+  Timer1.SetEnabled(true);
+
+  LouvreSelection.BladeAngle = sliLamSt.Value();
+  cmbAnbauart.SetListIndex(0);
+  // A click comes only with a change: a button that is already set gets
+  // its group change run here.
+  if (optDimGrp[0].Value())
+    optDimGrp_Click(0);
+  else
+    optDimGrp[0].SetValue(true);
+  SetListItemValue(cmbLaenge, 180);
+}
+
+void LVX_DIM::Form_Activate() {
+  if (imgCmbRAL.SelectedItem() || imgCmbRAL.ItemCount() == 0) return;
+  imgCmbRAL.SetSelectedIndex(1);
+  picRALfarbe.SetBackColor(RalTable[0].Colour);
+}
+
+// ---- Layout -------------------------------------------------------------------
+
+void LVX_DIM::Form_Resize() {
+  if (resizeBusy_ || WindowState() == ui::vbMinimized) return;
+  resizeBusy_ = true;
+  KeepMinimumWindowSize(*this, kMinWidth, 6315);
+
+  lblStatus.SetTop(ScaleHeight() - lblStatus.Height());
+  lblStatus.SetWidth(ScaleWidth());
+  SSTab2.SetHeight(std::floor(lblStatus.Top()));
+  const double W = std::floor(ScaleWidth() - SSTab2.Left());
+  if (W > 0) SSTab2.SetWidth(W);
+
+  if (SSTab2.Height() - cmdToPos.Height() - 480 < FGErgebnis.Top()) {
+    const double half = std::trunc(SSTab2.Height() / 2);
+    Picture1.SetHeight(half);
+    FGSizes.SetHeight(half);
+    cmdSplit.SetTop(Picture1.Top() + Picture1.Height());
+    FGErgebnis.SetTop(cmdSplit.Top() + cmdSplit.Height());
+  }
+  const double buttonsTop = SSTab2.Height() - cmdToPos.Height() - 90;
+  for (ui::CommandButton* b : {&cmdToPos, &cmdPrint, &cmdpripos, &cmddelpos, &cmdText}) b->SetTop(buttonsTop);
+
+  if (W >= 121) {
+    cmdSplit.SetWidth(W - 120);
+    Picture1.SetWidth(W - 120);
+    FGSizes.SetWidth(W - 120);
+    if (FGSizes.Visible()) FitGridColumns(FGSizes);
+  }
+
+  const double rowHeight = FGErgebnis.RowHeight(0);
+  double h = std::floor(cmdToPos.Top() - 390);
+  if (rowHeight > 0) h -= std::fmod(h, rowHeight);
+  const double w = SSTab2.Width() - 120;
+  if (h > 0 && w > 0) {
+    FGPoslist.SetRedraw(false);
+    FGPoslist.SetHeight(h);
+    FGPoslist.SetWidth(w);
+    FitGridColumns(FGPoslist);
+    FGPoslist.SetRedraw(true);
+  }
+
+  FitResultGridSize(FGErgebnis, cmdToPos.Top() - FGErgebnis.Top() - 15, SSTab2.Width() - 120, rowHeight,
+                    FGErgebnis.FixedCols() + 1);
+  PaintTypePictures();
+  resizeBusy_ = false;
+}
+
+// ---- Unload -------------------------------------------------------------------
+
+void LVX_DIM::Form_Unload(int& Cancel) {
+  (void)Cancel;
+  EinstellungenSpeichern();
+  HelpClose();
+  if (frmSort* f = ui::LoadedDefault<frmSort>()) ui::Unload(*f);
+  // Only the copy the start-up made: a help file whose path merely holds
+  // the temporary folder's name is the installed one.
+  DeleteHelpTempCopy();
+}
+
+}  // namespace lvx

@@ -1,0 +1,69 @@
+#include "louvre/window/LvxProgram.h"
+
+#include "foundation/LvxShared.h"
+#include "foundation/ProgramContext.h"
+#include "louvre/model/PriceList.h"
+#include "louvre/program/LvxStart.h"
+#include "louvre/window/LVX_DIM.h"
+#include "platform/controls.h"
+#include "platform/forms.h"
+
+namespace lvx {
+
+bool gInputsChanged = false;
+std::int32_t gLastInputIndex = 0;
+
+namespace {
+
+// The store window comes with the position store. Until then the list
+// load finds its boxes as a store window not yet shown has them: empty.
+class StoreWindowStandIn : public ui::Form {
+ public:
+  StoreWindowStandIn() : Form("TOPOSLIS", {.width = 4800, .height = 2400, .caption = "TOPOSLIS"}) {}
+  ui::TextBox txtPos{this, "txtPos", {.left = 120, .top = 120, .width = 1500, .height = 285}};
+  ui::TextBox txtANZ{this, "txtANZ", {.left = 120, .top = 480, .width = 1500, .height = 285}};
+};
+
+class LvxWindows : public ProgramWindows {
+ public:
+  ui::Form& MainWindow() override { return ui::Default<LVX_DIM>(); }
+  ui::FlexGrid& PositionGrid() override { return ui::Default<LVX_DIM>().FGPoslist; }
+  ui::TextBox& PositionField() override { return ui::Default<LVX_DIM>().Text1[kPositionField]; }
+  void PositionGridSelChange() override { ui::Default<LVX_DIM>().FGPoslist_SelChange(); }
+  void LeereGrid(ui::FlexGrid& grid) override { ui::Default<LVX_DIM>().LeereGrid(grid); }
+  double TextWidth(std::string_view text) override { return ui::Default<LVX_DIM>().TextWidth(text); }
+  const gfx::Picture& ProgramIcon() override { return ui::Default<LVX_DIM>().Icon(); }
+  ui::Form& StoreWindow() override { return store_; }
+  ui::TextBox& StorePositionBox() override { return store_.txtPos; }
+  ui::TextBox& StoreQuantityBox() override { return store_.txtANZ; }
+  std::string PriceUnit() override { return lvx::PriceUnit(); }
+
+ private:
+  StoreWindowStandIn store_;
+};
+
+}  // namespace
+
+ui::Form* LoadedMainWindow() { return ui::LoadedDefault<LVX_DIM>(); }
+
+void InstallLouvreWindows() {
+  InstallLouvreProgram();
+  static LvxWindows windows;
+  SetProgramWindows(&windows);
+  SetMainWindowOpener([] { ui::Default<LVX_DIM>().SetFocus(); });
+}
+
+int LvxMain(const std::string& arguments, bool startedAsServer) {
+  return Main(arguments, startedAsServer,
+              {.StartProgram = [] { return StartProgram() ? 0 : 1; },
+               .SetPriceFile = [](const std::string& path) { SetPriceFile(path); },
+               .UpdatePrices = [] { return UpdatePrices(); },
+               .Name = "LVXDIM"});
+}
+
+void UninstallLouvreWindows() {
+  SetMainWindowOpener({});
+  SetProgramWindows(nullptr);
+}
+
+}  // namespace lvx
