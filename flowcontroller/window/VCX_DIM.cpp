@@ -7,6 +7,7 @@
 #include "flowcontroller/model/ControllerTypes.h"
 #include "flowcontroller/model/PriceList.h"
 #include "flowcontroller/model/SETTINGS.h"
+#include "flowcontroller/window/TOPOSLIS.h"
 #include "flowcontroller/window/VCX_Markup.h"
 #include "flowcontroller/window/VCX_SizeMatrix.h"
 #include "flowcontroller/window/VcxProgram.h"
@@ -375,6 +376,7 @@ void VCX_DIM::Form_Unload(int& Cancel) {
   HelpClose();
   if (frmSort* f = ui::LoadedDefault<frmSort>()) ui::Unload(*f);
   if (frmLGND* f = ui::LoadedDefault<frmLGND>()) ui::Unload(*f);
+  if (TOPOSLIS* f = ui::LoadedDefault<TOPOSLIS>()) ui::Unload(*f);
   // Only the copy the start-up made: a help file whose path merely holds
   // the temporary folder's name is the installed one.
   DeleteHelpTempCopy();

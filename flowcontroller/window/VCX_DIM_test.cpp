@@ -3,6 +3,8 @@
 // selection lists, the request boxes, the result grid, the layout and the
 // project file watch.
 #include "flowcontroller/window/VCX_DIM.h"
+#include "flowcontroller/window/TOPOSLIS.h"
+#include "foundation/frmSort.h"
 
 #include <gtest/gtest.h>
 
@@ -409,6 +411,15 @@ bool LooksLikeKey(const std::string& s) {
   for (char c : s)
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
   return true;
+}
+
+TEST_F(VcxWindowTest, TheUnloadClosesTheAuxiliaryWindows) {
+  VCX_DIM& w = Start();
+  ui::Default<frmSort>();
+  ui::Default<vcx::TOPOSLIS>();
+  ui::Unload(w);
+  EXPECT_EQ(ui::LoadedDefault<frmSort>(), nullptr);
+  EXPECT_EQ(ui::LoadedDefault<vcx::TOPOSLIS>(), nullptr);
 }
 
 TEST_F(VcxWindowTest, EveryKeyTheWindowLooksUpHasAText) {
