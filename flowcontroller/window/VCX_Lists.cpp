@@ -327,6 +327,7 @@ void VCX_DIM::cmbSNX_Click() {
   FGErgebnis.SetRow(row);
   FitGridColumns(FGErgebnis);
   Text1_Change(0);
+  OctaveWindowSilencer(kind != 0);
 }
 
 void VCX_DIM::cmbDarst_Click() {
