@@ -1,0 +1,344 @@
+// The prints of the flow controller window read back from the printer's
+// recording as text at character columns: the data sheet of a result row
+// (filled by hand with the model's values, not by a calculation) and the
+// position list of a project with positions of several programs; and both
+// prints of the demonstration project as a PDF reader reads them.
+#include "flowcontroller/window/VCX_Print.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "flowcontroller/model/ControllerSound.h"
+#include "flowcontroller/model/ControllerState.h"
+#include "flowcontroller/model/ControllerTypes.h"
+#include "flowcontroller/model/FactorySettings.h"
+#include "flowcontroller/model/LevelArithmetic.h"
+#include "flowcontroller/model/PriceList.h"
+#include "flowcontroller/model/SizeData.h"
+#include "flowcontroller/model/VCX_START.h"
+#include "flowcontroller/window/VCX_DIM.h"
+#include "flowcontroller/window/VcxProgram.h"
+#include "foundation/ListPrint.h"
+#include "foundation/ListPrint_testutil.h"
+#include "foundation/ProgramContext.h"
+#include "foundation/SPRACHEN.h"
+#include "foundation/SharedHelpers.h"
+#include "foundation/modIniIO.h"
+#include "foundation/program_testutil.h"
+#include "platform/forms_input.h"
+#include "platform/printer.h"
+#include "platform/scripted_frontend.h"
+#include "platform/vbconvert.h"
+#include "platform/vbdate.h"
+#include "platform/vbformat.h"
+#include "platform/vbstring.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using vcx::VCX_DIM;
+
+ui::ScriptedFrontEnd& Script() { return ui::TestFrontEnd(); }
+
+const char* kVtmLanguage = "[de]\r\nNETTO=Nettopreise\r\n";
+const std::string M8(8, ' ');
+
+std::string Right(int n, const std::string& s) { return vb::Right(vb::Space(n) + s, n); }
+
+const std::string* LineWith(const std::vector<std::string>& lines, const std::string& part) {
+  for (const std::string& l : lines)
+    if (l.find(part) != std::string::npos) return &l;
+  return nullptr;
+}
+
+int LineChars(double fontSize, int margin) {
+  gfx::Printer& p = gfx::CurrentPrinter();
+  p.SetFontName("Courier New");
+  p.SetFontSize(fontSize);
+  return vb::CInt(p.ScaleWidth() / p.TextWidth("W") - 1 - margin);
+}
+
+class VcxPrintTest : public ProgramFolderTest, protected listprinttest::PrintRecording {
+ protected:
+  VcxPrintTest() : ProgramFolderTest("VCXDIM", "vcxprint") {}
+  void SetUp() override {
+    SetUpProgramFolder({SUITE_DATA_DIR "/VCXDIM.LNG", TESTDATA_DIR "/../../model/testdata/REPRICE.DAT"});
+    dir.Write("VTM_DIM.LNG", kVtmLanguage);
+    vcx::ResetControllerState();
+    vcx::InstallFlowControllerProgram();
+    StartRecording(dir.Mkdir("pdf"));
+    vcx::print::SetJobObserverForTesting(JobKeeper());
+  }
+  void TearDown() override {
+    for (const auto& p : Script().Problems()) ADD_FAILURE() << p;
+    Script().Reset();
+    vcx::print::SetJobObserverForTesting({});
+    vcx::print::SetSheetPositionSource({});
+    StopRecording();
+    if (VCX_DIM* w = ui::LoadedDefault<VCX_DIM>()) ui::Unload(*w);
+    vcx::SetMainWindowOpener({});
+    vcx::SetMainWindowProvider({});
+    vcx::ResetControllerState();
+    SetLanguage("", "");
+    TearDownProgramFolder();
+  }
+  VCX_DIM& Start(const std::string& projectText) {
+    dir.Write("PROJEKT.VYD", projectText);
+    if (vcx::Main("-vy " + project) != 0) throw std::runtime_error("start failed");
+    VCX_DIM* w = ui::LoadedDefault<VCX_DIM>();
+    if (!w) throw std::runtime_error("no main window");
+    return *w;
+  }
+  static void ChooseType(VCX_DIM& w, std::int32_t type) {
+    for (int g = 0; g < w.cmbGruppe.ListCount(); ++g) {
+      if (w.cmbGruppe.ListIndex() != g) w.cmbGruppe.SetListIndex(g);
+      for (int i = 0; i < w.cmbTypen.ListCount(); ++i)
+        if (w.TypeListMap[static_cast<size_t>(i)] == type) {
+          if (w.cmbTypen.ListIndex() != i) ui::user::SelectItem(w.cmbTypen, i);
+          return;
+        }
+    }
+    FAIL() << "type " << type << " not listed";
+  }
+  // A result row of XN2 300 x 150 (matrix cell 1, 1) at 5 m/s and 100 Pa,
+  // selected, with the result labels as a calculation shows them.
+  VCX_DIM& Row(const std::string& projectText, const std::string& inDuct = "35.0",
+               const std::string& radiated = "", std::int32_t silencer = 0) {
+    VCX_DIM& w = Start(projectText);
+    ChooseType(w, vcx::kXN2);
+    for (int i = 0; i < w.cmbSNX.ListCount(); ++i)
+      if (w.cmbSNX.ItemData(i) == silencer) ui::user::SelectItem(w.cmbSNX, i);
+    vcx::SelectSize(vcx::kXN2, 1, 1, silencer);
+    w.UpperLimit = {.V = 1e9, .dP = 1e9, .va = 1e9, .Lw = 1e9, .Lx = 1e9};
+    w.Request = {};
+    w.Evaluated = {.V = 2000, .dP = 100, .va = 5, .Lw = 35, .Lx = 30, .L = 310};
+    w.AddErgebnisZeile();
+    const std::string labels[7] = {"2000", "100.0", "5.0", inDuct, radiated, std::to_string(vcx::ControllerSizeData.B),
+                                   std::to_string(vcx::ControllerSizeData.H)};
+    for (int i = 0; i < 7; ++i) w.lblErg[i].SetCaption(labels[i]);
+    w.FGErgebnis.SetRow(2);
+    return w;
+  }
+  std::vector<std::string> SheetLines() {
+    if (jobs.size() != 1 || jobs[0].empty()) return {};
+    const gfx::PrintedPage& page = jobs[0][0];
+    return Lines(page, Cell(page, 10));
+  }
+};
+
+const char* kAbout =
+    "[ABOUT]\r\nVersion=V1.1\r\nPRFILE=REPRICE.DAT\r\nPRO-NR=P-17\r\nPRO-NAME=Rathaus\r\nLV-NR=4\r\nLV-NAME=Klima\r\n"
+    "KUNDE-NR=K-9\r\nKUNDE0=Firma Muster\r\nKUNDE1=Hauptstr. 1\r\nKUNDE2=70000 Stadt\r\nTELFAX=0711 123\r\n"
+    "CLERC=Frau B\r\nSortTyp=GAEB\r\nINCPOS=1\r\n";
+
+// ---- Data sheet -----------------------------------------------------------------------
+
+TEST_F(VcxPrintTest, SheetHeadDateCustomerPhoneAndTheValueLines) {
+  VCX_DIM& w = Row(kAbout);
+  ui::user::ClickTab(w.SSTab2, 0);
+  ui::user::Click(w.cmdPrint);
+  ASSERT_EQ(jobs.size(), 1u);
+  ASSERT_EQ(jobs[0].size(), 1u) << "one page";
+  const gfx::PrintedPage& page = jobs[0][0];
+  EXPECT_LT(page.paperWidth, page.paperHeight) << "portrait";
+  const std::vector<std::string> lines = SheetLines();
+  const int W = LineChars(10, 8);
+  ASSERT_GE(lines.size(), 2u);
+  const std::string date = "05. März 2026";
+  EXPECT_EQ(lines[0], vb::Space(W - vb::Len(date)) + date) << "the date ends in column W";
+
+  EXPECT_NE(LineWith(lines, M8 + " Projekt:" + Right(20, "P-17") + " Rathaus"), nullptr);
+  EXPECT_NE(LineWith(lines, M8 + "      LV:" + Right(20, "4") + " Klima"), nullptr);
+  // The customer's first line behind the label, the others under it.
+  const int customer = printtest::IndexOfLineStarting(lines, M8 + "   Kunde:");
+  ASSERT_GE(customer, 0);
+  EXPECT_EQ(lines[customer], M8 + "   Kunde:" + Right(20, "K-9") + " Firma Muster");
+  EXPECT_EQ(lines[customer + 1], M8 + vb::Space(30) + "Hauptstr. 1");
+  EXPECT_EQ(lines[customer + 2], M8 + vb::Space(30) + "70000 Stadt");
+  // The phone text straight behind its label of nine characters.
+  EXPECT_EQ(lines[customer + 3], M8 + "Telefon: 0711 123");
+  EXPECT_EQ(lines[customer + 4], M8 + "Bearbeiter: Frau B");
+
+  EXPECT_NE(LineWith(lines, M8 + LngTextPadded("shoTyp", 25) + ": XN2"), nullptr);
+  EXPECT_NE(LineWith(lines, M8 + LngTextPadded("lblBm", 25) + ":" + Right(7, "300") + " mm"), nullptr);
+  EXPECT_NE(LineWith(lines, M8 + LngTextPadded("sorHm", 25) + ":" + Right(7, "150") + " mm"), nullptr);
+  EXPECT_NE(LineWith(lines, M8 + LngTextPadded("sorLm", 25) + ":" + Right(7, "310") + " mm"), nullptr);
+  EXPECT_NE(LineWith(lines, M8 + LngTextPadded("sorVol", 25) + ":   2000 m³/h"), nullptr);
+  EXPECT_NE(LineWith(lines, M8 + LngTextPadded("sordP", 25) + ":  100.0 Pa"), nullptr);
+  EXPECT_NE(LineWith(lines, M8 + LngTextPadded("sorva", 25) + ":    5.0 m/s"), nullptr);
+  EXPECT_NE(LineWith(lines, M8 + LngTextPadded("prnAntriebe", 25) + ": "), nullptr);
+
+  // The in-duct block: its total and its two octave lines.
+  vcx::OctaveLevels p{};
+  vcx::SpectrumController(5, 100, 1.204, p);
+  const std::string sum = M8 + "  " + LngTextPadded("sorLw", 23) + ":" + Right(5, FmtDec1(vcx::TotalLevelA(p))) + " dB(A)";
+  const int total = printtest::IndexOfLineStarting(lines, sum);
+  ASSERT_GE(total, 0) << sum;
+  EXPECT_EQ(lines[total + 1], M8 + "  Oktavmittenfrequenz    :   63  125  250  500 1000 2000 4000 8000 [Hz]");
+  EXPECT_EQ(vb::Left(lines[total + 2], 34), M8 + "  Schallleistungspegel   :");
+
+  // Price, price mode, the foot; no stored position: no number, no path.
+  const std::string price = w.FGErgebnis.TextMatrix(2, 14);
+  ASSERT_FALSE(price.empty());
+  EXPECT_NE(LineWith(lines, M8 + "Preis nach " + vcx::PriceTitle() + ": " + price + " " + vcx::PriceUnit()), nullptr);
+  EXPECT_NE(LineWith(lines, M8 + "Nettopreise"), nullptr);
+  EXPECT_EQ(LineWith(lines, LngText("shoPOS")), nullptr);
+  EXPECT_EQ(LineWith(lines, "PROJEKT.VYD"), nullptr);
+  EXPECT_EQ(LineWith(lines, LngText("fraSettings")), nullptr);
+  const gfx::DrawOp* foot = FindText(page, vcx::kSheetFooter);
+  ASSERT_NE(foot, nullptr);
+  EXPECT_EQ(foot->font.size, 8);
+  EXPECT_NEAR(foot->dx1, 0, 1);
+  const gfx::DrawOp* see = FindText(page, "Technische Daten siehe Katalog");
+  ASSERT_NE(see, nullptr);
+  EXPECT_NEAR(see->dx2, gfx::CurrentPrinter().ScaleWidth(), 5);
+  EXPECT_NEAR(see->dy1, foot->dy1, 1);
+
+  EXPECT_EQ(Pdfs().size(), 1u);
+  EXPECT_NE(w.lblStatus.Caption().find("Gedruckt als PDF: "), std::string::npos);
+  EXPECT_TRUE(w.cmdPrint.Enabled());
+  EXPECT_EQ(w.MousePointer(), 1);
+}
+
+TEST_F(VcxPrintTest, OctaveLinesMarkLevelsBelow20OnlyWhereAsked) {
+  Row(kAbout);
+  gfx::Printer& p = gfx::CurrentPrinter();
+  p.SetFontName("Courier New");
+  p.SetFontSize(10);
+  VCX_DIM& w = *ui::LoadedDefault<VCX_DIM>();
+  const vcx::OctaveLevels levels = {19.9, 20.0, 5.25, 100.04, 33, 0, 19.94, 120};
+  w.DruckeOktavZeilen(levels, true);
+  w.DruckeOktavZeilen(levels, false);
+  w.DruckeSummenpegel("sorLx", 19.9);
+  w.DruckeSummenpegel("sorLx", 20.0);
+  const gfx::PrintedPage page = p.CurrentPage();
+  p.KillDoc();
+  const std::vector<std::string> lines = Lines(page, Cell(page, 10));
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0], M8 + "  Oktavmittenfrequenz    :   63  125  250  500 1000 2000 4000 8000 [Hz]");
+  EXPECT_EQ(lines[1], M8 + "  Schallleistungspegel   :  <20 20.0  <20100.0 33.0  <20  <20120.0 [dB]");
+  EXPECT_EQ(lines[3], M8 + "  Schallleistungspegel   : 19.9 20.0  5.3100.0 33.0  0.0 19.9120.0 [dB]");
+  EXPECT_EQ(lines[4], M8 + "  Schallleistung abgestra:  <20 dB(A)");
+  EXPECT_EQ(lines[5], M8 + "  Schallleistung abgestra: 20.0 dB(A)");
+}
+
+TEST_F(VcxPrintTest, InDuctSoundBelow20PrintsTheLevelLineAndTheNoteInsteadOfTheOctaves) {
+  VCX_DIM& w = Row(kAbout, "<20");
+  w.cmdPrint_Click();
+  const std::vector<std::string> lines = SheetLines();
+  ASSERT_FALSE(lines.empty());
+  const int total = printtest::IndexOfLineStarting(lines, M8 + "  " + LngTextPadded("sorLw", 23) + ":");
+  ASSERT_GE(total, 0);
+  EXPECT_EQ(lines[total + 1], M8 + "Oktavpegel unter 20 dB, nicht ausgewiesen");
+  EXPECT_EQ(LineWith(lines, "Oktavmittenfrequenz"), nullptr);
+}
+
+TEST_F(VcxPrintTest, TheRadiatedBlockFollowsItsLabelAndTheInsulationShell) {
+  VCX_DIM& w = Row(kAbout, "35.0", "28.0");
+  vcx::InsulationShell = -1;
+  w.cmdPrint_Click();
+  vcx::InsulationShell = 0;
+  const std::vector<std::string> lines = SheetLines();
+  const std::string head = M8 + "  " + LngTextPadded("sorLx", 23) + ": 28.0 dB(A) (" +
+                           vb::Replace(w.chkDaemmSch.Caption(), "&", "") + ")";
+  const int at = printtest::IndexOfLineStarting(lines, head);
+  ASSERT_GE(at, 0) << head;
+  EXPECT_EQ(lines[at - 1], "") << "a line holding only the margin before it";
+  EXPECT_EQ(lines[at + 1], M8 + "  Oktavmittenfrequenz    :   63  125  250  500 1000 2000 4000 8000 [Hz]");
+}
+
+TEST_F(VcxPrintTest, ACombinedSilencerSplitsThePressureDropAndAddsItsBlocks) {
+  VCX_DIM& w = Row(kAbout, "35.0", "", vcx::kQLMV);
+  ASSERT_EQ(w.cmbSNX.ItemData(w.cmbSNX.ListIndex()), vcx::kQLMV);
+  w.cmdPrint_Click();
+  const std::vector<std::string> lines = SheetLines();
+  ASSERT_FALSE(lines.empty());
+  const std::string silencer = "Kulissenschalldämpfer QLM-V";
+  EXPECT_NE(LineWith(lines, M8 + vb::Space(27) + "mit angebautem " + silencer), nullptr);
+  EXPECT_NE(LineWith(lines, M8 + "Länge (XN2)              :    310 mm"), nullptr);
+  EXPECT_NE(LineWith(lines, M8 + "Länge (Kulissenschalldämp:" + Right(7, std::to_string(vcx::SilencerLength())) + " mm"),
+            nullptr);
+  const std::string drop = M8 + LngTextPadded("sordP", 25) + ":  100.0 Pa = " + w.FGErgebnis.TextMatrix(2, 7) +
+                           " Pa(XN2) + " + w.FGErgebnis.TextMatrix(2, 8) + " Pa(" + silencer + ")";
+  EXPECT_NE(LineWith(lines, drop), nullptr) << drop;
+  const int loss = printtest::IndexOfLineStarting(lines, M8 + "  Einfügungsdämpfung");
+  ASSERT_GE(loss, 2);
+  EXPECT_EQ(lines[loss - 1], M8 + silencer + ":");
+  // The insertion loss: small values as numbers.
+  EXPECT_EQ(lines[loss + 2].find("<20"), std::string::npos) << lines[loss + 2];
+  EXPECT_NE(LineWith(lines, M8 + "XN2:"), nullptr);
+  const int both = printtest::IndexOfLineStarting(lines, M8 + "XN2 & " + silencer + ":");
+  ASSERT_GE(both, 0);
+  EXPECT_EQ(lines[both + 4], M8 + vb::String(71, '='));
+  EXPECT_EQ(lines[both + 5], M8 + LngText("txtzbbs"));
+}
+
+TEST_F(VcxPrintTest, AStoredPositionPrintsItsNumberSettingTextAndProjectPath) {
+  const std::string sections =
+      "[VCX000]\r\nVersion=V1.0\r\nPosition=01.002^N\r\nAnzahl=1\r\nTyp=XN2\r\nBEST=XN2-400-300-M0\r\nPreis=10.00\r\n"
+      "Einstellung=MV,650\r\n[VCX000T1]\r\n|Erste Zeile\r\n|Zweite Zeile\r\n";
+  VCX_DIM& w = Row(std::string(kAbout) + sections);
+  vcx::ControllerSizeData.Variant = "M0";
+  vcx::print::SetSheetPositionSource([] { return vcx::print::SheetPosition{true, "VCX000"}; });
+  w.cmdPrint_Click();
+  const std::vector<std::string> lines = SheetLines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(LineWith(lines, M8 + LngTextPadded("shoPOS", 25) + ": 01.002"), nullptr);
+  const int settings = printtest::IndexOfLineStarting(lines, M8 + "Werkseinstellung");
+  ASSERT_GE(settings, 0);
+  ASSERT_GE(vcx::SettingModeIndex("MV"), 0);
+  EXPECT_EQ(lines[settings + 1], M8 + LngTextPadded("lblMode", 25) + ": " + vcx::SettingCodeText("MV"));
+  EXPECT_EQ(lines[settings + 2], M8 + LngTextPadded(vcx::SettingModeName(0, 0), 25) + ":    650 " + vcx::SettingUnit(0));
+  EXPECT_NE(LineWith(lines, M8 + "Erste Zeile"), nullptr);
+  EXPECT_NE(LineWith(lines, M8 + "Zweite Zeile"), nullptr);
+  EXPECT_EQ(LineWith(lines, "|"), nullptr);
+  std::string joined;
+  const int W = LineChars(10, 8);
+  for (const std::string& piece : listprint::PathPieces(gProjectFile, W - 16, W / 2.0)) {
+    EXPECT_NE(LineWith(lines, M8 + piece), nullptr) << piece;
+    joined += piece;
+  }
+  EXPECT_EQ(joined, gProjectFile);
+
+  // A setting of a mode alone prints no settings block.
+  jobs.clear();
+  IniPutValue("VCX000", "Einstellung", "MV", gProjectFile);
+  gIniFlush(gProjectFile);
+  w.cmdPrint_Click();
+  EXPECT_EQ(LineWith(SheetLines(), "Werkseinstellung"), nullptr);
+}
+
+TEST_F(VcxPrintTest, NoRowOrNoResultPrintsNothing) {
+  VCX_DIM& w = Row(kAbout);
+  for (int row : {0, 1}) {
+    w.FGErgebnis.SetRow(row);
+    Script().ExpectMsgBox(vb::Left(LngText("txtNoLine"), 20));
+    w.cmdPrint_Click();
+  }
+  w.FGErgebnis.SetRow(2);
+  w.lblErg[2].SetCaption("");
+  w.cmdPrint_Click();
+  EXPECT_TRUE(jobs.empty());
+  EXPECT_TRUE(Pdfs().empty());
+  EXPECT_FALSE(gfx::CurrentPrinter().JobStarted());
+  EXPECT_TRUE(w.cmdPrint.Enabled());
+}
+
+TEST_F(VcxPrintTest, AFailingLineShowsTheWarningAndCancelsTheSheet) {
+  VCX_DIM& w = Row(kAbout);
+  // No velocity: the controller's spectrum cannot be worked out, after
+  // the head of the sheet was printed.
+  w.Evaluated.va = 0;
+  Script().ExpectMsgBox("Beim Drucken ist ein Fehler aufgetreten:\r\n\"");
+  w.cmdPrint_Click();
+  ASSERT_FALSE(Script().Shown().empty());
+  EXPECT_EQ(Script().Shown().back().title, "Warnung");
+  EXPECT_EQ(Script().Shown().back().style, ui::vbExclamation);
+  ExpectNoJobLeft();
+  EXPECT_TRUE(w.cmdPrint.Enabled());
+  EXPECT_EQ(w.MousePointer(), 1);
+}
+
+}  // namespace
