@@ -47,9 +47,7 @@ class PositionListPrint {
         p_.NewPage();
         Head();
       }
-      // A position without a price adds nothing (its cell is empty).
-      const std::string price = g_.TextMatrix(r, kTotalPriceColumn);
-      if (!vb::Trim(price).empty()) sum.Add(g_.TextMatrix(r, kKindColumn), price);
+      sum.Add(g_.TextMatrix(r, kKindColumn), g_.TextMatrix(r, kTotalPriceColumn));
     }
     // The sum ends one character before the end of the total price column,
     // hidden columns counted.

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "flowcontroller/model/ControllerSound.h"
 #include "flowcontroller/model/ControllerState.h"
@@ -339,6 +340,207 @@ TEST_F(VcxPrintTest, AFailingLineShowsTheWarningAndCancelsTheSheet) {
   ExpectNoJobLeft();
   EXPECT_TRUE(w.cmdPrint.Enabled());
   EXPECT_EQ(w.MousePointer(), 1);
+}
+
+// ---- Position list ----------------------------------------------------------------------
+
+std::string VcxPosition(int n, const std::string& number, const std::string& kind, const std::string& best,
+                        const std::string& price) {
+  const std::string s = "VCX" + vb::Format(n, "000");
+  return "[" + s + "]\r\nVersion=V1.0\r\nPosition=" + number + "^" + kind + "\r\nAnzahl=1\r\nTyp=XN2\r\nBm=300\r\n"
+         "Hm=150\r\nLm=310\r\ndP=100.0\r\nLw=35.0\r\nLx=<20\r\nva=5.0\r\nVol=2000\r\nkg=12\r\nPrei1=" + price +
+         "\r\nPreis=" + price + "\r\nSORT=" + std::to_string(n + 1) + "\r\nBEST=" + best + "\r\n";
+}
+
+const char* kListAbout =
+    "[ABOUT]\r\nVersion=V1.1\r\nPRFILE=REPRICE.DAT\r\nSortTyp=GAEB\r\nINCPOS=0.001\r\nLastPos=01.006\r\n"
+    "PRO-NR=2026-42\r\nPRO-NAME=Verwaltungsbau\r\nLV-NR=LV-3\r\nLV-NAME=Raumlufttechnik\r\n";
+
+std::string ManyPositions(int count) {
+  std::string s;
+  for (int i = 0; i < count; ++i)
+    s += VcxPosition(i, "01." + vb::Format(i + 1, "000"), "N", "XN2-300-150-M1-" + std::to_string(i), "10.00");
+  return s;
+}
+
+class VcxListTest : public VcxPrintTest {
+ protected:
+  // The list's column widths worked out from the grid: the longest text of
+  // each column, the full order codes in column 3 (and its printed
+  // caption), then the fixed widths of 7, 8, 9 and the wider column 4.
+  static std::vector<int> Widths(const ui::FlexGrid& g) {
+    std::vector<int> width(17, 0);
+    for (int r = 0; r < g.Rows(); ++r)
+      for (int c = 0; c < 17; ++c)
+        width[static_cast<size_t>(c)] = std::max(width[static_cast<size_t>(c)], vb::Len(g.TextMatrix(r, c)));
+    for (int r = 1; r < g.Rows(); ++r)
+      width[3] = std::max(width[3], vb::Len(IniGetValue(g.TextMatrix(r, 16), "BEST", g.TextMatrix(r, 3), 0, gProjectFile)));
+    width[3] = std::max(width[3], vb::Len(LngText("shoBest")));
+    width[7] = 5;
+    width[4] += 2;
+    width[8] = 8;
+    width[9] = 8;
+    return width;
+  }
+  // The expected text of a row at those widths.
+  static std::string RowText(const ui::FlexGrid& g, int r, const std::vector<int>& width) {
+    std::string s = "  ";
+    for (int c = 0; c < 17; ++c) {
+      if (g.ColWidth(c) <= 0) continue;
+      const std::string t =
+          c == 3 ? IniGetValue(g.TextMatrix(r, 16), "BEST", g.TextMatrix(r, 3), 0, gProjectFile) : g.TextMatrix(r, c);
+      const int pad = width[static_cast<size_t>(c)] - vb::Len(t);
+      if (!vb::IsNumeric(t) && c != 0)
+        s += t + vb::Space(pad + 1);
+      else if (c == 8 || c == 9)
+        s += vb::Space(pad - 1) + t + "  ";
+      else
+        s += vb::Space(pad) + t + " ";
+    }
+    return vb::RTrim(s);
+  }
+};
+
+TEST_F(VcxListTest, ColumnsHeadSymbolsAndTheSumOfKindsNAndAOfEveryProgram) {
+  const std::string sections =
+      VcxPosition(0, "01.001", "N", "XN2-300-150-M1-A-VERY-LONG-ORDER-CODE", "410.00") +
+      VcxPosition(1, "01.002", "A", "XN2-300-150-M1", "100.00") + VcxPosition(2, "01.003", "a", "XN2-300-150-M2", "70.00") +
+      VcxPosition(3, "01.004", "E", "XN2-300-150-M3", "30.00") +
+      "[ARX000]\r\nVersion=V1.1\r\nPosition=01.005^N\r\nAnzahl=2\r\nBEST=XGQ-600-Z\r\nPreis=500.00\r\nSORT=5\r\n"
+      "[FDXD000]\r\nVersion=V1.0\r\nPosition=01.006^B\r\nAnzahl=1\r\nBEST=FKA-200\r\nPreis=900.00\r\nSORT=6\r\n";
+  VCX_DIM& w = Start(std::string(kListAbout) + sections);
+  const ui::FlexGrid& g = w.FGPoslist;
+  ASSERT_EQ(g.Rows() - g.FixedRows(), 6);
+  ui::user::ClickTab(w.SSTab2, 1);
+  ui::user::Click(w.cmdpripos);
+  ASSERT_EQ(jobs.size(), 1u);
+  ASSERT_EQ(jobs[0].size(), 1u);
+  const gfx::PrintedPage& page = jobs[0][0];
+  EXPECT_GT(page.paperWidth, page.paperHeight) << "landscape";
+  const std::vector<std::string> lines = Lines(page, Cell(page, 8));
+
+  const std::vector<int> width = Widths(g);
+  EXPECT_EQ(width[3], vb::Len("XN2-300-150-M1-A-VERY-LONG-ORDER-CODE"));
+  for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+    const std::string expected = RowText(g, r, width);
+    EXPECT_NE(LineWith(lines, expected), nullptr) << expected;
+  }
+  // Head: date, project, bill of quantities, title.
+  const int W = LineChars(8, 2);
+  EXPECT_EQ(lines[0], "  " + vb::Space(W - vb::Len("05. März 2026")) + "05. März 2026");
+  EXPECT_NE(LineWith(lines, "  Projekt:             2026-42 Verwaltungsbau"), nullptr);
+  EXPECT_NE(LineWith(lines, "       LV:                LV-3 Raumlufttechnik"), nullptr);
+  EXPECT_NE(LineWith(lines, "  Positionsliste"), nullptr);
+  EXPECT_NE(LineWith(lines, "Bestellschlüssel"), nullptr);
+  // The Δ in the symbol font, the subscripts in 6 points.
+  bool delta = false;
+  std::set<std::string> small;
+  for (const gfx::DrawOp* op : Texts(page)) {
+    delta = delta || (op->font.name == "Symbol" && op->text == "D");
+    if (op->font.size == 6) small.insert(op->text);
+  }
+  EXPECT_TRUE(delta);
+  EXPECT_EQ(small, (std::set<std::string>{"S", "WA,Kan", "WA,Geh", "A"}));
+
+  // The sum: 410 + 100 + 500, the kinds N and A of this and other programs.
+  const std::string* sumLine = LineWith(lines, "Summe: " + vb::Format(1010.0, gPriceFormat));
+  ASSERT_NE(sumLine, nullptr);
+  int through14 = 0;
+  for (int c = 0; c <= 14; ++c) through14 += width[static_cast<size_t>(c)] + 1;
+  EXPECT_EQ(vb::Len(*sumLine), 2 + through14 - 1) << "ends one before the end of column 14";
+  EXPECT_NE(LineWith(lines, "  Preise nach " + vcx::PriceTitle()), nullptr);
+  EXPECT_NE(LineWith(lines, "  Nettopreise"), nullptr);
+  EXPECT_NE(LineWith(lines, "  " + vb::Left(gProjectFile, 10)), nullptr);
+  // No section name is printed: its column is hidden.
+  EXPECT_EQ(LineWith(lines, "ARX000"), nullptr);
+  const gfx::DrawOp* foot = FindText(page, "Seite 1");
+  ASSERT_NE(foot, nullptr);
+  EXPECT_NEAR((foot->dx1 + foot->dx2) / 2, gfx::CurrentPrinter().ScaleWidth() / 2, 20);
+  EXPECT_NE(w.lblStatus.Caption().find("Gedruckt als PDF: "), std::string::npos);
+  EXPECT_TRUE(w.cmdpripos.Enabled());
+  EXPECT_EQ(w.MousePointer(), 1);
+}
+
+TEST_F(VcxListTest, HiddenColumnsAreNotPrintedButKeepTheSumInPlace) {
+  VCX_DIM& w = Start(std::string(kListAbout) + ManyPositions(3));
+  ui::FlexGrid& g = w.FGPoslist;
+  g.SetColWidth(6, 0);  // the length
+  w.cmdpripos_Click();
+  ASSERT_EQ(jobs.size(), 1u);
+  const gfx::PrintedPage& page = jobs[0][0];
+  const std::vector<std::string> lines = Lines(page, Cell(page, 8));
+  const std::vector<int> width = Widths(g);
+  for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+    const std::string expected = RowText(g, r, width);
+    EXPECT_NE(LineWith(lines, expected), nullptr) << expected;
+    EXPECT_EQ(LineWith(lines, " 310 "), nullptr);
+  }
+  int through14 = 0;
+  for (int c = 0; c <= 14; ++c) through14 += width[static_cast<size_t>(c)] + 1;
+  const std::string* sumLine = LineWith(lines, "Summe: " + vb::Format(30.0, gPriceFormat));
+  ASSERT_NE(sumLine, nullptr);
+  EXPECT_EQ(vb::Len(*sumLine), 2 + through14 - 1);
+}
+
+TEST_F(VcxListTest, TwoHundredPositionsRunOverPagesEachWithItsHeadCaptionsAndNumber) {
+  VCX_DIM& w = Start(std::string(kListAbout) + ManyPositions(200));
+  ASSERT_EQ(w.FGPoslist.Rows() - w.FGPoslist.FixedRows(), 200);
+  w.cmdpripos_Click();
+  ASSERT_EQ(jobs.size(), 1u);
+  ASSERT_GE(jobs[0].size(), 3u);
+  int rows = 0;
+  for (size_t i = 0; i < jobs[0].size(); ++i) {
+    const gfx::PrintedPage& page = jobs[0][i];
+    EXPECT_NE(FindText(page, "Projekt:"), nullptr) << "page " << i + 1;
+    EXPECT_NE(FindText(page, "Bestellschlüssel"), nullptr) << "page " << i + 1;
+    const gfx::DrawOp* number = FindText(page, "Seite " + std::to_string(i + 1));
+    ASSERT_NE(number, nullptr) << "page " << i + 1;
+    // 1.5 lines above the bottom, below every other text of the page.
+    for (const gfx::DrawOp* op : Texts(page)) EXPECT_LE(op->dy1, number->dy1) << op->text;
+    for (const std::string& l : Lines(page, Cell(page, 8))) rows += l.find("XN2-300-150-M1-") != std::string::npos;
+  }
+  EXPECT_EQ(rows, 200) << "every position once";
+  const gfx::PrintedPage& last = jobs[0].back();
+  EXPECT_NE(FindText(last, "Summe: " + vb::Format(2000.0, gPriceFormat)), nullptr);
+  EXPECT_NE(FindText(last, "Preise nach"), nullptr);
+  EXPECT_EQ(Pdfs().size(), 1u);
+}
+
+TEST_F(VcxListTest, ALineFailingAfterPageOneLeavesNoJobAndNoPdf) {
+  VCX_DIM& w = Start(std::string(kListAbout) + ManyPositions(200));
+  // The price of the last position cannot be read as a number.
+  w.FGPoslist.SetTextMatrix(w.FGPoslist.Rows() - 1, 14, "kein Preis");
+  Script().ExpectMsgBox("Beim Drucken ist ein Fehler aufgetreten:\r\n\"");
+  w.cmdpripos_Click();
+  ASSERT_FALSE(Script().Shown().empty());
+  EXPECT_EQ(Script().Shown().back().title, "Warnung");
+  EXPECT_EQ(Script().Shown().back().style, ui::vbExclamation);
+  ExpectNoJobLeft();
+  EXPECT_TRUE(w.cmdpripos.Enabled());
+  EXPECT_EQ(w.MousePointer(), 1);
+  // The next list brings its own pages and nothing of the failed one.
+  w.FGPoslist.SetTextMatrix(w.FGPoslist.Rows() - 1, 14, vb::Format(10.0, gPriceFormat));
+  w.cmdpripos_Click();
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_NE(FindText(jobs[0][0], "Seite 1"), nullptr);
+  EXPECT_GE(jobs[0].size(), 3u);
+  EXPECT_EQ(Pdfs().size(), 1u);
+}
+
+TEST_F(VcxListTest, AnUnpricedPositionAddsNothingAndAnEmptyListPrintsNothing) {
+  VCX_DIM& w = Start(std::string(kListAbout) + VcxPosition(0, "01.001", "N", "XN2-300-150-M1", "") +
+                     VcxPosition(1, "01.002", "N", "XN2-300-150-M2", "12.50"));
+  w.cmdpripos_Click();
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_NE(FindText(jobs[0][0], "Summe: " + vb::Format(12.5, gPriceFormat)), nullptr);
+
+  jobs.clear();
+  VCX_DIM& empty = *ui::LoadedDefault<VCX_DIM>();
+  empty.LeereGrid(empty.FGPoslist);
+  ASSERT_EQ(empty.FGPoslist.Rows(), empty.FGPoslist.FixedRows());
+  empty.cmdpripos_Click();
+  EXPECT_TRUE(jobs.empty());
+  EXPECT_TRUE(Script().Shown().empty());
 }
 
 }  // namespace
