@@ -117,7 +117,31 @@ void VCX_DIM::cmdPrint_Click() {
         Ignoring([&] { p.SetFontUnderline(false); });
         Ignoring([&] { p.SetFontStrikethru(false); });
         const int W = vb::CInt(p.ScaleWidth() / p.TextWidth("W") - 1 - kMarginChars);
-        auto line = [&](const std::string& s = "") { p.Print(s); };
+        // A line longer than the page holds is broken behind its last blank
+        // inside it (else at W); the rest goes on behind the margin and
+        // `hang` blanks, under the values.
+        auto line = [&](const std::string& s = "", int hang = 27) {
+          std::string rest = s;
+          bool first = true;
+          while (vb::Len(rest) > W && W > kMarginChars + hang + 1) {
+            const int from = kMarginChars + (first ? 0 : hang) + 1;
+            int cut = 0;
+            for (int i = W + 1; i > from && cut == 0; --i)
+              if (vb::Mid(rest, i, 1) == " ") cut = i;
+            if (cut == 0) {
+              p.Print(vb::Left(rest, W));
+              rest = vb::Mid(rest, W + 1);
+            } else {
+              p.Print(vb::RTrim(vb::Left(rest, cut - 1)));
+              rest = vb::Mid(rest, cut + 1);
+            }
+            rest = vb::LTrim(rest);
+            if (rest.empty()) return;
+            rest = M + vb::Space(hang) + rest;
+            first = false;
+          }
+          p.Print(rest);
+        };
         auto labelled = [&](const std::string& key, const std::string& value) {
           line(M + LngTextPadded(key, 25) + ": " + value);
         };
@@ -141,8 +165,8 @@ void VCX_DIM::cmdPrint_Click() {
           line(M + Right(9, LngText("PrLV")) + Right(20, About("LV-NR")) + " " + About("LV-NAME"));
         std::string customer = IniGetLines("ABOUT", "KUNDE", gProjectFile);
         if (!About("KUNDE-NR").empty() || !customer.empty()) {
-          line(M + Right(9, LngText("PrKU")) + Right(20, About("KUNDE-NR")) + " " + SplitFirst(customer, "\r\n"));
-          while (!customer.empty()) line(M + vb::Space(30) + SplitFirst(customer, "\r\n"));
+          line(M + Right(9, LngText("PrKU")) + Right(20, About("KUNDE-NR")) + " " + SplitFirst(customer, "\r\n"), 30);
+          while (!customer.empty()) line(M + vb::Space(30) + SplitFirst(customer, "\r\n"), 30);
         }
         if (!About("TELFAX").empty()) line(M + Right(9, LngText("PrTEL")) + About("TELFAX"));
         if (!About("CLERC").empty()) line(M + LngText("PrBear") + " " + About("CLERC"));
@@ -288,7 +312,16 @@ void VCX_DIM::cmdPrint_Click() {
         }
 
         // Price, and where the project lies.
-        line(M + LngText("PrPrLiN") + " " + PriceTitle() + ": " + FGErgebnis.TextMatrix(row, 14) + " " + PriceUnit());
+        // A long price list title leaves the price with its unit whole on
+        // the next line.
+        const std::string priceHead = M + LngText("PrPrLiN") + " " + PriceTitle() + ":";
+        const std::string price = FGErgebnis.TextMatrix(row, 14) + " " + PriceUnit();
+        if (vb::Len(priceHead + " " + price) <= W) {
+          line(priceHead + " " + price);
+        } else {
+          line(priceHead, 2);
+          line(M + "  " + price, 2);
+        }
         line(M + PriceModeText());
         if (position.loaded) {
           line();

@@ -9,12 +9,17 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "flowcontroller/model/ControllerSound.h"
 #include "flowcontroller/model/ControllerState.h"
 #include "flowcontroller/model/ControllerTypes.h"
+#include "flowcontroller/model/CombinedSilencer.h"
 #include "flowcontroller/model/FactorySettings.h"
+#include "flowcontroller/model/InDuctSound.h"
+#include "flowcontroller/model/RadiatedSound.h"
 #include "flowcontroller/model/LevelArithmetic.h"
 #include "flowcontroller/model/PriceList.h"
 #include "flowcontroller/model/SizeData.h"
@@ -159,7 +164,7 @@ TEST_F(VcxPrintTest, SheetHeadDateCustomerPhoneAndTheValueLines) {
   EXPECT_EQ(lines[customer + 1], M8 + vb::Space(30) + "Hauptstr. 1");
   EXPECT_EQ(lines[customer + 2], M8 + vb::Space(30) + "70000 Stadt");
   // The phone text straight behind its label of nine characters.
-  EXPECT_EQ(lines[customer + 3], M8 + "Telefon: 0711 123");
+  EXPECT_EQ(lines[customer + 3], M8 + "Kontakt: 0711 123");
   EXPECT_EQ(lines[customer + 4], M8 + "Bearbeiter: Frau B");
 
   EXPECT_NE(LineWith(lines, M8 + LngTextPadded("shoTyp", 25) + ": XN2"), nullptr);
@@ -263,7 +268,12 @@ TEST_F(VcxPrintTest, ACombinedSilencerSplitsThePressureDropAndAddsItsBlocks) {
             nullptr);
   const std::string drop = M8 + LngTextPadded("sordP", 25) + ":  100.0 Pa = " + w.FGErgebnis.TextMatrix(2, 7) +
                            " Pa(XN2) + " + w.FGErgebnis.TextMatrix(2, 8) + " Pa(" + silencer + ")";
-  EXPECT_NE(LineWith(lines, drop), nullptr) << drop;
+  // Too long for the page, it goes on under the values.
+  const int at = printtest::IndexOfLineStarting(lines, M8 + LngTextPadded("sordP", 25) + ":  100.0 Pa = ");
+  ASSERT_GE(at, 0);
+  EXPECT_LE(vb::Len(lines[at]), LineChars(10, 8));
+  EXPECT_EQ(vb::Left(lines[at + 1], 35), vb::Space(35));
+  EXPECT_EQ(lines[at] + " " + vb::LTrim(lines[at + 1]), drop);
   const int loss = printtest::IndexOfLineStarting(lines, M8 + "  Einfügungsdämpfung");
   ASSERT_GE(loss, 2);
   EXPECT_EQ(lines[loss - 1], M8 + silencer + ":");
@@ -541,6 +551,105 @@ TEST_F(VcxListTest, AnUnpricedPositionAddsNothingAndAnEmptyListPrintsNothing) {
   empty.cmdpripos_Click();
   EXPECT_TRUE(jobs.empty());
   EXPECT_TRUE(Script().Shown().empty());
+}
+
+// ---- The demonstration project -----------------------------------------------------------
+
+class VcxDemoTest : public VcxListTest {
+ protected:
+  // The demonstration project with a result row of XN2 300 x 150 and its
+  // splitter silencer, its labels worked out by the model as a
+  // calculation shows them.
+  VCX_DIM& DemoRow() {
+    fs::copy_file(fs::path(SUITE_DATA_DIR) / "VTM_DIM.LNG", dir / "VTM_DIM.LNG", fs::copy_options::overwrite_existing);
+    fs::copy_file(fs::path(SUITE_DATA_DIR) / "PLSAMPLE.DAT", dir / "PLSAMPLE.DAT");
+    std::ifstream in(fs::path(SUITE_DATA_DIR) / "DEMO.VYD", std::ios::binary);
+    const std::string demo((std::istreambuf_iterator<char>(in)), {});
+    VCX_DIM& w = Start(demo);
+    ChooseType(w, vcx::kXN2);
+    for (int i = 0; i < w.cmbSNX.ListCount(); ++i)
+      if (w.cmbSNX.ItemData(i) == vcx::kQLMV) ui::user::SelectItem(w.cmbSNX, i);
+    vcx::SelectSize(vcx::kXN2, 1, 1, vcx::kQLMV);
+    const double va = 5, dp = 100;
+    const double total = dp + vb::Round(vcx::SilencerPressureDrop(va) * 10) / 10;
+    w.UpperLimit = {.V = 1e9, .dP = 1e9, .va = 1e9, .Lw = 1e9, .Lx = 1e9};
+    w.Request = {};
+    w.Evaluated = {.V = vcx::FlowFromVelocity(va), .dP = dp, .va = va, .Lw = vcx::SoundPowerInDuct(va, total),
+                   .Lx = vcx::SoundPowerRadiated(va, dp), .L = vcx::ControllerSizeData.L};
+    w.AddErgebnisZeile();
+    w.lblErg[0].SetCaption(vb::Format(vb::Round(w.Evaluated.V), "0"));
+    w.lblErg[1].SetCaption(FmtDec1(total));
+    w.lblErg[2].SetCaption(FmtDec1(va));
+    w.lblErg[3].SetCaption(FmtDec1(w.Evaluated.Lw));
+    w.lblErg[4].SetCaption(FmtDec1(w.Evaluated.Lx));
+    w.lblErg[5].SetCaption(std::to_string(vcx::ControllerSizeData.B));
+    w.lblErg[6].SetCaption(std::to_string(vcx::ControllerSizeData.H));
+    w.FGErgebnis.SetRow(2);
+    return w;
+  }
+};
+
+// Writes the data sheet of a controller with silencer on the demonstration
+// project and the project's position list as PDF files into
+// $VCX_PRINT_PDF_DIR, to look at.
+TEST_F(VcxDemoTest, DemonstrationPdfsOfTheSheetAndTheList) {
+  const char* out = std::getenv("VCX_PRINT_PDF_DIR");
+  if (!out || !*out) GTEST_SKIP() << "set VCX_PRINT_PDF_DIR to write the demonstration prints";
+  fs::create_directories(out);
+  gfx::SetPdfFolder(out);
+  vb::SetClockForTesting(std::nullopt);
+  VCX_DIM& w = DemoRow();
+  w.cmdPrint_Click();
+  w.cmdpripos_Click();
+  ASSERT_EQ(jobs.size(), 2u);
+}
+
+TEST_F(VcxDemoTest, TheDemoProjectsSheetAndListReadAsTheyArePrinted) {
+  VCX_DIM& w = DemoRow();
+  w.cmdPrint_Click();
+  ASSERT_EQ(jobs.size(), 1u);
+  ASSERT_EQ(Pdfs().size(), 1u);
+  const std::string sheetPdf = Pdfs()[0];
+  const std::string sheet = listprinttest::PdfText(sheetPdf);
+  ASSERT_FALSE(sheet.empty()) << "pdftotext read nothing of " << sheetPdf;
+  for (const std::string& part :
+       {std::string("05. März 2026"), std::string("Projekt: 2026-014 Neubau Verwaltungsgebäude"),
+        std::string("Kunde: 10442 Stadtwerke Musterstadt"), std::string("Hauptstraße 12"),
+        std::string("Typ : XN2"), std::string("mit angebautem Kulissenschalldämpfer QLM-V"),
+        std::string("Volumenstrom : " + w.lblErg[0].Caption() + " m³/h"),
+        std::string("Druckdifferenz : " + w.lblErg[1].Caption() + " Pa = " + w.FGErgebnis.TextMatrix(2, 7) +
+                    " Pa(XN2) + " + w.FGErgebnis.TextMatrix(2, 8) + " Pa(Kulissenschalldämpfer QLM-V)"),
+        std::string("Oktavmittenfrequenz : 63 125 250 500 1000 2000 4000 8000 [Hz]"), std::string("Einfügungsdämpfung"),
+        std::string("XN2 & Kulissenschalldämpfer QLM-V:"),
+        std::string(w.FGErgebnis.TextMatrix(2, 14) + " " + vcx::PriceUnit()), std::string("Technische Daten siehe Katalog"),
+        std::string(vcx::kSheetFooter)})
+    EXPECT_TRUE(listprinttest::HoldsLoosely(sheet, part)) << part << "\n" << sheet;
+  // Only the foot's note stands at the right edge, as the sheet puts it.
+  std::vector<std::string> outside = listprinttest::TextsInTheRightMargin(jobs[0], 100);
+  ASSERT_EQ(outside.size(), 1u) << outside[0];
+  EXPECT_EQ(outside[0].rfind("\"Technische Daten siehe Katalog\"", 0), 0u) << outside[0];
+
+  w.cmdpripos_Click();
+  ASSERT_EQ(jobs.size(), 2u);
+  ASSERT_EQ(Pdfs().size(), 2u);
+  const std::string listPdf = Pdfs()[0] == sheetPdf ? Pdfs()[1] : Pdfs()[0];
+  const std::string list = listprinttest::PdfText(listPdf);
+  ASSERT_FALSE(list.empty());
+  const ui::FlexGrid& g = w.FGPoslist;
+  ASSERT_GT(g.Rows(), g.FixedRows());
+  for (const std::string& part : {std::string("Positionsliste"), std::string("Bestellschlüssel"), std::string("Δ"),
+                                  std::string("WA,Kan"), std::string("WA,Geh"), std::string("Seite 1"),
+                                  std::string("Preise nach " + vcx::PriceTitle())})
+    EXPECT_NE(list.find(part), std::string::npos) << part << "\n" << list;
+  for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+    const std::string code = IniGetValue(g.TextMatrix(r, 16), "BEST", g.TextMatrix(r, 3), 0, gProjectFile);
+    EXPECT_NE(list.find(vb::Left(code, 12)), std::string::npos) << code;
+    const std::string price = g.TextMatrix(r, 14);
+    if (!price.empty()) {
+      EXPECT_NE(list.find(price), std::string::npos) << "price " << price << " of row " << r;
+    }
+  }
+  EXPECT_EQ(listprinttest::TextsInTheRightMargin(jobs[1], 100), std::vector<std::string>{});
 }
 
 }  // namespace
