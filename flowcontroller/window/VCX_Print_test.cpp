@@ -139,6 +139,10 @@ const char* kAbout =
     "KUNDE-NR=K-9\r\nKUNDE0=Firma Muster\r\nKUNDE1=Hauptstr. 1\r\nKUNDE2=70000 Stadt\r\nTELFAX=0711 123\r\n"
     "CLERC=Frau B\r\nSortTyp=GAEB\r\nINCPOS=1\r\n";
 
+std::string VcxSectionForKeys() {
+  return "[VCX000]\r\nVersion=V1.0\r\nPosition=01.001^N\r\nAnzahl=1\r\nTyp=XN2\r\nBEST=XN2-300-150\r\nPreis=1.00\r\n";
+}
+
 // ---- Data sheet -----------------------------------------------------------------------
 
 TEST_F(VcxPrintTest, SheetHeadDateCustomerPhoneAndTheValueLines) {
@@ -284,6 +288,52 @@ TEST_F(VcxPrintTest, ACombinedSilencerSplitsThePressureDropAndAddsItsBlocks) {
   ASSERT_GE(both, 0);
   EXPECT_EQ(lines[both + 4], M8 + vb::String(71, '='));
   EXPECT_EQ(lines[both + 5], M8 + LngText("txtzbbs"));
+}
+
+TEST_F(VcxPrintTest, ADriveTextWithoutBlanksIsCutHardAtTheRoomRightOfTheValues) {
+  // The shipped file with a drive text of 120 letters.
+  const fs::path lng = dir / "VCXDIM.LNG";
+  std::ifstream in(lng, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  in.close();
+  const std::string letters = vb::String(120, 'x');
+  const size_t at = text.find("\r\ntxtmotM0=");
+  ASSERT_NE(at, std::string::npos);
+  const size_t end = text.find("\r\n", at + 2);
+  text = text.substr(0, at) + "\r\ntxtmotM0=" + letters + text.substr(end);
+  dir.Write("VCXDIM.LNG", text);
+  VCX_DIM& w = Row(kAbout);
+  vcx::ControllerSizeData.Variant = "M0";
+  w.cmdPrint_Click();
+  const std::vector<std::string> lines = SheetLines();
+  const int n = LineChars(10, 8) - 35;
+  const int drive = printtest::IndexOfLineStarting(lines, M8 + LngTextPadded("prnAntriebe", 25) + ": ");
+  ASSERT_GE(drive, 0);
+  // "MR " up to its blank, then the letters in pieces of the room.
+  EXPECT_EQ(lines[drive], M8 + LngTextPadded("prnAntriebe", 25) + ": MR");
+  std::string joined;
+  int i = drive + 1;
+  for (; i < static_cast<int>(lines.size()) && vb::Left(lines[i], 35) == vb::Space(35); ++i) {
+    EXPECT_LE(vb::Len(lines[i]) - 35, n) << lines[i];
+    joined += vb::Mid(lines[i], 36);
+  }
+  EXPECT_EQ(joined, letters);
+  EXPECT_EQ(i - drive - 1, (120 + n - 1) / n);
+}
+
+TEST_F(VcxPrintTest, EveryKeyThePrintsLookUpHasAText) {
+  std::set<std::string> missing;
+  VCX_DIM& w = Row(std::string(kAbout) + VcxSectionForKeys(), "35.0", "28.0", vcx::kQLMV);
+  SetLngLookupObserver([&](const std::string& key, bool found) {
+    if (!found) missing.insert(key);
+  });
+  w.cmdPrint_Click();
+  w.cmdpripos_Click();
+  SetLngLookupObserver(nullptr);
+  ASSERT_EQ(jobs.size(), 2u);
+  std::string s;
+  for (const std::string& k : missing) s += k + " ";
+  EXPECT_EQ(s, "");
 }
 
 TEST_F(VcxPrintTest, AStoredPositionPrintsItsNumberSettingTextAndProjectPath) {
