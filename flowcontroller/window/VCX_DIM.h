@@ -169,6 +169,24 @@ class VCX_DIM : public ui::Form {
   // Draws a header caption with its markup into the header cell.
   void SetHeaderMarkup(ui::FlexGrid& grid, int col, const std::string& key, int alignment);
 
+  // ---- The octave-band window as the main window drives it (frmErgebnis.cpp)
+  // and the prints (VCX_Print.cpp, VCX_PrintList.cpp).
+  void cmdTOerg_Click();
+  // Hides the octave-band window when it is loaded (an input change, an
+  // emptied result grid).
+  void HideOctaveWindow();
+  // Shows or hides its silencer rows (the silencer choice).
+  void OctaveWindowSilencer(bool visible);
+  // The status line of a size hands the open octave-band window the
+  // spectra of the evaluated size (Evaluated, ControllerSizeData), or
+  // clears its levels when the size fails.
+  void OctaveWindowFollowsSize(bool sizeFits);
+  void UnloadOctaveWindow();
+  void cmdPrint_Click();
+  void DruckeOktavZeilen(const std::array<double, 8>& spectrum, bool markBelow20);
+  void DruckeSummenpegel(const std::string& key, double level);
+  void cmdpripos_Click();
+
   // ---- Menus (captions are language keys; the commands come later).
   ui::Menu mnuFile{this, "mnuFile", {.caption = "mnuFile"}};
   ui::Menu mnuQuit{this, "mnuQuit", {.container = &mnuFile, .caption = "mnuQuit"}};
