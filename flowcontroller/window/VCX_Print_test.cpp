@@ -1,6 +1,6 @@
 // The prints of the flow controller window read back from the printer's
 // recording as text at character columns: the data sheet of a result row
-// (filled by hand with the model's values, not by a calculation) and the
+// of a calculation made through the window, as a user makes it, and the
 // position list of a project with positions of several programs; and both
 // prints of the demonstration project as a PDF reader reads them.
 #include "flowcontroller/window/VCX_Print.h"
@@ -70,7 +70,8 @@ class VcxPrintTest : public ProgramFolderTest, protected listprinttest::PrintRec
  protected:
   VcxPrintTest() : ProgramFolderTest("VCXDIM", "vcxprint") {}
   void SetUp() override {
-    SetUpProgramFolder({SUITE_DATA_DIR "/VCXDIM.LNG", TESTDATA_DIR "/../../model/testdata/REPRICE.DAT"});
+    SetUpProgramFolder({SUITE_DATA_DIR "/VCXDIM.LNG", SUITE_DATA_DIR "/PLSAMPLE.DAT",
+                        TESTDATA_DIR "/../../model/testdata/REPRICE.DAT"});
     dir.Write("VTM_DIM.LNG", kVtmLanguage);
     vcx::ResetControllerState();
     vcx::InstallFlowControllerProgram();
@@ -82,6 +83,8 @@ class VcxPrintTest : public ProgramFolderTest, protected listprinttest::PrintRec
     Script().Reset();
     vcx::print::SetJobObserverForTesting({});
     vcx::print::SetSheetPositionSource({});
+    vcx::PositionLoaded = 0;
+    vcx::CurrentSection.clear();
     StopRecording();
     if (VCX_DIM* w = ui::LoadedDefault<VCX_DIM>()) ui::Unload(*w);
     vcx::SetMainWindowOpener({});
@@ -108,24 +111,50 @@ class VcxPrintTest : public ProgramFolderTest, protected listprinttest::PrintRec
     }
     FAIL() << "type " << type << " not listed";
   }
-  // A result row of XN2 300 x 150 (matrix cell 1, 1) at 5 m/s and 100 Pa,
-  // selected, with the result labels as a calculation shows them.
-  VCX_DIM& Row(const std::string& projectText, const std::string& inDuct = "35.0",
-               const std::string& radiated = "", std::int32_t silencer = 0) {
+  // Types the request into the boxes 0 to 6 as a person would.
+  static void Enter(VCX_DIM& w, const std::array<std::string, 7>& boxes) {
+    ui::user::ClickTab(w.SSTab1, 1);
+    for (int i = 0; i < 7; ++i) {
+      if (!w.Text1[i].Enabled()) continue;
+      ui::user::Focus(w.Text1[i]);
+      w.Text1[i].SetText("");
+      ui::user::Type(w.Text1[i], boxes[static_cast<size_t>(i)]);
+    }
+  }
+  // The result row of a size, by its width and height; 0 when none.
+  static int ResultRow(const VCX_DIM& w, int width, int height) {
+    const ui::FlexGrid& g = w.FGErgebnis;
+    for (int r = 2; r < g.Rows(); ++r)
+      if (g.TextMatrix(r, 2) == std::to_string(width) && g.TextMatrix(r, 3) == std::to_string(height)) return r;
+    return 0;
+  }
+  // XN2 calculated as a user does it: the options chosen, the request
+  // typed, Calculate, and the result row of width x height clicked.
+  VCX_DIM& Calculated(const std::string& projectText, const std::array<std::string, 7>& request, int width,
+                      int height, std::int32_t silencer = 0, bool shell = false) {
     VCX_DIM& w = Start(projectText);
     ChooseType(w, vcx::kXN2);
+    ui::user::ClickTab(w.SSTab1, 0);
     for (int i = 0; i < w.cmbSNX.ListCount(); ++i)
       if (w.cmbSNX.ItemData(i) == silencer) ui::user::SelectItem(w.cmbSNX, i);
-    vcx::SelectSize(vcx::kXN2, 1, 1, silencer);
-    w.UpperLimit = {.V = 1000000000, .dP = 1e9, .va = 1e9, .Lw = 1e9, .Lx = 1e9};
-    w.Request = {};
-    w.Evaluated = {.V = 2000, .dP = 100, .va = 5, .Lw = 35, .Lx = 30, .L = 310};
-    w.AddErgebnisZeile();
-    const std::string labels[7] = {"2000", "100.0", "5.0", inDuct, radiated, std::to_string(vcx::ControllerSizeData.B),
-                                   std::to_string(vcx::ControllerSizeData.H)};
-    for (int i = 0; i < 7; ++i) w.lblErg[i].SetCaption(labels[i]);
-    w.FGErgebnis.SetRow(2);
+    if (shell && w.chkDaemmSch.Value() == ui::vbUnchecked) ui::user::Click(w.chkDaemmSch);
+    Enter(w, request);
+    ui::user::Click(w.cmdCALC);
+    const int r = ResultRow(w, width, height);
+    if (r < 2) {
+      std::string rows;
+      for (int i = 2; i < w.FGErgebnis.Rows(); ++i) {
+        for (int c = 1; c < 15; ++c) rows += w.FGErgebnis.TextMatrix(i, c) + "|";
+        rows += "\n";
+      }
+      throw std::runtime_error("no result row " + std::to_string(width) + " x " + std::to_string(height) + ":\n" + rows + w.lblStatus.Caption());
+    }
+    ui::user::ClickCell(w.FGErgebnis, r, 2);
     return w;
+  }
+  // 2000 m³/h at 100 Pa through XN2 500 x 200 (0.1 m²: 5.6 m/s).
+  VCX_DIM& Row(const std::string& projectText, std::int32_t silencer = 0, bool shell = false) {
+    return Calculated(projectText, {"2000", "100", "", "", "", "", ""}, 500, 200, silencer, shell);
   }
   std::vector<std::string> SheetLines() {
     if (jobs.size() != 1 || jobs[0].empty()) return {};
@@ -135,7 +164,7 @@ class VcxPrintTest : public ProgramFolderTest, protected listprinttest::PrintRec
 };
 
 const char* kAbout =
-    "[ABOUT]\r\nVersion=V1.1\r\nPRFILE=REPRICE.DAT\r\nPRO-NR=P-17\r\nPRO-NAME=Rathaus\r\nLV-NR=4\r\nLV-NAME=Klima\r\n"
+    "[ABOUT]\r\nVersion=V1.1\r\nPRFILE=PLSAMPLE.DAT\r\nPRO-NR=P-17\r\nPRO-NAME=Rathaus\r\nLV-NR=4\r\nLV-NAME=Klima\r\n"
     "KUNDE-NR=K-9\r\nKUNDE0=Firma Muster\r\nKUNDE1=Hauptstr. 1\r\nKUNDE2=70000 Stadt\r\nTELFAX=0711 123\r\n"
     "CLERC=Frau B\r\nSortTyp=GAEB\r\nINCPOS=1\r\n";
 
@@ -172,17 +201,18 @@ TEST_F(VcxPrintTest, SheetHeadDateCustomerPhoneAndTheValueLines) {
   EXPECT_EQ(lines[customer + 4], M8 + "Bearbeiter: Frau B");
 
   EXPECT_NE(LineWith(lines, M8 + LngTextPadded("shoTyp", 25) + ": XN2"), nullptr);
-  EXPECT_NE(LineWith(lines, M8 + LngTextPadded("lblBm", 25) + ":" + Right(7, "300") + " mm"), nullptr);
-  EXPECT_NE(LineWith(lines, M8 + LngTextPadded("sorHm", 25) + ":" + Right(7, "150") + " mm"), nullptr);
-  EXPECT_NE(LineWith(lines, M8 + LngTextPadded("sorLm", 25) + ":" + Right(7, "310") + " mm"), nullptr);
+  // 500 x 200 is 375 mm long; 2000 m³/h through 0.1 m² is 5.6 m/s.
+  EXPECT_NE(LineWith(lines, M8 + LngTextPadded("lblBm", 25) + ":" + Right(7, "500") + " mm"), nullptr);
+  EXPECT_NE(LineWith(lines, M8 + LngTextPadded("sorHm", 25) + ":" + Right(7, "200") + " mm"), nullptr);
+  EXPECT_NE(LineWith(lines, M8 + LngTextPadded("sorLm", 25) + ":" + Right(7, "375") + " mm"), nullptr);
   EXPECT_NE(LineWith(lines, M8 + LngTextPadded("sorVol", 25) + ":   2000 m³/h"), nullptr);
   EXPECT_NE(LineWith(lines, M8 + LngTextPadded("sordP", 25) + ":  100.0 Pa"), nullptr);
-  EXPECT_NE(LineWith(lines, M8 + LngTextPadded("sorva", 25) + ":    5.0 m/s"), nullptr);
+  EXPECT_NE(LineWith(lines, M8 + LngTextPadded("sorva", 25) + ":    5.6 m/s"), nullptr);
   EXPECT_NE(LineWith(lines, M8 + LngTextPadded("prnAntriebe", 25) + ": "), nullptr);
 
   // The in-duct block: its total and its two octave lines.
   vcx::OctaveLevels p{};
-  vcx::SpectrumController(5, 100, 1.204, p);
+  vcx::SpectrumController(2000.0 / 3600 / 0.1, 100, 1.204, p);
   const std::string sum = M8 + "  " + LngTextPadded("sorLw", 23) + ":" + Right(5, FmtDec1(vcx::TotalLevelA(p))) + " dB(A)";
   const int total = printtest::IndexOfLineStarting(lines, sum);
   ASSERT_GE(total, 0) << sum;
@@ -190,9 +220,13 @@ TEST_F(VcxPrintTest, SheetHeadDateCustomerPhoneAndTheValueLines) {
   EXPECT_EQ(vb::Left(lines[total + 2], 34), M8 + "  Schallleistungspegel   :");
 
   // Price, price mode, the foot; no stored position: no number, no path.
-  const std::string price = w.FGErgebnis.TextMatrix(2, 14);
+  const std::string price = w.FGErgebnis.TextMatrix(ResultRow(w, 500, 200), 14);
   ASSERT_FALSE(price.empty());
-  EXPECT_NE(LineWith(lines, M8 + "Preis nach " + vcx::PriceTitle() + ": " + price + " " + vcx::PriceUnit()), nullptr);
+  // The sample list's long title leaves the price whole on the next line.
+  const int priceHead = printtest::IndexOfLineStarting(lines, M8 + "Preis nach " + vcx::PriceTitle() + ":");
+  ASSERT_GE(priceHead, 0);
+  EXPECT_EQ(lines[priceHead], M8 + "Preis nach " + vcx::PriceTitle() + ":");
+  EXPECT_EQ(lines[priceHead + 1], M8 + "  " + price + " " + vcx::PriceUnit());
   EXPECT_NE(LineWith(lines, M8 + "Nettopreise"), nullptr);
   EXPECT_EQ(LineWith(lines, LngText("shoPOS")), nullptr);
   EXPECT_EQ(LineWith(lines, "PROJEKT.VYD"), nullptr);
@@ -235,23 +269,32 @@ TEST_F(VcxPrintTest, OctaveLinesMarkLevelsBelow20OnlyWhereAsked) {
 }
 
 TEST_F(VcxPrintTest, InDuctSoundBelow20PrintsTheLevelLineAndTheNoteInsteadOfTheOctaves) {
-  VCX_DIM& w = Row(kAbout, "<20");
+  VCX_DIM& w = Row(kAbout);
+  // No XN2 size is that quiet within the input ranges (at least 50 Pa);
+  // the label stands for a quiet size of another type.
+  w.lblErg[3].SetCaption("<20");
   w.cmdPrint_Click();
   const std::vector<std::string> lines = SheetLines();
   ASSERT_FALSE(lines.empty());
   const int total = printtest::IndexOfLineStarting(lines, M8 + "  " + LngTextPadded("sorLw", 23) + ":");
   ASSERT_GE(total, 0);
   EXPECT_EQ(lines[total + 1], M8 + "Oktavpegel unter 20 dB, nicht ausgewiesen");
-  EXPECT_EQ(LineWith(lines, "Oktavmittenfrequenz"), nullptr);
+  // The only octave lines are those of the radiated sound that follows.
+  const int radiated = printtest::IndexOfLineStarting(lines, M8 + "  " + LngTextPadded("sorLx", 23) + ":");
+  ASSERT_GT(radiated, total);
+  for (int i = 0; i < static_cast<int>(lines.size()); ++i)
+    if (lines[static_cast<size_t>(i)].find("Oktavmittenfrequenz") != std::string::npos) {
+      EXPECT_EQ(i, radiated + 1);
+    }
 }
 
 TEST_F(VcxPrintTest, TheRadiatedBlockFollowsItsLabelAndTheInsulationShell) {
-  VCX_DIM& w = Row(kAbout, "35.0", "28.0");
-  vcx::InsulationShell = -1;
+  VCX_DIM& w = Row(kAbout, 0, true);
   w.cmdPrint_Click();
-  vcx::InsulationShell = 0;
   const std::vector<std::string> lines = SheetLines();
-  const std::string head = M8 + "  " + LngTextPadded("sorLx", 23) + ": 28.0 dB(A) (" +
+  ASSERT_EQ(vcx::InsulationShell, -1);
+  ASSERT_EQ(vb::Len(w.lblErg[4].Caption()), 4) << "a radiated level was calculated";
+  const std::string head = M8 + "  " + LngTextPadded("sorLx", 23) + ":" + Right(5, w.lblErg[4].Caption()) + " dB(A) (" +
                            vb::Replace(w.chkDaemmSch.Caption(), "&", "") + ")";
   const int at = printtest::IndexOfLineStarting(lines, head);
   ASSERT_GE(at, 0) << head;
@@ -260,18 +303,24 @@ TEST_F(VcxPrintTest, TheRadiatedBlockFollowsItsLabelAndTheInsulationShell) {
 }
 
 TEST_F(VcxPrintTest, ACombinedSilencerSplitsThePressureDropAndAddsItsBlocks) {
-  VCX_DIM& w = Row(kAbout, "35.0", "", vcx::kQLMV);
+  VCX_DIM& w = Row(kAbout, vcx::kQLMV);
   ASSERT_EQ(w.cmbSNX.ItemData(w.cmbSNX.ListIndex()), vcx::kQLMV);
   w.cmdPrint_Click();
   const std::vector<std::string> lines = SheetLines();
   ASSERT_FALSE(lines.empty());
   const std::string silencer = "Kulissenschalldämpfer QLM-V";
   EXPECT_NE(LineWith(lines, M8 + vb::Space(27) + "mit angebautem " + silencer), nullptr);
-  EXPECT_NE(LineWith(lines, M8 + "Länge (XN2)              :    310 mm"), nullptr);
+  EXPECT_NE(LineWith(lines, M8 + "Länge (XN2)              :    375 mm"), nullptr);
   EXPECT_NE(LineWith(lines, M8 + "Länge (Kulissenschalldämp:" + Right(7, std::to_string(vcx::SilencerLength())) + " mm"),
             nullptr);
-  const std::string drop = M8 + LngTextPadded("sordP", 25) + ":  100.0 Pa = " + w.FGErgebnis.TextMatrix(2, 7) +
-                           " Pa(XN2) + " + w.FGErgebnis.TextMatrix(2, 8) + " Pa(" + silencer + ")";
+  const int row = ResultRow(w, 500, 200);
+  ASSERT_EQ(w.FGErgebnis.Row(), row);
+  // The controller works with what the silencer leaves of the 100 Pa.
+  const double controller = vb::Val(w.FGErgebnis.TextMatrix(row, 7)), splitter = vb::Val(w.FGErgebnis.TextMatrix(row, 8));
+  EXPECT_GT(splitter, 0);
+  EXPECT_NEAR(controller + splitter, 100, 0.051);
+  const std::string drop = M8 + LngTextPadded("sordP", 25) + ":  100.0 Pa = " + w.FGErgebnis.TextMatrix(row, 7) +
+                           " Pa(XN2) + " + w.FGErgebnis.TextMatrix(row, 8) + " Pa(" + silencer + ")";
   // Too long for the page, it goes on under the values.
   const int at = printtest::IndexOfLineStarting(lines, M8 + LngTextPadded("sordP", 25) + ":  100.0 Pa = ");
   ASSERT_GE(at, 0);
@@ -323,7 +372,7 @@ TEST_F(VcxPrintTest, ADriveTextWithoutBlanksIsCutHardAtTheRoomRightOfTheValues) 
 
 TEST_F(VcxPrintTest, EveryKeyThePrintsLookUpHasAText) {
   std::set<std::string> missing;
-  VCX_DIM& w = Row(std::string(kAbout) + VcxSectionForKeys(), "35.0", "28.0", vcx::kQLMV);
+  VCX_DIM& w = Row(std::string(kAbout) + VcxSectionForKeys(), vcx::kQLMV, true);
   SetLngLookupObserver([&](const std::string& key, bool found) {
     if (!found) missing.insert(key);
   });
@@ -342,7 +391,9 @@ TEST_F(VcxPrintTest, AStoredPositionPrintsItsNumberSettingTextAndProjectPath) {
       "Einstellung=MV,650\r\n[VCX000T1]\r\n|Erste Zeile\r\n|Zweite Zeile\r\n";
   VCX_DIM& w = Row(std::string(kAbout) + sections);
   vcx::ControllerSizeData.Variant = "M0";
-  vcx::print::SetSheetPositionSource([] { return vcx::print::SheetPosition{true, "VCX000"}; });
+  // The position store marks the result as the loaded position.
+  vcx::CurrentSection = "VCX000";
+  vcx::PositionLoaded = -1;
   w.cmdPrint_Click();
   const std::vector<std::string> lines = SheetLines();
   ASSERT_FALSE(lines.empty());
@@ -607,35 +658,13 @@ TEST_F(VcxListTest, AnUnpricedPositionAddsNothingAndAnEmptyListPrintsNothing) {
 
 class VcxDemoTest : public VcxListTest {
  protected:
-  // The demonstration project with a result row of XN2 300 x 150 and its
-  // splitter silencer, its labels worked out by the model as a
-  // calculation shows them.
+  // The demonstration project with XN2 500 x 200 and its splitter
+  // silencer calculated for 2000 m³/h at 100 Pa.
   VCX_DIM& DemoRow() {
     fs::copy_file(fs::path(SUITE_DATA_DIR) / "VTM_DIM.LNG", dir / "VTM_DIM.LNG", fs::copy_options::overwrite_existing);
-    fs::copy_file(fs::path(SUITE_DATA_DIR) / "PLSAMPLE.DAT", dir / "PLSAMPLE.DAT");
     std::ifstream in(fs::path(SUITE_DATA_DIR) / "DEMO.VYD", std::ios::binary);
     const std::string demo((std::istreambuf_iterator<char>(in)), {});
-    VCX_DIM& w = Start(demo);
-    ChooseType(w, vcx::kXN2);
-    for (int i = 0; i < w.cmbSNX.ListCount(); ++i)
-      if (w.cmbSNX.ItemData(i) == vcx::kQLMV) ui::user::SelectItem(w.cmbSNX, i);
-    vcx::SelectSize(vcx::kXN2, 1, 1, vcx::kQLMV);
-    const double va = 5, dp = 100;
-    const double total = dp + vb::Round(vcx::SilencerPressureDrop(va) * 10) / 10;
-    w.UpperLimit = {.V = 1000000000, .dP = 1e9, .va = 1e9, .Lw = 1e9, .Lx = 1e9};
-    w.Request = {};
-    w.Evaluated = {.V = static_cast<std::int32_t>(vcx::FlowFromVelocity(va)), .dP = dp, .va = va, .Lw = vcx::SoundPowerInDuct(va, total),
-                   .Lx = vcx::SoundPowerRadiated(va, dp), .L = vcx::ControllerSizeData.L};
-    w.AddErgebnisZeile();
-    w.lblErg[0].SetCaption(vb::Format(vb::Round(w.Evaluated.V), "0"));
-    w.lblErg[1].SetCaption(FmtDec1(total));
-    w.lblErg[2].SetCaption(FmtDec1(va));
-    w.lblErg[3].SetCaption(FmtDec1(w.Evaluated.Lw));
-    w.lblErg[4].SetCaption(FmtDec1(w.Evaluated.Lx));
-    w.lblErg[5].SetCaption(std::to_string(vcx::ControllerSizeData.B));
-    w.lblErg[6].SetCaption(std::to_string(vcx::ControllerSizeData.H));
-    w.FGErgebnis.SetRow(2);
-    return w;
+    return Calculated(demo, {"2000", "100", "", "", "", "", ""}, 500, 200, vcx::kQLMV);
   }
 };
 
@@ -656,6 +685,9 @@ TEST_F(VcxDemoTest, DemonstrationPdfsOfTheSheetAndTheList) {
 
 TEST_F(VcxDemoTest, TheDemoProjectsSheetAndListReadAsTheyArePrinted) {
   VCX_DIM& w = DemoRow();
+  const int row = ResultRow(w, 500, 200);
+  EXPECT_EQ(w.lblErg[0].Caption(), "2000");
+  EXPECT_EQ(w.lblErg[1].Caption(), "100.0");
   w.cmdPrint_Click();
   ASSERT_EQ(jobs.size(), 1u);
   ASSERT_EQ(Pdfs().size(), 1u);
@@ -667,11 +699,11 @@ TEST_F(VcxDemoTest, TheDemoProjectsSheetAndListReadAsTheyArePrinted) {
         std::string("Kunde: 10442 Stadtwerke Musterstadt"), std::string("Hauptstraße 12"),
         std::string("Typ : XN2"), std::string("mit angebautem Kulissenschalldämpfer QLM-V"),
         std::string("Volumenstrom : " + w.lblErg[0].Caption() + " m³/h"),
-        std::string("Druckdifferenz : " + w.lblErg[1].Caption() + " Pa = " + w.FGErgebnis.TextMatrix(2, 7) +
-                    " Pa(XN2) + " + w.FGErgebnis.TextMatrix(2, 8) + " Pa(Kulissenschalldämpfer QLM-V)"),
+        std::string("Druckdifferenz : " + w.lblErg[1].Caption() + " Pa = " + w.FGErgebnis.TextMatrix(row, 7) +
+                    " Pa(XN2) + " + w.FGErgebnis.TextMatrix(row, 8) + " Pa(Kulissenschalldämpfer QLM-V)"),
         std::string("Oktavmittenfrequenz : 63 125 250 500 1000 2000 4000 8000 [Hz]"), std::string("Einfügungsdämpfung"),
         std::string("XN2 & Kulissenschalldämpfer QLM-V:"),
-        std::string(w.FGErgebnis.TextMatrix(2, 14) + " " + vcx::PriceUnit()), std::string("Technische Daten siehe Katalog"),
+        std::string(w.FGErgebnis.TextMatrix(row, 14) + " " + vcx::PriceUnit()), std::string("Technische Daten siehe Katalog"),
         std::string(vcx::kSheetFooter)})
     EXPECT_TRUE(listprinttest::HoldsLoosely(sheet, part)) << part << "\n" << sheet;
   // Only the foot's note stands at the right edge, as the sheet puts it.
