@@ -177,10 +177,6 @@ class VCX_DIM : public ui::Form {
   void HideOctaveWindow();
   // Shows or hides its silencer rows (the silencer choice).
   void OctaveWindowSilencer(bool visible);
-  // The status line of a size hands the open octave-band window the
-  // spectra of the evaluated size (Evaluated, ControllerSizeData), or
-  // clears its levels when the size fails.
-  void OctaveWindowFollowsSize(bool sizeFits);
   void UnloadOctaveWindow();
   void cmdPrint_Click();
   void DruckeOktavZeilen(const std::array<double, 8>& spectrum, bool markBelow20);

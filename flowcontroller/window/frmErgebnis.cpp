@@ -2,8 +2,6 @@
 // their key rules, the sums, and how it follows the main window.
 #include "flowcontroller/window/frmErgebnis.h"
 
-#include "flowcontroller/model/CombinedSilencer.h"
-#include "flowcontroller/model/ControllerSound.h"
 #include "flowcontroller/model/LevelArithmetic.h"
 #include "flowcontroller/window/VCX_DIM.h"
 #include "foundation/SPRACHEN.h"
@@ -313,7 +311,10 @@ void frmErgebnis::LevelKeyPress(ui::TextBox& box, int& KeyAscii) {
 
 void VCX_DIM::cmdTOerg_Click() {
   ui::Default<frmErgebnis>().Show(ui::vbModeless, this);
-  OctaveWindowFollowsSize(Evaluated.va > 0);
+  // The status line's evaluation of the current size fills the window that
+  // is now visible, or clears it when the size does not fit; the text
+  // itself stays where it is.
+  ZeigeBereich();
 }
 
 void VCX_DIM::HideOctaveWindow() {
@@ -321,19 +322,6 @@ void VCX_DIM::HideOctaveWindow() {
 }
 
 void VCX_DIM::OctaveWindowSilencer(bool visible) { ui::Default<frmErgebnis>().SilencerVisible(visible); }
-
-void VCX_DIM::OctaveWindowFollowsSize(bool sizeFits) {
-  frmErgebnis* f = ui::LoadedDefault<frmErgebnis>();
-  if (!f || !f->Visible()) return;
-  if (!sizeFits) return f->ClearLevels();
-  OctaveLevels controller{}, loss{}, noise{};
-  SpectrumController(Evaluated.va, Evaluated.dP, 1.204, controller);
-  if (ControllerSizeData.Silencer != 0) {
-    SilencerAttenuation(loss);
-    SilencerFlowNoise(Evaluated.va, noise);
-  }
-  f->ShowLevels(controller, loss, noise);
-}
 
 void VCX_DIM::UnloadOctaveWindow() {
   if (frmErgebnis* f = ui::LoadedDefault<frmErgebnis>()) ui::Unload(*f);

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "flowcontroller/model/ControllerSound.h"
+#include "flowcontroller/model/CombinedSilencer.h"
 #include "flowcontroller/model/ControllerState.h"
+#include "flowcontroller/model/ControllerTypes.h"
 #include "flowcontroller/model/SizeData.h"
 #include "flowcontroller/model/VCX_START.h"
 #include "flowcontroller/window/VCX_DIM.h"
@@ -16,6 +18,7 @@
 #include "platform/forms_captions.h"
 #include "platform/forms_input.h"
 #include "platform/scripted_frontend.h"
+#include "platform/vbconvert.h"
 #include "platform/vbformat.h"
 #include "platform/vbstring.h"
 
@@ -68,6 +71,41 @@ class OctaveWindowTest : public ProgramFolderTest {
     f.SilencerVisible(silencer);
     f.Show();
     return f;
+  }
+  static void ChooseType(VCX_DIM& w, std::int32_t type) {
+    ui::user::ClickTab(w.SSTab1, 0);
+    for (int g = 0; g < w.cmbGruppe.ListCount(); ++g) {
+      if (w.cmbGruppe.ListIndex() != g) w.cmbGruppe.SetListIndex(g);
+      for (int i = 0; i < w.cmbTypen.ListCount(); ++i)
+        if (w.TypeListMap[static_cast<size_t>(i)] == type) {
+          if (w.cmbTypen.ListIndex() != i) ui::user::SelectItem(w.cmbTypen, i);
+          return;
+        }
+    }
+    FAIL() << "type " << type << " not listed";
+  }
+  // The type chosen (when not yet), the request typed, Calculate.
+  static void Calculate(VCX_DIM& w, std::int32_t type, const std::array<std::string, 7>& request) {
+    if (vcx::ControllerSizeData.Type != type) ChooseType(w, type);
+    ui::user::ClickTab(w.SSTab1, 1);
+    for (int i = 0; i < 7; ++i) {
+      if (!w.Text1[i].Enabled()) continue;
+      TypeInto(w.Text1[i], request[static_cast<size_t>(i)]);
+    }
+    ui::user::Click(w.cmdCALC);
+  }
+  static int ResultRow(const VCX_DIM& w, int width, int height) {
+    const ui::FlexGrid& g = w.FGErgebnis;
+    for (int r = 2; r < g.Rows(); ++r)
+      if (g.TextMatrix(r, 2) == std::to_string(width) && g.TextMatrix(r, 3) == std::to_string(height)) return r;
+    ADD_FAILURE() << "no result row " << width << " x " << height;
+    return 0;
+  }
+  // The 1000 Hz band of the controller's spectrum as the window shows it.
+  static std::string Level1000(double va, double dp) {
+    OctaveLevels p{};
+    vcx::SpectrumController(va, dp, 1.204, p);
+    return vb::Replace(vb::Format(p[4], "0.0"), ",", ".");
   }
   static void TypeInto(ui::TextBox& box, const std::string& text) {
     ui::user::Focus(box);
@@ -244,25 +282,58 @@ TEST_F(OctaveWindowTest, TheShippedTextsFitWithAndWithoutTheSilencerRows) {
 
 TEST_F(OctaveWindowTest, TheLevelButtonOpensItOverTheMainWindowWithTheSizesSpectrum) {
   VCX_DIM& w = Start();
-  vcx::SelectSize(vcx::kXN2, 1, 1, 0);
-  w.Evaluated.va = 5;
-  w.Evaluated.dP = 100;
-  w.cmdTOerg_Click();
+  Calculate(w, vcx::kXN2, {"2000", "100", "", "", "", "", ""});
+  ui::user::ClickCell(w.FGErgebnis, ResultRow(w, 500, 200), 2);
+  ASSERT_TRUE(w.cmdTOerg.Enabled());
+  ui::user::Click(w.cmdTOerg);
   frmErgebnis* f = ui::LoadedDefault<frmErgebnis>();
   ASSERT_NE(f, nullptr);
   EXPECT_TRUE(f->Visible());
   EXPECT_FALSE(f->IsModal());
   EXPECT_EQ(f->PlacementOwner(), &w);
   EXPECT_EQ(f->StartUpPosition(), ui::vbStartUpOwner);
-  OctaveLevels p{};
-  vcx::SpectrumController(5, 100, 1.204, p);
-  ASSERT_GE(p[4], 20);
-  EXPECT_EQ(f->lblLw[13].Caption(), vb::Replace(vb::Format(p[4], "0.0"), ",", "."));
+  // 2000 m³/h through 0.1 m² at 100 Pa.
+  EXPECT_EQ(f->lblLw[13].Caption(), Level1000(2000.0 / 3600 / 0.1, 100));
   EXPECT_TRUE(f->HasSpectra());
 
-  // A size that fails empties the levels.
-  w.OctaveWindowFollowsSize(false);
+  // Another result row refreshes the open window: 0.12 m².
+  ui::user::ClickCell(w.FGErgebnis, ResultRow(w, 600, 200), 2);
+  EXPECT_EQ(f->lblLw[13].Caption(), Level1000(2000.0 / 3600 / 0.12, 100));
+
+  // A size that does not fit (200 x 100 is far too small for 2000 m³/h)
+  // empties the levels.
+  ui::user::ClickCell(w.FGSizes, w.FGSizes.FixedRows(), w.FGSizes.FixedCols());
+  ASSERT_EQ(w.FGSizes.Text(), "***");
+  EXPECT_NE(w.lblStatus.Caption(), "");
   EXPECT_EQ(f->lblLw[13].Caption(), "");
+  EXPECT_EQ(f->lblLw[17].Caption(), "");
+  // The button on such a size opens the window without levels.
+  f->Hide();
+  ui::user::Click(w.cmdTOerg);
+  EXPECT_TRUE(f->Visible());
+  EXPECT_EQ(f->lblLw[13].Caption(), "");
+}
+
+TEST_F(OctaveWindowTest, WithASilencerTheButtonFillsItsRowsFromTheChosenSize) {
+  VCX_DIM& w = Start();
+  ChooseType(w, vcx::kXN2);
+  for (int i = 0; i < w.cmbSNX.ListCount(); ++i)
+    if (w.cmbSNX.ItemData(i) == vcx::kQLMV) ui::user::SelectItem(w.cmbSNX, i);
+  Calculate(w, vcx::kXN2, {"2000", "100", "", "", "", "", ""});
+  const int row = ResultRow(w, 500, 200);
+  ui::user::ClickCell(w.FGErgebnis, row, 2);
+  ui::user::Click(w.cmdTOerg);
+  frmErgebnis& f = ui::Default<frmErgebnis>();
+  ASSERT_TRUE(f.FrameSNX.Visible());
+  // The controller at what the silencer leaves of the 100 Pa.
+  const double controller = vb::Val(w.FGErgebnis.TextMatrix(row, 7));
+  ASSERT_GT(controller, 0);
+  ASSERT_LT(controller, 100);
+  const double va = 2000.0 / 3600 / 0.1, dp = 100 - vcx::SilencerPressureDrop(va);
+  EXPECT_NEAR(dp, controller, 0.05);
+  EXPECT_EQ(f.lblLw[13].Caption(), Level1000(va, dp));
+  for (int i = 0; i < 8; ++i) EXPECT_NE(f.Label3[i].Caption(), "") << "insertion loss, band " << i;
+  EXPECT_NE(f.lblLw[8].Caption(), "") << "the silencer's flow noise";
 }
 
 TEST_F(OctaveWindowTest, WhileVisibleItTakesTheActivationBackAndTheMainWindowStillActs) {
