@@ -141,6 +141,9 @@ void VCX_DIM::WireEvents() {
   SSTab2.Click = [this](int PreviousTab) { SSTab2_Click(PreviousTab); };
   SSTab2.GotFocus = [this] { SSTab2_GotFocus(); };
   cmdNextPage.Click = [this] { cmdNextPage_Click(); };
+  cmdTOerg.Click = [this] { cmdTOerg_Click(); };
+  cmdPrint.Click = [this] { cmdPrint_Click(); };
+  cmdpripos.Click = [this] { cmdpripos_Click(); };
   Timer1.Tick = [this] { Timer1_Timer(); };
   txtTLT.Click = [this] { txtTLT_Click(); };
   cmbGruppe.Click = [this] { cmbGruppe_Click(); };
@@ -377,6 +380,7 @@ void VCX_DIM::Form_Unload(int& Cancel) {
   if (frmSort* f = ui::LoadedDefault<frmSort>()) ui::Unload(*f);
   if (frmLGND* f = ui::LoadedDefault<frmLGND>()) ui::Unload(*f);
   if (TOPOSLIS* f = ui::LoadedDefault<TOPOSLIS>()) ui::Unload(*f);
+  UnloadOctaveWindow();
   // Only the copy the start-up made: a help file whose path merely holds
   // the temporary folder's name is the installed one.
   DeleteHelpTempCopy();

@@ -111,11 +111,9 @@ class VCX_DIM : public ui::Form {
   // ---- Calls into the octave-band window and the accessory dialog
   // (VCX_WindowCalls.cpp).
   bool OctaveWindowVisible();
-  void OctaveWindowHide();
   void OctaveWindowClearLevels();
   void OctaveWindowShowLevels(const OctaveLevels& controller, const OctaveLevels& attenuation,
                               const OctaveLevels& flowNoise);
-  void OctaveWindowSilencerVisible(bool visible);
   void UpdateAccessoryButton();
   // Restores the accessory dialog from CurrentEinga2 and shows it modally.
   void RestoreAccessoryPosition();
@@ -186,12 +184,24 @@ class VCX_DIM : public ui::Form {
   void cmdRstPg1_Click();
   void cmdRstPg2_Click();
   void cmdText_Click();
-  void cmdTOerg_Click();
   void cmdToPos_Click();
   // The project file's change time when a drag of the position list began.
   double DragStartFileTime = 0;
   // The splitter's mouse move is running.
   bool SplitMoveBusy = false;
+  // ---- The octave-band window as the main window drives it (frmErgebnis.cpp)
+  // and the prints (VCX_Print.cpp, VCX_PrintList.cpp).
+  void cmdTOerg_Click();
+  // Hides the octave-band window when it is loaded (an input change, an
+  // emptied result grid).
+  void HideOctaveWindow();
+  // Shows or hides its silencer rows (the silencer choice).
+  void OctaveWindowSilencer(bool visible);
+  void UnloadOctaveWindow();
+  void cmdPrint_Click();
+  void DruckeOktavZeilen(const std::array<double, 8>& spectrum, bool markBelow20);
+  void DruckeSummenpegel(const std::string& key, double level);
+  void cmdpripos_Click();
 
   // ---- Menus (captions are language keys; the commands come later).
   ui::Menu mnuFile{this, "mnuFile", {.caption = "mnuFile"}};

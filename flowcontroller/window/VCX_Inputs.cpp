@@ -218,7 +218,7 @@ void VCX_DIM::Text1_Change(int Index) {
   FGErgebnis.SetForeColor(0xAAAAAA);
   if (Index < static_cast<int>(lblErg.Count())) lblErg[Index].SetFontBold(!text.empty());
   cmdTOerg.SetEnabled(false);
-  OctaveWindowHide();
+  HideOctaveWindow();
   gInputsChanged = -1;
 }
 

@@ -343,7 +343,7 @@ void VCX_DIM::cmbSNX_Click() {
   FGErgebnis.SetRow(row);
   FitGridColumns(FGErgebnis);
   Text1_Change(0);
-  OctaveWindowSilencerVisible(kind != 0);
+  OctaveWindowSilencer(kind != 0);
 }
 
 bool VCX_DIM::ResultsCurrent() { return FGErgebnis.ForeColor() == 0 && FGSizes.Visible() && gInputsChanged == 0; }

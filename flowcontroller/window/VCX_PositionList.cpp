@@ -70,7 +70,6 @@ void VCX_DIM::WirePositionListEvents() {
   cmdRstPg1.Click = [this] { cmdRstPg1_Click(); };
   cmdRstPg2.Click = [this] { cmdRstPg2_Click(); };
   cmdText.Click = [this] { cmdText_Click(); };
-  cmdTOerg.Click = [this] { cmdTOerg_Click(); };
   cmdToPos.Click = [this] { cmdToPos_Click(); };
 }
 
@@ -336,10 +335,6 @@ void VCX_DIM::cmdText_Click() {
   }
   ui::Default<frmText>().Show(ui::vbModal);
 }
-
-// The octave-band window comes with the prints; until then the button
-// opens nothing.
-void VCX_DIM::cmdTOerg_Click() {}
 
 void VCX_DIM::cmdToPos_Click() {
   if (FGErgebnis.Row() < 2) {

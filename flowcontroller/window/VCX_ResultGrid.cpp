@@ -41,7 +41,7 @@ bool BreaksLimit(double value, double upper, double requested) { return requeste
 }  // namespace
 
 void VCX_DIM::LeereGrid(ui::FlexGrid& grid) {
-  OctaveWindowHide();
+  HideOctaveWindow();
   grid.SetRows(2);
   grid.SetRow(1);
   grid.SetRowHeight(1, 0);

@@ -1,26 +1,25 @@
 // What the main window asks of its octave-band window and its accessory
-// dialog. Until those windows are part of the program the octave-band
-// window is never open and the accessory dialog does not open.
+// dialog. The accessory dialog does not open yet.
 #include "flowcontroller/window/VCX_DIM.h"
+#include "flowcontroller/window/frmErgebnis.h"
 #include "flowcontroller/window/frmZUBEH_Catalogue.h"
 #include "foundation/frmLGND.h"
 
 namespace vcx {
 
-bool VCX_DIM::OctaveWindowVisible() { return false; }
+bool VCX_DIM::OctaveWindowVisible() {
+  frmErgebnis* f = ui::LoadedDefault<frmErgebnis>();
+  return f != nullptr && f->Visible();
+}
 
-void VCX_DIM::OctaveWindowHide() {}
-
-void VCX_DIM::OctaveWindowClearLevels() {}
+void VCX_DIM::OctaveWindowClearLevels() {
+  if (frmErgebnis* f = ui::LoadedDefault<frmErgebnis>()) f->ClearLevels();
+}
 
 void VCX_DIM::OctaveWindowShowLevels(const OctaveLevels& controller, const OctaveLevels& attenuation,
                                      const OctaveLevels& flowNoise) {
-  (void)controller;
-  (void)attenuation;
-  (void)flowNoise;
+  if (frmErgebnis* f = ui::LoadedDefault<frmErgebnis>()) f->ShowLevels(controller, attenuation, flowNoise);
 }
-
-void VCX_DIM::OctaveWindowSilencerVisible(bool visible) { (void)visible; }
 
 void VCX_DIM::UpdateAccessoryButton() {
   bool offered = false, forOne = false;

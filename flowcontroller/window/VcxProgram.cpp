@@ -4,6 +4,7 @@
 #include "flowcontroller/model/VCX_START.h"
 #include "flowcontroller/window/TOPOSLIS.h"
 #include "flowcontroller/window/VCX_DIM.h"
+#include "flowcontroller/window/VCX_Print.h"
 #include "foundation/ProgramContext.h"
 
 namespace vcx {
@@ -58,6 +59,9 @@ void InstallFlowControllerProgram() {
   SetProgramWindows(&windows);
   SetMainWindowProvider([]() -> ui::Form* { return ui::LoadedDefault<VCX_DIM>(); });
   SetMainWindowOpener([] { ui::Default<VCX_DIM>().SetFocus(); });
+  // The data sheet prints the number, setting and text of the position
+  // the result belongs to.
+  print::SetSheetPositionSource([] { return print::SheetPosition{PositionLoaded != 0, CurrentSection}; });
 }
 
 }  // namespace vcx

@@ -1463,13 +1463,22 @@ TEST_F(QtFrontEndTest, AMessageBoxOverAWindowJustShownOpensOverWhereTheWindowMan
   ASSERT_TRUE(Fe().WindowOf(owner)->isVisible());
   ASSERT_FALSE(wm.placed) << "placed before the box was asked for: nothing to show";
   QRect boxFrame, ownerFrame;
-  QTimer::singleShot(50, [&] {
+  // The box shows only once the owner is placed, which takes longer on a
+  // busy machine: look for it until it is there.
+  std::function<void()> whenShown;
+  int tries = 0;
+  whenShown = [&] {
     QWidget* box = QApplication::activeModalWidget();
-    ASSERT_NE(box, nullptr);
+    if (box == nullptr) {
+      ASSERT_LT(++tries, 500) << "no box after 10 s";
+      QTimer::singleShot(20, whenShown);
+      return;
+    }
     boxFrame = box->frameGeometry();
     ownerFrame = Fe().WindowOf(owner)->frameGeometry();
     box->close();
-  });
+  };
+  QTimer::singleShot(50, whenShown);
   Fe().MsgBoxOwned(owner.hWnd(), "Das Projekt nennt eine andere Preisliste.", vbInformation, "Hinweis");
   EXPECT_TRUE(wm.placed);
   EXPECT_EQ(ownerFrame.topLeft(), QPoint(420, 260));
