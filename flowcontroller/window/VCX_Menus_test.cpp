@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "flowcontroller/window/TOPOSLIS_testutil.h"
 #include "foundation/frmCSVEx.h"
 #include "foundation/frmLGND.h"
+#include "foundation/modIniIO.h"
+#include "platform/codec.h"
 #include "platform/forms_input.h"
 #include "platform/help.h"
 #include "platform/os.h"
@@ -45,6 +48,17 @@ class VcxMenus : public vcxtest::VcxStoreTest {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%02d", static_cast<int>(std::nearbyint(level)));
     return "\t" + hz + " [Hz] : " + (level >= 20 ? std::string("  ") + digits : std::string("<20")) + " [dB]\r\n";
+  }
+  // Changes a text of the running program's language file on disk.
+  static void SetText(const std::string& key, const std::string& text) {
+    const std::string path = os::MapPath(os::AppPath() + "\\VCXDIM.LNG");
+    std::string bytes = codec::Utf8ToCp1252(vcxtest::ReadFile(path));
+    const size_t at = bytes.find("\r\n" + key + "=");
+    ASSERT_NE(at, std::string::npos) << key;
+    const size_t end = bytes.find("\r\n", at + 2);
+    bytes.replace(at + 2, end - at - 2, key + "=" + text);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    IniReload(os::AppPath() + "\\VCXDIM.LNG");
   }
   std::vector<std::string> opened;
   std::vector<std::string> helpCalls;
@@ -173,6 +187,15 @@ TEST_F(VcxMenus, TheWebEntriesOpenOnlyWebAddressesOfTheLanguageFile) {
   ui::user::Click(w.mnuOnlDocs);
   EXPECT_EQ(opened, (std::vector<std::string>{"https://www.veltram.example/",
                                               "https://www.veltram.example/dokumente/"}));
+  // A language file is no trusted source: what is not a web or mail
+  // address is never handed to the shell.
+  for (const char* address : {"file:///etc/passwd", "/bin/sh", "C:\\Windows\\notepad.exe", "javascript:alert(1)"}) {
+    SetText("urlhttp", address);
+    ui::TestFrontEnd().ExpectMsgBox("Die Internetadresse kann nicht");
+    ui::user::Click(w.mnuwww);
+  }
+  EXPECT_EQ(opened.size(), 2u);
+  SetText("urlhttp", "https://www.veltram.example/");
   // No program for web addresses: told; another failure: silent.
   shellAnswer = os::kShellNoAssociation;
   ui::TestFrontEnd().ExpectMsgBox("Die Internetadresse kann nicht");
