@@ -3,20 +3,15 @@
 
 #include "flowcontroller/model/VCX_START.h"
 #include "flowcontroller/window/VcxProgram.h"
+#include "flowcontroller/window/clsInterOp.h"
 #include "foundation/ProgramMain.h"
-#include "platform/automation.h"
 #include "platform/forms.h"
-#include "platform/vberror.h"
 
 int main(int argc, char** argv) {
   return RunProgramMain(
       argc, argv,
       {.name = "VCXDIM",
-       // The program serves no automation class yet: registering it or a
-       // start by the bus ends with that said.
-       .automationClass = []() -> automation::ClassDescription {
-         vb::Raise(429, "VCXDIM serves no automation class");
-       },
+       .automationClass = vcx::clsInterOpDescription,
        .install = vcx::InstallFlowControllerProgram,
        .startAsServer = [] { vcx::Main("", /*startedAsServer=*/true); },
        .start = [](const std::string& arguments) { return vcx::Main(arguments); },

@@ -177,17 +177,12 @@ void VCX_DIM::WireEvents() {
   FGSizes.KeyDown = [this](int& KeyCode, int Shift) { FGSizes_KeyDown(KeyCode, Shift); };
   FGSizes.GotFocus = [this] { FGSizes_GotFocus(); };
   FGSizes.LostFocus = [this] { FGSizes_LostFocus(); };
-  mnuLGND.Click = [this] { mnuLGND_Click(); };
   FGPoslist.SelChange = [this] { FGPoslist_SelChange(); };
   FGPoslist.Compare = [](int Row1, int Row2, int& Cmp) {
     Cmp = GaebPositionCompare(Windows().PositionGrid(), Row1, Row2, 16);
   };
   WirePositionListEvents();
-  mnuQuit.Click = [this] { ui::Unload(*this); };
-  mnuKat.Click = [this](int Index) {
-    ZeigeKatalog(HandbookFile(static_cast<std::int32_t>(vb::Val(mnuKat[Index].Tag()))));
-  };
-  mnuHyList.Click = [this](int Index) { ZeigeKatalog(mnuHyList[Index].Tag()); };
+  WireMenus();
 }
 
 // ---- Load ---------------------------------------------------------------------

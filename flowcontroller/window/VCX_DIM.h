@@ -203,7 +203,27 @@ class VCX_DIM : public ui::Form {
   void DruckeSummenpegel(const std::string& key, double level);
   void cmdpripos_Click();
 
-  // ---- Menus (captions are language keys; the commands come later).
+  // ---- Menu commands (VCX_Menus.cpp).
+  void WireMenus();
+  void mnuQuit_Click();
+  void mnuRelPg_Click();
+  // The text the octave-band level display shows; empty without a chosen
+  // result row.
+  std::string OctaveLevelMessage();
+  void mnuDelIn_Click();
+  void mnuKat_Click(int Index);
+  void mnuHyList_Click(int Index);
+  void mnuCSVExport_Click();
+  void mnuOptions_Click();
+  void mnuSort_Click();
+  void mnuVTMT_Click();
+  void mnuwww_Click();
+  void mnuOnlDocs_Click();
+  void mnuInhalt_Click();
+  void mnuIndex_Click();
+  void mnuAbout_Click();
+
+  // ---- Menus (captions are language keys).
   ui::Menu mnuFile{this, "mnuFile", {.caption = "mnuFile"}};
   ui::Menu mnuQuit{this, "mnuQuit", {.container = &mnuFile, .caption = "mnuQuit"}};
   ui::Menu mnuBear{this, "mnuBear", {.caption = "mnuBear"}};
@@ -297,6 +317,8 @@ class VCX_DIM : public ui::Form {
 
  private:
   void WireEvents();
+  // Opens the web address the language text of the key holds.
+  void OpenLink(const std::string& key);
   bool resizing_ = false;
   // True while the load translates the window: translating the tab
   // captions makes every tab current once, and the tab handlers then do
