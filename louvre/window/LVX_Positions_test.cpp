@@ -393,8 +393,17 @@ TEST_F(LvxPositionTest, TheStoreWindowWithTheShippedTextsFitsAndNothingOverlaps)
   Start();
   TOPOSLIS& s = ui::Default<TOPOSLIS>();
   ui::Load(s);
-  EXPECT_TRUE(ui::CutCaptions(s).empty());
-  EXPECT_TRUE(ui::OverlappingControls(s).empty());
+  s.Form_Activate();
+  EXPECT_EQ(s.Caption(), "Speichern");
+  EXPECT_EQ(s.cmdNorm.Caption(), "&Normal");
+  EXPECT_EQ(s.cmdMay.Caption(), "&Eventual");
+  EXPECT_EQ(s.lblPos.Caption(), "Pos.");
+  std::string cut;
+  for (const ui::Control* c : ui::CutCaptions(s)) cut += c->Name() + " ";
+  EXPECT_EQ(cut, "");
+  std::string overlaps;
+  for (const auto& [a, b] : ui::OverlappingControls(s)) overlaps += a->Name() + "/" + b->Name() + " ";
+  EXPECT_EQ(overlaps, "");
 }
 
 }  // namespace
