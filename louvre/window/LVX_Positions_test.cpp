@@ -5,6 +5,8 @@
 // loading a stored position back with its recalculation.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -343,6 +345,37 @@ TEST_F(LvxPositionTest, ADeleteOfAPositionAnotherProgramRemovedSaysItIsGone) {
   ui::TestFrontEnd().ExpectMsgBox("Die Position wurde inzwischen");
   w.cmddelpos_Click();
   EXPECT_EQ(IniGetValue("LVX000", "SORT", "", 0, project), "0");
+  EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
+}
+
+TEST_F(LvxPositionTest, ADropAfterAnotherProgramWroteTheFileSaysSoAndWritesNothing) {
+  WriteProject("FREI", Louvre(0, "1^N", 0) + Louvre(1, "2^N", 1) + Louvre(2, "3^N", 5));
+  LVX_DIM& w = Start();
+  ui::FlexGrid& g = w.FGPoslist;
+  w.DragStartFileTime = gProjectFileTime;
+  g.SetTag(std::to_string(g.FixedRows() + 2));
+  // Another program writes the project meanwhile.
+  std::string text = ReadFile(project);
+  text += "[ARX000]\r\nVersion=V1.0\r\nPosition=9^N\r\nAnzahl=1\r\nTyp=A\r\nSORT=3\r\n";
+  WriteFile(project, text);
+  std::filesystem::last_write_time(project, std::filesystem::last_write_time(project) + std::chrono::seconds(3));
+  const std::string written = ReadFile(project);
+  ui::TestFrontEnd().ExpectMsgBox("Das Projekt wurde inzwischen");
+  w.FGPoslist_DragDrop(w.txtDrag, 0, 0);
+  EXPECT_EQ(ReadFile(project), written);
+  EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
+}
+
+TEST_F(LvxPositionTest, ADropOnTheHeaderRenumbersEveryPositionFromZero) {
+  WriteProject("FREI", Louvre(0, "1^N", 0) + Louvre(1, "2^N", 1) + Louvre(2, "3^N", 5));
+  LVX_DIM& w = Start();
+  ui::FlexGrid& g = w.FGPoslist;
+  w.DragStartFileTime = gProjectFileTime;
+  g.SetTag(std::to_string(g.FixedRows() + 2));
+  w.FGPoslist_DragDrop(w.txtDrag, 0, 0);
+  EXPECT_EQ(IniGetValue("LVX002", "SORT", "", 0, project), "2");
+  IniReload(project);
+  EXPECT_EQ(IniGetValue("LVX002", "SORT", "", 0, project), "2");
   EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
 }
 
