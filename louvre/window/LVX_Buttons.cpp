@@ -109,10 +109,6 @@ void LVX_DIM::DrawWall() {
 
 // ---- Calculation, results, positions, limits --------------------------------------
 
-void LVX_DIM::cmdToPos_Click() { StandIn("cmdToPos_Click"); }
-
-void LVX_DIM::FGPoslist_SelChange() { StandIn("FGPoslist_SelChange"); }
-
 void LVX_DIM::FGPoslist_Compare(int Row1, int Row2, int& Cmp) {
   Cmp = GaebPositionCompare(FGPoslist, Row1, Row2, 15);
 }

@@ -316,8 +316,6 @@ void LVX_DIM::cmdCALC1_Click() {
   cmdCALC_Click();
 }
 
-void LVX_DIM::EingabenSichern() { StandIn("EingabenSichern"); }
-
 // ---- Result rows ------------------------------------------------------------------------
 
 void LVX_DIM::AddResultRow() {

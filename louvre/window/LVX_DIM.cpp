@@ -270,6 +270,7 @@ void LVX_DIM::WireEvents() {
   cmdSplit.KeyDown = [this](int& KeyCode, int Shift) { cmdSplit_KeyDown(KeyCode, Shift); };
   FGPoslist.SelChange = [this] { FGPoslist_SelChange(); };
   FGPoslist.Compare = [this](int Row1, int Row2, int& Cmp) { FGPoslist_Compare(Row1, Row2, Cmp); };
+  WirePositionList();
 
   mnuQuit.Click = [this] { ui::Unload(*this); };
   mnuToPos.Click = [this] { cmdToPos_Click(); };

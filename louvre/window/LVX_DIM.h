@@ -202,6 +202,31 @@ class LVX_DIM : public ui::Form {
   void FGPoslist_Compare(int Row1, int Row2, int& Cmp);
   void ShowLimitsDialog();
 
+  // ---- The inputs string (LVX_InputsString.cpp) and the position list
+  // (LVX_PositionList.cpp).
+  bool RestoreEingaben();
+  bool SetValue(std::int32_t value, const std::int32_t* table, std::size_t tableSize, ui::ComboBox& list);
+  bool SetValueStr(const std::string& value, const std::string* table, std::size_t tableSize, ui::ComboBox& list);
+  bool SetListItemValue(const std::string& value, ui::ComboBox& list);
+  void SetListItemValue(ui::ComboBox& list, std::int32_t value) { lvx::SetListItemValue(list, value); }
+  bool IstWandAuslegung();
+  void WirePositionList();
+  void FGPoslist_DblClick();
+  void FGPoslist_KeyPress(int& KeyAscii);
+  void FGPoslist_KeyDown(int& KeyCode, int Shift);
+  void FGPoslist_MouseMove(int Button, int Shift, double X, double Y);
+  void FGPoslist_DragOver(ui::Control& Source, double X, double Y, int State);
+  void FGPoslist_DragDrop(ui::Control& Source, double X, double Y);
+  void FGPoslist_Scroll();
+  void FGPoslist_GotFocus();
+  void FGPoslist_LostFocus();
+  void cmddelpos_Click();
+  void cmdText_Click();
+  void cmdpripos_Click();
+  void mnuToPos_Click();
+  // The project file's time at the start of a drag of the position list.
+  double DragStartFileTime = 0;
+
   // ---- Menus (captions are language keys).
   ui::Menu mnuFile{this, "mnuFile", {.caption = "mnuFile"}};
   ui::Menu mnuQuit{this, "mnuQuit", {.container = &mnuFile, .caption = "mnuQuit"}};
@@ -342,6 +367,8 @@ class LVX_DIM : public ui::Form {
   ui::CommandButton cmdpripos{this, "cmdpripos", {.container = &SSTab2, .page = 1, .left = 60, .top = 6990, .width = 1800, .height = 375, .caption = "lblpripos"}};
   ui::CommandButton cmddelpos{this, "cmddelpos", {.container = &SSTab2, .page = 1, .left = 1920, .top = 6990, .width = 1800, .height = 375, .caption = "lbldelpos"}};
   ui::CommandButton cmdText{this, "cmdText", {.container = &SSTab2, .page = 1, .left = 3780, .top = 6990, .width = 1800, .height = 375, .caption = "lblTxt2"}};
+  // The drag image of the position list.
+  ui::TextBox txtDrag{this, "txtDrag", {.container = &SSTab2, .page = 1, .left = 60, .top = 360, .width = 1500, .height = 285, .visible = false}};
 
   ui::Label lblStatus{this, "lblStatus", {.left = 0, .top = 7590, .width = 12000, .height = 465}};
   // The pictures of the types at their own size.

@@ -5,6 +5,7 @@
 #include "louvre/model/PriceList.h"
 #include "louvre/program/LvxStart.h"
 #include "louvre/window/LVX_DIM.h"
+#include "louvre/window/TOPOSLIS.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 
@@ -12,17 +13,11 @@ namespace lvx {
 
 bool gInputsChanged = false;
 std::int32_t gLastInputIndex = 0;
+std::string gLoadedSection;
+bool gPositionLoaded = false;
+bool gLoadedPositionUnchanged = false;
 
 namespace {
-
-// The store window comes with the position store. Until then the list
-// load finds its boxes as a store window not yet shown has them: empty.
-class StoreWindowStandIn : public ui::Form {
- public:
-  StoreWindowStandIn() : Form("TOPOSLIS", {.width = 4800, .height = 2400, .caption = "TOPOSLIS"}) {}
-  ui::TextBox txtPos{this, "txtPos", {.left = 120, .top = 120, .width = 1500, .height = 285}};
-  ui::TextBox txtANZ{this, "txtANZ", {.left = 120, .top = 480, .width = 1500, .height = 285}};
-};
 
 class LvxWindows : public ProgramWindows {
  public:
@@ -33,13 +28,10 @@ class LvxWindows : public ProgramWindows {
   void LeereGrid(ui::FlexGrid& grid) override { ui::Default<LVX_DIM>().LeereGrid(grid); }
   double TextWidth(std::string_view text) override { return ui::Default<LVX_DIM>().TextWidth(text); }
   const gfx::Picture& ProgramIcon() override { return ui::Default<LVX_DIM>().Icon(); }
-  ui::Form& StoreWindow() override { return store_; }
-  ui::TextBox& StorePositionBox() override { return store_.txtPos; }
-  ui::TextBox& StoreQuantityBox() override { return store_.txtANZ; }
+  ui::Form& StoreWindow() override { return ui::Default<TOPOSLIS>(); }
+  ui::TextBox& StorePositionBox() override { return ui::Default<TOPOSLIS>().txtPos; }
+  ui::TextBox& StoreQuantityBox() override { return ui::Default<TOPOSLIS>().txtANZ; }
   std::string PriceUnit() override { return lvx::PriceUnit(); }
-
- private:
-  StoreWindowStandIn store_;
 };
 
 }  // namespace

@@ -20,6 +20,12 @@ extern bool gInputsChanged;
 // back there.
 extern std::int32_t gLastInputIndex;
 
+// The section of the position loaded last into the main window ("" for
+// none); a stored position was loaded; it has not been left since.
+extern std::string gLoadedSection;
+extern bool gPositionLoaded;
+extern bool gLoadedPositionUnchanged;
+
 // The main window when it is loaded, else nullptr.
 ui::Form* LoadedMainWindow();
 

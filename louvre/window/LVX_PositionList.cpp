@@ -1,0 +1,232 @@
+// The position list of the main window: selection, loading a stored
+// position back into the window, deleting, reordering by drag and drop,
+// the text window, the printed list and the button that opens the store
+// window.
+#include <string>
+
+#include "foundation/DIVERS.h"
+#include "foundation/PositionListDrag.h"
+#include "foundation/PositionStore.h"
+#include "foundation/ProgramContext.h"
+#include "foundation/SPRACHEN.h"
+#include "foundation/frmText.h"
+#include "foundation/modIniIO.h"
+#include "foundation/modPosNr.h"
+#include "louvre/model/LouvreSelection.h"
+#include "louvre/window/LVX_DIM.h"
+#include "louvre/window/LVX_ListPrint.h"
+#include "louvre/window/LvxProgram.h"
+#include "louvre/window/TOPOSLIS.h"
+#include "platform/frontend.h"
+#include "platform/vbconvert.h"
+#include "platform/vbstring.h"
+
+namespace lvx {
+
+namespace {
+
+constexpr int kSortColumn = 14;
+constexpr int kSectionColumn = 15;
+constexpr std::int32_t kInactiveSelection = 0xFF8080;
+
+}  // namespace
+
+void LVX_DIM::WirePositionList() {
+  FGPoslist.DblClick = [this] { FGPoslist_DblClick(); };
+  FGPoslist.KeyPress = [this](int& KeyAscii) { FGPoslist_KeyPress(KeyAscii); };
+  FGPoslist.KeyDown = [this](int& KeyCode, int Shift) { FGPoslist_KeyDown(KeyCode, Shift); };
+  FGPoslist.MouseMove = [this](int Button, int Shift, double X, double Y) { FGPoslist_MouseMove(Button, Shift, X, Y); };
+  FGPoslist.DragOver = [this](ui::Control& Source, double X, double Y, int State) {
+    FGPoslist_DragOver(Source, X, Y, State);
+  };
+  FGPoslist.DragDrop = [this](ui::Control& Source, double X, double Y) { FGPoslist_DragDrop(Source, X, Y); };
+  FGPoslist.Scroll = [this] { FGPoslist_Scroll(); };
+  FGPoslist.GotFocus = [this] { FGPoslist_GotFocus(); };
+  FGPoslist.LostFocus = [this] { FGPoslist_LostFocus(); };
+  cmddelpos.Click = [this] { cmddelpos_Click(); };
+  cmdText.Click = [this] { cmdText_Click(); };
+  cmdpripos.Click = [this] { cmdpripos_Click(); };
+  mnuToPos.Click = [this] { mnuToPos_Click(); };
+}
+
+// ---- Selection, keys, focus -------------------------------------------------------
+
+void LVX_DIM::FGPoslist_SelChange() {
+  ui::FlexGrid& g = FGPoslist;
+  static bool busy = false;
+  if (busy) return;
+  busy = true;
+  g.SetCol(0);
+  g.SetColSel(g.Cols() - 1);
+  std::string order;
+  const int r = g.Row();
+  if (r >= g.FixedRows() && r < g.Rows()) {
+    const std::string section = g.TextMatrix(r, kSectionColumn);
+    if (!section.empty()) order = IniGetValue(section, "BEST", "", 0, gProjectFile);
+  }
+  lblStatus.SetCaption(order);
+  gLoadedPositionUnchanged = false;
+  busy = false;
+}
+
+void LVX_DIM::FGPoslist_KeyPress(int& KeyAscii) {
+  if (KeyAscii == 32 || KeyAscii == 13) FGPoslist_DblClick();
+}
+
+void LVX_DIM::FGPoslist_KeyDown(int& KeyCode, int Shift) {
+  (void)Shift;
+  if (KeyCode != ui::vbKeyAdd) return;
+  ui::TextBox& box = Text1[gLastInputIndex];
+  if (box.CanFocusNow()) box.SetFocus();
+}
+
+void LVX_DIM::FGPoslist_GotFocus() {
+  FGPoslist.SetBackColorSel(ui::vbHighlight);
+  cmdText.SetDefault(true);
+}
+
+void LVX_DIM::FGPoslist_LostFocus() { FGPoslist.SetBackColorSel(kInactiveSelection); }
+
+// ---- Drag and drop ----------------------------------------------------------------
+
+void LVX_DIM::FGPoslist_MouseMove(int Button, int Shift, double X, double Y) {
+  (void)Shift;
+  PositionListMouseMove({FGPoslist, txtDrag, DragStartFileTime, kSortColumn, kSectionColumn}, Button, X, Y);
+}
+
+void LVX_DIM::FGPoslist_DragOver(ui::Control& Source, double X, double Y, int State) {
+  (void)X;
+  (void)Y;
+  PositionListDragOver({FGPoslist, txtDrag, DragStartFileTime, kSortColumn, kSectionColumn}, Source, State);
+}
+
+void LVX_DIM::FGPoslist_DragDrop(ui::Control& Source, double X, double Y) {
+  (void)Source;
+  PositionListDragDrop({FGPoslist, txtDrag, DragStartFileTime, kSortColumn, kSectionColumn}, X, Y);
+}
+
+void LVX_DIM::FGPoslist_Scroll() {
+  PositionListScroll({FGPoslist, txtDrag, DragStartFileTime, kSortColumn, kSectionColumn});
+}
+
+// ---- Loading a stored position ----------------------------------------------------
+
+void LVX_DIM::FGPoslist_DblClick() {
+  ui::FlexGrid& list = FGPoslist;
+  const int r = list.Row();
+  if (r < list.FixedRows() || r >= list.Rows()) return;
+  const std::string section = list.TextMatrix(r, kSectionColumn);
+  if (vb::Left(section, 3) != "LVX") {
+    ShowInfo("txtNotHere");
+    return;
+  }
+  txtDrag.Drag(ui::vbEndDrag);
+  list.SetRedraw(true);
+  if (FGErgebnis.Rows() > 2) {
+    FGErgebnis.SetRow(2);
+    FGErgebnis.Refresh();
+  }
+  // What the load replaces, put back when the inputs string is refused:
+  // the next store must not write other inputs under this position's
+  // section, number or quantity.
+  const std::string keptSection = gLoadedSection, keptQuantity = Text1[7].Text(), keptNumber = Text1[8].Text();
+  const bool keptLoaded = gPositionLoaded;
+  gPositionLoaded = true;
+  gLoadedSection = section;
+  gEingaben = IniGetValue(section, "Eingaben", "", 0, gProjectFile);
+  Text1[7].SetText(IniGetValue(section, "Anzahl", "", 0, gProjectFile));
+  Text1[8].SetText(PositionNumberOf(IniGetValue(section, "Position", "", 0, gProjectFile)));
+  if (!RestoreEingaben()) {
+    gLoadedSection = keptSection;
+    gPositionLoaded = keptLoaded;
+    gLoadedPositionUnchanged = false;
+    Text1[7].SetText(keptQuantity);
+    Text1[8].SetText(keptNumber);
+    return;
+  }
+  gPositionLoaded = gLoadedPositionUnchanged = true;
+  gEingaben.clear();
+  ui::ProcessEvents();
+  cmdCALC_Click();
+  ui::ProcessEvents();
+  gPositionLoaded = gLoadedPositionUnchanged = true;
+
+  SelectedResultKey = {list.TextMatrix(r, 4), list.TextMatrix(r, 5), list.TextMatrix(r, 6)};
+  ui::FlexGrid& g = FGErgebnis;
+  int found = -1;
+  for (int row = 2; row < g.Rows() && found < 0; ++row)
+    if (g.TextMatrix(row, 2) == SelectedResultKey[0] && g.TextMatrix(row, 3) == SelectedResultKey[1] &&
+        g.TextMatrix(row, 4) == SelectedResultKey[2])
+      found = row;
+  if (found < 0) found = g.Rows() > 2 ? 2 : 1;
+  g.SetRow(found);
+  ui::ProcessEvents();
+  FGErgebnis_SelChange();
+  gPositionLoaded = true;
+}
+
+// ---- Deleting a position ----------------------------------------------------------
+
+void LVX_DIM::cmddelpos_Click() {
+  ui::FlexGrid& g = FGPoslist;
+  const int shown = g.Row();
+  if (shown < g.FixedRows() || shown >= g.Rows()) {
+    ShowInfo("txtNoLine");
+    return;
+  }
+  const std::string section = g.TextMatrix(shown, kSectionColumn);
+  if (section.empty()) return;
+  const std::string prompt = vb::Replace(LngText("lblsuredp"), "%s", g.TextMatrix(shown, 0));
+  if (ui::MsgBox(prompt, ui::vbYesNo | ui::vbDefaultButton2, LngText("lblInfo")) != ui::vbYes) return;
+
+  // The renumbering and the delete are one step under the project file's
+  // lock, worked out from the file as it is then: the list is read again
+  // there and the position found by its section, so that a position
+  // another program stored or moved meanwhile keeps its place.
+  Timer1.SetEnabled(false);
+  int row = -1;
+  const bool deleted = IniUnderLock(gProjectFile, [&] {
+    LoadPositionList();
+    row = PositionGridRowOf(g, section, kSectionColumn);
+    if (row < 0) return false;
+    LowerSortBehind(g, kSortColumn, kSectionColumn, vb::Val(g.TextMatrix(row, kSortColumn)));
+    ui::Default<TOPOSLIS>().Delete_Position(section);
+    return true;
+  });
+  if (!deleted) {
+    if (row < 0) ShowInfo("txtPosGone");
+  } else {
+    RemovePositionGridRow(g, row);
+    g.SetColSel(g.Cols() - 1);
+  }
+  Timer1.SetEnabled(true);
+}
+
+// ---- Buttons ----------------------------------------------------------------------
+
+void LVX_DIM::cmdText_Click() {
+  if (FGPoslist.Row() < FGPoslist.FixedRows() || FGPoslist.Row() >= FGPoslist.Rows()) {
+    ShowInfo("txtNoLine");
+    return;
+  }
+  ui::Default<frmText>().Show(ui::vbModal);
+}
+
+void LVX_DIM::cmdpripos_Click() { PrintPositionListCommand(*this, cmdpripos, lblStatus, FGPoslist); }
+
+void LVX_DIM::cmdToPos_Click() {
+  if (FGErgebnis.Row() < 2) {
+    ShowInfo("txtNoLine");
+    return;
+  }
+  const std::int32_t colour = FGErgebnis.ForeColor();
+  if (colour != 0 && colour != ui::vbWindowText) {
+    ShowInfo("txtReCALC");
+    return;
+  }
+  ui::Default<TOPOSLIS>().Show(ui::vbModal);
+}
+
+void LVX_DIM::mnuToPos_Click() { cmdToPos_Click(); }
+
+}  // namespace lvx

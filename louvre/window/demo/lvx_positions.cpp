@@ -1,0 +1,98 @@
+// lvx_positions: stores louvre positions into a project through the store
+// window of LVXDIM, without a person and without a display.
+//
+//   lvx_positions store <project> <number prefix> <count>
+//       calculates a louvre of the first type for 2000 m3/h and stores the
+//       first result row <count> times, kind N, numbered <prefix>.001,
+//       <prefix>.002, ...; exit 1 when one was not stored. Two of these at
+//       once on one project are the test of two programs storing into one
+//       project file at the same time.
+//   lvx_positions show <project>
+//       opens the main window on the project with that result row chosen
+//       and the store window over it, to look at (or take its snapshot
+//       with formsnap).
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "foundation/ProgramContext.h"
+#include "foundation/modIniIO.h"
+#include "louvre/window/LVX_DIM.h"
+#include "louvre/window/LvxProgram.h"
+#include "louvre/window/TOPOSLIS.h"
+#include "platform/forms.h"
+#include "platform/frontend.h"
+#include "platform/vberror.h"
+
+namespace {
+
+bool Calculate(lvx::LVX_DIM& w) {
+  w.SSTab1.SetTab(2);
+  w.Text1[0].SetText("2000");
+  lvx::gInputsChanged = true;
+  w.cmdCALC_Click();
+  if (w.FGErgebnis.Rows() <= 2) return false;
+  w.FGErgebnis.SetRow(2);
+  w.FGErgebnis_SelChange();
+  return true;
+}
+
+bool StoreShown(const std::string& number) {
+  lvx::TOPOSLIS& s = ui::Default<lvx::TOPOSLIS>();
+  ui::Load(s);
+  s.Form_Activate();
+  s.txtPos.SetText(number);
+  s.txtANZ.SetText("1");
+  s.cmdNorm.Click();
+  return !IniFindSectionByValue(1, "Position", number + "^N", gProjectFile).empty();
+}
+
+int Store(lvx::LVX_DIM& w, const std::string& prefix, int count) {
+  if (!Calculate(w)) {
+    std::cerr << "lvx_positions: no result row\n";
+    return 1;
+  }
+  int failed = 0;
+  for (int i = 1; i <= count; ++i) {
+    char number[32];
+    std::snprintf(number, sizeof number, "%s.%03d", prefix.c_str(), i);
+    bool stored = false;
+    // A numbering another program moved meanwhile refuses a store: the
+    // person tries again.
+    for (int attempt = 0; attempt < 5 && !stored; ++attempt) stored = StoreShown(number);
+    if (!stored) {
+      std::cerr << "lvx_positions: " << number << " not stored\n";
+      ++failed;
+    }
+  }
+  return failed == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string mode = argc > 2 ? argv[1] : "";
+  if (!(mode == "show" || (mode == "store" && argc > 4))) {
+    std::cerr << "usage: lvx_positions store <project> <prefix> <count> | show <project>\n";
+    return 2;
+  }
+  if (mode != "show") ::setenv("VTM_FRONTEND", "headless", 1);
+  ui::StartFrontEnd(argc, argv);
+  lvx::InstallLouvreWindows();
+  try {
+    if (lvx::LvxMain(std::string("-vy ") + argv[2]) != 0) return 1;
+    lvx::LVX_DIM* w = ui::LoadedDefault<lvx::LVX_DIM>();
+    if (!w) return 1;
+    if (mode == "show") {
+      if (!Calculate(*w)) return 1;
+      w->SSTab2.SetTab(0);
+      w->cmdToPos_Click();
+      return 0;
+    }
+    return Store(*w, argv[3], std::atoi(argv[4]));
+  } catch (const vb::Error& e) {
+    std::cerr << "lvx_positions: " << e.what() << "\n";
+    return 1;
+  }
+}
