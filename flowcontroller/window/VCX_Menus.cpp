@@ -88,7 +88,8 @@ std::string VCX_DIM::OctaveLevelMessage() {
     for (int k = 0; k < 8; ++k) {
       const double L = levels[static_cast<size_t>(k)];
       const std::string value = L >= 20 ? vb::Format(L, "  00") : "<20";
-      message += "\t" + vb::Mid(LngText("Okt" + std::to_string(k)), 2) + " [Hz] : " + value + " [dB]\r\n";
+      // The band names are four characters wide, as the prints use them.
+      message += "\t" + LngText("Okt" + std::to_string(k)) + " [Hz] : " + value + " [dB]\r\n";
     }
   }
   return message;

@@ -106,7 +106,8 @@ TEST_F(VcxMenus, ALevelBelowTwentyShowsTheNoteInsteadOfTheBands) {
   const std::string m = w.OctaveLevelMessage();
   EXPECT_EQ(m.find("[Hz]"), std::string::npos) << m;
   EXPECT_EQ(m.rfind("Schallleistung im Kanal", 0), 0u) << m;
-  const std::string note = "Die Oktavpegel liegen unter 20 dB.";
+  const std::string note = LngText("txtAtLeast20");
+  ASSERT_FALSE(note.empty());
   const size_t first = m.find(note);
   ASSERT_NE(first, std::string::npos) << m;
   EXPECT_NE(m.find(note, first + 1), std::string::npos) << m;
