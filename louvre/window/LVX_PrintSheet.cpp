@@ -32,9 +32,15 @@ void LVX_DIM::cmdPrint_Click() {
   sheet.LwaNote = "";
   sheet.LouvrePicture = TypePicture(Picture2[0]);
   sheet.DamperPicture = TypePicture(Picture2[1]);
-  // No stored position can be loaded into this window yet, so a sheet
-  // never shows one.
-  sheet.ShowsLoadedPosition = SheetShowsLoadedPosition(false, false, gInputsChanged, false);
+  // The loaded position's number, text and path only while the sheet
+  // shows that position: the row chosen is its stored size.
+  const int r = sheet.SelectedRow;
+  const bool storedSize = gPositionLoaded && r >= 2 && r < FGErgebnis.Rows() &&
+                          SelectedRowIsStoredSize(gLoadedSection, FGErgebnis.TextMatrix(r, 1),
+                                                  FGErgebnis.TextMatrix(r, 2), FGErgebnis.TextMatrix(r, 3));
+  sheet.ShowsLoadedPosition =
+      SheetShowsLoadedPosition(gPositionLoaded, gLoadedPositionUnchanged, gInputsChanged, storedSize);
+  sheet.LoadedSection = gLoadedSection;
   sheet.WallDesign = IstWandAuslegung();
   if (sheet.WallDesign) {
     sheet.Wall = TakeWallPage(*this);

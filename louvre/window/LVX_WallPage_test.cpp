@@ -17,6 +17,7 @@
 #include "louvre/model/LouvreSelection.h"
 #include "louvre/model/SizeSeries.h"
 #include "louvre/window/EINSTELL.h"
+#include "foundation/modIniIO.h"
 #include "louvre/window/LVX_DIM.h"
 #include "louvre/window/LvxProgram.h"
 #include "platform/forms_input.h"
@@ -70,12 +71,13 @@ class LvxWallPageTest : public ProgramFolderTest, protected listprinttest::Print
       if (op.kind == gfx::DrawOp::Kind::Box && op.pen.drawWidth == width) ++n;
     return n;
   }
-  std::vector<std::string> SheetLines() {
-    if (jobs.size() != 1 || jobs[0].size() != 1) {
-      ADD_FAILURE() << "one job of one page, got " << jobs.size();
+  // The text lines of job `job`, which is one page.
+  std::vector<std::string> SheetLines(size_t job = 0) {
+    if (jobs.size() != job + 1 || jobs[job].size() != 1) {
+      ADD_FAILURE() << "job " << job << " the last, of one page; got " << jobs.size();
       return {};
     }
-    const gfx::PrintedPage& page = jobs[0][0];
+    const gfx::PrintedPage& page = jobs[job][0];
     return printtest::Lines(page, printtest::CellWidth(page, 10),
                             [](const gfx::DrawOp& op) { return op.font.size == 10; });
   }
@@ -207,6 +209,40 @@ TEST_F(LvxWallPageTest, TheSheetOfAUnitNamesItsPdfInTheStatusLine) {
   EXPECT_EQ(Boxes(jobs[0][0].ops, 3), 0);
   // No stored position was loaded: no position line.
   EXPECT_EQ(IndexOf(lines, LngTextPadded("shoPOS", 25)), -1);
+}
+
+TEST_F(LvxWallPageTest, TheSheetOfTheLoadedPositionPrintsItsNumberAndANewSelectionDoesNot) {
+  LVX_DIM& w = Start();
+  ui::user::ClickTab(w.SSTab1, 2);
+  w.Text1[0].SetText("2000");
+  lvx::gInputsChanged = true;
+  w.cmdCALC_Click();
+  ASSERT_GT(w.FGErgebnis.Rows(), 3);
+  w.FGErgebnis.SetRow(2);
+  w.FGErgebnis_SelChange();
+  // The state a load of this row's position leaves behind.
+  IniPutValue("LVX007", "Typ", w.FGErgebnis.TextMatrix(2, 1), gProjectFile);
+  IniPutValue("LVX007", "Bm", w.FGErgebnis.TextMatrix(2, 2), gProjectFile);
+  IniPutValue("LVX007", "Hm", w.FGErgebnis.TextMatrix(2, 3), gProjectFile);
+  IniPutValue("LVX007", "Position", "01.007^N", gProjectFile);
+  ASSERT_TRUE(gIniFlush(gProjectFile));
+  lvx::gLoadedSection = "LVX007";
+  lvx::gPositionLoaded = true;
+  lvx::gLoadedPositionUnchanged = true;
+  lvx::gInputsChanged = false;
+  ui::user::Click(w.cmdPrint);
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_NE(IndexOf(SheetLines(), LngTextPadded("shoPOS", 25)), -1) << "the loaded position's line";
+  // Another row is a selection of its own: no position line.
+  w.FGErgebnis.SetRow(3);
+  w.FGErgebnis_SelChange();
+  lvx::gLoadedPositionUnchanged = true;
+  ui::user::Click(w.cmdPrint);
+  ASSERT_EQ(jobs.size(), 2u);
+  const std::vector<std::string> second = SheetLines(1);
+  EXPECT_EQ(IndexOf(second, LngTextPadded("shoPOS", 25)), -1);
+  lvx::gPositionLoaded = false;
+  lvx::gLoadedSection.clear();
 }
 
 TEST_F(LvxWallPageTest, TheSheetOfAWallModuleEndsWithTheWall) {
