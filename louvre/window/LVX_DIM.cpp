@@ -241,7 +241,7 @@ void LVX_DIM::WireEvents() {
   txtHeight.Change = [this] { txtHeight_Change(); };
   txtGesVol.Change = [this] { txtGesVol_Change(); };
   for (ui::TextBox* t : {&txtWidth, &txtHeight, &txtGesVol})
-    t->KeyPress = [this](int& KeyAscii) { WallBox_KeyPress(KeyAscii); };
+    t->KeyPress = [this, t](int& KeyAscii) { WallBox_KeyPress(*t, KeyAscii); };
 
   cmdCALC.Click = [this] { cmdCALC_Click(); };
   cmdCALC1.Click = [this] { cmdCALC1_Click(); };
@@ -284,6 +284,7 @@ void LVX_DIM::WireEvents() {
   mnuHyList.Click = [this](int Index) { ZeigeKatalog(mnuHyList[Index].Tag()); };
   mnuCSVExport.Click = [this] { mnuCSVExport_Click(); };
   mnuOptions.Click = [this] { ShowLimitsDialog(); };
+  cmdPrint.Click = [this] { cmdPrint_Click(); };
   mnuSort.Click = [this] { mnuSort_Click(); };
   mnuLGND.Click = [this] { mnuLGND_Click(); };
   mnuVTMT.Click = [this] { WhatsThisMode(); };

@@ -120,8 +120,9 @@ class LVX_DIM : public ui::Form {
   void Timer1_Timer();
   void txtTLT_Click();
 
-  // ---- Wall page controls; the division and drawing come with the wall
-  // design (LVX_Wall*).
+  // ---- Wall page (LVX_WallPage.cpp): the controls are copied into a
+  // WallPage, the wall design (LVX_Wall.h) works on it, the results go
+  // back into the controls.
   void SetWallSliderLimits();
   void DivideWall();
   void UpdateFramePlacement();
@@ -133,7 +134,12 @@ class LVX_DIM : public ui::Form {
   void txtWidth_Change();
   void txtHeight_Change();
   void txtGesVol_Change();
-  void WallBox_KeyPress(int& KeyAscii);
+  void WallBox_KeyPress(ui::TextBox& box, int& KeyAscii);
+  // The module taken over from the wall page is what the single-unit
+  // inputs hold (IstWandAuslegung).
+  bool IstWandAuslegung() const;
+  // ---- The data sheet and the limits dialog (LVX_PrintSheet.cpp).
+  void cmdPrint_Click();
   // Entry 1 of cmbAnbauart: the frame sits in the opening.
   bool FrameInOpening = false;
 

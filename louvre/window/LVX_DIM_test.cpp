@@ -1066,14 +1066,16 @@ TEST_F(LvxCalcTest, ASizeWithoutPriceKeepsItsRowWithAnEmptyPrice) {
 TEST_F(LvxCalcTest, TheWallTakeOverFixesTheModuleAndCalculates) {
   LVX_DIM& w = Ready();
   ui::user::ClickTab(w.SSTab1, 1);
-  w.txtSingleVol.SetText("1000");
-  lvx::SetSize(1, 1);
-  w.txtWidthDeli.SetText(std::to_string(lvx::LouvreSelection.Width));
-  w.txtHeightDeli.SetText(std::to_string(lvx::LouvreSelection.Height));
+  // The sliders first: each of their changes divides the (empty) opening
+  // again, which would overwrite the module boxes.
   w.sliNumB.SetMax(5);
   w.sliNumH.SetMax(5);
   w.sliNumB.SetValue(3);
   w.sliNumH.SetValue(2);
+  w.txtSingleVol.SetText("1000");
+  lvx::SetSize(1, 1);
+  w.txtWidthDeli.SetText(std::to_string(lvx::LouvreSelection.Width));
+  w.txtHeightDeli.SetText(std::to_string(lvx::LouvreSelection.Height));
   w.cmdCALC1_Click();
   EXPECT_EQ(w.Text1[7].Text(), "6");
   EXPECT_EQ(w.Text1[5].Text(), std::to_string(lvx::LouvreSelection.Width) + "=");
