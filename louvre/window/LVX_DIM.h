@@ -215,7 +215,9 @@ class LVX_DIM : public ui::Form {
   bool SetValueStr(const std::string& value, const std::string* table, std::size_t tableSize, ui::ComboBox& list);
   bool SetListItemValue(const std::string& value, ui::ComboBox& list);
   void SetListItemValue(ui::ComboBox& list, std::int32_t value) { lvx::SetListItemValue(list, value); }
-  bool IstWandAuslegung();
+  // The module counts of a stored wall, set without a new division of the
+  // wall page (its opening may be empty in the string).
+  void RestoreWallSliders(std::int32_t across, std::int32_t up);
   void WirePositionList();
   void FGPoslist_DblClick();
   void FGPoslist_KeyPress(int& KeyAscii);

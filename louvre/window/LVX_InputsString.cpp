@@ -152,8 +152,8 @@ bool LVX_DIM::RestoreEingaben() {
     if (cmbAnbaut.ListIndex() < cmbAnbau2.ListCount()) cmbAnbau2.SetListIndex(cmbAnbaut.ListIndex());
     const std::int32_t placement = Whole(next());
     if (placement >= 0 && placement < cmbAnbauart.ListCount()) cmbAnbauart.SetListIndex(placement);
-    SetSlider(sliNumB, next());
-    SetSlider(sliNumH, next());
+    const std::string across = next(), up = next();
+    RestoreWallSliders(Whole(across), Whole(up));
   }
   return all;
 }
@@ -194,14 +194,5 @@ bool LVX_DIM::SetListItemValue(const std::string& value, ui::ComboBox& list) {
   return false;
 }
 
-bool LVX_DIM::IstWandAuslegung() {
-  WallPage page;
-  page.SingleVol = txtSingleVol.Text();
-  page.WidthDeli = txtWidthDeli.Text();
-  page.HeightDeli = txtHeightDeli.Text();
-  page.NumB.Value = sliNumB.Value();
-  page.NumH.Value = sliNumH.Value();
-  return IsWallModule(page, Text1[0].Text(), Text1[5].Text(), Text1[6].Text(), Text1[7].Text());
-}
 
 }  // namespace lvx

@@ -202,13 +202,14 @@ TEST_F(LvxPositionTest, AListFieldThatIsNoNumberFindsNothingAndKeepsTheList) {
 TEST_F(LvxPositionTest, TheWallModuleIsRecognisedOnlyWithItsFixedSizesAndCount) {
   WriteProject();
   LVX_DIM& w = Start();
-  w.txtSingleVol.SetText("1500");
-  w.txtWidthDeli.SetText("1000");
-  w.txtHeightDeli.SetText("800");
+  // The sliders first: setting them divides the (empty) opening again.
   w.sliNumB.SetMax(6);
   w.sliNumH.SetMax(6);
   w.sliNumB.SetValue(2);
   w.sliNumH.SetValue(3);
+  w.txtSingleVol.SetText("1500");
+  w.txtWidthDeli.SetText("1000");
+  w.txtHeightDeli.SetText("800");
   w.Text1[0].SetText("1500");
   w.Text1[5].SetText("1000=");
   w.Text1[6].SetText("800=");

@@ -6,6 +6,9 @@
 #include "foundation/NumberBox.h"
 #include "louvre/window/LVX_WallPage.h"
 
+#include <string>
+#include <tuple>
+
 namespace lvx {
 
 namespace {
@@ -127,6 +130,16 @@ void LVX_DIM::DrawWall() {
 
 bool LVX_DIM::IstWandAuslegung() const {
   return IsWallModule(TakeWallPage(*this), Text1[0].Text(), Text1[5].Text(), Text1[6].Text(), Text1[7].Text());
+}
+
+void LVX_DIM::RestoreWallSliders(std::int32_t across, std::int32_t up) {
+  WritingWallPage writing;
+  for (auto [slider, label, value] : {std::tuple{&sliNumB, &lblNumB, across}, std::tuple{&sliNumH, &lblNumH, up}}) {
+    if (value > slider->Max()) slider->SetMax(value);
+    if (value < slider->Min()) slider->SetMin(value);
+    slider->SetValue(value);
+    label->SetCaption(std::to_string(value));
+  }
 }
 
 void LVX_DIM::sliNumB_Click() {
