@@ -1,6 +1,4 @@
-// The page and reset buttons, and the members that stand for the position
-// store until it is built: each does the least its job allows and names
-// itself in LastStandIn.
+// The page and reset buttons.
 #include "foundation/modPosNr.h"
 #include "louvre/model/LouvreSelection.h"
 #include "louvre/model/TypeDocuments.h"
@@ -8,8 +6,6 @@
 #include "platform/frontend.h"
 
 namespace lvx {
-
-void LVX_DIM::StandIn(const char* what) { LastStandIn = what; }
 
 // ---- Page and reset buttons ------------------------------------------------------
 

@@ -383,15 +383,9 @@ class LVX_DIM : public ui::Form {
   ui::ControlArray<ui::PictureBox> Picture2{this, "Picture2"};
   ui::Timer Timer1{this, "Timer1"};
 
-  // How often the window reached for a part that comes with the
-  // calculation, the position store, the wall design or the limits
-  // dialog: a stand-in names what it was asked for.
-  std::string LastStandIn;
-
  private:
   void WireEvents();
   TypePictureControls PictureControls();
-  void StandIn(const char* what);
   bool resizeBusy_ = false;
   // Re-entrancy guards of the grid handlers.
   bool inResultSelChange_ = false;

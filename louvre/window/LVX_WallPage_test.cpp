@@ -289,7 +289,6 @@ TEST_F(LvxWallPageTest, TheOptionsMenuOpensTheLimitsDialogAndItsCancelMakesTheRe
   });
   ui::user::Click(w.mnuOptions);
   EXPECT_TRUE(lvx::gInputsChanged);
-  EXPECT_NE(w.LastStandIn, "EINSTELL");
   // OK at a second opening stores the value typed and marks the results too.
   lvx::gInputsChanged = false;
   ui::TestFrontEnd().ExpectModal("EINSTELL", [](ui::Form& f) {
