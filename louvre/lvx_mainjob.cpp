@@ -1,7 +1,7 @@
 // lvx_mainjob: the louvre program's main job without a person. It copies
 // the demo project into a fresh folder and works LVXDIM through its
 // automation class and its windows as a user would: a request for a single
-// louvre damper, the calculation, the selected row stored through the store
+// louvre damper, the calculation, the best row stored through the store
 // window, its data sheet printed to PDF, a request for a louvre wall divided
 // into modules, the module taken over and calculated on the wall page, the
 // module's data sheet and the position list printed to PDF, the CSV export
@@ -145,6 +145,8 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
     app.StartOptimization();
     CheckResults(w, "the damper's calculation");
     const ui::FlexGrid& g = w.FGErgebnis;
+    // The run chooses the first row after its sort: the best size.
+    Check(g.Row() == g.FixedRows(), "the calculation did not choose the first row after its sort");
     Check(g.TextMatrix(g.Row(), kWidth) == "1000", "the selected row is not 1000 mm wide: " + SelectedRow(g));
     Say("  " + std::to_string(ResultRows(w)) + " result rows; selected row " + std::to_string(g.Row()) + ": " +
         SelectedRow(g));
@@ -154,7 +156,7 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
     ui::user::ClickTab(w.SSTab2, 0);
     run.Snapshot(w, "the main window");
 
-    Say("4. Store the selected row as a position (to-position button, store window)");
+    Say("4. Store the best row as a position (to-position button, store window)");
     const std::string stored = SelectedRow(g);
     const size_t before = events.size();
     ui::user::Click(w.cmdToPos);

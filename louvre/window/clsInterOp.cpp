@@ -22,12 +22,6 @@ constexpr int kDimensioningPage = 2;
 
 LVX_DIM& MainWindow() { return ui::Default<LVX_DIM>(); }
 
-// The start-up on gProjectFile; a start that failed is the failure of the
-// call that asked for it, not a window that silently stays shut.
-void StartOnTheProject() {
-  if (!StartProgram()) vb::Raise(75, "LVXDIM cannot start on " + gProjectFile);
-}
-
 // Writes value / divisor, rounded (halves to even), into the box, held to
 // [lower, upper]; 0 empties it, a negative value is written positive with
 // "=" behind it. As a double: the most negative 32-bit value has no
@@ -44,8 +38,8 @@ double Magnitude(std::int32_t v) { return std::fabs(static_cast<double>(v)); }
 // page): the calculation shows it first, as a person must to reach the
 // button, or it would check the flow against the ranges of another group
 // or none at all.
-interop::ClientWindow LouvreWindow() {
-  interop::ClientWindow window = interop::MainWindowOf<LVX_DIM>(StartOnTheProject, &LVX_DIM::FGPoslist,
+interop::ClientWindow LouvreWindow(void (*start)()) {
+  interop::ClientWindow window = interop::MainWindowOf<LVX_DIM>(start, &LVX_DIM::FGPoslist,
                                                                 kSectionColumn, &LVX_DIM::FGPoslist_DblClick);
   window.calculate = [] {
     LVX_DIM& w = MainWindow();
@@ -57,7 +51,19 @@ interop::ClientWindow LouvreWindow() {
 
 }  // namespace
 
-clsInterOp::clsInterOp() : StoreClient(LouvreWindow(), interop::LastRelease::EndAtOnce) {}
+clsInterOp::clsInterOp() : StoreClient(LouvreWindow(&StartOnTheProject), interop::LastRelease::EndAtOnce) {}
+
+void clsInterOp::StartOnTheProject() {
+  // A start that failed is the failure of the call, not a window that
+  // silently stays shut.
+  if (!StartProgram()) vb::Raise(75, "LVXDIM cannot start on " + gProjectFile);
+  // The store window was made with the class, before the start read the
+  // language: made anew, it shows the program's texts, not their keys.
+  if (TOPOSLIS* store = ui::LoadedDefault<TOPOSLIS>(); store && !store->Visible()) {
+    ui::Unload(*store);
+    AttachStoreWindow();
+  }
+}
 clsInterOp::~clsInterOp() = default;
 
 std::int32_t clsInterOp::NewOptimization(std::int32_t VOL, std::int32_t dP, std::int32_t LWA,

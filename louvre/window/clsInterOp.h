@@ -46,6 +46,9 @@ class clsInterOp : public interop::StoreClient<TOPOSLIS> {
   std::int32_t GetHwnd();
 
  private:
+  // OpenFile's start of the program on gProjectFile.
+  static void StartOnTheProject();
+
   std::string LastErrorText;
 };
 

@@ -28,6 +28,7 @@
 #include "platform/frontend.h"
 #include "platform/scripted_frontend.h"
 #include "platform/vberror.h"
+#include "platform/vbstring.h"
 
 namespace {
 
@@ -176,6 +177,23 @@ TEST_F(LvxInterOpTest, AStoredPositionReachesTheClientAsSectionBlankLetterAndLoa
   w.cmddelpos_Click();
   EXPECT_EQ(saved, (std::vector<std::string>{"LVX000 I", "LVX000 D"}));
   EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
+}
+
+// The class is made before the program starts (and reads its language),
+// as the bus makes it; the store window it holds shows the texts all the
+// same.
+TEST_F(LvxInterOpTest, TheStoreWindowShowsTheProgramsTextsAfterTheStart) {
+  clsInterOp app;
+  std::vector<std::string> saved;
+  app.PositionSaved = [&](std::string& p) { saved.push_back(p); };
+  app.OpenFile(project);
+  TOPOSLIS& store = ui::Default<TOPOSLIS>();
+  EXPECT_EQ(store.cmdNorm.Caption(), LngText("lblNorm"));
+  EXPECT_NE(store.cmdNorm.Caption(), "lblNorm");
+  EXPECT_EQ(store.Caption(), vb::Replace(LngText("lbl2Pos"), "&", ""));
+  // Still heard.
+  store.PositionChanged("LVX004", "D");
+  EXPECT_EQ(saved, std::vector<std::string>{"LVX004 D"});
 }
 
 TEST_F(LvxInterOpTest, ReleasingTheLastInstanceEndsTheProgramWithoutSavingTheSettings) {
