@@ -30,7 +30,6 @@
 #include "foundation/StoreClient.h"
 #include "foundation/mainjob/MainJobRun.h"
 #include "foundation/modIniIO.h"
-#include "louvre/program/LvxStart.h"
 #include "louvre/window/LVX_DIM.h"
 #include "louvre/window/LvxProgram.h"
 #include "louvre/window/clsInterOp.h"
