@@ -242,8 +242,9 @@ std::string StoreWindowForm::DescribePosition(const std::string& section) {
   return text;
 }
 
-bool StoreWindowForm::ChooseTarget(const std::string& number, const std::string& kind, bool checkNumberTaken,
-                                   bool loaded, const std::string& loadedSection, std::string& target) {
+bool StoreWindowForm::ChooseTarget(ui::Form& owner, const std::string& number, const std::string& kind,
+                                   bool checkNumberTaken, bool loaded, const std::string& loadedSection,
+                                   std::string& target) {
   target.clear();
   const std::string title = LngText("lblinfo");
   if (ProjectSortType() == "GAEB" && checkNumberTaken) {
@@ -252,13 +253,13 @@ bool StoreWindowForm::ChooseTarget(const std::string& number, const std::string&
     // Replacing deletes the other position: the box says which one, and
     // Enter keeps it.
     const std::string prompt = LngTextML("ErrPosUsed") + "\r\n\r\n" + DescribePosition(found);
-    if (ui::MsgBoxOwned(hWnd(), prompt, ui::vbOKCancel | ui::vbInformation | ui::vbDefaultButton2, title) !=
+    if (ui::MsgBoxOwned(owner.hWnd(), prompt, ui::vbOKCancel | ui::vbInformation | ui::vbDefaultButton2, title) !=
         ui::vbOK)
       return false;
     target = found;
   } else if (loaded) {
     const std::string prompt = LngTextML("ErrPosUsed") + "\r\n\r\n" + DescribePosition(loadedSection);
-    if (ui::MsgBoxOwned(hWnd(), prompt, ui::vbYesNo | ui::vbInformation, title) == ui::vbYes)
+    if (ui::MsgBoxOwned(owner.hWnd(), prompt, ui::vbYesNo | ui::vbInformation, title) == ui::vbYes)
       target = loadedSection;
   }
   return true;

@@ -98,7 +98,16 @@ class StoreWindowForm : public ui::Form {
   void Finish(bool mark);
 
   bool ChooseTarget(const std::string& number, const std::string& kind, bool checkNumberTaken, bool loaded,
-                    const std::string& loadedSection, std::string& target);
+                    const std::string& loadedSection, std::string& target) {
+    return ChooseTarget(*this, number, kind, checkNumberTaken, loaded, loadedSection, target);
+  }
+
+ public:
+  // The same question asked by another window that stores positions (an
+  // accessory dialog), which owns the box.
+  static bool ChooseTarget(ui::Form& owner, const std::string& number, const std::string& kind,
+                           bool checkNumberTaken, bool loaded, const std::string& loadedSection,
+                           std::string& target);
 
  private:
   void EnableKindButtons();

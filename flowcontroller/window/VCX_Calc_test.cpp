@@ -20,6 +20,7 @@
 #include "flowcontroller/model/VCX_START.h"
 #include "flowcontroller/window/VCX_DIM.h"
 #include "flowcontroller/window/VcxProgram.h"
+#include "flowcontroller/window/frmZUBEH.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/frmLGND.h"
@@ -776,7 +777,14 @@ TEST_F(VcxCalcTest, AnAccessoryPositionRestoresTheSelectionAndNoCalculationFollo
   VCX_DIM& w = Start();
   vcx::CurrentEinga2 = "1,0,0,0,0,0,0,0";
   vcx::gEingaben = "V1.0:0,M1,0,0,0*1200,,,35,,200=,,*";
+  // The accessory dialog opens modally in its restore mode.
+  bool restored = false;
+  ui::TestFrontEnd().ExpectModal("frmZUBEH", [&restored](ui::Form& f) {
+    restored = !static_cast<vcx::frmZUBEH&>(f).chkwiemain.Visible();
+    ui::Unload(f);
+  });
   EXPECT_FALSE(w.RestoreEingaben());
+  EXPECT_TRUE(restored);
   EXPECT_EQ(vcx::ControllerSizeData.Type, vcx::kXT1);
   EXPECT_EQ(vcx::ControllerSizeData.Variant, "M1");
   EXPECT_EQ(w.Text1[0].Text(), "");

@@ -320,6 +320,8 @@ class VCX_DIM : public ui::Form {
   // Opens the web address the language text of the key holds.
   void OpenLink(const std::string& key);
   bool resizing_ = false;
+  // The load of a position ended in the accessory dialog.
+  bool accessoryRestored_ = false;
   // True while the load translates the window: translating the tab
   // captions makes every tab current once, and the tab handlers then do
   // nothing.

@@ -168,7 +168,17 @@ void VCX_DIM::FGPoslist_DblClick() {
   CurrentEinga2 = IniGetValue(section, "Einga2", "", 0, gProjectFile);
   Text1[7].SetText(IniGetValue(section, "Anzahl", "", 0, gProjectFile));
   Text1[8].SetText(PositionNumberOf(IniGetValue(section, "Position", "", 0, gProjectFile)));
+  accessoryRestored_ = false;
   if (!RestoreEingaben()) {
+    if (accessoryRestored_) {
+      // An accessory position, restored in its dialog: it is the loaded
+      // position, but the results and the inputs string stay those of the
+      // last calculation.
+      gEingaben = keptEingaben;
+      PositionLoaded = 0;
+      EditingStoredPosition = 0;
+      return;
+    }
     CurrentSection = keptSection;
     gEingaben = keptEingaben;
     CurrentEinga2 = keptEinga2;

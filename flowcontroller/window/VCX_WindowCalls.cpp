@@ -1,8 +1,8 @@
 // What the main window asks of its octave-band window and its accessory
-// dialog. The accessory dialog does not open yet.
+// dialog.
 #include "flowcontroller/window/VCX_DIM.h"
 #include "flowcontroller/window/frmErgebnis.h"
-#include "flowcontroller/window/frmZUBEH_Catalogue.h"
+#include "flowcontroller/window/frmZUBEH.h"
 #include "foundation/frmLGND.h"
 
 namespace vcx {
@@ -33,9 +33,14 @@ void VCX_DIM::UpdateAccessoryButton() {
   cmdAddOn.SetBackColor(forOne ? 65280 : cmdCALC.BackColor());
 }
 
-void VCX_DIM::RestoreAccessoryPosition() {}
+void VCX_DIM::RestoreAccessoryPosition() {
+  accessoryRestored_ = true;
+  frmZUBEH& dialog = ui::Default<frmZUBEH>();
+  dialog.RestorePosition();
+  dialog.Show(ui::vbModal, this);
+}
 
-void VCX_DIM::cmdAddOn_Click() {}
+void VCX_DIM::cmdAddOn_Click() { ui::Default<frmZUBEH>().Show(ui::vbModal, this); }
 
 void VCX_DIM::mnuLGND_Click() { ui::Default<frmLGND>().Show(ui::vbModeless, this); }
 

@@ -5,6 +5,7 @@
 #include "flowcontroller/window/TOPOSLIS.h"
 #include "flowcontroller/window/VCX_DIM.h"
 #include "flowcontroller/window/VCX_Print.h"
+#include "flowcontroller/window/frmZUBEH.h"
 #include "foundation/ProgramContext.h"
 
 namespace vcx {
@@ -28,7 +29,14 @@ class VcxWindows : public ProgramWindows {
   double TextWidth(std::string_view text) override { return ui::Default<VCX_DIM>().TextWidth(text); }
   const gfx::Picture& ProgramIcon() override { return ui::Default<VCX_DIM>().Icon(); }
   ui::Form& StoreWindow() override { return ui::Default<TOPOSLIS>(); }
-  ui::TextBox& StorePositionBox() override { return ui::Default<TOPOSLIS>().txtPos; }
+  // The number being stored: the accessory dialog's while it is open
+  // without the store window over it.
+  ui::TextBox& StorePositionBox() override {
+    TOPOSLIS* store = ui::LoadedDefault<TOPOSLIS>();
+    if (!(store && store->Visible()))
+      if (frmZUBEH* accessories = ui::LoadedDefault<frmZUBEH>()) return accessories->txtPos;
+    return ui::Default<TOPOSLIS>().txtPos;
+  }
   ui::TextBox& StoreQuantityBox() override { return ui::Default<TOPOSLIS>().txtANZ; }
   std::string PriceUnit() override { return vcx::PriceUnit(); }
 };
