@@ -31,6 +31,8 @@
 #include "flowcontroller/window/VCX_DIM.h"
 #include "flowcontroller/window/VcxProgram.h"
 #include "flowcontroller/window/clsInterOp.h"
+#include "flowcontroller/window/frmZUBEH.h"
+#include "flowcontroller/window/frmZUBEH_Catalogue.h"
 #include "foundation/MainJob.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/mainjob/MainJobRun.h"
@@ -114,8 +116,10 @@ std::vector<std::string> FileLines(const std::string& path) {
 
 // The person at the windows: the store window is answered with a factory
 // setting (the box ticked, the first mode, slider 0 moved half way) and
-// its kind N button, the CSV dialog with OK, its save dialog with the
-// job's file, a printer dialog with OK.
+// its kind N button; the accessory dialog, with the size taken from the
+// main window, stores its first row that can be stored and is closed; the
+// CSV dialog is answered with OK, its save dialog with the job's file, a
+// printer dialog with OK.
 class Person : public JobPerson {
  public:
   using JobPerson::JobPerson;
@@ -124,8 +128,16 @@ class Person : public JobPerson {
   std::string settingMode, settingShown;
   std::vector<std::string> setpointsShown;
 
+  // What the accessory dialog showed and stored.
+  struct Accessory {
+    bool stored = false;
+    std::string controllers, width, label, quantity, price, number;
+    std::int32_t item = -1;
+  } accessory;
+
  protected:
   void AnswerModal(ui::Form& form) override {
+    if (form.Name() == "frmZUBEH") return AnswerAccessories(static_cast<vcx::frmZUBEH&>(form));
     if (form.Name() != "TOPOSLIS") return JobPerson::AnswerModal(form);
     auto& s = static_cast<vcx::TOPOSLIS&>(form);
     settingMode.clear();
@@ -153,6 +165,34 @@ class Person : public JobPerson {
     }
     JobPerson::AnswerModal(form);
   }
+
+  void AnswerAccessories(vcx::frmZUBEH& z) {
+    accessory = {};
+    accessory.controllers = z.txtAnzKla.Text();
+    accessory.width = z.cmbBreit.Text();
+    std::string rows;
+    for (int row = 0; row < z.RowCount; ++row)
+      rows += std::string(row ? "; " : "") + vb::Replace(z.lblbesch[row].Caption(), "&", "") + " " +
+              z.txtAnz[row].Text() + " x " + (z.lblPreis[row].Visible() ? z.lblPreis[row].Caption() : "(no price)");
+    Say("  accessory dialog \"" + z.Caption() + "\": " + accessory.controllers + " controllers, size " +
+        accessory.width + " mm" + (z.chkwiemain.Value() == ui::vbChecked ? " (from the main window)" : "") + "; " +
+        rows);
+    for (int row = 0; row < z.RowCount && !accessory.stored; ++row) {
+      if (!z.cmdSave[row].IsEnabledInContext()) continue;
+      accessory.item = z.RowItem[static_cast<size_t>(row)];
+      accessory.label = vb::Replace(z.lblbesch[row].Caption(), "&", "");
+      accessory.quantity = z.txtAnz[row].Text();
+      accessory.price = z.lblPreis[row].Caption();
+      accessory.number = z.txtPos.Text();
+      Say("  accessory dialog: store row " + std::to_string(row) + " (" + accessory.label + ", quantity " +
+          accessory.quantity + ", unit price " + accessory.price + ") as " + accessory.number + " " +
+          z.cmbPosArt.Text());
+      Press(z.cmdSave[row]);
+      accessory.stored = true;
+    }
+    if (!accessory.stored) Say("  accessory dialog: no row can be stored");
+    if (z.Visible()) Press(z.cmdDone);
+  }
 };
 
 int RunJob(const JobOptions& options, int& argc, char** argv) {
@@ -168,7 +208,7 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
   Check(vcx::Main("", /*startedAsServer=*/true) == 0, "the automation start failed");
   Check(!ui::LoadedDefault<vcx::VCX_DIM>(), "the automation start opened a window");
   std::vector<std::string> events;
-  std::string section, pdfSheet, pdfList, csv;
+  std::string section, accessorySection, pdfSheet, pdfList, csv;
   {
     vcx::clsInterOp app;
     app.PositionSaved = [&](std::string& position) {
@@ -270,13 +310,94 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
     Say("  " + section + ": " + value("BEST") + ", Einstellung=" + value("Einstellung") + ", Prei1=" +
         value("Prei1") + ", Preis=" + value("Preis"));
 
-    Say("5. Another volume flow typed (1500 m3/h), then LoadPosition " + section);
+    // Mounting sets for twelve controllers of the sliding-sleeve type, of
+    // the size the calculation chooses for the same flow.
+    Say("5. Accessories: type XTL1 (selection page), 800 m3/h, 100 Pa and 12 pieces typed, calculation, "
+        "accessory button");
+    ui::user::ClickTab(w.SSTab1, 0);
+    int xtl1 = -1;
+    for (int i = 0; i < w.cmbTypen.ListCount(); ++i)
+      if (w.TypeListMap[static_cast<size_t>(i)] == vcx::kXTL1) xtl1 = i;
+    Check(xtl1 >= 0, "the type list does not offer XTL1");
+    ui::user::SelectItem(w.cmbTypen, xtl1);
+    Check(vcx::ControllerSizeData.Type == vcx::kXTL1, "choosing XTL1 in the type list did not change the type");
+    Check(w.cmdAddOn.Enabled() && w.cmdAddOn.BackColor() == 65280,
+          "the accessory button is not enabled and green for XTL1");
     ui::user::ClickTab(w.SSTab1, 1);
     Check(ui::user::Focus(w.Text1[0]), "the volume flow field takes no focus");
-    ui::user::Type(w.Text1[0], "1500");
-    Check(w.Text1[0].Text() == "1500" && !w.ResultsCurrent(),
-          "typing into the volume flow field gave \"" + w.Text1[0].Text() + "\" with the results still current");
+    ui::user::Type(w.Text1[0], "800");
+    Check(ui::user::Focus(w.Text1[1]), "the pressure difference field takes no focus");
+    ui::user::Type(w.Text1[1], "100");
+    Check(ui::user::Focus(w.Text1[7]), "the quantity field takes no focus");
+    ui::user::Type(w.Text1[7], "12");
+    Check(w.Text1[0].Text() == "800" && w.Text1[1].Text() == "100" && w.Text1[7].Text() == "12",
+          "the fields read \"" + w.Text1[0].Text() + "\", \"" + w.Text1[1].Text() + "\" and \"" +
+              w.Text1[7].Text() + "\" after typing");
+    ui::user::Click(w.cmdCALC);
+    Check(ResultRows(w) > 0 && g.Row() >= g.FixedRows(), "the calculation for XTL1 gave no chosen row");
+    Check(vb::Trim(g.TextMatrix(g.Row(), kType)) == "XTL1", "the chosen row is no XTL1: " + SelectedRow(g));
+    const std::string accessoryWidth = vb::Trim(g.TextMatrix(g.Row(), kWidth));
+    Say("  " + std::to_string(ResultRows(w)) + " result rows; chosen " + SelectedRow(g));
+    const std::vector<std::string> sectionsBefore = StoredSections(project, "[VCX");
+    const size_t eventsBefore = events.size();
+    const int listBefore = ListRows(w);
+    ui::user::ClickTab(w.SSTab1, 0);
+    ui::user::Click(w.cmdAddOn);
+    Check(!ui::LoadedDefault<vcx::frmZUBEH>(), "the accessory dialog is still loaded after its close");
+    Check(person.accessory.stored, "the accessory dialog offered no row that can be stored");
+    Check(person.accessory.controllers == "12", "the accessory dialog counts " + person.accessory.controllers +
+                                                    " controllers, not the 12 of the main window");
+    Check(person.accessory.width == accessoryWidth, "the accessory dialog took the size " + person.accessory.width +
+                                                        " where the main window chose " + accessoryWidth);
+    for (const std::string& s : StoredSections(project, "[VCX"))
+      if (std::find(sectionsBefore.begin(), sectionsBefore.end(), s) == sectionsBefore.end()) {
+        Check(accessorySection.empty(), "the accessory dialog stored more than one position");
+        accessorySection = s;
+      }
+    Check(!accessorySection.empty(), "the accessory dialog stored no position");
+    Check(events.size() == eventsBefore, "the accessory store raised a PositionSaved event");
+    const auto accessoryValue = [&](const std::string& key) {
+      return IniGetValue(accessorySection, key, "", 0, project);
+    };
+    {
+      // The order code of the item for the size stored, as the catalogue
+      // gives it.
+      const vcx::ControllerSizeDataRecord kept = vcx::ControllerSizeData;
+      vcx::ControllerSizeData.B = static_cast<std::int32_t>(vb::Val(accessoryWidth));
+      const std::string code = vcx::AccessoryOrderCode(person.accessory.item);
+      const long long quantity = static_cast<long long>(vb::Val(person.accessory.quantity));
+      vcx::ControllerSizeData = kept;
+      const long long unit = ShownCents(person.accessory.price);
+      Check(accessoryValue("Position") == person.accessory.number + "^N",
+            accessorySection + " holds Position=" + accessoryValue("Position"));
+      Check(accessoryValue("Typ") == code && accessoryValue("BEST") == code,
+            accessorySection + " holds Typ=" + accessoryValue("Typ") + ", BEST=" + accessoryValue("BEST") +
+                " for the item " + code);
+      Check(accessoryValue("BM") == accessoryWidth && vb::Val(accessoryValue("Anzahl")) == static_cast<double>(quantity),
+            accessorySection + " holds BM=" + accessoryValue("BM") + ", Anzahl=" + accessoryValue("Anzahl"));
+      Check(unit > 0 && PriceCents(accessoryValue("Prei1")) == unit &&
+                PriceCents(accessoryValue("Preis")) == unit * quantity,
+            accessorySection + " holds Prei1=" + accessoryValue("Prei1") + ", Preis=" + accessoryValue("Preis") +
+                " for " + person.accessory.quantity + " x " + person.accessory.price);
+      const std::string einga2 = accessoryValue("Einga2");
+      Check(vb::Left(einga2, vb::Len("0:" + accessoryWidth + ",")) == "0:" + accessoryWidth + "," &&
+                vb::Right(einga2, vb::Len("*" + std::to_string(person.accessory.item))) ==
+                    "*" + std::to_string(person.accessory.item) &&
+                vb::InStr(einga2, std::to_string(person.accessory.item) + ":" + person.accessory.quantity + ",") > 0,
+            accessorySection + " holds Einga2=" + einga2);
+      Check(!accessoryValue("Eingaben").empty(), accessorySection + " holds no inputs string");
+    }
+    Check(ListRows(w) == listBefore + 1, "the position list does not show the accessory position");
+    Check(vcx::ControllerSizeData.Type == vcx::kXTL1 && std::to_string(vcx::ControllerSizeData.B) == accessoryWidth,
+          "closing the accessory dialog did not put the main window's size back");
+    Say("  " + accessorySection + ": " + accessoryValue("BEST") + ", Anzahl=" + accessoryValue("Anzahl") + ", BM=" +
+        accessoryValue("BM") + ", Prei1=" + accessoryValue("Prei1") + ", Preis=" + accessoryValue("Preis") +
+        ", Einga2=" + accessoryValue("Einga2") + "; no event, as for every accessory");
+
+    Say("6. LoadPosition " + section + " (the stored controller back into the window)");
     app.LoadPosition(section);
+    Check(vcx::ControllerSizeData.Type == vcx::kXT1 && w.cmbTypen.Text() == "XT1 rund",
+          "the load did not restore the type (\"" + w.cmbTypen.Text() + "\")");
     Check(w.ResultsCurrent(), "the load left the results out of date");
     Check(w.Text1[0].Text() == "800", "the load did not restore the volume flow (field shows \"" +
                                           w.Text1[0].Text() + "\")");
@@ -287,7 +408,7 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
                                                                           " as the loaded position");
     Say("  selected row " + std::to_string(g.Row()) + ": " + SelectedRow(g));
 
-    Say("6. Print the data sheet (print button)");
+    Say("7. Print the data sheet (print button)");
     ui::user::ClickTab(w.SSTab2, 0);
     pdfSheet = run.Printed("VCX-datasheet.pdf", "the print button", [&] { ui::user::Click(w.cmdPrint); });
     Check(vb::InStr(w.lblStatus.Caption(), ".pdf") > 0, "the status line does not name the PDF: \"" +
@@ -307,7 +428,7 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
           vb::Trim(g.TextMatrix(g.Row(), kPrice)));
     }
 
-    Say("7. Print the position list (position list tab, print button)");
+    Say("8. Print the position list (position list tab, print button)");
     ui::user::ClickTab(w.SSTab2, 1);
     pdfList = run.Printed("VCX-positions.pdf", "the position list print button",
                           [&] { ui::user::Click(w.cmdpripos); });
@@ -320,7 +441,7 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
       Say("  the list shows all " + std::to_string(ListRows(w)) + " positions and their sum");
     }
 
-    Say("8. Export the position list as CSV (menu)");
+    Say("9. Export the position list as CSV (menu)");
     csv = run.Exported("VCX-positions.csv", person, [&] { ui::user::Click(w.mnuCSVExport); });
     {
       // The export's default: a header line, then the program's own rows
@@ -331,21 +452,30 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
         if (vb::Left(w.FGPoslist.TextMatrix(r, kListSection), 3) == "VCX") ++own;
       Check(static_cast<int>(lines.size()) == own + 1, "the CSV file has " + std::to_string(lines.size()) +
                                                            " lines for " + std::to_string(own) +
-                                                           " controller positions and the header");
+                                                           " own positions and the header");
       Check(std::any_of(lines.begin() + 1, lines.end(),
                         [&](const std::string& l) {
                           return vb::InStr(l, value("BEST")) > 0 && vb::InStr(l, number) > 0;
                         }),
             "the CSV file has no row for " + number + " " + value("BEST"));
+      const std::string accessoryNumber = vb::Left(IniGetValue(accessorySection, "Position", "", 0, project),
+                                                   vb::InStr(IniGetValue(accessorySection, "Position", "", 0, project), "^") - 1);
+      const std::string accessoryCode = IniGetValue(accessorySection, "BEST", "", 0, project);
+      Check(std::any_of(lines.begin() + 1, lines.end(),
+                        [&](const std::string& l) {
+                          return vb::InStr(l, "\"" + accessoryCode + "\"") > 0 &&
+                                 vb::InStr(l, "\"" + accessoryNumber + "\"") > 0;
+                        }),
+            "the CSV file has no row for the accessory " + accessoryNumber + " " + accessoryCode);
       Say("  " + std::to_string(lines.size()) + " lines: the header and " + std::to_string(own) +
-          " controller positions");
+          " controller and accessory positions");
     }
-    Say("9. Release the automation class (the program closes its windows)");
+    Say("10. Release the automation class (the program closes its windows)");
   }
   Check(!ui::LoadedDefault<vcx::VCX_DIM>(), "the main window is still open after the release");
 
-  Say("10. Re-pricing run: VCXDIM -pu " + project);
-  RunRepricing("VCXDIM", project, "[VCX", "controller positions", {section});
+  Say("11. Re-pricing run: VCXDIM -pu " + project);
+  RunRepricing("VCXDIM", project, "[VCX", "controller and accessory positions", {section, accessorySection});
   run.SayDone(person, {{"project", project},
                        {"data sheet (PDF)", pdfSheet},
                        {"list (PDF)", pdfList},
