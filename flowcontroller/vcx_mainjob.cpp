@@ -1,12 +1,13 @@
 // vcx_mainjob: the volume flow controller program's main job without a
 // person. It copies the demo project into a fresh folder and works VCXDIM
 // through its automation class and its windows as a user would: a request
-// for round controllers, the calculation, the chosen row stored through the
-// store window with a factory setting, the stored position loaded back
-// through the class, the data sheet and the position list printed to PDF,
-// the CSV export of the position list, the release of the class, then a
-// re-pricing run of VCXDIM on the copy. It tells what it did and where its
-// files are; exit code 0 when every step did what it should.
+// for round controllers, the calculation, the quietest row stored through
+// the store window with a factory setting, mounting sets for another type
+// stored through the accessory dialog, the stored controller loaded back
+// through the class, the data sheet and the position list printed to PDF
+// and read back, the CSV export of the position list, the release of the
+// class, then a re-pricing run of VCXDIM on the copy. It tells what it did
+// and where its files are; exit code 0 when every step did what it should.
 //
 //   vcx_mainjob [--folder DIR] [--project FILE] [--snapshot out.png]
 //       --folder    work there (made when missing) instead of a new folder
@@ -226,7 +227,7 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
     Say("  main window \"" + w.Caption() + "\", handle " + std::to_string(app.GetHwnd()) + ", " +
         std::to_string(positionsBefore) + " positions in the list");
 
-    // 800 m3/h of round controllers, at most 100 Pa and 45 dB(A) in the
+    // 800 m3/h of round controllers, at most 100 Pa and 55 dB(A) in the
     // duct, under the proposed number.
     const std::string number = w.Text1[8].Text();
     Check(!number.empty(), "the main window proposes no position number");
@@ -257,15 +258,15 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
     Check(g.Row() >= g.FixedRows(), "no result row is selected");
     Check(vb::Trim(g.TextMatrix(g.Row(), kFlow)) == "800", "the selected row is not for 800 m3/h");
     Check(ShownCents(g.TextMatrix(g.Row(), kPrice)) > 0, "the selected row has no price");
-    int fitting = 0;
+    int evaluated = 0;
     for (int r = w.FGSizes.FixedRows(); r < w.FGSizes.Rows(); ++r)
       for (int c = w.FGSizes.FixedCols(); c < w.FGSizes.Cols(); ++c)
-        if (!vb::Trim(w.FGSizes.TextMatrix(r, c)).empty()) ++fitting;
-    Check(fitting > 0, "the size matrix shows no evaluated size");
+        if (!vb::Trim(w.FGSizes.TextMatrix(r, c)).empty()) ++evaluated;
+    Check(evaluated > 0, "the size matrix shows no evaluated size");
     Say("  " + std::to_string(ResultRows(w)) + " result rows; selected row " + std::to_string(g.Row()) + ": " +
         SelectedRow(g));
     Say("  size matrix: " + std::to_string(w.FGSizes.Cols() - w.FGSizes.FixedCols()) + " sizes, " +
-        std::to_string(fitting) + " cells filled; status line \"" + w.lblStatus.Caption() + "\"");
+        std::to_string(evaluated) + " cells filled; status line \"" + w.lblStatus.Caption() + "\"");
     ui::user::ClickTab(w.SSTab2, 0);
     run.Snapshot(w, "the main window");
 
@@ -283,6 +284,7 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
           "choosing the row did not show its values (flow \"" + w.lblErg[0].Caption() + "\")");
     Say("  chosen: " + SelectedRow(g));
     const std::string rowType = vb::Trim(g.TextMatrix(g.Row(), kType));
+    const std::string typeShown = w.cmbTypen.Text();
     const std::string rowWidth = vb::Trim(g.TextMatrix(g.Row(), kWidth));
     const long long rowPrice = ShownCents(g.TextMatrix(g.Row(), kPrice));
     const size_t before = events.size();
@@ -396,7 +398,7 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
 
     Say("6. LoadPosition " + section + " (the stored controller back into the window)");
     app.LoadPosition(section);
-    Check(vcx::ControllerSizeData.Type == vcx::kXT1 && w.cmbTypen.Text() == "XT1 rund",
+    Check(vcx::TypeCode(vcx::ControllerSizeData.Type) == rowType && w.cmbTypen.Text() == typeShown,
           "the load did not restore the type (\"" + w.cmbTypen.Text() + "\")");
     Check(w.ResultsCurrent(), "the load left the results out of date");
     Check(w.Text1[0].Text() == "800", "the load did not restore the volume flow (field shows \"" +
