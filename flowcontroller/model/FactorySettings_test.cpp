@@ -28,7 +28,7 @@ TEST_F(FactorySettingsTest, XT1OffersOneSlotOnlyWithTheManualDrive) {
   EXPECT_EQ(vcx::SetpointMin(0, 0, 0), 250);
   EXPECT_EQ(vcx::SetpointMax(0, 0), 1300);
   EXPECT_EQ(vcx::SettingUnit(0), "m³/h");
-  EXPECT_EQ(vcx::SettingModeName(0, 0), "");
+  EXPECT_EQ(vcx::SettingModeName(0, 0), "Sollwert");
 }
 
 TEST_F(FactorySettingsTest, XTE1InTheFourPointMode) {
@@ -56,9 +56,9 @@ TEST_F(FactorySettingsTest, XTE1InTheFourPointMode) {
   EXPECT_EQ(vcx::SetpointMin(1, 2, 543), 545);
   EXPECT_EQ(vcx::SetpointMin(1, 3, 1000), 1629);  // 3 x 5430 \ 10
   EXPECT_EQ(vcx::SetpointMin(1, 3, 3000), 3001);
-  EXPECT_EQ(vcx::SettingModeName(0, 0), "OVFconst");
-  EXPECT_EQ(vcx::SettingModeName(1, 0), "OVFmin");
-  EXPECT_EQ(vcx::SettingModeName(1, 3), "OVFmax");
+  EXPECT_EQ(vcx::SettingModeName(0, 0), "V konstant");
+  EXPECT_EQ(vcx::SettingModeName(1, 0), "V min");
+  EXPECT_EQ(vcx::SettingModeName(1, 3), "V max");
   EXPECT_EQ(vcx::SetpointStep(), 1);
 }
 
@@ -118,9 +118,9 @@ TEST_F(FactorySettingsTest, XPproFollowsItsSensor) {
   EXPECT_EQ(vcx::SettingUnit(2), "Pa");
   EXPECT_EQ(vcx::SettingUnit(3), "m");
   EXPECT_EQ(vcx::SettingUnit(5), "V");
-  EXPECT_EQ(vcx::SettingModeName(3, 0), "Pconst");
-  EXPECT_EQ(vcx::SettingModeName(2, 0), "Pmin");
-  EXPECT_EQ(vcx::SettingModeName(2, 4), "StSp1");
+  EXPECT_EQ(vcx::SettingModeName(3, 0), "p konstant");
+  EXPECT_EQ(vcx::SettingModeName(2, 0), "p min");
+  EXPECT_EQ(vcx::SettingModeName(2, 4), "Schaltpunkt 1");
   // Slot 2 only in modes 0 to 2; 0, 3, 4, 5 always; 1 never.
   for (std::int32_t mode = 0; mode <= 4; ++mode) {
     EXPECT_EQ(vcx::SettingAllowed(mode, 2), mode <= 2) << mode;
@@ -148,8 +148,8 @@ TEST_F(FactorySettingsTest, TheCommunicatingControllers) {
   EXPECT_EQ(vcx::SetpointMax(2, 5), 32);
   EXPECT_EQ(vcx::SetpointMax(5, 0), 998);
   EXPECT_EQ(vcx::SetpointMax(3, 0), 999);
-  EXPECT_EQ(vcx::SettingModeName(1, 0), "Vconst");
-  EXPECT_EQ(vcx::SettingModeName(2, 0), "Vmin");
+  EXPECT_EQ(vcx::SettingModeName(1, 0), "V konstant");
+  EXPECT_EQ(vcx::SettingModeName(2, 0), "V min");
   EXPECT_EQ(vcx::SettingUnit(3), "m³/h");
   const char* slotsByMode[] = {"02345", "02345", "02345", "0345", "0345", "012345", "345"};
   for (std::int32_t mode = 0; mode <= 6; ++mode) {

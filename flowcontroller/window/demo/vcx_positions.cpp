@@ -10,6 +10,9 @@
 //       opens the main window on the project with an XTE1 result row chosen
 //       and the store window over it, to look at (or take its snapshot
 //       with formsnap).
+//   vcx_positions accessories <project>
+//       opens the main window on the project with an XTL1 of 160 mm chosen
+//       for 13 controllers and the accessory dialog over it.
 //   vcx_positions demo <project>
 //       stores the demo project's two controller positions under the next
 //       free numbers: an XTE1 without silencer and one with the 600 mm
@@ -33,6 +36,7 @@
 #include "flowcontroller/window/TOPOSLIS.h"
 #include "flowcontroller/window/VCX_DIM.h"
 #include "flowcontroller/window/VcxProgram.h"
+#include "flowcontroller/window/frmZUBEH.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/modIniIO.h"
 #include "platform/forms.h"
@@ -87,6 +91,8 @@ bool StoreShown(const std::string& number, const std::string& quantity) {
 constexpr Request kWithout{vcx::kXTE1, 3, vcx::kNoSilencer, "E0", 1000, 80, "V1.0:2,E0,0,0,0*1000,80,,,,,,*"};
 constexpr Request kWithSilencer{vcx::kXTE1, 3, vcx::kQRW600, "E0", 800, 100, "V1.0:2,E0,0,0,3*800,100,,,,,,*"};
 
+constexpr Request kAccessories{vcx::kXTL1, 3, vcx::kNoSilencer, "L0", 400, 100, "V1.0:4,L0,0,1,0*400,100,,,,,,*"};
+
 int Store(vcx::VCX_DIM& w, const std::string& prefix, int count) {
   int failed = 0;
   for (int i = 1; i <= count; ++i) {
@@ -121,11 +127,12 @@ int Demo(vcx::VCX_DIM& w) {
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 2 ? argv[1] : "";
-  if (!(mode == "demo" || mode == "show" || (mode == "store" && argc > 4))) {
-    std::cerr << "usage: vcx_positions store <project> <prefix> <count> | demo <project> | show <project>\n";
+  if (!(mode == "demo" || mode == "show" || mode == "accessories" || (mode == "store" && argc > 4))) {
+    std::cerr << "usage: vcx_positions store <project> <prefix> <count> | demo <project> | show <project> | "
+                 "accessories <project>\n";
     return 2;
   }
-  if (mode != "show") ::setenv("VTM_FRONTEND", "headless", 1);
+  if (mode != "show" && mode != "accessories") ::setenv("VTM_FRONTEND", "headless", 1);
   ui::StartFrontEnd(argc, argv);
   vcx::InstallFlowControllerProgram();
   try {
@@ -136,6 +143,16 @@ int main(int argc, char** argv) {
       ShowResult(*w, kWithSilencer);
       w->SSTab2.SetTab(0);
       w->cmdToPos_Click();
+      return 0;
+    }
+    if (mode == "accessories") {
+      for (int i = 0; i < w->cmbTypen.ListCount(); ++i)
+        if (w->TypeListMap[static_cast<size_t>(i)] == vcx::kXTL1) w->cmbTypen.SetListIndex(i);
+      ShowResult(*w, kAccessories);
+      w->FGSizes.SetCol(w->FGSizes.FixedCols() + 3);
+      w->Text1[7].SetText("13");
+      w->SSTab1.SetTab(0);
+      w->cmdAddOn_Click();
       return 0;
     }
     return mode == "store" ? Store(*w, argv[3], std::atoi(argv[4])) : Demo(*w);
