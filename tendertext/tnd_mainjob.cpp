@@ -56,6 +56,9 @@ class Person : public JobPerson {
   }
 };
 
+// A button's caption without its access key mark.
+std::string Caption(const ui::CommandButton& b) { return vb::Replace(b.Caption(), "&", ""); }
+
 std::string Bytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), {});
@@ -104,7 +107,7 @@ std::string Output(JobRun& run, Person& person, ui::CommandButton& button, const
   return path;
 }
 
-int RunJob(const JobOptions& options, int& argc, char** argv) {
+int RunJob(const JobOptions& options, int& argc, char** argv, JobSteps& steps) {
   JobRun run("tnd-mainjob", options, argc, argv);
   Person person(run.Drawing());
   const std::string project = run.Begin(person);
@@ -113,7 +116,10 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
   const std::string folder = fs::path(project).parent_path().string();
   const std::string stem = vb::Left(project, vb::InStrRev(project, "."));
 
-  Say("1. Start: TNDTEXT -vy " + project);
+  steps.Begin(1, "Start", ": TNDTEXT -vy " + project);
+  // The window is played in this process: the program file must be there
+  // all the same, as the launcher starts it.
+  Check(!os::ProgramFileOnDisk(os::AppPath() + "/TNDTEXT").empty(), "the program TNDTEXT is not in " + os::AppPath());
   Check(TndStart("-vy " + project), "the start on the project opens no window");
   frmTndText& w = ui::Default<frmTndText>();
   w.Show();
@@ -132,14 +138,14 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
       std::to_string(expected.articles.size()) + " articles, totals " + Euro(expected.totalCents) +
       " without alternative and contingent positions");
 
-  Say("2. GAEB DA 1990 (button \"" + w.Command3.Caption() + "\")");
+  steps.Begin(2, "GAEB DA 1990", " (button \"" + Caption(w.Command3) + "\")");
   const std::string d81 = Output(run, person, w.Command3, fs::path(stem + "D81").filename().string(), stem + "D81");
   const FileReport g90 = exchange_check::CheckGaeb90(Bytes(d81), &expected);
   Passed(g90, "the GAEB DA 1990 file");
   Say("  " + std::to_string(g90.records) + " records of 80 columns in code page 850, " +
       std::to_string(g90.positions) + " positions, totals " + Euro(g90.totalCents));
 
-  Say("3. GAEB 2000 (button \"" + w.Command6.Caption() + "\")");
+  steps.Begin(3, "GAEB 2000", " (button \"" + Caption(w.Command6) + "\")");
   const std::string x81 = Output(run, person, w.Command6, fs::path(stem + "D81").stem().string() + "-2000.D81",
                                  stem + "D81");
   const FileReport g2000 = exchange_check::CheckGaeb2000(Bytes(x81), &expected);
@@ -147,21 +153,21 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
   Say("  " + std::to_string(g2000.records) + " lines, " + std::to_string(g2000.positions) + " positions, totals " +
       Euro(g2000.totalCents));
 
-  Say("4. DATANORM 4 (button \"" + w.Command1.Caption() + "\")");
+  steps.Begin(4, "DATANORM 4", " (button \"" + Caption(w.Command1) + "\")");
   const std::string dn4 = Output(run, person, w.Command1, "datanorm4/DATANORM.001", folder + "/DATANORM.001");
   const FileReport d4 = exchange_check::CheckDatanorm4(Bytes(dn4), &expected);
   Passed(d4, "the DATANORM 4 file");
   Say("  " + std::to_string(d4.records) + " records, " + std::to_string(d4.positions) +
       " articles with the project's unit prices, texts in code page 437, end byte 1A");
 
-  Say("5. DATANORM 5 (button \"" + w.Command2.Caption() + "\")");
+  steps.Begin(5, "DATANORM 5", " (button \"" + Caption(w.Command2) + "\")");
   const std::string dn5 = Output(run, person, w.Command2, "datanorm5/DATANORM.001", folder + "/DATANORM.001");
   const FileReport d5 = exchange_check::CheckDatanorm5(Bytes(dn5), &expected);
   Passed(d5, "the DATANORM 5 file");
   Say("  " + std::to_string(d5.records) + " records counted by the end record, " + std::to_string(d5.positions) +
       " articles with the project's unit prices");
 
-  Say("6. Text list (button \"" + w.Command5.Caption() + "\")");
+  steps.Begin(6, "Text list", " (button \"" + Caption(w.Command5) + "\")");
   const std::string txt = Output(run, person, w.Command5, fs::path(stem + "TXT").filename().string(), stem + "TXT");
   {
     const std::string text = codec::Cp1252ToUtf8(Bytes(txt));
@@ -173,7 +179,7 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
     Say("  a line for each of the " + std::to_string(positions.size()) + " positions, with its quantity");
   }
 
-  Say("7. Print the tender list (button \"" + w.Command4.Caption() + "\")");
+  steps.Begin(7, "Tender list print", " (button \"" + Caption(w.Command4) + "\")");
   const size_t boxes = person.boxes.size();
   const std::string pdf = run.Printed("TND-tender-list.pdf", "the print button", [&] { ui::user::Click(w.Command4); });
   Check(person.boxes.size() == boxes, "the print told: " + (person.boxes.empty() ? "" : person.boxes.back()));
@@ -202,12 +208,12 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
         std::to_string(alternatives) + " marked as alternative");
   }
 
-  Say("8. Close the window");
+  steps.Begin(8, "Close the window");
   ui::Unload(w);
   Check(!ui::LoadedDefault<frmTndText>(), "the window is still open");
   // The launcher's re-pricing run starts every program of the project
   // with " -pu "; this one has nothing to re-price and only answers.
-  Say("9. Re-pricing start: TNDTEXT -pu " + project);
+  steps.Begin(9, "Re-pricing start", ": TNDTEXT -pu " + project);
   {
     const std::string before = Bytes(project);
     ui::Clipboard().SetText("*");
@@ -233,5 +239,8 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
 
 int main(int argc, char** argv) {
   return JobMain("tnd_mainjob", argc, argv, "usage: tnd_mainjob [--folder DIR] [--project FILE] [--snapshot out.png]\n",
-                 /*withProject=*/true, nullptr, RunJob);
+                 /*withProject=*/true, nullptr, [](const JobOptions& options, int& argc, char** argv) {
+                   JobSteps steps;
+                   return steps.Run([&] { return RunJob(options, argc, argv, steps); });
+                 });
 }

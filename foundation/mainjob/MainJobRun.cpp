@@ -17,6 +17,7 @@
 #include "platform/os.h"
 #include "platform/printer.h"
 #include "platform/qt/qt_frontend.h"
+#include "platform/vberror.h"
 #include "platform/vbstring.h"
 
 namespace fs = std::filesystem;
@@ -280,4 +281,20 @@ std::string PdfText(const std::string& pdf) {
   fs::remove(out, ec);
   Check(rc == 0 && !text.empty(), "pdftotext read nothing of " + pdf + " (exit code " + std::to_string(rc) + ")");
   return text;
+}
+
+void JobSteps::Begin(int number, const std::string& name, const std::string& detail) {
+  current_ = name;
+  Say(std::to_string(number) + ". " + name + detail);
+}
+
+int JobSteps::Run(const std::function<int()>& job) const {
+  try {
+    return job();
+  } catch (const vb::Error& e) {
+    throw JobFailed((current_.empty() ? "" : current_ + ": ") + "runtime error " + e.what());
+  } catch (const std::exception& e) {
+    if (current_.empty()) throw;
+    throw JobFailed(current_ + ": " + e.what());
+  }
 }

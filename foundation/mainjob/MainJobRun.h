@@ -142,3 +142,14 @@ void RunRepricing(const std::string& program, const std::string& project, const 
 // as one argument, no shell between). Throws JobFailed when pdftotext
 // cannot be run or reads nothing.
 std::string PdfText(const std::string& pdf);
+
+// The step a job is at. Begin says "<number>. <name><detail>"; a failure
+// while it runs (Run) names it: JobFailed("<name>: <what went wrong>").
+class JobSteps {
+ public:
+  void Begin(int number, const std::string& name, const std::string& detail = "");
+  int Run(const std::function<int()>& job) const;
+
+ private:
+  std::string current_;
+};

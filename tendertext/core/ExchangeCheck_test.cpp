@@ -144,6 +144,8 @@ TEST_F(ExchangeCheck, EveryFaultIsFound) {
       {"an indent one blank short", CheckGaeb2000, ReplaceOnce(x81, "          [OZ]01001", "         [OZ]01001"),
        "indented by 9 at depth 5"},
       {"DATANORM 4 without its end byte", CheckDatanorm4, dn4.substr(0, dn4.size() - 1), "the byte 1A"},
+      {"dimension values separated by the field separator", CheckDatanorm4,
+       ReplaceOnce(dn4, ";Klappe 400 x 200 $;", ";400;200;500;"), "unknown record D;N;BSK-400-200"},
       {"a line number skipped", CheckDatanorm4, ReplaceOnce(dn4, ";;3;;Minuten", ";;5;;Minuten"),
        "line number 5 where 3 follows"},
       {"an article written twice", CheckDatanorm4,
