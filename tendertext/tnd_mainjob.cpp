@@ -191,8 +191,14 @@ int RunJob(const JobOptions& options, int& argc, char** argv, JobSteps& steps) {
     int alternatives = 0;
     for (const Position& p : positions) {
       const std::string quantity = vb::Space(std::max(0, quantityWidth - vb::Len(p.quantity))) + p.quantity;
-      Check(text.find(p.number + quantity + " ") != std::string::npos,
-            "the printed list has no position " + p.number + " with the quantity " + p.quantity);
+      // (a position without text ends there: pdftotext drops the blank)
+      const std::string first = p.number + quantity;
+      bool found = false;
+      for (size_t at = text.find(first); at != std::string::npos && !found; at = text.find(first, at + 1)) {
+        const size_t behind = at + first.size();
+        found = behind == text.size() || text[behind] == ' ' || text[behind] == '\n';
+      }
+      Check(found, "the printed list has no position " + p.number + " with the quantity " + p.quantity);
       alternatives += p.kind == "A" || p.kind == "a";
     }
     size_t shown = 0;
