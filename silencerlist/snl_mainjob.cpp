@@ -91,6 +91,8 @@ void RunList(const std::vector<std::string>& args) {
 }
 
 int RunJob(const JobOptions& options, int& argc, char** argv, JobSteps& steps) {
+  // The tool has no window to draw.
+  Check(options.snapshot.empty(), "SNXLIST has no window, so there is no snapshot");
   JobRun run("snl-mainjob", options, argc, argv);
   JobPerson person(run.Drawing());
   run.Attend(person);
