@@ -7,6 +7,7 @@
 #include <fstream>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <vector>
 
 #include "foundation/modIniIO.h"
@@ -16,6 +17,7 @@
 #include "platform/os.h"
 #include "platform/printer.h"
 #include "platform/qt/qt_frontend.h"
+#include "platform/vberror.h"
 #include "platform/vbstring.h"
 
 namespace fs = std::filesystem;
@@ -266,4 +268,33 @@ void RunRepricing(const std::string& program, const std::string& project, const 
       (percent == 100 ? std::string("every price as before, to the cent")
                       : "every price " + std::to_string(percent) + " % of the one before") +
       "); clipboard marker cleared");
+}
+
+std::string PdfText(const std::string& pdf) {
+  const std::string out = pdf + ".txt";
+  const int pid = os::StartProgram("pdftotext", {"-layout", pdf, out}, true);
+  Check(pid != 0, "pdftotext could not be started (package poppler-utils)");
+  const int rc = os::WaitForExit(pid, 60000);
+  std::ifstream in(out, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), {});
+  std::error_code ec;
+  fs::remove(out, ec);
+  Check(rc == 0 && !text.empty(), "pdftotext read nothing of " + pdf + " (exit code " + std::to_string(rc) + ")");
+  return text;
+}
+
+void JobSteps::Begin(int number, const std::string& name, const std::string& detail) {
+  current_ = name;
+  Say(std::to_string(number) + ". " + name + detail);
+}
+
+int JobSteps::Run(const std::function<int()>& job) const {
+  try {
+    return job();
+  } catch (const vb::Error& e) {
+    throw JobFailed((current_.empty() ? "" : current_ + ": ") + "runtime error " + e.what());
+  } catch (const std::exception& e) {
+    if (current_.empty()) throw;
+    throw JobFailed(current_ + ": " + e.what());
+  }
 }

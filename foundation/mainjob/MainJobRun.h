@@ -137,3 +137,19 @@ constexpr int kSecondListPercent = 106;
 // price list and how many of their price values changed.
 void RunRepricing(const std::string& program, const std::string& project, const std::string& sectionPrefix,
                   const std::string& kind, const std::vector<std::string>& mustBePriced = {}, int percent = 100);
+
+// The text of a PDF as `pdftotext -layout` reads it (the file handed over
+// as one argument, no shell between). Throws JobFailed when pdftotext
+// cannot be run or reads nothing.
+std::string PdfText(const std::string& pdf);
+
+// The step a job is at. Begin says "<number>. <name><detail>"; a failure
+// while it runs (Run) names it: JobFailed("<name>: <what went wrong>").
+class JobSteps {
+ public:
+  void Begin(int number, const std::string& name, const std::string& detail = "");
+  int Run(const std::function<int()>& job) const;
+
+ private:
+  std::string current_;
+};

@@ -230,3 +230,52 @@ TEST_F(MainJobRunTest, ARepricingWithTheSecondListMustScaleEveryUnitPriceAndTheT
 }
 
 }  // namespace
+
+namespace {
+
+// A failure names the step it happened in, whatever kind of error it was;
+// before the first step the failure stays as it was.
+TEST(JobStepsTest, AFailureNamesItsStep) {
+  JobSteps steps;
+  EXPECT_EQ(steps.Run([] { return 0; }), 0);
+  try {
+    steps.Run([]() -> int { throw std::runtime_error("plain"); });
+    ADD_FAILURE() << "no error";
+  } catch (const JobFailed&) {
+    ADD_FAILURE() << "named before any step";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "plain");
+  }
+  const struct {
+    std::function<int()> job;
+    const char* message;
+  } cases[] = {
+      {[]() -> int { throw JobFailed("no file"); }, "GAEB 2000: no file"},
+      {[]() -> int { throw std::runtime_error("gone"); }, "GAEB 2000: gone"},
+  };
+  steps.Begin(1, "Start");
+  steps.Begin(3, "GAEB 2000", " (button)");
+  for (const auto& c : cases) {
+    try {
+      steps.Run(c.job);
+      ADD_FAILURE() << "no error";
+    } catch (const JobFailed& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+  }
+}
+
+// pdftotext reads the file handed over as one argument: a path with a
+// quote or a blank is no command. A file that is no PDF fails the step.
+TEST(PdfTextTest, AFileThatIsNoPdfFailsAndNothingIsLeftBehind) {
+  const fs::path dir = fs::temp_directory_path() / ("pdftext-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string odd = (dir / "it's a list; touch x.pdf").string();
+  std::ofstream(odd, std::ios::binary) << "no pdf";
+  EXPECT_THROW(PdfText(odd), JobFailed);
+  EXPECT_FALSE(fs::exists(dir / "x.pdf"));
+  EXPECT_FALSE(fs::exists(odd + ".txt"));
+  fs::remove_all(dir);
+}
+
+}  // namespace

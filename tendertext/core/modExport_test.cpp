@@ -17,6 +17,7 @@
 #include "platform/vbdate.h"
 #include "platform/vberror.h"
 #include "platform/vbstring.h"
+#include "tendertext/core/ExchangeCheck.h"
 #include "tendertext/core/modDatanorm.h"
 #include "tendertext/core/modGaeb.h"
 #include "tendertext/core/modReuse.h"
@@ -70,154 +71,12 @@ std::vector<std::string> Fields(const std::string& record) {
   }
 }
 
-// Every record of a GAEB DA 1990 file: 80 columns and CR LF, a known type,
-// the running number in columns 75 to 80, the 99 record last counting the
-// positions, and no byte that code page 850 gives a line-drawing meaning.
-void CheckGaeb90(const std::string& bytes) {
-  ASSERT_GE(bytes.size(), 2u);
-  ASSERT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
-  const std::vector<std::string> recs = Records(bytes.substr(0, bytes.size() - 2));
-  int positions = 0;
-  for (size_t i = 0; i < recs.size(); ++i) {
-    const std::string& r = recs[i];
-    ASSERT_EQ(r.size(), 80u) << i;
-    std::string number = std::to_string(i + 1);
-    number.insert(0, 6 - std::min<size_t>(6, number.size()), '0');
-    EXPECT_EQ(r.substr(74), number) << i;
-    const std::string type = r.substr(0, 2);
-    EXPECT_NE(std::string("00 01 02 03 04 08 11 21 23 25 26 31 99").find(type), std::string::npos) << r;
-    if (type == "21") {
-      ++positions;
-      EXPECT_TRUE(r.substr(11, 3) == "NNN" || r.substr(11, 3) == "NMN" || r.substr(11, 3) == "ANN" ||
-                  r.substr(11, 3) == "NEN") << r;
-      EXPECT_EQ(r.substr(23, 11).find_first_not_of("0123456789"), std::string::npos) << r;
-    }
-    if (type == "23") {
-      EXPECT_EQ(r.substr(12, 9).find_first_not_of("0123456789"), std::string::npos) << r;
-    }
-    if (type == "26") {
-      EXPECT_EQ(r.substr(2, 3), "   ");
-      EXPECT_EQ(r.substr(60, 14), std::string(14, ' '));
-    }
-  }
-  ASSERT_FALSE(recs.empty());
-  EXPECT_EQ(recs.front().substr(0, 2), "00");
-  EXPECT_EQ(recs.back().substr(0, 2), "99");
-  std::string count = std::to_string(positions);
-  count.insert(0, 5 - std::min<size_t>(5, count.size()), '0');
-  EXPECT_EQ(recs.back().substr(69, 5), count);
-}
-
-// A GAEB 2000 file: every line CR LF, begin and end lines paired by tag
-// and indented by depth, value lines closed by [end], and the root's end
-// line counting the begin lines and the value tags.
-void CheckGaeb2000(const std::string& bytes) {
-  ASSERT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
-  const std::vector<std::string> lines = Records(bytes.substr(0, bytes.size() - 2));
-  std::vector<std::string> stack;
-  int begins = 0, values = 0;
-  bool inValue = false;
-  for (const std::string& l : lines) {
-    const bool closed = l.size() >= 5 && l.substr(l.size() - 5) == "[end]";
-    if (inValue) {  // a further line of a value, indented as its tag
-      EXPECT_EQ(l.substr(0, 2 * stack.size()), std::string(2 * stack.size(), ' ')) << l;
-      inValue = !closed;
-      continue;
-    }
-    const size_t lead = l.find_first_not_of(' ');
-    ASSERT_NE(lead, std::string::npos) << "a line of blanks outside a value";
-    const std::string rest = l.substr(lead);
-    if (rest.rfind("#begin[", 0) == 0) {
-      EXPECT_EQ(lead, 2 * stack.size()) << l;
-      stack.push_back(rest.substr(7, rest.size() - 8));
-      ++begins;
-    } else if (rest.rfind("#end[", 0) == 0) {
-      ASSERT_FALSE(stack.empty()) << l;
-      const std::string name = stack.back();
-      stack.pop_back();
-      EXPECT_EQ(lead, 2 * stack.size()) << l;
-      // An end names the block it closes.
-      ASSERT_EQ(rest.rfind("#end[" + name + "]", 0), 0u) << l;
-      if (stack.empty()) {
-        EXPECT_EQ(rest, "#end[GAEB]" + std::to_string(begins) + "|" + std::to_string(values));
-      }
-    } else {
-      ASSERT_EQ(rest[0], '[') << l;
-      EXPECT_EQ(lead, 2 * stack.size()) << l;
-      ++values;
-      inValue = !closed;
-    }
-  }
-  EXPECT_FALSE(inValue);
-  EXPECT_TRUE(stack.empty());
-}
-
-// DATANORM 4: the 128-column V record, then semicolon records of the kinds
-// T, E, A and D with their field counts and line numbers, CR LF each, and
-// the end byte 1A.
-void CheckDatanorm4(const std::string& bytes) {
-  ASSERT_GE(bytes.size(), 3u);
-  ASSERT_EQ(bytes.substr(bytes.size() - 3), "\r\n\x1A");
-  const std::vector<std::string> recs = Records(bytes.substr(0, bytes.size() - 3));
-  ASSERT_FALSE(recs.empty());
-  EXPECT_LE(recs[0].size(), 128u);
-  EXPECT_EQ(recs[0].substr(0, 2), "V ");
-  EXPECT_EQ(recs[0].substr(123, 2), "04");
-  for (size_t i = 1; i < recs.size(); ++i) {
-    const std::vector<std::string> f = Fields(recs[i]);
-    ASSERT_EQ(f.back(), "") << recs[i];  // every record ends with ";"
-    if (f[0] == "T" || f[0] == "E") {
-      // The two-line form has 10 fields, the one-line form one separator more.
-      const bool oneLine = f.size() == 12u && f[7].empty() && f[8].empty() && f[9].empty() && f[10].empty();
-      ASSERT_TRUE(f.size() == 11u || oneLine) << recs[i];
-      EXPECT_EQ(f[1], "N");
-      EXPECT_EQ(std::stoi(f[4]) % 2, 1) << recs[i];
-      EXPECT_LE(f[6].size(), 40u);
-      EXPECT_LE(f[9].size(), 40u);
-      if (!f[7].empty()) {
-        EXPECT_EQ(std::stoi(f[7]), std::stoi(f[4]) + 1);
-      }
-    } else if (f[0] == "A") {
-      ASSERT_EQ(f.size(), 14u) << recs[i];
-      EXPECT_EQ(f[3], "30");
-      EXPECT_EQ(f[8], "Stck");
-    } else if (f[0] == "D") {
-      ASSERT_EQ(f.size(), 12u) << recs[i];
-      EXPECT_EQ(f[4], "E");
-    } else {
-      ADD_FAILURE() << "unknown record " << recs[i];
-    }
-  }
-}
-
-// DATANORM 5: semicolon records V, T, A, D and the E record counting all.
-void CheckDatanorm5(const std::string& bytes) {
-  ASSERT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
-  const std::vector<std::string> recs = Records(bytes.substr(0, bytes.size() - 2));
-  ASSERT_GE(recs.size(), 2u);
-  EXPECT_EQ(Fields(recs[0]).size(), 15u);
-  EXPECT_EQ(recs[0].substr(0, 8), "V;050;A;");
-  for (size_t i = 1; i + 1 < recs.size(); ++i) {
-    const std::vector<std::string> f = Fields(recs[i]);
-    if (f[0] == "T") {
-      ASSERT_EQ(f.size(), 6u) << recs[i];
-      EXPECT_TRUE(f[3] == "1" || f[3] == "2");
-      EXPECT_GE(f[4].size(), 2u);
-      EXPECT_LE(f[5].size(), 40u);
-    } else if (f[0] == "A") {
-      EXPECT_EQ(f.size(), 29u) << recs[i];
-    } else if (f[0] == "D") {
-      EXPECT_EQ(f.size(), 7u) << recs[i];
-    } else {
-      ADD_FAILURE() << "unknown record " << recs[i];
-    }
-  }
-  const std::vector<std::string> e = Fields(recs.back());
-  ASSERT_EQ(e.size(), 3u);
-  EXPECT_EQ(e[0], "E");
-  EXPECT_EQ(e[1], std::to_string(recs.size()));
-  EXPECT_EQ(e[2], "Ende der Artikeldatei.");
-}
+// Every file read back by the checks a receiving program would make
+// (record layout and order, counts, code pages, prices that add up).
+void CheckGaeb90(const std::string& bytes) { EXPECT_EQ(exchange_check::CheckGaeb90(bytes).Problems(), ""); }
+void CheckGaeb2000(const std::string& bytes) { EXPECT_EQ(exchange_check::CheckGaeb2000(bytes).Problems(), ""); }
+void CheckDatanorm4(const std::string& bytes) { EXPECT_EQ(exchange_check::CheckDatanorm4(bytes).Problems(), ""); }
+void CheckDatanorm5(const std::string& bytes) { EXPECT_EQ(exchange_check::CheckDatanorm5(bytes).Problems(), ""); }
 
 struct ExportFixture : ::testing::Test {
   TempDir dir{"tndexport"};

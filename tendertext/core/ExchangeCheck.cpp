@@ -1,0 +1,504 @@
+#include "tendertext/core/ExchangeCheck.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <set>
+
+#include "foundation/modPosSort.h"
+#include "foundation/modProfile.h"
+#include "platform/codec.h"
+#include "platform/vbconvert.h"
+#include "platform/vbstring.h"
+#include "tendertext/core/modTemplate.h"
+
+namespace exchange_check {
+
+namespace {
+
+std::vector<std::string> Records(const std::string& bytes) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    const size_t at = bytes.find("\r\n", start);
+    if (at == std::string::npos) {
+      out.push_back(bytes.substr(start));
+      break;
+    }
+    out.push_back(bytes.substr(start, at - start));
+    start = at + 2;
+  }
+  return out;
+}
+
+std::vector<std::string> Fields(const std::string& record) {
+  std::vector<std::string> f;
+  size_t start = 0;
+  for (;;) {
+    const size_t at = record.find(';', start);
+    if (at == std::string::npos) {
+      f.push_back(record.substr(start));
+      return f;
+    }
+    f.push_back(record.substr(start, at - start));
+    start = at + 1;
+  }
+}
+
+bool Digits(const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; }
+
+std::string Zeros(long long n, size_t width) {
+  std::string s = std::to_string(n);
+  if (s.size() < width) s.insert(0, width - s.size(), '0');
+  return s;
+}
+
+std::string Cut(const std::string& s, size_t at, size_t n) { return at < s.size() ? s.substr(at, n) : std::string(); }
+
+// An amount as the GAEB 2000 file writes it, in the user's number format
+// ("2.605,84" or "2605.84"), in cents; -1 when it is none.
+long long AmountCents(std::string text) {
+  text = vb::Trim(text);
+  const size_t comma = text.rfind(',');
+  std::string plain;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') plain += c;
+    else if (c == ',' && i == comma) plain += '.';
+    else if (c == '.' && comma != std::string::npos) continue;  // digit groups
+    else if (c == '.') plain += '.';
+    else return -1;
+  }
+  if (plain.empty()) return -1;
+  return std::llround(std::strtod(plain.c_str(), nullptr) * 100);
+}
+
+// A unit price of the DATANORM files in cents: the shortest decimal text,
+// with the user's decimal mark when it has a fraction.
+bool UnitPrice(std::string text, double& cents) {
+  for (char& c : text)
+    if (c == ',') c = '.';
+  if (text.empty() || text.find_first_not_of("0123456789.-") != std::string::npos) return false;
+  char* end = nullptr;
+  cents = std::strtod(text.c_str(), &end);
+  return end && *end == '\0';
+}
+
+bool SamePrice(double a, double b) { return std::fabs(a - b) <= 1e-6 * std::max(1.0, std::fabs(b)); }
+
+// Bytes that code page 850 draws as lines and blocks: no text of the
+// project becomes one of them, so one in a file is a text in the wrong code
+// page.
+bool LineDrawing850(unsigned char b) {
+  return (b >= 0xB0 && b <= 0xB4) || (b >= 0xB9 && b <= 0xBC) || (b >= 0xBF && b <= 0xC5) ||
+         (b >= 0xC8 && b <= 0xCE) || (b >= 0xD9 && b <= 0xDC) || b == 0xDF;
+}
+
+// The Windows-1252 bytes of the characters a DATANORM text gives in code
+// page 437 or spelt out (ä ö ü Ä Ö Ü ß ³ ² Ø © ® °): none may be left.
+bool Unconverted437(const std::string& text) {
+  static const std::string kBytes = "\xE4\xF6\xFC\xC4\xD6\xDC\xDF\xB3\xB2\xD8\xA9\xAE\xB0";
+  return text.find_first_of(kBytes) != std::string::npos;
+}
+
+struct Report {
+  FileReport r;
+  void Fail(const std::string& what) {
+    if (r.problems.size() < 20) r.problems.push_back(what);
+  }
+  void Record(size_t i, const std::string& what) { Fail("record " + std::to_string(i + 1) + ": " + what); }
+};
+
+void CompareCount(Report& rep, const char* what, long long actual, long long expected) {
+  if (actual != expected)
+    rep.Fail(std::string(what) + " " + std::to_string(actual) + ", the project's " + std::to_string(expected));
+}
+
+void CompareArticles(Report& rep, const std::map<std::string, double>& found, const ProjectExpectation& e) {
+  CompareCount(rep, "articles", static_cast<long long>(found.size()), static_cast<long long>(e.articles.size()));
+  for (const auto& [key, cents] : e.articles) {
+    const auto f = found.find(key);
+    if (f == found.end()) rep.Fail("no article " + key);
+    else if (!SamePrice(f->second, cents))
+      rep.Fail("article " + key + " priced " + std::to_string(f->second) + " cents, the project's " +
+               std::to_string(cents));
+  }
+  for (const auto& [key, cents] : found)
+    if (!e.articles.count(key)) rep.Fail("article " + key + " is none of the project's");
+}
+
+// The text records of a DATANORM file: the records of one text stand
+// together, each text once, its lines numbered from 1 without a gap.
+class TextRuns {
+ public:
+  // A text record of `key` (kind and key) with the first line number `n`;
+  // `step` is the numbering step of the format.
+  void Add(Report& rep, size_t i, const std::string& key, long long n, int step) {
+    if (key != current_) {
+      if (!seen_.insert(key).second) rep.Record(i, "the text " + key + " is written a second time");
+      current_ = key;
+      next_ = 1;
+    }
+    if (n != next_) rep.Record(i, "line number " + std::to_string(n) + " where " + std::to_string(next_) + " follows");
+    next_ = n + step;
+  }
+  void Other() { current_.clear(); }
+  bool Written(const std::string& key) const { return seen_.count(key) != 0; }
+
+ private:
+  std::string current_;
+  long long next_ = 1;
+  std::set<std::string> seen_;
+};
+
+}  // namespace
+
+std::string FileReport::Problems() const {
+  std::string s;
+  for (const std::string& p : problems) s += (s.empty() ? "" : "; ") + p;
+  return s;
+}
+
+ProjectExpectation ExpectedOf(const std::string& project) {
+  ProjectExpectation e;
+  e.lvName = ProfileGetValue("ABOUT", "LV-NAME", "", 1024, project);
+  e.proName = ProfileGetValue("ABOUT", "PRO-NAME", "", 1024, project);
+  for (const std::string& s : SectionsOfList(ProfileSectionNames(project))) {
+    const std::string value = ProfileGetValue(s, "Position", "", 32, project);
+    const int caret = vb::InStr(value, "^");
+    const std::string number = caret ? vb::Left(value, caret - 1) : value;
+    if (number.empty()) continue;
+    const std::string kind = caret ? vb::Mid(value, caret + 1) : std::string();
+    const double total = vb::Val(ProfileGetValue(s, "Preis", "", 32, project));
+    const long long cents = std::llround(total * 100);
+    ++e.positions;
+    if (kind != "a" && kind != "E") e.totalCents += cents;
+    if (!ProfileGetValue(s, "BEST", "", 30, project).empty()) {
+      ++e.orderedPositions;
+      e.orderedTotalCents += cents;
+    }
+  }
+  // An article is priced as the first position that carries its key in
+  // the order of the exports.
+  for (const std::string& s : SectionsOfList(ExportSections(project))) {
+    const double total = vb::Val(ProfileGetValue(s, "Preis", "", 32, project));
+    const std::string article = GetArtNo(project, s);
+    if (GetTextNo(project, s).empty() || article.empty() || GetDimTextNo(project, s).empty()) continue;
+    const std::string key = vb::Replace(vb::Trim(article), " ", "_");
+    const std::string quantity = ProfileGetValue(s, "Anzahl", "", 16, project);
+    const double pieces = quantity.empty() ? 1 : vb::Val(quantity);
+    if (!e.articles.count(key) && pieces != 0) e.articles[key] = total * 100 / pieces;
+  }
+  return e;
+}
+
+FileReport CheckGaeb90(const std::string& bytes, const ProjectExpectation* expected) {
+  Report rep;
+  if (bytes.size() < 2 || bytes.substr(bytes.size() - 2) != "\r\n") {
+    rep.Fail("the file does not end with CR LF");
+    return rep.r;
+  }
+  const std::vector<std::string> recs = Records(bytes.substr(0, bytes.size() - 2));
+  rep.r.records = static_cast<int>(recs.size());
+  const std::string header[] = {"00", "01", "02", "03", "04", "08"};
+  if (recs.size() < 7) {
+    rep.Fail("only " + std::to_string(recs.size()) + " records");
+    return rep.r;
+  }
+  std::string prev, position, flags;
+  int shortTexts = 0, groups = 0;
+  long long quantity = 0;
+  for (size_t i = 0; i < recs.size(); ++i) {
+    const std::string& r = recs[i];
+    if (r.size() != 80) {
+      rep.Record(i, std::to_string(r.size()) + " columns, not 80");
+      continue;
+    }
+    if (r.substr(74) != Zeros(static_cast<long long>(i + 1), 6)) rep.Record(i, "running number " + r.substr(74));
+    for (unsigned char b : r)
+      if (LineDrawing850(b)) {
+        rep.Record(i, "a byte that is no letter of code page 850");
+        break;
+      }
+    const std::string type = r.substr(0, 2);
+    if (i < 6) {
+      if (type != header[i]) rep.Record(i, "type " + type + " where the header's " + header[i] + " stands");
+      prev = type;
+      continue;
+    }
+    // What may follow what: groups open before positions, a position is
+    // 21, 23, two 25 and its long text, groups close behind them.
+    const bool afterPosition = prev == "26" || (prev == "25" && shortTexts == 2);
+    bool fits = false;
+    if (type == "11") fits = prev == "08" || prev == "11" || prev == "31" || afterPosition;
+    else if (type == "21") fits = prev == "08" || prev == "11" || prev == "31" || afterPosition;
+    else if (type == "23") fits = prev == "21";
+    else if (type == "25") fits = prev == "23" || (prev == "25" && shortTexts == 1);
+    else if (type == "26") fits = afterPosition;
+    else if (type == "31") fits = prev == "31" || afterPosition;
+    else if (type == "99") fits = i + 1 == recs.size() && (prev == "08" || prev == "31" || afterPosition);
+    if (!fits) rep.Record(i, "type " + type + " after " + prev);
+    if (type == "11") {
+      ++groups;
+      if (r[11] != 'N') rep.Record(i, "a group without its N");
+    } else if (type == "31") {
+      if (--groups < 0) rep.Record(i, "a group closed that was not open");
+    } else if (type == "21") {
+      ++rep.r.positions;
+      position = r.substr(2, 9);
+      flags = r.substr(11, 3);
+      if (flags != "NNN" && flags != "NMN" && flags != "ANN" && flags != "NEN") rep.Record(i, "kind flags " + flags);
+      const std::string q = r.substr(23, 11);
+      if (!Digits(q) || q.substr(8) != "000") rep.Record(i, "quantity " + q);
+      quantity = Digits(q) ? std::stoll(q) / 1000 : 0;
+    } else if (type == "23") {
+      shortTexts = 0;
+      if (r.substr(2, 9) != position) rep.Record(i, "ordinal number " + r.substr(2, 9) + " of another position");
+      const std::string unit = r.substr(12, 9), total = r.substr(23, 12);
+      if (!Digits(unit)) rep.Record(i, "unit price " + unit);
+      const bool noTotal = flags == "ANN" || flags == "NEN";
+      if (noTotal) {
+        if (total != std::string(12, ' ')) rep.Record(i, "a total for an alternative or contingent position");
+      } else if (!Digits(total)) {
+        rep.Record(i, "total " + total);
+      } else {
+        const long long t = std::stoll(total);
+        rep.r.totalCents += t;
+        // The unit price is the total over the quantity, to the cent.
+        if (Digits(unit) && quantity > 0 && std::llabs(std::stoll(unit) * quantity - t) >= quantity)
+          rep.Record(i, "unit price " + unit + " times " + std::to_string(quantity) + " is not the total " + total);
+      }
+    } else if (type == "25") {
+      ++shortTexts;
+    } else if (type == "26") {
+      if (r.substr(2, 3) != "   " || r.substr(60, 14) != std::string(14, ' '))
+        rep.Record(i, "a long text line outside columns 6 to 60");
+    } else if (type != "99") {
+      rep.Record(i, "unknown type " + type);
+    }
+    prev = type;
+  }
+  if (recs.back().substr(0, 2) != "99") rep.Fail("the last record is no 99 record");
+  else if (Cut(recs.back(), 69, 5) != Zeros(rep.r.positions, 5))
+    rep.Fail("the 99 record counts " + Cut(recs.back(), 69, 5) + " positions, the file holds " +
+             std::to_string(rep.r.positions));
+  if (groups > 0) rep.Fail(std::to_string(groups) + " groups left open");
+  if (expected) {
+    CompareCount(rep, "positions", rep.r.positions, expected->positions);
+    CompareCount(rep, "sum of the totals (cents)", rep.r.totalCents, expected->totalCents);
+    // The names in the OEM code page, cut to their columns.
+    const std::string lv = vb::RTrim(codec::Cp850ToUtf8(Cut(recs[1], 2, 40)));
+    const std::string pro = vb::RTrim(codec::Cp850ToUtf8(Cut(recs[2], 2, 60)));
+    if (lv != vb::RTrim(vb::Left(expected->lvName, 40))) rep.Fail("record 01 names \"" + lv + "\" in code page 850");
+    if (pro != vb::RTrim(vb::Left(expected->proName, 60)))
+      rep.Fail("record 02 names \"" + pro + "\" in code page 850");
+  }
+  return rep.r;
+}
+
+FileReport CheckGaeb2000(const std::string& bytes, const ProjectExpectation* expected) {
+  Report rep;
+  if (bytes.size() < 2 || bytes.substr(bytes.size() - 2) != "\r\n") {
+    rep.Fail("the file does not end with CR LF");
+    return rep.r;
+  }
+  const std::vector<std::string> lines = Records(bytes.substr(0, bytes.size() - 2));
+  rep.r.records = static_cast<int>(lines.size());
+  std::vector<std::string> stack;
+  int begins = 0, values = 0;
+  bool inValue = false, ended = false;
+  std::string lvName;
+  // The values of the position being read.
+  std::map<std::string, std::string> pos;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string& l = lines[i];
+    const bool closed = l.size() >= 5 && l.substr(l.size() - 5) == "[end]";
+    if (inValue) {  // a further line of a value, indented as its tag
+      if (l.substr(0, 2 * stack.size()) != std::string(2 * stack.size(), ' ')) rep.Record(i, "not indented");
+      inValue = !closed;
+      continue;
+    }
+    if (ended) rep.Record(i, "a line behind the root's end");
+    const size_t lead = l.find_first_not_of(' ');
+    if (lead == std::string::npos) {
+      rep.Record(i, "a line of blanks outside a value");
+      continue;
+    }
+    if (lead != 2 * stack.size() && l.compare(lead, 5, "#end[") != 0)
+      rep.Record(i, "indented by " + std::to_string(lead) + " at depth " + std::to_string(stack.size()));
+    const std::string rest = l.substr(lead);
+    if (rest.rfind("#begin[", 0) == 0 && rest.back() == ']') {
+      const std::string tag = rest.substr(7, rest.size() - 8);
+      if (stack.empty() && tag != "GAEB") rep.Record(i, "the root is " + tag);
+      if (tag == "Position") {
+        ++rep.r.positions;
+        pos.clear();
+      }
+      stack.push_back(tag);
+      ++begins;
+    } else if (rest.rfind("#end[", 0) == 0) {
+      if (stack.empty()) {
+        rep.Record(i, "an end without its begin");
+        continue;
+      }
+      const std::string name = stack.back();
+      stack.pop_back();
+      if (lead != 2 * stack.size()) rep.Record(i, "end indented by " + std::to_string(lead));
+      if (rest.rfind("#end[" + name + "]", 0) != 0) rep.Record(i, rest + " closes " + name);
+      if (stack.empty()) {
+        ended = true;
+        const std::string counts = std::to_string(begins) + "|" + std::to_string(values);
+        if (rest != "#end[GAEB]" + counts) rep.Record(i, rest + " where the file counts " + counts);
+      }
+      if (name == "Position") {
+        for (const char* tag : {"OZ", "Menge", "EP", "GB"})
+          if (!pos.count(tag)) rep.Record(i, std::string("a position without ") + tag);
+        const long long ep = AmountCents(pos["EP"]), gb = AmountCents(pos["GB"]);
+        const double menge = vb::Val(pos["Menge"]);
+        if (ep < 0 || gb < 0) {
+          rep.Record(i, "position " + pos["OZ"] + ": prices " + pos["EP"] + ", " + pos["GB"]);
+        } else {
+          rep.r.totalCents += gb;
+          const double pieces = menge > 0 ? menge : 1;
+          if (std::fabs(ep * pieces - gb) >= pieces)
+            rep.Record(i, "position " + pos["OZ"] + ": EP " + pos["EP"] + " times " + pos["Menge"] + " is not GB " +
+                              pos["GB"]);
+        }
+      }
+    } else if (rest[0] == '[' && rest.find(']') != std::string::npos) {
+      ++values;
+      inValue = !closed;
+      const std::string tag = rest.substr(1, rest.find(']') - 1);
+      std::string value = rest.substr(tag.size() + 2);
+      if (closed) value.resize(value.size() - 5);
+      if (!stack.empty() && stack.back() == "Position") pos[tag] = value;
+      if (!stack.empty() && stack.back() == "LVInfo" && tag == "Bez") lvName = codec::Cp1252ToUtf8(value);
+      if (tag == "Zeichensatz" && value != "ANSI") rep.Record(i, "character set " + value);
+    } else {
+      rep.Record(i, "neither element nor value: " + rest);
+    }
+  }
+  if (inValue) rep.Fail("the last value is not closed by [end]");
+  if (!stack.empty()) rep.Fail(std::to_string(stack.size()) + " elements left open");
+  if (expected) {
+    CompareCount(rep, "positions", rep.r.positions, expected->orderedPositions);
+    CompareCount(rep, "sum of the totals (cents)", rep.r.totalCents, expected->orderedTotalCents);
+    const std::string want = expected->lvName.empty() ? std::string("Lüftung") : vb::Left(expected->lvName, 58);
+    if (lvName != want) rep.Fail("the bill's name \"" + lvName + "\" in Windows-1252");
+  }
+  return rep.r;
+}
+
+FileReport CheckDatanorm4(const std::string& bytes, const ProjectExpectation* expected) {
+  Report rep;
+  if (bytes.size() < 3 || bytes.substr(bytes.size() - 3) != "\r\n\x1A") {
+    rep.Fail("the file does not end with CR LF and the byte 1A");
+    return rep.r;
+  }
+  const std::vector<std::string> recs = Records(bytes.substr(0, bytes.size() - 3));
+  rep.r.records = static_cast<int>(recs.size());
+  const std::string& v = recs.front();
+  if (v.size() > 128 || v.size() < 125 || v.substr(0, 2) != "V " || !Digits(v.substr(2, 6)) || v.substr(123, 2) != "04")
+    rep.Record(0, "no DATANORM 4 header: " + v);
+  TextRuns runs;
+  std::map<std::string, double> articles;
+  std::string article;
+  for (size_t i = 1; i < recs.size(); ++i) {
+    const std::vector<std::string> f = Fields(recs[i]);
+    if (f.back() != "") rep.Record(i, "does not end with \";\"");
+    if ((f[0] == "T" || f[0] == "E") && f.size() >= 11) {
+      // The two-line form has 10 fields, the one-line form one separator more.
+      const bool oneLine = f.size() == 12u && f[7].empty() && f[8].empty() && f[9].empty() && f[10].empty();
+      if (f.size() != 11u && !oneLine) rep.Record(i, "a text record of " + std::to_string(f.size() - 1) + " fields");
+      if (f[1] != "N" || !Digits(f[4])) rep.Record(i, "no text record: " + recs[i]);
+      else runs.Add(rep, i, f[0] + ";" + f[2], std::stoll(f[4]), 2);
+      if (!f[7].empty() && (!Digits(f[4]) || f[7] != std::to_string(std::stoll(f[4]) + 1)))
+        rep.Record(i, "second line number " + f[7]);
+      if (vb::Len(f[6]) > 40 || vb::Len(f[9]) > 40) rep.Record(i, "a text line longer than 40 characters");
+      if (Unconverted437(f[6]) || Unconverted437(f[9])) rep.Record(i, "a text not in code page 437");
+      article.clear();
+    } else if (f[0] == "A" && f.size() == 14u) {
+      runs.Other();
+      article = f[2];
+      ++rep.r.positions;
+      if (f[1] != "N" || f[3] != "30" || f[6] != "2" || f[7] != "0" || f[8] != "Stck")
+        rep.Record(i, "an article record out of its layout: " + recs[i]);
+      if (articles.count(article)) rep.Record(i, "the article " + article + " a second time");
+      double cents = 0;
+      if (!UnitPrice(f[9], cents)) rep.Record(i, "unit price " + f[9]);
+      articles[article] = cents;
+      if (Unconverted437(f[4]) || Unconverted437(f[5])) rep.Record(i, "a short text not in code page 437");
+    } else if (f[0] == "D" && f.size() == 12u) {
+      runs.Other();
+      if (f[2] != article) rep.Record(i, "dimension lines of " + f[2] + " not behind its article");
+      if (f[1] != "N" || f[4] != "E" || !Digits(f[3])) rep.Record(i, "a dimension record out of its layout");
+      if (Unconverted437(f[6]) || Unconverted437(f[10])) rep.Record(i, "a dimension text not in code page 437");
+    } else {
+      rep.Record(i, "unknown record " + recs[i]);
+    }
+  }
+  if (expected) CompareArticles(rep, articles, *expected);
+  return rep.r;
+}
+
+FileReport CheckDatanorm5(const std::string& bytes, const ProjectExpectation* expected) {
+  Report rep;
+  if (bytes.size() < 2 || bytes.substr(bytes.size() - 2) != "\r\n") {
+    rep.Fail("the file does not end with CR LF");
+    return rep.r;
+  }
+  const std::vector<std::string> recs = Records(bytes.substr(0, bytes.size() - 2));
+  rep.r.records = static_cast<int>(recs.size());
+  if (recs.size() < 2) {
+    rep.Fail("no end record");
+    return rep.r;
+  }
+  const std::vector<std::string> v = Fields(recs[0]);
+  if (v.size() != 15u || v[0] != "V" || v[1] != "050" || v[2] != "A" || v[3].size() != 8 || !Digits(v[3]))
+    rep.Record(0, "no DATANORM 5 header: " + recs[0]);
+  TextRuns runs;
+  std::map<std::string, double> articles;
+  std::string article;
+  long long segment = 0;
+  for (size_t i = 1; i + 1 < recs.size(); ++i) {
+    const std::vector<std::string> f = Fields(recs[i]);
+    if (f[0] == "T" && f.size() == 6u) {
+      if (f[1] != "N" || (f[3] != "1" && f[3] != "2") || f[4].size() < 2 || !Digits(f[4]))
+        rep.Record(i, "a text record out of its layout: " + recs[i]);
+      else runs.Add(rep, i, f[3] + ";" + f[2], std::stoll(f[4]), 1);
+      if (vb::Len(f[5]) > 40) rep.Record(i, "a text line longer than 40 characters");
+      if (Unconverted437(f[5])) rep.Record(i, "a text not in code page 437");
+      article.clear();
+    } else if (f[0] == "A" && f.size() == 29u) {
+      runs.Other();
+      article = f[2];
+      segment = 0;
+      ++rep.r.positions;
+      if (f[1] != "N" || f[5] != "PCE" || f[20] != "1" || f[22] != "3" || f[24] != "90" || f[25] != "2")
+        rep.Record(i, "an article record out of its layout: " + recs[i]);
+      if (articles.count(article)) rep.Record(i, "the article " + article + " a second time");
+      if (!f[23].empty() && !runs.Written("1;" + f[23]) && bytes.find("T;N;" + f[23] + ";1;") != std::string::npos)
+        rep.Record(i, "the long text " + f[23] + " follows its article");
+      double cents = 0;
+      if (!UnitPrice(f[8], cents)) rep.Record(i, "unit price " + f[8]);
+      articles[article] = cents;
+      if (Unconverted437(f[3]) || Unconverted437(f[4])) rep.Record(i, "a short text not in code page 437");
+    } else if (f[0] == "D" && f.size() == 7u) {
+      runs.Other();
+      if (f[2] != article) rep.Record(i, "dimension lines of " + f[2] + " not behind its article");
+      if (f[1] != "N" || f[4] != "E" || f[3].size() < 2 || !Digits(f[3]) || std::stoll(f[3]) != ++segment)
+        rep.Record(i, "a dimension record out of its layout or order: " + recs[i]);
+      if (Unconverted437(f[5])) rep.Record(i, "a dimension text not in code page 437");
+    } else {
+      rep.Record(i, "unknown record " + recs[i]);
+    }
+  }
+  const std::vector<std::string> e = Fields(recs.back());
+  if (e.size() != 3u || e[0] != "E" || e[2] != "Ende der Artikeldatei.")
+    rep.Fail("the last record is no end record: " + recs.back());
+  else if (e[1] != std::to_string(recs.size()))
+    rep.Fail("the end record counts " + e[1] + " records, the file holds " + std::to_string(recs.size()));
+  if (expected) CompareArticles(rep, articles, *expected);
+  return rep.r;
+}
+
+}  // namespace exchange_check

@@ -1,0 +1,54 @@
+#pragma once
+// The exchange files of the tender text tool read back from their bytes,
+// the way a receiving program reads them: record lengths and running
+// numbers, record kinds and their order, line numbers, counts and closing
+// records, the code page of the texts, and prices that add up. Given what a
+// project must give (ExpectedOf), the checks also compare the positions,
+// totals and names of the file with the project's. The tests of the writers
+// and the suite's tender text job check with these.
+#include <map>
+#include <string>
+#include <vector>
+
+namespace exchange_check {
+
+// What a project's exports must hold, read from the project file (and, for
+// the DATANORM articles, from the tender text templates in the program
+// folder), with an empty position filter.
+struct ProjectExpectation {
+  // The sections with a position number, all of which the GAEB DA 1990
+  // file lists, and the sum of their totals (cents) without the kinds a
+  // and E, whose totals it leaves blank.
+  int positions = 0;
+  long long totalCents = 0;
+  // Those with an order code, which GAEB 2000 lists, and the sum of all
+  // their totals.
+  int orderedPositions = 0;
+  long long orderedTotalCents = 0;
+  // The DATANORM articles: article key -> unit price in cents of the first
+  // position that carries the key, in the order of the exports (the
+  // position filter and sort switch as they are set).
+  std::map<std::string, double> articles;
+  // [ABOUT] LV-NAME and PRO-NAME.
+  std::string lvName, proName;
+};
+ProjectExpectation ExpectedOf(const std::string& project);
+
+// What a check read from a file, and what is wrong with it.
+struct FileReport {
+  std::vector<std::string> problems;  // empty when the file is sound
+  int records = 0;                    // records (lines) of the file
+  int positions = 0;                  // GAEB: positions; DATANORM: articles
+  long long totalCents = 0;           // GAEB: the sum of the totals
+  bool Sound() const { return problems.empty(); }
+  // The problems joined by "; " ("" when none).
+  std::string Problems() const;
+};
+
+// Without an expectation only the file's own structure is checked.
+FileReport CheckGaeb90(const std::string& bytes, const ProjectExpectation* expected = nullptr);
+FileReport CheckGaeb2000(const std::string& bytes, const ProjectExpectation* expected = nullptr);
+FileReport CheckDatanorm4(const std::string& bytes, const ProjectExpectation* expected = nullptr);
+FileReport CheckDatanorm5(const std::string& bytes, const ProjectExpectation* expected = nullptr);
+
+}  // namespace exchange_check

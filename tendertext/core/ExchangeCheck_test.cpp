@@ -1,0 +1,181 @@
+// The checks of the exchange files: the golden files of the fixture project
+// pass them and match the project, and every kind of fault a receiving
+// program would stumble over is found, each in a copy of a golden file with
+// that one fault.
+#include "tendertext/core/ExchangeCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "foundation/ProgramContext.h"
+#include "foundation/modPosSort.h"
+#include "platform/os.h"
+
+namespace {
+
+using namespace exchange_check;
+
+std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string Golden(const std::string& kind) { return Bytes(TESTDATA_DIR "/exp/EXPORT.expected." + kind); }
+
+// The records of a file without its closing bytes (`tail`), edited, and
+// joined again.
+std::string EditRecords(const std::string& bytes, size_t tail,
+                        const std::function<void(std::vector<std::string>&)>& edit) {
+  std::vector<std::string> recs;
+  const std::string body = bytes.substr(0, bytes.size() - tail);
+  size_t start = 0;
+  while (start <= body.size()) {
+    const size_t at = body.find("\r\n", start);
+    recs.push_back(body.substr(start, at == std::string::npos ? std::string::npos : at - start));
+    if (at == std::string::npos) break;
+    start = at + 2;
+  }
+  edit(recs);
+  std::string out;
+  for (size_t i = 0; i < recs.size(); ++i) out += (i ? "\r\n" : "") + recs[i];
+  return out + bytes.substr(bytes.size() - tail);
+}
+
+std::string ReplaceOnce(std::string bytes, const std::string& from, const std::string& to) {
+  const size_t at = bytes.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) bytes.replace(at, from.size(), to);
+  return bytes;
+}
+
+class ExchangeCheck : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The fixture's templates and price list are the program folder's.
+    os::SetAppForTesting(TESTDATA_DIR "/exp", "TNDTEXT");
+    SetCurrentProgram(SuiteProgram::TenderText);
+    gSortPositions = true;
+    PosFilter.clear();
+    expected = ExpectedOf(TESTDATA_DIR "/exp/EXPORT.VYD");
+  }
+  void TearDown() override {
+    os::SetAppForTesting("", "");
+    SetCurrentProgram(SuiteProgram::Louvre);
+  }
+  ProjectExpectation expected;
+};
+
+using Checker = FileReport (*)(const std::string&, const ProjectExpectation*);
+
+TEST_F(ExchangeCheck, TheProjectSaysWhatItsFilesHold) {
+  EXPECT_EQ(expected.positions, 4);
+  EXPECT_EQ(expected.totalCents, 84400 + 42250 + 48500);  // the contingent silencer has no total
+  EXPECT_EQ(expected.orderedPositions, 4);
+  EXPECT_EQ(expected.orderedTotalCents, 84400 + 42250 + 48500 + 10000);
+  ASSERT_EQ(expected.articles.size(), 3u);
+  EXPECT_DOUBLE_EQ(expected.articles.at("LDB-400"), 21100);  // the first of the two outlets
+  EXPECT_DOUBLE_EQ(expected.articles.at("KSD_6"), 10000.0 / 3);
+  EXPECT_EQ(expected.proName, "Neubau Verwaltungsgebäude");
+}
+
+TEST_F(ExchangeCheck, TheGoldenFilesAreSoundAndHoldTheProject) {
+  const struct {
+    const char* kind;
+    Checker check;
+    int positions;
+  } cases[] = {{"D81", CheckGaeb90, 4}, {"X81", CheckGaeb2000, 4}, {"DN4", CheckDatanorm4, 3},
+               {"DN5", CheckDatanorm5, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const FileReport alone = c.check(Golden(c.kind), nullptr);
+    EXPECT_EQ(alone.Problems(), "");
+    EXPECT_EQ(alone.positions, c.positions);
+    EXPECT_EQ(c.check(Golden(c.kind), &expected).Problems(), "");
+  }
+  EXPECT_EQ(CheckGaeb90(Golden("D81")).records, 37);
+  EXPECT_EQ(CheckDatanorm5(Golden("DN5")).records, 17);
+}
+
+TEST_F(ExchangeCheck, EveryFaultIsFound) {
+  const std::string d81 = Golden("D81"), x81 = Golden("X81"), dn4 = Golden("DN4"), dn5 = Golden("DN5");
+  const struct {
+    const char* fault;
+    Checker check;
+    std::string bytes;
+    const char* found;
+  } cases[] = {
+      {"a record one column short", CheckGaeb90,
+       EditRecords(d81, 2, [](auto& r) { r[9].erase(60, 1); }), "79 columns, not 80"},
+      {"a running number skipped", CheckGaeb90, ReplaceOnce(d81, "000012\r\n", "000013\r\n"), "running number 000013"},
+      {"the price record missing", CheckGaeb90, EditRecords(d81, 2, [](auto& r) { r.erase(r.begin() + 8); }),
+       "type 25 after 21"},
+      {"the 99 record counting one position less", CheckGaeb90, ReplaceOnce(d81, "00004000037", "00003000037"),
+       "the 99 record counts 00003 positions, the file holds 4"},
+      {"a group left open", CheckGaeb90, EditRecords(d81, 2, [](auto& r) { r[35].replace(0, 2, "26"); }),
+       "groups left open"},
+      {"a line-drawing byte", CheckGaeb90, ReplaceOnce(d81, "Musterstadt, Haupt", "Musterstadt\xC4 Haupt"),
+       "no letter of code page 850"},
+      {"the project name in Windows-1252", CheckGaeb90, ReplaceOnce(d81, "Verwaltungsgeb\x84ude", "Verwaltungsgeb\xE4ude"),
+       "record 02 names"},
+      {"a total that is not the quantity's", CheckGaeb90, ReplaceOnce(d81, "000000084400", "000000084500"),
+       "is not the total"},
+      {"a total for a contingent position", CheckGaeb90,
+       ReplaceOnce(d81, "23020010000 000003333              ", "23020010000 000003333  000000010000"),
+       "a total for an alternative"},
+      {"a position fewer than the project's", CheckGaeb90,
+       EditRecords(d81, 2,
+                   [](auto& r) {
+                     r.erase(r.begin() + 28, r.begin() + 36);  // the silencer and its group
+                     for (size_t i = 0; i < r.size(); ++i) r[i].replace(74, 6, std::string(6 - std::to_string(i + 1).size(), '0') + std::to_string(i + 1));
+                     r.back().replace(69, 5, "00003");
+                   }),
+       "positions 3, the project's 4"},
+      {"an element left open", CheckGaeb2000, ReplaceOnce(x81, "          #end[Beschreibung]\r\n", ""),
+       "closes Beschreibung"},
+      {"the root counting one value less", CheckGaeb2000, ReplaceOnce(x81, "#end[GAEB]", "#end[GAEB]x"),
+       "where the file counts"},
+      {"a total that is not the quantity's", CheckGaeb2000, ReplaceOnce(x81, "[GB]844,00[end]", "[GB]845,00[end]"),
+       "is not GB 845,00"},
+      {"an indent one blank short", CheckGaeb2000, ReplaceOnce(x81, "          [OZ]01001", "         [OZ]01001"),
+       "indented by 9 at depth 5"},
+      {"DATANORM 4 without its end byte", CheckDatanorm4, dn4.substr(0, dn4.size() - 1), "the byte 1A"},
+      {"dimension values separated by the field separator", CheckDatanorm4,
+       ReplaceOnce(dn4, ";Klappe 400 x 200 $;", ";400;200;500;"), "unknown record D;N;BSK-400-200"},
+      {"a line number skipped", CheckDatanorm4, ReplaceOnce(dn4, ";;3;;Minuten", ";;5;;Minuten"),
+       "line number 5 where 3 follows"},
+      {"an article written twice", CheckDatanorm4,
+       EditRecords(dn4, 3, [](auto& r) { r.push_back(r[3]); }), "the article LDB-400 a second time"},
+      {"a text written twice", CheckDatanorm4, EditRecords(dn4, 3, [](auto& r) { r.push_back(r[1]); }),
+       "the text T;TN_100 is written a second time"},
+      {"an umlaut left in Windows-1252", CheckDatanorm4, ReplaceOnce(dn4, "f\x81r Zuluft", "f\xFCr Zuluft"),
+       "not in code page 437"},
+      {"a unit price that is not the project's", CheckDatanorm4, ReplaceOnce(dn4, ";Stck;21100;", ";Stck;2110;"),
+       "article LDB-400 priced"},
+      {"the end record counting one more", CheckDatanorm5, ReplaceOnce(dn5, "E;17;", "E;18;"),
+       "the end record counts 18 records, the file holds 17"},
+      {"dimension lines in front of their article", CheckDatanorm5,
+       EditRecords(dn5, 2, [](auto& r) { std::swap(r[4], r[6]); }), "not behind its article"},
+      {"an article missing", CheckDatanorm5,
+       EditRecords(dn5, 2,
+                   [](auto& r) {
+                     r.erase(r.begin() + 14, r.begin() + 16);
+                     r.back() = "E;15;Ende der Artikeldatei.";
+                   }),
+       "no article KSD_6"},
+      {"a text line of 41 characters", CheckDatanorm5,
+       ReplaceOnce(dn5, "T;N;TN_200;1;03;Minuten", "T;N;TN_200;1;03;Minuten" + std::string(34, 'x')),
+       "longer than 40 characters"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    const std::string problems = c.check(c.bytes, &expected).Problems();
+    EXPECT_NE(problems.find(c.found), std::string::npos) << problems;
+  }
+}
+
+}  // namespace
