@@ -30,6 +30,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -94,12 +95,15 @@ class LocalServer {
     std::lock_guard<std::mutex> lock(m_);
     cut_.insert(path);
   }
-  // The requests served so far, each as "GET path: what was sent".
+  // The requests answered so far, each as "GET path: what was sent";
+  // waits (at most five seconds) for an answer on its way to be done.
   std::vector<std::string> Log() {
-    std::lock_guard<std::mutex> lock(m_);
+    std::unique_lock<std::mutex> lock(m_);
+    done_.wait_for(lock, std::chrono::seconds(5), [this] { return answering_ == 0; });
     return log_;
   }
-  // How many requests of `path` were served.
+  // How many requests of `path` came, counted as each arrives (a client
+  // that sees a connection close may go on before its answer is logged).
   int Served(const std::string& path) {
     std::lock_guard<std::mutex> lock(m_);
     return served_[path];
@@ -139,6 +143,14 @@ class LocalServer {
     const size_t sp1 = request.find(' '), sp2 = request.find(' ', sp1 + 1);
     if (sp1 == std::string::npos || sp2 == std::string::npos) return;
     const std::string method = request.substr(0, sp1), path = request.substr(sp1 + 1, sp2 - sp1 - 1);
+    size_t entry;
+    {
+      std::lock_guard<std::mutex> lock(m_);
+      ++served_[path];
+      ++answering_;
+      entry = log_.size();
+      log_.push_back(method + " " + path + ": ");
+    }
     std::string body;
     bool found = false;
     // Only plain paths below the root: nothing with "..", "%" or "\".
@@ -175,14 +187,17 @@ class LocalServer {
     }
     ::shutdown(fd, SHUT_RDWR);
     std::lock_guard<std::mutex> lock(m_);
-    log_.push_back(method + " " + path + ": " + what);
-    ++served_[path];
+    log_[entry] += what;
+    --answering_;
+    done_.notify_all();
   }
 
   std::string root_;
   int listen_ = -1, wake_[2] = {-1, -1}, port_ = 0;
   std::thread thread_;
   std::mutex m_;
+  std::condition_variable done_;
+  int answering_ = 0;
   std::set<std::string> cut_;
   std::vector<std::string> log_;
   std::map<std::string, int> served_;
