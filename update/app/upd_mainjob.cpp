@@ -1,0 +1,419 @@
+// upd_mainjob: the online update's main job without a person. It starts a
+// web server of its own on a loopback port, serving a file list that names
+// one newer file (a newer edition of the sample price list), and an
+// installation of the update program in a fresh folder whose VTMONLUPD.INI
+// names that server. Then:
+//   1. VTMONLUPD itself, started as the launcher starts it (no arguments),
+//      fetches the list and waits for OK; a close request ends it, and it
+//      has replaced nothing;
+//   2. the update window as a person works it: the list fetched, the newer
+//      file chosen, OK; the file is replaced by the server's;
+//   3. once more with a still newer file whose download the server cuts
+//      off halfway (the connection closed mid-file): the old file stays
+//      as it was, no half file is left, and the window says the transfer
+//      failed.
+// It tells what it did and where its files are; exit code 0 when every
+// step did what it should, else 1 with "FAILED: <step>: ...".
+//
+//   upd_mainjob [--folder DIR] [--snapshot out.png]
+//       --folder    work there (made when missing) instead of a new folder
+//                   under $XDG_RUNTIME_DIR or /tmp
+//       --snapshot  draw the windows with Qt's offscreen platform and write
+//                   the update window after the replacement as PNG
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "foundation/MainJob.h"
+#include "foundation/SPRACHEN.h"
+#include "foundation/mainjob/MainJobRun.h"
+#include "platform/console.h"
+#include "platform/forms.h"
+#include "platform/forms_input.h"
+#include "platform/http/digest.h"
+#include "platform/os.h"
+#include "update/LocalVersion.h"
+#include "update/ONLUPD.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kPriceList = "PLSAMPLE.DAT";
+
+// A web server on 127.0.0.1 at a free port, in a thread of its own: GET
+// of a file below its root folder, one request per connection. A path
+// marked as cut short gets its full length declared, half of the file,
+// and then the connection closes, as a network that breaks mid-file.
+class LocalServer {
+ public:
+  explicit LocalServer(std::string root) : root_(std::move(root)) {
+    listen_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    Check(listen_ >= 0, "no socket for the web server");
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = 0;
+    socklen_t len = sizeof a;
+    Check(::bind(listen_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(listen_, 8) == 0 &&
+              ::getsockname(listen_, reinterpret_cast<sockaddr*>(&a), &len) == 0,
+          "the web server cannot listen on 127.0.0.1");
+    port_ = ntohs(a.sin_port);
+    Check(::pipe2(wake_, O_CLOEXEC) == 0, "no pipe for the web server");
+    thread_ = std::thread([this] { Serve(); });
+  }
+  ~LocalServer() {
+    const char c = 0;
+    (void)!::write(wake_[1], &c, 1);
+    thread_.join();
+    ::close(listen_);
+    ::close(wake_[0]);
+    ::close(wake_[1]);
+  }
+  LocalServer(const LocalServer&) = delete;
+  LocalServer& operator=(const LocalServer&) = delete;
+
+  std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  void CutShort(const std::string& path) {
+    std::lock_guard<std::mutex> lock(m_);
+    cut_.insert(path);
+  }
+  // The requests answered so far, each as "GET path: what was sent";
+  // waits (at most five seconds) for an answer on its way to be done.
+  std::vector<std::string> Log() {
+    std::unique_lock<std::mutex> lock(m_);
+    done_.wait_for(lock, std::chrono::seconds(5), [this] { return answering_ == 0; });
+    return log_;
+  }
+  // How many requests of `path` came, counted as each arrives (a client
+  // that sees a connection close may go on before its answer is logged).
+  int Served(const std::string& path) {
+    std::lock_guard<std::mutex> lock(m_);
+    return served_[path];
+  }
+
+ private:
+  void Serve() {
+    for (;;) {
+      pollfd fds[2] = {{listen_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
+      if (::poll(fds, 2, -1) < 0) continue;
+      if (fds[1].revents) return;
+      if (!(fds[0].revents & POLLIN)) continue;
+      const int fd = ::accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (fd < 0) continue;
+      Answer(fd);
+      ::close(fd);
+    }
+  }
+  static void SendAll(int fd, const std::string& data) {
+    size_t at = 0;
+    while (at < data.size()) {
+      const ssize_t n = ::send(fd, data.data() + at, data.size() - at, MSG_NOSIGNAL);
+      if (n <= 0) return;
+      at += static_cast<size_t>(n);
+    }
+  }
+  void Answer(int fd) {
+    std::string request;
+    char buffer[4096];
+    while (request.find("\r\n\r\n") == std::string::npos && request.size() < 65536) {
+      pollfd p{fd, POLLIN, 0};
+      if (::poll(&p, 1, 5000) <= 0) return;
+      const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+      if (n <= 0) return;
+      request.append(buffer, static_cast<size_t>(n));
+    }
+    const size_t sp1 = request.find(' '), sp2 = request.find(' ', sp1 + 1);
+    if (sp1 == std::string::npos || sp2 == std::string::npos) return;
+    const std::string method = request.substr(0, sp1), path = request.substr(sp1 + 1, sp2 - sp1 - 1);
+    size_t entry;
+    {
+      std::lock_guard<std::mutex> lock(m_);
+      ++served_[path];
+      ++answering_;
+      entry = log_.size();
+      log_.push_back(method + " " + path + ": ");
+    }
+    std::string body;
+    bool found = false;
+    // Only plain paths below the root: nothing with "..", "%" or "\".
+    if (method == "GET" && !path.empty() && path[0] == '/' && path.find("..") == std::string::npos &&
+        path.find_first_of("%\\?#") == std::string::npos) {
+      std::ifstream in(root_ + path, std::ios::binary);
+      if (in && fs::is_regular_file(root_ + path)) {
+        body.assign(std::istreambuf_iterator<char>(in), {});
+        found = true;
+      }
+    }
+    std::string what;
+    if (!found) {
+      const std::string page = "<html><body>Not Found</body></html>";
+      SendAll(fd, "HTTP/1.1 404 Not Found\r\nContent-Type: text/html\r\nContent-Length: " +
+                      std::to_string(page.size()) + "\r\nConnection: close\r\n\r\n" + page);
+      what = "404 not found";
+    } else {
+      bool cut;
+      {
+        std::lock_guard<std::mutex> lock(m_);
+        cut = cut_.count(path) > 0;
+      }
+      SendAll(fd, "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
+                      std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n");
+      if (cut) {
+        SendAll(fd, body.substr(0, body.size() / 2));
+        what = "200, " + std::to_string(body.size() / 2) + " of " + std::to_string(body.size()) +
+               " bytes sent, then the connection closed";
+      } else {
+        SendAll(fd, body);
+        what = "200, " + std::to_string(body.size()) + " bytes";
+      }
+    }
+    ::shutdown(fd, SHUT_RDWR);
+    std::lock_guard<std::mutex> lock(m_);
+    log_[entry] += what;
+    --answering_;
+    done_.notify_all();
+  }
+
+  std::string root_;
+  int listen_ = -1, wake_[2] = {-1, -1}, port_ = 0;
+  std::thread thread_;
+  std::mutex m_;
+  std::condition_variable done_;
+  int answering_ = 0;
+  std::set<std::string> cut_;
+  std::vector<std::string> log_;
+  std::map<std::string, int> served_;
+};
+
+// The step that runs: a failure names it.
+std::string gStep = "start";
+
+void Step(const std::string& name, const std::string& what) {
+  gStep = name;
+  Say(what);
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteAll(const std::string& path, const std::string& data) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << data;
+  Check(static_cast<bool>(out.flush()), "cannot write " + path);
+}
+
+std::set<std::string> FilesIn(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
+  return names;
+}
+
+// The price list with another version number in its [VERSION] section.
+std::string Edition(const std::string& list, const std::string& from, const std::string& to) {
+  const std::string old = "[VERSION]\r\nNR=" + from + "\r\n";
+  const size_t at = list.find(old);
+  Check(at != std::string::npos, std::string(kPriceList) + " has no [VERSION] NR=" + from);
+  std::string out = list;
+  out.replace(at, old.size(), "[VERSION]\r\nNR=" + to + "\r\n");
+  return out;
+}
+
+// The server's file list: the version of the list and the one file.
+void PublishList(const std::string& portals, const std::string& version, const std::string& file) {
+  WriteAll(portals + "/FILELIST.TXT", "[VERSION]\r\nNR=" + version + "\r\n[" + std::string(kPriceList) +
+                                          "]\r\nVER=" + version + "\r\nSIZE=" + std::to_string(file.size()) +
+                                          "\r\nSHA256=" + net::Sha256Hex(file) + "\r\n");
+  WriteAll(portals + "/" + kPriceList, file);
+  Say("  server: FILELIST.TXT names " + std::string(kPriceList) + " version " + version + ", " +
+      std::to_string(file.size()) + " bytes, " + portals + "/" + kPriceList);
+}
+
+std::vector<std::string> ListLines(const ONLUPD& w) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < w.lstFiles.ListCount(); ++i) lines.push_back(w.lstFiles.List(i));
+  return lines;
+}
+
+// The update window opened in this process on the installation: its first
+// activation fetches the list and compares. Says what it shows.
+ONLUPD& OpenWindow(const std::string& program) {
+  os::SetAppForTesting(program, "VTMONLUPD");
+  InstallUpdateProgram();
+  ONLUPD& w = ui::Default<ONLUPD>();
+  w.Show();
+  ui::DoEvents();
+  std::string lines;
+  for (const std::string& l : ListLines(w)) lines += (lines.empty() ? "" : ", ") + l;
+  Say("  window \"" + w.Caption() + "\": files " + lines);
+  Say("  status \"" + w.aktStat.Caption() + "\"");
+  return w;
+}
+
+// The row of the price list in the window's comparison, which must be
+// chosen for the update with `from` installed and `to` on the server.
+void CheckChosen(ONLUPD& w, const std::string& from, const std::string& to) {
+  const UpdateEntry* row = nullptr;
+  for (size_t i = 1; i < w.Run.Rows.size(); ++i)
+    if (w.Run.Rows[i].EntryName == kPriceList) row = &w.Run.Rows[i];
+  Check(row != nullptr, std::string("the window does not list ") + kPriceList);
+  Check(row->LocalVersion == from && row->ServerVersion == to,
+        std::string(kPriceList) + " compared as installed \"" + row->LocalVersion + "\", server \"" +
+            row->ServerVersion + "\" instead of " + from + " and " + to);
+  Check(row->Selected, std::string(kPriceList) + " is not chosen for the update");
+  for (size_t i = 1; i < w.Run.Rows.size(); ++i)
+    Check(!w.Run.Rows[i].Selected || w.Run.Rows[i].EntryName == kPriceList,
+          "the window chose " + w.Run.Rows[i].EntryName + " as well");
+  Check(w.cmdOK.Enabled(), "OK is not enabled");
+  Say("  " + std::string(kPriceList) + ": installed " + from + ", on the server " + to + ", chosen; OK enabled");
+}
+
+int RunJob(const JobOptions& options, int& argc, char** argv) {
+  JobRun run("upd-mainjob", options, argc, argv);
+  const std::string& folder = run.Folder();
+  JobPerson person(run.Drawing());
+  run.Attend(person);
+  const std::string bin = os::AppPath();
+  const std::string program = folder + "/program", root = folder + "/server", portals = root + "/PorTaLs";
+  const std::string installed = program + "/" + kPriceList;
+
+  Step("server", "1. A web server of the job's own on a loopback port");
+  fs::create_directories(portals);
+  LocalServer server(root);
+  Say("  " + server.Base() + "/PorTaLs/ serves " + portals);
+
+  Step("installation", "2. The update program installed in a folder of its own");
+  fs::create_directories(program);
+  for (const char* name : {"VTMONLUPD", "VTMONLUPD.LNG", kPriceList}) {
+    Check(fs::exists(bin + "/" + name), std::string(name) + " is missing beside the job in " + bin);
+    fs::copy_file(bin + "/" + name, program + "/" + name, fs::copy_options::overwrite_existing);
+  }
+  WriteAll(program + "/VTM_DIM.INI", "[GLOBAL]\r\nLANGUAGE=DE\r\n");
+  // Its own settings: the job's server, no maker's key (the price list is
+  // no program file, which a key would guard).
+  WriteAll(program + "/VTMONLUPD.INI", "[UPDATE]\r\nUpdateServerBase=" + server.Base() + "\r\nPublicKey=\r\nCaFile=\r\n");
+  const std::string first = ReadAll(installed);
+  Check(GetLocalVersion(installed) == "1.0", std::string(kPriceList) + " is not of version 1.0");
+  Say("  " + program + ": VTMONLUPD, VTMONLUPD.LNG, VTM_DIM.INI, " + kPriceList + " (version 1.0)");
+  Say("  " + program + "/VTMONLUPD.INI: UpdateServerBase=" + server.Base());
+  const std::string second = Edition(first, "1.0", "1.1");
+  PublishList(portals, "1.1", second);
+
+  Step("program", "3. VTMONLUPD started as the launcher starts it (no arguments), without a display");
+  ::setenv("VTM_FRONTEND", "headless", 1);
+  con::Flush();
+  const int pid = os::StartProgram(program + "/VTMONLUPD", {}, false);
+  Check(pid != 0, "VTMONLUPD could not be started");
+  // Its start fetches the file list and the two folder listings (the last
+  // request of the start); then it waits for OK.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (server.Served("/PorTaLs/IMAGES/dir.php") == 0 && os::ProcessRunning(pid) &&
+         std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const bool running = os::ProcessRunning(pid);
+  if (!running) {
+    const int rc = os::WaitForExit(pid, 1000);
+    throw JobFailed("VTMONLUPD ended by itself (exit code " + std::to_string(rc) + ") instead of waiting for OK");
+  }
+  if (server.Served("/PorTaLs/FILELIST.TXT") == 0) {
+    os::ForceEnd(pid);
+    os::WaitForExit(pid, 5000);
+    throw JobFailed("VTMONLUPD did not fetch the file list from " + server.Base() + " within a minute");
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  Say("  it fetched the file list and the folder listings from " + server.Base() + " and waits for OK");
+  os::RequestClose(pid);
+  int rc = os::WaitForExit(pid, 20000);
+  if (rc == -1) {
+    os::ForceEnd(pid);
+    os::WaitForExit(pid, 5000);
+    throw JobFailed("VTMONLUPD did not end after a close request");
+  }
+  Check(rc == 0, "VTMONLUPD ended with exit code " + std::to_string(rc) + " after a close request");
+  Check(ReadAll(installed) == first, "VTMONLUPD changed " + installed + " without OK");
+  Say("  closed by a close request (as the launcher closes a program): exit code 0, nothing replaced");
+
+  Step("replace", "4. The update window: the list fetched and compared, OK");
+  {
+    ONLUPD& w = OpenWindow(program);
+    CheckChosen(w, "1.0", "1.1");
+    ui::user::Click(w.cmdOK);
+    Check(ReadAll(installed) == second, installed + " was not replaced by the server's edition 1.1");
+    Check(GetLocalVersion(installed) == "1.1", installed + " is not of version 1.1");
+    Check(w.aktStat.Caption() == LngText("lblReady"),
+          "the window says \"" + w.aktStat.Caption() + "\" instead of \"" + LngText("lblReady") + "\"");
+    Say("  " + installed + " replaced: version 1.1, " + std::to_string(second.size()) + " bytes as on the server");
+    Say("  status \"" + w.aktStat.Caption() + "\", button \"" + w.cmdCancel.Caption() + "\"");
+    run.Snapshot(w, "the update window");
+    ui::user::Click(w.cmdCancel);
+    Check(ui::LoadedDefault<ONLUPD>() == nullptr, "the window did not close");
+  }
+
+  Step("cut-short", "5. Once more, with edition 1.2 whose download the server cuts off mid-file");
+  const std::string third = Edition(first, "1.0", "1.2");
+  PublishList(portals, "1.2", third);
+  server.CutShort(std::string("/PorTaLs/") + kPriceList);
+  const std::set<std::string> before = FilesIn(program);
+  {
+    ONLUPD& w = OpenWindow(program);
+    CheckChosen(w, "1.1", "1.2");
+    const int served = server.Served(std::string("/PorTaLs/") + kPriceList);
+    ui::user::Click(w.cmdOK);
+    Check(server.Served(std::string("/PorTaLs/") + kPriceList) > served, "OK did not ask the server for the file");
+    Check(ReadAll(installed) == second, installed + " is not the edition 1.1 it was before the broken download");
+    Check(FilesIn(program) == before, "the broken download left files behind in " + program);
+    const std::string status = w.aktStat.Caption();
+    Check(!status.empty() && status != LngText("lblReady") && status != LngText("lblGet"),
+          "after the broken download the window says \"" + status + "\"");
+    Say("  " + installed + " kept: version 1.1, " + std::to_string(second.size()) + " bytes, no half file beside it");
+    Say("  the window reports: \"" + status + "\"");
+    ui::user::Click(w.cmdCancel);
+    Check(ui::LoadedDefault<ONLUPD>() == nullptr, "the window did not close");
+  }
+  Check(person.boxes.empty(), "a message box showed: " + (person.boxes.empty() ? "" : person.boxes.front()));
+  os::SetAppForTesting("", "");
+
+  Say("");
+  Say("Requests the server answered:");
+  for (const std::string& line : server.Log()) Say("  " + line);
+  run.SayDone(person, {{"installation", program},
+                       {"price list", installed},
+                       {"server files", portals},
+                       {"settings", program + "/VTMONLUPD.INI"}});
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return JobMain("upd_mainjob", argc, argv,
+                 "usage: upd_mainjob [--folder DIR] [--snapshot out.png]\n"
+                 "       upd_mainjob --display-check\n",
+                 /*withProject=*/false, nullptr, [](const JobOptions& options, int& argc, char** argv) {
+                   try {
+                     return RunJob(options, argc, argv);
+                   } catch (const std::exception& e) {
+                     // Every failure names the step it came from.
+                     throw JobFailed(gStep + ": " + e.what());
+                   }
+                 });
+}
