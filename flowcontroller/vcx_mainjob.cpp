@@ -71,21 +71,6 @@ long long ShownCents(const std::string& shown) {
   return std::llround(vb::CDbl(t) * 100);
 }
 
-// The text of a PDF as pdftotext reads it, run without a shell between;
-// JobFailed when it cannot be read.
-std::string PdfText(const std::string& pdf) {
-  const std::string txt = pdf + ".txt";
-  const int pid = os::StartProgram("pdftotext", {"-layout", pdf, txt}, true);
-  Check(pid != 0, "pdftotext cannot be started to read " + pdf);
-  const int rc = os::WaitForExit(pid, 60000);
-  std::ifstream in(txt, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), {});
-  in.close();
-  std::filesystem::remove(txt);
-  Check(rc == 0 && !text.empty(), "pdftotext read nothing of " + pdf);
-  return text;
-}
-
 // The text with every run of blanks and line breaks as one blank: a PDF
 // reader spaces the columns as it finds them.
 std::string Squeezed(const std::string& s) {

@@ -60,18 +60,6 @@ void CheckResults(const lvx::LVX_DIM& w, const std::string& what) {
   Check(!g.TextMatrix(g.Row(), kPrice).empty(), "the selected row after " + what + " has no price");
 }
 
-// The text of a PDF as pdftotext reads it ("" when it cannot be read).
-std::string PdfText(const std::string& pdf) {
-  std::string text;
-  if (FILE* in = popen(("pdftotext -layout '" + pdf + "' - 2>/dev/null").c_str(), "r")) {
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, in)) > 0) text.append(buffer, n);
-    pclose(in);
-  }
-  return text;
-}
-
 // Every text must stand in the PDF.
 void CheckPdfHolds(const std::string& pdf, const std::string& what, const std::vector<std::string>& texts) {
   const std::string text = PdfText(pdf);

@@ -68,18 +68,6 @@ std::vector<std::string> SilencerSections(const std::string& project) {
   return names;
 }
 
-// The text of a PDF as pdftotext reads it.
-std::string PdfText(const std::string& pdf) {
-  std::string text;
-  if (FILE* in = popen(("pdftotext -layout '" + pdf + "' - 2>/dev/null").c_str(), "r")) {
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, in)) > 0) text.append(buffer, n);
-    pclose(in);
-  }
-  return text;
-}
-
 // The offer list the silencer list tool prints, in its own process, into
 // the user's documents folder: waited for (at most a minute) and moved
 // into the job's folder.
