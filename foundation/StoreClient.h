@@ -93,6 +93,7 @@ class StoreClient {
     attach_();
     gProjectFile = FileName;
     window_.start();
+    remake_();
   }
   // The main window's calculate command, as its button runs it.
   void StartOptimization() {
@@ -118,7 +119,10 @@ class StoreClient {
   // reach PositionSaved from the start. `end` says how the release of the
   // last instance ends the program.
   explicit StoreClient(ClientWindow window, LastRelease end = LastRelease::CloseWindows)
-      : window_(std::move(window)), attach_(&StoreClient::AttachStoreWindow), end_(end) {
+      : window_(std::move(window)),
+        attach_(&StoreClient::AttachStoreWindow),
+        remake_(&StoreClient::RemakeHiddenStoreWindow),
+        end_(end) {
     if (Instances().empty()) detail::SetEndedAtOnce(false);
     Instances().push_back(this);
     AttachStoreWindow();
@@ -159,7 +163,18 @@ class StoreClient {
   // AttachStoreWindow, taken where the class is made: the calls above
   // then need no complete store window where a client calls them.
   void (*attach_)();
+  // RemakeHiddenStoreWindow, taken where the class is made, as attach_.
+  void (*remake_)();
   LastRelease end_;
+  // The store window was made with the class, before the program's start
+  // read the language: made anew (and hooked again), it shows the
+  // program's texts, not their keys. A window the person sees stays.
+  static void RemakeHiddenStoreWindow() {
+    Store* store = ui::LoadedDefault<Store>();
+    if (!store || store->Visible()) return;
+    ui::Unload(*store);
+    AttachStoreWindow();
+  }
   // Every live instance hears the store window, as each client holding
   // the class would.
   static std::vector<StoreClient*>& Instances() {

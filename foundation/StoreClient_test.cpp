@@ -76,6 +76,45 @@ TEST(StoreClientTest, ReleasingTheLastInstanceClosesEveryWindow) {
   EXPECT_EQ(ui::LoadedDefault<FakeStore>(), nullptr);
 }
 
+// The language a program's start reads; a window takes its texts when it
+// loads.
+std::string gLanguage = "key";
+
+class TranslatedStore : public ui::Form {
+ public:
+  TranslatedStore() : Form("TranslatedStore") {}
+  void Form_Load() override { SetCaption(gLanguage); }
+  std::function<void(const std::string&, const std::string&)> PositionChanged;
+};
+
+class StartingClient : public interop::StoreClient<TranslatedStore> {
+ public:
+  StartingClient() : StoreClient(Starting()) {}
+
+ private:
+  static interop::ClientWindow Starting() {
+    interop::ClientWindow w;
+    w.start = [] { gLanguage = "Speichern"; };
+    return w;
+  }
+};
+
+// The bus makes the class, and with it the store window, before the
+// program's start has read its language.
+TEST(StoreClientTest, TheStoreWindowShowsTheTextsTheStartRead) {
+  gLanguage = "key";
+  std::vector<std::string> log;
+  auto c = std::make_unique<StartingClient>();
+  c->PositionSaved = [&log](std::string& p) { log.push_back(p); };
+  ASSERT_EQ(ui::Default<TranslatedStore>().Caption(), "key");
+  c->OpenFile("P.VYD");
+  EXPECT_EQ(ui::Default<TranslatedStore>().Caption(), "Speichern");
+  // The window made anew is still heard.
+  ui::Default<TranslatedStore>().PositionChanged("VCX001", "I");
+  EXPECT_EQ(log, std::vector<std::string>{"VCX001 I"});
+  c.reset();
+}
+
 // A class whose last release ends the program at once.
 class EndingClient : public interop::StoreClient<FakeStore> {
  public:

@@ -57,12 +57,6 @@ void clsInterOp::StartOnTheProject() {
   // A start that failed is the failure of the call, not a window that
   // silently stays shut.
   if (!StartProgram()) vb::Raise(75, "LVXDIM cannot start on " + gProjectFile);
-  // The store window was made with the class, before the start read the
-  // language: made anew, it shows the program's texts, not their keys.
-  if (TOPOSLIS* store = ui::LoadedDefault<TOPOSLIS>(); store && !store->Visible()) {
-    ui::Unload(*store);
-    AttachStoreWindow();
-  }
 }
 clsInterOp::~clsInterOp() = default;
 
