@@ -26,7 +26,7 @@ bench: build
 # Lets outside programs start the suite's programs over the session bus:
 # each program that serves an automation class writes its service file
 # into $(XDG_DATA_HOME)/dbus-1/services (default ~/.local/share/...).
-AUTOMATION_PROGRAMS ?= ARX_DIM FDXDIM SNXDIM TNDTEXT VCXDIM
+AUTOMATION_PROGRAMS ?= ARX_DIM FDXDIM LVXDIM SNXDIM TNDTEXT VCXDIM
 install-automation: build
 	@for p in $(AUTOMATION_PROGRAMS); do $(BUILD)/bin/$$p --register || exit 1; done
 

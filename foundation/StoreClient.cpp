@@ -4,6 +4,16 @@
 
 namespace interop {
 
+namespace {
+bool gEndedAtOnce = false;
+}  // namespace
+
+bool EndedAtOnce() { return gEndedAtOnce; }
+
+namespace detail {
+void SetEndedAtOnce(bool ended) { gEndedAtOnce = ended; }
+}  // namespace detail
+
 void UnloadAllForms() {
   std::vector<ui::Form*> forms = ui::Forms();
   for (auto it = forms.rbegin(); it != forms.rend(); ++it) {

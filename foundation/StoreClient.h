@@ -1,8 +1,9 @@
 #pragma once
 // What the programs' automation classes (clsInterOp) share: every live
 // instance hears the changes of the program's store window as its
-// PositionSaved, and the release of the last instance ends the program
-// with every window closed. The requests each class takes stay with it.
+// PositionSaved, and the release of the last instance ends the program,
+// with every window closed or, where the class says so, at once. The
+// requests each class takes stay with it.
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -20,6 +21,24 @@ namespace interop {
 // Closes every window, the last made first; a window an earlier close
 // took along is passed over.
 void UnloadAllForms();
+
+// How the release of a class's last instance ends the program.
+enum class LastRelease {
+  // Every window is closed, each with its unload steps.
+  CloseWindows,
+  // At once, as the classic End statement ends a program: no window's
+  // unload steps run (nothing is saved, nothing cleaned up), the windows
+  // are left as they are, and EndedAtOnce tells the process to go.
+  EndAtOnce,
+};
+
+// True once the last instance of a class that ends at once was released,
+// until a new first instance is made: the program has ended, and what
+// hosts it ends without further steps.
+bool EndedAtOnce();
+namespace detail {
+void SetEndedAtOnce(bool ended);
+}  // namespace detail
 
 // Selects the first row of the list whose column shows the section name
 // (exact case) and lets the events of the selection run. False when no
@@ -96,18 +115,25 @@ class StoreClient {
 
  protected:
   // Attaches to the store window (made when needed), so that its changes
-  // reach PositionSaved from the start.
-  explicit StoreClient(ClientWindow window) : window_(std::move(window)), attach_(&StoreClient::AttachStoreWindow) {
+  // reach PositionSaved from the start. `end` says how the release of the
+  // last instance ends the program.
+  explicit StoreClient(ClientWindow window, LastRelease end = LastRelease::CloseWindows)
+      : window_(std::move(window)), attach_(&StoreClient::AttachStoreWindow), end_(end) {
+    if (Instances().empty()) detail::SetEndedAtOnce(false);
     Instances().push_back(this);
     AttachStoreWindow();
   }
-  // Releasing the last instance ends the program: every window is closed.
+  // Releasing the last instance ends the program as `end` said.
   ~StoreClient() {
     auto& all = Instances();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
     if (!all.empty()) return;
     if (Store* s = ui::LoadedDefault<Store>()) s->PositionChanged = nullptr;
     StoreWindow() = 0;
+    if (end_ == LastRelease::EndAtOnce) {
+      detail::SetEndedAtOnce(true);
+      return;
+    }
     UnloadAllForms();
   }
 
@@ -133,6 +159,7 @@ class StoreClient {
   // AttachStoreWindow, taken where the class is made: the calls above
   // then need no complete store window where a client calls them.
   void (*attach_)();
+  LastRelease end_;
   // Every live instance hears the store window, as each client holding
   // the class would.
   static std::vector<StoreClient*>& Instances() {

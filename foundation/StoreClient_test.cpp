@@ -76,6 +76,59 @@ TEST(StoreClientTest, ReleasingTheLastInstanceClosesEveryWindow) {
   EXPECT_EQ(ui::LoadedDefault<FakeStore>(), nullptr);
 }
 
+// A class whose last release ends the program at once.
+class EndingClient : public interop::StoreClient<FakeStore> {
+ public:
+  EndingClient() : StoreClient(interop::ClientWindow{}, interop::LastRelease::EndAtOnce) {}
+};
+
+// A window that notes its unload steps.
+class NotingWindow : public ui::Form {
+ public:
+  NotingWindow() : Form("NotingWindow") {}
+  void Form_Unload(int& Cancel) override {
+    (void)Cancel;
+    ++Unloads();
+  }
+  static int& Unloads() {
+    static int n = 0;
+    return n;
+  }
+};
+
+TEST(StoreClientTest, AClassThatEndsAtOnceRunsNoUnloadStepsAtItsLastRelease) {
+  NotingWindow::Unloads() = 0;
+  auto first = std::make_unique<EndingClient>();
+  auto second = std::make_unique<EndingClient>();
+  std::vector<std::string> log;
+  second->PositionSaved = [&log](std::string& p) { log.push_back(p); };
+  ui::Default<NotingWindow>().Show();
+  first.reset();
+  EXPECT_FALSE(interop::EndedAtOnce()) << "another instance still holds the program";
+  second.reset();
+  EXPECT_TRUE(interop::EndedAtOnce());
+  EXPECT_EQ(NotingWindow::Unloads(), 0);
+  EXPECT_NE(ui::LoadedDefault<NotingWindow>(), nullptr) << "the windows are left as they were";
+  // The ended program's store window reaches no instance any more.
+  ASSERT_NE(ui::LoadedDefault<FakeStore>(), nullptr);
+  EXPECT_FALSE(ui::Default<FakeStore>().PositionChanged);
+
+  // A new first instance is a new run: its last release ends it again.
+  auto again = std::make_unique<EndingClient>();
+  EXPECT_FALSE(interop::EndedAtOnce());
+  again.reset();
+  EXPECT_TRUE(interop::EndedAtOnce());
+  EXPECT_EQ(NotingWindow::Unloads(), 0);
+
+  // The other classes still close every window with its unload steps.
+  auto closing = std::make_unique<Client>();
+  EXPECT_FALSE(interop::EndedAtOnce());
+  closing.reset();
+  EXPECT_FALSE(interop::EndedAtOnce());
+  EXPECT_EQ(NotingWindow::Unloads(), 1);
+  EXPECT_EQ(ui::LoadedDefault<NotingWindow>(), nullptr);
+}
+
 TEST(StoreClientTest, APositionRowIsSelectedByItsExactSectionName) {
   class ListWindow : public ui::Form {
    public:

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/PositionListDrag.h"
+#include "foundation/RalTypeAhead.h"
 #include "platform/controls.h"
 #include "platform/controls_common.h"
 #include "platform/controls_picture.h"
@@ -331,15 +332,9 @@ class ARX : public ui::Form {
   void WireColours();
   void WireOptions();
   void WireTabs();
-  // What the keyboard search of a RAL combo keeps between key presses.
-  struct RalKeySearch {
-    float lastTime = 0;
-    std::string digits = "0";
-    std::int32_t lastIndex = 0;
-  };
   void RalClick(ui::ImageCombo& combo, ui::PictureBox& swatch, std::int32_t& field);
-  void RalKeyPress(ui::ImageCombo& combo, RalKeySearch& search, int KeyAscii);
-  RalKeySearch frontSearch_, boxSearch_;
+  // What the keyboard search of each RAL combo keeps between key presses.
+  RalTypeAheadState frontSearch_, boxSearch_;
   bool resizing_ = false;
   // Opens the web address that the language file holds under the key.
   void OpenWebLink(std::string& key);

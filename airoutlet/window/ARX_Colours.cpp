@@ -64,52 +64,17 @@ void ARX::RalClick(ui::ImageCombo& combo, ui::PictureBox& swatch, std::int32_t& 
   RefreshRowPrice();
 }
 
-void ARX::RalKeyPress(ui::ImageCombo& combo, RalKeySearch& k, int KeyAscii) {
-  const int count = combo.ItemCount();
-  if (count == 0) return;
-  if (!combo.SelectedItem()) combo.SetSelectedIndex(std::clamp<int>(k.lastIndex, 1, count));
-  const int start = combo.SelectedItem() ? combo.SelectedItem()->Index() : 1;
-  auto next = [count](int i) { return i % count + 1; };
-  const std::string ch(1, static_cast<char>(KeyAscii));
-  if (KeyAscii < '0' || KeyAscii > '9') {
-    k.digits = "0";
-    k.lastTime = 0;
-    const std::string letter = vb::UCase(ch);
-    for (int i = next(start); i != start; i = next(i)) {
-      if (vb::Left(combo.ComboItems(i).Text(), 1) == letter) {
-        combo.SetSelectedIndex(i);
-        break;
-      }
-    }
-  } else {
-    const float now = static_cast<float>(vb::Timer());
-    if (now - k.lastTime > 1.5f || vb::Len(k.digits) >= 4) k.digits = "0";
-    k.digits = vb::CStr(static_cast<std::int64_t>(vb::Val(k.digits) * 10 + (KeyAscii - '0')));
-    const int n = vb::Len(k.digits);
-    int i = start;
-    do {
-      if (vb::Left(combo.ComboItems(i).Tag(), n) == k.digits) {
-        combo.SetSelectedIndex(i);
-        break;
-      }
-      i = next(i);
-    } while (i != start);
-    k.lastTime = now;
-  }
-  if (combo.SelectedItem()) k.lastIndex = combo.SelectedItem()->Index();
-}
-
 void ARX::imgCmbRAL_Change() { imgCmbRAL_Click(); }
 void ARX::imgCmbRAL_Click() { RalClick(imgCmbRAL, picRALfarbe, OutletOptions.FrontRal); }
 void ARX::imgCmbRAL_GotFocus() { StatusBar1.Panels(1).SetText(LngTextML("infRALcol")); }
 void ARX::imgCmbRAL_LostFocus() { StatusBar1.Panels(1).SetText(""); }
-void ARX::imgCmbRAL_KeyPress(int& KeyAscii) { RalKeyPress(imgCmbRAL, frontSearch_, KeyAscii); }
+void ARX::imgCmbRAL_KeyPress(int& KeyAscii) { RalTypeAhead(imgCmbRAL, frontSearch_, KeyAscii); }
 
 void ARX::imgcmbKastRal_Change() { imgcmbKastRal_Click(); }
 void ARX::imgcmbKastRal_Click() { RalClick(imgcmbKastRal, picKastRAL, OutletOptions.BoxRal); }
 void ARX::imgcmbKastRal_GotFocus() { StatusBar1.Panels(1).SetText(LngTextML("infRALcol")); }
 void ARX::imgcmbKastRal_LostFocus() { StatusBar1.Panels(1).SetText(""); }
-void ARX::imgcmbKastRal_KeyPress(int& KeyAscii) { RalKeyPress(imgcmbKastRal, boxSearch_, KeyAscii); }
+void ARX::imgcmbKastRal_KeyPress(int& KeyAscii) { RalTypeAhead(imgcmbKastRal, boxSearch_, KeyAscii); }
 
 void ARX::optBlack_Click() {
   OutletOptions.WhiteBlades = 0;
