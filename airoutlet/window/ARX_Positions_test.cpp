@@ -716,7 +716,7 @@ TEST_F(ArxPositionsTest, DemoProjectIsPricedByTheSamplePriceList) {
   std::vector<std::string> rows;
   for (int r = 2; r < w.FGPosList.Rows(); ++r) rows.push_back(w.FGPosList.TextMatrix(r, 29));
   EXPECT_EQ(rows, (std::vector<std::string>{"ARX000", "ARX001", "FDXD000", "ARX002", "FDXD001", "SNXD000",
-                                            "SNXD001", "SNXD002", "VCX000", "VCX001"}));
+                                            "SNXD001", "SNXD002", "VCX000", "VCX001", "LVX000", "LVX001"}));
 }
 
 TEST_F(ArxPositionsTest, UntouchedAlternativeTakesTheLastStoredNumber) {

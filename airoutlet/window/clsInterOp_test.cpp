@@ -277,7 +277,7 @@ TEST_F(InterOpTest, EventsStillArriveAfterTheMainWindowWasClosedAndOpenedAgain) 
   ASSERT_EQ(ui::LoadedDefault<TOPOSLIS>(), nullptr);
   app.OpenFile(project);
   // Only a project's first list load proposes a number: the client gives one.
-  Office(app, "01.011");
+  Office(app, "01.013");
   StoreSelectedRow();
   EXPECT_EQ(events, std::vector<std::string>{"I ARX004"});
 }

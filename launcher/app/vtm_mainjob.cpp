@@ -5,9 +5,9 @@
 // the File menu, its project window with a button per program, the
 // project data dialog with the second sample price list chosen and OK
 // (which re-prices the positions through ARX_DIM -pu, FDXDIM -pu, SNXDIM
-// -pu, VCXDIM -pu and the clipboard hand-shake; the job compares every price in the
-// file with the one it must have: unchanged after the opening, 106 % of
-// it after the dialog), the project window closed and the launcher ended;
+// -pu, VCXDIM -pu, LVXDIM -pu and the clipboard hand-shake; the job
+// compares every price in the file with the one it must have: unchanged
+// after the opening, 106 % of it after the dialog), the project window closed and the launcher ended;
 // then the air outlet program's main job runs on the same copy. Exit code
 // 0 when every step did what it should.
 //
@@ -102,7 +102,8 @@ int RunJob(const JobOptions& options, bool withArx, int& argc, char** argv) {
   const std::vector<Priced> programs = {{"[ARX", "air outlet positions", "ARX_DIM"},
                                         {"[FDXD", "fire damper positions", "FDXDIM"},
                                         {"[SNXD", "silencer positions", "SNXDIM"},
-                                        {"[VCX", "controller positions", "VCXDIM"}};
+                                        {"[VCX", "controller positions", "VCXDIM"},
+                                        {"[LVX", "louvre positions", "LVXDIM"}};
   std::vector<std::vector<StoredPrice>> demoPrices;
   for (const Priced& p : programs) {
     demoPrices.push_back(ReadStoredPrices(project, p.prefix));

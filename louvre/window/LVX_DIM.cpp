@@ -12,6 +12,7 @@
 #include "foundation/SPRACHEN.h"
 #include "foundation/SmallIcons.h"
 #include "foundation/StrokeFont.h"
+#include "foundation/frmLGND.h"
 #include "foundation/frmSort.h"
 #include "foundation/modFARBE.h"
 #include "foundation/modIniIO.h"
@@ -22,6 +23,7 @@
 #include "louvre/model/PriceList.h"
 #include "louvre/model/TypeDocuments.h"
 #include "louvre/window/LvxProgram.h"
+#include "louvre/window/TOPOSLIS.h"
 #include "platform/vbconvert.h"
 #include "platform/vbformat.h"
 #include "platform/vbstring.h"
@@ -485,6 +487,9 @@ void LVX_DIM::Form_Unload(int& Cancel) {
   EinstellungenSpeichern();
   HelpClose();
   if (frmSort* f = ui::LoadedDefault<frmSort>()) ui::Unload(*f);
+  if (TOPOSLIS* f = ui::LoadedDefault<TOPOSLIS>()) ui::Unload(*f);
+  // The legend belongs to this window: it does not stay behind alone.
+  if (frmLGND* f = ui::LoadedDefault<frmLGND>()) ui::Unload(*f);
   // Only the copy the start-up made: a help file whose path merely holds
   // the temporary folder's name is the installed one.
   DeleteHelpTempCopy();

@@ -379,6 +379,9 @@ class LVX_DIM : public ui::Form {
   ui::TextBox txtDrag{this, "txtDrag", {.container = &SSTab2, .page = 1, .left = 60, .top = 360, .width = 1500, .height = 285, .visible = false}};
 
   ui::Label lblStatus{this, "lblStatus", {.left = 0, .top = 7590, .width = 12000, .height = 465}};
+  // What the sound power of a unit is, for the data sheet's line behind
+  // the level; never shown in the window.
+  ui::Label txtLwa{this, "txtLwa", {.left = 0, .top = 0, .width = 2400, .height = 255, .caption = "txtLwa", .visible = false}};
   // The pictures of the types at their own size.
   ui::ControlArray<ui::PictureBox> Picture2{this, "Picture2"};
   ui::Timer Timer1{this, "Timer1"};

@@ -17,6 +17,7 @@
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/frmLGND.h"
+#include "foundation/frmSort.h"
 #include "foundation/modIniIO.h"
 #include "foundation/modPosNr.h"
 #include "foundation/modRAL_Farben.h"
@@ -27,6 +28,7 @@
 #include "louvre/model/PriceList.h"
 #include "louvre/model/SizeSeries.h"
 #include "louvre/window/LvxProgram.h"
+#include "louvre/window/TOPOSLIS.h"
 #include "platform/clipboard.h"
 #include "platform/forms_captions.h"
 #include "platform/forms_input.h"
@@ -657,6 +659,18 @@ TEST_F(LvxWindowTest, TheUnloadDeletesOnlyTheHelpCopyTheStartMade) {
   gHelpTempCopy = copy;
   ui::Unload(again);
   EXPECT_FALSE(fs::exists(copy));
+}
+
+TEST_F(LvxWindowTest, TheUnloadClosesTheStoreWindowAndTheLegend) {
+  LVX_DIM& w = Start();
+  ui::Default<frmSort>();
+  ui::Default<lvx::TOPOSLIS>();
+  ui::user::Click(w.mnuLGND);
+  ASSERT_NE(ui::LoadedDefault<frmLGND>(), nullptr);
+  ui::Unload(w);
+  EXPECT_EQ(ui::LoadedDefault<frmSort>(), nullptr);
+  EXPECT_EQ(ui::LoadedDefault<lvx::TOPOSLIS>(), nullptr);
+  EXPECT_EQ(ui::LoadedDefault<frmLGND>(), nullptr);
 }
 
 // ---- Links and documents ---------------------------------------------------------------

@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "foundation/ListPrint.h"
+#include "foundation/ListPrint_testutil.h"
 #include "foundation/PositionStore.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
@@ -30,9 +33,11 @@
 #include "platform/os.h"
 #include "platform/scripted_frontend.h"
 #include "platform/vbconvert.h"
+#include "platform/vbstring.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using lvx::LVX_DIM;
 using lvx::TOPOSLIS;
 
@@ -438,6 +443,78 @@ TEST_F(LvxPositionTest, TheStoreWindowWithTheShippedTextsFitsAndNothingOverlaps)
   std::string overlaps;
   for (const auto& [a, b] : ui::OverlappingControls(s)) overlaps += a->Name() + "/" + b->Name() + " ";
   EXPECT_EQ(overlaps, "");
+}
+
+// ---- The printed list of the demo project --------------------------------------------
+
+class LvxDemoListTest : public LvxPositionTest, protected listprinttest::PrintRecording {
+ protected:
+  void SetUp() override {
+    LvxPositionTest::SetUp();
+    fs::copy_file(SUITE_DATA_DIR "/DEMO.VYD", project, fs::copy_options::overwrite_existing);
+    fs::copy_file(SUITE_DATA_DIR "/VTM_DIM.LNG", dir / "VTM_DIM.LNG");
+    StartRecording(dir.Mkdir("pdf"));
+    listprint::SetSheetObserverForTesting(JobKeeper());
+  }
+  void TearDown() override {
+    listprint::SetSheetObserverForTesting({});
+    StopRecording();
+    LvxPositionTest::TearDown();
+  }
+  // The position list's print button pressed as a person presses it.
+  LVX_DIM& Printed() {
+    LVX_DIM& w = Start();
+    ui::user::ClickTab(w.SSTab2, 1);
+    ui::user::Click(w.cmdpripos);
+    return w;
+  }
+};
+
+// Writes the demo project's position list as a PDF file into
+// $LVX_PRINT_PDF_DIR, to look at.
+TEST_F(LvxDemoListTest, DemonstrationPdfOfTheList) {
+  const char* out = std::getenv("LVX_PRINT_PDF_DIR");
+  if (!out || !*out) GTEST_SKIP() << "set LVX_PRINT_PDF_DIR to write the demonstration print";
+  fs::create_directories(out);
+  gfx::SetPdfFolder(out);
+  Printed();
+  ASSERT_EQ(jobs.size(), 1u);
+}
+
+TEST_F(LvxDemoListTest, TheDemoProjectsListReadsAsItIsPrinted) {
+  LVX_DIM& w = Printed();
+  ASSERT_EQ(jobs.size(), 1u);
+  ASSERT_EQ(Pdfs().size(), 1u);
+  EXPECT_EQ(w.lblStatus.Caption(), vb::Replace(LngText("txtPDFOrt"), "%s", Pdfs()[0]));
+  const std::string list = listprinttest::PdfText(Pdfs()[0]);
+  ASSERT_FALSE(list.empty()) << "pdftotext read nothing of " << Pdfs()[0];
+  for (const std::string& part :
+       {LngText("txtPosLi"), LngText("shoBest"), std::string("Projekt: 2026-014 Neubau Verwaltungsgebäude"),
+        std::string("LV: LV 434.01 Raumlufttechnische Anlagen"), std::string("Δ"), std::string("WA"),
+        vb::Replace(LngText("txtSeite"), "%s", "1"), LngText("PrPrLiS") + " " + lvx::PriceTitle(),
+        lvx::PriceModeText()})
+    EXPECT_TRUE(listprinttest::HoldsLoosely(list, part)) << part << "\n" << list;
+  // Every position in the list's order, with its order code and total.
+  const ui::FlexGrid& g = w.FGPoslist;
+  ASSERT_GE(g.Rows() - g.FixedRows(), 10);
+  size_t at = 0;
+  for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+    const std::string number = g.TextMatrix(r, 0);
+    const size_t found = list.find(number, at);
+    ASSERT_NE(found, std::string::npos) << number << " after " << at << "\n" << list;
+    at = found + number.size();
+    const std::string code = IniGetValue(g.TextMatrix(r, 15), "BEST", g.TextMatrix(r, 3), 0, gProjectFile);
+    EXPECT_NE(list.find(vb::Left(code, 12)), std::string::npos) << code;
+    const std::string total = g.TextMatrix(r, 13);
+    if (!total.empty()) {
+      EXPECT_NE(list.find(total), std::string::npos) << "total " << total << " of " << number;
+    }
+  }
+  // The louvre positions are among them, and the sum closes the list.
+  EXPECT_NE(list.find("W-"), std::string::npos);
+  EXPECT_NE(list.find("QYK-"), std::string::npos);
+  EXPECT_NE(list.find(LngText("txtSum") + ": "), std::string::npos);
+  EXPECT_EQ(listprinttest::TextsInTheRightMargin(jobs[0], 100), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -28,8 +28,7 @@ void LVX_DIM::cmdPrint_Click() {
   sheet.BladeBearingText = cmbLamLag.Text();
   sheet.MountingText = cmbAnbaut.Text();
   sheet.RalColourText = imgCmbRAL.Text();
-  // The window has no box of its own for the note behind the sound power.
-  sheet.LwaNote = "";
+  sheet.LwaNote = txtLwa.Caption();
   sheet.LouvrePicture = TypePicture(Picture2[0]);
   sheet.DamperPicture = TypePicture(Picture2[1]);
   // The loaded position's number, text and path only while the sheet

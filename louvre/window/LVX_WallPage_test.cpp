@@ -20,6 +20,7 @@
 #include "foundation/modIniIO.h"
 #include "louvre/window/LVX_DIM.h"
 #include "louvre/window/LvxProgram.h"
+#include "platform/forms_captions.h"
 #include "platform/forms_input.h"
 #include "platform/printer_testutil.h"
 #include "platform/scripted_frontend.h"
@@ -269,6 +270,50 @@ TEST_F(LvxWallPageTest, TheSheetOfAWallModuleEndsWithTheWall) {
   const gfx::PrintedPage& page = jobs[0][0];
   EXPECT_EQ(Boxes(page.ops, 3), 1);
   EXPECT_EQ(Boxes(page.ops, 1), 2 * 3);
+}
+
+// The wall page as it looks with a wall divided: the sliders shown, every
+// derived box filled, both mounting lists shown in the groups that have
+// them, and each of the right tabs beside it.
+TEST_F(LvxWallPageTest, WithTheShippedTextsADividedWallPageHasNoCutCaptionAndNoOverlap) {
+  LVX_DIM& w = Start();
+  for (int group : {0, 2}) {
+    ui::user::ClickTab(w.SSTab1, 0);
+    ui::user::Click(w.optDimGrp[group]);
+    Opening(w, "3000", "3000", "1500");
+    ASSERT_TRUE(w.sliNumB.Visible()) << group;
+    ASSERT_NE(w.txtGapWidth.Text(), "?") << group;
+    for (ui::ComboBox* list : {&w.cmbAnbau2, &w.cmbAnbauart, &w.cmbLuRi2}) ASSERT_TRUE(list->Visible()) << group;
+    for (int right : {0, 1}) {
+      ui::user::ClickTab(w.SSTab2, right);
+      std::string cut;
+      for (const ui::Control* c : ui::CutCaptions(w)) cut += c->Name() + " ";
+      EXPECT_EQ(cut, "") << "group " << group << ", right tab " << right;
+      std::string overlaps;
+      for (const auto& [a, b] : ui::OverlappingControls(w)) overlaps += a->Name() + "/" + b->Name() + " ";
+      EXPECT_EQ(overlaps, "") << "group " << group << ", right tab " << right;
+    }
+  }
+}
+
+// The level on the sheet says what it is: the flow noise of the unit.
+TEST_F(LvxWallPageTest, TheSheetsSoundPowerLineNamesWhatTheLevelIs) {
+  LVX_DIM& w = Start();
+  ui::user::ClickTab(w.SSTab1, 2);
+  w.Text1[0].SetText("2000");
+  lvx::gInputsChanged = true;
+  ui::user::Click(w.cmdCALC);
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  w.FGErgebnis.SetRow(2);
+  w.FGErgebnis_SelChange();
+  ui::user::Click(w.cmdPrint);
+  const std::vector<std::string> lines = SheetLines();
+  const int level = IndexOf(lines, LngTextPadded("sorLW", 25));
+  ASSERT_NE(level, -1);
+  ASSERT_FALSE(LngText("txtLwa").empty());
+  EXPECT_NE(LngText("txtLwa"), "txtLwa");
+  EXPECT_NE(lines[static_cast<size_t>(level)].find(" dB(A) (" + LngText("txtLwa") + ")"), std::string::npos)
+      << lines[static_cast<size_t>(level)];
 }
 
 TEST_F(LvxWallPageTest, WithoutASelectedRowThePrintButtonOnlyTellsSo) {

@@ -11,12 +11,20 @@
 //       opens the main window on the project with that result row chosen
 //       and the store window over it, to look at (or take its snapshot
 //       with formsnap).
+//   lvx_positions demo <project>
+//       stores the demo project's two louvre positions under the next free
+//       numbers, as a person does through the windows: a single louvre
+//       damper QYK (1200 m3/h, 100 Pa at most) and one module of a louvre
+//       wall (20000 m3/h over an opening of 3000 x 1500 mm, taken over from
+//       the wall page as 2 x 1 modules), the wall module with a position
+//       text written through the text window.
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
 
 #include "foundation/ProgramContext.h"
+#include "foundation/frmText.h"
 #include "foundation/modIniIO.h"
 #include "louvre/window/LVX_DIM.h"
 #include "louvre/window/LvxProgram.h"
@@ -48,6 +56,70 @@ bool StoreShown(const std::string& number) {
   return !IniFindSectionByValue(1, "Position", number + "^N", gProjectFile).empty();
 }
 
+// Stores the chosen result row under the number the main window proposes;
+// the section name, "" when it was not stored.
+std::string StoreProposed(lvx::LVX_DIM& w) {
+  const std::string number = w.Text1[8].Text();
+  lvx::TOPOSLIS& s = ui::Default<lvx::TOPOSLIS>();
+  ui::Load(s);
+  s.Form_Activate();
+  s.cmdNorm.Click();
+  return IniFindSectionByValue(1, "Position", number + "^N", gProjectFile);
+}
+
+// The first result row of the calculation chosen, as a click on it does.
+bool ChooseFirstRow(lvx::LVX_DIM& w) {
+  if (w.FGErgebnis.Rows() <= 2) return false;
+  w.FGErgebnis.SetRow(2);
+  w.FGErgebnis_SelChange();
+  return true;
+}
+
+int Demo(lvx::LVX_DIM& w) {
+  // The damper: group 1, the first damper type (QYK) with its standard
+  // actuator, the flow and the largest pressure drop.
+  w.optDimGrp[1].SetValue(true);
+  w.cmbJALTyp.SetListIndex(0);
+  w.SSTab1.SetTab(2);
+  w.Text1[0].SetText("1200");
+  w.Text1[1].SetText("100");
+  w.cmdCALC_Click();
+  if (!ChooseFirstRow(w) || StoreProposed(w).empty()) {
+    std::cerr << "lvx_positions: the damper was not stored\n";
+    return 1;
+  }
+  // The wall: group 0, louvre W, the opening divided on the wall page and
+  // one module taken over and calculated.
+  w.Text1[1].SetText("");
+  w.optDimGrp[0].SetValue(true);
+  w.cmbWSGTyp.SetListIndex(0);
+  w.SSTab1.SetTab(1);
+  w.txtGesVol.SetText("20000");
+  w.txtWidth.SetText("3000");
+  w.txtHeight.SetText("1500");
+  w.cmdCALC1_Click();
+  if (!w.IstWandAuslegung() || !ChooseFirstRow(w)) {
+    std::cerr << "lvx_positions: the wall module was not calculated\n";
+    return 1;
+  }
+  const std::string wall = StoreProposed(w);
+  if (wall.empty()) {
+    std::cerr << "lvx_positions: the wall module was not stored\n";
+    return 1;
+  }
+  // Its text, through the text window on its row of the position list.
+  w.SSTab2.SetTab(1);
+  for (int r = w.FGPoslist.FixedRows(); r < w.FGPoslist.Rows(); ++r)
+    if (w.FGPoslist.TextMatrix(r, 15) == wall) w.FGPoslist.SetRow(r);
+  if (w.FGPoslist.TextMatrix(w.FGPoslist.Row(), 15) != wall) return 1;
+  frmText& text = ui::Default<frmText>();
+  ui::Load(text);
+  text.Text1.SetText("Wetterschutzgitterwand in der Außenwand der Technikzentrale\r\n"
+                     "2 Module nebeneinander, Farbe nach Wahl des Architekten");
+  text.cmdOK.Click();
+  return IniGetSection(wall + "T1", gProjectFile).empty() ? 1 : 0;
+}
+
 int Store(lvx::LVX_DIM& w, const std::string& prefix, int count) {
   if (!Calculate(w)) {
     std::cerr << "lvx_positions: no result row\n";
@@ -73,8 +145,8 @@ int Store(lvx::LVX_DIM& w, const std::string& prefix, int count) {
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 2 ? argv[1] : "";
-  if (!(mode == "show" || (mode == "store" && argc > 4))) {
-    std::cerr << "usage: lvx_positions store <project> <prefix> <count> | show <project>\n";
+  if (!(mode == "show" || mode == "demo" || (mode == "store" && argc > 4))) {
+    std::cerr << "usage: lvx_positions store <project> <prefix> <count> | demo <project> | show <project>\n";
     return 2;
   }
   if (mode != "show") ::setenv("VTM_FRONTEND", "headless", 1);
@@ -90,6 +162,7 @@ int main(int argc, char** argv) {
       w->cmdToPos_Click();
       return 0;
     }
+    if (mode == "demo") return Demo(*w);
     return Store(*w, argv[3], std::atoi(argv[4]));
   } catch (const vb::Error& e) {
     std::cerr << "lvx_positions: " << e.what() << "\n";
