@@ -12,6 +12,7 @@
 #include "firedamper/model/SizeSeries.h"
 #include "firedamper/model/ValueSets.h"
 #include "firedamper/model/Vocabulary.h"
+#include "foundation/PriceValueMemo.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/modIniIO.h"
 #include "platform/vbarith.h"
@@ -27,8 +28,16 @@ namespace {
 
 using fdrules::In;
 
+// A position's price reads the same few keys of the list as the position
+// before it: each is read from the cache once for as long as the list stays
+// as it is.
 std::string Value(const std::string& section, const std::string& key, const std::string& def) {
-  return IniGetValue(section, key, def, 0, PriceListInfo.PriceFile);
+  const std::string& file = PriceListInfo.PriceFile;
+  if (file.empty()) return def;
+  static PriceValueMemo memo;
+  memo.Check(file);
+  const std::string* value = memo.Find(section, key);
+  return value ? *value : def;
 }
 
 std::string Num(std::int32_t n) { return std::to_string(n); }
