@@ -47,12 +47,26 @@ std::string Num(std::int32_t n) { return std::to_string(n); }
 // item's text. The list is walked where it stands: every position reads
 // several lists, and splitting each into strings cost more than the rest
 // of its price.
+// An item of a size list as a number, as Val reads it: most items are a
+// few digits, whose value needs no general reading.
+double ListNumber(std::string_view item) {
+  if (!item.empty() && item.size() <= 9) {
+    std::int32_t n = 0;
+    for (char c : item) {
+      if (c < '0' || c > '9') return vb::Val(item);
+      n = n * 10 + (c - '0');
+    }
+    return n;
+  }
+  return vb::Val(item);
+}
+
 std::int16_t ColumnOf(double d, std::string_view list, std::string_view* item = nullptr) {
   std::int16_t col = 0;
   for (size_t start = 0;;) {
     const size_t cut = list.find(' ', start);
     const std::string_view current = list.substr(start, cut == std::string_view::npos ? cut : cut - start);
-    if (cut == std::string_view::npos || !(vb::Val(current) < d)) {
+    if (cut == std::string_view::npos || !(ListNumber(current) < d)) {
       if (item) *item = current;
       return col;
     }
