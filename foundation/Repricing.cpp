@@ -22,11 +22,9 @@ std::string Value(const std::string& section, const char* key, const char* def =
 }
 
 // Sets a price key unless it holds that text already: a put marks the file
-// changed even when the text stays the same. A line end is no value a
-// line can hold, so the default tells a missing key from an empty one.
+// changed even when the text stays the same.
 void PutPrice(const std::string& section, const char* key, const std::string& price) {
-  if (IniGetValue(section, key, "\n", 0, gProjectFile) == price) return;
-  IniPutValue(section, key, price, gProjectFile);
+  IniPutChangedValue(section, key, price, gProjectFile);
 }
 
 }  // namespace

@@ -1550,9 +1550,24 @@ void MakeRoom(std::string& body, size_t more) {
   body.swap(grown);
 }
 
-void PutValueIn(IniCacheSlot& s, std::string_view section, std::string_view key,
-                std::string_view value) {
+// With `unlessSame`, a key whose line holds `value` already is left as it
+// is (the file is not marked changed); false then.
+bool PutValueIn(IniCacheSlot& s, std::string_view section, std::string_view key,
+                std::string_view value, bool unlessSame = false) {
   std::int32_t k = FindSectionIn(s, section);
+  // The key's line as the lookup of its value finds it (a plain key's
+  // value begins behind the "=" that ends the key), looked for once.
+  size_t eq = 0, found = npos;
+  bool plainKey = false, looked = false;
+  if (unlessSame && k > 0 && !s.SectionBodies[k].empty() && key.find('=') == npos) {
+    looked = true;
+    found = KeyLine(s, static_cast<size_t>(k), key, eq, plainKey);
+    if (found != npos) {
+      const std::string& body = s.SectionBodies[k];
+      const size_t end = std::min(body.find(kNul, eq), body.size());
+      if (std::string_view(body).substr(eq + 1, end - eq - 1) == value) return false;
+    }
+  }
   if (k > 0) {
     s.AppendFrom = 0;
   } else {
@@ -1563,12 +1578,10 @@ void PutValueIn(IniCacheSlot& s, std::string_view section, std::string_view key,
   }
   std::string& body = s.SectionBodies[k];
   if (body.empty()) body.push_back(kNul);
-  size_t eq = 0;
   // A value with a NUL in it brings lines of its own: the index is then
   // made anew at the next lookup.
   const bool plainValue = value.find(kNul) == npos;
-  bool plainKey = false;
-  if (KeyLine(s, static_cast<size_t>(k), key, eq, plainKey) == npos) {
+  if ((looked ? found : KeyLine(s, static_cast<size_t>(k), key, eq, plainKey)) == npos) {
     const size_t line = key.size() + value.size() + 2;
     MakeRoom(body, line);
     body.insert(0, line, kNul);
@@ -1605,6 +1618,7 @@ void PutValueIn(IniCacheSlot& s, std::string_view section, std::string_view key,
   s.Dirty = true;
   Changed(s);
   s.Edits.Add(IniEdit::Kind::PutValue, section, key, value);
+  return true;
 }
 
 void PutSectionIn(IniCacheSlot& s, std::string_view section, std::string_view text) {
@@ -1982,6 +1996,17 @@ void IniEngine::IniPutValue(std::string_view section, std::string_view key,
   PutValueIn(SlotOf(file), section, key, value);
 }
 
+bool IniEngine::IniPutChangedValue(std::string_view section, std::string_view key,
+                                   std::string_view value, std::string_view file) {
+  if (key.find('=') != npos) {
+    // A key holding "=" is read by the lookup's own rules: ask it.
+    if (IniGetValue(section, key, "\n", 0, file) == value) return false;
+    IniPutValue(section, key, value, file);
+    return true;
+  }
+  return PutValueIn(SlotOf(file), section, key, value, /*unlessSame=*/true);
+}
+
 std::string IniEngine::IniGetSection(std::string_view section, std::string_view file) {
   IniCacheSlot& s = IniCache[IniSlot(file)];
   const std::int32_t k = FindSectionIn(s, section);
@@ -2200,6 +2225,10 @@ std::string IniGetValue(std::string_view section, std::string_view key, std::str
 void IniPutValue(std::string_view section, std::string_view key, std::string_view value,
                  std::string_view file) {
   TheIniEngine().IniPutValue(section, key, value, file);
+}
+bool IniPutChangedValue(std::string_view section, std::string_view key, std::string_view value,
+                        std::string_view file) {
+  return TheIniEngine().IniPutChangedValue(section, key, value, file);
 }
 std::string IniGetSection(std::string_view section, std::string_view file) {
   return TheIniEngine().IniGetSection(section, file);

@@ -215,6 +215,11 @@ class IniEngine {
                           std::int32_t maxLength, std::string_view file);
   void IniPutValue(std::string_view section, std::string_view key, std::string_view value,
                    std::string_view file);
+  // IniPutValue, unless the key holds `value` already (as IniGetValue would
+  // read it): then nothing changes, the file is not marked changed, and the
+  // result is false.
+  bool IniPutChangedValue(std::string_view section, std::string_view key, std::string_view value,
+                          std::string_view file);
   // The section's lines joined by CR LF; empty when it is missing.
   std::string IniGetSection(std::string_view section, std::string_view file);
   // Replaces the lines of the section with exactly this name (adding it).
@@ -308,6 +313,8 @@ std::string IniGetValue(std::string_view section, std::string_view key, std::str
                         std::int32_t maxLength, std::string_view file);
 void IniPutValue(std::string_view section, std::string_view key, std::string_view value,
                  std::string_view file);
+bool IniPutChangedValue(std::string_view section, std::string_view key, std::string_view value,
+                        std::string_view file);
 std::string IniGetSection(std::string_view section, std::string_view file);
 void IniPutSection(std::string_view section, std::string_view text, std::string_view file);
 void IniDeleteSection(std::string_view section, std::string_view file);

@@ -849,6 +849,51 @@ TEST_F(Ini, StateOfAnEntry) {
   EXPECT_TRUE(s.Edits.empty());
 }
 
+// A put that is told to keep a key holding its value already leaves the
+// entry unchanged (a flush then writes nothing); a key that is missing, or
+// holds another value, is put as IniPutValue puts it. "Holding" is what
+// IniGetValue reads: case of the key ignored, an empty value is not a
+// missing key, and a key with "=" in it is read by the lookup's own rules.
+TEST_F(Ini, PutChangedValueKeepsAKeyThatHoldsTheValue) {
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* value;
+    bool put;
+  };
+  const Case cases[] = {
+      {"GLOBAL", "Pos", "7", false},       {"GLOBAL", "POS", "7", false},
+      {"global", "Pos", "7", false},       {"GLOBAL", "EMPTY", "", false},
+      {"GLOBAL", "a", "b=c", false},       {"GLOBAL", "a=b", "b=c", false},
+      {"GLOBAL", "Pos", "8", true},        {"GLOBAL", "Pos", "7 ", true},
+      {"GLOBAL", "Pos", "", true},         {"GLOBAL", "EMPTY", "0", true},
+      {"GLOBAL", "Missing", "", true},
+      {"Header only", "k", "", true},      {"NOSECTION", "k", "v", true},
+  };
+  const std::string file = Fixture("project.vyd");
+  const std::string before = Bytes(file);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.section) + "/" + c.key + "=" + c.value);
+    IniEngine e;
+    IniEngine plain;
+    const IniCacheSlot& s = e.IniCache[e.IniSlot(file)];
+    EXPECT_EQ(e.IniPutChangedValue(c.section, c.key, c.value, file), c.put);
+    EXPECT_EQ(s.Dirty, c.put);
+    EXPECT_EQ(e.IniGetValue(c.section, c.key, "\n", 0, file), c.value);
+    if (c.put) {
+      // What it put is what the plain put gives.
+      plain.IniPutValue(c.section, c.key, c.value, file);
+      for (const char* key : {"TITEL", "Lastpos", "a", "Pos", "EMPTY", "Missing", "k", c.key})
+        EXPECT_EQ(e.IniGetValue(c.section, key, "-", 0, file), plain.IniGetValue(c.section, key, "-", 0, file))
+            << key;
+      EXPECT_EQ(e.IniGetSectionNames(file), plain.IniGetSectionNames(file));
+    } else {
+      EXPECT_TRUE(e.gIniFlush(file));
+      EXPECT_EQ(Bytes(file), before);
+    }
+  }
+}
+
 // ---- The table of eight entries ---------------------------------------------------
 
 TEST_F(Ini, NinthFileEvictsTheFirstAfterFlushingIt) {

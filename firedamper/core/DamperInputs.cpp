@@ -45,18 +45,40 @@ namespace {
 
 // The part of `rest` before the first `separator`; `rest` moves on behind
 // it. Without a separator the whole rest is the part and nothing is left.
-// The fields are cut where they stand: nothing of the text is copied.
-std::string_view Cut(std::string_view& rest, char separator) {
-  const size_t at = rest.find(separator);
-  const std::string_view part = rest.substr(0, at);
-  rest = at == std::string_view::npos ? std::string_view() : rest.substr(at + 1);
+// The fields are cut where they stand: nothing of the text is copied. Most
+// fields are a few bytes long: a plain loop finds their end sooner than a
+// call of the general search would.
+inline std::string_view Cut(std::string_view& rest, char separator) {
+  const char* const begin = rest.data();
+  const size_t n = rest.size();
+  size_t at = 0;
+  while (at < n && begin[at] != separator) ++at;
+  const std::string_view part(begin, at);
+  rest = at < n ? std::string_view(begin + at + 1, n - at - 1) : std::string_view();
   return part;
+}
+
+// `out` as a new StoredDamperInputs, but with the room its lists and texts
+// hold kept for the next string (a re-pricing run reads one per position).
+void Reset(StoredDamperInputs& out) {
+  out.TypeGroup = out.Einbau = out.TypeIndex = out.WandArt = 0;
+  out.WallRest.clear();
+  out.WallThickness.clear();
+  out.Kx0 = 0;
+  out.ActuatorCode.clear();
+  out.EndValue = 0;
+  out.HasOptions = false;
+  out.Options.fill(0);
+  out.EBvar = 0;
+  out.Sides.fill(0);
+  out.SideRest.clear();
+  for (auto& f : out.Fields) f.clear();
 }
 
 }  // namespace
 
 bool ParseDamperInputs(const std::string& text, StoredDamperInputs& out) {
-  out = {};
+  Reset(out);
   // The header is ASCII: its five characters are its five bytes.
   if (text.compare(0, 5, "V1.0:") != 0) return false;
   std::string_view rest = std::string_view(text).substr(5);

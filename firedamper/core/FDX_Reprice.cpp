@@ -346,7 +346,9 @@ repricing::Prices PricePosition(const std::string& section) {
   AccessoryKind = -1;
   StoredWidth = StoredHeight = StoredLength = 0;
   CurrentEinga2.clear();
-  StoredDamperInputs in;
+  // Read afresh for every position; kept between them only for the room
+  // its lists and texts have taken.
+  static StoredDamperInputs in;
   const std::string inputs = Value(section, "Eingaben");
   if (!ParseDamperInputs(inputs, in))
     throw repricing::DamagedPosition("inputs of another program version (" + vb::Left(inputs, 5) + ")");

@@ -12,6 +12,7 @@
 #include "firedamper/model/SizeSeries.h"
 #include "firedamper/model/ValueSets.h"
 #include "firedamper/model/Vocabulary.h"
+#include "foundation/PriceValueMemo.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/modIniIO.h"
 #include "platform/vbarith.h"
@@ -27,8 +28,16 @@ namespace {
 
 using fdrules::In;
 
+// A position's price reads the same few keys of the list as the position
+// before it: each is read from the cache once for as long as the list stays
+// as it is.
 std::string Value(const std::string& section, const std::string& key, const std::string& def) {
-  return IniGetValue(section, key, def, 0, PriceListInfo.PriceFile);
+  const std::string& file = PriceListInfo.PriceFile;
+  if (file.empty()) return def;
+  static PriceValueMemo memo;
+  memo.Check(file);
+  const std::string* value = memo.Find(section, key);
+  return value ? *value : def;
 }
 
 std::string Num(std::int32_t n) { return std::to_string(n); }
@@ -38,12 +47,26 @@ std::string Num(std::int32_t n) { return std::to_string(n); }
 // item's text. The list is walked where it stands: every position reads
 // several lists, and splitting each into strings cost more than the rest
 // of its price.
+// An item of a size list as a number, as Val reads it: most items are a
+// few digits, whose value needs no general reading.
+double ListNumber(std::string_view item) {
+  if (!item.empty() && item.size() <= 9) {
+    std::int32_t n = 0;
+    for (char c : item) {
+      if (c < '0' || c > '9') return vb::Val(item);
+      n = n * 10 + (c - '0');
+    }
+    return n;
+  }
+  return vb::Val(item);
+}
+
 std::int16_t ColumnOf(double d, std::string_view list, std::string_view* item = nullptr) {
   std::int16_t col = 0;
   for (size_t start = 0;;) {
     const size_t cut = list.find(' ', start);
     const std::string_view current = list.substr(start, cut == std::string_view::npos ? cut : cut - start);
-    if (cut == std::string_view::npos || !(vb::Val(current) < d)) {
+    if (cut == std::string_view::npos || !(ListNumber(current) < d)) {
       if (item) *item = current;
       return col;
     }

@@ -8,6 +8,7 @@
 
 #include "foundation/modIniIO.h"
 #include "foundation/LvxShared.h"
+#include "foundation/PriceValueMemo.h"
 #include "platform/vbconvert.h"
 #include "platform/vbstring.h"
 #include "silencer/engine/HousingSplit.h"
@@ -29,26 +30,14 @@ struct PriceListRow {
 class PriceListMemo {
  public:
   // The value of the key; nullptr when the key (or the section) is missing.
-  const std::string* Find(const std::string& section, std::string_view key) {
-    name_.assign(section);
-    name_ += '\n';
-    name_.append(key);
-    auto it = values_.find(name_);
-    // A line end is no value a line can hold: it stands for "missing".
-    if (it == values_.end()) it = values_.emplace(name_, IniGetValue(section, key, "\n", 0, gPriceFile)).first;
-    return it->second == "\n" ? nullptr : &it->second;
-  }
+  const std::string* Find(const std::string& section, std::string_view key) { return values_.Find(section, key); }
   // Emptied when the price list is another or was read again: each entry
   // point of the price list asks once, before it reads.
   PriceListMemo& Check() {
-    const std::uint64_t now = IniGeneration(gPriceFile);
-    if (now == generation_ && file_ == gPriceFile) return *this;
-    values_.clear();
+    if (!values_.Check(gPriceFile)) return *this;
     lists_.clear();
     factor_.reset();
     decimals_.reset();
-    file_ = gPriceFile;
-    generation_ = now;
     return *this;
   }
   std::unordered_map<std::string, PriceListRow>& Lists() { return lists_; }
@@ -57,10 +46,7 @@ class PriceListMemo {
   std::optional<std::int16_t> decimals_;
 
  private:
-  std::string file_;
-  std::uint64_t generation_ = 0;
-  std::string name_;
-  std::unordered_map<std::string, std::string> values_;
+  PriceValueMemo values_;
   std::unordered_map<std::string, PriceListRow> lists_;
 };
 
