@@ -192,6 +192,12 @@ void ONLUPD::StartSequence() {
     }
   }
   if (!answered) {
+    // No server, no folder sizes: the boxes say nothing of a size and
+    // cannot be chosen.
+    for (ui::CheckBox* box : {&chkCatalogues, &chkImages}) {
+      box->SetCaption(vb::Replace(box->Caption(), "%s", ""));
+      box->SetEnabled(false);
+    }
     cmdCancel.SetEnabled(true);
     return;
   }

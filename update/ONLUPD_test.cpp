@@ -402,6 +402,11 @@ TEST_F(UpdateWindow, NoAnswerLeavesOnlyCancel) {
   EXPECT_FALSE(w.aktStat.Caption().empty());
   EXPECT_NE(w.aktStat.Caption(), "Die Dateiliste wird vom Server geholt ...");
   EXPECT_TRUE(fe.Shown().empty());
+  // The folder boxes show no placeholder and cannot be chosen.
+  EXPECT_EQ(w.chkCatalogues.Caption(), "&Kataloge laden: ");
+  EXPECT_EQ(w.chkImages.Caption(), "&Produktbilder laden: ");
+  EXPECT_FALSE(w.chkCatalogues.Enabled());
+  EXPECT_FALSE(w.chkImages.Enabled());
 }
 
 TEST_F(UpdateWindow, TheShippedTextsFitBothWindows) {
