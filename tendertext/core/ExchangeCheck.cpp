@@ -13,8 +13,6 @@
 
 namespace exchange_check {
 
-namespace {
-
 std::vector<std::string> Records(const std::string& bytes) {
   std::vector<std::string> out;
   size_t start = 0;
@@ -43,6 +41,9 @@ std::vector<std::string> Fields(const std::string& record) {
     start = at + 1;
   }
 }
+
+namespace {
+
 
 bool Digits(const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; }
 

@@ -12,6 +12,12 @@
 
 namespace exchange_check {
 
+// The records of an exchange file: its lines without their CR LF (a last
+// line without one counts too).
+std::vector<std::string> Records(const std::string& bytes);
+// The fields of a DATANORM record, between its semicolons.
+std::vector<std::string> Fields(const std::string& record);
+
 // What a project's exports must hold, read from the project file (and, for
 // the DATANORM articles, from the tender text templates in the program
 // folder), with an empty position filter.

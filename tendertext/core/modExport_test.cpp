@@ -42,34 +42,8 @@ std::string Crlf(const std::string& text) {
   return codec::Utf8ToCp1252(out);
 }
 
-std::vector<std::string> Records(const std::string& bytes) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (start < bytes.size()) {
-    const size_t at = bytes.find("\r\n", start);
-    if (at == std::string::npos) {
-      out.push_back(bytes.substr(start));
-      break;
-    }
-    out.push_back(bytes.substr(start, at - start));
-    start = at + 2;
-  }
-  return out;
-}
-
-std::vector<std::string> Fields(const std::string& record) {
-  std::vector<std::string> f;
-  size_t start = 0;
-  for (;;) {
-    const size_t at = record.find(';', start);
-    if (at == std::string::npos) {
-      f.push_back(record.substr(start));
-      return f;
-    }
-    f.push_back(record.substr(start, at - start));
-    start = at + 1;
-  }
-}
+using exchange_check::Fields;
+using exchange_check::Records;
 
 // Every file read back by the checks a receiving program would make
 // (record layout and order, counts, code pages, prices that add up).
