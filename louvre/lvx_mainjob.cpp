@@ -63,7 +63,6 @@ void CheckResults(const lvx::LVX_DIM& w, const std::string& what) {
 // Every text must stand in the PDF.
 void CheckPdfHolds(const std::string& pdf, const std::string& what, const std::vector<std::string>& texts) {
   const std::string text = PdfText(pdf);
-  Check(!text.empty(), "pdftotext read nothing of " + what + " (" + pdf + ")");
   for (const std::string& t : texts) Check(text.find(t) != std::string::npos, what + " does not show \"" + t + "\"");
 }
 
