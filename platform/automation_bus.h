@@ -25,6 +25,8 @@
 // would), on /window, interface de.veltram.Window:
 //   FindControl(s form, s control, i index) -> i handle (0: none)
 //   Click(i handle): a click on the control, run from the message loop
+//   Caption(i handle) -> s: the caption of a label, button, check or
+//     option button or frame as it stands now
 // A modal window then waits for such input instead of closing at once. Off by default: a client can otherwise
 // reach only what the class itself does.
 #include <cstdint>

@@ -137,6 +137,17 @@ inline void ClickControl(BusClient& c, const std::string& name, std::int32_t han
   c.Proxy(name, "/window")->callMethod("Click").onInterface("de.veltram.Window").withArguments(handle);
 }
 
+// The caption of the control as the program's window shows it now.
+inline std::string ControlCaption(BusClient& c, const std::string& name, std::int32_t handle) {
+  std::string caption;
+  c.Proxy(name, "/window")
+      ->callMethod("Caption")
+      .onInterface("de.veltram.Window")
+      .withArguments(handle)
+      .storeResultsTo(caption);
+  return caption;
+}
+
 // The name of the error a call raised ("" when it did not fail).
 inline std::string ErrorOf(const std::function<void()>& call, std::string* message = nullptr) {
   try {

@@ -1,12 +1,15 @@
 // automation_probe: a small automation server with a class that uses every
 // automation type, a property with get and set, a read-only one, an event
-// and a method that raises a runtime error. The bridge's tests drive it
-// over the session bus.
+// and a method that raises a runtime error, and a small window for the
+// window input of a test harness. The bridge's tests drive it over the
+// session bus.
 #include <cstdint>
 #include <string>
 
 #include "platform/automation.h"
 #include "platform/automation_bus.h"
+#include "platform/controls.h"
+#include "platform/forms.h"
 #include "platform/frontend.h"
 #include "platform/vberror.h"
 #include "platform/vbstring.h"
@@ -40,6 +43,21 @@ class clsProbe {
   std::int32_t width_ = 10;
 };
 
+// A window with a button that counts its clicks on a label, and a list box
+// (a control without a caption).
+class frmProbe : public ui::Form {
+ public:
+  frmProbe() : Form("frmProbe", {.clientWidth = 3000, .clientHeight = 1500, .caption = "Probe"}) {
+    cmdSay.Click = [this] { lblSay.SetCaption("clicked " + std::to_string(++clicks_)); };
+  }
+  ui::Label lblSay{this, "lblSay", {.left = 120, .top = 120, .width = 2000, .height = 255, .caption = "ready"}};
+  ui::CommandButton cmdSay{this, "cmdSay", {.left = 120, .top = 480, .width = 1200, .height = 375, .caption = "Say"}};
+  ui::ListBox lstNone{this, "lstNone", {.left = 1500, .top = 480, .width = 1200, .height = 600}};
+
+ private:
+  int clicks_ = 0;
+};
+
 automation::ClassDescription Describe() {
   using automation::Type;
   automation::ClassBuilder<clsProbe> b("AUTOPROBE", "clsProbe");
@@ -69,5 +87,5 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!automation::IsAutomationStart(argc, argv)) return 2;
-  return automation::RunServer(d, ui::StartFrontEnd(argc, argv), nullptr, nullptr);
+  return automation::RunServer(d, ui::StartFrontEnd(argc, argv), [] { ui::Default<frmProbe>().Show(); }, nullptr);
 }

@@ -216,6 +216,7 @@ TEST_F(ProbeTest, TheServerHasNoWindowInputUnlessAsked) {
                   .storeResultsTo(h);
             }),
             "");
+  EXPECT_NE(ErrorOf([&] { automation_test::ControlCaption(client, kName, 1); }), "");
   Release(*p);
 }
 

@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <optional>
 #include <sdbus-c++/sdbus-c++.h>
 #include <stdexcept>
 
 #include "platform/console.h"
+#include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/forms_input.h"
 #include "platform/frontend.h"
@@ -440,7 +442,33 @@ class Server::Impl : public ui::FrontEnd {
       input_.push_back(handle);
       c.createReply().send();
     });
+    window_->registerMethod(kWindowInterface, "Caption", "i", {"handle"}, "s", {"caption"},
+                            [this](sdbus::MethodCall c) {
+                              if (!OwnsAny(c.getSender()))
+                                throw sdbus::Error(kAccessDenied, "only a client holding an instance");
+                              std::int32_t handle = 0;
+                              c >> handle;
+                              const ui::Control* ctl = ui::ControlFromHwnd(handle);
+                              if (!ctl) throw sdbus::Error(kErrorName, "5: no control has the handle");
+                              const std::optional<std::string> caption = CaptionOf(*ctl);
+                              if (!caption)
+                                throw sdbus::Error(kErrorName, "438: " + ctl->Name() + " has no caption");
+                              auto reply = c.createReply();
+                              reply << *caption;
+                              reply.send();
+                            });
     window_->finishRegistration();
+  }
+
+  // What a person reads on a control that carries a caption, as it stands
+  // now (between window events).
+  static std::optional<std::string> CaptionOf(const ui::Control& ctl) {
+    if (auto* l = dynamic_cast<const ui::Label*>(&ctl)) return l->Caption();
+    if (auto* b = dynamic_cast<const ui::CommandButton*>(&ctl)) return b->Caption();
+    if (auto* k = dynamic_cast<const ui::CheckBox*>(&ctl)) return k->Caption();
+    if (auto* o = dynamic_cast<const ui::OptionButton*>(&ctl)) return o->Caption();
+    if (auto* f = dynamic_cast<const ui::Frame*>(&ctl)) return f->Caption();
+    return std::nullopt;
   }
 
   ClassDescription d_;
