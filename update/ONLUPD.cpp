@@ -74,6 +74,7 @@ ONLUPD::ONLUPD()
   };
   Run.OnFileStart = [this](const std::string& name) { aktStat.SetCaption(vb::Replace(LngText("lblGet"), "%s", name)); };
   Run.OnFileDone = [this] { aktStat.SetCaption(LngText("lblReady")); };
+  Run.OnFileFailed = [this](const std::string& name) { FileFailed(name); };
   Run.Stop = [this] { return closing_; };
 }
 
@@ -312,7 +313,7 @@ void ONLUPD::DownloadFolder(const std::string& folder, const std::string& list) 
     ExpectedFile expect;
     const auto& sizes = FolderSizes[folder];
     if (const auto it = sizes.find(name); it != sizes.end()) expect.size = it->second;
-    Transfer.DownloadToFile(ListUrl(UrlName(folder) + "/" + UrlName(name)), target, expect);
+    if (!Transfer.DownloadToFile(ListUrl(UrlName(folder) + "/" + UrlName(name)), target, expect)) FileFailed(name);
   }
   aktStat.SetCaption(LngText("lblReady"));
 }
@@ -323,13 +324,43 @@ void ONLUPD::cmdOK_Click() {
     chkCatalogues.SetEnabled(false);
     chkImages.SetEnabled(false);
     cmdOK.SetEnabled(false);
+    failedFile_.clear();
     Run.DownloadFiles(Transfer, Settings.UpdateServerBase, os::AppPath(), ownName_);
     if (chkImages.Value() == ui::vbChecked && !closing_) DownloadFolder(chkImages.Tag(), FolderFiles[chkImages.Tag()]);
     if (chkCatalogues.Value() == ui::vbChecked && !closing_)
       DownloadFolder(chkCatalogues.Tag(), FolderFiles[chkCatalogues.Tag()]);
+    // What failed is the last word of the run, not a "ready" of what came
+    // after it.
+    if (!failedFile_.empty() && !closing_) aktStat.SetCaption(vb::Replace(LngText("lblFailed"), "%s", failedFile_));
     cmdCancel.SetCaption(LngText("lblDone"));
   }
   if (closing_) ui::Unload(*this);
+}
+
+void ONLUPD::FileFailed(const std::string& name) {
+  // A window that closes stopped the transfer itself.
+  if (closing_) return;
+  if (failedFile_.empty()) failedFile_ = name;
+  aktStat.SetCaption(vb::Replace(LngText("lblFailed"), "%s", name));
+  if (const std::string why = FailureText(); !why.empty()) aktInput.SetCaption(why);
+}
+
+std::string ONLUPD::FailureText() const {
+  switch (Transfer.LastFailure()) {
+    case UpdateTransfer::Failure::Broken:
+      // The transfer's own report stays beside it for whoever looks into it.
+      return LngText("txtBroken") + "\r\n" + Transfer.Inet1.ResponseInfo();
+    case UpdateTransfer::Failure::Answer: {
+      const std::string& headers = Transfer.ResponseHeaders;
+      return vb::Replace(LngText("txtAnswer"), "%s", headers.substr(0, headers.find("\r\n")));
+    }
+    case UpdateTransfer::Failure::Incomplete: return LngText("txtIncomplete");
+    case UpdateTransfer::Failure::NotAsListed: return LngText("txtNotAsListed");
+    case UpdateTransfer::Failure::Signature:
+    case UpdateTransfer::Failure::FileError:
+    case UpdateTransfer::Failure::None: break;
+  }
+  return "";
 }
 
 void ONLUPD::cmdCancel_Click() { ui::Unload(*this); }

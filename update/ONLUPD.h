@@ -100,6 +100,13 @@ class ONLUPD : public ui::Form {
   std::string CheckFolder(ui::CheckBox& box);
   void DownloadFolder(const std::string& folder, const std::string& list);
   void EnableOk();
+  // A file of the OK run was not written: the window says so and why.
+  void FileFailed(const std::string& name);
+  // Why the transfer wrote nothing, for the person; "" when the transfer
+  // itself told it in aktInput.
+  std::string FailureText() const;
+  // The first file of the OK run that failed; "" while none did.
+  std::string failedFile_;
   // The window is to close once the running step ends.
   bool closing_ = false;
   // A step that waits for the network is running.

@@ -235,6 +235,48 @@ TEST_F(UpdateWindow, AFailedDownloadChangesNoFile) {
   EXPECT_EQ(w.cmdCancel.Caption(), "Schließen");
 }
 
+// A file that fails is the window's last word, in German, with the reason
+// below it: never the "ready" of a folder fetched after it, never the
+// prompt to press OK still standing.
+TEST_F(UpdateWindow, AFailedFileIsReportedWithItsReasonAfterTheRun) {
+  struct Case {
+    const char* what;
+    std::string onServer;  // "" : missing on the server
+    std::string listExtra;
+    const char* reason;
+  };
+  const std::string newer = "[VERSION]\r\nNR=2\r\n";
+  const std::vector<Case> cases = {
+      {"another size", newer + "more", "", "Die Datei auf dem Server passt nicht zur Dateiliste (Größe oder Prüfsumme)."},
+      {"a wrong checksum", newer, "SHA256=" + std::string(64, 'a') + "\r\n",
+       "Die Datei auf dem Server passt nicht zur Dateiliste (Größe oder Prüfsumme)."},
+      {"missing on the server", "", "", "Der Server lieferte die Datei nicht: HTTP/1.0 404 Not Found"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir root{"updfail"};
+    if (!c.onServer.empty()) root.Write("PorTaLs/A.DAT", c.onServer);
+    root.Write("PorTaLs/KATALOG/dir.php", "NEU.PDF;6\r\n");
+    root.Write("PorTaLs/KATALOG/NEU.PDF", "%PDF-1");
+    root.Write("PorTaLs/FILELIST.TXT", "[VERSION]\r\nNR=2\r\n[A.DAT]\r\nVER=2\r\nSIZE=" +
+                                           std::to_string(newer.size()) + "\r\n" + c.listExtra);
+    Server web({"origin", root.path()});
+    Settings(web);
+    program.Write("A.DAT", "[VERSION]\r\nNR=1\r\n");
+    ONLUPD& w = Open();
+    ui::user::Click(w.chkCatalogues);
+    ui::user::Click(w.cmdOK);
+    EXPECT_EQ(Read(program / "A.DAT"), "[VERSION]\r\nNR=1\r\n");
+    EXPECT_EQ(Read(program / "KATALOG/NEU.PDF"), "%PDF-1");
+    EXPECT_EQ(w.aktStat.Caption(), "A.DAT wurde nicht geladen: die bisherige Datei bleibt.");
+    EXPECT_EQ(w.aktInput.Caption(), c.reason);
+    EXPECT_EQ(w.cmdCancel.Caption(), "Schließen");
+    EXPECT_EQ(Names(ui::CutCaptions(w)), "");
+    ui::user::Click(w.cmdCancel);
+    std::filesystem::remove_all(program / "KATALOG");
+  }
+}
+
 TEST_F(UpdateWindow, WithTheMakersKeyOnlySignedCodeIsWritten) {
   const std::string signedCode = "\x7f" "ELF signed";
   const std::string unsignedCode = "\x7f" "ELF unsigned";

@@ -173,6 +173,11 @@ bool UpdateTransfer::DownloadToFile(const std::string& url, const std::string& t
   const bool asListed = (!expect.size || *expect.size == BytesRead) &&
                         (expect.sha256.empty() || vb::LCase(expect.sha256) == net::Sha256Hex(ReceiveBuffer));
   bool allowed = whole && asListed;
+  lastFailure_ = failed_                                          ? Failure::Broken
+                 : Inet1.Status() != 200                          ? Failure::Answer
+                 : !(ContentLength >= 1 && BytesRead == ContentLength) ? Failure::Incomplete
+                 : !asListed                                      ? Failure::NotAsListed
+                                                                  : Failure::None;
   if (allowed && IsExecutableCode(target, ReceiveBuffer)) {
     // Code runs with the person's rights: with the maker's key set, only
     // what the maker signed is written.
@@ -180,7 +185,10 @@ bool UpdateTransfer::DownloadToFile(const std::string& url, const std::string& t
       const std::string data = std::move(ReceiveBuffer);
       allowed = SignatureValid(url, data);
       ReceiveBuffer = data;
-      if (!allowed) Show(aktInput, "Die Signatur des Herstellers fehlt oder ist ungültig.\r\nZiel=" + target);
+      if (!allowed) {
+        lastFailure_ = Failure::Signature;
+        Show(aktInput, "Die Signatur des Herstellers fehlt oder ist ungültig.\r\nZiel=" + target);
+      }
     }
     if (allowed) CloseRunningInstances(target);
   }
@@ -197,6 +205,7 @@ bool UpdateTransfer::DownloadToFile(const std::string& url, const std::string& t
       });
       result = true;
     } catch (const vb::Error& e) {
+      lastFailure_ = Failure::FileError;
       Show(aktInput, e.Description() + "\r\nZiel=" + target);
       result = false;
     }

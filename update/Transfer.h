@@ -30,6 +30,17 @@ class UpdateTransfer {
  public:
   UpdateTransfer();
 
+  // Why the last DownloadToFile wrote nothing.
+  enum class Failure {
+    None,
+    Broken,       // no connection, or it broke off (ResponseInfo says how)
+    Answer,       // the server answered, but not with the file (404 ...)
+    Incomplete,   // the answer ended before its declared length, or was empty
+    NotAsListed,  // other size or checksum than the file list gives
+    Signature,    // code without the maker's valid signature (aktInput says so)
+    FileError,    // the target could not be written (aktInput says why)
+  };
+
   // The window's labels: aktStat (status), aktInput (input), actProgress.
   std::function<void(const std::string&)> aktStat;
   std::function<void(const std::string&)> aktInput;
@@ -68,6 +79,7 @@ class UpdateTransfer {
   void CancelForClose();
   // Whether the last request ended in an error (state 11).
   bool Failed() const { return failed_; }
+  Failure LastFailure() const { return lastFailure_; }
 
  private:
   void Show(const std::function<void(const std::string&)>& label, const std::string& text) {
@@ -84,5 +96,6 @@ class UpdateTransfer {
 
   bool handling_ = false;
   bool failed_ = false;
+  Failure lastFailure_ = Failure::None;
   bool partialUndeclared_ = false;
 };

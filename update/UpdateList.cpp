@@ -189,8 +189,11 @@ bool UpdateComparison::DownloadFiles(UpdateTransfer& t, const std::string& base,
     const std::string own = os::FoldCase(ownName);
     const bool isOwn = key == own || key.rfind(own + ".EXE", 0) == 0;
     const std::string target = SafeTarget(programFolder, "", isOwn ? ownName + ".NEX" : row.EntryName);
-    if (target.empty()) return false;
-    if (!t.DownloadToFile(base + "/PorTaLs/" + UrlName(row.EntryName), target, {row.ServerSize, row.Sha256})) return false;
+    if (target.empty() ||
+        !t.DownloadToFile(base + "/PorTaLs/" + UrlName(row.EntryName), target, {row.ServerSize, row.Sha256})) {
+      if (OnFileFailed) OnFileFailed(row.EntryName);
+      return false;
+    }
     // The launcher starts the new copy after its swap.
     if (isOwn) ::chmod(target.c_str(), 0755);
     t.DoneSize += row.ServerSize;

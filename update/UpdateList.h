@@ -61,11 +61,12 @@ class UpdateComparison {
   std::vector<std::string> Protected;
 
   // What the window shows on the way: the dependency walk at row i of n,
-  // a file of the OK run begun and done. `Stop` ends the OK run early
-  // (the window closes).
+  // a file of the OK run begun, done and failed (which ends the run).
+  // `Stop` ends the OK run early (the window closes).
   std::function<void(std::size_t i, std::size_t n)> OnResolve;
   std::function<void(const std::string& name)> OnFileStart;
   std::function<void()> OnFileDone;
+  std::function<void(const std::string& name)> OnFileFailed;
   std::function<bool()> Stop;
 
   // Step 5 of the start: one row per normal file of the program folder
