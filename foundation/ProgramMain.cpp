@@ -54,8 +54,14 @@ int RunProgramMain(int argc, char** argv, const ProgramMain& program) {
     // Started by the bus for a client: the start-up returns at once and
     // the process lives for the class until its last instance goes.
     try {
+      bool windowShown = false;
       return automation::RunServer(program.automationClass(), visual, program.startAsServer,
-                                   [] { return g_closeRequested != 0; });
+                                   [&program, &windowShown] {
+                                     if (g_closeRequested != 0) return true;
+                                     if (!program.serverEndsWithMainWindow) return false;
+                                     if (program.mainWindow()) windowShown = true;
+                                     return windowShown && !program.mainWindow();
+                                   });
     } catch (const vb::Error& e) {
       con::Err(program.name + ": " + e.what() + "\n");
       return 1;

@@ -36,6 +36,9 @@ struct ProgramMain {
   bool failedStartEnds = false;
   // The loaded main window, or nullptr.
   std::function<ui::Form*()> mainWindow;
+  // An automation start whose main window was shown ends when that window
+  // unloads (its instances released), as the normal start ends with it.
+  bool serverEndsWithMainWindow = false;
   // Where set: without a display, VTM_PRINT_WINDOW=1 writes this text of
   // the main window to standard output and ends the program, a look at the
   // headless model from a terminal.

@@ -1,5 +1,6 @@
 // VTMONLUPD: the online update. The launcher starts it without arguments;
 // its one window compares, downloads and replaces the installed files.
+#include <memory>
 #include <string>
 
 #include "foundation/ProgramMain.h"
@@ -8,18 +9,27 @@
 #include "platform/forms.h"
 #include "update/ONLUPD.h"
 
+namespace {
+
+// The update serves no calls of its own. An automation start shows its
+// window as the normal start does; the instance a client makes is only
+// its hold on the program, which lets a test harness work the window from
+// outside (VTM_AUTOMATION_WINDOW_INPUT).
+struct clsInterOp {};
+
+}  // namespace
+
 int main(int argc, char** argv) {
   return RunProgramMain(argc, argv,
                         {.name = "VTMONLUPD",
-                         // No automation class: nothing to serve.
                          .automationClass =
                              [] {
-                               automation::ClassDescription d;
-                               d.program = "VTMONLUPD";
-                               return d;
+                               automation::ClassBuilder<clsInterOp> b("VTMONLUPD", "clsInterOp");
+                               b.Creates([](const automation::EventSink&) { return std::make_shared<clsInterOp>(); });
+                               return b.Build();
                              },
                          .install = InstallUpdateProgram,
-                         .startAsServer = [] {},
+                         .startAsServer = [] { ui::Default<ONLUPD>().Show(); },
                          .start =
                              [](const std::string& arguments) {
                                // A re-pricing start finds nothing to re-price:
@@ -31,5 +41,7 @@ int main(int argc, char** argv) {
                                ui::Default<ONLUPD>().Show();
                                return 0;
                              },
-                         .mainWindow = []() -> ui::Form* { return ui::LoadedDefault<ONLUPD>(); }});
+                         .mainWindow = []() -> ui::Form* { return ui::LoadedDefault<ONLUPD>(); },
+                         // Cancel ends the program, also when it was started for a client.
+                         .serverEndsWithMainWindow = true});
 }
