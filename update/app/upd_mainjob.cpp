@@ -6,26 +6,35 @@
 //   1. VTMONLUPD itself, started as the launcher starts it (no arguments),
 //      fetches the list and waits for OK; a close request ends it, and it
 //      has replaced nothing;
-//   2. the update window as a person works it: the list fetched, the newer
-//      file chosen, OK; the file is replaced by the server's;
+//   2. VTMONLUPD again, its window worked from outside as a person works
+//      it: the job starts a session bus of its own (dbus-daemon) and the
+//      program's automation start on it with the window input of a test
+//      harness (VTM_AUTOMATION_WINDOW_INPUT), reads what the window says
+//      and presses its buttons over the bus. The list fetched and
+//      compared, OK: the file is replaced by the server's; Cancel ends the
+//      program with exit code 0;
 //   3. once more with a still newer file whose download the server cuts
 //      off halfway (the connection closed mid-file): the old file stays
-//      as it was, no half file is left, and the window says the transfer
-//      failed.
+//      as it was, no half file is left, and the window says in German that
+//      the file could not be loaded.
 // It tells what it did and where its files are; exit code 0 when every
 // step did what it should, else 1 with "FAILED: <step>: ...".
 //
 //   upd_mainjob [--folder DIR] [--snapshot out.png]
 //       --folder    work there (made when missing) instead of a new folder
 //                   under $XDG_RUNTIME_DIR or /tmp
-//       --snapshot  draw the windows with Qt's offscreen platform and write
-//                   the update window after the replacement as PNG
+//       --snapshot  draw the update window with Qt's offscreen platform and
+//                   write it after the replacement as PNG: a window the
+//                   job opens in its own process on a copy of the
+//                   installation (the program's own window has no screen)
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -35,7 +44,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -44,11 +55,13 @@
 #include "foundation/MainJob.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/mainjob/MainJobRun.h"
+#include "platform/automation/client_testutil.h"
 #include "platform/console.h"
 #include "platform/forms.h"
 #include "platform/forms_input.h"
 #include "platform/http/digest.h"
 #include "platform/os.h"
+#include "platform/vbstring.h"
 #include "update/LocalVersion.h"
 #include "update/ONLUPD.h"
 
@@ -222,6 +235,228 @@ void WriteAll(const std::string& path, const std::string& data) {
   Check(static_cast<bool>(out.flush()), "cannot write " + path);
 }
 
+// The program file `name` on $PATH (then /usr/bin and /bin); "" when none.
+std::string OnPath(const std::string& name) {
+  std::string path = os::GetEnv("PATH");
+  path += (path.empty() ? "" : ":") + std::string("/usr/bin:/bin");
+  size_t at = 0;
+  while (at <= path.size()) {
+    size_t colon = path.find(':', at);
+    if (colon == std::string::npos) colon = path.size();
+    const std::string dir = path.substr(at, colon - at);
+    at = colon + 1;
+    if (dir.empty()) continue;
+    const std::string candidate = dir + "/" + name;
+    if (::access(candidate.c_str(), X_OK) == 0 && fs::is_regular_file(candidate)) return candidate;
+  }
+  return "";
+}
+
+// A session bus of the job's own: dbus-daemon in a child process, on a
+// socket in a folder of the job's, open to this user only. Nothing the
+// job does reaches the user's own bus, and it works where no user bus
+// runs (a machine without a desktop).
+class PrivateBus {
+ public:
+  explicit PrivateBus(const std::string& folder) {
+    const std::string daemon = OnPath("dbus-daemon");
+    if (daemon.empty())
+      throw JobFailed(
+          "dbus-daemon is missing (Debian package dbus-daemon, see tools/packages.txt): without a session bus "
+          "of its own the job cannot work the update program's window from outside");
+    // A socket path holds at most 107 bytes: a long work folder gives way
+    // to a private folder of the temporary folder.
+    dir_ = folder + "/bus";
+    if (dir_.size() > 80) {
+      std::string pattern = "/tmp/upd-bus-XXXXXX";
+      Check(::mkdtemp(pattern.data()) != nullptr, "cannot make a folder for the session bus in /tmp");
+      dir_ = pattern;
+      removeDir_ = true;
+    } else {
+      fs::create_directories(dir_);
+    }
+    ::chmod(dir_.c_str(), 0700);
+    const std::string config = dir_ + "/bus.conf";
+    WriteConfig(config);
+    int fds[2];
+    Check(::pipe(fds) == 0, "no pipe for dbus-daemon");
+    ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+    std::vector<std::string> args = {daemon, "--nofork", "--config-file=" + config,
+                                     "--print-address=" + std::to_string(fds[1])};
+    // Its own complaints (a limit it may not raise, ...) go to a log
+    // beside its socket, shown only when it fails.
+    const std::string log = dir_ + "/dbus-daemon.log";
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      const int err = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (err >= 0) ::dup2(err, 2);
+      std::vector<char*> argv;
+      for (std::string& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      ::execv(argv[0], argv.data());
+      ::_exit(127);
+    }
+    ::close(fds[1]);
+    if (pid_ < 0) {
+      ::close(fds[0]);
+      throw JobFailed("dbus-daemon could not be started");
+    }
+    // The address comes once the bus listens.
+    std::string line;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (;;) {
+      pollfd p{fds[0], POLLIN, 0};
+      if (std::chrono::steady_clock::now() >= until || ::poll(&p, 1, 200) < 0) break;
+      if (!(p.revents & (POLLIN | POLLHUP))) continue;
+      char c;
+      if (::read(fds[0], &c, 1) != 1 || c == '\n') break;
+      line += c;
+    }
+    ::close(fds[0]);
+    if (line.empty()) {
+      int status = 0;
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, &status, 0);
+      pid_ = -1;
+      std::string said = ReadAll(log);
+      while (!said.empty() && (said.back() == '\n' || said.back() == '\r')) said.pop_back();
+      throw JobFailed("dbus-daemon (" + daemon + ") gave no bus address" +
+                      (WIFEXITED(status) ? " (exit code " + std::to_string(WEXITSTATUS(status)) + ")" : "") +
+                      (said.empty() ? "" : ": " + said));
+    }
+    address_ = line;
+  }
+  ~PrivateBus() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    std::error_code ignored;
+    if (removeDir_) fs::remove_all(dir_, ignored);
+  }
+  PrivateBus(const PrivateBus&) = delete;
+  PrivateBus& operator=(const PrivateBus&) = delete;
+
+  const std::string& Address() const { return address_; }
+
+ private:
+  void WriteConfig(const std::string& config) const {
+    WriteAll(config,
+             "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+             " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+             "<busconfig>\n"
+             "  <type>session</type>\n"
+             "  <listen>unix:dir=" + dir_ + "</listen>\n"
+             "  <auth>EXTERNAL</auth>\n"
+             "  <policy context=\"default\">\n"
+             "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
+             "    <allow eavesdrop=\"true\"/>\n"
+             "    <allow own=\"*\"/>\n"
+             "  </policy>\n"
+             "</busconfig>\n");
+  }
+
+  std::string dir_, address_;
+  bool removeDir_ = false;
+  pid_t pid_ = -1;
+};
+
+// The environment variable `name` set for the programs the job starts,
+// and given back its old value afterwards.
+class EnvFor {
+ public:
+  EnvFor(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~EnvFor() {
+    if (old_)
+      ::setenv(name_, old_->c_str(), 1);
+    else
+      ::unsetenv(name_);
+  }
+  EnvFor(const EnvFor&) = delete;
+  EnvFor& operator=(const EnvFor&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// VTMONLUPD's own process, started for a client of the job's bus (its
+// automation start), with its window worked as a person works it: what a
+// label or button says is read, buttons are pressed, over the bus.
+class UpdateOverBus {
+ public:
+  static constexpr const char* kName = "de.veltram.VTMONLUPD";
+
+  UpdateOverBus(const PrivateBus& bus, const std::string& exe) {
+    EnvFor address("DBUS_SESSION_BUS_ADDRESS", bus.Address());
+    EnvFor input("VTM_AUTOMATION_WINDOW_INPUT", "1");
+    client_ = std::make_unique<automation_test::BusClient>();
+    con::Flush();
+    pid_ = os::StartProgram(exe, {"--automation"}, false);
+    Check(pid_ != 0, exe + " could not be started");
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!client_->HasOwner(kName)) {
+      if (!os::ProcessRunning(pid_))
+        throw JobFailed("VTMONLUPD --automation ended (exit code " + std::to_string(os::WaitForExit(pid_, 1000)) +
+                        ") before it served the session bus");
+      Check(std::chrono::steady_clock::now() < until, "VTMONLUPD --automation did not take its name on the bus");
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    Check(client_->OwnerPid(kName) == static_cast<std::uint32_t>(pid_),
+          "another process than the one started holds " + std::string(kName));
+    // The instance is the job's hold on the program and its right to the
+    // window.
+    instance_ = automation_test::CreateInstance(*client_, kName, "/clsInterOp");
+  }
+  ~UpdateOverBus() {
+    if (pid_ > 0 && os::ProcessRunning(pid_)) {
+      os::ForceEnd(pid_);
+      os::WaitForExit(pid_, 5000);
+    }
+  }
+  UpdateOverBus(const UpdateOverBus&) = delete;
+  UpdateOverBus& operator=(const UpdateOverBus&) = delete;
+
+  int Pid() const { return pid_; }
+
+  // The handle of a control of the update window; the window must be there.
+  std::int32_t Control(const std::string& control) {
+    const std::int32_t h = automation_test::FindControl(*client_, kName, "ONLUPD", control);
+    Check(h != 0, "the update window ONLUPD of VTMONLUPD has no control " + control + " (is it open?)");
+    return h;
+  }
+  std::string Caption(const std::string& control) {
+    return automation_test::ControlCaption(*client_, kName, Control(control));
+  }
+  void Click(const std::string& control) { automation_test::ClickControl(*client_, kName, Control(control)); }
+  // Waits (at most `seconds`) until the control says `text`; false when
+  // it does not, or the program ended.
+  bool WaitFor(const std::string& control, const std::string& text, int seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < until) {
+      if (!os::ProcessRunning(pid_)) return false;
+      if (Caption(control) == text) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+  // Waits for the program to end; its exit code (-1 when it still runs).
+  int WaitForEnd(int ms) {
+    const int rc = os::WaitForExit(pid_, ms);
+    if (rc != -1) pid_ = -1;
+    return rc;
+  }
+  bool OnTheBus() { return client_->HasOwner(kName); }
+
+ private:
+  std::unique_ptr<automation_test::BusClient> client_;
+  std::string instance_;
+  int pid_ = 0;
+};
+
 std::set<std::string> FilesIn(const std::string& folder) {
   std::set<std::string> names;
   for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
@@ -352,45 +587,101 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
   Check(ReadAll(installed) == first, "VTMONLUPD changed " + installed + " without OK");
   Say("  closed by a close request (as the launcher closes a program): exit code 0, nothing replaced");
 
-  Step("replace", "4. The update window: the list fetched and compared, OK");
+  // What the window says, in the language of the installation.
+  SetLanguage("DE", program + "/VTMONLUPD.LNG");
+  const std::string readyText = LngText("lblReady"), doneText = LngText("lblDone"),
+                    inputText = LngText("lblInput");
+  const std::string listUrl = "/PorTaLs/FILELIST.TXT", fileUrl = std::string("/PorTaLs/") + kPriceList;
+  // The same window as a picture (with --snapshot): drawn in the job's
+  // own process on a copy of the installation as it is now.
+  const std::string picture = folder + "/picture";
+  if (!run.SnapshotFile().empty()) fs::copy(program, picture, fs::copy_options::recursive);
+
+  Step("replace", "4. VTMONLUPD's window worked over a session bus of the job's own: the list fetched and compared, OK");
+  PrivateBus bus(folder);
+  Say("  session bus " + bus.Address() + " (dbus-daemon of the job's own)");
   {
-    ONLUPD& w = OpenWindow(program);
-    CheckChosen(w, "1.0", "1.1");
-    ui::user::Click(w.cmdOK);
+    const int listsBefore = server.Served(listUrl);
+    UpdateOverBus upd(bus, program + "/VTMONLUPD");
+    Say("  VTMONLUPD --automation (process " + std::to_string(upd.Pid()) +
+        ") with the window input of a test harness; the job holds an instance of its class");
+    // Its start fetches the list and compares; then it waits for OK.
+    if (!upd.WaitFor("actProgress", inputText, 60))
+      throw JobFailed("the window did not come to wait for OK: it says \"" + upd.Caption("aktStat") + "\", \"" +
+                      upd.Caption("aktInput") + "\"");
+    Check(server.Served(listUrl) > listsBefore, "VTMONLUPD did not fetch the file list from " + server.Base());
+    const std::string planned = upd.Caption("aktInput");
+    const std::string expected = vb::Replace(vb::Replace(LngText("lblMayChk"), "\\n", "\r\n"), "%s",
+                                             std::to_string(second.size() / 1024));
+    Check(planned == expected, "the window plans \"" + planned + "\" instead of \"" + expected +
+                                   "\" (the server's " + kPriceList + " alone)");
+    Say("  window \"" + upd.Caption("lblStat") + " " + upd.Caption("aktStat") + "\", \"" +
+        vb::Replace(planned, "\r\n", " ") + "\"");
+    const int served = server.Served(fileUrl);
+    upd.Click("cmdOK");
+    Say("  OK pressed");
+    if (!upd.WaitFor("cmdCancel", doneText, 120))
+      throw JobFailed("the download did not end within two minutes: the window says \"" + upd.Caption("aktStat") + "\"");
+    Check(server.Served(fileUrl) == served + 1, "OK did not ask the server for " + std::string(kPriceList) + " once");
     Check(ReadAll(installed) == second, installed + " was not replaced by the server's edition 1.1");
     Check(GetLocalVersion(installed) == "1.1", installed + " is not of version 1.1");
-    Check(w.aktStat.Caption() == LngText("lblReady"),
-          "the window says \"" + w.aktStat.Caption() + "\" instead of \"" + LngText("lblReady") + "\"");
+    const std::string status = upd.Caption("aktStat");
+    Check(status == readyText, "the window says \"" + status + "\" instead of \"" + readyText + "\"");
     Say("  " + installed + " replaced: version 1.1, " + std::to_string(second.size()) + " bytes as on the server");
-    Say("  status \"" + w.aktStat.Caption() + "\", button \"" + w.cmdCancel.Caption() + "\"");
-    run.Snapshot(w, "the update window");
+    Say("  status \"" + status + "\", button \"" + upd.Caption("cmdCancel") + "\"");
+    upd.Click("cmdCancel");
+    const int rc = upd.WaitForEnd(20000);
+    Check(rc != -1, "VTMONLUPD did not end after its button \"" + doneText + "\"");
+    Check(rc == 0, "VTMONLUPD ended with exit code " + std::to_string(rc) + " after its button \"" + doneText + "\"");
+    Check(!upd.OnTheBus(), "VTMONLUPD ended but its name is still on the bus");
+    Say("  \"" + doneText + "\" pressed: the window closed and VTMONLUPD ended with exit code 0");
+  }
+  if (!run.SnapshotFile().empty()) {
+    ONLUPD& w = OpenWindow(picture);
+    CheckChosen(w, "1.0", "1.1");
+    ui::user::Click(w.cmdOK);
+    Check(ReadAll(picture + "/" + kPriceList) == second, "the window in the job's process did not replace the file");
+    run.Snapshot(w, "the same update window in the job's process, " + picture);
     ui::user::Click(w.cmdCancel);
     Check(ui::LoadedDefault<ONLUPD>() == nullptr, "the window did not close");
+    os::SetAppForTesting("", "");
+    SetLanguage("DE", program + "/VTMONLUPD.LNG");
   }
 
   Step("cut-short", "5. Once more, with edition 1.2 whose download the server cuts off mid-file");
   const std::string third = Edition(first, "1.0", "1.2");
   PublishList(portals, "1.2", third);
-  server.CutShort(std::string("/PorTaLs/") + kPriceList);
+  server.CutShort(fileUrl);
   const std::set<std::string> before = FilesIn(program);
   {
-    ONLUPD& w = OpenWindow(program);
-    CheckChosen(w, "1.1", "1.2");
-    const int served = server.Served(std::string("/PorTaLs/") + kPriceList);
-    ui::user::Click(w.cmdOK);
-    Check(server.Served(std::string("/PorTaLs/") + kPriceList) > served, "OK did not ask the server for the file");
+    UpdateOverBus upd(bus, program + "/VTMONLUPD");
+    Say("  VTMONLUPD --automation (process " + std::to_string(upd.Pid()) + ")");
+    if (!upd.WaitFor("actProgress", inputText, 60))
+      throw JobFailed("the window did not come to wait for OK: it says \"" + upd.Caption("aktStat") + "\"");
+    const std::string prompt = upd.Caption("aktInput");
+    const int served = server.Served(fileUrl);
+    upd.Click("cmdOK");
+    Say("  OK pressed");
+    if (!upd.WaitFor("cmdCancel", doneText, 120))
+      throw JobFailed("the broken download did not end within two minutes: the window says \"" +
+                      upd.Caption("aktStat") + "\"");
+    Check(server.Served(fileUrl) > served, "OK did not ask the server for the file");
     Check(ReadAll(installed) == second, installed + " is not the edition 1.1 it was before the broken download");
     Check(FilesIn(program) == before, "the broken download left files behind in " + program);
-    const std::string status = w.aktStat.Caption();
-    Check(!status.empty() && status != LngText("lblReady") && status != LngText("lblGet"),
-          "after the broken download the window says \"" + status + "\"");
+    const std::string status = upd.Caption("aktStat"), reason = upd.Caption("aktInput");
+    const std::string failed = vb::Replace(LngText("lblFailed"), "%s", kPriceList);
+    Check(status == failed, "after the broken download the window says \"" + status + "\" instead of \"" + failed + "\"");
+    Check(!reason.empty() && reason != prompt,
+          "after the broken download the window gives no reason: it still says \"" + reason + "\"");
     Say("  " + installed + " kept: version 1.1, " + std::to_string(second.size()) + " bytes, no half file beside it");
-    Say("  the window reports: \"" + status + "\"");
-    ui::user::Click(w.cmdCancel);
-    Check(ui::LoadedDefault<ONLUPD>() == nullptr, "the window did not close");
+    Say("  the window reports: \"" + status + "\", \"" + vb::Replace(reason, "\r\n", " ") + "\"");
+    upd.Click("cmdCancel");
+    const int rc = upd.WaitForEnd(20000);
+    Check(rc != -1, "VTMONLUPD did not end after its button \"" + doneText + "\"");
+    Check(rc == 0, "VTMONLUPD ended with exit code " + std::to_string(rc) + " after its button \"" + doneText + "\"");
+    Say("  \"" + doneText + "\" pressed: VTMONLUPD ended with exit code 0");
   }
   Check(person.boxes.empty(), "a message box showed: " + (person.boxes.empty() ? "" : person.boxes.front()));
-  os::SetAppForTesting("", "");
 
   Say("");
   Say("Requests the server answered:");
