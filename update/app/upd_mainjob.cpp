@@ -235,10 +235,11 @@ void WriteAll(const std::string& path, const std::string& data) {
   Check(static_cast<bool>(out.flush()), "cannot write " + path);
 }
 
-// The program file `name` on $PATH (then /usr/bin and /bin); "" when none.
+// The program file `name` on $PATH (/usr/bin:/bin when it is not set);
+// "" when none.
 std::string OnPath(const std::string& name) {
-  std::string path = os::GetEnv("PATH");
-  path += (path.empty() ? "" : ":") + std::string("/usr/bin:/bin");
+  const char* given = std::getenv("PATH");
+  const std::string path = given ? given : "/usr/bin:/bin";
   size_t at = 0;
   while (at <= path.size()) {
     size_t colon = path.find(':', at);
