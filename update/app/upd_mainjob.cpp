@@ -687,10 +687,12 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
   Say("");
   Say("Requests the server answered:");
   for (const std::string& line : server.Log()) Say("  " + line);
-  run.SayDone(person, {{"installation", program},
-                       {"price list", installed},
-                       {"server files", portals},
-                       {"settings", program + "/VTMONLUPD.INI"}});
+  std::vector<std::pair<std::string, std::string>> files = {{"installation", program},
+                                                            {"price list", installed},
+                                                            {"server files", portals},
+                                                            {"settings", program + "/VTMONLUPD.INI"}};
+  if (!run.SnapshotFile().empty()) files.emplace_back("picture copy", picture);
+  run.SayDone(person, files);
   return 0;
 }
 
