@@ -444,6 +444,16 @@ class UpdateOverBus {
     }
     return false;
   }
+  // What the status line says, for a failure's message; or that the
+  // program is gone.
+  std::string Says() {
+    if (pid_ <= 0 || !os::ProcessRunning(pid_)) {
+      const int rc = pid_ > 0 ? os::WaitForExit(pid_, 1000) : -1;
+      pid_ = -1;
+      return "nothing: VTMONLUPD ended (exit code " + std::to_string(rc) + ")";
+    }
+    return "\"" + Caption("aktStat") + "\", \"" + vb::Replace(Caption("aktInput"), "\r\n", " ") + "\"";
+  }
   // Waits for the program to end; its exit code (-1 when it still runs).
   int WaitForEnd(int ms) {
     const int rc = os::WaitForExit(pid_, ms);
@@ -608,8 +618,7 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
         ") with the window input of a test harness; the job holds an instance of its class");
     // Its start fetches the list and compares; then it waits for OK.
     if (!upd.WaitFor("actProgress", inputText, 60))
-      throw JobFailed("the window did not come to wait for OK: it says \"" + upd.Caption("aktStat") + "\", \"" +
-                      upd.Caption("aktInput") + "\"");
+      throw JobFailed("the window did not come to wait for OK: it says " + upd.Says());
     Check(server.Served(listUrl) > listsBefore, "VTMONLUPD did not fetch the file list from " + server.Base());
     const std::string planned = upd.Caption("aktInput");
     const std::string expected = vb::Replace(vb::Replace(LngText("lblMayChk"), "\\n", "\r\n"), "%s",
@@ -622,7 +631,7 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
     upd.Click("cmdOK");
     Say("  OK pressed");
     if (!upd.WaitFor("cmdCancel", doneText, 120))
-      throw JobFailed("the download did not end within two minutes: the window says \"" + upd.Caption("aktStat") + "\"");
+      throw JobFailed("the download did not end within two minutes: the window says " + upd.Says());
     Check(server.Served(fileUrl) == served + 1, "OK did not ask the server for " + std::string(kPriceList) + " once");
     Check(ReadAll(installed) == second, installed + " was not replaced by the server's edition 1.1");
     Check(GetLocalVersion(installed) == "1.1", installed + " is not of version 1.1");
@@ -658,14 +667,13 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
     UpdateOverBus upd(bus, program + "/VTMONLUPD");
     Say("  VTMONLUPD --automation (process " + std::to_string(upd.Pid()) + ")");
     if (!upd.WaitFor("actProgress", inputText, 60))
-      throw JobFailed("the window did not come to wait for OK: it says \"" + upd.Caption("aktStat") + "\"");
+      throw JobFailed("the window did not come to wait for OK: it says " + upd.Says());
     const std::string prompt = upd.Caption("aktInput");
     const int served = server.Served(fileUrl);
     upd.Click("cmdOK");
     Say("  OK pressed");
     if (!upd.WaitFor("cmdCancel", doneText, 120))
-      throw JobFailed("the broken download did not end within two minutes: the window says \"" +
-                      upd.Caption("aktStat") + "\"");
+      throw JobFailed("the broken download did not end within two minutes: the window says " + upd.Says());
     Check(server.Served(fileUrl) > served, "OK did not ask the server for the file");
     Check(ReadAll(installed) == second, installed + " is not the edition 1.1 it was before the broken download");
     Check(FilesIn(program) == before, "the broken download left files behind in " + program);
