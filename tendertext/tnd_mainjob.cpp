@@ -6,10 +6,12 @@
 // both keep the usual name DATANORM.001), the tab-separated text list, and
 // the printed tender list as PDF. Each file is read back by the checks a
 // receiving program would make and compared with the project's positions,
-// totals and names; the PDF's text must list every position. It tells what
-// it did and where its files are; exit code 0 when every step did what it
-// should. Last, the launcher's re-pricing start of TNDTEXT, which only
-// answers the hand-shake.
+// totals and names; the PDF's text must list every position. The free text
+// of every position must be in the GAEB files, the text list and the PDF
+// (the DATANORM files carry article texts only). It tells what it did and
+// where its files are; exit code 0 when every step did what it should.
+// Last, the launcher's re-pricing start of TNDTEXT, which only answers the
+// hand-shake.
 //
 //   tnd_mainjob [--folder DIR] [--project FILE] [--snapshot out.png]
 //       --folder    work there (made when missing) instead of a new folder
@@ -36,6 +38,7 @@
 #include "platform/os.h"
 #include "platform/vbstring.h"
 #include "tendertext/core/ExchangeCheck.h"
+#include "tendertext/core/modTemplate.h"
 #include "tendertext/window/frmTndText.h"
 
 namespace {
@@ -64,9 +67,9 @@ std::string Bytes(const std::string& path) {
   return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
-// A position of the project as the lists show it.
+// A position of the project as the lists show it, with its free text.
 struct Position {
-  std::string number, kind, quantity;
+  std::string number, kind, quantity, text;
 };
 
 // The sections with a position number, in the order of the lists.
@@ -77,8 +80,43 @@ std::vector<Position> PositionsOf(const std::string& project) {
     const int caret = vb::InStr(value, "^");
     if (value.empty()) continue;
     out.push_back({caret ? vb::Left(value, caret - 1) : value, caret ? vb::Mid(value, caret + 1) : "",
-                   ProfileGetValue(s, "Anzahl", "", 16, project)});
+                   ProfileGetValue(s, "Anzahl", "", 16, project), GetT1Text(project, s)});
   }
+  return out;
+}
+
+// A text in lower case without its blanks, tabs and line breaks: a text
+// and its copy in an output, wrapped (also inside a long word) and with
+// its capitals changed, compare equal.
+std::string Letters(const std::string& text) {
+  std::string out;
+  for (char c : vb::LCase(text))
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') out.push_back(c);
+  return out;
+}
+
+// Every free text of the positions is in `shown` (as UTF-8), each seen
+// through the output's code page (`toCodePage` and back, "" for none);
+// the number of texts found.
+int TextsShown(const std::vector<Position>& positions, const std::string& shown, const std::string& what,
+               std::string (*toCodePage)(std::string_view), std::string (*fromCodePage)(std::string_view)) {
+  const std::string letters = Letters(shown);
+  int texts = 0;
+  for (const Position& p : positions) {
+    if (p.text.empty()) continue;
+    const std::string text = toCodePage ? fromCodePage(toCodePage(p.text)) : p.text;
+    Check(letters.find(Letters(text)) != std::string::npos, what + " lacks the free text of position " + p.number);
+    ++texts;
+  }
+  return texts;
+}
+
+// The text of the GAEB DA 1990 text records (kind 26), between the kind
+// and the running number, as UTF-8.
+std::string Gaeb90Texts(const std::string& bytes) {
+  std::string out;
+  for (const std::string& r : exchange_check::Records(bytes))
+    if (r.size() == 80 && r.compare(0, 2, "26") == 0) out += codec::Cp850ToUtf8(r.substr(2, 72)) + "\n";
   return out;
 }
 
@@ -133,6 +171,9 @@ int RunJob(const JobOptions& options, int& argc, char** argv, JobSteps& steps) {
   const std::vector<Position> positions = PositionsOf(project);
   Check(expected.positions > 0 && static_cast<int>(positions.size()) == expected.positions,
         "the project lists " + std::to_string(positions.size()) + " positions");
+  int withText = 0;
+  for (const Position& p : positions) withText += !p.text.empty();
+  Check(!options.project.empty() || withText > 0, "no position of the demo project has a free text");
   Say("  the project: " + std::to_string(expected.positions) + " positions (" +
       std::to_string(expected.orderedPositions) + " with an order code), " +
       std::to_string(expected.articles.size()) + " articles, totals " + Euro(expected.totalCents) +
@@ -144,6 +185,10 @@ int RunJob(const JobOptions& options, int& argc, char** argv, JobSteps& steps) {
   Passed(g90, "the GAEB DA 1990 file");
   Say("  " + std::to_string(g90.records) + " records of 80 columns in code page 850, " +
       std::to_string(g90.positions) + " positions, totals " + Euro(g90.totalCents));
+  Say("  the free texts of " +
+      std::to_string(TextsShown(positions, Gaeb90Texts(Bytes(d81)), "the GAEB DA 1990 file", codec::Utf8ToCp850,
+                                codec::Cp850ToUtf8)) +
+      " positions in its text records");
 
   steps.Begin(3, "GAEB 2000", " (button \"" + Caption(w.Command6) + "\")");
   const std::string x81 = Output(run, person, w.Command6, fs::path(stem + "D81").stem().string() + "-2000.D81",
@@ -152,6 +197,10 @@ int RunJob(const JobOptions& options, int& argc, char** argv, JobSteps& steps) {
   Passed(g2000, "the GAEB 2000 file");
   Say("  " + std::to_string(g2000.records) + " lines, " + std::to_string(g2000.positions) + " positions, totals " +
       Euro(g2000.totalCents));
+  Say("  the free texts of " +
+      std::to_string(TextsShown(positions, codec::Cp1252ToUtf8(Bytes(x81)), "the GAEB 2000 file",
+                                codec::Utf8ToCp1252, codec::Cp1252ToUtf8)) +
+      " positions in their long texts");
 
   steps.Begin(4, "DATANORM 4", " (button \"" + Caption(w.Command1) + "\")");
   const std::string dn4 = Output(run, person, w.Command1, "datanorm4/DATANORM.001", folder + "/DATANORM.001");
@@ -176,7 +225,9 @@ int RunJob(const JobOptions& options, int& argc, char** argv, JobSteps& steps) {
     for (const Position& p : positions)
       Check(text.find("\r\n" + p.number + "\t" + p.quantity + "\t") != std::string::npos,
             "the text list has no line for position " + p.number);
-    Say("  a line for each of the " + std::to_string(positions.size()) + " positions, with its quantity");
+    const int texts = TextsShown(positions, text, "the text list", codec::Utf8ToCp1252, codec::Cp1252ToUtf8);
+    Say("  a line for each of the " + std::to_string(positions.size()) + " positions, with its quantity; the free " +
+        "texts of " + std::to_string(texts) + " positions");
   }
 
   steps.Begin(7, "Tender list print", " (button \"" + Caption(w.Command4) + "\")");
@@ -211,7 +262,8 @@ int RunJob(const JobOptions& options, int& argc, char** argv, JobSteps& steps) {
     Check(text.find(ProfileGetValue("ABOUT", "PRO-NR", "", 20, project)) != std::string::npos,
           "the printed list does not name the project");
     Say("  every one of the " + std::to_string(positions.size()) + " positions with its quantity, " +
-        std::to_string(alternatives) + " marked as alternative");
+        std::to_string(alternatives) + " marked as alternative, the free texts of " +
+        std::to_string(TextsShown(positions, text, "the printed list", nullptr, nullptr)) + " positions");
   }
 
   steps.Begin(8, "Close the window");

@@ -15,14 +15,18 @@
 //       for 13 controllers and the accessory dialog over it.
 //   vcx_positions demo <project>
 //       stores the demo project's two controller positions under the next
-//       free numbers: an XTE1 without silencer and one with the 600 mm
-//       round silencer.
+//       free numbers, with the type XTE1 chosen in the window: one without
+//       silencer and one with the 600 mm round silencer; then the first of
+//       them gets its position text, as a person writes it: its row of the
+//       position list chosen, the text button, the text typed into the
+//       text window, OK.
 //
 // The result rows are put into the result grid as the calculation does,
 // from the model's evaluation of the size at the given flow and pressure.
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 
 #include "flowcontroller/model/CombinedSilencer.h"
@@ -37,9 +41,12 @@
 #include "flowcontroller/window/VCX_DIM.h"
 #include "flowcontroller/window/VcxProgram.h"
 #include "flowcontroller/window/frmZUBEH.h"
+#include "foundation/MainJob.h"
 #include "foundation/ProgramContext.h"
+#include "foundation/frmText.h"
 #include "foundation/modIniIO.h"
 #include "platform/forms.h"
+#include "platform/forms_input.h"
 #include "platform/frontend.h"
 #include "platform/vbconvert.h"
 #include "platform/vberror.h"
@@ -113,14 +120,59 @@ int Store(vcx::VCX_DIM& w, const std::string& prefix, int count) {
   return failed == 0 ? 0 : 1;
 }
 
-int Demo(vcx::VCX_DIM& w) {
-  int failed = 0;
+// The person at the text window: types the text and presses OK. Any
+// message box on the way is kept, and fails the demo.
+class TextWriter : public JobPerson {
+ public:
+  TextWriter() : JobPerson(nullptr) {}
+  std::string text;
+  bool written = false;
+
+ protected:
+  void AnswerModal(ui::Form& form) override {
+    if (form.Name() != "frmText") return JobPerson::AnswerModal(form);
+    auto& t = static_cast<frmText&>(form);
+    ui::user::Focus(t.Text1);
+    ui::user::Type(t.Text1, text);
+    Press(t.cmdOK);
+    written = true;
+  }
+};
+
+constexpr const char* kControllerText =
+    "Volumenstromregler im Zuluftstrang der Besprechungsräume\r\n"
+    "Einbau in der abgehängten Decke, Revisionsöffnung bauseits";
+
+int Demo(vcx::VCX_DIM& w, TextWriter& person) {
+  std::string first;
+  // The type chosen in the window, so that the size matrix shows its sizes
+  // and a chosen result row finds its cell there.
+  for (int i = 0; i < w.cmbTypen.ListCount(); ++i)
+    if (w.TypeListMap[static_cast<size_t>(i)] == vcx::kXTE1) w.cmbTypen.SetListIndex(i);
   for (const auto& [request, quantity] : {std::pair{kWithout, "2"}, std::pair{kWithSilencer, "1"}}) {
     ShowResult(w, request);
     const std::string number = w.Text1[8].Text();
-    if (!StoreShown(number, quantity)) ++failed;
+    if (!StoreShown(number, quantity)) {
+      std::cerr << "vcx_positions: " << number << " not stored\n";
+      return 1;
+    }
+    if (first.empty()) first = IniFindSectionByValue(1, "Position", number + "^N", gProjectFile);
   }
-  return failed == 0 ? 0 : 1;
+  // The first one's text, through the text window on its row of the
+  // position list.
+  person.text = kControllerText;
+  ui::user::ClickTab(w.SSTab2, 1);
+  const int column = ProgramLayout().sectionColumn;
+  for (int r = w.FGPoslist.FixedRows(); r < w.FGPoslist.Rows(); ++r)
+    if (w.FGPoslist.TextMatrix(r, column) == first) ui::user::ClickCell(w.FGPoslist, r, w.FGPoslist.FixedCols());
+  const bool chosen = w.FGPoslist.Row() >= w.FGPoslist.FixedRows() &&
+                      w.FGPoslist.TextMatrix(w.FGPoslist.Row(), column) == first;
+  if (chosen) ui::user::Click(w.cmdText);
+  if (!chosen || !person.written || !person.boxes.empty()) {
+    std::cerr << "vcx_positions: the text window did not write the text of " << first << "\n";
+    return 1;
+  }
+  return IniGetSection(first + "T1", gProjectFile).empty() ? 1 : 0;
 }
 
 }  // namespace
@@ -134,6 +186,16 @@ int main(int argc, char** argv) {
   }
   if (mode != "show" && mode != "accessories") ::setenv("VTM_FRONTEND", "headless", 1);
   ui::StartFrontEnd(argc, argv);
+  // The demo's person at the windows, for the text window; the console
+  // front end is back before the person goes.
+  TextWriter person;
+  struct ConsoleBack {
+    bool on;
+    ~ConsoleBack() {
+      if (on) ui::SetCurrent(nullptr);
+    }
+  } consoleBack{mode == "demo"};
+  if (consoleBack.on) ui::SetCurrent(&person);
   vcx::InstallFlowControllerProgram();
   try {
     if (vcx::Main(std::string("-vy ") + argv[2]) != 0) return 1;
@@ -155,8 +217,12 @@ int main(int argc, char** argv) {
       w->cmdAddOn_Click();
       return 0;
     }
-    return mode == "store" ? Store(*w, argv[3], std::atoi(argv[4])) : Demo(*w);
+    return mode == "store" ? Store(*w, argv[3], std::atoi(argv[4])) : Demo(*w, person);
   } catch (const vb::Error& e) {
+    std::cerr << "vcx_positions: " << e.what() << "\n";
+    return 1;
+  } catch (const std::logic_error& e) {
+    // A control a person could not have used.
     std::cerr << "vcx_positions: " << e.what() << "\n";
     return 1;
   }
