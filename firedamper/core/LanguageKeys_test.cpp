@@ -26,6 +26,7 @@
 #include "foundation/frmLGND.h"
 #include "foundation/frmLegal.h"
 #include "foundation/frmSort.h"
+#include "foundation/frmText.h"
 #include "foundation/modIniIO.h"
 #include "platform/forms_input.h"
 #include "platform/help.h"
@@ -293,6 +294,12 @@ void FdxSessionKeys::Session() {
     ui::user::DblClickCell(w.FGPoslist, accessoryRow, 0);
     ui::DoEvents();
   }
+
+  step_ = "position text";
+  ui::user::ClickTab(w.SSTab2, 1);
+  ui::user::ClickCell(w.FGPoslist, RowOf(w.FGPoslist, 0, "01.077"), w.FGPoslist.FixedCols());
+  person.ExpectModal("frmText", [](ui::Form& f) { ui::user::Click(static_cast<frmText&>(f).cmdCancel); });
+  ui::user::Click(w.cmdText);
 
   step_ = "position list print and export";
   const size_t listPdfs = Pdfs();
