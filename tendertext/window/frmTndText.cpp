@@ -65,6 +65,7 @@ frmTndText::frmTndText()
   txtfilter.KeyPress = [this](int& KeyAscii) { txtfilter_KeyPress(KeyAscii); };
   Check1.SetValue(ui::vbChecked);
   Label1.SetWordWrap(true);
+  lblStatus.SetWordWrap(true);
 }
 
 void frmTndText::Form_Load() {
@@ -162,7 +163,11 @@ void frmTndText::Command6_Click() { Gaeb(Command6, WriteGaeb2000); }
 void frmTndText::Command4_Click() {
   SetPosFilter(txtfilter.Text(), Projekt);
   Command4.SetEnabled(false);
+  lblStatus.SetCaption("");
   PrintTextList(Projekt);
+  // A list that became a PDF names its file; a failed one has told its
+  // error, one sent to a print queue comes out of the printer.
+  if (!LastTextListPdf().empty()) lblStatus.SetCaption(LngText("txtPDFOrt") + "\r\n" + LastTextListPdf());
   Command4.SetEnabled(true);
 }
 
