@@ -53,7 +53,7 @@ bool TndStart(const std::string& commandLine) {
 }
 
 frmTndText::frmTndText()
-    : Form("frmTndText", {.clientWidth = 6255, .clientHeight = 4215, .caption = "txtATXT",
+    : Form("frmTndText", {.clientWidth = 6255, .clientHeight = 4455, .caption = "txtATXT",
                           .borderStyle = ui::vbFixedSingle}) {
   Command1.Click = [this] { Command1_Click(); };
   Command2.Click = [this] { Command2_Click(); };
@@ -167,7 +167,13 @@ void frmTndText::Command4_Click() {
   PrintTextList(Projekt);
   // A list that became a PDF names its file; a failed one has told its
   // error, one sent to a print queue comes out of the printer.
-  if (!LastTextListPdf().empty()) lblStatus.SetCaption(LngText("txtPDFOrt") + "\r\n" + LastTextListPdf());
+  // The folder and the file name on lines of their own: a path has no
+  // blank to wrap at.
+  const std::string& pdf = LastTextListPdf();
+  if (!pdf.empty()) {
+    const int slash = vb::InStrRev(pdf, "/");
+    lblStatus.SetCaption(LngText("txtPDFOrt") + "\r\n" + vb::Left(pdf, slash) + "\r\n" + vb::Mid(pdf, slash + 1));
+  }
   Command4.SetEnabled(true);
 }
 

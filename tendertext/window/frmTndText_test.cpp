@@ -237,8 +237,13 @@ TEST_F(TndWindow, ThePrintButtonPrintsTheTenderList) {
   EXPECT_TRUE(w.Command4.Enabled());
   EXPECT_NE(LastTextListPdf(), "");
   ASSERT_TRUE(std::filesystem::exists(LastTextListPdf()));
+  // The file says what it holds, beside the program's name.
+  EXPECT_EQ(std::filesystem::path(LastTextListPdf()).filename().string().rfind("TNDTEXT-Ausschreibungstexte-", 0), 0u)
+      << LastTextListPdf();
   // The window says where the list went.
-  EXPECT_EQ(w.lblStatus.Caption(), "Die Ausschreibungstexte sind als PDF gedruckt:\r\n" + LastTextListPdf());
+  const std::filesystem::path pdf(LastTextListPdf());
+  EXPECT_EQ(w.lblStatus.Caption(), "Die Ausschreibungstexte sind als PDF gedruckt:\r\n" +
+                                       pdf.parent_path().string() + "/\r\n" + pdf.filename().string());
   EXPECT_TRUE(w.lblStatus.Visible());
   EXPECT_EQ(Names(ui::CutCaptions(w)), "");
   // The PDF reads as the list where the poppler tools are installed.
