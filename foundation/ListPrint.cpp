@@ -52,6 +52,10 @@ void ReportFailedJob(gfx::Printer& printer, const std::exception& e) {
   }
 }
 
+void TellPdfWritten(const std::string& pdf) {
+  if (!pdf.empty()) ui::MsgBox(vb::Replace(LngText("txtPDFOrt"), "%s", pdf), ui::vbInformation, LngText("txtINFO"));
+}
+
 void RunPrintCommand(ui::Form& window, ui::CommandButton& button, const std::function<void(gfx::Printer&)>& print,
                      const std::function<void()>& done) {
   button.SetEnabled(false);

@@ -27,6 +27,11 @@ std::string ErrorText(const std::exception& e);
 // job. A printer without a job to drop is left as it is.
 void ReportFailedJob(gfx::Printer& printer, const std::exception& e);
 
+// Tells a program without a status line where its print went: an
+// information box ("txtPDFOrt" with the path, titled "txtINFO") when the
+// job became the PDF `pdf`; nothing for "" (a print queue, or no job).
+void TellPdfWritten(const std::string& pdf);
+
 // What a print button of the window does: the button is off and the mouse
 // pointer an hourglass while `print` prints on the printer the user chose
 // for this computer (made the current printer); a job that fails is told

@@ -190,6 +190,17 @@ TEST_F(MenusTest, TenderTextsAndTheHistoryOpenAsTheyAreAndQuietlyNotWhenMissing)
   ui::user::Click(w.mnuema);
 }
 
+TEST_F(MenusTest, TheShippedInstallationOpensItsTenderTextDocument) {
+  fs::copy_file(SUITE_DATA_DIR "/VTM_DIM.INI", prog + "/VTM_DIM.INI", fs::copy_options::overwrite_existing);
+  fs::copy(SUITE_DATA_DIR "/TEXTE", prog + "/TEXTE", fs::copy_options::recursive);
+  MDIForm1& w = Start();
+  ASSERT_TRUE(w.mnuTexts.Enabled());
+  ui::user::Click(w.mnuTexts);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_TRUE(fs::is_regular_file(opened[0])) << opened[0];
+  EXPECT_EQ(fs::path(opened[0]).parent_path(), fs::canonical(prog + "/TEXTE"));
+}
+
 TEST_F(MenusTest, ChoosingAPrinterMovesTheCheckAndStoresItForTheComputerAtOnce) {
   gfx::SetQueuesForTesting({"Buero", "Keller"}, "Buero");
   MDIForm1& w = Start();

@@ -356,10 +356,10 @@ std::vector<std::string> SortSilencerSections(const std::vector<std::string>& se
   });
 }
 
-void PrintSilencerList() {
+std::string PrintSilencerList() {
   OfferLeftMargin = vb::Space(6);
   const std::vector<std::string> sections = SortSilencerSections(SilencerSections(gProjectFile));
-  if (sections.empty()) return;
+  if (sections.empty()) return "";
   gfx::Printer& p = P();
   p.SetFontName("Courier New");
   p.SetFontSize(10);
@@ -396,7 +396,7 @@ void PrintSilencerList() {
   p.Print("");
   PrintOfferText(LngTextML("AFHS"));
   PrintPageNumber();
-  listprint::EndJob(p, gObserver, "Angebotsliste");
+  return listprint::EndJob(p, gObserver, "Angebotsliste");
 }
 
 int Main(const std::string& commandLine) {
@@ -413,7 +413,9 @@ int Main(const std::string& commandLine) {
   SetPriceFile(repricing::IsPlainFileName(listName) ? os::AppPath() + "\\" + listName : std::string());
   SetLanguage(ProfileGetValue("GLOBAL", "LANGUAGE", "de", 8, settings), os::AppPath() + "\\SNXLIST.LNG");
   try {
-    PrintSilencerList();
+    // The tool has no window of its own to tell it in: a box says where
+    // the list went, or the person would not know it was printed at all.
+    listprint::TellPdfWritten(PrintSilencerList());
   } catch (const std::exception& e) {
     listprint::ReportFailedJob(P(), e);
     return 1;

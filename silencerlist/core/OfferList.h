@@ -21,13 +21,15 @@ namespace snxlist {
 // The start of the tool on its command line: " -vy <project>" prints the
 // list on the printer chosen in the suite settings of the program folder,
 // " -pu ..." empties the clipboard (the launcher's re-pricing waits for
-// that), anything else ends at once. The exit code: 0, or 1 when the print
-// failed (told in the print error box, or on standard error).
+// that), anything else ends at once. A list printed as a PDF is told in a
+// box naming the file. The exit code: 0, or 1 when the print failed (told
+// in the print error box, or on standard error).
 int Main(const std::string& commandLine);
 
-// Prints the whole list of gProjectFile on the current printer. A printer
-// error is raised to the caller with the job dropped.
-void PrintSilencerList();
+// Prints the whole list of gProjectFile on the current printer: the path of
+// the PDF the job became, else "" (a print queue, or nothing to print). A
+// printer error is raised to the caller with the job dropped.
+std::string PrintSilencerList();
 
 // The parts of the print run, for the tests.
 extern std::string OfferLeftMargin;

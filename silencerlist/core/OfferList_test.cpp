@@ -77,8 +77,11 @@ class OfferListTest : public ::testing::Test {
     os::SetAppForTesting("", "");
   }
 
-  int Print(const std::string& project) {
+  // Prints the project's list; a list that comes out says so in a box
+  // naming its PDF in the PDF folder (`told` false: no such box).
+  int Print(const std::string& project, bool told = true) {
     dir.Write("P.VYD", project);
+    if (told) ui::TestFrontEnd().ExpectMsgBox("Die Angebotsliste ist als PDF gedruckt: " + (dir / "pdf") + "/");
     return snxlist::Main("-vy " + (dir / "P.VYD"));
   }
 
@@ -266,6 +269,9 @@ TEST_F(OfferListTest, TheDemoProjectListsItsThreeSilencerPositions) {
   });
   fs::copy_file(SUITE_DATA_DIR "/PLSAMPLE.DAT", dir / "PLSAMPLE.DAT");
   fs::copy_file(SUITE_DATA_DIR "/DEMO.VYD", dir / "DEMO.VYD");
+  // Started from the silencer program, the tool has no window: the box is
+  // all the person sees of the print, so it names the very file.
+  ui::TestFrontEnd().ExpectMsgBox("Die Angebotsliste ist als PDF gedruckt: " + (dir / "pdf") + "/SNXLIST");
   ASSERT_EQ(snxlist::Main("-vy " + (dir / "DEMO.VYD")), 0);
   const std::string text = Text();
   for (const char* p : {"Position 01.006", "Position 01.007", "Position 01.008"})
@@ -287,7 +293,7 @@ TEST_F(OfferListTest, APrintErrorIsToldAndEndsWithACodeAndNoFile) {
   dir.Write("blocked", "a file where the PDF folder should be");
   gfx::SetPdfFolder(dir / "blocked/pdf");
   ui::TestFrontEnd().ExpectMsgBox("Beim Drucken ist ein Fehler aufgetreten");
-  EXPECT_EQ(Print(About() + Silencer("SNXD000", "01.001^N", "1", "10")), 1);
+  EXPECT_EQ(Print(About() + Silencer("SNXD000", "01.001^N", "1", "10"), false), 1);
 }
 
 TEST_F(OfferListTest, TheCommandLineChoosesWhatTheToolDoes) {
@@ -302,7 +308,7 @@ TEST_F(OfferListTest, TheCommandLineChoosesWhatTheToolDoes) {
   EXPECT_EQ(ui::Clipboard().GetText(), "kept");
   EXPECT_TRUE(pages.empty());
   // A project without silencer positions prints nothing.
-  EXPECT_EQ(Print(About()), 0);
+  EXPECT_EQ(Print(About(), false), 0);
   EXPECT_TRUE(pages.empty());
 }
 

@@ -115,6 +115,23 @@ TEST_F(ExportFixture, AGaeb90FileOfAnEmptyProjectHoldsTheHeaderAndTheEnd) {
   EXPECT_EQ(recs[1].substr(2, 48), "Halle" + std::string(35, ' ') + "05.03.26");
 }
 
+// The shipped price lists name their currency by its sign: the currency
+// record still says EUR and Euro, not the language key it is looked up by.
+TEST_F(ExportFixture, TheShippedPriceListsGiveAGaeb90CurrencyRecordInWords) {
+  os::SetAppForTesting(dir.path(), "TNDTEXT");
+  std::filesystem::copy_file(TESTDATA_DIR "/exp/TNDTEXT.INI", dir / "TNDTEXT.INI");
+  for (const char* list : {"PLSAMPLE.DAT", "PLSAMPLE2.DAT"}) {
+    SCOPED_TRACE(list);
+    std::filesystem::copy_file(std::string(SUITE_DATA_DIR "/") + list, dir / list,
+                               std::filesystem::copy_options::overwrite_existing);
+    const std::string project = dir.Write("P.VYD", Crlf(std::string("[ABOUT]\nPRFILE=") + list + "\n"));
+    WriteGaeb90(project, dir / "C.D81");
+    const std::vector<std::string> recs = Records(Bytes(dir / "C.D81"));
+    ASSERT_GE(recs.size(), 6u);
+    EXPECT_EQ(vb::RTrim(recs[5].substr(0, 72)), "08EUR   Euro");
+  }
+}
+
 TEST_F(ExportFixture, Gaeb90GroupsFollowTheLevelsOfTheNumbers) {
   const std::string project = Project(
       "[A]\nPosition=01.02.003^N\nAnzahl=1\nPreis=10\nBEST=X\n"

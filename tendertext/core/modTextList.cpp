@@ -75,7 +75,7 @@ class ListPrinter {
     Header();
     gPreviousTextNo.reset();
     for (const std::string& section : sections) Position(section);
-    gLastPdf = listprint::EndJob(p_, gObserver, "TNDTEXT");
+    gLastPdf = listprint::EndJob(p_, gObserver, "Ausschreibungstexte");
   }
 
  private:

@@ -53,7 +53,7 @@ bool TndStart(const std::string& commandLine) {
 }
 
 frmTndText::frmTndText()
-    : Form("frmTndText", {.clientWidth = 6255, .clientHeight = 4215, .caption = "txtATXT",
+    : Form("frmTndText", {.clientWidth = 6255, .clientHeight = 4455, .caption = "txtATXT",
                           .borderStyle = ui::vbFixedSingle}) {
   Command1.Click = [this] { Command1_Click(); };
   Command2.Click = [this] { Command2_Click(); };
@@ -65,6 +65,7 @@ frmTndText::frmTndText()
   txtfilter.KeyPress = [this](int& KeyAscii) { txtfilter_KeyPress(KeyAscii); };
   Check1.SetValue(ui::vbChecked);
   Label1.SetWordWrap(true);
+  lblStatus.SetWordWrap(true);
 }
 
 void frmTndText::Form_Load() {
@@ -162,7 +163,17 @@ void frmTndText::Command6_Click() { Gaeb(Command6, WriteGaeb2000); }
 void frmTndText::Command4_Click() {
   SetPosFilter(txtfilter.Text(), Projekt);
   Command4.SetEnabled(false);
+  lblStatus.SetCaption("");
   PrintTextList(Projekt);
+  // A list that became a PDF names its file; a failed one has told its
+  // error, one sent to a print queue comes out of the printer.
+  // The folder and the file name on lines of their own: a path has no
+  // blank to wrap at.
+  const std::string& pdf = LastTextListPdf();
+  if (!pdf.empty()) {
+    const int slash = vb::InStrRev(pdf, "/");
+    lblStatus.SetCaption(LngText("txtPDFOrt") + "\r\n" + vb::Left(pdf, slash) + "\r\n" + vb::Mid(pdf, slash + 1));
+  }
   Command4.SetEnabled(true);
 }
 

@@ -30,7 +30,7 @@ class frmTndText : public ui::Form {
   // The file chosen in the last save dialog.
   std::string OutputPath;
 
-  ui::Frame Frame1{this, "Frame1", {.left = 120, .top = 60, .width = 6015, .height = 4035}};
+  ui::Frame Frame1{this, "Frame1", {.left = 120, .top = 60, .width = 6015, .height = 4275}};
   ui::CommandButton Command1{this, "Command1",
                              {.container = &Frame1, .left = 120, .top = 240, .width = 2820, .height = 495,
                               .caption = "cmdDATA4"}};
@@ -59,8 +59,12 @@ class frmTndText : public ui::Form {
                         {.container = &Frame1, .left = 1980, .top = 2505, .width = 3915, .height = 330,
                          .toolTipText = "tltPOSFI", .font = gfx::Font{.name = "Courier New", .size = 10}}};
   ui::Label Label1{this, "Label1",
-                   {.container = &Frame1, .left = 120, .top = 2955, .width = 5775, .height = 975,
+                   {.container = &Frame1, .left = 120, .top = 2955, .width = 5775, .height = 525,
                     .caption = "lblHelpPF"}};
+  // Where the last print went: the window has no status bar, and a print
+  // that ends without a word leaves the person guessing.
+  ui::Label lblStatus{this, "lblStatus",
+                      {.container = &Frame1, .left = 120, .top = 3525, .width = 5775, .height = 660}};
   ui::CommonDialog CommonDialog1{this, "CommonDialog1"};
 
  private:

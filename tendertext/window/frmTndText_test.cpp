@@ -237,6 +237,15 @@ TEST_F(TndWindow, ThePrintButtonPrintsTheTenderList) {
   EXPECT_TRUE(w.Command4.Enabled());
   EXPECT_NE(LastTextListPdf(), "");
   ASSERT_TRUE(std::filesystem::exists(LastTextListPdf()));
+  // The file says what it holds, beside the program's name.
+  EXPECT_EQ(std::filesystem::path(LastTextListPdf()).filename().string().rfind("TNDTEXT-Ausschreibungstexte-", 0), 0u)
+      << LastTextListPdf();
+  // The window says where the list went.
+  const std::filesystem::path pdf(LastTextListPdf());
+  EXPECT_EQ(w.lblStatus.Caption(), "Die Ausschreibungstexte sind als PDF gedruckt:\r\n" +
+                                       pdf.parent_path().string() + "/\r\n" + pdf.filename().string());
+  EXPECT_TRUE(w.lblStatus.Visible());
+  EXPECT_EQ(Names(ui::CutCaptions(w)), "");
   // The PDF reads as the list where the poppler tools are installed.
   if (std::system("command -v pdftotext >/dev/null 2>&1") == 0) {
     const std::string txt = dir / "list.txt";
@@ -255,10 +264,13 @@ TEST_F(TndWindow, APrinterErrorShowsThePrintErrorAndDropsTheJob) {
   gfx::SetPdfFolder(dir / "no/such/folder");
   std::ofstream(dir / "no", std::ios::binary) << "a file, not a folder";
   fe.ExpectMsgBox("Beim Drucken ist ein Fehler aufgetreten");
+  w.lblStatus.SetCaption("Die Ausschreibungstexte sind als PDF gedruckt:\r\n/earlier.pdf");
   ui::user::Click(w.Command4);
   ASSERT_EQ(fe.Shown().size(), 1u);
   EXPECT_EQ(fe.Shown()[0].title, "Warnung");
   EXPECT_EQ(LastTextListPdf(), "");
+  // No word of an earlier list is left to be taken for this one.
+  EXPECT_EQ(w.lblStatus.Caption(), "");
   EXPECT_FALSE(gfx::CurrentPrinter().JobStarted());
   EXPECT_TRUE(w.Command4.Enabled());
 }
