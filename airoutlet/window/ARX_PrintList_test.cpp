@@ -3,6 +3,7 @@
 // breaks, and a print error that must not leave half a job behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -449,6 +450,35 @@ TEST_F(DemoProjectPrints, TheColumnCaptionsOfTheListEndWhereTheirValuesEnd) {
     ASSERT_NE(head, nullptr) << h.caption;
     ASSERT_NE(v, nullptr) << "value of column " << h.column;
     EXPECT_NEAR(end(head), end(v), cell / 2) << h.caption << " over " << v->text;
+  }
+}
+
+// The labels of the selection sheet are cut to their column; the shipped
+// texts of the labels a stored outlet in a room prints fit theirs whole.
+TEST_F(DemoProjectPrints, TheSheetOfAStoredOutletShowsItsLabelsWhole) {
+  ARX& w = Start();
+  ui::FlexGrid& list = w.FGPosList;
+  int row = -1;
+  for (int r = list.FixedRows(); r < list.Rows(); ++r)
+    if (list.TextMatrix(r, 29) == "ARX000") row = r;
+  ASSERT_GE(row, list.FixedRows());
+  list.SetRow(row);
+  w.FGPosList_DblClick();
+  ASSERT_GE(w.FGErgebnis.Row(), 2);
+  ui::user::ClickTab(w.SSTab1, 0);
+  ui::user::Click(w.cmdPrint);
+  ASSERT_EQ(jobs.size(), 1u);
+  const gfx::PrintedPage& page = jobs[0][0];
+  // The labels in front of the colons, as printed.
+  std::vector<std::string> labels;
+  for (const std::string& line : Lines(page, Cell(page, 10))) {
+    const int colon = vb::InStr(line, ":");
+    if (colon > 0) labels.push_back(vb::Trim(vb::Left(line, colon - 1)));
+  }
+  for (const char* key : {"shoPOS", "sorWA", "sorWB", "sorYm", "sorVol", "sorVAB", "sorVWA", "sorVWB", "sordPt", "txtLW"}) {
+    const std::string text = LngText(key);
+    EXPECT_TRUE(std::find(labels.begin(), labels.end(), text) != labels.end())
+        << key << " \"" << text << "\" is not printed whole";
   }
 }
 
