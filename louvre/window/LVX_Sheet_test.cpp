@@ -204,6 +204,39 @@ TEST_F(SheetTest, ACombinationWithDamperType5EndsItsTypeLineWithTheBladeBearingS
   EXPECT_NEAR((pictures[0]->x2 - pictures[0]->x1) / (pictures[0]->y2 - pictures[0]->y1), 2.0, 0.01);
 }
 
+TEST_F(SheetTest, TheActuatorTextIsWrappedBeforeTheDamperPictureBesideIt) {
+  DataSheet d = Damper();
+  lvx::LouvreSelection.Actuator = "QV1";  // the longest of the shipped actuator texts
+  auto data = std::make_shared<gfx::PictureData>();
+  data->width = 4;
+  data->height = 3;
+  data->pixels.assign(12, 0xFF0000FFu);
+  const gfx::Picture picture(data);
+  d.DamperPicture = {&picture, 800, 600};
+  const std::vector<std::string> lines = PrintedLines(d);
+  const gfx::PrintedPage& page = jobs[0][0];
+  const gfx::DrawOp* pic = nullptr;
+  for (const gfx::DrawOp& op : page.ops)
+    if (op.kind == gfx::DrawOp::Kind::Picture) pic = &op;
+  ASSERT_NE(pic, nullptr);
+  const double cell = printtest::CellWidth(page, 10);
+  // No text of the sheet at the picture's height runs under it.
+  for (const gfx::DrawOp* op : printtest::Texts(page)) {
+    if (op->font.size != 10 || op->dy2 <= pic->y1 || op->dy1 >= pic->y2) continue;
+    EXPECT_LE(op->dx1 + cell * vb::Len(vb::RTrim(op->text)), pic->x1) << op->text;
+  }
+  // The whole text, on lines below each other behind the label.
+  const int first = IndexOf(lines, LngTextPadded("prnAntriebe", 25) + ": ");
+  ASSERT_NE(first, -1);
+  std::string joined;
+  for (int i = first; i < static_cast<int>(lines.size()) && vb::Len(lines[i]) > 35 &&
+                      (i == first || vb::Left(lines[i], 35) == vb::Space(35));
+       ++i)
+    joined += vb::Mid(lines[i], 36);
+  EXPECT_NE(lines[first], Value("prnAntriebe", lvx::ActuatorText("QV1")));  // wrapped
+  EXPECT_EQ(vb::Replace(joined, " ", ""), vb::Replace(lvx::ActuatorText("QV1"), " ", ""));
+}
+
 TEST_F(SheetTest, AGroupPrintsOnlyItsOwnTypePicture) {
   auto data = std::make_shared<gfx::PictureData>();
   data->width = 2;
