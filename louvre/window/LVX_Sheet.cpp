@@ -226,7 +226,16 @@ std::string PrintDataSheet(gfx::Printer& p, const DataSheet& d) {
 
   // Price.
   line();
-  line(M + LngText("PrPrLiN") + " " + PriceTitle() + ": " + d.Price + " " + PriceUnit());
+  // A long price list title leaves no room for the price behind it: the
+  // title is broken inside the line width and the price follows whole.
+  const std::string price = d.Price + " " + PriceUnit();
+  std::string head = LngText("PrPrLiN") + " " + PriceTitle() + ":";
+  if (vb::Len(M + head + " " + price) <= W) {
+    line(M + head + " " + price);
+  } else {
+    while (!head.empty()) line(M + WrapLine(static_cast<std::int16_t>(W - kMargin), head));
+    line(M + "  " + price);
+  }
   line(M + PriceModeText());
 
   // The project path of the loaded position.

@@ -237,6 +237,33 @@ TEST_F(SheetTest, TheActuatorTextIsWrappedBeforeTheDamperPictureBesideIt) {
   EXPECT_EQ(vb::Replace(joined, " ", ""), vb::Replace(lvx::ActuatorText("QV1"), " ", ""));
 }
 
+// The price list's title of the second sample list leaves no room for the
+// price on the line: the price follows whole on the next line, inside the
+// line width, instead of running off the page.
+TEST_F(SheetTest, APriceThatDoesNotFitBehindALongTitleFollowsOnTheNextLine) {
+  const std::string title = "Muster-Preisliste Luftdurchl\xC3\xA4sse 2025 \xE2\x80\x93 Beispiel, keine g\xC3\xBCltigen Preise";
+  const std::string path = dir.Write("PLLONG.DAT",  // on disk in Windows-1252
+                                      "[GLOBAL]\r\nTITEL=Muster-Preisliste Luftdurchl\xE4sse 2025 \x96 Beispiel, "
+                                      "keine g\xFCltigen Preise\r\nEINHEIT=EUR\r\nFAKTOR=100\r\n");
+  IniReload(path);
+  lvx::SetPriceFile(path);
+  ASSERT_EQ(lvx::PriceTitle(), title);
+  const std::vector<std::string> lines = PrintedLines(Damper());
+  const int W = SheetWidth();
+  for (const std::string& line : lines) EXPECT_LE(vb::Len(line), W) << line;
+  const int at = IndexOf(lines, "Preis nach Muster-Preisliste");
+  const int price = IndexOf(lines, "456,78");
+  ASSERT_NE(at, -1);
+  ASSERT_GT(price, at);
+  EXPECT_EQ(lines[price], "          456,78 EUR");
+  std::string head;
+  for (int i = at; i < price; ++i) head += (i > at ? " " : "") + vb::Trim(lines[i]);
+  EXPECT_EQ(head, "Preis nach " + title + ":");
+  // A short title keeps the price on its line.
+  PriceList("");
+  EXPECT_NE(IndexOf(PrintedLines(Damper()), "        Preis nach Testliste 2026: 456,78 EUR"), -1);
+}
+
 TEST_F(SheetTest, AGroupPrintsOnlyItsOwnTypePicture) {
   auto data = std::make_shared<gfx::PictureData>();
   data->width = 2;
