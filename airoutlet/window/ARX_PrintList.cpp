@@ -125,8 +125,11 @@ class PositionListPrint {
           MoveY(up);
           break;
         case 18:
+          // Right-aligned in its column like the plain captions: a caption
+          // shorter than the column would pull every caption behind it
+          // over the value of the column before.
           MoveY(-up);
-          Same(caption);
+          Same(vb::Space(pad) + caption + " ");
           MoveY(up);
           break;
         case 19:

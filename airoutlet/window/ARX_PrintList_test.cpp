@@ -3,10 +3,13 @@
 // breaks, and a print error that must not leave half a job behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "airoutlet/core/CalcState.h"
 #include "airoutlet/model/PriceList.h"
+#include "airoutlet/window/ListFunctions.h"
 #include "airoutlet/window/arx_print_testutil.h"
 #include "foundation/ListPrint_testutil.h"
 #include "foundation/SPRACHEN.h"
@@ -399,6 +402,84 @@ TEST_F(DemoProjectPrints, TheListAndTheSheetShowEveryColumnHeadAndEveryPriceInsi
   EXPECT_TRUE(listprinttest::HoldsLoosely(sheetText, price + " " + PriceUnit())) << sheetText;
   EXPECT_TRUE(listprinttest::HoldsLoosely(sheetText, PriceTitle())) << sheetText;
   EXPECT_EQ(listprinttest::TextsInTheRightMargin(jobs[1], 100), std::vector<std::string>{});
+}
+
+
+// The captions above the values of the shipped texts: each stands over its
+// own column, whatever length its text has (a short caption above the
+// velocity between the outlets must not pull the captions behind it left).
+TEST_F(DemoProjectPrints, TheColumnCaptionsOfTheListEndWhereTheirValuesEnd) {
+  ARX& w = Start();
+  ui::FlexGrid& list = w.FGPosList;
+  int row = -1;
+  for (int r = list.FixedRows(); r < list.Rows(); ++r)
+    if (list.TextMatrix(r, 29) == "ARX000") row = r;
+  ASSERT_GE(row, list.FixedRows());
+  ui::user::ClickTab(w.SSTab1, 1);
+  ui::user::Click(w.cmdpripos);
+  ASSERT_EQ(jobs.size(), 1u);
+  const gfx::PrintedPage& page = jobs[0][0];
+  const double cell = Cell(page, 8);
+  // Where the text of an op ends, its trailing blanks left out.
+  auto end = [&](const gfx::DrawOp* op) { return op->dx1 + cell * vb::Len(vb::RTrim(op->text)); };
+  const gfx::DrawOp* number = nullptr;
+  for (const gfx::DrawOp* op : Texts(page))
+    if (vb::Trim(op->text) == list.TextMatrix(row, 0)) number = op;
+  ASSERT_NE(number, nullptr);
+  // The value of column k on the position's line; the caption op with `text`.
+  auto value = [&](int k) -> const gfx::DrawOp* {
+    std::string v = list.TextMatrix(row, k);
+    if (k == 18) v = FmtStrDec2(v);
+    for (const gfx::DrawOp* op : Texts(page))
+      if (std::abs(op->dy1 - number->dy1) < 1 && vb::Trim(op->text) == v) return op;
+    return nullptr;
+  };
+  auto caption = [&](const std::string& text) -> const gfx::DrawOp* {
+    for (const gfx::DrawOp* op : Texts(page))
+      if (op->font.bold && op->dy1 < number->dy1 && vb::Trim(op->text) == text) return op;
+    return nullptr;
+  };
+  struct Head {
+    std::string caption;
+    int column;
+  };
+  for (const Head& h : {Head{list.TextMatrix(0, 18), 18}, Head{"P", 21}, Head{list.TextMatrix(0, 23), 23},
+                        Head{list.TextMatrix(0, 27), 27}}) {
+    const gfx::DrawOp* head = caption(h.caption);
+    const gfx::DrawOp* v = value(h.column);
+    ASSERT_NE(head, nullptr) << h.caption;
+    ASSERT_NE(v, nullptr) << "value of column " << h.column;
+    EXPECT_NEAR(end(head), end(v), cell / 2) << h.caption << " over " << v->text;
+  }
+}
+
+// The labels of the selection sheet are cut to their column; the shipped
+// texts of the labels a stored outlet in a room prints fit theirs whole.
+TEST_F(DemoProjectPrints, TheSheetOfAStoredOutletShowsItsLabelsWhole) {
+  ARX& w = Start();
+  ui::FlexGrid& list = w.FGPosList;
+  int row = -1;
+  for (int r = list.FixedRows(); r < list.Rows(); ++r)
+    if (list.TextMatrix(r, 29) == "ARX000") row = r;
+  ASSERT_GE(row, list.FixedRows());
+  list.SetRow(row);
+  w.FGPosList_DblClick();
+  ASSERT_GE(w.FGErgebnis.Row(), 2);
+  ui::user::ClickTab(w.SSTab1, 0);
+  ui::user::Click(w.cmdPrint);
+  ASSERT_EQ(jobs.size(), 1u);
+  const gfx::PrintedPage& page = jobs[0][0];
+  // The labels in front of the colons, as printed.
+  std::vector<std::string> labels;
+  for (const std::string& line : Lines(page, Cell(page, 10))) {
+    const int colon = vb::InStr(line, ":");
+    if (colon > 0) labels.push_back(vb::Trim(vb::Left(line, colon - 1)));
+  }
+  for (const char* key : {"shoPOS", "sorWA", "sorWB", "sorYm", "sorVol", "sorVAB", "sorVWA", "sorVWB", "sordPt", "txtLW"}) {
+    const std::string text = LngText(key);
+    EXPECT_TRUE(std::find(labels.begin(), labels.end(), text) != labels.end())
+        << key << " \"" << text << "\" is not printed whole";
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "louvre/window/LVX_Sheet.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/DIVERS.h"
 #include "foundation/ListPrint.h"
@@ -46,15 +47,17 @@ void Ignoring(F f) {
 // Paints a type picture into its box on the page with the proportions of
 // the picture box control kept; `rightEdge` puts the fitted box's right
 // edge there, else its left edge at `x`.
-void PaintTypePicture(gfx::Printer& p, const SheetPicture& pic, double x, double y, std::int32_t boxWidth,
-                      std::int32_t boxHeight, bool rightEdge) {
-  if (!pic.picture || pic.picture->Empty() || pic.width <= 0 || pic.height <= 0) return;
+// Gives the painted picture's left edge, -1 when there is no picture.
+double PaintTypePicture(gfx::Printer& p, const SheetPicture& pic, double x, double y, std::int32_t boxWidth,
+                        std::int32_t boxHeight, bool rightEdge) {
+  if (!pic.picture || pic.picture->Empty() || pic.width <= 0 || pic.height <= 0) return -1;
   if (pic.width / boxWidth >= pic.height / boxHeight)
     boxHeight = vb::IntDiv(vb::CLng(pic.height * boxWidth), vb::CLng(pic.width));
   else
     boxWidth = vb::IntDiv(vb::CLng(pic.width * boxHeight), vb::CLng(pic.height));
   const double left = rightEdge ? x - boxWidth : x;
   p.PaintPicture(*pic.picture, left, y, static_cast<double>(boxWidth), static_cast<double>(boxHeight));
+  return left;
 }
 
 }  // namespace
@@ -126,8 +129,10 @@ std::string PrintDataSheet(gfx::Printer& p, const DataSheet& d) {
   const double meet = SW * 170 / 210;
   if (s.DimGroup != kGroupDamper)
     PaintTypePicture(p, d.LouvrePicture, meet, SH * 27 / 300, boxWidth, vb::IntDiv(vb::CLng(SH * 45), 300), false);
+  double damperPictureLeft = -1;
   if (s.DimGroup != kGroupLouvre)
-    PaintTypePicture(p, d.DamperPicture, meet, SH * 29 / 300, boxWidth, vb::IntDiv(vb::CLng(SH * 43), 300), true);
+    damperPictureLeft =
+        PaintTypePicture(p, d.DamperPicture, meet, SH * 29 / 300, boxWidth, vb::IntDiv(vb::CLng(SH * 43), 300), true);
 
   // Head: the date, the project's data.
   p.SetCurrentX(0);
@@ -164,7 +169,14 @@ std::string PrintDataSheet(gfx::Printer& p, const DataSheet& d) {
   if (StdActuatorQYK() && s.LinkageInside) line(hang + Label("lblGestInnen", 50));
   if (LinkageInsideAllowed() && s.OpposedBlades) line(hang + Label("lblGegenLam", 50));
   if (DefaultActuator() > 0) {
-    const std::vector<std::string> parts = ActuatorLines(ActuatorText(s.Actuator), W - 27 - kMargin);
+    // The damper's picture stands at the height of these lines: a long
+    // actuator text is wrapped a blank before it instead of running under it.
+    int actuatorWidth = W - 27 - kMargin;
+    if (damperPictureLeft > 0) {
+      const int room = vb::CInt(std::floor(damperPictureLeft / p.TextWidth("W"))) - (kMargin + 27) - 1;
+      if (room >= 10) actuatorWidth = std::min(actuatorWidth, room);
+    }
+    const std::vector<std::string> parts = ActuatorLines(ActuatorText(s.Actuator), actuatorWidth);
     std::string lead = M + LngTextPadded("prnAntriebe", 25) + ": ";
     if (parts.empty()) line(lead);
     for (const std::string& part : parts) {
@@ -214,7 +226,16 @@ std::string PrintDataSheet(gfx::Printer& p, const DataSheet& d) {
 
   // Price.
   line();
-  line(M + LngText("PrPrLiN") + " " + PriceTitle() + ": " + d.Price + " " + PriceUnit());
+  // A long price list title leaves no room for the price behind it: the
+  // title is broken inside the line width and the price follows whole.
+  const std::string price = d.Price + " " + PriceUnit();
+  std::string head = LngText("PrPrLiN") + " " + PriceTitle() + ":";
+  if (vb::Len(M + head + " " + price) <= W) {
+    line(M + head + " " + price);
+  } else {
+    while (!head.empty()) line(M + WrapLine(static_cast<std::int16_t>(W - kMargin), head));
+    line(M + "  " + price);
+  }
   line(M + PriceModeText());
 
   // The project path of the loaded position.

@@ -204,6 +204,66 @@ TEST_F(SheetTest, ACombinationWithDamperType5EndsItsTypeLineWithTheBladeBearingS
   EXPECT_NEAR((pictures[0]->x2 - pictures[0]->x1) / (pictures[0]->y2 - pictures[0]->y1), 2.0, 0.01);
 }
 
+TEST_F(SheetTest, TheActuatorTextIsWrappedBeforeTheDamperPictureBesideIt) {
+  DataSheet d = Damper();
+  lvx::LouvreSelection.Actuator = "QV1";  // the longest of the shipped actuator texts
+  auto data = std::make_shared<gfx::PictureData>();
+  data->width = 4;
+  data->height = 3;
+  data->pixels.assign(12, 0xFF0000FFu);
+  const gfx::Picture picture(data);
+  d.DamperPicture = {&picture, 800, 600};
+  const std::vector<std::string> lines = PrintedLines(d);
+  const gfx::PrintedPage& page = jobs[0][0];
+  const gfx::DrawOp* pic = nullptr;
+  for (const gfx::DrawOp& op : page.ops)
+    if (op.kind == gfx::DrawOp::Kind::Picture) pic = &op;
+  ASSERT_NE(pic, nullptr);
+  const double cell = printtest::CellWidth(page, 10);
+  // No text of the sheet at the picture's height runs under it.
+  for (const gfx::DrawOp* op : printtest::Texts(page)) {
+    if (op->font.size != 10 || op->dy2 <= pic->y1 || op->dy1 >= pic->y2) continue;
+    EXPECT_LE(op->dx1 + cell * vb::Len(vb::RTrim(op->text)), pic->x1) << op->text;
+  }
+  // The whole text, on lines below each other behind the label.
+  const int first = IndexOf(lines, LngTextPadded("prnAntriebe", 25) + ": ");
+  ASSERT_NE(first, -1);
+  std::string joined;
+  for (int i = first; i < static_cast<int>(lines.size()) && vb::Len(lines[i]) > 35 &&
+                      (i == first || vb::Left(lines[i], 35) == vb::Space(35));
+       ++i)
+    joined += vb::Mid(lines[i], 36);
+  EXPECT_NE(lines[first], Value("prnAntriebe", lvx::ActuatorText("QV1")));  // wrapped
+  EXPECT_EQ(vb::Replace(joined, " ", ""), vb::Replace(lvx::ActuatorText("QV1"), " ", ""));
+}
+
+// The price list's title of the second sample list leaves no room for the
+// price on the line: the price follows whole on the next line, inside the
+// line width, instead of running off the page.
+TEST_F(SheetTest, APriceThatDoesNotFitBehindALongTitleFollowsOnTheNextLine) {
+  const std::string title = "Muster-Preisliste Luftdurchl\xC3\xA4sse 2025 \xE2\x80\x93 Beispiel, keine g\xC3\xBCltigen Preise";
+  const std::string path = dir.Write("PLLONG.DAT",  // on disk in Windows-1252
+                                      "[GLOBAL]\r\nTITEL=Muster-Preisliste Luftdurchl\xE4sse 2025 \x96 Beispiel, "
+                                      "keine g\xFCltigen Preise\r\nEINHEIT=EUR\r\nFAKTOR=100\r\n");
+  IniReload(path);
+  lvx::SetPriceFile(path);
+  ASSERT_EQ(lvx::PriceTitle(), title);
+  const std::vector<std::string> lines = PrintedLines(Damper());
+  const int W = SheetWidth();
+  for (const std::string& line : lines) EXPECT_LE(vb::Len(line), W) << line;
+  const int at = IndexOf(lines, "Preis nach Muster-Preisliste");
+  const int price = IndexOf(lines, "456,78");
+  ASSERT_NE(at, -1);
+  ASSERT_GT(price, at);
+  EXPECT_EQ(lines[price], "          456,78 EUR");
+  std::string head;
+  for (int i = at; i < price; ++i) head += (i > at ? " " : "") + vb::Trim(lines[i]);
+  EXPECT_EQ(head, "Preis nach " + title + ":");
+  // A short title keeps the price on its line.
+  PriceList("");
+  EXPECT_NE(IndexOf(PrintedLines(Damper()), "        Preis nach Testliste 2026: 456,78 EUR"), -1);
+}
+
 TEST_F(SheetTest, AGroupPrintsOnlyItsOwnTypePicture) {
   auto data = std::make_shared<gfx::PictureData>();
   data->width = 2;

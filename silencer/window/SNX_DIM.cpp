@@ -233,6 +233,7 @@ void SNX_DIM::WireEvents() {
   Text1.LostFocus = [this](int Index) { Text1_LostFocus(Index); };
   Text1.Validate = [this](int Index, bool& Cancel) { Text1_Validate(Index, Cancel); };
   cmbTyp.Click = [this] { cmbTyp_Click(); };
+  cmbTyp.GotFocus = [this] { cmbTyp_GotFocus(); };
   cmbDick.Click = [this] { cmbDick_Click(); };
   cmbDick.GotFocus = [this] { cmbDick_GotFocus(); };
   Timer1.Tick = [this] { Timer1_Timer(); };

@@ -46,6 +46,7 @@ class SNX_DIM : public ui::Form, public SilencerMainWindow {
   void SetInputLimits();
   void ReadInputs(std::int16_t& ok);
   void cmbTyp_Click();
+  void cmbTyp_GotFocus();
   void cmbDick_Click();
   void cmbDick_GotFocus();
   std::array<double, 20> FieldMinimum{};

@@ -167,6 +167,11 @@ void SNX_DIM::cmbDick_Click() {
 
 void SNX_DIM::cmbDick_GotFocus() { RefreshSketch(); }
 
+// The type combo is the first control to get the focus when the window
+// comes up; the resize of its first show found no active control yet, so
+// the sketch is drawn here instead of leaving its box empty.
+void SNX_DIM::cmbTyp_GotFocus() { RefreshSketch(); }
+
 // ---- Typing and checking ----------------------------------------------------------
 
 void SNX_DIM::Text1_Change(int Index) {

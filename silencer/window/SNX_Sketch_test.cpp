@@ -286,6 +286,17 @@ TEST_F(SketchWindowTest, TheShippedLabelsHaveGlyphsOfTheStrokeFont) {
   EXPECT_EQ(LngText("txtZeH"), "H\xC3\xB6he H");
 }
 
+// The window as it first comes up, before the user touched anything: the
+// sketch of the default silencer is there, not an empty box.
+TEST_F(SketchWindowTest, TheSketchIsDrawnWhenTheWindowFirstShows) {
+  snx::SNX_DIM& w = Start();
+  ui::DoEvents();  // the start's focus request
+  ASSERT_NE(w.ActiveControl(), nullptr);
+  ASSERT_FALSE(w.Picture1.Surface().Ops().empty());
+  // The default QLM silencer with its casing frame of 33 mm below the width.
+  EXPECT_TRUE(Contains(w.Picture1.Surface().Ops(), DimensionOps({0, 0, -153}, {1600, 0, -153}, 40, "Breite B")));
+}
+
 TEST_F(SketchWindowTest, NothingIsDrawnWhileTheWindowIsHidden) {
   snx::SNX_DIM& w = Window(1);
   w.Hide();
