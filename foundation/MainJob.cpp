@@ -7,6 +7,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "foundation/frmText.h"
 #include "platform/console.h"
 #include "platform/forms.h"
 #include "platform/forms_input.h"
@@ -144,6 +145,13 @@ void JobPerson::AnswerModal(ui::Form& form) {
     if (auto* normal = FindButton(form, "cmdNorm")) Press(*normal);
   } else if (name == "frmCSVEx") {
     if (auto* ok = FindButton(form, "cmdOK")) Press(*ok);
+  } else if (name == "frmText") {
+    auto& t = static_cast<frmText&>(form);
+    if (positionText.empty()) return Press(t.cmdCancel);
+    ui::user::Focus(t.Text1);
+    ui::user::Type(t.Text1, positionText);
+    Press(t.cmdOK);
+    textWritten = true;
   }
 }
 

@@ -57,7 +57,8 @@ std::string NewPdf(const std::set<std::string>& before, const std::string& folde
 // button and are told (and kept in `boxes`), a popup menu is closed, an
 // open or save dialog gets `openPath` or `saveAs` when set, a printer
 // dialog OK, modal windows are answered by AnswerModal (a program's store
-// window with its kind N button, the CSV dialog with OK); everything else
+// window with its kind N button, the CSV dialog with OK, the text window
+// with `positionText`); everything else
 // is answered as a run without a person would. With a visual front end
 // inside (`drawing`), the windows are drawn too.
 class JobPerson : public ui::FrontEnd {
@@ -66,6 +67,11 @@ class JobPerson : public ui::FrontEnd {
 
   std::vector<std::string> boxes;
   std::string openPath, saveAs;
+  // What the person types into the position text window before OK (the
+  // window is cancelled while it is empty); `textWritten` tells that OK
+  // was pressed.
+  std::string positionText;
+  bool textWritten = false;
 
   ui::FileDialogAnswer FileDialog(const ui::FileDialogRequest& request) override;
   ui::PrinterDialogAnswer PrinterDialog(const ui::PrinterDialogRequest& request) override;

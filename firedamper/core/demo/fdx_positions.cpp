@@ -16,7 +16,6 @@
 #include "firedamper/core/FdxStart.h"
 #include "foundation/MainJob.h"
 #include "foundation/ProgramContext.h"
-#include "foundation/frmText.h"
 #include "foundation/modIniIO.h"
 #include "platform/forms.h"
 #include "platform/forms_input.h"
@@ -30,31 +29,12 @@ constexpr const char* kDamperText =
     "Brandschutzklappe in der Flurwand vor Büro 1.01, Einbau im Deckenhohlraum\r\n"
     "Revisionsöffnung in der Unterdecke bauseits";
 
-// The person at the text window: types the text and presses OK. Any
-// message box on the way is kept, and fails the demo.
-class TextWriter : public JobPerson {
- public:
-  TextWriter() : JobPerson(nullptr) {}
-  std::string text;
-  bool written = false;
-
- protected:
-  void AnswerModal(ui::Form& form) override {
-    if (form.Name() != "frmText") return JobPerson::AnswerModal(form);
-    auto& t = static_cast<frmText&>(form);
-    ui::user::Focus(t.Text1);
-    ui::user::Type(t.Text1, text);
-    Press(t.cmdOK);
-    written = true;
-  }
-};
-
-int Demo(FDX_DIM& w, TextWriter& person) {
+int Demo(FDX_DIM& w, JobPerson& person) {
   if (IniGetValue(kDamperSection, "Position", "", 0, gProjectFile).empty()) {
     std::cerr << "fdx_positions: the project has no position " << kDamperSection << "\n";
     return 1;
   }
-  person.text = kDamperText;
+  person.positionText = kDamperText;
   ui::user::ClickTab(w.SSTab2, 1);
   const int column = ProgramLayout().sectionColumn;
   for (int r = w.FGPoslist.FixedRows(); r < w.FGPoslist.Rows(); ++r)
@@ -66,7 +46,7 @@ int Demo(FDX_DIM& w, TextWriter& person) {
     return 1;
   }
   ui::user::Click(w.cmdText);
-  if (!person.written || !person.boxes.empty() ||
+  if (!person.textWritten || !person.boxes.empty() ||
       IniGetSection(std::string(kDamperSection) + "T1", gProjectFile).empty()) {
     std::cerr << "fdx_positions: the text window did not write the text of " << kDamperSection << "\n";
     return 1;
@@ -86,7 +66,7 @@ int main(int argc, char** argv) {
   ui::StartFrontEnd(argc, argv);
   // The demo's person at the windows; the console front end is back
   // before the person goes.
-  TextWriter person;
+  JobPerson person(nullptr);
   struct ConsoleBack {
     ~ConsoleBack() { ui::SetCurrent(nullptr); }
   } consoleBack;

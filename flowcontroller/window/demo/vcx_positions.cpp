@@ -43,7 +43,6 @@
 #include "flowcontroller/window/frmZUBEH.h"
 #include "foundation/MainJob.h"
 #include "foundation/ProgramContext.h"
-#include "foundation/frmText.h"
 #include "foundation/modIniIO.h"
 #include "platform/forms.h"
 #include "platform/forms_input.h"
@@ -120,30 +119,11 @@ int Store(vcx::VCX_DIM& w, const std::string& prefix, int count) {
   return failed == 0 ? 0 : 1;
 }
 
-// The person at the text window: types the text and presses OK. Any
-// message box on the way is kept, and fails the demo.
-class TextWriter : public JobPerson {
- public:
-  TextWriter() : JobPerson(nullptr) {}
-  std::string text;
-  bool written = false;
-
- protected:
-  void AnswerModal(ui::Form& form) override {
-    if (form.Name() != "frmText") return JobPerson::AnswerModal(form);
-    auto& t = static_cast<frmText&>(form);
-    ui::user::Focus(t.Text1);
-    ui::user::Type(t.Text1, text);
-    Press(t.cmdOK);
-    written = true;
-  }
-};
-
 constexpr const char* kControllerText =
     "Volumenstromregler im Zuluftstrang der Besprechungsräume\r\n"
     "Einbau in der abgehängten Decke, Revisionsöffnung bauseits";
 
-int Demo(vcx::VCX_DIM& w, TextWriter& person) {
+int Demo(vcx::VCX_DIM& w, JobPerson& person) {
   std::string first;
   // The type chosen in the window, so that the size matrix shows its sizes
   // and a chosen result row finds its cell there.
@@ -160,7 +140,7 @@ int Demo(vcx::VCX_DIM& w, TextWriter& person) {
   }
   // The first one's text, through the text window on its row of the
   // position list.
-  person.text = kControllerText;
+  person.positionText = kControllerText;
   ui::user::ClickTab(w.SSTab2, 1);
   const int column = ProgramLayout().sectionColumn;
   for (int r = w.FGPoslist.FixedRows(); r < w.FGPoslist.Rows(); ++r)
@@ -168,7 +148,7 @@ int Demo(vcx::VCX_DIM& w, TextWriter& person) {
   const bool chosen = w.FGPoslist.Row() >= w.FGPoslist.FixedRows() &&
                       w.FGPoslist.TextMatrix(w.FGPoslist.Row(), column) == first;
   if (chosen) ui::user::Click(w.cmdText);
-  if (!chosen || !person.written || !person.boxes.empty()) {
+  if (!chosen || !person.textWritten || !person.boxes.empty()) {
     std::cerr << "vcx_positions: the text window did not write the text of " << first << "\n";
     return 1;
   }
@@ -188,7 +168,7 @@ int main(int argc, char** argv) {
   ui::StartFrontEnd(argc, argv);
   // The demo's person at the windows, for the text window; the console
   // front end is back before the person goes.
-  TextWriter person;
+  JobPerson person(nullptr);
   struct ConsoleBack {
     bool on;
     ~ConsoleBack() {
