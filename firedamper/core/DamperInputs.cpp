@@ -77,11 +77,11 @@ void Reset(StoredDamperInputs& out) {
 
 }  // namespace
 
-bool ParseDamperInputs(const std::string& text, StoredDamperInputs& out) {
+bool ParseDamperInputs(std::string_view text, StoredDamperInputs& out, bool withFields) {
   Reset(out);
   // The header is ASCII: its five characters are its five bytes.
-  if (text.compare(0, 5, "V1.0:") != 0) return false;
-  std::string_view rest = std::string_view(text).substr(5);
+  if (text.substr(0, 5) != "V1.0:") return false;
+  std::string_view rest = text.substr(5);
   out.TypeGroup = StoredNumber(Cut(rest, ','));
   out.Einbau = StoredNumber(Cut(rest, ','));
   out.TypeIndex = StoredNumber(Cut(rest, ','));
@@ -100,6 +100,7 @@ bool ParseDamperInputs(const std::string& text, StoredDamperInputs& out) {
   for (auto& s : out.Sides) s = StoredNumber(Cut(rest, ','));
   std::string_view sides = Cut(rest, '*');
   while (!sides.empty()) out.SideRest.push_back(StoredNumber(Cut(sides, ',')));
+  if (!withFields) return true;
   std::string_view fields = Cut(rest, '*');
   for (auto& f : out.Fields) f = Cut(fields, ',');
   return true;
