@@ -2037,6 +2037,7 @@ bool IniEngine::IniReadSection(std::string_view section, std::string_view file, 
 }
 
 std::optional<std::string_view> IniSectionView::Find(std::string_view key) const {
+  if (!slot_) return std::nullopt;  // a view of no file
   if (!Current()) vb::Raise(vb::errInvalidCall);
   if (section_ <= 0 || key.empty()) return std::nullopt;
   IniCacheSlot& s = *slot_;

@@ -209,13 +209,15 @@ struct IniCacheSlot {
 // of one section (a re-pricing run reads about ten of every position)
 // looks the section up once rather than once per key, and gets the values
 // where they stand, without a copy. The values hold while the entry does
-// not change: any put, flush, reload or deletion in that file, or another
-// file taking its entry, ends them, and a lookup after that raises error 5
-// rather than read what is no longer there.
+// not change: any put, reload or deletion in that file (a flush too when
+// it reads another program's changes), or another file taking its entry,
+// ends them, and a lookup after that raises error 5 rather than read what
+// is no longer there.
 class IniSectionView {
  public:
   // The value behind key= in the section, as IniGetValue reads it; none
-  // when the key or the section is missing.
+  // when the key or the section is missing, and in a view of no file (one
+  // never made, or made on an empty file name).
   std::optional<std::string_view> Find(std::string_view key) const;
   // The value, or `def` when the key or the section is missing.
   std::string_view Get(std::string_view key, std::string_view def = {}) const { return Find(key).value_or(def); }
