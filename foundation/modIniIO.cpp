@@ -1022,7 +1022,7 @@ size_t FewLinesKeyLine(const IniKeyIndex& ix, std::string_view body, std::string
 
 // For a key of one to sixteen ASCII bytes without "=" or NUL (nearly every
 // key asked for), its print; false for any other key.
-inline bool ShortPlainPrint(std::string_view key, std::uint32_t& print) {
+[[gnu::always_inline]] inline bool ShortPlainPrint(std::string_view key, std::uint32_t& print) {
   const size_t n = key.size();
   if (n == 0 || n > 16) return false;
   if (n >= 8) {
