@@ -65,19 +65,30 @@ IniSectionView ReadPosition(const std::string& section) {
 // list names them. The run keeps its own table: for type 31 it moves "M3"
 // and "M4" to "M1" and "M2" and leaves the codes the window converts when
 // it restores a position ("UM3", "UT1", ...) as they are.
-std::string RepricedActuatorCode(std::int32_t type, const std::string& code) {
+// Whether `code` is one of the comma-separated `codes` (whole items), as
+// IsOneOfCodes tells, without making texts of either.
+bool OneOfCodes(std::string_view code, std::string_view codes) {
+  while (!codes.empty()) {
+    const size_t comma = codes.find(',');
+    if (codes.substr(0, comma) == code) return true;
+    codes = comma == std::string_view::npos ? std::string_view() : codes.substr(comma + 1);
+  }
+  return false;
+}
+
+std::string RepricedActuatorCode(std::int32_t type, std::string_view code) {
   static const OldActuatorCodes kType21[] = {{"K58,K94,K68", "K79"}, {"K57,K93,K69", "K78"}};
   static const OldActuatorCodes kOther[] = {{"K58,K94,K68", "K77"}, {"K57,K93,K69", "K76"}};
   static const OldActuatorCodes kEvery[] = {{"K67", "K80"}, {"K66", "K81"}};
   static const OldActuatorCodes kType31[] = {{"M3", "M1"}, {"M4", "M2"}};
   for (const auto& r : type == 21 ? kType21 : kOther)
-    if (IsOneOfCodes(code, r.oldCodes)) return r.newCode;
+    if (OneOfCodes(code, r.oldCodes)) return r.newCode;
   for (const auto& r : kEvery)
     if (code == r.oldCodes) return r.newCode;
   if (type == 31)
     for (const auto& r : kType31)
       if (code == r.oldCodes) return r.newCode;
-  return code;
+  return std::string(code);
 }
 
 // Width, height and length index of the first size of the type for which
