@@ -111,8 +111,9 @@ namespace {
 
 // A program's name as the user knows it: its file name on disk, without
 // the folder and without the ".EXE" of the program list.
-std::string ProgramName(const std::string& path) {
-  std::string onDisk = os::ProgramFileOnDisk(path);
+// `onDisk` is the file's path on disk when it was looked up already.
+std::string ProgramName(const std::string& path, std::string onDisk = {}) {
+  if (onDisk.empty()) onDisk = os::ProgramFileOnDisk(path);
   if (onDisk.empty()) onDisk = path;
   const size_t slash = onDisk.find_last_of("/\\");
   std::string name = slash == std::string::npos ? onDisk : onDisk.substr(slash + 1);
@@ -209,7 +210,7 @@ void RunPriceUpdate(bool switched) {
       if (vb::Left(path, 1) == ".") path = os::AppPath() + vb::Mid(path, 2);
       const std::string program = os::ProgramFileOnDisk(path);
       if (program.empty()) continue;
-      programs.push_back(ProgramName(program));
+      programs.push_back(ProgramName(path, program));
       ran = true;
       ui::Clipboard().SetText("*");
       const int task = os::StartProgram(program, {"-pu", RepriceProject}, true);
