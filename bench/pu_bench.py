@@ -221,7 +221,7 @@ def other_programs(program_folder, work, runs, here, launcher_bench):
         return total_wall, total_cpu
 
     print("== mixed project (%d positions of each kind, %.2f MB): the three -pu runs in turn against the "
-          "launcher's re-pricing, %d runs each (%s)" % (POSITIONS // 3, os.path.getsize(mixed) / 1e6, runs, load()))
+          "launcher's re-pricing, %d runs each (%s)" % (POSITIONS // 3, os.path.getsize(mixed) / 1e6, 2 * runs, load()))
     def launcher_run():
         # The time of the re-pricing inside the launcher (its own figure):
         # the launcher runs already when its dialog re-prices a project.
@@ -232,8 +232,12 @@ def other_programs(program_folder, work, runs, here, launcher_bench):
             sys.exit("launcher_pu_bench: no time (%s)" % out.strip())
         return float(found.group(1)), 0.0
 
+    # The two are run as pairs, one right after the other, and more often
+    # than the other comparisons: the machine's load drifts over the seconds
+    # all runs take, and the ratio of one pair meets both runs alike.
+    pairs = 2 * runs
     sums, launched = [], []
-    for _ in range(runs):
+    for _ in range(pairs):
         sums.append(chain())
         if launcher:
             launched.append(launcher_run())
@@ -246,8 +250,10 @@ def other_programs(program_folder, work, runs, here, launcher_bench):
         launcher_wall = statistics.median(w for w, _ in launched)
         print("launcher's re-pricing (RunPriceUpdate in the launcher's process): median %.2f ms (best %.2f ms)"
               % (launcher_wall, min(w for w, _ in launched)))
-        print("ratio launcher / three runs: %.2fx (wall); %s" % (launcher_wall / sum_wall, load()))
-        goals["launcher_wall"] = launcher_wall / sum_wall
+        paired = statistics.median(l / c for (l, _), (c, _) in zip(launched, sums))
+        print("ratio launcher / three runs: %.2fx (wall, median of the %d pairs' ratios; ratio of the medians %.2fx); %s"
+              % (paired, pairs, launcher_wall / sum_wall, load()))
+        goals["launcher_wall"] = paired
 
     counts = []
     for exe in exes:

@@ -8,11 +8,12 @@ constexpr std::string_view kMissing = "\n";
 }  // namespace
 
 bool PriceValueMemo::Check(const std::string& file) {
-  const std::uint64_t now = IniGeneration(file);
-  if (checked_ && now == generation_ && file == file_) return false;
+  // The view of no section tells whether the file's entry changed without
+  // asking the cache for the file again.
+  if (checked_ && entry_.Current() && file == file_) return false;
   values_.clear();
   file_ = file;
-  generation_ = now;
+  IniReadSection("", file_, entry_);
   checked_ = true;
   return true;
 }

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "foundation/modIniIO.h"
+
 class PriceValueMemo {
  public:
   // Empties the memo when `file` is another than the one its values are of,
@@ -21,7 +23,8 @@ class PriceValueMemo {
 
  private:
   std::string file_;
-  std::uint64_t generation_ = 0;
+  // Shows the file's cached contents as they were when the memo was emptied.
+  IniSectionView entry_;
   bool checked_ = false;
   std::string name_;
   std::unordered_map<std::string, std::string> values_;

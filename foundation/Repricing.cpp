@@ -87,17 +87,27 @@ std::string ProjectPriceFile(const std::string& fallback) {
   return ProgramFolderFile(IniGetValue("ABOUT", "PRFILE", fallback, 0, gProjectFile));
 }
 
-std::int32_t PositionQuantity(const std::string& section) {
-  const std::string text = Value(section, "Anzahl", "1");
+namespace {
+
+std::int32_t QuantityOf(std::string_view text) {
   // Digits only: a sign, a decimal mark or an exponent is no quantity a
   // store window writes, and more than nine digits is none either.
   bool digits = !text.empty() && text.size() <= 9;
   for (char c : text) digits = digits && c >= '0' && c <= '9';
-  const std::int32_t quantity = digits ? std::stoi(text) : 0;
+  std::int32_t quantity = 0;
+  if (digits)
+    for (char c : text) quantity = quantity * 10 + (c - '0');
   if (quantity < 1 || quantity > kMaxQuantity)
-    throw DamagedPosition("quantity \"" + text + "\" is no whole number from 1 to " + std::to_string(kMaxQuantity));
+    throw DamagedPosition("quantity \"" + std::string(text) + "\" is no whole number from 1 to " +
+                          std::to_string(kMaxQuantity));
   return quantity;
 }
+
+}  // namespace
+
+std::int32_t PositionQuantity(const std::string& section) { return QuantityOf(Value(section, "Anzahl", "1")); }
+
+std::int32_t PositionQuantity(const IniSectionView& position) { return QuantityOf(position.Get("Anzahl", "1")); }
 
 bool RepricePositions(const Program& program, std::vector<std::string>& unpriced,
                       std::vector<std::string>& problems) {
@@ -106,6 +116,7 @@ bool RepricePositions(const Program& program, std::vector<std::string>& unpriced
   // The names one line at a time, read where they stand: cutting each one
   // off the front of the list would move the rest of it every time.
   std::string section;
+  IniSectionView position;
   for (size_t from = 0; from < names.size();) {
     const size_t cut = names.find('\n', from);
     const size_t end = cut == std::string::npos ? names.size() : cut;
@@ -113,13 +124,14 @@ bool RepricePositions(const Program& program, std::vector<std::string>& unpriced
     from = end + 1;
     if (!section.empty() && section.back() == '\r') section.pop_back();
     if (section.empty() || !program.ownsPosition(section)) continue;
-    if (Value(section, "BEST").empty()) continue;
+    IniReadSection(section, gProjectFile, position);
+    if (position.Get("BEST").empty()) continue;
 
     // Both prices are computed before either is written: a position gets
     // both or keeps both.
     Prices prices;
     try {
-      prices = program.price(section);
+      prices = program.priceFrom ? program.priceFrom(section, position) : program.price(section);
     } catch (const DamagedPosition& d) {
       unpriced.push_back(section);
       problems.push_back(section + ": " + d.what() + "; prices kept");
@@ -137,9 +149,18 @@ bool RepricePositions(const Program& program, std::vector<std::string>& unpriced
       unpriced.push_back(section);
       problems.push_back(section + ": the price list has no price for it; prices emptied");
     }
-    if (program.totalFirst) PutPrice(section, "Preis", prices.total);
-    PutPrice(section, "Prei1", prices.unit);
-    if (!program.totalFirst) PutPrice(section, "Preis", prices.total);
+    // A price the position holds already is not set again. The prices go
+    // into the section found above unless the price changed the project
+    // (then it is looked up again).
+    const auto put = [&](const char* key, const std::string& price) {
+      if (position.Current())
+        position.PutChanged(key, price);
+      else
+        PutPrice(section, key, price);
+    };
+    if (program.totalFirst) put("Preis", prices.total);
+    put("Prei1", prices.unit);
+    if (!program.totalFirst) put("Preis", prices.total);
   }
   // A run that changed no price leaves the file as it is (no write, no new
   // time): the flush writes only what was changed.
@@ -149,7 +170,11 @@ bool RepricePositions(const Program& program, std::vector<std::string>& unpriced
 Exit Run(const Program& program) {
   // Every line naming a position goes out in one write at the end.
   con::HeldErrors hold;
-  const auto complain = [&program](const std::string& what) { con::Err(program.name + " -pu: " + what + "\n"); };
+  std::string line;
+  const auto complain = [&program, &line](const std::string& what) {
+    line.assign(program.name).append(" -pu: ").append(what).push_back('\n');
+    con::Err(line);
+  };
   if (gProjectFile.empty() || !os::FileExists(gProjectFile)) {
     complain(gProjectFile + ": project file not found");
     return kFailed;

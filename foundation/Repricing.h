@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class IniSectionView;
+
 namespace repricing {
 
 // How a re-pricing run ended, as the process's exit code tells it.
@@ -43,6 +45,8 @@ inline constexpr std::int32_t kMaxQuantity = 999999999;
 // whole number from 1 to kMaxQuantity written in digits. Anything else (a
 // sign, 0, a fraction, text, more digits) raises DamagedPosition.
 std::int32_t PositionQuantity(const std::string& section);
+// The same from the position's lines as read already.
+std::int32_t PositionQuantity(const IniSectionView& position);
 
 // A price as the position sections keep it: `value` in the picture "#0."
 // followed by `decimals` zeros (halves away from zero), a point as the
@@ -71,6 +75,12 @@ struct Program {
   // The new prices of a position. A DamagedPosition, or any other error,
   // keeps the position's prices as they are; the run goes on.
   std::function<Prices(const std::string& section)> price = nullptr;
+  // The same from the position's lines, read once for the run's own needs
+  // (BEST, the prices): a program that reads many keys of a position reads
+  // them there. Used in place of `price` when given. The lines hold while
+  // the project is not changed: the price may read other files, never
+  // write the project.
+  std::function<Prices(const std::string& section, const IniSectionView& position)> priceFrom = nullptr;
   // Reads what every position's price depends on (the list's header)
   // before the first position; an error here changes nothing.
   std::function<void()> prepare = nullptr;

@@ -141,6 +141,64 @@ TEST_F(RepricingRun, ARunThatChangesNoPriceWritesNothing) {
   EXPECT_EQ(Bytes(project_), Crlf("[ABOUT]\nPRFILE=PL.DAT\n[XYZ003]\nPrei1=\nBEST=ohne\nAnzahl=1\nPreis=\n"));
 }
 
+// A program that prices a position from the lines the run read gets the
+// run of one that looks each key up: the same file, byte for byte, and no
+// write when no price changes. One whose price changes the project (which
+// ends the lines read) still gets its prices into the right section.
+TEST_F(RepricingRun, PricingFromThePositionsLinesGivesTheSameRun) {
+  const auto fromLines = [](const std::string& s, const IniSectionView& lines) -> repricing::Prices {
+    const std::string_view code = lines.Get("BEST");
+    if (code == "kaputt") throw repricing::DamagedPosition("order code damaged");
+    if (code == "ohne") return {};
+    const std::int32_t n = repricing::PositionQuantity(lines);
+    EXPECT_EQ(n, repricing::PositionQuantity(s));
+    return {"10.00", std::to_string(10 * n) + ".00"};
+  };
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(repricing::Run(program_), repricing::kIncomplete);
+  const std::string looked = testing::internal::GetCapturedStderr();
+  const std::string byKeys = Bytes(project_);
+
+  repricing::Program viewing = program_;
+  viewing.priceFrom = fromLines;
+  dir_.Write("P.VYD", Crlf(kProject));
+  IniReload(project_);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(repricing::Run(viewing), repricing::kIncomplete);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), looked);
+  EXPECT_EQ(Bytes(project_), byKeys);
+  // The result again: nothing changes, nothing is written.
+  struct ::utimbuf old{1000000000, 1000000000};
+  ASSERT_EQ(::utime(project_.c_str(), &old), 0);
+  IniReload(project_);
+  testing::internal::CaptureStderr();
+  repricing::Run(viewing);
+  testing::internal::GetCapturedStderr();
+  struct ::stat after{};
+  ASSERT_EQ(::stat(project_.c_str(), &after), 0);
+  EXPECT_EQ(after.st_mtime, 1000000000);
+  EXPECT_EQ(Bytes(project_), byKeys);
+
+  repricing::Program changing = program_;
+  changing.priceFrom = [&fromLines](const std::string& s, const IniSectionView& lines) {
+    repricing::Prices p = fromLines(s, lines);
+    IniPutValue("ABOUT", "Seen", s, gProjectFile);
+    EXPECT_FALSE(lines.Current());
+    return p;
+  };
+  dir_.Write("P.VYD", Crlf(kProject));
+  IniReload(project_);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(repricing::Run(changing), repricing::kIncomplete);
+  testing::internal::GetCapturedStderr();
+  for (const char* section : {"XYZ000", "XYZ001", "XYZ002", "XYZ003", "XYZ004", "XYZ000T1", "ABC000"})
+    for (const char* key : {"Prei1", "Preis"}) {
+      IniEngine plain;
+      EXPECT_EQ(Value(section, key), plain.IniGetValue(section, key, "?", 0, dir_.Write("K.VYD", byKeys)))
+          << section << "/" << key;
+    }
+}
+
 TEST_F(RepricingRun, AMissingProjectOrPriceListChangesNothing) {
   const std::string before = Bytes(project_);
   testing::internal::CaptureStderr();

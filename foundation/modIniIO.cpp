@@ -1022,7 +1022,7 @@ size_t FewLinesKeyLine(const IniKeyIndex& ix, std::string_view body, std::string
 
 // For a key of one to sixteen ASCII bytes without "=" or NUL (nearly every
 // key asked for), its print; false for any other key.
-inline bool ShortPlainPrint(std::string_view key, std::uint32_t& print) {
+[[gnu::always_inline]] inline bool ShortPlainPrint(std::string_view key, std::uint32_t& print) {
   const size_t n = key.size();
   if (n == 0 || n > 16) return false;
   if (n >= 8) {
@@ -1492,6 +1492,26 @@ class BusyMark {
   IniCacheSlot& s_;
 };
 
+// The value of the first line of section k (> 0) that begins with key=
+// (case ignored) where it stands in the body; false when there is none.
+bool ValueOf(IniCacheSlot& s, std::int32_t k, std::string_view key, std::string_view& value) {
+  const std::string& body = s.SectionBodies[k];
+  size_t eq = 0, lineEnd = npos;
+  bool plain = false;
+  const size_t line = KeyLine(s, static_cast<size_t>(k), key, eq, plain, &lineEnd);
+  if (line == npos) return false;
+  // The value starts behind the first "=" of the match (a key may hold
+  // one; one that does not ends at it).
+  const size_t first = plain || key.find('=') == npos ? eq : body.find('=', line);
+  const size_t end = lineEnd != npos ? lineEnd : FindNulOr(body.data(), first + 1, body.size(), kNul);
+  if (static_cast<size_t>(k) < s.SectionKeys.size()) {
+    IniKeyIndex& ix = s.SectionKeys[static_cast<size_t>(k)];
+    if (ix.built && ix.unique && end + 1 < body.size()) ix.next = static_cast<std::uint32_t>(end + 2);
+  }
+  value = std::string_view(body.data() + first + 1, end - first - 1);
+  return true;
+}
+
 // ---- Operations on one entry ---------------------------------------------
 // The public operations and the replay of a journal run through these, so a
 // replayed edit does exactly what the original did.
@@ -1550,38 +1570,17 @@ void MakeRoom(std::string& body, size_t more) {
   body.swap(grown);
 }
 
-// With `unlessSame`, a key whose line holds `value` already is left as it
-// is (the file is not marked changed); false then.
-bool PutValueIn(IniCacheSlot& s, std::string_view section, std::string_view key,
-                std::string_view value, bool unlessSame = false) {
-  std::int32_t k = FindSectionIn(s, section);
-  // The key's line as the lookup of its value finds it (a plain key's
-  // value begins behind the "=" that ends the key), looked for once.
-  size_t eq = 0, found = npos;
-  bool plainKey = false, looked = false;
-  if (unlessSame && k > 0 && !s.SectionBodies[k].empty() && key.find('=') == npos) {
-    looked = true;
-    found = KeyLine(s, static_cast<size_t>(k), key, eq, plainKey);
-    if (found != npos) {
-      const std::string& body = s.SectionBodies[k];
-      const size_t end = std::min(body.find(kNul, eq), body.size());
-      if (std::string_view(body).substr(eq + 1, end - eq - 1) == value) return false;
-    }
-  }
-  if (k > 0) {
-    s.AppendFrom = 0;
-  } else {
-    k = AddSectionIn(s, section);
-    // A bracketed name can lead to a section that is already on disk;
-    // appending would leave this change out of the file, so rewrite.
-    if (k < s.AppendFrom) s.AppendFrom = 0;
-  }
+// Sets the key in section k (> 0, with a body) whose line has its "=" at
+// `eq` (npos: no line has the key, a line is put in front); `section` is
+// the name the edit is logged under. The caller tells the next flush
+// whether to rewrite (AppendFrom).
+void PutValueAt(IniCacheSlot& s, std::int32_t k, std::string_view section, std::string_view key,
+                std::string_view value, size_t eq) {
   std::string& body = s.SectionBodies[k];
-  if (body.empty()) body.push_back(kNul);
   // A value with a NUL in it brings lines of its own: the index is then
   // made anew at the next lookup.
   const bool plainValue = value.find(kNul) == npos;
-  if ((looked ? found : KeyLine(s, static_cast<size_t>(k), key, eq, plainKey)) == npos) {
+  if (eq == npos) {
     const size_t line = key.size() + value.size() + 2;
     MakeRoom(body, line);
     body.insert(0, line, kNul);
@@ -1618,6 +1617,38 @@ bool PutValueIn(IniCacheSlot& s, std::string_view section, std::string_view key,
   s.Dirty = true;
   Changed(s);
   s.Edits.Add(IniEdit::Kind::PutValue, section, key, value);
+}
+
+// With `unlessSame`, a key whose line holds `value` already is left as it
+// is (the file is not marked changed); false then.
+bool PutValueIn(IniCacheSlot& s, std::string_view section, std::string_view key,
+                std::string_view value, bool unlessSame = false) {
+  std::int32_t k = FindSectionIn(s, section);
+  // The key's line as the lookup of its value finds it (a plain key's
+  // value begins behind the "=" that ends the key), looked for once.
+  size_t eq = 0, found = npos;
+  bool plainKey = false, looked = false;
+  if (unlessSame && k > 0 && !s.SectionBodies[k].empty() && key.find('=') == npos) {
+    looked = true;
+    found = KeyLine(s, static_cast<size_t>(k), key, eq, plainKey);
+    if (found != npos) {
+      const std::string& body = s.SectionBodies[k];
+      const size_t end = std::min(body.find(kNul, eq), body.size());
+      if (std::string_view(body).substr(eq + 1, end - eq - 1) == value) return false;
+    }
+  }
+  if (k > 0) {
+    s.AppendFrom = 0;
+  } else {
+    k = AddSectionIn(s, section);
+    // A bracketed name can lead to a section that is already on disk;
+    // appending would leave this change out of the file, so rewrite.
+    if (k < s.AppendFrom) s.AppendFrom = 0;
+  }
+  std::string& body = s.SectionBodies[k];
+  if (body.empty()) body.push_back(kNul);
+  if (!looked) found = KeyLine(s, static_cast<size_t>(k), key, eq, plainKey);
+  PutValueAt(s, k, section, key, value, found == npos ? npos : eq);
   return true;
 }
 
@@ -1975,20 +2006,8 @@ std::string IniEngine::IniGetValue(std::string_view section, std::string_view ke
 // A lookup the quick try above does not answer, kept out of line so that
 // the quick one stays small.
 std::string IniEngine::LookUp(IniCacheSlot& s, std::int32_t k, std::string_view key, std::string_view def) {
-  const std::string& body = s.SectionBodies[k];
-  size_t eq = 0, lineEnd = npos;
-  bool plain = false;
-  const size_t line = KeyLine(s, static_cast<size_t>(k), key, eq, plain, &lineEnd);
-  if (line == npos) return std::string(def);
-  // The value starts behind the first "=" of the match (a key may hold
-  // one; one that does not ends at it).
-  const size_t first = plain || key.find('=') == npos ? eq : body.find('=', line);
-  const size_t end = lineEnd != npos ? lineEnd : FindNulOr(body.data(), first + 1, body.size(), kNul);
-  if (static_cast<size_t>(k) < s.SectionKeys.size()) {
-    IniKeyIndex& ix = s.SectionKeys[static_cast<size_t>(k)];
-    if (ix.built && ix.unique && end + 1 < body.size()) ix.next = static_cast<std::uint32_t>(end + 2);
-  }
-  return std::string(body.data() + first + 1, end - first - 1);
+  std::string_view value;
+  return std::string(ValueOf(s, k, key, value) ? value : def);
 }
 
 void IniEngine::IniPutValue(std::string_view section, std::string_view key,
@@ -2005,6 +2024,63 @@ bool IniEngine::IniPutChangedValue(std::string_view section, std::string_view ke
     return true;
   }
   return PutValueIn(SlotOf(file), section, key, value, /*unlessSame=*/true);
+}
+
+bool IniEngine::IniReadSection(std::string_view section, std::string_view file, IniSectionView& view) {
+  view = IniSectionView();
+  if (file.empty()) return false;
+  IniCacheSlot& s = SlotOf(file);
+  view.slot_ = &s;
+  view.seen_ = s.Generation;
+  view.section_ = FindSectionIn(s, section);
+  return view.section_ > 0;
+}
+
+std::optional<std::string_view> IniSectionView::Find(std::string_view key) const {
+  if (!slot_) return std::nullopt;  // a view of no file
+  if (!Current()) vb::Raise(vb::errInvalidCall);
+  if (section_ <= 0 || key.empty()) return std::nullopt;
+  IniCacheSlot& s = *slot_;
+  const size_t k = static_cast<size_t>(section_);
+  const std::string& body = s.SectionBodies[k];
+  std::uint32_t print = 0;
+  if (k < s.SectionKeys.size()) {
+    // A section of few lines and a plain key (a position and the keys a
+    // program asks for): straight to the lines of the key's print, without
+    // the tries of the line behind the last one found, which pay only for
+    // keys asked for in the order of the lines.
+    const IniKeyIndex& ix = s.SectionKeys[k];
+    if (ix.built && ix.table.empty() && body.size() < kMaxIndexedBody && ShortPlainPrint(key, print)) {
+      size_t eq = 0;
+      const size_t i = FewLinesKeyIndex(ix, body, key, print, eq);
+      if (i == npos) return std::nullopt;
+      // The line ends at the NUL before the next line's start (the end
+      // mark stands as a line of its own, so every line has a next one).
+      const size_t end =
+          i + 1 < ix.starts.size() ? ix.starts[i + 1] - 1 : FindNulOr(body.data(), eq + 1, body.size(), kNul);
+      return std::string_view(body.data() + eq + 1, end - eq - 1);
+    }
+  }
+  std::string_view value;
+  if (!ValueOf(s, section_, key, value)) return std::nullopt;
+  return value;
+}
+
+bool IniSectionView::PutChanged(std::string_view key, std::string_view value) {
+  if (!Current() || section_ <= 0 || key.empty() || key.find('=') != npos || key.find(kNul) != npos)
+    vb::Raise(vb::errInvalidCall);
+  IniCacheSlot& s = *slot_;
+  const std::optional<std::string_view> now = Find(key);
+  if (now && *now == value) return false;
+  std::string& body = s.SectionBodies[section_];
+  if (body.empty()) body.push_back(kNul);
+  s.AppendFrom = 0;
+  // The value of a plain key begins behind the "=" that ends it.
+  const size_t eq = now ? static_cast<size_t>(now->data() - body.data()) - 1 : npos;
+  PutValueAt(s, section_, s.SectionNames[section_], key, value, eq);
+  // The section is where it was, and its index in step: the view goes on.
+  seen_ = s.Generation;
+  return true;
 }
 
 std::string IniEngine::IniGetSection(std::string_view section, std::string_view file) {
@@ -2232,6 +2308,9 @@ bool IniPutChangedValue(std::string_view section, std::string_view key, std::str
 }
 std::string IniGetSection(std::string_view section, std::string_view file) {
   return TheIniEngine().IniGetSection(section, file);
+}
+bool IniReadSection(std::string_view section, std::string_view file, IniSectionView& view) {
+  return TheIniEngine().IniReadSection(section, file, view);
 }
 void IniPutSection(std::string_view section, std::string_view text, std::string_view file) {
   TheIniEngine().IniPutSection(section, text, file);

@@ -23,6 +23,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -204,6 +205,39 @@ struct IniCacheSlot {
   std::uint64_t Generation = 0;
 };
 
+// One section of a file's entry, found once: a caller that needs many keys
+// of one section (a re-pricing run reads about ten of every position)
+// looks the section up once rather than once per key, and gets the values
+// where they stand, without a copy. The values hold while the entry does
+// not change: any put, reload or deletion in that file (a flush too when
+// it reads another program's changes), or another file taking its entry,
+// ends them, and a lookup after that raises error 5 rather than read what
+// is no longer there.
+class IniSectionView {
+ public:
+  // The value behind key= in the section, as IniGetValue reads it; none
+  // when the key or the section is missing, and in a view of no file (one
+  // never made, or made on an empty file name).
+  std::optional<std::string_view> Find(std::string_view key) const;
+  // The value, or `def` when the key or the section is missing.
+  std::string_view Get(std::string_view key, std::string_view def = {}) const { return Find(key).value_or(def); }
+  // IniPutChangedValue in the section (which must exist) for a key without
+  // "=" or NUL (error 5 otherwise, and for a view no longer current): sets
+  // it unless it holds `value` already; false then. Values found before a
+  // change are gone with it; the view itself goes on.
+  bool PutChanged(std::string_view key, std::string_view value);
+  // Whether the section was found.
+  bool Exists() const { return section_ > 0; }
+  // Whether the entry still holds what the view was made on.
+  bool Current() const { return slot_ && slot_->Generation == seen_; }
+
+ private:
+  friend class IniEngine;
+  IniCacheSlot* slot_ = nullptr;
+  std::int32_t section_ = 0;
+  std::uint64_t seen_ = 0;
+};
+
 class IniEngine {
  public:
   static constexpr int kSlots = 8;
@@ -222,6 +256,11 @@ class IniEngine {
                           std::string_view file);
   // The section's lines joined by CR LF; empty when it is missing.
   std::string IniGetSection(std::string_view section, std::string_view file);
+  // Makes `view` show the section (the last one of that name, case
+  // ignored, as IniGetValue finds it); false, and a view of no section,
+  // when the section or the file is missing. A view of no section (an
+  // empty name) still tells whether the file's entry changed (Current).
+  bool IniReadSection(std::string_view section, std::string_view file, IniSectionView& view);
   // Replaces the lines of the section with exactly this name (adding it).
   void IniPutSection(std::string_view section, std::string_view text, std::string_view file);
   void IniDeleteSection(std::string_view section, std::string_view file);
@@ -316,6 +355,7 @@ void IniPutValue(std::string_view section, std::string_view key, std::string_vie
 bool IniPutChangedValue(std::string_view section, std::string_view key, std::string_view value,
                         std::string_view file);
 std::string IniGetSection(std::string_view section, std::string_view file);
+bool IniReadSection(std::string_view section, std::string_view file, IniSectionView& view);
 void IniPutSection(std::string_view section, std::string_view text, std::string_view file);
 void IniDeleteSection(std::string_view section, std::string_view file);
 void IniDeleteKey(std::string_view section, std::string_view key, std::string_view file);

@@ -1335,8 +1335,10 @@ TEST_F(Ini, ReadingTheKeysInTheOrderOfTheLinesAgreesWithALineByLineSearch) {
 // the parser writes each line: a start off by a byte (a line of blanks, a
 // line end of CR or LF alone, a section split between two pieces of the
 // read) would find another line's value or none.
-TEST_F(Ini, KeysOfSectionsIndexedWhileReadingAreFoundAsALineByLineSearchFindsThem) {
-  const std::string file = Path("indexed.vyd");
+// Sections of every shape the key index knows: blanks and lines without a
+// key, few lines and more, keys beyond ASCII and keys alike in their first
+// bytes, 400 sections of the three line ends, more than a piece of a read.
+std::string IndexedSectionsBytes() {
   auto lines = [](const std::string& prefix, int n, const char* eol) {
     std::string text;
     for (int i = 0; i < n; ++i) text += prefix + std::to_string(i) + "=v" + std::to_string(i) + eol;
@@ -1356,6 +1358,44 @@ TEST_F(Ini, KeysOfSectionsIndexedWhileReadingAreFoundAsALineByLineSearchFindsThe
     std::snprintf(name, sizeof name, "[F%03d]", f);
     bytes += std::string(name) + "\r\n" + lines(f % 2 ? "Key" : "  k", 10 + f % 30, eols[f % 3]);
   }
+  return bytes;
+}
+
+// The sections of IndexedSectionsBytes looked into.
+std::vector<std::string> IndexedSectionNames() {
+  std::vector<std::string> sections = {"Blanks", "Empty", "N62", "N63", "N64", "N65", "Umlaut", "Long"};
+  for (int f = 0; f < 400; f += 7) {
+    char name[16];
+    std::snprintf(name, sizeof name, "F%03d", f);
+    sections.push_back(name);
+  }
+  return sections;
+}
+
+// Keys to ask a section for: each of its keys in and out of line order,
+// upper-cased, one byte short or long, with "=" and more behind it, and
+// one that is missing.
+std::vector<std::string> KeysToAsk(const std::vector<std::string>& keys) {
+  std::vector<std::string> asked = keys;
+  asked.insert(asked.end(), keys.rbegin(), keys.rend());
+  for (const std::string& key : keys) {
+    std::string upper;
+    for (char c : key) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    asked.push_back(upper);
+    if (key.size() > 1) asked.push_back(key.substr(0, key.size() - 1));
+    asked.push_back(key + "x");
+  }
+  for (size_t i = 1; i < keys.size(); ++i) {
+    asked.push_back(keys[i - 1]);
+    asked.push_back(keys[i] + "=b");
+  }
+  asked.push_back("Missing");
+  return asked;
+}
+
+TEST_F(Ini, KeysOfSectionsIndexedWhileReadingAreFoundAsALineByLineSearchFindsThem) {
+  const std::string file = Path("indexed.vyd");
+  const std::string bytes = IndexedSectionsBytes();
   ASSERT_GT(bytes.size(), 64 * 1024u) << "sections must straddle the pieces of the read";
   Write(file, bytes);
   const IniCacheSlot& slot = SlotOf(file);
@@ -1413,6 +1453,135 @@ TEST_F(Ini, KeysOfSectionsIndexedWhileReadingAreFoundAsALineByLineSearchFindsThe
     ASSERT_EQ(eng.IniGetValue("F028", "Front0", "(none)", 0, file), "f0") << i;
   }
   check("F028");
+}
+
+// A view of a section answers every key as IniGetValue does: the same
+// section (the last of its name, case ignored), the first line of the key,
+// case folded beyond ASCII too, a key holding "=" read by the lookup's own
+// rules; also after keys were put in front and values changed through it.
+TEST_F(Ini, ASectionViewFindsWhatIniGetValueFinds) {
+  const std::string file = Path("indexed.vyd");
+  Write(file, IndexedSectionsBytes() + "[dupes]\r\nk=first\r\n[DUPES]\r\nk=second\r\nK=third\r\n");
+  const IniCacheSlot& slot = SlotOf(file);
+  std::vector<std::string> sections = IndexedSectionNames();
+  sections.insert(sections.end(), {"dupes", " Dupes ", "umlaut", "Missing"});
+  auto check = [&](const std::string& section) {
+    IniEngine plain;  // the same file, looked up key by key
+    IniSectionView view;
+    const bool found = eng.IniReadSection(section, file, view);
+    const std::int32_t k = eng.IniFindSection(section, eng.IniSlot(file));
+    ASSERT_EQ(found, k > 0) << section;
+    ASSERT_EQ(view.Exists(), found);
+    std::vector<std::string> keys = k > 0 ? LineKeys(slot.SectionBodies[k]) : std::vector<std::string>{"k"};
+    keys.insert(keys.end(), {"\xC3\xA4RA", "\xC3\x84ra", "preisnetto", "a=b"});
+    for (const std::string& key : KeysToAsk(keys)) {
+      if (key.empty()) continue;
+      const std::string want = eng.IniGetValue(section, key, "(none)", 0, file);
+      ASSERT_EQ(std::string(view.Get(key, "(none)")), want) << "section " << section << ", key " << key;
+      ASSERT_EQ(view.Find(key).has_value(), want != "(none)") << section << "/" << key;
+    }
+  };
+  for (const std::string& section : sections) check(section);
+  EXPECT_EQ(IniSectionView().Get("k", "-"), "-") << "a view never filled shows nothing";
+  for (const std::string& section : IndexedSectionNames()) {
+    IniSectionView view;
+    eng.IniReadSection(section, file, view);
+    view.PutChanged("New", "n");
+    view.PutChanged("New", "longer value");
+  }
+  for (const std::string& section : sections) check(section);
+}
+
+// What a view found is gone with any change of its file's entry: asked
+// after that, the view raises 5 instead of reading freed text. Its own
+// puts keep it going; a change of another file leaves it alone.
+TEST_F(Ini, ASectionViewEndsWithAChangeOfItsFile) {
+  const std::string file = Fixture("positions.vyd");
+  const std::string other = Fixture("project.vyd");
+  const auto raises5 = [](const IniSectionView& v) {
+    try {
+      v.Find("Position");
+    } catch (const vb::Error& e) {
+      return e.Number() == 5;
+    }
+    return false;
+  };
+  IniSectionView view;
+  ASSERT_TRUE(eng.IniReadSection("LVX002", file, view));
+  EXPECT_EQ(view.Get("Position"), "4^N");
+  EXPECT_TRUE(view.PutChanged("Anzahl", "5"));
+  EXPECT_FALSE(view.PutChanged("ANZAHL", "5")) << "it holds that value";
+  EXPECT_TRUE(view.Current());
+  EXPECT_EQ(view.Get("Anzahl"), "5");
+  eng.IniPutValue("ABOUT", "x", "1", other);
+  EXPECT_TRUE(view.Current()) << "another file changed";
+  const std::vector<std::function<void()>> changes = {
+      [&] { eng.IniPutValue("LVX001", "x", "1", file); },
+      [&] { eng.IniDeleteSection("LVX001", file); },
+      [&] { eng.IniDeleteKey("LVX003", "Position", file); },
+      [&] { eng.IniReload(file); },
+  };
+  for (size_t i = 0; i < changes.size(); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(eng.IniReadSection("LVX002", file, view));
+    changes[i]();
+    EXPECT_FALSE(view.Current());
+    EXPECT_TRUE(raises5(view));
+  }
+  // Every other entry taken by another file: the view's entry is given to
+  // one of them.
+  ASSERT_TRUE(eng.IniReadSection("LVX002", file, view));
+  for (int i = 0; i < IniEngine::kSlots; ++i) eng.IniSlot(Path("none" + std::to_string(i) + ".ini"));
+  EXPECT_TRUE(raises5(view));
+}
+
+// A put through a view is IniPutChangedValue's: the same bytes on disk, no
+// change mark when the key holds the value already (the flush then writes
+// nothing), and another program's changes meanwhile survive the flush.
+TEST_F(Ini, PutsThroughASectionViewAreThoseOfIniPutChangedValue) {
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* value;
+    bool put;
+  };
+  const Case cases[] = {
+      {"GLOBAL", "Pos", "7", false}, {"global", "POS", "7", false}, {"GLOBAL", "EMPTY", "", false},
+      {"GLOBAL", "a", "b=c", false}, {"GLOBAL", "Pos", "8", true},  {"GLOBAL", "Pos", "", true},
+      {"GLOBAL", "Pos", "a longer value than before", true},         {"GLOBAL", "Missing", "", true},
+      {"Header only", "k", "v", true}, {"Stra\xC3\x9F" "e", "GR\xC3\x96\xC3\x9F" "E", "gro\xC3\x9F", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.section) + "/" + c.key + "=" + c.value);
+    const std::string viewed = Path("viewed.vyd"), plain = Path("plain.vyd");
+    Write(viewed, Bytes(std::string(TESTDATA_DIR) + "/ini/project.vyd"));
+    Write(plain, Bytes(viewed));
+    const std::string before = Bytes(viewed);
+    IniEngine e, p;
+    IniSectionView view;
+    ASSERT_TRUE(e.IniReadSection(c.section, viewed, view));
+    EXPECT_EQ(view.PutChanged(c.key, c.value), c.put);
+    EXPECT_EQ(e.IniCache[e.IniSlot(viewed)].Dirty, c.put);
+    EXPECT_EQ(p.IniPutChangedValue(c.section, c.key, c.value, plain), c.put);
+    EXPECT_TRUE(e.gIniFlush(viewed));
+    EXPECT_TRUE(p.gIniFlush(plain));
+    EXPECT_EQ(Bytes(viewed), Bytes(plain));
+    if (!c.put) {
+      EXPECT_EQ(Bytes(viewed), before);
+    }
+  }
+  // Another program changes the file between the put and the flush: the
+  // flush replays the put on its contents.
+  const std::string file = Fixture("positions.vyd");
+  IniEngine a, b;
+  IniSectionView view;
+  ASSERT_TRUE(a.IniReadSection("LVX002", file, view));
+  view.PutChanged("Anzahl", "3");
+  b.IniPutValue("LVX001", "Anzahl", "4", file);
+  ASSERT_TRUE(b.gIniFlush(file));
+  ASSERT_TRUE(a.gIniFlush(file));
+  EXPECT_EQ(IniEngine().IniGetValue("LVX002", "Anzahl", "", 0, file), "3");
+  EXPECT_EQ(IniEngine().IniGetValue("LVX001", "Anzahl", "", 0, file), "4");
 }
 
 TEST_F(Ini, DeletedKeysAreReplayedOnAnotherProgramsChanges) {

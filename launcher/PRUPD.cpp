@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <vector>
 
 #include "foundation/SPRACHEN.h"
@@ -54,12 +55,14 @@ constexpr int kEventSliceMs = 50;
 // Nothing is looked at again and again: the wait sleeps until the
 // program ends (its pidfd) or the clipboard file changes (the folder's
 // change notification), and only then reads the clipboard. Without
-// either notification it looks in slices.
-bool WaitForTurn(int task) {
+// either notification it looks in slices. `marker` watches the clipboard
+// file for every turn of a run: made and dropped for each, the watch cost
+// the launcher more between two programs than all the rest it does there.
+bool WaitForTurn(int task, os::FileChangeWatch& marker) {
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(RepricingTimeoutMs());
-  // Watched before the marker is read, so that no change after the read
-  // goes unnoticed.
-  os::FileChangeWatch marker(ui::Clipboard().Path());
+  // The changes so far (the marker just set) are taken before the marker
+  // is read, so that no change after the read goes unnoticed.
+  marker.TakeChanges();
   const int ended = os::ProcessEndDescriptor(task);
   bool cleared = ui::Clipboard().GetText().empty();
   for (;;) {
@@ -111,8 +114,9 @@ namespace {
 
 // A program's name as the user knows it: its file name on disk, without
 // the folder and without the ".EXE" of the program list.
-std::string ProgramName(const std::string& path) {
-  std::string onDisk = os::ProgramFileOnDisk(path);
+// `onDisk` is the file's path on disk when it was looked up already.
+std::string ProgramName(const std::string& path, std::string onDisk = {}) {
+  if (onDisk.empty()) onDisk = os::ProgramFileOnDisk(path);
   if (onDisk.empty()) onDisk = path;
   const size_t slash = onDisk.find_last_of("/\\");
   std::string name = slash == std::string::npos ? onDisk : onDisk.substr(slash + 1);
@@ -200,6 +204,8 @@ void RunPriceUpdate(bool switched) {
   std::vector<std::string> failed;
   std::vector<std::string> programs;
   bool ran = false;
+  // Made once the marker has been set (its folder exists then).
+  std::optional<os::FileChangeWatch> marker;
   for (int i = 1; i <= n; ++i) {
     std::string path;
     bool done = false;
@@ -209,11 +215,12 @@ void RunPriceUpdate(bool switched) {
       if (vb::Left(path, 1) == ".") path = os::AppPath() + vb::Mid(path, 2);
       const std::string program = os::ProgramFileOnDisk(path);
       if (program.empty()) continue;
-      programs.push_back(ProgramName(program));
+      programs.push_back(ProgramName(path, program));
       ran = true;
       ui::Clipboard().SetText("*");
+      if (!marker) marker.emplace(ui::Clipboard().Path());
       const int task = os::StartProgram(program, {"-pu", RepriceProject}, true);
-      done = task != 0 && WaitForTurn(task);
+      done = task != 0 && WaitForTurn(task, *marker);
     } catch (const vb::Error&) {
       // This program's turn ends; the next one gets its own.
     }

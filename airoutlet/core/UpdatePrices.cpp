@@ -26,7 +26,13 @@ namespace {
 
 using repricing::DamagedPosition;
 
+// The lines of the position being priced, read once by the run (nullptr
+// outside a position's price): its keys are looked up there.
+const IniSectionView* g_position = nullptr;
+
+// A key of the position `section` (the one being priced).
 std::string Value(const std::string& section, const char* key, const char* def = "") {
+  if (g_position && g_position->Current()) return std::string(g_position->Get(key, def));
   return IniGetValue(section, key, def, 0, gProjectFile);
 }
 
@@ -129,18 +135,29 @@ std::int32_t ListPrice(const std::string& section) {
 }
 
 // Both prices of a position, computed before either is written.
-repricing::Prices PricePosition(const std::string& section) {
+repricing::Prices PricePositionFrom(const std::string& section, const IniSectionView& lines) {
+  struct Position {
+    explicit Position(const IniSectionView& lines) { g_position = &lines; }
+    ~Position() { g_position = nullptr; }
+  } position(lines);
   const std::int32_t price = ListPrice(section);
-  const std::int32_t quantity = repricing::PositionQuantity(section);
+  const std::int32_t quantity = repricing::PositionQuantity(lines);
   if (price < 0) return {};  // no price for the configuration
   return {PriceText(price / g_factor, g_decimals, "unit price"),
           PriceText(static_cast<double>(price) * quantity / g_factor, g_decimals, "total")};
+}
+
+repricing::Prices PricePosition(const std::string& section) {
+  IniSectionView lines;
+  IniReadSection(section, gProjectFile, lines);
+  return PricePositionFrom(section, lines);
 }
 
 const repricing::Program& AirOutletRun() {
   static const repricing::Program run{.name = "ARX_DIM",
                                       .ownsPosition = [](const std::string& s) { return IsOwnPositionName(s); },
                                       .price = PricePosition,
+                                      .priceFrom = PricePositionFrom,
                                       .prepare =
                                           [] {
                                             g_factor = PriceFactor();

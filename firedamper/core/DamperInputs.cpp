@@ -43,6 +43,21 @@ std::int32_t StoredNumber(std::string_view text) {
 
 namespace {
 
+// StoredNumber, its most frequent case (a few digits, maybe with a minus)
+// in line.
+[[gnu::always_inline]] inline std::int32_t Number(std::string_view text) {
+  const size_t n = text.size();
+  if (n >= 1 && n <= 4) {
+    std::int32_t v = 0;
+    size_t i = text[0] == '-' ? 1 : 0;
+    if (i < n) {
+      for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i) v = v * 10 + (text[i] - '0');
+      if (i == n) return text[0] == '-' ? -v : v;
+    }
+  }
+  return StoredNumber(text);
+}
+
 // The part of `rest` before the first `separator`; `rest` moves on behind
 // it. Without a separator the whole rest is the part and nothing is left.
 // The fields are cut where they stand: nothing of the text is copied. Most
@@ -77,29 +92,30 @@ void Reset(StoredDamperInputs& out) {
 
 }  // namespace
 
-bool ParseDamperInputs(const std::string& text, StoredDamperInputs& out) {
+bool ParseDamperInputs(std::string_view text, StoredDamperInputs& out, bool withFields) {
   Reset(out);
   // The header is ASCII: its five characters are its five bytes.
-  if (text.compare(0, 5, "V1.0:") != 0) return false;
-  std::string_view rest = std::string_view(text).substr(5);
-  out.TypeGroup = StoredNumber(Cut(rest, ','));
-  out.Einbau = StoredNumber(Cut(rest, ','));
-  out.TypeIndex = StoredNumber(Cut(rest, ','));
+  if (text.substr(0, 5) != "V1.0:") return false;
+  std::string_view rest = text.substr(5);
+  out.TypeGroup = Number(Cut(rest, ','));
+  out.Einbau = Number(Cut(rest, ','));
+  out.TypeIndex = Number(Cut(rest, ','));
   std::string_view wall = Cut(rest, ',');
-  out.WandArt = StoredNumber(Cut(wall, ':'));
-  while (!wall.empty()) out.WallRest.push_back(StoredNumber(Cut(wall, ':')));
+  out.WandArt = Number(Cut(wall, ':'));
+  while (!wall.empty()) out.WallRest.push_back(Number(Cut(wall, ':')));
   out.WallThickness = Cut(rest, ',');
-  out.Kx0 = StoredNumber(Cut(rest, ':'));
+  out.Kx0 = Number(Cut(rest, ':'));
   out.ActuatorCode = Cut(rest, ',');
-  out.EndValue = StoredNumber(Cut(rest, ','));
+  out.EndValue = Number(Cut(rest, ','));
   std::string_view options = Cut(rest, '*');
   out.HasOptions = !options.empty();
-  for (auto& o : out.Options) o = StoredNumber(Cut(options, ','));
+  for (auto& o : out.Options) o = Number(Cut(options, ','));
   Cut(rest, ',');  // the empty text between the groups
-  out.EBvar = StoredNumber(Cut(rest, ','));
-  for (auto& s : out.Sides) s = StoredNumber(Cut(rest, ','));
+  out.EBvar = Number(Cut(rest, ','));
+  for (auto& s : out.Sides) s = Number(Cut(rest, ','));
   std::string_view sides = Cut(rest, '*');
-  while (!sides.empty()) out.SideRest.push_back(StoredNumber(Cut(sides, ',')));
+  while (!sides.empty()) out.SideRest.push_back(Number(Cut(sides, ',')));
+  if (!withFields) return true;
   std::string_view fields = Cut(rest, '*');
   for (auto& f : out.Fields) f = Cut(fields, ',');
   return true;

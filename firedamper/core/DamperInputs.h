@@ -53,8 +53,9 @@ struct StoredDamperInputs {
 std::int32_t StoredNumber(std::string_view text);
 
 // False when the text does not begin with "V1.0:" (a later version);
-// otherwise every part there is is read into `out`.
-bool ParseDamperInputs(const std::string& text, StoredDamperInputs& out);
+// otherwise every part there is is read into `out` (without `withFields`
+// all but the ten field texts, which stay empty).
+bool ParseDamperInputs(std::string_view text, StoredDamperInputs& out, bool withFields = true);
 // The string of a request, in the layout above. A "," in a field would
 // cut the field in two and shift every later one, and a "*" would end the
 // group: the decimal comma is written as "." (the numbers are read with

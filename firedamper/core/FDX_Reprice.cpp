@@ -1,6 +1,9 @@
 #include "firedamper/core/FDX_Reprice.h"
 
+#include <array>
 #include <exception>
+#include <map>
+#include <string_view>
 
 #include "firedamper/core/DamperInputs.h"
 #include "firedamper/core/FdxProgram.h"
@@ -39,26 +42,53 @@ std::string Value(const std::string& section, const char* key, const char* def =
 }
 
 // A stored field as a whole number: the number at its start, halves to
-// even; an empty field reads as 0, one beyond the range raises 6.
-std::int32_t Whole(const std::string& field) { return vb::CLng(vb::Val(field)); }
+// even; an empty field reads as 0, one beyond the range raises 6. Most
+// are a few digits: their value without the general reading.
+std::int32_t Whole(std::string_view field) {
+  if (!field.empty() && field.size() <= 9) {
+    std::int32_t n = 0;
+    size_t i = 0;
+    while (i < field.size() && field[i] >= '0' && field[i] <= '9') n = n * 10 + (field[i++] - '0');
+    if (i == field.size()) return n;
+  }
+  return vb::CLng(vb::Val(field));
+}
+
+// The lines of a position of gProjectFile, read once.
+IniSectionView ReadPosition(const std::string& section) {
+  IniSectionView lines;
+  IniReadSection(section, gProjectFile, lines);
+  return lines;
+}
 
 // The actuator codes of earlier program versions, as the current price
 // list names them. The run keeps its own table: for type 31 it moves "M3"
 // and "M4" to "M1" and "M2" and leaves the codes the window converts when
 // it restores a position ("UM3", "UT1", ...) as they are.
-std::string RepricedActuatorCode(std::int32_t type, const std::string& code) {
+// Whether `code` is one of the comma-separated `codes` (whole items), as
+// IsOneOfCodes tells, without making texts of either.
+bool OneOfCodes(std::string_view code, std::string_view codes) {
+  while (!codes.empty()) {
+    const size_t comma = codes.find(',');
+    if (codes.substr(0, comma) == code) return true;
+    codes = comma == std::string_view::npos ? std::string_view() : codes.substr(comma + 1);
+  }
+  return false;
+}
+
+std::string RepricedActuatorCode(std::int32_t type, std::string_view code) {
   static const OldActuatorCodes kType21[] = {{"K58,K94,K68", "K79"}, {"K57,K93,K69", "K78"}};
   static const OldActuatorCodes kOther[] = {{"K58,K94,K68", "K77"}, {"K57,K93,K69", "K76"}};
   static const OldActuatorCodes kEvery[] = {{"K67", "K80"}, {"K66", "K81"}};
   static const OldActuatorCodes kType31[] = {{"M3", "M1"}, {"M4", "M2"}};
   for (const auto& r : type == 21 ? kType21 : kOther)
-    if (IsOneOfCodes(code, r.oldCodes)) return r.newCode;
+    if (OneOfCodes(code, r.oldCodes)) return r.newCode;
   for (const auto& r : kEvery)
     if (code == r.oldCodes) return r.newCode;
   if (type == 31)
     for (const auto& r : kType31)
       if (code == r.oldCodes) return r.newCode;
-  return code;
+  return std::string(code);
 }
 
 // Width, height and length index of the first size of the type for which
@@ -159,13 +189,13 @@ bool ReadEinga2(const std::string& section) {
 
 namespace {
 
-// ParseEingaben on the section's Eingaben `inputs`, read already into
-// `parsed` (nullptr: read here).
-bool ParseEingabenWith(const std::string& section, const std::string& inputs, const StoredDamperInputs* parsed) {
+// ParseEingaben on the position's Eingaben `inputs`, read already into
+// `parsed` (nullptr: read here); `lines` are the position's.
+bool ParseEingabenWith(const IniSectionView& lines, std::string_view inputs, const StoredDamperInputs* parsed) {
   auto& sel = DamperSelection;
   auto& d = DamperTypeData;
   bool result = true;
-  CurrentEingaben = inputs;
+  CurrentEingaben.assign(inputs);
   StoredDamperInputs own;
   if (!parsed && ParseDamperInputs(CurrentEingaben, own)) parsed = &own;
   if (parsed) {
@@ -229,17 +259,19 @@ bool ParseEingabenWith(const std::string& section, const std::string& inputs, co
     if (rest.size() > 2) sel.ActuatorSide = rest[2];
     if (rest.size() > 3) sel.ProfSt = rest[3];
 
-    const std::string bm = Value(section, "Bm", "0");
+    const std::string_view bm = lines.Get("Bm", "0");
     StoredWidth = Whole(bm);
     if (t == 31) {
-      const std::int32_t slash = vb::InStr(1, bm, "/");
-      StoredHeight = slash > 0 ? Whole(vb::Mid(bm, slash + 1)) : 0;
+      // "/" is ASCII: the text behind its byte is the text behind it.
+      const size_t slash = bm.find('/');
+      StoredHeight = slash != std::string_view::npos ? Whole(bm.substr(slash + 1)) : 0;
     } else {
-      StoredHeight = Whole(Value(section, "Hm", "0"));
+      StoredHeight = Whole(lines.Get("Hm", "0"));
     }
-    StoredLength = Whole(Value(section, "Lm", "0"));
+    StoredLength = Whole(lines.Get("Lm", "0"));
 
-    if (!ReadEinga2(section)) {
+    CurrentEinga2.assign(lines.Get("Einga2"));
+    if (CurrentEinga2.empty()) {
       HeightMaxIndex(t, StoredHeight);  // prepares the height table of the modular types
       if (!FindStoredSize(&MatchesStoredSizeSection, &MatchesStoredSize)) {
         SizeNotFound();
@@ -259,24 +291,54 @@ bool ParseEingabenWith(const std::string& section, const std::string& inputs, co
 }  // namespace
 
 bool ParseEingaben(const std::string& section) {
-  return ParseEingabenWith(section, Value(section, "Eingaben"), nullptr);
+  const IniSectionView lines = ReadPosition(section);
+  return ParseEingabenWith(lines, lines.Get("Eingaben"), nullptr);
 }
 
 std::int32_t StoredAccessoryKind(const std::string& einga2) {
-  const std::int32_t star = vb::InStrRev(einga2, "*");
-  if (star <= 0) return -1;
-  const std::string text = vb::Trim(vb::Mid(einga2, star + 1));
+  // "*" and the blanks are ASCII: their bytes are found where they stand.
+  const size_t star = einga2.rfind('*');
+  if (star == std::string::npos) return -1;
+  std::string_view text = std::string_view(einga2).substr(star + 1);
+  const size_t first = text.find_first_not_of(' ');
+  text = first == std::string_view::npos ? std::string_view() : text.substr(first, text.find_last_not_of(' ') - first + 1);
   if (text.empty() || text.size() > 2) return -1;
   for (char c : text)
     if (c < '0' || c > '9') return -1;
-  const std::int32_t kind = std::stoi(text);
+  std::int32_t kind = 0;
+  for (char c : text) kind = kind * 10 + (c - '0');
   return kind <= 93 ? kind : -1;
 }
 
-bool ParseAccessoryPosition(const std::string& section) {
+namespace {
+
+// The part of `rest` before the first `separator`; `rest` keeps what
+// follows it (nothing without a separator). Nothing is copied.
+std::string_view Cut(std::string_view& rest, char separator) {
+  const size_t at = rest.find(separator);
+  const std::string_view part = rest.substr(0, at);
+  rest = at == std::string_view::npos ? std::string_view() : rest.substr(at + 1);
+  return part;
+}
+
+// The short texts of the accessory kinds 0 to 93 for a type (two kinds
+// have one of their own for some types), made once per type a run meets.
+const std::array<std::string, 94>& ShortTexts(std::int32_t type) {
+  static std::map<std::int32_t, std::array<std::string, 94>> byType;
+  auto [at, fresh] = byType.try_emplace(type);
+  if (fresh)
+    for (std::int32_t k = 0; k <= 93; ++k) {
+      std::int32_t kind = k;
+      at->second[static_cast<size_t>(k)] = AccessoryShortText(kind);
+    }
+  return at->second;
+}
+
+bool ParseAccessoryPositionFrom(const IniSectionView& lines) {
   auto& d = DamperTypeData;
   AccessoryKind = -1;
-  const std::string typ = Value(section, "Typ");
+  const std::string_view typ = lines.Get("Typ");
+  const auto& texts = ShortTexts(d.TypeIndex);
   // Several kinds share a short text ("Verl." is the extension of kind 0
   // and of kind 40, whose prices differ), so the text alone does not tell
   // which one was stored. The accessories dialog writes the stored row's
@@ -285,28 +347,28 @@ bool ParseAccessoryPosition(const std::string& section) {
   // by their text.
   const std::int32_t stored = StoredAccessoryKind(CurrentEinga2);
   std::int32_t storedKind = stored;
-  if (stored >= 0 && AccessoryShortText(storedKind) == typ) {
+  if (stored >= 0 && texts[static_cast<size_t>(storedKind)] == typ) {
     AccessoryKind = stored;
   } else {
     // Some kinds have no short text: a missing Typ names none of them.
     for (std::int32_t k = 0; k <= 93 && !typ.empty(); ++k) {
-      std::int32_t kind = k;
-      if (AccessoryShortText(kind) == typ) {
+      if (texts[static_cast<size_t>(k)] == typ) {
         AccessoryKind = k;
         break;
       }
     }
     if (d.TypeIndex == 20 && AccessoryKind >= 0 && AccessoryKind <= 4) AccessoryKind += 40;
     if (typ == "Anschra.") AccessoryKind = 6;
-    if ((typ == "XJQ" || typ == "XHQ") && vb::InStr(1, Value(section, "BEST"), "XK-625") > 0) AccessoryKind += 2;
+    if ((typ == "XJQ" || typ == "XHQ") && lines.Get("BEST").find("XK-625") != std::string_view::npos)
+      AccessoryKind += 2;
   }
   bool result = AccessoryKind >= 0;
 
-  std::string s = CurrentEinga2;
-  std::string settings = SplitFirst(s, ",");
-  StoredWidth = Whole(SplitFirst(s, ","));
-  StoredLength = Whole(SplitFirst(s, ","));
-  StoredHeight = Whole(SplitFirst(s, ","));
+  std::string_view s = CurrentEinga2;
+  std::string_view settings = Cut(s, ',');
+  StoredWidth = Whole(Cut(s, ','));
+  StoredLength = Whole(Cut(s, ','));
+  StoredHeight = Whole(Cut(s, ','));
 
   if (!FindStoredSize(&MatchesStoredSection, &MatchesStoredSection)) {
     SizeNotFound();
@@ -326,19 +388,23 @@ bool ParseAccessoryPosition(const std::string& section) {
   if (!settings.empty()) {
     // The lip seal chosen in the dialog (flag 2) selects the sealed frame
     // prices; without it a sealed frame would be re-priced as a plain one.
-    const std::int32_t flags = Whole(SplitFirst(settings, ":"));
+    const std::int32_t flags = Whole(Cut(settings, ':'));
     DamperSelection.LipSeal = vb::CBoolInt((flags / 2) % 2 != 0);
-    SplitFirst(settings, ":");  // the actuator side: no price depends on it
-    if (!settings.empty()) DamperSelection.PipeDiameter = Whole(SplitFirst(settings, ":"));
+    Cut(settings, ':');  // the actuator side: no price depends on it
+    if (!settings.empty()) DamperSelection.PipeDiameter = Whole(Cut(settings, ':'));
   }
   return result;
 }
+
+}  // namespace
+
+bool ParseAccessoryPosition(const std::string& section) { return ParseAccessoryPositionFrom(ReadPosition(section)); }
 
 namespace {
 
 // Both prices of a fire damper or accessory position, from its stored
 // inputs alone.
-repricing::Prices PricePosition(const std::string& section) {
+repricing::Prices PricePosition(const std::string& /*section*/, const IniSectionView& lines) {
   // Every position is priced from its own stored inputs alone: nothing of
   // the position before it may carry over into its price.
   DamperSelection = {};
@@ -349,22 +415,23 @@ repricing::Prices PricePosition(const std::string& section) {
   // Read afresh for every position; kept between them only for the room
   // its lists and texts have taken.
   static StoredDamperInputs in;
-  const std::string inputs = Value(section, "Eingaben");
-  if (!ParseDamperInputs(inputs, in))
+  const std::string_view inputs = lines.Get("Eingaben");
+  // The request fields (the window's boxes) decide no price: not read.
+  if (!ParseDamperInputs(inputs, in, /*withFields=*/false))
     throw repricing::DamagedPosition("inputs of another program version (" + vb::Left(inputs, 5) + ")");
   // The end-switch variant indexes the switch masks; the motor-mode
   // damper (type 30) keeps its smoke-switch setting there.
   if (CurrentDamperType(in.TypeIndex) != 30 && (in.EndValue < -1 || in.EndValue > kMaxEndSwitchVariant))
     throw repricing::DamagedPosition("end-switch variant " + std::to_string(in.EndValue) + " out of range");
-  const std::int32_t quantity = repricing::PositionQuantity(section);
+  const std::int32_t quantity = repricing::PositionQuantity(lines);
 
   std::int32_t raw = -1;
   // The inputs are read once: the parse above is the one of the same text.
-  if (ParseEingabenWith(section, inputs, &in)) {
+  if (ParseEingabenWith(lines, inputs, &in)) {
     // The parse has read Einga2 (the inputs are of this version).
     if (CurrentEinga2.empty())
       raw = fdx::DamperPrice();
-    else if (ParseAccessoryPosition(section))
+    else if (ParseAccessoryPositionFrom(lines))
       raw = fdx::AccessoryPrice(AccessoryKind);
   }
   if (raw < 0) return {};
@@ -372,7 +439,10 @@ repricing::Prices PricePosition(const std::string& section) {
           repricing::PlainPriceText(fdx::ConvertPrice(vb::CLng(static_cast<double>(raw) * quantity)))};
 }
 
-const repricing::Program kFireDamperRun{.name = "FDXDIM", .ownsPosition = OwnPositionName, .price = PricePosition};
+repricing::Prices PriceOf(const std::string& section) { return PricePosition(section, ReadPosition(section)); }
+
+const repricing::Program kFireDamperRun{
+    .name = "FDXDIM", .ownsPosition = OwnPositionName, .price = PriceOf, .priceFrom = PricePosition};
 
 }  // namespace
 

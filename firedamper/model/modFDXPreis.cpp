@@ -31,13 +31,15 @@ using fdrules::In;
 // A position's price reads the same few keys of the list as the position
 // before it: each is read from the cache once for as long as the list stays
 // as it is.
-std::string Value(const std::string& section, const std::string& key, const std::string& def) {
+// The value stands in the memo until the list changes; `def` is a text of
+// the program's own.
+std::string_view Value(std::string_view section, std::string_view key, std::string_view def) {
   const std::string& file = PriceListInfo.PriceFile;
   if (file.empty()) return def;
   static PriceValueMemo memo;
   memo.Check(file);
   const std::string* value = memo.Find(section, key);
-  return value ? *value : def;
+  return value ? std::string_view(*value) : def;
 }
 
 std::string Num(std::int32_t n) { return std::to_string(n); }
@@ -94,7 +96,7 @@ class DamperPricing {
   // times; a missing entry leaves the damper without price.
   void Surcharge(const std::string& name) {
     if (count_ < 1) return;
-    const std::string entry = Value(section_, name, "");
+    const std::string_view entry = Value(section_, name, "");
     if (entry.empty()) {
       base_ = -2;
     } else if (vb::Right(entry, 1) == "%") {
@@ -395,7 +397,7 @@ void DamperPricing::CommonOptions() {
 std::int32_t DamperPricing::Price() {
   SectionAndColumns();
   RowName();
-  base_ = NthNumber(col_, Value(section_, row_, "") + " 0");
+  base_ = NthNumber(col_, std::string(Value(section_, row_, "")) + " 0");
   if (base_ == 0) return -1;  // not available in this size
   count_ = 1;
   percent_ = 100;
@@ -451,7 +453,7 @@ std::string FrameSection(std::int32_t kind) {
 
 // Kinds 1 and 41: the corrosion protected version of 0 and 40.
 std::int32_t WithCorrosionProtection(const std::string& section, std::int32_t price) {
-  const std::string korro = Value(section, "KORRO", "-1");
+  const std::string korro(Value(section, "KORRO", "-1"));
   if (korro == "-1") return -1;
   if (price < 0) return price;
   if (vb::InStr(korro, "%") > 0) return Whole((vb::Val(korro) / 100 + 1) * price);
@@ -462,7 +464,7 @@ std::int32_t WithCorrosionProtection(const std::string& section, std::int32_t pr
 
 void SetPriceFile(const std::string& path) { PriceListInfo = TakePriceListHeader(path); }
 
-std::string PriceTitle() { return Value("GLOBAL", "TITEL", "?"); }
+std::string PriceTitle() { return std::string(Value("GLOBAL", "TITEL", "?")); }
 
 std::string PriceUnit() { return PriceListInfo.Unit; }
 
@@ -489,12 +491,12 @@ std::int32_t DamperPrice() { return DamperPricing().Price(); }
 
 std::string FramePriceBH(std::int32_t kind) {
   const std::string section = FrameSection(kind);
-  return section.empty() ? "" : Value(section, "BH", "0");
+  return section.empty() ? "" : std::string(Value(section, "BH", "0"));
 }
 
 std::string FramePriceD(std::int32_t kind) {
   const std::string section = FrameSection(kind);
-  return section.empty() ? "" : Value(section, "D", "0");
+  return section.empty() ? "" : std::string(Value(section, "D", "0"));
 }
 
 std::int32_t AccessoryPrice(std::int32_t kind) {
@@ -563,7 +565,7 @@ std::int32_t AccessoryPrice(std::int32_t kind) {
       columns = "BH";
       if (sel.LipSeal != 0) section += "LD";
     }
-    const std::string list = Value(section, columns, "0");
+    const std::string list(Value(section, columns, "0"));
     col = ColumnOf(d.B, list);
     if (columns == "B") {
       price = NthNumber(col, Value(section, RowOf(d.H, Value(section, "H", "0")), "-1"));

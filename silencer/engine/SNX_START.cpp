@@ -49,15 +49,14 @@ bool IsSilencerPosition(const std::string& section) {
 // inputs string tells only a forced split. A code or an inputs string that
 // does not read back as it was stored keeps the position's prices: read
 // leniently it would price another silencer.
-repricing::Prices RepricePosition(const std::string& section) {
+repricing::Prices RepricePositionFrom(const std::string& section, const IniSectionView& lines) {
   gPositionSection = section;
-  const std::string code = IniGetValue(section, "BEST", "", 0, gProjectFile);
-  const std::string inputs = IniGetValue(section, "Eingaben", "", 0, gProjectFile);
+  const std::string code(lines.Get("BEST"));
+  const std::string inputs(lines.Get("Eingaben"));
   std::string why;
-  if (!IsReadableOrderCode(code, IniGetValue(section, "KA", "1", 0, gProjectFile), why) ||
-      !IsReadableInputsString(inputs, why))
+  if (!IsReadableOrderCode(code, std::string(lines.Get("KA", "1")), why) || !IsReadableInputsString(inputs, why))
     throw repricing::DamagedPosition(why);
-  const std::int32_t quantity = repricing::PositionQuantity(section);
+  const std::int32_t quantity = repricing::PositionQuantity(lines);
 
   std::int32_t kd = 0, height = 0, length = 0, count = 0, width = 0, profile = 33;
   std::int16_t sheet = 0, qlm = 0, caps = 0, seal = 0, pressure = 0;
@@ -78,6 +77,12 @@ repricing::Prices RepricePosition(const std::string& section) {
   // A configuration without a price shows no price rather than a negative one.
   if (p < 0) return {};
   return {StoredPriceText(p / PriceFactor()), StoredPriceText(static_cast<double>(p) * quantity / PriceFactor())};
+}
+
+repricing::Prices RepricePosition(const std::string& section) {
+  IniSectionView lines;
+  IniReadSection(section, gProjectFile, lines);
+  return RepricePositionFrom(section, lines);
 }
 
 }  // namespace
@@ -122,6 +127,7 @@ const repricing::Program& SilencerRun() {
   static const repricing::Program run{.name = "SNXDIM",
                                       .ownsPosition = IsSilencerPosition,
                                       .price = RepricePosition,
+                                      .priceFrom = RepricePositionFrom,
                                       .prepare = [] {
                                         static_cast<void>(PriceDecimals());
                                         static_cast<void>(PriceFactor());
