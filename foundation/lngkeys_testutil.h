@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -73,6 +74,35 @@ inline std::string Listed(const std::map<std::string, std::string>& missing) {
   std::string out;
   for (const auto& [key, where] : missing) out += "\n  " + key + "  (" + where + ")";
   return out;
+}
+
+// The literal keys that `uses` finds (its first group) in a program's own
+// sources below `root` (its .cpp and .h files without its tests, test
+// helpers, test data and the demo tools beside it), that `isKey` takes for
+// a key and that `shipped` (in lower case) lacks, each with the file it
+// stands in. `files` counts the sources read.
+template <class IsKey>
+std::map<std::string, std::string> LiteralKeysWithoutText(const std::filesystem::path& root, const std::regex& uses,
+                                                          const std::set<std::string>& shipped, IsKey&& isKey,
+                                                          size_t& files) {
+  std::map<std::string, std::string> missing;
+  files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    const std::filesystem::path& p = entry.path();
+    const std::string name = p.filename().string();
+    if (!entry.is_regular_file() || (p.extension() != ".cpp" && p.extension() != ".h")) continue;
+    if (name.ends_with("_test.cpp") || name.find("testutil") != std::string::npos) continue;
+    bool aside = false;
+    for (const auto& part : std::filesystem::relative(p, root)) aside = aside || part == "testdata" || part == "demo";
+    if (aside) continue;
+    ++files;
+    const std::string text = ReadAll(p);
+    for (std::sregex_iterator it(text.begin(), text.end(), uses), end; it != end; ++it) {
+      const std::string key = (*it)[1];
+      if (isKey(key) && !shipped.count(Lower(key))) missing.emplace(key, name);
+    }
+  }
+  return missing;
 }
 
 }  // namespace lngkeys

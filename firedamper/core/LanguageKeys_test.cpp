@@ -94,26 +94,12 @@ TEST(FdxLanguageKeys, EveryKeyWrittenInTheSourcesHasAText) {
   // captions and the items of the lists the load translates.
   const std::regex uses(
       R"re((?:LngText\w*\(|ShowInfo\(|ShowNotice\((?:"\w+", )?|\.caption = |\.toolTipText = |SetCaption\(|SetToolTipText\(|notice\.Text1\.SetText\(|SetTabCaption\(\d+, |AddTab\(0, "", |AddItem\()"([A-Za-z][A-Za-z0-9_]*)"(?!\s*\+))re");
-  std::map<std::string, std::string> missing;
-  const fs::path root = fs::path(TESTDATA_DIR).parent_path().parent_path();  // firedamper/
   size_t files = 0;
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    const fs::path& p = entry.path();
-    const std::string name = p.filename().string();
-    if (!entry.is_regular_file() || (p.extension() != ".cpp" && p.extension() != ".h")) continue;
-    if (name.ends_with("_test.cpp") || name.find("testutil") != std::string::npos) continue;
-    if (p.string().find("/testdata/") != std::string::npos || p.string().find("/demo/") != std::string::npos) continue;
-    ++files;
-    const std::string text = ReadAll(p);
-    for (std::sregex_iterator it(text.begin(), text.end(), uses), end; it != end; ++it) {
-      const std::string key = (*it)[1];
-      if (!shipped.count(Lower(key)) && !PlainText(key)) missing.emplace(key, name);
-    }
-  }
+  const auto missing = lngkeys::LiteralKeysWithoutText(
+      fs::path(TESTDATA_DIR).parent_path().parent_path(), uses, shipped,  // firedamper/
+      [](const std::string& k) { return !PlainText(k); }, files);
   ASSERT_GT(files, 10u);
-  std::string list;
-  for (const auto& [key, where] : missing) list += "\n  " + key + "  (" + where + ")";
-  EXPECT_TRUE(missing.empty()) << "keys without a text in data/FDXDIM.LNG:" << list;
+  EXPECT_TRUE(missing.empty()) << "keys without a text in data/FDXDIM.LNG:" << Listed(missing);
 }
 
 // The lookup ignores case: two keys that differ only in case are one key,

@@ -59,21 +59,10 @@ TEST(VcxLanguageKeys, EveryKeyWrittenInTheSourcesHasAText) {
   // and tips, tab captions, list items and the keys of the web links.
   const std::regex uses(
       R"re((?:LngText\w*\(|ShowInfo\(|OpenWebLinkOfKey\(|OpenLink\(|\.caption = |\.toolTipText = |SetCaption\(|SetToolTipText\(|SetTabCaption\(\d+, |AddItem\(|ExplainKey\(|positionCaption = )"([^"\\]*)"(?!\s*\+))re");
-  std::map<std::string, std::string> missing;
-  const fs::path root = fs::path(TESTDATA_DIR).parent_path().parent_path();  // flowcontroller/
   size_t files = 0;
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    const fs::path& p = entry.path();
-    const std::string name = p.filename().string();
-    if (!entry.is_regular_file() || (p.extension() != ".cpp" && p.extension() != ".h")) continue;
-    if (name.ends_with("_test.cpp") || name.find("testutil") != std::string::npos) continue;
-    ++files;
-    const std::string text = lngkeys::ReadAll(p);
-    for (std::sregex_iterator it(text.begin(), text.end(), uses), end; it != end; ++it) {
-      const std::string key = (*it)[1];
-      if (LooksLikeKey(key) && !MayBeMissing(key) && !shipped.count(Lower(key))) missing.emplace(key, name);
-    }
-  }
+  const auto missing = lngkeys::LiteralKeysWithoutText(
+      fs::path(TESTDATA_DIR).parent_path().parent_path(), uses, shipped,  // flowcontroller/
+      [](const std::string& k) { return LooksLikeKey(k) && !MayBeMissing(k); }, files);
   ASSERT_GT(files, 30u);
   EXPECT_TRUE(missing.empty()) << "keys without a text in data/VCXDIM.LNG:" << Listed(missing);
 }

@@ -70,22 +70,10 @@ TEST(LvxLanguageKeys, EveryKeyWrittenInTheSourcesHasAText) {
   // labels (the sheet's and the wall summary's helpers).
   const std::regex uses(
       R"re((?:LngText\w*\(|ShowInfo\w*\(|OpenLink\(|OpenWebLinkOfKey\(|\.caption = |\.toolTipText = |SetCaption\(|SetToolTipText\(|SetTabCaption\(\d+, |AddItem\(|\b(?:value|line|label|Padded|Keyed)\(|LabelKey\w*\s*=\s*)"([^"\\]*)"(?!\s*\+))re");
-  std::map<std::string, std::string> missing;
-  const fs::path root = fs::path(TESTDATA_DIR).parent_path().parent_path();  // louvre/
   size_t files = 0;
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    const fs::path& p = entry.path();
-    const std::string name = p.filename().string();
-    if (!entry.is_regular_file() || (p.extension() != ".cpp" && p.extension() != ".h")) continue;
-    if (name.ends_with("_test.cpp") || name.find("testutil") != std::string::npos) continue;
-    if (p.parent_path().filename() == "demo") continue;  // the tools beside the program
-    ++files;
-    const std::string text = ReadAll(p);
-    for (std::sregex_iterator it(text.begin(), text.end(), uses), end; it != end; ++it) {
-      const std::string key = (*it)[1];
-      if (LooksLikeKey(key) && !MayBeMissing(key) && !shipped.count(Lower(key))) missing.emplace(key, name);
-    }
-  }
+  const auto missing = lngkeys::LiteralKeysWithoutText(
+      fs::path(TESTDATA_DIR).parent_path().parent_path(), uses, shipped,  // louvre/
+      [](const std::string& k) { return LooksLikeKey(k) && !MayBeMissing(k); }, files);
   ASSERT_GT(files, 20u);
   EXPECT_TRUE(missing.empty()) << "keys without a text in data/LVXDIM.LNG:" << Listed(missing);
 }
