@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <set>
+#include <string_view>
 
 #include "foundation/modPosSort.h"
 #include "foundation/modProfile.h"
@@ -109,6 +110,20 @@ struct Report {
   void Record(size_t i, const std::string& what) { Fail("record " + std::to_string(i + 1) + ": " + what); }
 };
 
+// The file's records before the end every file of its kind has (`ending`,
+// named `endName` in the failure); false, the failure told, when the file
+// does not end so.
+bool SplitRecords(Report& rep, const std::string& bytes, std::string_view ending, const char* endName,
+                  std::vector<std::string>& records) {
+  if (bytes.size() < ending.size() || std::string_view(bytes).substr(bytes.size() - ending.size()) != ending) {
+    rep.Fail(std::string("the file does not end with ") + endName);
+    return false;
+  }
+  records = Records(bytes.substr(0, bytes.size() - ending.size()));
+  rep.r.records = static_cast<int>(records.size());
+  return true;
+}
+
 void CompareCount(Report& rep, const char* what, long long actual, long long expected) {
   if (actual != expected)
     rep.Fail(std::string(what) + " " + std::to_string(actual) + ", the project's " + std::to_string(expected));
@@ -194,12 +209,8 @@ ProjectExpectation ExpectedOf(const std::string& project) {
 
 FileReport CheckGaeb90(const std::string& bytes, const ProjectExpectation* expected) {
   Report rep;
-  if (bytes.size() < 2 || bytes.substr(bytes.size() - 2) != "\r\n") {
-    rep.Fail("the file does not end with CR LF");
-    return rep.r;
-  }
-  const std::vector<std::string> recs = Records(bytes.substr(0, bytes.size() - 2));
-  rep.r.records = static_cast<int>(recs.size());
+  std::vector<std::string> recs;
+  if (!SplitRecords(rep, bytes, "\r\n", "CR LF", recs)) return rep.r;
   const std::string header[] = {"00", "01", "02", "03", "04", "08"};
   if (recs.size() < 7) {
     rep.Fail("only " + std::to_string(recs.size()) + " records");
@@ -298,12 +309,8 @@ FileReport CheckGaeb90(const std::string& bytes, const ProjectExpectation* expec
 
 FileReport CheckGaeb2000(const std::string& bytes, const ProjectExpectation* expected) {
   Report rep;
-  if (bytes.size() < 2 || bytes.substr(bytes.size() - 2) != "\r\n") {
-    rep.Fail("the file does not end with CR LF");
-    return rep.r;
-  }
-  const std::vector<std::string> lines = Records(bytes.substr(0, bytes.size() - 2));
-  rep.r.records = static_cast<int>(lines.size());
+  std::vector<std::string> lines;
+  if (!SplitRecords(rep, bytes, "\r\n", "CR LF", lines)) return rep.r;
   std::vector<std::string> stack;
   int begins = 0, values = 0;
   bool inValue = false, ended = false;
@@ -391,12 +398,8 @@ FileReport CheckGaeb2000(const std::string& bytes, const ProjectExpectation* exp
 
 FileReport CheckDatanorm4(const std::string& bytes, const ProjectExpectation* expected) {
   Report rep;
-  if (bytes.size() < 3 || bytes.substr(bytes.size() - 3) != "\r\n\x1A") {
-    rep.Fail("the file does not end with CR LF and the byte 1A");
-    return rep.r;
-  }
-  const std::vector<std::string> recs = Records(bytes.substr(0, bytes.size() - 3));
-  rep.r.records = static_cast<int>(recs.size());
+  std::vector<std::string> recs;
+  if (!SplitRecords(rep, bytes, "\r\n\x1A", "CR LF and the byte 1A", recs)) return rep.r;
   const std::string& v = recs.front();
   if (v.size() > 128 || v.size() < 125 || v.substr(0, 2) != "V " || !Digits(v.substr(2, 6)) || v.substr(123, 2) != "04")
     rep.Record(0, "no DATANORM 4 header: " + v);
@@ -443,12 +446,8 @@ FileReport CheckDatanorm4(const std::string& bytes, const ProjectExpectation* ex
 
 FileReport CheckDatanorm5(const std::string& bytes, const ProjectExpectation* expected) {
   Report rep;
-  if (bytes.size() < 2 || bytes.substr(bytes.size() - 2) != "\r\n") {
-    rep.Fail("the file does not end with CR LF");
-    return rep.r;
-  }
-  const std::vector<std::string> recs = Records(bytes.substr(0, bytes.size() - 2));
-  rep.r.records = static_cast<int>(recs.size());
+  std::vector<std::string> recs;
+  if (!SplitRecords(rep, bytes, "\r\n", "CR LF", recs)) return rep.r;
   if (recs.size() < 2) {
     rep.Fail("no end record");
     return rep.r;
