@@ -4,12 +4,17 @@
 // hand-shake, then the project read afresh for the positions without a
 // price. Prints the wall-clock time of the run.
 //
-//   launcher_pu_bench <program folder> <suite settings> <project> [--setup-only]
+//   launcher_pu_bench <program folder> <suite settings> <project> [--setup-only | --serve]
 //
 // With --setup-only the process does everything but the run: the
 // difference of the instruction counts of the two is the run's own.
+// With --serve it stays, as the launcher does, and re-prices the project
+// for every line read from its input, answering each with the time of
+// that run ("launcher_ms=... ok=1"); the caller lays a new copy of the
+// project down before each line.
 #include <chrono>
 #include <cstdio>
+#include <iostream>
 #include <string>
 
 #include "foundation/ProgramContext.h"
@@ -23,16 +28,27 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: launcher_pu_bench <program folder> <suite settings> <project> [--setup-only]\n");
     return 2;
   }
-  const bool setupOnly = argc > 4 && std::string(argv[4]) == "--setup-only";
+  const std::string mode = argc > 4 ? argv[4] : "";
+  const bool setupOnly = mode == "--setup-only";
   os::SetAppForTesting(argv[1], "VTM_DIM");
   SetCurrentProgram(SuiteProgram::Launcher);
   SetRepricingSettingsFile(argv[2]);
   RepriceProject = argv[3];
   if (setupOnly) return 0;
-  const auto start = std::chrono::steady_clock::now();
-  RunPriceUpdate();
-  const double ms =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  auto timedRun = [] {
+    const auto start = std::chrono::steady_clock::now();
+    RunPriceUpdate();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  };
+  if (mode == "--serve") {
+    for (std::string line; std::getline(std::cin, line);) {
+      const double ms = timedRun();
+      std::printf("launcher_ms=%.3f ok=%d\n", ms, ui::Clipboard().GetText().empty() ? 1 : 0);
+      std::fflush(stdout);
+    }
+    return 0;
+  }
+  const double ms = timedRun();
   std::printf("launcher_ms=%.3f\n", ms);
   return ui::Clipboard().GetText().empty() ? 0 : 1;
 }

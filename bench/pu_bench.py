@@ -10,7 +10,10 @@
     keeps;
 (d) the three runs on one project of 333 positions of each kind, one
     after the other, against the launcher's re-pricing of the same project
-    (launcher_pu_bench, which starts the three in turn).
+    (launcher_pu_bench, which starts the three in turn; one process that
+    stays, as the launcher does, and re-prices on request).
+Before each timed run the project is copied afresh and the copy written to
+the disk, so that no run waits for the bench's own unwritten copy.
 Each figure of (a), (c) and (d) is also counted in instructions under
 valgrind when it is installed.
 The programs of a comparison run in turn, many times, so that a change of
@@ -80,6 +83,19 @@ def check_priced(path):
     if wrong:
         sys.exit("re-pricing result: wrong totals in %d positions, first %s" % (len(wrong), wrong[0]))
     return unit
+
+
+def settled_copy(source, target):
+    """Copies the project a run starts from and writes the copy to the disk
+    before the clock starts: a project the launcher or the user hands over
+    sits on the disk already, and a durable write of the run would
+    otherwise also wait for the bench's own unwritten copy."""
+    shutil.copyfile(source, target)
+    fd = os.open(target, os.O_RDONLY)
+    try:
+        os.fsync(fd)
+    finally:
+        os.close(fd)
 
 
 def run(argv, expect=0):
@@ -160,7 +176,7 @@ def other_programs(program_folder, work, runs, here, launcher_bench):
         ours_file = os.path.join(work, "pu_ours_%s.vyd" % kind)
         theirs_file = os.path.join(work, "pu_python_%s.vyd" % kind)
         # The result first: the project as the program's golden test has it.
-        shutil.copyfile(source, ours_file)
+        settled_copy(source, ours_file)
         run([exe, "-pu", ours_file], None)
         if not same_bytes(source, os.path.join(testdata, "PU999.VYD")):
             sys.exit("%s: the generated project is not the one of the program's test" % program)
@@ -170,9 +186,9 @@ def other_programs(program_folder, work, runs, here, launcher_bench):
               % (program, runs, POSITIONS, os.path.getsize(source) / 1e6, load()))
         script = [sys.executable, os.path.join(here, "pu_configparser.py"), theirs_file, "--prefix", prefix]
         figures = compare([
-            ("ours", [exe, "-pu", ours_file], lambda: shutil.copyfile(source, ours_file), None),
-            ("configparser", script, lambda: shutil.copyfile(source, theirs_file), 0),
-            ("durable", script + ["--durable"], lambda: shutil.copyfile(source, theirs_file), 0),
+            ("ours", [exe, "-pu", ours_file], lambda: settled_copy(source, ours_file), None),
+            ("configparser", script, lambda: settled_copy(source, theirs_file), 0),
+            ("durable", script + ["--durable"], lambda: settled_copy(source, theirs_file), 0),
         ], runs)
         show("ours %s -pu" % program, figures["ours"])
         show("configparser script", figures["configparser"])
@@ -181,8 +197,8 @@ def other_programs(program_folder, work, runs, here, launcher_bench):
         durable = figures["durable"][0] / figures["ours"][0]
         print("ratio %s -pu 999 positions: %.1fx (CPU %.1fx); both durable %.1fx; %s" % (
             program, ratio, figures["configparser"][2] / figures["ours"][2], durable, load()))
-        ours_n = count_instructions([exe, "-pu", ours_file], lambda: shutil.copyfile(source, ours_file))
-        theirs_n = count_instructions(script, lambda: shutil.copyfile(source, theirs_file))
+        ours_n = count_instructions([exe, "-pu", ours_file], lambda: settled_copy(source, ours_file))
+        theirs_n = count_instructions(script, lambda: settled_copy(source, theirs_file))
         unchanged_n = count_instructions([exe, "-pu", ours_file], None)  # the result again: nothing to write
         if ours_n is not None:
             print("instructions %s: -pu 999 positions %s, configparser script %s (%.1fx), "
@@ -212,7 +228,7 @@ def other_programs(program_folder, work, runs, here, launcher_bench):
     launcher = [launcher_bench, folder, settings, launcher_file] if launcher_bench else None
 
     def chain():
-        shutil.copyfile(mixed, chain_file)
+        settled_copy(mixed, chain_file)
         total_wall = total_cpu = 0
         for exe in exes:
             wall, cpu = run([exe, "-pu", chain_file], None)
@@ -222,14 +238,23 @@ def other_programs(program_folder, work, runs, here, launcher_bench):
 
     print("== mixed project (%d positions of each kind, %.2f MB): the three -pu runs in turn against the "
           "launcher's re-pricing, %d runs each (%s)" % (POSITIONS // 3, os.path.getsize(mixed) / 1e6, 2 * runs, load()))
+    # The launcher runs already when its dialog re-prices a project: one
+    # launcher process stays for all the runs and re-prices the project each
+    # time it is asked, timing the re-pricing itself (its own figure). A
+    # process started for each run would also time what a freshly started
+    # process meets (its programs ran a few milliseconds longer each here),
+    # which no user of the launcher meets.
+    served = subprocess.Popen(launcher + ["--serve"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL, text=True) if launcher else None
+
     def launcher_run():
-        # The time of the re-pricing inside the launcher (its own figure):
-        # the launcher runs already when its dialog re-prices a project.
-        shutil.copyfile(mixed, launcher_file)
-        out = subprocess.run(launcher, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True).stdout
-        found = re.search(r"launcher_ms=([0-9.]+)", out)
+        settled_copy(mixed, launcher_file)
+        served.stdin.write("run\n")
+        served.stdin.flush()
+        answer = served.stdout.readline()
+        found = re.search(r"launcher_ms=([0-9.]+) ok=1", answer)
         if not found:
-            sys.exit("launcher_pu_bench: no time (%s)" % out.strip())
+            sys.exit("launcher_pu_bench --serve: no time or a failed run (%s)" % answer.strip())
         return float(found.group(1)), 0.0
 
     # The two are run as pairs, one right after the other, and more often
@@ -241,6 +266,10 @@ def other_programs(program_folder, work, runs, here, launcher_bench):
         sums.append(chain())
         if launcher:
             launched.append(launcher_run())
+    if served:
+        served.stdin.close()
+        if served.wait() != 0:
+            sys.exit("launcher_pu_bench --serve: exit code %d" % served.returncode)
     if launcher and not same_bytes(chain_file, launcher_file):
         sys.exit("the launcher's re-pricing of the mixed project differs from the three runs in turn")
     sum_wall = statistics.median(w for w, _ in sums)
@@ -258,9 +287,9 @@ def other_programs(program_folder, work, runs, here, launcher_bench):
     counts = []
     for exe in exes:
         counts.append(count_instructions([exe, "-pu", chain_file],
-                                         (lambda: shutil.copyfile(mixed, chain_file)) if exe == exes[0] else None))
+                                         (lambda: settled_copy(mixed, chain_file)) if exe == exes[0] else None))
     if launcher and all(n is not None for n in counts):
-        whole = count_instructions(launcher, lambda: shutil.copyfile(mixed, launcher_file), children=True)
+        whole = count_instructions(launcher, lambda: settled_copy(mixed, launcher_file), children=True)
         setup = count_instructions(launcher + ["--setup-only"], None)
         own = whole - setup
         total = sum(counts)
@@ -294,7 +323,7 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
 
     # The result first: a run that prices nothing would be fast for nothing.
-    shutil.copyfile(source, ours_file)
+    settled_copy(source, ours_file)
     run([arx, "-pu", ours_file])
     unit = check_priced(ours_file)
 
@@ -302,9 +331,9 @@ def main():
           % (runs, POSITIONS, os.path.getsize(source) / 1e6, load()))
     script = [sys.executable, os.path.join(here, "pu_configparser.py"), theirs_file]
     figures = compare([
-        ("ours", [arx, "-pu", ours_file], lambda: shutil.copyfile(source, ours_file), 0),
-        ("configparser", script, lambda: shutil.copyfile(source, theirs_file), 0),
-        ("durable", script + ["--durable"], lambda: shutil.copyfile(source, theirs_file), 0),
+        ("ours", [arx, "-pu", ours_file], lambda: settled_copy(source, ours_file), 0),
+        ("configparser", script, lambda: settled_copy(source, theirs_file), 0),
+        ("durable", script + ["--durable"], lambda: settled_copy(source, theirs_file), 0),
     ], runs)
     check_priced(ours_file)
     show("ours ARX_DIM -pu (%d positions priced, unit price %.2f)" % (POSITIONS, unit), figures["ours"])
@@ -316,7 +345,7 @@ def main():
 
     missing = os.path.join(work, "NONE.vyd")
     instructions = [
-        ("ARX_DIM -pu 999 positions", [arx, "-pu", ours_file], lambda: shutil.copyfile(source, ours_file)),
+        ("ARX_DIM -pu 999 positions", [arx, "-pu", ours_file], lambda: settled_copy(source, ours_file)),
         ("ARX_DIM -pu NONE", [arx, "-pu", missing], None),
         ("/bin/true", ["/bin/true"], None),
     ]
