@@ -73,6 +73,12 @@ std::int32_t HeightSplitPart(std::int32_t height, std::int32_t kd) {
   if (height <= 1800 && !SilencerOptions.SplitHeight) return 0;
   if (height < 310) return 0;
   if (height <= 600) return (height - 10) / 2;
+  // The list as far as it holds plain numbers, split once for the run.
+  const PlainHeightList& plain = PlainPriceListHeights(kd, true);
+  for (const std::int32_t lower : plain.heights)
+    if (2 * lower >= height - 10) return lower;
+  if (!plain.more) vb::Raise(vb::errTypeMismatch);  // used up
+  // A token that is no plain number: the list read token by token again.
   std::string list = PriceListHeights(kd, true);
   for (;;) {
     const std::int32_t lower = NextHeight(list);

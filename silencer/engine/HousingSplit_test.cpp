@@ -49,6 +49,12 @@ TEST_F(HousingSplit, HeightListWithATokenThatIsNoNumber) {
   // A height found before the bad token is taken.
   SilencerOptions.SplitHeight = -1;
   EXPECT_EQ(snx::HeightSplitPart(610, 100), 300);
+  // Behind such a token the list goes on as the number format reads it.
+  UsePriceList("[QLM100QPZ]\nH=150  300 1E3 1800 x\n");
+  SilencerOptions.SplitHeight = 0;
+  EXPECT_EQ(snx::HeightSplitPart(1990, 100), 1000);
+  EXPECT_EQ(snx::HeightSplitPart(3610, 100), 1800);
+  EXPECT_EQ(ErrorOf([] { snx::HeightSplitPart(3620, 100); }), 13);
 }
 
 TEST_F(HousingSplit, ModulesOfAQnColumn) {

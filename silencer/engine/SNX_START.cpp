@@ -49,34 +49,45 @@ bool IsSilencerPosition(const std::string& section) {
 // inputs string tells only a forced split. A code or an inputs string that
 // does not read back as it was stored keeps the position's prices: read
 // leniently it would price another silencer.
+// Whether the text holds `ascii` (as vb::InStr finds it). Bytes found are
+// the characters: an ASCII byte is never part of another character. Only
+// a text with other bytes than ASCII is searched by its characters.
+bool Holds(std::string_view text, std::string_view ascii) {
+  if (text.find(ascii) != std::string_view::npos) return true;
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return vb::InStr(text, ascii) > 0;
+  return false;
+}
+
 repricing::Prices RepricePositionFrom(const std::string& section, const IniSectionView& lines) {
   gPositionSection = section;
-  const std::string code(lines.Get("BEST"));
-  const std::string inputs(lines.Get("Eingaben"));
+  const std::string_view code = lines.Get("BEST");
+  const std::string_view inputs = lines.Get("Eingaben");
   std::string why;
-  if (!IsReadableOrderCode(code, std::string(lines.Get("KA", "1")), why) || !IsReadableInputsString(inputs, why))
+  // The code is read where it was checked: one pass over each text.
+  StoredOrderCode c;
+  bool inputsNameQLM = false;
+  if (!ReadStoredOrderCode(code, lines.Get("KA", "1"), c, why) || !IsReadableInputsString(inputs, why, inputsNameQLM))
     throw repricing::DamagedPosition(why);
   const std::int32_t quantity = repricing::PositionQuantity(lines);
-
-  std::int32_t kd = 0, height = 0, length = 0, count = 0, width = 0, profile = 33;
-  std::int16_t sheet = 0, qlm = 0, caps = 0, seal = 0, pressure = 0;
-  DecodeOrderCode(section, kd, height, length, sheet, qlm, caps, count, width, seal, pressure, profile);
-  if ((qlm != 0) != InputsStringNamesQLM(inputs))
-    throw repricing::DamagedPosition("order code \"" + code + "\" and inputs string name different series");
-  SilencerOptions.PerforatedSheet = sheet;
-  SilencerOptions.SeriesQLM = qlm;
-  SilencerOptions.UCaps = caps;
-  SilencerOptions.SealClass3 = seal;
-  SilencerOptions.PressureClass2 = pressure;
-  SilencerOptions.ProfileNumber = profile;
+  if ((c.seriesQLM != 0) != inputsNameQLM)
+    throw repricing::DamagedPosition("order code \"" + std::string(code) + "\" and inputs string name different series");
+  SilencerOptions.PerforatedSheet = c.perforatedSheet;
+  SilencerOptions.SeriesQLM = c.seriesQLM;
+  SilencerOptions.UCaps = c.uCaps;
+  SilencerOptions.SealClass3 = c.sealClass3;
+  SilencerOptions.PressureClass2 = c.pressureClass2;
+  SilencerOptions.ProfileNumber = c.profileNumber;
   // Set for every position, so that no split of one leaks into the next.
-  SilencerOptions.SplitWidth = vb::InStr(inputs, "40B") > 0 ? -1 : 0;
-  SilencerOptions.SplitHeight = vb::InStr(inputs, "40H") > 0 ? -1 : 0;
-  const std::int32_t p = ConfigurationPrice(kd, height, length, sheet != 0, qlm != 0, count, width, seal != 0,
-                                            pressure != 0, profile, SilencerOptions.SplitWidth != 0);
+  SilencerOptions.SplitWidth = Holds(inputs, "40B") ? -1 : 0;
+  SilencerOptions.SplitHeight = Holds(inputs, "40H") ? -1 : 0;
+  const std::int32_t p = ConfigurationPrice(c.kd, c.height, c.length, c.perforatedSheet != 0, c.seriesQLM != 0, c.count,
+                                            c.width, c.sealClass3 != 0, c.pressureClass2 != 0, c.profileNumber,
+                                            SilencerOptions.SplitWidth != 0);
   // A configuration without a price shows no price rather than a negative one.
   if (p < 0) return {};
-  return {StoredPriceText(p / PriceFactor()), StoredPriceText(static_cast<double>(p) * quantity / PriceFactor())};
+  const double factor = PriceFactor();
+  return {StoredPriceText(p / factor), StoredPriceText(static_cast<double>(p) * quantity / factor)};
 }
 
 repricing::Prices RepricePosition(const std::string& section) {
