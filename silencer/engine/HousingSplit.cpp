@@ -38,7 +38,8 @@ std::int32_t& Module(ModuleHeightArray& heights, int index) {
 // The module heights stored with the position (key KH, "600, 590 mm");
 // the text "not split" (or nothing) reads as one module of the height.
 std::int16_t StoredModuleHeights(std::int32_t height, ModuleHeightArray& heights) {
-  std::string text = IniGetValue(gPositionSection, "KH", "0", 0, gProjectFile);
+  std::string text = gRepricingPosition ? std::string(gRepricingPosition->Get("KH", "0"))
+                                        : IniGetValue(gPositionSection, "KH", "0", 0, gProjectFile);
   double number = vb::Val(SplitFirst(text, " "));
   if (number == 0) {
     heights[0] = height;

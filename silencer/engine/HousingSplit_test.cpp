@@ -1,5 +1,6 @@
 #include "silencer/engine/HousingSplit.h"
 
+#include "foundation/modIniIO.h"
 #include "silencer/engine/engine_testutil.h"
 
 namespace {
@@ -101,6 +102,14 @@ TEST_F(HousingSplit, RepricingTakesTheStoredModules) {
     snx::ModuleHeightArray heights{-1, -1, -1, -1};
     ASSERT_EQ(snx::ModuleHeights(1340, 100, heights), c.last) << c.section;
     for (std::size_t i = 0; i < c.modules.size(); ++i) EXPECT_EQ(heights[i], c.modules[i]) << c.section;
+    // The same from the position's lines as the run has read them.
+    IniSectionView lines;
+    IniReadSection(c.section, gProjectFile, lines);
+    snx::gRepricingPosition = &lines;
+    snx::ModuleHeightArray fromLines{-1, -1, -1, -1};
+    EXPECT_EQ(snx::ModuleHeights(1340, 100, fromLines), c.last) << c.section;
+    EXPECT_EQ(fromLines, heights) << c.section;
+    snx::gRepricingPosition = nullptr;
   }
 }
 

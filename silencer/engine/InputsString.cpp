@@ -115,10 +115,14 @@ bool IsReadableInputsString(std::string_view stored, std::string& why, bool& nam
   // tells a string with too many): a re-pricing run reads one string for
   // every position.
   std::string_view tokens[kTokens + 2];
+  // A walk over the characters: the tokens are a few characters each,
+  // shorter than a search would need to pay for itself.
   size_t count = 0;
-  for (size_t from = 0, comma; count < std::size(tokens) && (comma = stored.find(',', from)) != std::string_view::npos;
-       from = comma + 1)
-    tokens[count++] = stored.substr(from, comma - from);
+  for (size_t from = 0, i = 0; i < stored.size() && count < std::size(tokens); ++i) {
+    if (stored[i] != ',') continue;
+    tokens[count++] = std::string_view(stored.data() + from, i - from);
+    from = i + 1;
+  }
   const auto bad = [&why](const char* what) {
     why = std::string("inputs string ") + what;
     return false;

@@ -101,8 +101,8 @@ bool ReadStoredNumber(std::string_view text, std::int32_t max, std::int32_t& val
   return true;
 }
 
-bool OneOf(std::string_view text, std::initializer_list<const char*> texts) {
-  for (const char* t : texts)
+bool OneOf(std::string_view text, std::initializer_list<std::string_view> texts) {
+  for (const std::string_view t : texts)
     if (text == t) return true;
   return false;
 }
@@ -126,12 +126,14 @@ bool ReadStoredOrderCode(std::string_view code, std::string_view kaKey, StoredOr
   constexpr size_t kMaxParts = 9;
   std::string_view parts[kMaxParts];
   size_t count = 0;
-  for (size_t from = 0; count < kMaxParts;) {
-    const size_t dash = code.find('-', from);
-    parts[count++] = code.substr(from, dash == std::string_view::npos ? dash : dash - from);
-    if (dash == std::string_view::npos) break;
-    from = dash + 1;
+  // A walk over the characters: the parts are a few characters each.
+  size_t from = 0;
+  for (size_t i = 0; i < code.size() && count < kMaxParts; ++i) {
+    if (code[i] != '-') continue;
+    parts[count++] = code.substr(from, i - from);
+    from = i + 1;
   }
+  if (count < kMaxParts) parts[count++] = code.substr(from);
   const std::string_view thickness = parts[0].substr(qlm ? 3 : 2);
   const auto bad = [&why, &code](const char* what) {
     why = "order code \"" + std::string(code) + "\": " + what;

@@ -34,6 +34,9 @@ namespace {
 
 std::function<void()> g_openMainWindow;
 
+// StoredPriceText with the list's PriceDecimals as read once.
+std::string PriceText(double value, int decimals);
+
 bool IsDigits(const std::string& text) {
   if (text.empty()) return false;
   for (char c : text)
@@ -49,18 +52,42 @@ bool IsSilencerPosition(const std::string& section) {
 // inputs string tells only a forced split. A code or an inputs string that
 // does not read back as it was stored keeps the position's prices: read
 // leniently it would price another silencer.
-// Whether the text holds `ascii` (as vb::InStr finds it). Bytes found are
-// the characters: an ASCII byte is never part of another character. Only
-// a text with other bytes than ASCII is searched by its characters.
-bool Holds(std::string_view text, std::string_view ascii) {
-  if (text.find(ascii) != std::string_view::npos) return true;
-  for (char c : text)
-    if (static_cast<unsigned char>(c) >= 0x80) return vb::InStr(text, ascii) > 0;
-  return false;
+// The splits an inputs string forces: whether it holds "40B" (in width)
+// and "40H" (in height) anywhere, as vb::InStr finds them. Bytes found are
+// the characters (an ASCII byte is never part of another character); only
+// a string with other bytes than ASCII is searched by its characters.
+struct ForcedSplits {
+  bool width = false, height = false;
+};
+ForcedSplits ForcedSplitsOf(std::string_view inputs) {
+  ForcedSplits splits;
+  bool ascii = true;
+  for (size_t i = 0; i < inputs.size(); ++i) {
+    const char c = inputs[i];
+    if (static_cast<unsigned char>(c) >= 0x80) ascii = false;
+    if (c != '4' || i + 2 >= inputs.size() || inputs[i + 1] != '0') continue;
+    if (inputs[i + 2] == 'B') splits.width = true;
+    if (inputs[i + 2] == 'H') splits.height = true;
+  }
+  if (!ascii) {
+    splits.width = vb::InStr(inputs, "40B") > 0;
+    splits.height = vb::InStr(inputs, "40H") > 0;
+  }
+  return splits;
 }
+
+// The position's lines for what its price reads of it, while it is priced.
+class PositionBeingPriced {
+ public:
+  explicit PositionBeingPriced(const IniSectionView& lines) { gRepricingPosition = &lines; }
+  ~PositionBeingPriced() { gRepricingPosition = nullptr; }
+  PositionBeingPriced(const PositionBeingPriced&) = delete;
+  PositionBeingPriced& operator=(const PositionBeingPriced&) = delete;
+};
 
 repricing::Prices RepricePositionFrom(const std::string& section, const IniSectionView& lines) {
   gPositionSection = section;
+  const PositionBeingPriced position(lines);
   const std::string_view code = lines.Get("BEST");
   const std::string_view inputs = lines.Get("Eingaben");
   std::string why;
@@ -79,15 +106,17 @@ repricing::Prices RepricePositionFrom(const std::string& section, const IniSecti
   SilencerOptions.PressureClass2 = c.pressureClass2;
   SilencerOptions.ProfileNumber = c.profileNumber;
   // Set for every position, so that no split of one leaks into the next.
-  SilencerOptions.SplitWidth = Holds(inputs, "40B") ? -1 : 0;
-  SilencerOptions.SplitHeight = Holds(inputs, "40H") ? -1 : 0;
+  const ForcedSplits splits = ForcedSplitsOf(inputs);
+  SilencerOptions.SplitWidth = splits.width ? -1 : 0;
+  SilencerOptions.SplitHeight = splits.height ? -1 : 0;
   const std::int32_t p = ConfigurationPrice(c.kd, c.height, c.length, c.perforatedSheet != 0, c.seriesQLM != 0, c.count,
                                             c.width, c.sealClass3 != 0, c.pressureClass2 != 0, c.profileNumber,
                                             SilencerOptions.SplitWidth != 0);
   // A configuration without a price shows no price rather than a negative one.
   if (p < 0) return {};
   const double factor = PriceFactor();
-  return {StoredPriceText(p / factor), StoredPriceText(static_cast<double>(p) * quantity / factor)};
+  const int decimals = PriceDecimals();
+  return {PriceText(p / factor, decimals), PriceText(static_cast<double>(p) * quantity / factor, decimals)};
 }
 
 repricing::Prices RepricePosition(const std::string& section) {
@@ -100,12 +129,17 @@ repricing::Prices RepricePosition(const std::string& section) {
 
 // The price text as the project file keeps it: PriceDecimals places,
 // halves to even, a point as decimal mark.
-std::string StoredPriceText(double value) {
-  const int decimals = PriceDecimals();
+std::string StoredPriceText(double value) { return PriceText(value, PriceDecimals()); }
+
+namespace {
+
+std::string PriceText(double value, int decimals) {
   if (decimals > 0) return repricing::FixedPriceText(vb::Round(value, decimals), decimals);
   const std::string picture = decimals > 0 ? "#0." + std::string(static_cast<size_t>(decimals), '0') : "#0";
   return vb::Replace(vb::Format(vb::Round(value, decimals), picture), ",", ".");
 }
+
+}  // namespace
 
 void SetMainWindowOpener(std::function<void()> open) { g_openMainWindow = std::move(open); }
 
