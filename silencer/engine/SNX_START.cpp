@@ -34,9 +34,6 @@ namespace {
 
 std::function<void()> g_openMainWindow;
 
-// StoredPriceText with the list's PriceDecimals as read once.
-std::string PriceText(double value, int decimals);
-
 bool IsDigits(const std::string& text) {
   if (text.empty()) return false;
   for (char c : text)
@@ -48,10 +45,14 @@ bool IsSilencerPosition(const std::string& section) {
   return vb::Left(section, 4) == "SNXD" && IsDigits(vb::Right(section, 3));
 }
 
-// The new prices of a silencer position, from its order code alone; the
-// inputs string tells only a forced split. A code or an inputs string that
-// does not read back as it was stored keeps the position's prices: read
-// leniently it would price another silencer.
+// StoredPriceText with the list's PriceDecimals as read (once for a
+// position's two prices).
+std::string PriceText(double value, int decimals) {
+  if (decimals > 0) return repricing::FixedPriceText(vb::Round(value, decimals), decimals);
+  const std::string picture = decimals > 0 ? "#0." + std::string(static_cast<size_t>(decimals), '0') : "#0";
+  return vb::Replace(vb::Format(vb::Round(value, decimals), picture), ",", ".");
+}
+
 // The splits an inputs string forces: whether it holds "40B" (in width)
 // and "40H" (in height) anywhere, as vb::InStr finds them. Bytes found are
 // the characters (an ASCII byte is never part of another character); only
@@ -85,6 +86,10 @@ class PositionBeingPriced {
   PositionBeingPriced& operator=(const PositionBeingPriced&) = delete;
 };
 
+// The new prices of a silencer position, from its order code alone; the
+// inputs string tells only a forced split. A code or an inputs string that
+// does not read back as it was stored keeps the position's prices: read
+// leniently it would price another silencer.
 repricing::Prices RepricePositionFrom(const std::string& section, const IniSectionView& lines) {
   gPositionSection = section;
   const PositionBeingPriced position(lines);
@@ -130,16 +135,6 @@ repricing::Prices RepricePosition(const std::string& section) {
 // The price text as the project file keeps it: PriceDecimals places,
 // halves to even, a point as decimal mark.
 std::string StoredPriceText(double value) { return PriceText(value, PriceDecimals()); }
-
-namespace {
-
-std::string PriceText(double value, int decimals) {
-  if (decimals > 0) return repricing::FixedPriceText(vb::Round(value, decimals), decimals);
-  const std::string picture = decimals > 0 ? "#0." + std::string(static_cast<size_t>(decimals), '0') : "#0";
-  return vb::Replace(vb::Format(vb::Round(value, decimals), picture), ",", ".");
-}
-
-}  // namespace
 
 void SetMainWindowOpener(std::function<void()> open) { g_openMainWindow = std::move(open); }
 

@@ -128,7 +128,6 @@ Surcharge ReadSurcharge(const std::string& section, const std::string& key) {
 // of the series QN; "0" when the list has none) and the numbers taken from
 // it, each as lvx::NthNumber reads it and kept once read.
 struct PriceRow {
-  bool read = false;
   std::string text;
   // By field index + 1; [0] for any index below 0 (the first character).
   std::vector<std::optional<std::int32_t>> numbers;
@@ -149,29 +148,28 @@ struct SeriesPrices {
   bool qlm = false;
   std::string section;
   PriceListRow lengths, heights;
-  std::vector<PriceRow> rows;
+  // By length index (times the number of heights, plus the height index
+  // for QLM): only the rows asked for, however long the lists are.
+  std::unordered_map<std::size_t, PriceRow> rows;
   std::optional<Surcharge> perforated, bigSplitters, sealClass3, pressureClass2;
   std::vector<std::pair<std::int32_t, Surcharge>> profiles;
-  // The height list as HeightSplitPart walks it (see PlainHousingHeights).
+  // The height list as HeightSplitPart walks it (PlainPriceListHeights).
   std::optional<PlainHeightList> plainHeights;
 
   SeriesPrices(std::int32_t kd, bool seriesQLM)
       : thickness(kd), qlm(seriesQLM), section(SeriesSection(kd, seriesQLM)), lengths(ReadList(section, "L")),
-        heights(ReadList(section, "H")) {
-    rows.resize(lengths.values.size() * (qlm ? heights.values.size() : 1));
-  }
+        heights(ReadList(section, "H")) {}
 
   // The row of the length (and for QLM the height) of these indexes.
   PriceRow& Row(int lengthIndex, int heightIndex) {
-    PriceRow& row = rows[static_cast<std::size_t>(lengthIndex) * (qlm ? heights.values.size() : 1) +
-                         static_cast<std::size_t>(qlm ? heightIndex : 0)];
-    if (!row.read) {
-      const std::string& lengthKey = lengths.values[static_cast<std::size_t>(lengthIndex)].second;
-      row.text = qlm ? PriceValue(section, lengthKey + "_" + heights.values[static_cast<std::size_t>(heightIndex)].second, "0")
-                     : PriceValue(section, lengthKey, "0");
-      row.read = true;
-    }
-    return row;
+    const std::size_t slot = static_cast<std::size_t>(lengthIndex) * (qlm ? heights.values.size() : 1) +
+                             static_cast<std::size_t>(qlm ? heightIndex : 0);
+    auto it = rows.find(slot);
+    if (it != rows.end()) return it->second;
+    const std::string& lengthKey = lengths.values[static_cast<std::size_t>(lengthIndex)].second;
+    const std::string key =
+        qlm ? lengthKey + "_" + heights.values[static_cast<std::size_t>(heightIndex)].second : lengthKey;
+    return rows.emplace(slot, PriceRow{PriceValue(section, key, "0"), {}}).first->second;
   }
 
   const Surcharge& Of(std::optional<Surcharge>& surcharge, const char* key) {
