@@ -110,19 +110,21 @@ bool IsReadableInputsString(std::string_view stored, std::string& why) {
 bool IsReadableInputsString(std::string_view stored, std::string& why, bool& namesQLM) {
   // Head, seal, pressure, profile, inlet and outlet, series, thickness and
   // the twenty fields; the counter frame may follow.
-  constexpr size_t kTokens = 7 + 20;
-  // The tokens where they stand in the string (one more than it may have
-  // tells a string with too many): a re-pricing run reads one string for
-  // every position.
-  std::string_view tokens[kTokens + 2];
-  // A walk over the characters: the tokens are a few characters each,
-  // shorter than a search would need to pay for itself.
+  constexpr size_t kHeadTokens = 7;
+  constexpr size_t kTokens = kHeadTokens + 20;
+  // The tokens before the fields where they stand; of the rest only how
+  // many there are (a re-pricing run reads one string for every position,
+  // and its tokens are a few characters each: a walk over the characters
+  // costs less than a search for each comma).
+  std::string_view tokens[kHeadTokens];
   size_t count = 0;
-  for (size_t from = 0, i = 0; i < stored.size() && count < std::size(tokens); ++i) {
+  size_t i = 0;
+  for (size_t from = 0; i < stored.size() && count < kHeadTokens; ++i) {
     if (stored[i] != ',') continue;
     tokens[count++] = std::string_view(stored.data() + from, i - from);
     from = i + 1;
   }
+  for (; i < stored.size(); ++i) count += stored[i] == ',';
   const auto bad = [&why](const char* what) {
     why = std::string("inputs string ") + what;
     return false;
@@ -130,7 +132,7 @@ bool IsReadableInputsString(std::string_view stored, std::string& why, bool& nam
   if (stored.empty()) return bad("empty");
   // Every token ends with ",": nothing may stand behind the last one.
   if (stored.back() != ',') return bad("cut off");
-  if (count != kTokens && !(count == kTokens + 1 && tokens[kTokens] == "GR")) return bad("without its fields");
+  if (count != kTokens && !(count == kTokens + 1 && stored.ends_with(",GR,"))) return bad("without its fields");
   const std::string_view head = tokens[0];
   if (!UpperIs(head, "-&-") && !UpperIs(head, "LO&-") && !UpperIs(head, "-&UK") && !UpperIs(head, "LO&UK"))
     return bad("with an unknown head");
