@@ -38,7 +38,8 @@ std::int32_t& Module(ModuleHeightArray& heights, int index) {
 // The module heights stored with the position (key KH, "600, 590 mm");
 // the text "not split" (or nothing) reads as one module of the height.
 std::int16_t StoredModuleHeights(std::int32_t height, ModuleHeightArray& heights) {
-  std::string text = IniGetValue(gPositionSection, "KH", "0", 0, gProjectFile);
+  std::string text = gRepricingPosition ? std::string(gRepricingPosition->Get("KH", "0"))
+                                        : IniGetValue(gPositionSection, "KH", "0", 0, gProjectFile);
   double number = vb::Val(SplitFirst(text, " "));
   if (number == 0) {
     heights[0] = height;
@@ -73,6 +74,12 @@ std::int32_t HeightSplitPart(std::int32_t height, std::int32_t kd) {
   if (height <= 1800 && !SilencerOptions.SplitHeight) return 0;
   if (height < 310) return 0;
   if (height <= 600) return (height - 10) / 2;
+  // The list as far as it holds plain numbers, split once for the run.
+  const PlainHeightList& plain = PlainPriceListHeights(kd, true);
+  for (const std::int32_t lower : plain.heights)
+    if (2 * lower >= height - 10) return lower;
+  if (!plain.more) vb::Raise(vb::errTypeMismatch);  // used up
+  // A token that is no plain number: the list read token by token again.
   std::string list = PriceListHeights(kd, true);
   for (;;) {
     const std::int32_t lower = NextHeight(list);

@@ -1,5 +1,6 @@
 #include "silencer/engine/HousingSplit.h"
 
+#include "foundation/modIniIO.h"
 #include "silencer/engine/engine_testutil.h"
 
 namespace {
@@ -49,6 +50,12 @@ TEST_F(HousingSplit, HeightListWithATokenThatIsNoNumber) {
   // A height found before the bad token is taken.
   SilencerOptions.SplitHeight = -1;
   EXPECT_EQ(snx::HeightSplitPart(610, 100), 300);
+  // Behind such a token the list goes on as the number format reads it.
+  UsePriceList("[QLM100QPZ]\nH=150  300 1E3 1800 x\n");
+  SilencerOptions.SplitHeight = 0;
+  EXPECT_EQ(snx::HeightSplitPart(1990, 100), 1000);
+  EXPECT_EQ(snx::HeightSplitPart(3610, 100), 1800);
+  EXPECT_EQ(ErrorOf([] { snx::HeightSplitPart(3620, 100); }), 13);
 }
 
 TEST_F(HousingSplit, ModulesOfAQnColumn) {
@@ -95,6 +102,14 @@ TEST_F(HousingSplit, RepricingTakesTheStoredModules) {
     snx::ModuleHeightArray heights{-1, -1, -1, -1};
     ASSERT_EQ(snx::ModuleHeights(1340, 100, heights), c.last) << c.section;
     for (std::size_t i = 0; i < c.modules.size(); ++i) EXPECT_EQ(heights[i], c.modules[i]) << c.section;
+    // The same from the position's lines as the run has read them.
+    IniSectionView lines;
+    IniReadSection(c.section, gProjectFile, lines);
+    snx::gRepricingPosition = &lines;
+    snx::ModuleHeightArray fromLines{-1, -1, -1, -1};
+    EXPECT_EQ(snx::ModuleHeights(1340, 100, fromLines), c.last) << c.section;
+    EXPECT_EQ(fromLines, heights) << c.section;
+    snx::gRepricingPosition = nullptr;
   }
 }
 

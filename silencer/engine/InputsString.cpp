@@ -85,29 +85,58 @@ StoredInputs ReadInputsString(std::string s) {
   return r;
 }
 
-bool IsReadableInputsString(const std::string& stored, std::string& why) {
-  // The tokens where they stand in the string: a re-pricing run reads one
-  // string for every position.
-  std::vector<std::string_view> tokens;
-  tokens.reserve(30);
-  size_t from = 0;
-  for (size_t comma; (comma = stored.find(',', from)) != std::string::npos; from = comma + 1)
-    tokens.push_back(std::string_view(stored).substr(from, comma - from));
+namespace {
+
+// Whether vb::UCase(text) is `upper` (capitals, digits and marks in ASCII):
+// a text in ASCII is compared where it stands, any other through UCase.
+bool UpperIs(std::string_view text, std::string_view upper) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return vb::UCase(text) == upper;
+  if (text.size() != upper.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != upper[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool IsReadableInputsString(std::string_view stored, std::string& why) {
+  bool namesQLM = false;
+  return IsReadableInputsString(stored, why, namesQLM);
+}
+
+bool IsReadableInputsString(std::string_view stored, std::string& why, bool& namesQLM) {
+  // Head, seal, pressure, profile, inlet and outlet, series, thickness and
+  // the twenty fields; the counter frame may follow.
+  constexpr size_t kHeadTokens = 7;
+  constexpr size_t kTokens = kHeadTokens + 20;
+  // The tokens before the fields where they stand; of the rest only how
+  // many there are (a re-pricing run reads one string for every position,
+  // and its tokens are a few characters each: a walk over the characters
+  // costs less than a search for each comma).
+  std::string_view tokens[kHeadTokens];
+  size_t count = 0;
+  size_t i = 0;
+  for (size_t from = 0; i < stored.size() && count < kHeadTokens; ++i) {
+    if (stored[i] != ',') continue;
+    tokens[count++] = std::string_view(stored.data() + from, i - from);
+    from = i + 1;
+  }
+  for (; i < stored.size(); ++i) count += stored[i] == ',';
   const auto bad = [&why](const char* what) {
     why = std::string("inputs string ") + what;
     return false;
   };
   if (stored.empty()) return bad("empty");
   // Every token ends with ",": nothing may stand behind the last one.
-  if (from != stored.size()) return bad("cut off");
-  // Head, seal, pressure, profile, inlet and outlet, series, thickness and
-  // the twenty fields; the counter frame may follow.
-  constexpr size_t kTokens = 7 + 20;
-  if (tokens.size() != kTokens && !(tokens.size() == kTokens + 1 && tokens.back() == "GR"))
-    return bad("without its fields");
-  const std::string head = vb::UCase(tokens[0]);
-  if (head != "-&-" && head != "LO&-" && head != "-&UK" && head != "LO&UK") return bad("with an unknown head");
-  if (!(tokens[1] == "-" || vb::UCase(tokens[1]) == "DI3") || !(tokens[2] == "-" || vb::UCase(tokens[2]) == "DR2"))
+  if (stored.back() != ',') return bad("cut off");
+  if (count != kTokens && !(count == kTokens + 1 && stored.ends_with(",GR,"))) return bad("without its fields");
+  const std::string_view head = tokens[0];
+  if (!UpperIs(head, "-&-") && !UpperIs(head, "LO&-") && !UpperIs(head, "-&UK") && !UpperIs(head, "LO&UK"))
+    return bad("with an unknown head");
+  if (!(tokens[1] == "-" || UpperIs(tokens[1], "DI3")) || !(tokens[2] == "-" || UpperIs(tokens[2], "DR2")))
     return bad("with an unknown seal or pressure class");
   const std::string_view profile = tokens[3];
   size_t digits = 0;
@@ -123,6 +152,8 @@ bool IsReadableInputsString(const std::string& stored, std::string& why) {
   if (thickness.empty() || thickness.size() > 2 || thickness.find_first_not_of("0123456789") != std::string_view::npos ||
       thickness == "0" || thickness == "00")
     return bad("with an unknown thickness");
+  // The sixth token "Geh", as InputsStringNamesQLM finds it.
+  namesQLM = tokens[5] == "Geh";
   return true;
 }
 

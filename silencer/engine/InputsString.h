@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "silencer/engine/ProgramState.h"
 
@@ -43,7 +44,10 @@ StoredInputs ReadInputsString(std::string stored);
 // number with its split letters, inlet and outlet, series, thickness entry
 // and the twenty fields, then at most the counter-frame token. When false,
 // `why` says what does not fit.
-bool IsReadableInputsString(const std::string& stored, std::string& why);
+bool IsReadableInputsString(std::string_view stored, std::string& why);
+// The same, and for a readable string whether it names the series QLM (as
+// InputsStringNamesQLM tells it), in one pass over the string.
+bool IsReadableInputsString(std::string_view stored, std::string& why, bool& namesQLM);
 // The series a readable inputs string names, as ReadInputsString reads it
 // (options.SeriesQLM), without reading the rest: its sixth token is "Geh".
 bool InputsStringNamesQLM(const std::string& stored);

@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 #include <string_view>
-#include <vector>
 
 #include "foundation/ProgramContext.h"
 #include "foundation/modIniIO.h"
@@ -89,67 +88,109 @@ void DecodeOrderCode(const std::string& section, std::int32_t& kd, std::int32_t&
 
 namespace {
 
-// A whole number from 1 to `max` written in digits only.
-bool IsStoredNumber(std::string_view text, std::int32_t max) {
+// A whole number from 1 to `max` written in digits only, into `value`.
+bool ReadStoredNumber(std::string_view text, std::int32_t max, std::int32_t& value) {
   if (text.empty() || text.size() > 9) return false;
-  long value = 0;
+  long number = 0;
   for (char c : text) {
     if (c < '0' || c > '9') return false;
-    value = value * 10 + (c - '0');
+    number = number * 10 + (c - '0');
   }
-  return value >= 1 && value <= max;
+  if (number < 1 || number > max) return false;
+  value = static_cast<std::int32_t>(number);
+  return true;
 }
 
-bool OneOf(std::string_view text, std::initializer_list<const char*> texts) {
-  for (const char* t : texts)
+bool OneOf(std::string_view text, std::initializer_list<std::string_view> texts) {
+  for (const std::string_view t : texts)
     if (text == t) return true;
   return false;
 }
 
 }  // namespace
 
-bool IsReadableOrderCode(const std::string& code, const std::string& kaKey, std::string& why) {
-  const bool qlm = vb::Left(code, 3) == "QLM";
-  const bool qn = !qlm && vb::Left(code, 2) == "QN";
+bool IsReadableOrderCode(std::string_view code, std::string_view kaKey, std::string& why) {
+  StoredOrderCode decoded;
+  return ReadStoredOrderCode(code, kaKey, decoded, why);
+}
+
+bool ReadStoredOrderCode(std::string_view code, std::string_view kaKey, StoredOrderCode& d, std::string& why) {
+  const bool qlm = code.starts_with("QLM");
+  const bool qn = !qlm && code.starts_with("QN");
   if (!qlm && !qn) {
-    why = "order code \"" + code + "\" names no silencer series";
+    why = "order code \"" + std::string(code) + "\" names no silencer series";
     return false;
   }
-  // The parts where they stand in the code, as Split cuts them at "-".
-  std::vector<std::string_view> parts;
-  for (size_t from = 0;;) {
-    const size_t dash = code.find('-', from);
-    parts.push_back(std::string_view(code).substr(from, dash == std::string::npos ? dash : dash - from));
-    if (dash == std::string::npos) break;
-    from = dash + 1;
+  // The parts where they stand in the code, as Split cuts them at "-";
+  // one more than a code may have tells a code with too many.
+  constexpr size_t kMaxParts = 9;
+  std::string_view parts[kMaxParts];
+  size_t count = 0;
+  // A walk over the characters: the parts are a few characters each.
+  size_t from = 0;
+  for (size_t i = 0; i < code.size() && count < kMaxParts; ++i) {
+    if (code[i] != '-') continue;
+    parts[count++] = code.substr(from, i - from);
+    from = i + 1;
   }
+  if (count < kMaxParts) parts[count++] = code.substr(from);
   const std::string_view thickness = parts[0].substr(qlm ? 3 : 2);
   const auto bad = [&why, &code](const char* what) {
-    why = std::string("order code \"") + code + "\": " + what;
+    why = "order code \"" + std::string(code) + "\": " + what;
     return false;
   };
   if (thickness != "100" && thickness != "200") return bad("no splitter thickness of 100 or 200 mm");
+  // The number behind the series, as the decoder reads it.
+  const std::int32_t kd = thickness == "100" ? 100 : 200;
   if (qlm) {
     // Eight parts as the builder writes them; a code of an older version
     // may end behind the length.
-    if (parts.size() < 5 || parts.size() > 8) return bad("not the parts of a QLM code");
-    if (!IsStoredNumber(parts[1], kMaxStoredCount)) return bad("no splitter count");
-    for (size_t i = 2; i <= 4; ++i)
-      if (!IsStoredNumber(parts[i], kMaxStoredDimension)) return bad("a dimension out of range");
-    if (parts.size() > 5 && !OneOf(parts[5], {"", "L"})) return bad("an unknown sheet mark");
-    if (parts.size() > 6 && !OneOf(parts[6], {"", "C", "2", "C2", "III", "B", "Dr2"}))
-      return bad("an unknown seal or pressure class");
-    if (parts.size() > 7 && !parts[7].empty() && ProfileOf(parts[7]) == 33) return bad("an unknown profile");
+    if (count < 5 || count > 8) return bad("not the parts of a QLM code");
+    StoredOrderCode r;
+    if (!ReadStoredNumber(parts[1], kMaxStoredCount, r.count)) return bad("no splitter count");
+    if (!ReadStoredNumber(parts[2], kMaxStoredDimension, r.width) ||
+        !ReadStoredNumber(parts[3], kMaxStoredDimension, r.height) ||
+        !ReadStoredNumber(parts[4], kMaxStoredDimension, r.length))
+      return bad("a dimension out of range");
+    // Parts behind the end of an older code read as empty.
+    const std::string_view sheet = count > 5 ? parts[5] : std::string_view();
+    const std::string_view classes = count > 6 ? parts[6] : std::string_view();
+    const std::string_view profile = count > 7 ? parts[7] : std::string_view();
+    if (!OneOf(sheet, {"", "L"})) return bad("an unknown sheet mark");
+    if (!OneOf(classes, {"", "C", "2", "C2", "III", "B", "Dr2"})) return bad("an unknown seal or pressure class");
+    r.profileNumber = ProfileOf(profile);
+    if (!profile.empty() && r.profileNumber == 33) return bad("an unknown profile");
+    r.kd = kd;
+    r.seriesQLM = -1;
+    r.perforatedSheet = sheet == "L" ? -1 : 0;
+    // "C", "2" and "C2" as the builder writes them; "III", "B" and "Dr2"
+    // as older positions hold them.
+    r.sealClass3 = OneOf(classes, {"III", "B", "C", "C2"}) ? -1 : 0;
+    r.pressureClass2 = OneOf(classes, {"Dr2", "2", "C2"}) ? -1 : 0;
+    d = r;
     return true;
   }
-  if (parts.size() < 3 || parts.size() > 4) return bad("not the parts of a QN code");
-  for (size_t i = 1; i <= 2; ++i)
-    if (!IsStoredNumber(parts[i], kMaxStoredDimension)) return bad("a dimension out of range");
-  if (parts.size() > 3 && !OneOf(parts[3], {"", "L", "U", "LU", "UL"})) return bad("an unknown sheet mark");
-  if (!IsStoredNumber(kaKey, kMaxStoredCount)) {
-    why = "splitter count KA \"" + kaKey + "\" out of range";
+  if (count < 3 || count > 4) return bad("not the parts of a QN code");
+  std::int32_t height = 0, length = 0, splitters = 0;
+  if (!ReadStoredNumber(parts[1], kMaxStoredDimension, height) ||
+      !ReadStoredNumber(parts[2], kMaxStoredDimension, length))
+    return bad("a dimension out of range");
+  const std::string_view marks = count > 3 ? parts[3] : std::string_view();
+  if (!OneOf(marks, {"", "L", "U", "LU", "UL"})) return bad("an unknown sheet mark");
+  if (!ReadStoredNumber(kaKey, kMaxStoredCount, splitters)) {
+    why = "splitter count KA \"" + std::string(kaKey) + "\" out of range";
     return false;
   }
+  // The width is the caller's: a QN code has none.
+  const std::int32_t width = d.width;
+  d = StoredOrderCode{};
+  d.width = width;
+  d.kd = kd;
+  d.height = height;
+  d.length = length;
+  d.count = splitters;
+  d.perforatedSheet = marks.find('L') != std::string_view::npos ? -1 : 0;
+  d.uCaps = marks.find('U') != std::string_view::npos ? -1 : 0;
   return true;
 }
 

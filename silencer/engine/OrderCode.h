@@ -12,6 +12,7 @@
 //     sheet: QN200-900-1500-L (the splitter count is the section's KA).
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace snx {
 
@@ -51,6 +52,16 @@ void DecodeOrderCode(const std::string& section, std::int32_t& kd, std::int32_t&
 // of a QN code). When false, `why` says what does not fit.
 inline constexpr std::int32_t kMaxStoredDimension = 99999;
 inline constexpr std::int32_t kMaxStoredCount = 999;
-bool IsReadableOrderCode(const std::string& code, const std::string& kaKey, std::string& why);
+bool IsReadableOrderCode(std::string_view code, std::string_view kaKey, std::string& why);
+
+// A stored order code checked as IsReadableOrderCode checks it and, when
+// readable, decoded as DecodeOrderCode decodes it, in one pass over the
+// code where it stands (a re-pricing run reads one for every position).
+// The width of a QN code stays as it was; the count is then `kaKey`.
+struct StoredOrderCode {
+  std::int32_t kd = 0, height = 0, length = 0, count = 0, width = 0, profileNumber = 33;
+  std::int16_t perforatedSheet = 0, seriesQLM = 0, uCaps = 0, sealClass3 = 0, pressureClass2 = 0;
+};
+bool ReadStoredOrderCode(std::string_view code, std::string_view kaKey, StoredOrderCode& decoded, std::string& why);
 
 }  // namespace snx

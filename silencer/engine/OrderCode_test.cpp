@@ -171,6 +171,39 @@ TEST_F(OrderCode, QnCodesTakeTheirCountFromTheSectionAndKeepTheWidth) {
                                          .pressure = 0}));
 }
 
+// The re-pricing run checks and decodes a stored code in one pass: what
+// that gives must be what the decoder reads from the section.
+TEST_F(OrderCode, ACheckedCodeDecodesAsTheDecoderReadsIt) {
+  struct Case {
+    const char* code;
+    const char* ka;
+  } cases[] = {
+      {"QLM100-4-1200-1500-2000---", "4"},          {"QLM100-4-1200-1500-2000-L-C2-S40N", "4"},
+      {"QLM200-6-2002-550-750---S40N", "6"},        {"QLM200-6-2000-1500-1000-L--S20", "9"},
+      {"QLM100-4-1200-1500-2000-L-III", "4"},       {"QLM100-4-1200-1500-2000", "4"},
+      {"QLM100-2-400-600-1000--B-S30\xc3\x9c", "2"}, {"QLM200-999-99999-1-99999-L-Dr2-", "1"},
+      {"QLM100-1-150-300-500--2-S20", "1"},         {"QN200-900-1500-L", "3"},
+      {"QN100-2400-1500-", "1"},                    {"QN100-2400-1500", "12"},
+      {"QN100-600-500-UL", "999"},                  {"QN200-300-750-U", "2"},
+  };
+  std::string project;
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    project += "[SNXD" + std::to_string(300 + i) + "]\nBEST=" + cases[i].code + "\nKA=" + cases[i].ka + "\n";
+  UseProject(project);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    snx::StoredOrderCode read;
+    read.width = -5;  // a QN code leaves it
+    std::string why;
+    ASSERT_TRUE(snx::ReadStoredOrderCode(c.code, c.ka, read, why)) << c.code << " " << why;
+    const Decoded d{.kd = read.kd, .height = read.height, .length = read.length, .count = read.count,
+                    .width = read.width, .profile = read.profileNumber, .perforated = read.perforatedSheet,
+                    .qlm = read.seriesQLM, .uCaps = read.uCaps, .seal = read.sealClass3,
+                    .pressure = read.pressureClass2};
+    EXPECT_EQ(d, Decode("SNXD" + std::to_string(300 + i))) << c.code;
+  }
+}
+
 TEST_F(OrderCode, AMissingCodeDecodesAsAnEmptyQnCode) {
   UseProject("[SNXD000]\nKA=2\n");
   EXPECT_EQ(Decode("SNXD000"), (Decoded{.kd = 0, .height = 0, .length = 0, .count = 2, .width = -5,

@@ -13,6 +13,7 @@ std::string gEingaben;
 std::string gEinga2;
 std::int32_t UCapCount = 0;
 std::int16_t gRepricing = 0;
+const IniSectionView* gRepricingPosition = nullptr;
 
 void ResetProgramState() {
   SilencerOptions = SilencerOptionsRecord{};
@@ -26,6 +27,7 @@ void ResetProgramState() {
   gEinga2.clear();
   UCapCount = 0;
   gRepricing = 0;
+  gRepricingPosition = nullptr;
 }
 
 }  // namespace snx

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+class IniSectionView;
+
 namespace snx {
 
 struct SilencerOptionsRecord {
@@ -50,6 +52,10 @@ extern std::int32_t UCapCount;
 // The batch re-pricing run is active: module heights come from the
 // position being re-priced.
 extern std::int16_t gRepricing;
+// While the re-pricing run prices a position: the position's lines (of
+// gPositionSection) as the run has read them, so that the price reads
+// what it needs of the position there; nullptr otherwise.
+extern const IniSectionView* gRepricingPosition;
 
 // Everything back to the state of a fresh start (the main window's load
 // then sets RequirementOff and the profile and installation entries).

@@ -61,6 +61,8 @@ TEST(ReadableInputsString, OnlyTheLayoutTheStoreWrites) {
       {"-&-,-,-,33,-#-,Geh,1," + fields, true},
       {"LO&UK,Di3,Dr2,40B,>#<,-,2," + fields + "GR,", true},
       {"-&-,-,-,40BH,-#-,Geh,3," + fields, true},
+      {"lo&uk,di3,dR2,33,-#-,-,1," + fields, true},  // the head and classes in any case
+      {"Lo&-,-,Dr2,20E,>#-,Geh,12," + fields + "GR,", true},
       {"", false},
       {"-&-,-,-,33,-#-,Geh,3,,,,", false},               // cut off after a few fields
       {"-&-,-,-,33,-#-,Geh,1," + fields + "xx", false},  // text behind the last field
@@ -71,10 +73,22 @@ TEST(ReadableInputsString, OnlyTheLayoutTheStoreWrites) {
       {"-&-,-,-,33,-+-,Geh,1," + fields, false},
       {"-&-,-,-,33,-#-,QLM,1," + fields, false},
       {"-&-,-,-,33,-#-,Geh,0," + fields, false},
+      {"-&-,-,-,33,-#-,Geh,1," + fields + fields, false},  // too many fields
+      {"-&-,-,-,33,-#-,Geh,1," + fields + "GR", false},
+      {"-&-,-,-,33,-#-,geh,1," + fields, false},
+      {"-&-,-,-,33,-#-,Geh,1,", false},
   };
   for (const Case& c : cases) {
     std::string why;
     EXPECT_EQ(snx::IsReadableInputsString(c.inputs, why), c.readable) << c.inputs << " " << why;
+    // The run reads the series in the same pass.
+    std::string whyAgain;
+    bool namesQLM = false;
+    EXPECT_EQ(snx::IsReadableInputsString(c.inputs, whyAgain, namesQLM), c.readable) << c.inputs;
+    EXPECT_EQ(whyAgain, why) << c.inputs;
+    if (c.readable) {
+      EXPECT_EQ(namesQLM, snx::InputsStringNamesQLM(c.inputs)) << c.inputs;
+    }
   }
 }
 

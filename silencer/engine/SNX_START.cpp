@@ -45,38 +45,83 @@ bool IsSilencerPosition(const std::string& section) {
   return vb::Left(section, 4) == "SNXD" && IsDigits(vb::Right(section, 3));
 }
 
+// StoredPriceText with the list's PriceDecimals as read (once for a
+// position's two prices).
+std::string PriceText(double value, int decimals) {
+  if (decimals > 0) return repricing::FixedPriceText(vb::Round(value, decimals), decimals);
+  const std::string picture = decimals > 0 ? "#0." + std::string(static_cast<size_t>(decimals), '0') : "#0";
+  return vb::Replace(vb::Format(vb::Round(value, decimals), picture), ",", ".");
+}
+
+// The splits an inputs string forces: whether it holds "40B" (in width)
+// and "40H" (in height) anywhere, as vb::InStr finds them. Bytes found are
+// the characters (an ASCII byte is never part of another character); only
+// a string with other bytes than ASCII is searched by its characters.
+struct ForcedSplits {
+  bool width = false, height = false;
+};
+ForcedSplits ForcedSplitsOf(std::string_view inputs) {
+  ForcedSplits splits;
+  bool ascii = true;
+  for (size_t i = 0; i < inputs.size(); ++i) {
+    const char c = inputs[i];
+    if (static_cast<unsigned char>(c) >= 0x80) ascii = false;
+    if (c != '4' || i + 2 >= inputs.size() || inputs[i + 1] != '0') continue;
+    if (inputs[i + 2] == 'B') splits.width = true;
+    if (inputs[i + 2] == 'H') splits.height = true;
+  }
+  if (!ascii) {
+    splits.width = vb::InStr(inputs, "40B") > 0;
+    splits.height = vb::InStr(inputs, "40H") > 0;
+  }
+  return splits;
+}
+
+// The position's lines for what its price reads of it, while it is priced.
+class PositionBeingPriced {
+ public:
+  explicit PositionBeingPriced(const IniSectionView& lines) { gRepricingPosition = &lines; }
+  ~PositionBeingPriced() { gRepricingPosition = nullptr; }
+  PositionBeingPriced(const PositionBeingPriced&) = delete;
+  PositionBeingPriced& operator=(const PositionBeingPriced&) = delete;
+};
+
 // The new prices of a silencer position, from its order code alone; the
 // inputs string tells only a forced split. A code or an inputs string that
 // does not read back as it was stored keeps the position's prices: read
 // leniently it would price another silencer.
 repricing::Prices RepricePositionFrom(const std::string& section, const IniSectionView& lines) {
   gPositionSection = section;
-  const std::string code(lines.Get("BEST"));
-  const std::string inputs(lines.Get("Eingaben"));
+  const PositionBeingPriced position(lines);
+  const std::string_view code = lines.Get("BEST");
+  const std::string_view inputs = lines.Get("Eingaben");
   std::string why;
-  if (!IsReadableOrderCode(code, std::string(lines.Get("KA", "1")), why) || !IsReadableInputsString(inputs, why))
+  // The code is read where it was checked: one pass over each text.
+  StoredOrderCode c;
+  bool inputsNameQLM = false;
+  if (!ReadStoredOrderCode(code, lines.Get("KA", "1"), c, why) || !IsReadableInputsString(inputs, why, inputsNameQLM))
     throw repricing::DamagedPosition(why);
   const std::int32_t quantity = repricing::PositionQuantity(lines);
-
-  std::int32_t kd = 0, height = 0, length = 0, count = 0, width = 0, profile = 33;
-  std::int16_t sheet = 0, qlm = 0, caps = 0, seal = 0, pressure = 0;
-  DecodeOrderCode(section, kd, height, length, sheet, qlm, caps, count, width, seal, pressure, profile);
-  if ((qlm != 0) != InputsStringNamesQLM(inputs))
-    throw repricing::DamagedPosition("order code \"" + code + "\" and inputs string name different series");
-  SilencerOptions.PerforatedSheet = sheet;
-  SilencerOptions.SeriesQLM = qlm;
-  SilencerOptions.UCaps = caps;
-  SilencerOptions.SealClass3 = seal;
-  SilencerOptions.PressureClass2 = pressure;
-  SilencerOptions.ProfileNumber = profile;
+  if ((c.seriesQLM != 0) != inputsNameQLM)
+    throw repricing::DamagedPosition("order code \"" + std::string(code) + "\" and inputs string name different series");
+  SilencerOptions.PerforatedSheet = c.perforatedSheet;
+  SilencerOptions.SeriesQLM = c.seriesQLM;
+  SilencerOptions.UCaps = c.uCaps;
+  SilencerOptions.SealClass3 = c.sealClass3;
+  SilencerOptions.PressureClass2 = c.pressureClass2;
+  SilencerOptions.ProfileNumber = c.profileNumber;
   // Set for every position, so that no split of one leaks into the next.
-  SilencerOptions.SplitWidth = vb::InStr(inputs, "40B") > 0 ? -1 : 0;
-  SilencerOptions.SplitHeight = vb::InStr(inputs, "40H") > 0 ? -1 : 0;
-  const std::int32_t p = ConfigurationPrice(kd, height, length, sheet != 0, qlm != 0, count, width, seal != 0,
-                                            pressure != 0, profile, SilencerOptions.SplitWidth != 0);
+  const ForcedSplits splits = ForcedSplitsOf(inputs);
+  SilencerOptions.SplitWidth = splits.width ? -1 : 0;
+  SilencerOptions.SplitHeight = splits.height ? -1 : 0;
+  const std::int32_t p = ConfigurationPrice(c.kd, c.height, c.length, c.perforatedSheet != 0, c.seriesQLM != 0, c.count,
+                                            c.width, c.sealClass3 != 0, c.pressureClass2 != 0, c.profileNumber,
+                                            SilencerOptions.SplitWidth != 0);
   // A configuration without a price shows no price rather than a negative one.
   if (p < 0) return {};
-  return {StoredPriceText(p / PriceFactor()), StoredPriceText(static_cast<double>(p) * quantity / PriceFactor())};
+  const double factor = PriceFactor();
+  const int decimals = PriceDecimals();
+  return {PriceText(p / factor, decimals), PriceText(static_cast<double>(p) * quantity / factor, decimals)};
 }
 
 repricing::Prices RepricePosition(const std::string& section) {
@@ -89,12 +134,7 @@ repricing::Prices RepricePosition(const std::string& section) {
 
 // The price text as the project file keeps it: PriceDecimals places,
 // halves to even, a point as decimal mark.
-std::string StoredPriceText(double value) {
-  const int decimals = PriceDecimals();
-  if (decimals > 0) return repricing::FixedPriceText(vb::Round(value, decimals), decimals);
-  const std::string picture = decimals > 0 ? "#0." + std::string(static_cast<size_t>(decimals), '0') : "#0";
-  return vb::Replace(vb::Format(vb::Round(value, decimals), picture), ",", ".");
-}
+std::string StoredPriceText(double value) { return PriceText(value, PriceDecimals()); }
 
 void SetMainWindowOpener(std::function<void()> open) { g_openMainWindow = std::move(open); }
 

@@ -1,6 +1,7 @@
 #include "silencer/engine/modQLMPreis.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -23,6 +24,8 @@ struct PriceListRow {
   std::vector<std::pair<double, std::string>> values;
 };
 
+struct SeriesPrices;
+
 // The price list's values and lists, each read from the INI cache once for
 // as long as the list's cached contents stay as they are (the cache's
 // generation of the file): a re-pricing run reads the same few keys for
@@ -36,11 +39,16 @@ class PriceListMemo {
   PriceListMemo& Check() {
     if (!values_.Check(gPriceFile)) return *this;
     lists_.clear();
+    series_.clear();
     factor_.reset();
     decimals_.reset();
     return *this;
   }
   std::unordered_map<std::string, PriceListRow>& Lists() { return lists_; }
+  // The prices of the series, read as they are first asked for. Shared:
+  // a price being worked out keeps its series even when a read in between
+  // finds the list changed and empties the memo.
+  std::shared_ptr<SeriesPrices> Series(std::int32_t thickness, bool seriesQLM);
   // [GLOBAL] FAKTOR and DECIMALS as read (see PriceFactor, PriceDecimals).
   std::optional<double> factor_;
   std::optional<std::int16_t> decimals_;
@@ -48,6 +56,7 @@ class PriceListMemo {
  private:
   PriceValueMemo values_;
   std::unordered_map<std::string, PriceListRow> lists_;
+  std::vector<std::shared_ptr<SeriesPrices>> series_;
 };
 
 PriceListMemo& Memo();
@@ -66,7 +75,17 @@ PriceListMemo& Memo() {
   return memo;
 }
 
-// The list of the key, split once (a missing list reads as "0").
+// The list of the key as the section writes it, split into its values (a
+// missing list reads as "0").
+PriceListRow ReadList(const std::string& section, const char* key) {
+  PriceListRow row;
+  for (const std::string& v : vb::Split(PriceValue(section, key), " "))
+    if (!v.empty()) row.values.emplace_back(vb::Val(v), v);
+  if (row.values.empty()) row.values.emplace_back(0.0, "0");
+  return row;
+}
+
+// The list of the key, split once.
 const PriceListRow& ListOf(const std::string& section, const char* key) {
   auto& lists = Memo().Lists();
   std::string name = section;
@@ -74,11 +93,7 @@ const PriceListRow& ListOf(const std::string& section, const char* key) {
   name += key;
   auto it = lists.find(name);
   if (it != lists.end()) return it->second;
-  PriceListRow row;
-  for (const std::string& v : vb::Split(PriceValue(section, key), " "))
-    if (!v.empty()) row.values.emplace_back(vb::Val(v), v);
-  if (row.values.empty()) row.values.emplace_back(0.0, "0");
-  return lists.emplace(std::move(name), std::move(row)).first->second;
+  return lists.emplace(std::move(name), ReadList(section, key)).first->second;
 }
 
 // The first value of the list that is at least `wanted`, as the list
@@ -96,20 +111,95 @@ const std::string& ListEntry(const PriceListRow& list, double wanted, int& index
   return values.back().second;
 }
 
+// A surcharge as the list writes it: an amount in stored price units, or a
+// percentage of the base price when its text ends in "%"; a missing one
+// is an amount of 0.
+struct Surcharge {
+  double value = 0;
+  bool percent = false;
+};
+
+Surcharge ReadSurcharge(const std::string& section, const std::string& key) {
+  const std::string text = PriceValue(section, key);
+  return {vb::Val(text), vb::Right(text, 1) == "%"};
+}
+
+// A row of base prices (a length and height of the series QLM, a length
+// of the series QN; "0" when the list has none) and the numbers taken from
+// it, each as lvx::NthNumber reads it and kept once read.
+struct PriceRow {
+  std::string text;
+  // By field index + 1; [0] for any index below 0 (the first character).
+  std::vector<std::optional<std::int32_t>> numbers;
+
+  std::int32_t Number(std::int16_t n) {
+    const std::size_t slot = n < 0 ? 0 : static_cast<std::size_t>(n) + 1;
+    if (slot >= numbers.size()) numbers.resize(slot + 1);
+    if (!numbers[slot]) numbers[slot] = lvx::NthNumber(n, text);
+    return *numbers[slot];
+  }
+};
+
+// What the prices of one series read of its section, each part read when
+// first asked for: the length and height lists, the base price rows by
+// the index of their length (and height) in the lists, the surcharges.
+struct SeriesPrices {
+  std::int32_t thickness = 0;
+  bool qlm = false;
+  std::string section;
+  PriceListRow lengths, heights;
+  // By length index (times the number of heights, plus the height index
+  // for QLM): only the rows asked for, however long the lists are.
+  std::unordered_map<std::size_t, PriceRow> rows;
+  std::optional<Surcharge> perforated, bigSplitters, sealClass3, pressureClass2;
+  std::vector<std::pair<std::int32_t, Surcharge>> profiles;
+  // The height list as HeightSplitPart walks it (PlainPriceListHeights).
+  std::optional<PlainHeightList> plainHeights;
+
+  SeriesPrices(std::int32_t kd, bool seriesQLM)
+      : thickness(kd), qlm(seriesQLM), section(SeriesSection(kd, seriesQLM)), lengths(ReadList(section, "L")),
+        heights(ReadList(section, "H")) {}
+
+  // The row of the length (and for QLM the height) of these indexes.
+  PriceRow& Row(int lengthIndex, int heightIndex) {
+    const std::size_t slot = static_cast<std::size_t>(lengthIndex) * (qlm ? heights.values.size() : 1) +
+                             static_cast<std::size_t>(qlm ? heightIndex : 0);
+    auto it = rows.find(slot);
+    if (it != rows.end()) return it->second;
+    const std::string& lengthKey = lengths.values[static_cast<std::size_t>(lengthIndex)].second;
+    const std::string key =
+        qlm ? lengthKey + "_" + heights.values[static_cast<std::size_t>(heightIndex)].second : lengthKey;
+    return rows.emplace(slot, PriceRow{PriceValue(section, key, "0"), {}}).first->second;
+  }
+
+  const Surcharge& Of(std::optional<Surcharge>& surcharge, const char* key) {
+    if (!surcharge) surcharge = ReadSurcharge(section, key);
+    return *surcharge;
+  }
+  const Surcharge& Profile(std::int32_t profile) {
+    for (const auto& [number, surcharge] : profiles)
+      if (number == profile) return surcharge;
+    return profiles.emplace_back(profile, ReadSurcharge(section, "Prof" + std::to_string(profile))).second;
+  }
+};
+
+std::shared_ptr<SeriesPrices> PriceListMemo::Series(std::int32_t thickness, bool seriesQLM) {
+  for (const auto& s : series_)
+    if (s->thickness == thickness && s->qlm == seriesQLM) return s;
+  return series_.emplace_back(std::make_shared<SeriesPrices>(thickness, seriesQLM));
+}
+
 // Percentage surcharges multiply the factor (10000 is 100 %), amounts
 // add up apart from the base price.
 struct Surcharges {
-  const std::string& section;
   double factor = 10000;
   double amount = 0;
 
-  void Apply(const std::string& key) {
-    const std::string text = PriceValue(section, key);
-    const double value = vb::Val(text);
-    if (vb::Right(text, 1) == "%")
-      factor = vb::CLng((value + 100) * factor / 100);
+  void Apply(const Surcharge& s) {
+    if (s.percent)
+      factor = vb::CLng((s.value + 100) * factor / 100);
     else
-      amount = vb::CLng(amount + value);
+      amount = vb::CLng(amount + s.value);
   }
 };
 
@@ -122,18 +212,17 @@ struct Configuration {
   bool forcedWidthSplit;
 };
 
-// The price of a configuration, or nothing when a base price of one of
-// its parts or modules is missing or not above 0.
-std::optional<double> PriceOf(const Configuration& c) {
-  const std::string section = SeriesSection(c.kd, c.qlm);
+// The price of a configuration of the series, or nothing when a base
+// price of one of its parts or modules is missing or not above 0.
+std::optional<double> PriceOf(SeriesPrices& series, const Configuration& c) {
   const std::int32_t passedCount = c.qlm ? c.count : 1;
-  Surcharges extra{section};
+  Surcharges extra;
   double price = 0;
   bool complete = true;
 
   auto addPart = [&](Configuration part) {
     part.forcedWidthSplit = false;
-    const std::optional<double> p = PriceOf(part);
+    const std::optional<double> p = PriceOf(series, part);
     if (p) price += *p;
     else complete = false;
   };
@@ -159,34 +248,39 @@ std::optional<double> PriceOf(const Configuration& c) {
     addPart(front);
     addPart(back);
   } else {
-    std::vector<std::int32_t> modules;
+    ModuleHeightArray modules{};
+    std::int16_t last = 0;
     if (c.qlm) {
       const std::int32_t lower = HeightSplitPart(c.height, c.kd);
-      if (lower == 0) modules = {c.height};
-      else modules = {lower, c.height - 10 - lower};
+      if (lower == 0) {
+        modules[0] = c.height;
+      } else {
+        modules[0] = lower;
+        modules[1] = c.height - 10 - lower;
+        last = 1;
+      }
     } else {
-      ModuleHeightArray heights{};
-      const std::int16_t last = ModuleHeights(c.height, c.kd, heights);
-      modules.assign(heights.begin(), heights.begin() + last + 1);
+      last = ModuleHeights(c.height, c.kd, modules);
     }
-    for (const std::int32_t moduleHeight : modules) {
+    for (int m = 0; m <= last; ++m) {
+      const std::int32_t moduleHeight = modules[static_cast<std::size_t>(m)];
       extra.factor = 10000;
       int lengthIndex = 0;
-      const std::string lengthKey = ListEntry(ListOf(section, "L"), c.length, lengthIndex);
-      if (c.perforated) extra.Apply("LochBl");
+      ListEntry(series.lengths, c.length, lengthIndex);
+      if (c.perforated) extra.Apply(series.Of(series.perforated, "LochBl"));
       int heightIndex = 0;
-      const std::string heightKey = ListEntry(ListOf(section, "H"), moduleHeight, heightIndex);
+      ListEntry(series.heights, moduleHeight, heightIndex);
+      PriceRow& row = series.Row(lengthIndex, heightIndex);
       double base = 0;
       if (c.qlm) {
-        base = lvx::NthNumber(static_cast<std::int16_t>(passedCount - 1),
-                              PriceValue(section, lengthKey + "_" + heightKey, "0"));
+        base = row.Number(static_cast<std::int16_t>(passedCount - 1));
         price += base;
-        if (c.width > 2 * c.count * c.kd) extra.Apply("BigS");
-        if (c.seal3) extra.Apply("Dicht3");
-        extra.Apply("Prof" + std::to_string(c.profile));
-        if (c.pressure2) extra.Apply("Druck2");
+        if (c.width > 2 * c.count * c.kd) extra.Apply(series.Of(series.bigSplitters, "BigS"));
+        if (c.seal3) extra.Apply(series.Of(series.sealClass3, "Dicht3"));
+        extra.Apply(series.Profile(c.profile));
+        if (c.pressure2) extra.Apply(series.Of(series.pressureClass2, "Druck2"));
       } else {
-        base = lvx::NthNumber(static_cast<std::int16_t>(heightIndex), PriceValue(section, lengthKey, "0"));
+        base = row.Number(static_cast<std::int16_t>(heightIndex));
         price += vb::Fix(base * extra.factor / 10000 + 0.5);
       }
       if (base <= 0) complete = false;
@@ -242,13 +336,32 @@ std::string PriceListHeights(std::int32_t thickness, bool seriesQLM) {
   return PriceValue(SeriesSection(thickness, seriesQLM), "H");
 }
 
+const PlainHeightList& PlainPriceListHeights(std::int32_t thickness, bool seriesQLM) {
+  SeriesPrices& series = *Memo().Check().Series(thickness, seriesQLM);
+  if (!series.plainHeights) {
+    PlainHeightList list;
+    std::string text = PriceValue(series.section, "H");
+    while (!text.empty()) {
+      const std::string token = SplitFirst(text, " ");
+      if (token.empty()) continue;
+      if (token.size() > 9 || token.find_first_not_of("0123456789") != std::string::npos) {
+        list.more = true;
+        break;
+      }
+      list.heights.push_back(std::stoi(token));
+    }
+    series.plainHeights = std::move(list);
+  }
+  return *series.plainHeights;
+}
+
 std::int32_t ConfigurationPrice(std::int32_t kd, std::int32_t height, std::int32_t length,
                                 bool perforatedSheet, bool seriesQLM, std::int32_t count,
                                 std::int32_t width, bool sealClass3, bool pressureClass2,
                                 std::int32_t profileNumber, bool forcedWidthSplit) {
-  Memo().Check();
+  const std::shared_ptr<SeriesPrices> series = Memo().Check().Series(kd, seriesQLM);
   const std::optional<double> price =
-      PriceOf({kd, height, length, perforatedSheet, seriesQLM, count, width, sealClass3, pressureClass2,
+      PriceOf(*series, {kd, height, length, perforatedSheet, seriesQLM, count, width, sealClass3, pressureClass2,
                profileNumber, forcedWidthSplit});
   return price ? vb::CLng(*price) : -1;
 }

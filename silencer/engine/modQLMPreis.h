@@ -15,6 +15,7 @@
 // "%". Stored prices are whole numbers that FAKTOR divides.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/ProgramContext.h"  // gPriceFile, gPriceFormat
 
@@ -38,6 +39,16 @@ double ConvertPrice(std::int32_t stored);
 
 // The height list H of the series' section; empty when missing.
 std::string PriceListHeights(std::int32_t thickness, bool seriesQLM);
+// The same list as HousingSplit reads it, split once for as long as the
+// list stays as it is: its blank-separated tokens from the first on that
+// are whole numbers in at most nine digits, and whether any other token
+// follows them (which only the user's number format can read).
+struct PlainHeightList {
+  std::vector<std::int32_t> heights;
+  bool more = false;
+};
+// Holds until the next call into the price list.
+const PlainHeightList& PlainPriceListHeights(std::int32_t thickness, bool seriesQLM);
 
 // The list price of a configuration in stored price units, or -1 when it
 // has no price (a base price of a module or part missing or not above 0).

@@ -1,0 +1,61 @@
+// The re-pricing run of the silencer positions: what the stored inputs
+// string forces besides the order code.
+#include "silencer/engine/SNX_START.h"
+
+#include <string>
+#include <vector>
+
+#include "foundation/modIniIO.h"
+#include "silencer/engine/engine_testutil.h"
+#include "silencer/engine/modQLMPreis.h"
+
+namespace {
+
+// Two splitters of 1000 x 1000 mm: one housing takes the row 1000_1000
+// (1100 for two splitters); stacked (600 and 390 mm) each housing takes
+// 1000_600 (995 for two); side by side each half (195 mm, one splitter)
+// takes 1000_1000 (600 for one).
+constexpr const char* kList =
+    "[GLOBAL]\nFAKTOR=100\nDECIMALS=2\n"
+    "[QLM100QPZ]\nL=500 1000\nH=300 600 1000 1800\n"
+    "1000_600=500 995\n1000_1000=600 1100\nProf33=0\n";
+
+class Repricing : public enginetest::EngineTest {};
+
+TEST_F(Repricing, TheInputsStringForcesASplitInWidthOrHeight) {
+  UsePriceList(kList);
+  snx::SetPriceFile(gPriceFile);
+  const std::string fields = ",,,,,,,,,,,,,,2,400=,1000=,1000=,3,";
+  struct Case {
+    const char* profileToken;
+    const char* positionNumber;
+    const char* unit;
+    const char* total;
+  } cases[] = {
+      {"33", "01.001", "11.00", "22.00"},
+      {"40H", "01.002", "19.90", "39.80"},  // stacked
+      {"33", "01.003", "11.00", "22.00"},   // no split left from the one before
+      {"40B", "01.004", "12.00", "24.00"},  // side by side
+      {"33", "01.005", "11.00", "22.00"},
+      // A string with other characters than ASCII is searched as well.
+      {"40B", "01.006 \xc3\x9c", "12.00", "24.00"},
+      {"40H", "01.007 \xc3\x9c", "19.90", "39.80"},
+      {"33", "01.008 \xc3\x9c", "11.00", "22.00"},
+  };
+  std::string project = "[ABOUT]\nVersion=V1.1\n";
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    project += "[SNXD00" + std::to_string(i) + "]\nAnzahl=2\nPrei1=0.00\nPreis=0.00\n" +
+               "Eingaben=-&-,-,-," + cases[i].profileToken + ",-#-,Geh,1," + fields + cases[i].positionNumber +
+               ",\nKH=ungeteilt\nBEST=QLM100-2-400-1000-1000---\n";
+  UseProject(project);
+  std::vector<std::string> problems;
+  ASSERT_TRUE(snx::RepriceSilencerPositions(problems));
+  EXPECT_TRUE(problems.empty()) << problems.front();
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const std::string section = "SNXD00" + std::to_string(i);
+    EXPECT_EQ(IniGetValue(section, "Prei1", "", 0, gProjectFile), cases[i].unit) << section;
+    EXPECT_EQ(IniGetValue(section, "Preis", "", 0, gProjectFile), cases[i].total) << section;
+  }
+}
+
+}  // namespace
