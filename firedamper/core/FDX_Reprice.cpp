@@ -1,6 +1,7 @@
 #include "firedamper/core/FDX_Reprice.h"
 
 #include <array>
+#include <charconv>
 #include <exception>
 #include <map>
 #include <string_view>
@@ -150,15 +151,38 @@ bool MatchesStoredSizeSection() {
   return StoredWidth == d.B && (StoredHeight == d.H || d.TypeIndex == 17 || StoredHeight <= 0);
 }
 
-void SizeNotFound() {
-  ui::MsgBox("Konnte Größe " + std::to_string(StoredWidth) + "x" + std::to_string(StoredHeight) + "x" +
-                 std::to_string(StoredLength) + " nicht finden!",
-             ui::vbOKOnly, "Fehler:");
+// A whole number appended to `text` as std::to_string writes it.
+void AppendWhole(std::string& text, std::int32_t n) {
+  char digits[12];
+  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, n);
+  text.append(digits, end);
 }
 
+void SizeNotFound() {
+  // Many positions of a large project may be of a size their type no
+  // longer has: the message is put together in one text kept for the run.
+  static std::string message;
+  static const std::string kTitle = "Fehler:";
+  message.assign("Konnte Größe ");
+  AppendWhole(message, StoredWidth);
+  message.push_back('x');
+  AppendWhole(message, StoredHeight);
+  message.push_back('x');
+  AppendWhole(message, StoredLength);
+  message.append(" nicht finden!");
+  ui::MsgBox(message, ui::vbOKOnly, kTitle);
+}
+
+// "FDXD" followed by anything and three digits at the end, counted in
+// characters. The prefix and the digits are ASCII, so their bytes are
+// their characters: a name whose first four bytes are the prefix and
+// whose last three are digits has them as its first four and last three
+// characters, and it has at least seven characters exactly when it has at
+// least seven bytes (the two parts then do not overlap).
 bool OwnPositionName(const std::string& section) {
-  if (vb::Left(section, 4) != kPrefix || vb::Len(section) < 7) return false;
-  for (char c : vb::Right(section, 3))
+  const std::string_view name = section;
+  if (name.size() < 7 || name.substr(0, 4) != kPrefix) return false;
+  for (char c : name.substr(name.size() - 3))
     if (c < '0' || c > '9') return false;
   return true;
 }
