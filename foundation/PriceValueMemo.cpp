@@ -25,17 +25,42 @@ bool PriceValueMemo::Check(const std::string& file) {
   return true;
 }
 
+namespace {
+
+constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+
+// Eight bytes of the text at a time, the last few with the count of them:
+// the names are short, but a byte at a time cost more than the rest of a
+// lookup.
+std::uint64_t Mix(std::uint64_t h, std::string_view text) {
+  const char* p = text.data();
+  size_t n = text.size();
+  for (; n >= 8; p += 8, n -= 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    h = (h ^ w) * kMultiplier;
+    h ^= h >> 32;
+  }
+  // The last up to seven bytes: four from each end where there are four
+  // (they may overlap), else the first, the middle and the last one.
+  std::uint64_t w = 0;
+  if (n >= 4) {
+    std::uint32_t first, last;
+    std::memcpy(&first, p, 4);
+    std::memcpy(&last, p + n - 4, 4);
+    w = std::uint64_t{first} << 32 | last;
+  } else if (n > 0) {
+    const auto byte = [p](size_t i) { return std::uint64_t{static_cast<unsigned char>(p[i])}; };
+    w = byte(0) << 16 | byte(n / 2) << 8 | byte(n - 1);
+  }
+  h = (h ^ w ^ (std::uint64_t{n} << 59)) * kMultiplier;
+  return h ^ (h >> 32);
+}
+
+}  // namespace
+
 std::uint64_t PriceValueMemo::Hash(std::string_view section, std::string_view key) {
-  // FNV-1a over both names with the line end between them: the names are
-  // a few bytes each, too short for a hash of wider steps to pay.
-  std::uint64_t h = 14695981039346656037ull;
-  const auto mix = [&h](std::string_view text) {
-    for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
-  };
-  mix(section);
-  h = (h ^ '\n') * 1099511628211ull;
-  mix(key);
-  return h;
+  return Mix(Mix(0x243F6A8885A308D3ull, section), key);
 }
 
 void PriceValueMemo::Grow() {

@@ -65,31 +65,30 @@ IniSectionView ReadPosition(const std::string& section) {
 // The actuator codes of earlier program versions, as the current price
 // list names them. The run keeps its own table: for type 31 it moves "M3"
 // and "M4" to "M1" and "M2" and leaves the codes the window converts when
-// it restores a position ("UM3", "UT1", ...) as they are.
-// Whether `code` is one of the comma-separated `codes` (whole items), as
-// IsOneOfCodes tells, without making texts of either.
-bool OneOfCodes(std::string_view code, std::string_view codes) {
-  while (!codes.empty()) {
-    const size_t comma = codes.find(',');
-    if (codes.substr(0, comma) == code) return true;
-    codes = comma == std::string_view::npos ? std::string_view() : codes.substr(comma + 1);
-  }
-  return false;
-}
+// it restores a position ("UM3", "UT1", ...) as they are. Every position
+// goes through the table: it is one code a row, compared as it stands.
+struct RepricedCode {
+  std::string_view oldCode;
+  std::string_view newCode;
+};
 
-std::string RepricedActuatorCode(std::int32_t type, std::string_view code) {
-  static const OldActuatorCodes kType21[] = {{"K58,K94,K68", "K79"}, {"K57,K93,K69", "K78"}};
-  static const OldActuatorCodes kOther[] = {{"K58,K94,K68", "K77"}, {"K57,K93,K69", "K76"}};
-  static const OldActuatorCodes kEvery[] = {{"K67", "K80"}, {"K66", "K81"}};
-  static const OldActuatorCodes kType31[] = {{"M3", "M1"}, {"M4", "M2"}};
+std::string_view RepricedActuatorCode(std::int32_t type, std::string_view code) {
+  static constexpr RepricedCode kType21[] = {{"K58", "K79"}, {"K94", "K79"}, {"K68", "K79"},
+                                             {"K57", "K78"}, {"K93", "K78"}, {"K69", "K78"}};
+  static constexpr RepricedCode kOther[] = {{"K58", "K77"}, {"K94", "K77"}, {"K68", "K77"},
+                                            {"K57", "K76"}, {"K93", "K76"}, {"K69", "K76"}};
+  static constexpr RepricedCode kEvery[] = {{"K67", "K80"}, {"K66", "K81"}};
+  static constexpr RepricedCode kType31[] = {{"M3", "M1"}, {"M4", "M2"}};
+  // Each code is replaced once, by the first row that names it: the rows
+  // of the type's own table come first.
   for (const auto& r : type == 21 ? kType21 : kOther)
-    if (OneOfCodes(code, r.oldCodes)) return r.newCode;
+    if (code == r.oldCode) return r.newCode;
   for (const auto& r : kEvery)
-    if (code == r.oldCodes) return r.newCode;
+    if (code == r.oldCode) return r.newCode;
   if (type == 31)
     for (const auto& r : kType31)
-      if (code == r.oldCodes) return r.newCode;
-  return std::string(code);
+      if (code == r.oldCode) return r.newCode;
+  return code;
 }
 
 // Width, height and length index of the first size of the type for which
@@ -243,7 +242,7 @@ bool ParseEingabenWith(const IniSectionView& lines, std::string_view inputs, con
 
     sel.WallThickness = StoredNumber(in.WallThickness);
     sel.Kx0 = in.Kx0;
-    d.ActuatorCode = RepricedActuatorCode(t, in.ActuatorCode);
+    d.ActuatorCode.assign(RepricedActuatorCode(t, in.ActuatorCode));
 
     sel.EndSwitch = in.EndValue;
     if (t == 30) {
