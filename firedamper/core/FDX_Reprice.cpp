@@ -4,6 +4,7 @@
 #include <charconv>
 #include <exception>
 #include <map>
+#include <span>
 #include <string_view>
 
 #include "firedamper/core/DamperInputs.h"
@@ -111,13 +112,32 @@ bool FindStoredSize(bool (*section)(), bool (*matches)()) {
   const std::int32_t lMax = LengthMaxIndex();
   bool hasHeightBound = false;
   std::int32_t hMax = 0;
-  for (std::int32_t w = 0; w <= wMax; ++w) {
+  const auto takeHeightBound = [&] {
+    if (!hasHeightBound) {
+      hMax = HeightMaxIndex(t, StoredHeight);
+      hasHeightBound = true;
+    }
+  };
+  // The first width index from `w` on whose width is the stored one (wMax
+  // + 1: none), read from the type's width list. The indices passed over
+  // are those the search would size at height index 0 and leave at once:
+  // only the height bound is taken for them, where it would have been
+  // taken, and an index beyond the list raises 9 as sizing it would.
+  const std::span<const std::int32_t> widths = WidthSeries();
+  const auto nextWidth = [&](std::int32_t w) {
+    if (!widths.data()) return w;
+    const std::int32_t from = w;
+    for (; w <= wMax; ++w) {
+      if (w >= static_cast<std::int32_t>(widths.size())) vb::Raise(vb::errSubscript);
+      if (widths[static_cast<size_t>(w)] == StoredWidth) break;
+    }
+    if (w > from) takeHeightBound();
+    return w;
+  };
+  for (std::int32_t w = nextWidth(0); w <= wMax; w = nextWidth(w + 1)) {
     for (std::int32_t h = 0;; ++h) {
       if (h > 0) {
-        if (!hasHeightBound) {
-          hMax = HeightMaxIndex(t, StoredHeight);
-          hasHeightBound = true;
-        }
+        takeHeightBound();
         if (h > hMax) break;
       }
       d.WidthIndex = w;
@@ -127,10 +147,7 @@ bool FindStoredSize(bool (*section)(), bool (*matches)()) {
         // The width comes from the width index alone: no height of this
         // width can match. The height bound is still taken where the
         // search takes it first.
-        if (!hasHeightBound) {
-          hMax = HeightMaxIndex(t, StoredHeight);
-          hasHeightBound = true;
-        }
+        takeHeightBound();
         break;
       }
       if (!section()) continue;

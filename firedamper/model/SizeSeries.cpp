@@ -219,6 +219,27 @@ void SizeFromIndex() {
   }
 }
 
+std::span<const std::int32_t> WidthSeries() {
+  const auto& d = DamperTypeData;
+  switch (d.TypeIndex) {
+    case 0: case 1: case 2: case 3: case 4:
+    case 7: case 8: case 9:
+    case 10: case 11: case 12: return kW17;
+    case 5: case 6: return kD5;
+    case 13: case 15: return kD13;
+    case 18: case 19: return kD18;
+    case 25: return kD25;
+    case 21: return kB21;
+    case 26: return kB26;
+    case 17: return kB17;
+    case 20: case 23: case 24: case 27: case 30: return d.WidthTable;
+    case 16: case 31:
+      if (const CeilingSeries* s = CeilingSeriesFor(d.TypeIndex, DamperSelection.XeTyp)) return s->b;
+      return {};
+    default: return {};
+  }
+}
+
 std::int32_t WidthMaxIndex(std::int32_t type, std::int32_t requestedWidth) {
   auto& d = DamperTypeData;
   const auto& sel = DamperSelection;
