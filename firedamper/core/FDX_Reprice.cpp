@@ -45,13 +45,15 @@ std::string Value(const std::string& section, const char* key, const char* def =
 
 // A stored field as a whole number: the number at its start, halves to
 // even; an empty field reads as 0, one beyond the range raises 6. Most
-// are a few digits: their value without the general reading.
+// are a few digits, some with a minus ("-1", the standard length): their
+// value without the general reading.
 std::int32_t Whole(std::string_view field) {
-  if (!field.empty() && field.size() <= 9) {
+  const size_t sign = !field.empty() && field[0] == '-' ? 1 : 0;
+  if (field.size() > sign && field.size() - sign <= 9) {
     std::int32_t n = 0;
-    size_t i = 0;
+    size_t i = sign;
     while (i < field.size() && field[i] >= '0' && field[i] <= '9') n = n * 10 + (field[i++] - '0');
-    if (i == field.size()) return n;
+    if (i == field.size()) return sign ? -n : n;
   }
   return vb::CLng(vb::Val(field));
 }
