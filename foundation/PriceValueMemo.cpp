@@ -10,10 +10,7 @@ namespace {
 constexpr std::string_view kMissing = "\n";
 }  // namespace
 
-bool PriceValueMemo::Check(const std::string& file) {
-  // The view of no section tells whether the file's entry changed without
-  // asking the cache for the file again.
-  if (checked_ && entry_.Current() && file == file_) return false;
+bool PriceValueMemo::Empty(const std::string& file) {
   if (used_ != 0) {
     for (Slot& s : slots_) s = Slot{};
     used_ = 0;
@@ -32,7 +29,7 @@ constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
 // Eight bytes of the text at a time, the last few with the count of them:
 // the names are short, but a byte at a time cost more than the rest of a
 // lookup.
-std::uint64_t Mix(std::uint64_t h, std::string_view text) {
+[[gnu::always_inline]] inline std::uint64_t Mix(std::uint64_t h, std::string_view text) {
   const char* p = text.data();
   size_t n = text.size();
   for (; n >= 8; p += 8, n -= 8) {

@@ -28,7 +28,13 @@ class PriceValueMemo {
   // Empties the memo when `file` is another than the one its values are of,
   // or its cached contents changed since (read again, or put into); true
   // then. Each entry point of a price list asks once, before it reads.
-  bool Check(const std::string& file);
+  bool Check(const std::string& file) {
+    // The view of no section tells whether the file's entry changed without
+    // asking the cache for the file again. Every value read asks: the
+    // answer "unchanged" is given here, without a call.
+    if (checked_ && entry_.Current() && file == file_) return false;
+    return Empty(file);
+  }
   // The value of the key in the file of the last Check, as IniGetValue
   // reads it; nullptr when the key (or the section) is missing.
   const std::string* Find(std::string_view section, std::string_view key) {
@@ -46,6 +52,8 @@ class PriceValueMemo {
     Entry* entry = nullptr;  // nullptr: free
     std::string name;        // section, '\n', key
   };
+  // Empties the memo for `file`; true.
+  bool Empty(const std::string& file);
   static std::uint64_t Hash(std::string_view section, std::string_view key);
   void Grow();
 
