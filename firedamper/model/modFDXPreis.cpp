@@ -209,6 +209,15 @@ double ValOf(const ListValue& value) {
 
 std::int32_t Whole(double x) { return vb::CLng(x); }
 
+// Val of an actuator code. Most codes begin with a letter ("K01"), and
+// Val reads no number from a text that begins with a character that is
+// neither a digit, a sign, a decimal point, "&" nor one of the blanks it
+// drops: 0 for them without the general reading.
+double CodeVal(std::string_view code) {
+  if (!code.empty() && std::string_view("0123456789+-.& \t\n").find(code[0]) == std::string_view::npos) return 0;
+  return vb::Val(code);
+}
+
 // Mid(text, 2): behind an ASCII first character that is the text behind
 // its byte, found without counting characters.
 std::string_view FromSecondCharacter(std::string_view text, std::string& room) {
@@ -607,9 +616,9 @@ double ConvertPrice(std::int32_t p) { return ConvertListPrice(p, PriceListInfo);
 
 bool ActuatorKeyWithK() {
   const auto& d = DamperTypeData;
-  const std::int32_t a = vb::CLng(vb::Val(d.ActuatorCode));
+  const std::int32_t a = vb::CLng(CodeVal(d.ActuatorCode));
   std::string room;
-  const std::int32_t a2 = vb::CLng(vb::Val(FromSecondCharacter(d.ActuatorCode, room)));
+  const std::int32_t a2 = vb::CLng(CodeVal(FromSecondCharacter(d.ActuatorCode, room)));
   const bool holding = In(a, {75, 74, 13, 12});
   const bool big = In(a2, {56, 55});
   switch (d.TypeIndex) {
