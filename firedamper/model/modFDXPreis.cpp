@@ -1,6 +1,7 @@
 #include "firedamper/model/modFDXPreis.h"
 
 #include <array>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -41,16 +42,18 @@ struct ListValue {
 // the same size lists and price rows, and cutting them into their numbers
 // each time cost more than the rest of its price.
 struct ValueNumbers {
-  // The items cut at every single blank (ColumnOf), with their numbers.
+  // The items cut at every single blank (ColumnOf), with their numbers:
+  // where they stand in the pool.
   bool hasItems = false;
-  std::vector<std::string_view> itemTexts;
-  std::vector<double> items;
+  std::uint32_t itemsFrom = 0;
+  std::uint32_t itemCount = 0;
   // The fields as NthNumber reads them (runs of blanks and tabs cut), and
   // the one it reads for an index beyond the last (none behind a trailing
   // blank). A price row is mostly read at one column or two: the fields
   // are read as numbers only when asked for.
   bool hasFields = false;
-  std::vector<std::string_view> fields;
+  std::uint32_t fieldsFrom = 0;
+  std::uint32_t fieldCount = 0;
   std::string_view beyond;
   // Val of the whole value.
   bool hasWhole = false;
@@ -68,6 +71,27 @@ std::vector<ValueNumbers>& Numbers() {
   return numbers;
 }
 
+// The items and fields of all values in one list each, so that a value
+// read for the first time takes no room of its own from the heap.
+struct NumberPool {
+  std::vector<std::string_view> itemTexts;
+  std::vector<double> items;
+  std::vector<std::string_view> fields;
+};
+
+NumberPool& Pool() {
+  static NumberPool pool;
+  return pool;
+}
+
+void ForgetNumbers() {
+  Numbers().clear();
+  NumberPool& pool = Pool();
+  pool.itemTexts.clear();
+  pool.items.clear();
+  pool.fields.clear();
+}
+
 // A position's price reads the same few keys of the list as the position
 // before it: each is read from the cache once for as long as the list stays
 // as it is.
@@ -77,7 +101,7 @@ ListValue Value(std::string_view section, std::string_view key, std::string_view
   const std::string& file = PriceListInfo.PriceFile;
   if (file.empty()) return {def};
   PriceValueMemo& memo = Memo();
-  if (memo.Check(file)) Numbers().clear();
+  if (memo.Check(file)) ForgetNumbers();
   const PriceValueMemo::Entry& e = memo.FindEntry(section, key);
   return e.found ? ListValue{e.value, &e} : ListValue{def};
 }
@@ -131,23 +155,27 @@ std::int16_t ColumnOf(double d, std::string_view list, std::string_view* item = 
 std::int16_t ColumnOf(double d, const ListValue& list, std::string_view* item = nullptr) {
   if (!list.entry) return ColumnOf(d, list.text, item);
   ValueNumbers& n = NumbersOf(*list.entry);
+  NumberPool& pool = Pool();
   if (!n.hasItems) {
+    n.itemsFrom = static_cast<std::uint32_t>(pool.items.size());
     const std::string_view text = list.text;
     for (size_t start = 0;;) {
       const size_t cut = text.find(' ', start);
       const std::string_view current = text.substr(start, cut == std::string_view::npos ? cut : cut - start);
-      n.itemTexts.push_back(current);
-      n.items.push_back(ListNumber(current));
+      pool.itemTexts.push_back(current);
+      pool.items.push_back(ListNumber(current));
       if (cut == std::string_view::npos) break;
       start = cut + 1;
     }
+    n.itemCount = static_cast<std::uint32_t>(pool.items.size()) - n.itemsFrom;
     n.hasItems = true;
   }
   // The last item is taken whatever its number.
-  const size_t last = n.items.size() - 1;
+  const double* items = pool.items.data() + n.itemsFrom;
+  const size_t last = n.itemCount - 1;
   size_t col = 0;
-  while (col < last && n.items[col] < d) ++col;
-  if (item) *item = n.itemTexts[col];
+  while (col < last && items[col] < d) ++col;
+  if (item) *item = pool.itemTexts[n.itemsFrom + col];
   return static_cast<std::int16_t>(col);
 }
 
@@ -158,10 +186,18 @@ std::string RowOf(double d, const ListValue& list) {
   return std::string(item);
 }
 
-// The fields of a value as NthNumber reads them.
-const ValueNumbers& FieldsOf(const ListValue& value) {
+// The fields of a value as NthNumber reads them, and the one it reads
+// for an index beyond them.
+struct Fields {
+  std::span<const std::string_view> fields;
+  std::string_view beyond;
+};
+
+Fields FieldsOf(const ListValue& value) {
   ValueNumbers& n = NumbersOf(*value.entry);
+  NumberPool& pool = Pool();
   if (!n.hasFields) {
+    n.fieldsFrom = static_cast<std::uint32_t>(pool.fields.size());
     const std::string_view text = value.text;
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
     const size_t size = text.size();
@@ -170,21 +206,22 @@ const ValueNumbers& FieldsOf(const ListValue& value) {
       if (i >= size) break;
       size_t j = i;
       while (j < size && !blank(text[j])) ++j;
-      n.fields.push_back(text.substr(i, j - i));
+      pool.fields.push_back(text.substr(i, j - i));
       i = j;
     }
+    n.fieldCount = static_cast<std::uint32_t>(pool.fields.size()) - n.fieldsFrom;
     // Beyond the last field: that field, or nothing behind a trailing
     // blank or in a text of no field.
-    if (!n.fields.empty() && !blank(text[size - 1])) n.beyond = n.fields.back();
+    if (n.fieldCount > 0 && !blank(text[size - 1])) n.beyond = pool.fields.back();
     n.hasFields = true;
   }
-  return n;
+  return {std::span<const std::string_view>(pool.fields.data() + n.fieldsFrom, n.fieldCount), n.beyond};
 }
 
 // NthNumber of a value of the list, from its fields read once.
 std::int32_t NthOf(std::int16_t col, const ListValue& value) {
   if (!value.entry || col < 0) return NthNumber(col, value.text);
-  const ValueNumbers& n = FieldsOf(value);
+  const Fields n = FieldsOf(value);
   return vb::CLng(ListNumber(static_cast<size_t>(col) < n.fields.size() ? n.fields[static_cast<size_t>(col)] : n.beyond));
 }
 
@@ -192,7 +229,7 @@ std::int32_t NthOf(std::int16_t col, const ListValue& value) {
 // beyond its last field.
 std::int32_t NthOfWithZero(std::int16_t col, const ListValue& value) {
   if (!value.entry || col < 0) return NthNumber(col, std::string(value.text) + " 0");
-  const ValueNumbers& n = FieldsOf(value);
+  const Fields n = FieldsOf(value);
   return static_cast<size_t>(col) < n.fields.size() ? vb::CLng(ListNumber(n.fields[static_cast<size_t>(col)])) : 0;
 }
 
