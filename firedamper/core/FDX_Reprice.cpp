@@ -178,9 +178,9 @@ void AppendWhole(std::string& text, std::int32_t n) {
 
 void SizeNotFound() {
   // Many positions of a large project may be of a size their type no
-  // longer has: the message is put together in one text kept for the run.
-  static std::string message;
-  static const std::string kTitle = "Fehler:";
+  // longer has: the message is put together in one text, in its room.
+  std::string message;
+  message.reserve(64);
   message.assign("Konnte Größe ");
   AppendWhole(message, StoredWidth);
   message.push_back('x');
@@ -188,6 +188,7 @@ void SizeNotFound() {
   message.push_back('x');
   AppendWhole(message, StoredLength);
   message.append(" nicht finden!");
+  static const std::string kTitle = "Fehler:";
   ui::MsgBox(message, ui::vbOKOnly, kTitle);
 }
 
