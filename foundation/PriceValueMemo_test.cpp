@@ -55,4 +55,31 @@ TEST_F(PriceValueMemoTest, AChangedOrAnotherListIsReadAfresh) {
   EXPECT_EQ(*memo.Find("GLOBAL", "FAKTOR"), "100");
 }
 
+// Many values at once: each is found as its own, before and after the memo
+// made room for more, and the values found first stay where they were.
+TEST_F(PriceValueMemoTest, ManyValuesKeepTheirPlaces) {
+  std::string text = "[GLOBAL]\r\n";
+  for (int i = 0; i < 300; ++i) text += "K" + std::to_string(i) + "=" + std::to_string(i * 7) + "\r\n";
+  const std::string list = dir_.Write("MANY.DAT", text);
+  PriceValueMemo memo;
+  ASSERT_TRUE(memo.Check(list));
+  const PriceValueMemo::Entry& first = memo.FindEntry("GLOBAL", "K0");
+  first.tag = 5;
+  const std::string* value = &first.value;
+  for (int i = 0; i < 300; ++i) {
+    const std::string* v = memo.Find("GLOBAL", "K" + std::to_string(i));
+    ASSERT_NE(v, nullptr) << i;
+    EXPECT_EQ(*v, std::to_string(i * 7));
+    EXPECT_EQ(memo.Find("GLOBAL", "X" + std::to_string(i)), nullptr) << i;
+  }
+  EXPECT_EQ(&memo.FindEntry("GLOBAL", "K0"), &first);
+  EXPECT_EQ(&memo.FindEntry("GLOBAL", "K0").value, value);
+  EXPECT_EQ(memo.FindEntry("GLOBAL", "K0").tag, 5);
+  // A section and a key that join to the same text are two names.
+  EXPECT_EQ(memo.Find("GLOBALK", "1"), nullptr);
+  IniReload(list);
+  ASSERT_TRUE(memo.Check(list));
+  EXPECT_EQ(memo.FindEntry("GLOBAL", "K0").tag, -1) << "the caller's marks go with the memo";
+}
+
 }  // namespace

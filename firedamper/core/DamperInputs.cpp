@@ -1,6 +1,7 @@
 #include "firedamper/core/DamperInputs.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "firedamper/model/InstallRules.h"
@@ -43,35 +44,57 @@ std::int32_t StoredNumber(std::string_view text) {
 
 namespace {
 
-// StoredNumber, its most frequent case (a few digits, maybe with a minus)
-// in line.
-[[gnu::always_inline]] inline std::int32_t Number(std::string_view text) {
-  const size_t n = text.size();
-  if (n >= 1 && n <= 4) {
-    std::int32_t v = 0;
-    size_t i = text[0] == '-' ? 1 : 0;
-    if (i < n) {
-      for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i) v = v * 10 + (text[i] - '0');
-      if (i == n) return text[0] == '-' ? -v : v;
-    }
+// The parts of a string read front to back, each cut where it stands:
+// nothing of the text is copied.
+class Reader {
+ public:
+  explicit Reader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+  bool empty() const { return p_ == end_; }
+  // The part before the next `separator`; the reader moves on behind it.
+  // Without a separator the whole rest is the part and nothing is left.
+  // Most parts are a few bytes long: a plain loop finds their end sooner
+  // than a call of the general search would.
+  std::string_view Cut(char separator) {
+    const char* at = p_;
+    while (at < end_ && *at != separator) ++at;
+    return Take(at);
   }
-  return StoredNumber(text);
-}
+  // Cut, for a group of many parts that `separator` ends.
+  std::string_view CutGroup(char separator) {
+    const void* at = std::memchr(p_, separator, static_cast<size_t>(end_ - p_));
+    return Take(at ? static_cast<const char*>(at) : end_);
+  }
+  // StoredNumber(Cut(separator)). A part that is a plain number (a minus
+  // and one to nine digits) is read as its end is found; StoredNumber
+  // gives the same for it.
+  std::int32_t Number(char separator) {
+    const char* p = p_;
+    // Most parts of the string are one digit.
+    if (end_ - p >= 2 && p[1] == separator && *p >= '0' && *p <= '9') {
+      p_ = p + 2;
+      return *p - '0';
+    }
+    const bool minus = p < end_ && *p == '-';
+    if (minus) ++p;
+    const char* const digits = p;
+    std::int32_t v = 0;
+    while (p < end_ && p - digits < 9 && *p >= '0' && *p <= '9') v = v * 10 + (*p++ - '0');
+    if (p > digits && (p == end_ || *p == separator)) {
+      p_ = p == end_ ? end_ : p + 1;
+      return minus ? -v : v;
+    }
+    return StoredNumber(Cut(separator));
+  }
 
-// The part of `rest` before the first `separator`; `rest` moves on behind
-// it. Without a separator the whole rest is the part and nothing is left.
-// The fields are cut where they stand: nothing of the text is copied. Most
-// fields are a few bytes long: a plain loop finds their end sooner than a
-// call of the general search would.
-inline std::string_view Cut(std::string_view& rest, char separator) {
-  const char* const begin = rest.data();
-  const size_t n = rest.size();
-  size_t at = 0;
-  while (at < n && begin[at] != separator) ++at;
-  const std::string_view part(begin, at);
-  rest = at < n ? std::string_view(begin + at + 1, n - at - 1) : std::string_view();
-  return part;
-}
+ private:
+  std::string_view Take(const char* at) {
+    const std::string_view part(p_, static_cast<size_t>(at - p_));
+    p_ = at < end_ ? at + 1 : end_;
+    return part;
+  }
+  const char* p_;
+  const char* end_;
+};
 
 // `out` as a new StoredDamperInputs, but with the room its lists and texts
 // hold kept for the next string (a re-pricing run reads one per position).
@@ -96,28 +119,29 @@ bool ParseDamperInputs(std::string_view text, StoredDamperInputs& out, bool with
   Reset(out);
   // The header is ASCII: its five characters are its five bytes.
   if (text.substr(0, 5) != "V1.0:") return false;
-  std::string_view rest = text.substr(5);
-  out.TypeGroup = Number(Cut(rest, ','));
-  out.Einbau = Number(Cut(rest, ','));
-  out.TypeIndex = Number(Cut(rest, ','));
-  std::string_view wall = Cut(rest, ',');
-  out.WandArt = Number(Cut(wall, ':'));
-  while (!wall.empty()) out.WallRest.push_back(Number(Cut(wall, ':')));
-  out.WallThickness = Cut(rest, ',');
-  out.Kx0 = Number(Cut(rest, ':'));
-  out.ActuatorCode = Cut(rest, ',');
-  out.EndValue = Number(Cut(rest, ','));
-  std::string_view options = Cut(rest, '*');
-  out.HasOptions = !options.empty();
-  for (auto& o : out.Options) o = Number(Cut(options, ','));
-  Cut(rest, ',');  // the empty text between the groups
-  out.EBvar = Number(Cut(rest, ','));
-  for (auto& s : out.Sides) s = Number(Cut(rest, ','));
-  std::string_view sides = Cut(rest, '*');
-  while (!sides.empty()) out.SideRest.push_back(Number(Cut(sides, ',')));
+  Reader rest(text.substr(5));
+  out.TypeGroup = rest.Number(',');
+  out.Einbau = rest.Number(',');
+  out.TypeIndex = rest.Number(',');
+  Reader wall(rest.Cut(','));
+  out.WandArt = wall.Number(':');
+  while (!wall.empty()) out.WallRest.push_back(wall.Number(':'));
+  out.WallThickness = rest.Cut(',');
+  out.Kx0 = rest.Number(':');
+  out.ActuatorCode = rest.Cut(',');
+  out.EndValue = rest.Number(',');
+  const std::string_view optionText = rest.CutGroup('*');
+  out.HasOptions = !optionText.empty();
+  Reader options(optionText);
+  for (auto& o : out.Options) o = options.Number(',');
+  rest.Cut(',');  // the empty text between the groups
+  out.EBvar = rest.Number(',');
+  for (auto& s : out.Sides) s = rest.Number(',');
+  Reader sides(rest.CutGroup('*'));
+  while (!sides.empty()) out.SideRest.push_back(sides.Number(','));
   if (!withFields) return true;
-  std::string_view fields = Cut(rest, '*');
-  for (auto& f : out.Fields) f = Cut(fields, ',');
+  Reader fields(rest.CutGroup('*'));
+  for (auto& f : out.Fields) f = fields.Cut(',');
   return true;
 }
 

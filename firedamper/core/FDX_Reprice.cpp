@@ -1,8 +1,10 @@
 #include "firedamper/core/FDX_Reprice.h"
 
 #include <array>
+#include <charconv>
 #include <exception>
 #include <map>
+#include <span>
 #include <string_view>
 
 #include "firedamper/core/DamperInputs.h"
@@ -43,13 +45,15 @@ std::string Value(const std::string& section, const char* key, const char* def =
 
 // A stored field as a whole number: the number at its start, halves to
 // even; an empty field reads as 0, one beyond the range raises 6. Most
-// are a few digits: their value without the general reading.
+// are a few digits, some with a minus ("-1", the standard length): their
+// value without the general reading.
 std::int32_t Whole(std::string_view field) {
-  if (!field.empty() && field.size() <= 9) {
+  const size_t sign = !field.empty() && field[0] == '-' ? 1 : 0;
+  if (field.size() > sign && field.size() - sign <= 9) {
     std::int32_t n = 0;
-    size_t i = 0;
+    size_t i = sign;
     while (i < field.size() && field[i] >= '0' && field[i] <= '9') n = n * 10 + (field[i++] - '0');
-    if (i == field.size()) return n;
+    if (i == field.size()) return sign ? -n : n;
   }
   return vb::CLng(vb::Val(field));
 }
@@ -64,31 +68,30 @@ IniSectionView ReadPosition(const std::string& section) {
 // The actuator codes of earlier program versions, as the current price
 // list names them. The run keeps its own table: for type 31 it moves "M3"
 // and "M4" to "M1" and "M2" and leaves the codes the window converts when
-// it restores a position ("UM3", "UT1", ...) as they are.
-// Whether `code` is one of the comma-separated `codes` (whole items), as
-// IsOneOfCodes tells, without making texts of either.
-bool OneOfCodes(std::string_view code, std::string_view codes) {
-  while (!codes.empty()) {
-    const size_t comma = codes.find(',');
-    if (codes.substr(0, comma) == code) return true;
-    codes = comma == std::string_view::npos ? std::string_view() : codes.substr(comma + 1);
-  }
-  return false;
-}
+// it restores a position ("UM3", "UT1", ...) as they are. Every position
+// goes through the table: it is one code a row, compared as it stands.
+struct RepricedCode {
+  std::string_view oldCode;
+  std::string_view newCode;
+};
 
-std::string RepricedActuatorCode(std::int32_t type, std::string_view code) {
-  static const OldActuatorCodes kType21[] = {{"K58,K94,K68", "K79"}, {"K57,K93,K69", "K78"}};
-  static const OldActuatorCodes kOther[] = {{"K58,K94,K68", "K77"}, {"K57,K93,K69", "K76"}};
-  static const OldActuatorCodes kEvery[] = {{"K67", "K80"}, {"K66", "K81"}};
-  static const OldActuatorCodes kType31[] = {{"M3", "M1"}, {"M4", "M2"}};
+std::string_view RepricedActuatorCode(std::int32_t type, std::string_view code) {
+  static constexpr RepricedCode kType21[] = {{"K58", "K79"}, {"K94", "K79"}, {"K68", "K79"},
+                                             {"K57", "K78"}, {"K93", "K78"}, {"K69", "K78"}};
+  static constexpr RepricedCode kOther[] = {{"K58", "K77"}, {"K94", "K77"}, {"K68", "K77"},
+                                            {"K57", "K76"}, {"K93", "K76"}, {"K69", "K76"}};
+  static constexpr RepricedCode kEvery[] = {{"K67", "K80"}, {"K66", "K81"}};
+  static constexpr RepricedCode kType31[] = {{"M3", "M1"}, {"M4", "M2"}};
+  // Each code is replaced once, by the first row that names it: the rows
+  // of the type's own table come first.
   for (const auto& r : type == 21 ? kType21 : kOther)
-    if (OneOfCodes(code, r.oldCodes)) return r.newCode;
+    if (code == r.oldCode) return r.newCode;
   for (const auto& r : kEvery)
-    if (code == r.oldCodes) return r.newCode;
+    if (code == r.oldCode) return r.newCode;
   if (type == 31)
     for (const auto& r : kType31)
-      if (code == r.oldCodes) return r.newCode;
-  return std::string(code);
+      if (code == r.oldCode) return r.newCode;
+  return code;
 }
 
 // Width, height and length index of the first size of the type for which
@@ -111,13 +114,32 @@ bool FindStoredSize(bool (*section)(), bool (*matches)()) {
   const std::int32_t lMax = LengthMaxIndex();
   bool hasHeightBound = false;
   std::int32_t hMax = 0;
-  for (std::int32_t w = 0; w <= wMax; ++w) {
+  const auto takeHeightBound = [&] {
+    if (!hasHeightBound) {
+      hMax = HeightMaxIndex(t, StoredHeight);
+      hasHeightBound = true;
+    }
+  };
+  // The first width index from `w` on whose width is the stored one (wMax
+  // + 1: none), read from the type's width list. The indices passed over
+  // are those the search would size at height index 0 and leave at once:
+  // only the height bound is taken for them, where it would have been
+  // taken, and an index beyond the list raises 9 as sizing it would.
+  const std::span<const std::int32_t> widths = WidthSeries();
+  const auto nextWidth = [&](std::int32_t w) {
+    if (!widths.data()) return w;
+    const std::int32_t from = w;
+    for (; w <= wMax; ++w) {
+      if (w >= static_cast<std::int32_t>(widths.size())) vb::Raise(vb::errSubscript);
+      if (widths[static_cast<size_t>(w)] == StoredWidth) break;
+    }
+    if (w > from) takeHeightBound();
+    return w;
+  };
+  for (std::int32_t w = nextWidth(0); w <= wMax; w = nextWidth(w + 1)) {
     for (std::int32_t h = 0;; ++h) {
       if (h > 0) {
-        if (!hasHeightBound) {
-          hMax = HeightMaxIndex(t, StoredHeight);
-          hasHeightBound = true;
-        }
+        takeHeightBound();
         if (h > hMax) break;
       }
       d.WidthIndex = w;
@@ -127,10 +149,7 @@ bool FindStoredSize(bool (*section)(), bool (*matches)()) {
         // The width comes from the width index alone: no height of this
         // width can match. The height bound is still taken where the
         // search takes it first.
-        if (!hasHeightBound) {
-          hMax = HeightMaxIndex(t, StoredHeight);
-          hasHeightBound = true;
-        }
+        takeHeightBound();
         break;
       }
       if (!section()) continue;
@@ -150,15 +169,39 @@ bool MatchesStoredSizeSection() {
   return StoredWidth == d.B && (StoredHeight == d.H || d.TypeIndex == 17 || StoredHeight <= 0);
 }
 
-void SizeNotFound() {
-  ui::MsgBox("Konnte Größe " + std::to_string(StoredWidth) + "x" + std::to_string(StoredHeight) + "x" +
-                 std::to_string(StoredLength) + " nicht finden!",
-             ui::vbOKOnly, "Fehler:");
+// A whole number appended to `text` as std::to_string writes it.
+void AppendWhole(std::string& text, std::int32_t n) {
+  char digits[12];
+  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, n);
+  text.append(digits, end);
 }
 
+void SizeNotFound() {
+  // Many positions of a large project may be of a size their type no
+  // longer has: the message is put together in one text, in its room.
+  std::string message;
+  message.reserve(64);
+  message.assign("Konnte Größe ");
+  AppendWhole(message, StoredWidth);
+  message.push_back('x');
+  AppendWhole(message, StoredHeight);
+  message.push_back('x');
+  AppendWhole(message, StoredLength);
+  message.append(" nicht finden!");
+  static const std::string kTitle = "Fehler:";
+  ui::MsgBox(message, ui::vbOKOnly, kTitle);
+}
+
+// "FDXD" followed by anything and three digits at the end, counted in
+// characters. The prefix and the digits are ASCII, so their bytes are
+// their characters: a name whose first four bytes are the prefix and
+// whose last three are digits has them as its first four and last three
+// characters, and it has at least seven characters exactly when it has at
+// least seven bytes (the two parts then do not overlap).
 bool OwnPositionName(const std::string& section) {
-  if (vb::Left(section, 4) != kPrefix || vb::Len(section) < 7) return false;
-  for (char c : vb::Right(section, 3))
+  const std::string_view name = section;
+  if (name.size() < 7 || name.substr(0, 4) != kPrefix) return false;
+  for (char c : name.substr(name.size() - 3))
     if (c < '0' || c > '9') return false;
   return true;
 }
@@ -219,7 +262,7 @@ bool ParseEingabenWith(const IniSectionView& lines, std::string_view inputs, con
 
     sel.WallThickness = StoredNumber(in.WallThickness);
     sel.Kx0 = in.Kx0;
-    d.ActuatorCode = RepricedActuatorCode(t, in.ActuatorCode);
+    d.ActuatorCode.assign(RepricedActuatorCode(t, in.ActuatorCode));
 
     sel.EndSwitch = in.EndValue;
     if (t == 30) {

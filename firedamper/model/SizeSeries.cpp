@@ -26,39 +26,50 @@ std::int32_t At(const std::array<std::int32_t, N>& table, std::int32_t index) {
   return table[static_cast<std::size_t>(index)];
 }
 
-// from, from + step, ... up to and including to.
-void AppendSteps(Series& s, std::int32_t from, std::int32_t to, std::int32_t step) {
-  for (std::int32_t v = from; v <= to; v += step) s.push_back(v);
-}
-
-Series Steps(std::initializer_list<std::array<std::int32_t, 3>> runs,
-             std::initializer_list<std::int32_t> tail = {}) {
-  Series s;
-  for (const auto& r : runs) AppendSteps(s, r[0], r[1], r[2]);
-  s.insert(s.end(), tail);
+// The runs from, from + step, ... up to and including to, then the tail,
+// as a table of exactly N values: made by the compiler, so that no start
+// of the program builds them (a count that does not fit fails to compile).
+template <std::size_t N>
+constexpr std::array<std::int32_t, N> Steps(std::initializer_list<std::array<std::int32_t, 3>> runs,
+                                            std::initializer_list<std::int32_t> tail = {}) {
+  std::array<std::int32_t, N> s{};
+  std::size_t k = 0;
+  const auto add = [&](std::int32_t v) {
+    if (k == N) throw "more values than the table holds";
+    s[k++] = v;
+  };
+  for (const auto& r : runs)
+    for (std::int32_t v = r[0]; v <= r[1]; v += r[2]) add(v);
+  for (std::int32_t v : tail) add(v);
+  if (k != N) throw "fewer values than the table holds";
   return s;
 }
 
-const Series kW17 = {201, 252, 318, 357, 400, 450, 503, 560, 634, 711, 797, 894, 1003, 1125, 1262, 1416, 1500};
-const Series kH0to4 = {201, 252, 318, 357, 400, 450, 503, 560, 634, 711, 797};
-const Series kH7to9 = {201, 225, 252, 284, 318, 357, 400, 450, 503, 560, 634, 711, 797};
-const Series kH10to12 = {225, 252, 284, 318, 357, 400, 450, 503, 560, 634, 711, 797};
-const Series kD5 = {200, 250, 315, 355, 400, 450, 500, 560, 630, 710, 800};
-const Series kD13 = {100, 125, 160, 200, 250, 315};
-const Series kD18 = {100, 125, 160, 200};
-const Series kD25 = {100, 125, 140, 160, 180, 200, 224, 250, 280, 315, 355, 400, 450, 500, 560, 630, 710, 800};
-const Series kB21 = {100, 150, 200, 250, 300, 400, 500, 600, 700, 800};
-const Series kH21 = {100, 125, 150, 175, 200, 225, 250};
-const Series kB26 = Steps({{275, 400, 25}, {450, 1300, 50}}, {1400, 1500});
-const Series kH26 = Steps({{275, 400, 25}, {450, 800, 50}});
-const Series kB17 = {300, 400, 500, 600};
-const Series kH17 = {148, 198, 248, 298};
+template <class... T>
+constexpr std::array<std::int32_t, sizeof...(T)> Table(T... values) {
+  return {static_cast<std::int32_t>(values)...};
+}
+
+constexpr auto kW17 = Table(201, 252, 318, 357, 400, 450, 503, 560, 634, 711, 797, 894, 1003, 1125, 1262, 1416, 1500);
+constexpr auto kH0to4 = Table(201, 252, 318, 357, 400, 450, 503, 560, 634, 711, 797);
+constexpr auto kH7to9 = Table(201, 225, 252, 284, 318, 357, 400, 450, 503, 560, 634, 711, 797);
+constexpr auto kH10to12 = Table(225, 252, 284, 318, 357, 400, 450, 503, 560, 634, 711, 797);
+constexpr auto kD5 = Table(200, 250, 315, 355, 400, 450, 500, 560, 630, 710, 800);
+constexpr auto kD13 = Table(100, 125, 160, 200, 250, 315);
+constexpr auto kD18 = Table(100, 125, 160, 200);
+constexpr auto kD25 = Table(100, 125, 140, 160, 180, 200, 224, 250, 280, 315, 355, 400, 450, 500, 560, 630, 710, 800);
+constexpr auto kB21 = Table(100, 150, 200, 250, 300, 400, 500, 600, 700, 800);
+constexpr auto kH21 = Table(100, 125, 150, 175, 200, 225, 250);
+constexpr auto kB26 = Steps<26>({{275, 400, 25}, {450, 1300, 50}}, {1400, 1500});
+constexpr auto kH26 = Steps<14>({{275, 400, 25}, {450, 800, 50}});
+constexpr auto kB17 = Table(300, 400, 500, 600);
+constexpr auto kH17 = Table(148, 198, 248, 298);
 
 // Standard series of the modular types.
-const Series kModularWidths = Steps({{200, 400, 25}, {450, 1300, 50}}, {1400, 1500});
-const Series kModularHeights = Steps({{200, 400, 25}, {450, 1000, 50}});
-const Series kType30Widths = Steps({{200, 800, 50}, {900, 1500, 100}});
-const Series kType30Heights = Steps({{200, 800, 50}});
+constexpr auto kModularWidths = Steps<29>({{200, 400, 25}, {450, 1300, 50}}, {1400, 1500});
+constexpr auto kModularHeights = Steps<21>({{200, 400, 25}, {450, 1000, 50}});
+constexpr auto kType30Widths = Steps<20>({{200, 800, 50}, {900, 1500, 100}});
+constexpr auto kType30Heights = Steps<13>({{200, 800, 50}});
 
 // B, H and L of the ceiling types 16 and 31 by outlet family.
 struct CeilingSeries {
@@ -107,7 +118,7 @@ bool NarrowModularMounting() {
 // Writes the first `count` standard sizes to the table and inserts the
 // free size where it is one; returns the highest index used.
 template <std::size_t N>
-std::int32_t FillModularTable(std::array<std::int32_t, N>& table, const Series& standard,
+std::int32_t FillModularTable(std::array<std::int32_t, N>& table, std::span<const std::int32_t> standard,
                               std::int32_t count, std::int32_t requested, bool mayBeFree) {
   // The table has room for the standard sizes and one free size.
   if (count < 1 || static_cast<std::size_t>(count) >= N || static_cast<std::size_t>(count) > standard.size())
@@ -216,6 +227,27 @@ void SizeFromIndex() {
       }
       break;
     default: break;  // 14, 22, 28, 29 have no sizes
+  }
+}
+
+std::span<const std::int32_t> WidthSeries() {
+  const auto& d = DamperTypeData;
+  switch (d.TypeIndex) {
+    case 0: case 1: case 2: case 3: case 4:
+    case 7: case 8: case 9:
+    case 10: case 11: case 12: return kW17;
+    case 5: case 6: return kD5;
+    case 13: case 15: return kD13;
+    case 18: case 19: return kD18;
+    case 25: return kD25;
+    case 21: return kB21;
+    case 26: return kB26;
+    case 17: return kB17;
+    case 20: case 23: case 24: case 27: case 30: return d.WidthTable;
+    case 16: case 31:
+      if (const CeilingSeries* s = CeilingSeriesFor(d.TypeIndex, DamperSelection.XeTyp)) return s->b;
+      return {};
+    default: return {};
   }
 }
 

@@ -5,10 +5,16 @@
 // calculation run. All work on DamperTypeData and read DamperSelection.
 // An index outside a fixed series raises 9.
 #include <cstdint>
+#include <span>
 
 // Sets B and H (and L for the types 16, 17 and 31) of DamperTypeData from
 // its TypeIndex, WidthIndex and HeightIndex.
 void SizeFromIndex();
+// The list SizeFromIndex takes B from for the current type (for the
+// types 16 and 31 their outlet family's): B at width index i is its item
+// i, and an index beyond it raises 9 there. Empty, with no data, for a
+// type whose B is not taken from a list.
+std::span<const std::int32_t> WidthSeries();
 // The highest width index of the type; for the modular types it first
 // fills DamperTypeData.WidthTable, with the requested width (mm) as a free
 // width where the rules allow one.

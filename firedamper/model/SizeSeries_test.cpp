@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <vector>
 
 #include "firedamper/model/DamperTypes.h"
@@ -155,6 +156,41 @@ TEST_F(SizeSeriesTest, IndexOutsideASeriesRaisesNine) {
   DamperTypeData.TypeIndex = 10;
   DamperTypeData.HeightIndex = 12;
   EXPECT_EQ(ErrorOf([] { LengthFromIndex(-1); }), 9);
+}
+
+// The width list of every type and outlet family is the one SizeFromIndex
+// takes B from: item for item, and an index behind it raises 9 there.
+TEST_F(SizeSeriesTest, TheWidthListIsTheOneOfTheSizes) {
+  for (std::int32_t type = 0; type <= 31; ++type) {
+    for (std::int32_t xe = 0; xe <= 7; ++xe) {
+      SCOPED_TRACE(testing::Message() << type << " " << xe);
+      DamperTypeData = {};
+      DamperSelection.XeTyp = xe;
+      DamperTypeData.TypeIndex = type;
+      WidthMaxIndex(type, 450);  // the modular types' table, with a free width
+      const std::span<const std::int32_t> widths = WidthSeries();
+      if (!widths.data()) continue;
+      ASSERT_FALSE(widths.empty());
+      for (size_t w = 0; w <= widths.size(); ++w) {
+        DamperTypeData.WidthIndex = static_cast<std::int32_t>(w);
+        DamperTypeData.HeightIndex = 0;
+        if (w == widths.size()) {
+          EXPECT_EQ(ErrorOf([] { SizeFromIndex(); }), 9);
+        } else {
+          SizeFromIndex();
+          EXPECT_EQ(DamperTypeData.B, widths[w]) << w;
+        }
+      }
+    }
+  }
+  // The types without sizes and a ceiling family without a list have none.
+  for (std::int32_t type : {14, 22, 28, 29}) {
+    DamperTypeData.TypeIndex = type;
+    EXPECT_EQ(WidthSeries().data(), nullptr) << type;
+  }
+  DamperTypeData.TypeIndex = 16;
+  DamperSelection.XeTyp = 7;
+  EXPECT_EQ(WidthSeries().data(), nullptr);
 }
 
 TEST_F(SizeSeriesTest, Type11LengthAndWall) {

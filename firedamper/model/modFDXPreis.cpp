@@ -1,6 +1,7 @@
 #include "firedamper/model/modFDXPreis.h"
 
 #include <array>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -28,18 +29,91 @@ namespace {
 
 using fdrules::In;
 
+// A value of the price list, or the program's own default when the list
+// has none (entry nullptr then).
+struct ListValue {
+  std::string_view text;
+  const PriceValueMemo::Entry* entry = nullptr;
+  operator std::string_view() const { return text; }
+};
+
+// What the prices read of a value of the list, worked out on its first
+// use and kept as long as the memo keeps the value: every position reads
+// the same size lists and price rows, and cutting them into their numbers
+// each time cost more than the rest of its price.
+struct ValueNumbers {
+  // The items cut at every single blank (ColumnOf), with their numbers:
+  // where they stand in the pool.
+  bool hasItems = false;
+  std::uint32_t itemsFrom = 0;
+  std::uint32_t itemCount = 0;
+  // The fields as NthNumber reads them (runs of blanks and tabs cut), and
+  // the one it reads for an index beyond the last (none behind a trailing
+  // blank). A price row is mostly read at one column or two: the fields
+  // are read as numbers only when asked for.
+  bool hasFields = false;
+  std::uint32_t fieldsFrom = 0;
+  std::uint32_t fieldCount = 0;
+  std::string_view beyond;
+  // Val of the whole value.
+  bool hasWhole = false;
+  double whole = 0;
+};
+
+PriceValueMemo& Memo() {
+  static PriceValueMemo memo;
+  return memo;
+}
+
+// By the tag of the memo's entry; emptied with the memo.
+std::vector<ValueNumbers>& Numbers() {
+  static std::vector<ValueNumbers> numbers;
+  return numbers;
+}
+
+// The items and fields of all values in one list each, so that a value
+// read for the first time takes no room of its own from the heap.
+struct NumberPool {
+  std::vector<std::string_view> itemTexts;
+  std::vector<double> items;
+  std::vector<std::string_view> fields;
+};
+
+NumberPool& Pool() {
+  static NumberPool pool;
+  return pool;
+}
+
+void ForgetNumbers() {
+  Numbers().clear();
+  NumberPool& pool = Pool();
+  pool.itemTexts.clear();
+  pool.items.clear();
+  pool.fields.clear();
+}
+
 // A position's price reads the same few keys of the list as the position
 // before it: each is read from the cache once for as long as the list stays
 // as it is.
 // The value stands in the memo until the list changes; `def` is a text of
 // the program's own.
-std::string_view Value(std::string_view section, std::string_view key, std::string_view def) {
+ListValue Value(std::string_view section, std::string_view key, std::string_view def) {
   const std::string& file = PriceListInfo.PriceFile;
-  if (file.empty()) return def;
-  static PriceValueMemo memo;
-  memo.Check(file);
-  const std::string* value = memo.Find(section, key);
-  return value ? std::string_view(*value) : def;
+  if (file.empty()) return {def};
+  PriceValueMemo& memo = Memo();
+  if (memo.Check(file)) ForgetNumbers();
+  const PriceValueMemo::Entry& e = memo.FindEntry(section, key);
+  return e.found ? ListValue{e.value, &e} : ListValue{def};
+}
+
+// The numbers of a value of the memo, made when first asked for.
+ValueNumbers& NumbersOf(const PriceValueMemo::Entry& e) {
+  auto& numbers = Numbers();
+  if (e.tag < 0) {
+    e.tag = static_cast<std::int32_t>(numbers.size());
+    numbers.emplace_back();
+  }
+  return numbers[static_cast<size_t>(e.tag)];
 }
 
 std::string Num(std::int32_t n) { return std::to_string(n); }
@@ -77,14 +151,117 @@ std::int16_t ColumnOf(double d, std::string_view list, std::string_view* item = 
   }
 }
 
+// ColumnOf on a value of the list, from its items cut once.
+std::int16_t ColumnOf(double d, const ListValue& list, std::string_view* item = nullptr) {
+  if (!list.entry) return ColumnOf(d, list.text, item);
+  ValueNumbers& n = NumbersOf(*list.entry);
+  NumberPool& pool = Pool();
+  if (!n.hasItems) {
+    n.itemsFrom = static_cast<std::uint32_t>(pool.items.size());
+    const std::string_view text = list.text;
+    for (size_t start = 0;;) {
+      const size_t cut = text.find(' ', start);
+      const std::string_view current = text.substr(start, cut == std::string_view::npos ? cut : cut - start);
+      pool.itemTexts.push_back(current);
+      pool.items.push_back(ListNumber(current));
+      if (cut == std::string_view::npos) break;
+      start = cut + 1;
+    }
+    n.itemCount = static_cast<std::uint32_t>(pool.items.size()) - n.itemsFrom;
+    n.hasItems = true;
+  }
+  // The last item is taken whatever its number.
+  const double* items = pool.items.data() + n.itemsFrom;
+  const size_t last = n.itemCount - 1;
+  size_t col = 0;
+  while (col < last && items[col] < d) ++col;
+  if (item) *item = pool.itemTexts[n.itemsFrom + col];
+  return static_cast<std::int16_t>(col);
+}
+
 // The text of the first item that is at least d, or of the last item.
-std::string RowOf(double d, std::string_view list) {
+std::string RowOf(double d, const ListValue& list) {
   std::string_view item;
   ColumnOf(d, list, &item);
   return std::string(item);
 }
 
+// The fields of a value as NthNumber reads them, and the one it reads
+// for an index beyond them.
+struct Fields {
+  std::span<const std::string_view> fields;
+  std::string_view beyond;
+};
+
+Fields FieldsOf(const ListValue& value) {
+  ValueNumbers& n = NumbersOf(*value.entry);
+  NumberPool& pool = Pool();
+  if (!n.hasFields) {
+    n.fieldsFrom = static_cast<std::uint32_t>(pool.fields.size());
+    const std::string_view text = value.text;
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    const size_t size = text.size();
+    for (size_t i = 0;;) {
+      while (i < size && blank(text[i])) ++i;
+      if (i >= size) break;
+      size_t j = i;
+      while (j < size && !blank(text[j])) ++j;
+      pool.fields.push_back(text.substr(i, j - i));
+      i = j;
+    }
+    n.fieldCount = static_cast<std::uint32_t>(pool.fields.size()) - n.fieldsFrom;
+    // Beyond the last field: that field, or nothing behind a trailing
+    // blank or in a text of no field.
+    if (n.fieldCount > 0 && !blank(text[size - 1])) n.beyond = pool.fields.back();
+    n.hasFields = true;
+  }
+  return {std::span<const std::string_view>(pool.fields.data() + n.fieldsFrom, n.fieldCount), n.beyond};
+}
+
+// NthNumber of a value of the list, from its fields read once.
+std::int32_t NthOf(std::int16_t col, const ListValue& value) {
+  if (!value.entry || col < 0) return NthNumber(col, value.text);
+  const Fields n = FieldsOf(value);
+  return vb::CLng(ListNumber(static_cast<size_t>(col) < n.fields.size() ? n.fields[static_cast<size_t>(col)] : n.beyond));
+}
+
+// NthNumber of the value with " 0" behind it: field `col` of the value, 0
+// beyond its last field.
+std::int32_t NthOfWithZero(std::int16_t col, const ListValue& value) {
+  if (!value.entry || col < 0) return NthNumber(col, std::string(value.text) + " 0");
+  const Fields n = FieldsOf(value);
+  return static_cast<size_t>(col) < n.fields.size() ? vb::CLng(ListNumber(n.fields[static_cast<size_t>(col)])) : 0;
+}
+
+// Val of a value of the list, read once.
+double ValOf(const ListValue& value) {
+  if (!value.entry) return vb::Val(value.text);
+  ValueNumbers& n = NumbersOf(*value.entry);
+  if (!n.hasWhole) {
+    n.whole = vb::Val(value.text);
+    n.hasWhole = true;
+  }
+  return n.whole;
+}
+
 std::int32_t Whole(double x) { return vb::CLng(x); }
+
+// Val of an actuator code. Most codes begin with a letter ("K01"), and
+// Val reads no number from a text that begins with a character that is
+// neither a digit, a sign, a decimal point, "&" nor one of the blanks it
+// drops: 0 for them without the general reading.
+double CodeVal(std::string_view code) {
+  if (!code.empty() && std::string_view("0123456789+-.& \t\n").find(code[0]) == std::string_view::npos) return 0;
+  return vb::Val(code);
+}
+
+// Mid(text, 2): behind an ASCII first character that is the text behind
+// its byte, found without counting characters.
+std::string_view FromSecondCharacter(std::string_view text, std::string& room) {
+  if (!text.empty() && static_cast<unsigned char>(text[0]) < 0x80) return text.substr(1);
+  room = vb::Mid(text, 2);
+  return room;
+}
 
 // The working values of one damper price.
 class DamperPricing {
@@ -94,28 +271,29 @@ class DamperPricing {
  private:
   // The surcharge step: a percentage of the base or an addition, Count
   // times; a missing entry leaves the damper without price.
-  void Surcharge(const std::string& name) {
+  void Surcharge(std::string_view name) {
     if (count_ < 1) return;
-    const std::string_view entry = Value(section_, name, "");
-    if (entry.empty()) {
+    const ListValue entry = Value(section_, name, "");
+    // "%" is ASCII: the last character is "%" exactly when the last byte is.
+    if (entry.text.empty()) {
       base_ = -2;
-    } else if (vb::Right(entry, 1) == "%") {
-      percent_ = Whole(vb::Val(entry) * count_ + percent_);
+    } else if (entry.text.back() == '%') {
+      percent_ = Whole(ValOf(entry) * count_ + percent_);
     } else {
-      extras_ = Whole(vb::Val(entry) * count_ + extras_);
+      extras_ = Whole(ValOf(entry) * count_ + extras_);
     }
   }
   // Column col_ of an entry of a section; a missing entry reads 0.
-  std::int32_t ColumnEntry(const std::string& section, const std::string& key) const {
-    return NthNumber(col_, Value(section, key, ""));
+  std::int32_t ColumnEntry(std::string_view section, std::string_view key) const {
+    return NthOf(col_, Value(section, key, ""));
   }
-  void PlusColumn(const std::string& section, const std::string& key) {
+  void PlusColumn(std::string_view section, std::string_view key) {
     extras_ = vb::AddLng(extras_, ColumnEntry(section, key));
   }
   // A frame section's price at the damper's row plus its flat "ANBAU".
-  void AddFrame(const std::string& frame) {
+  void AddFrame(std::string_view frame) {
     PlusColumn(frame, row_);
-    extras_ = Whole(extras_ + vb::Val(Value(frame, "ANBAU", "0")));
+    extras_ = Whole(extras_ + ValOf(Value(frame, "ANBAU", "0")));
   }
   void SectionAndColumns();
   void RowName();
@@ -381,7 +559,8 @@ void DamperPricing::CommonOptions() {
   count_ = 1;
   if (modular) {
     section_ = "MOT91";
-    name = vb::Mid(d.ActuatorCode, 2);
+    std::string room;
+    name.assign(FromSecondCharacter(d.ActuatorCode, room));
   } else {
     section_ = "MOT";
     name = d.ActuatorCode;
@@ -397,7 +576,7 @@ void DamperPricing::CommonOptions() {
 std::int32_t DamperPricing::Price() {
   SectionAndColumns();
   RowName();
-  base_ = NthNumber(col_, std::string(Value(section_, row_, "")) + " 0");
+  base_ = NthOfWithZero(col_, Value(section_, row_, ""));
   if (base_ == 0) return -1;  // not available in this size
   count_ = 1;
   percent_ = 100;
@@ -453,7 +632,7 @@ std::string FrameSection(std::int32_t kind) {
 
 // Kinds 1 and 41: the corrosion protected version of 0 and 40.
 std::int32_t WithCorrosionProtection(const std::string& section, std::int32_t price) {
-  const std::string korro(Value(section, "KORRO", "-1"));
+  const std::string korro(Value(section, "KORRO", "-1").text);
   if (korro == "-1") return -1;
   if (price < 0) return price;
   if (vb::InStr(korro, "%") > 0) return Whole((vb::Val(korro) / 100 + 1) * price);
@@ -464,7 +643,7 @@ std::int32_t WithCorrosionProtection(const std::string& section, std::int32_t pr
 
 void SetPriceFile(const std::string& path) { PriceListInfo = TakePriceListHeader(path); }
 
-std::string PriceTitle() { return std::string(Value("GLOBAL", "TITEL", "?")); }
+std::string PriceTitle() { return std::string(Value("GLOBAL", "TITEL", "?").text); }
 
 std::string PriceUnit() { return PriceListInfo.Unit; }
 
@@ -474,8 +653,9 @@ double ConvertPrice(std::int32_t p) { return ConvertListPrice(p, PriceListInfo);
 
 bool ActuatorKeyWithK() {
   const auto& d = DamperTypeData;
-  const std::int32_t a = vb::CLng(vb::Val(d.ActuatorCode));
-  const std::int32_t a2 = vb::CLng(vb::Val(vb::Mid(d.ActuatorCode, 2)));
+  const std::int32_t a = vb::CLng(CodeVal(d.ActuatorCode));
+  std::string room;
+  const std::int32_t a2 = vb::CLng(CodeVal(FromSecondCharacter(d.ActuatorCode, room)));
   const bool holding = In(a, {75, 74, 13, 12});
   const bool big = In(a2, {56, 55});
   switch (d.TypeIndex) {
@@ -491,12 +671,12 @@ std::int32_t DamperPrice() { return DamperPricing().Price(); }
 
 std::string FramePriceBH(std::int32_t kind) {
   const std::string section = FrameSection(kind);
-  return section.empty() ? "" : std::string(Value(section, "BH", "0"));
+  return section.empty() ? "" : std::string(Value(section, "BH", "0").text);
 }
 
 std::string FramePriceD(std::int32_t kind) {
   const std::string section = FrameSection(kind);
-  return section.empty() ? "" : std::string(Value(section, "D", "0"));
+  return section.empty() ? "" : std::string(Value(section, "D", "0").text);
 }
 
 std::int32_t AccessoryPrice(std::int32_t kind) {
@@ -538,8 +718,8 @@ std::int32_t AccessoryPrice(std::int32_t kind) {
   }
 
   if (!name.empty()) {
-    if (section == "DRALL2006" || name == "O") return NthNumber(col, Value(section, name, "0"));
-    return vb::CLng(vb::Val(Value(section, name, "-1")));
+    if (section == "DRALL2006" || name == "O") return NthOf(col, Value(section, name, "0"));
+    return vb::CLng(ValOf(Value(section, name, "-1")));
   }
 
   std::int32_t price;
@@ -554,7 +734,7 @@ std::int32_t AccessoryPrice(std::int32_t kind) {
     }
     const std::string row = Lookup(kRoundRows, kind);
     col = ColumnOf(d.B, Value(section, "D", "0"));
-    price = NthNumber(col, Value(section, row, "-1"));
+    price = NthOf(col, Value(section, row, "-1"));
   } else {
     std::string columns = "B";
     const std::string own = Lookup(kRectSections, kind);
@@ -565,16 +745,16 @@ std::int32_t AccessoryPrice(std::int32_t kind) {
       columns = "BH";
       if (sel.LipSeal != 0) section += "LD";
     }
-    const std::string list(Value(section, columns, "0"));
+    const ListValue list = Value(section, columns, "0");
     col = ColumnOf(d.B, list);
     if (columns == "B") {
-      price = NthNumber(col, Value(section, RowOf(d.H, Value(section, "H", "0")), "-1"));
+      price = NthOf(col, Value(section, RowOf(d.H, Value(section, "H", "0")), "-1"));
     } else {
       // Square frames only: a frame whose B and H differ is read from a
       // section the list does not hold.
       const std::string row = RowOf(d.B, list);
       col = ColumnOf(sel.PipeDiameter, Value(section, "D", "0"));
-      price = NthNumber(col, Value(d.B == d.H ? section : "err", row, "-1"));
+      price = NthOf(col, Value(d.B == d.H ? section : "err", row, "-1"));
     }
   }
   if (kind == 1 || kind == 41) price = WithCorrosionProtection(section, price);

@@ -112,6 +112,29 @@ TEST_F(PriceTest, ColumnsAndRowsOfTheSizeLists) {
   EXPECT_EQ(Price(0, 300, 200), -1);
 }
 
+// A price row is read as NthNumber reads it with " 0" behind it, however
+// its fields are set apart, and a row changed in the list is read anew:
+// nothing of what the row held before is kept.
+TEST_F(PriceTest, APriceRowIsReadFieldByFieldAsTheListHoldsIt) {
+  struct Case {
+    const char* row;
+    std::array<std::int32_t, 3> prices;  // widths 200, 300, 400
+  };
+  const Case cases[] = {
+      {"1000\t\t1100  1200", {1000, 1100, 1200}},
+      {" 1000 1100", {1000, 1100, -1}},       // a leading blank; nothing beyond the row
+      {"1000 1100 ", {1000, 1100, -1}},       // nor behind a trailing blank
+      {"1000 1100.5 1200.5", {1000, 1100, 1200}},  // halves to even
+      {"", {-1, -1, -1}},
+      {"900 x 1300", {900, -1, 1300}},
+  };
+  for (const auto& c : cases) {
+    Put("QA90V", "200", c.row);
+    for (size_t i = 0; i < 3; ++i)
+      EXPECT_EQ(Price(0, 200 + 100 * static_cast<std::int32_t>(i), 200), c.prices[i]) << "\"" << c.row << "\" " << i;
+  }
+}
+
 TEST_F(PriceTest, SurchargesOfEndSwitchesAndActuators) {
   struct Case {
     std::array<std::int32_t, 4> flags;
