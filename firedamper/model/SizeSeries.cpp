@@ -26,39 +26,59 @@ std::int32_t At(const std::array<std::int32_t, N>& table, std::int32_t index) {
   return table[static_cast<std::size_t>(index)];
 }
 
-// from, from + step, ... up to and including to.
-void AppendSteps(Series& s, std::int32_t from, std::int32_t to, std::int32_t step) {
-  for (std::int32_t v = from; v <= to; v += step) s.push_back(v);
+// A size series fixed when the program is built: a table in the program's
+// read-only data, so that nothing of the series is made (nor any memory
+// taken) when a program starts.
+struct FixedSeries {
+  std::array<std::int32_t, 32> values{};
+  std::size_t count = 0;
+  constexpr std::size_t size() const { return count; }
+  constexpr std::int32_t operator[](std::size_t i) const { return values[i]; }
+};
+
+// The list lookup of a fixed series: an index outside it raises 9.
+std::int32_t At(const FixedSeries& series, std::int32_t index) {
+  if (index < 0 || index >= static_cast<std::int32_t>(series.size())) vb::Raise(vb::errSubscript);
+  return series[static_cast<std::size_t>(index)];
 }
 
-Series Steps(std::initializer_list<std::array<std::int32_t, 3>> runs,
-             std::initializer_list<std::int32_t> tail = {}) {
-  Series s;
-  for (const auto& r : runs) AppendSteps(s, r[0], r[1], r[2]);
-  s.insert(s.end(), tail);
+// The values in turn; more than a series holds does not build.
+constexpr FixedSeries Fixed(std::initializer_list<std::int32_t> values) {
+  FixedSeries s;
+  for (std::int32_t v : values) s.values.at(s.count++) = v;
   return s;
 }
 
-const Series kW17 = {201, 252, 318, 357, 400, 450, 503, 560, 634, 711, 797, 894, 1003, 1125, 1262, 1416, 1500};
-const Series kH0to4 = {201, 252, 318, 357, 400, 450, 503, 560, 634, 711, 797};
-const Series kH7to9 = {201, 225, 252, 284, 318, 357, 400, 450, 503, 560, 634, 711, 797};
-const Series kH10to12 = {225, 252, 284, 318, 357, 400, 450, 503, 560, 634, 711, 797};
-const Series kD5 = {200, 250, 315, 355, 400, 450, 500, 560, 630, 710, 800};
-const Series kD13 = {100, 125, 160, 200, 250, 315};
-const Series kD18 = {100, 125, 160, 200};
-const Series kD25 = {100, 125, 140, 160, 180, 200, 224, 250, 280, 315, 355, 400, 450, 500, 560, 630, 710, 800};
-const Series kB21 = {100, 150, 200, 250, 300, 400, 500, 600, 700, 800};
-const Series kH21 = {100, 125, 150, 175, 200, 225, 250};
-const Series kB26 = Steps({{275, 400, 25}, {450, 1300, 50}}, {1400, 1500});
-const Series kH26 = Steps({{275, 400, 25}, {450, 800, 50}});
-const Series kB17 = {300, 400, 500, 600};
-const Series kH17 = {148, 198, 248, 298};
+// For each run from, from + step, ... up to and including to; then the tail.
+constexpr FixedSeries Steps(std::initializer_list<std::array<std::int32_t, 3>> runs,
+                            std::initializer_list<std::int32_t> tail = {}) {
+  FixedSeries s;
+  for (const auto& r : runs)
+    for (std::int32_t v = r[0]; v <= r[1]; v += r[2]) s.values.at(s.count++) = v;
+  for (std::int32_t v : tail) s.values.at(s.count++) = v;
+  return s;
+}
+
+constexpr FixedSeries kW17 = Fixed({201, 252, 318, 357, 400, 450, 503, 560, 634, 711, 797, 894, 1003, 1125, 1262, 1416, 1500});
+constexpr FixedSeries kH0to4 = Fixed({201, 252, 318, 357, 400, 450, 503, 560, 634, 711, 797});
+constexpr FixedSeries kH7to9 = Fixed({201, 225, 252, 284, 318, 357, 400, 450, 503, 560, 634, 711, 797});
+constexpr FixedSeries kH10to12 = Fixed({225, 252, 284, 318, 357, 400, 450, 503, 560, 634, 711, 797});
+constexpr FixedSeries kD5 = Fixed({200, 250, 315, 355, 400, 450, 500, 560, 630, 710, 800});
+constexpr FixedSeries kD13 = Fixed({100, 125, 160, 200, 250, 315});
+constexpr FixedSeries kD18 = Fixed({100, 125, 160, 200});
+constexpr FixedSeries kD25 = Fixed({100, 125, 140, 160, 180, 200, 224, 250, 280, 315, 355, 400, 450, 500, 560, 630, 710, 800});
+constexpr FixedSeries kB21 = Fixed({100, 150, 200, 250, 300, 400, 500, 600, 700, 800});
+constexpr FixedSeries kH21 = Fixed({100, 125, 150, 175, 200, 225, 250});
+constexpr FixedSeries kB26 = Steps({{275, 400, 25}, {450, 1300, 50}}, {1400, 1500});
+constexpr FixedSeries kH26 = Steps({{275, 400, 25}, {450, 800, 50}});
+constexpr FixedSeries kB17 = Fixed({300, 400, 500, 600});
+constexpr FixedSeries kH17 = Fixed({148, 198, 248, 298});
 
 // Standard series of the modular types.
-const Series kModularWidths = Steps({{200, 400, 25}, {450, 1300, 50}}, {1400, 1500});
-const Series kModularHeights = Steps({{200, 400, 25}, {450, 1000, 50}});
-const Series kType30Widths = Steps({{200, 800, 50}, {900, 1500, 100}});
-const Series kType30Heights = Steps({{200, 800, 50}});
+constexpr FixedSeries kModularWidths = Steps({{200, 400, 25}, {450, 1300, 50}}, {1400, 1500});
+constexpr FixedSeries kModularHeights = Steps({{200, 400, 25}, {450, 1000, 50}});
+constexpr FixedSeries kType30Widths = Steps({{200, 800, 50}, {900, 1500, 100}});
+constexpr FixedSeries kType30Heights = Steps({{200, 800, 50}});
 
 // B, H and L of the ceiling types 16 and 31 by outlet family.
 struct CeilingSeries {
@@ -107,7 +127,7 @@ bool NarrowModularMounting() {
 // Writes the first `count` standard sizes to the table and inserts the
 // free size where it is one; returns the highest index used.
 template <std::size_t N>
-std::int32_t FillModularTable(std::array<std::int32_t, N>& table, const Series& standard,
+std::int32_t FillModularTable(std::array<std::int32_t, N>& table, const FixedSeries& standard,
                               std::int32_t count, std::int32_t requested, bool mayBeFree) {
   // The table has room for the standard sizes and one free size.
   if (count < 1 || static_cast<std::size_t>(count) >= N || static_cast<std::size_t>(count) > standard.size())
