@@ -1381,9 +1381,11 @@ constexpr std::int64_t kLargeFile = 64 * 1024;
 // Grows the heap by a block of `want` bytes whose pages are all filled in
 // now, and keeps the freed block for the allocations that follow. Where the
 // system has large pages for memory that asks for them, the block is moved
-// to start on a large page's boundary and asks for them: one large page
-// costs about what ten small ones do, and on a virtual machine each small
-// page also costs a slow first touch even when it was filled in before.
+// to start on a large page's boundary and asks for them. Measured on a
+// virtual machine with a 400 KB project: filling 2 MB in small pages took
+// 0.5 to 1 ms, and each small page then still cost a slow first touch of
+// about 5 us; one large page took 0.15 ms (up to 3 ms when the system had
+// to get fresh memory for it) and its touches cost nothing.
 // The bytes skipped to reach the boundary are held by a block that is never
 // used (nor touched beyond its header), so that the allocations after it
 // start in the large pages rather than below them.
