@@ -1381,44 +1381,54 @@ constexpr std::int64_t kLargeFile = 64 * 1024;
 // Grows the heap by a block of `want` bytes whose pages are all filled in
 // now, and keeps the freed block for the allocations that follow. Where the
 // system has large pages for memory that asks for them, the block is moved
-// to start on a large page's boundary and asks for them: one large page
-// costs about what ten small ones do, and on a virtual machine each small
-// page also costs a slow first touch even when it was filled in before.
+// to start on a large page's boundary and asks for them. Measured on a
+// virtual machine with a 400 KB project: filling 2 MB in small pages took
+// 0.5 to 1 ms, and each small page then still cost a slow first touch of
+// about 5 us; one large page took 0.15 ms (up to 3 ms when the system had
+// to get fresh memory for it) and its touches cost nothing.
 // The bytes skipped to reach the boundary are held by a block that is never
 // used (nor touched beyond its header), so that the allocations after it
 // start in the large pages rather than below them.
+//
+// The system makes a large page only of a range in which no page was ever
+// used: one used page gives the range a table of small pages, and the
+// range is then filled with small pages only. So the boundary lies above
+// the heap's end before the probe (memory below it may have been used),
+// and the free block the skip leaves behind begins kRoom bytes below the
+// boundary, as the heap writes a free block's header and list links (up
+// to six words) into its start.
 void ReadyHeapBlock(size_t want) {
   constexpr size_t kLargePage = size_t{2} << 20;
-  constexpr size_t kHeader = 2 * sizeof(size_t);
+  constexpr size_t kRoom = 8 * sizeof(size_t);
   auto fill = [](std::uintptr_t from, std::uintptr_t to) {
     if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
   };
   want = (want + kLargePage - 1) & ~(kLargePage - 1);
+  const auto usedEnd = reinterpret_cast<std::uintptr_t>(::sbrk(0));
   // Where a new block lands: at the heap's top, as nothing freed is that
   // large yet. The probe grows the heap past the boundary by `want`.
-  void* probe = std::malloc(want + kLargePage);
+  void* probe = std::malloc(want + 2 * kLargePage);
   if (!probe) return;
   const auto at = reinterpret_cast<std::uintptr_t>(probe);
-  const std::uintptr_t boundary = (at + kLargePage - 1) & ~(kLargePage - 1);
+  const auto heapEnd = reinterpret_cast<std::uintptr_t>(::sbrk(0));
+  const std::uintptr_t boundary = (std::max(at + kRoom, usedEnd) + kLargePage - 1) & ~(kLargePage - 1);
   std::free(probe);
-  bool aligned = boundary - at <= 4 * kHeader;
-  if (!aligned) {
-    void* skip = std::malloc(boundary - at - 2 * kHeader);
-    aligned = skip == probe;
-    if (aligned) {
+  if (boundary + want <= heapEnd) {
+    void* skip = std::malloc(boundary - at - kRoom);
+    if (skip == probe) {
+      // The heap's free top now starts just below the boundary and reaches
+      // past boundary + want. Nothing is allocated before the range asks
+      // for large pages: a block from the free top could reach past the
+      // boundary.
+      ::madvise(reinterpret_cast<void*>(boundary), want, MADV_HUGEPAGE);
+      fill(boundary, boundary + want);
       static std::vector<void*> skipped;  // held for the life of the process
       skipped.push_back(skip);
-    } else {  // the heap did not hand out what the probe said
-      std::free(skip);
+      return;
     }
+    std::free(skip);  // the heap did not hand out what the probe said
   }
-  if (aligned) {
-    // The heap's free top now starts just below the boundary and reaches
-    // past boundary + want.
-    ::madvise(reinterpret_cast<void*>(boundary), want, MADV_HUGEPAGE);
-    fill(boundary, boundary + want);
-    return;
-  }
+  // No boundary to be had: the block is filled in small pages where it lands.
   void* block = std::malloc(want);
   if (!block) return;
   const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));

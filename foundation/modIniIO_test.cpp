@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -144,6 +146,51 @@ TEST_F(Ini, AFileReadInPiecesGivesWhatItGivesReadWhole) {
     ASSERT_TRUE(whole.gIniFlush(file));
     EXPECT_TRUE(fromPieces == Bytes(file));
   }
+}
+
+// The kilobytes of memory in large pages of the mapping that holds `p`
+// (/proc/self/smaps), -1 when no mapping holds it.
+long LargePageKilobytesAt(const void* p) {
+  std::ifstream smaps("/proc/self/smaps");
+  const auto at = reinterpret_cast<std::uintptr_t>(p);
+  bool inside = false;
+  for (std::string line; std::getline(smaps, line);) {
+    unsigned long from = 0, to = 0;
+    if (std::sscanf(line.c_str(), "%lx-%lx ", &from, &to) == 2) {
+      inside = from <= at && at < to;
+      continue;
+    }
+    long kb = 0;
+    if (inside && std::sscanf(line.c_str(), "AnonHugePages: %ld kB", &kb) == 1) return kb;
+  }
+  return -1;
+}
+
+// Whether the system gives large pages to memory that asks for them.
+bool LargePagesOnRequest() {
+  std::ifstream setting("/sys/kernel/mm/transparent_hugepage/enabled");
+  std::string mode;
+  std::getline(setting, mode);
+  return mode.find("[always]") != std::string::npos || mode.find("[madvise]") != std::string::npos;
+}
+
+// A large file's entry is built in the large pages made ready for it: the
+// lists of its sections lie in memory the system holds as a large page.
+// The range made ready lies above all the heap used before (a range that
+// held a used page is only ever filled with small pages), and the heap's
+// bookkeeping of the free rest below it stays below its boundary.
+TEST_F(Ini, ALargeFileIsReadIntoLargePagesWhereTheSystemHasThem) {
+  if (!LargePagesOnRequest()) GTEST_SKIP() << "the system gives no large pages on request";
+  std::string bytes;
+  for (int i = 0; bytes.size() < 400 * 1024; ++i)
+    bytes += "[POS" + std::to_string(i) + "]\r\nTyp=" + std::to_string(i % 17) + "\r\nText=" + std::string(300, 'x') + "\r\n";
+  const std::string file = Path("large.vyd");
+  Write(file, bytes);
+  IniEngine reader;
+  const IniCacheSlot& slot = reader.IniCache[reader.IniSlot(file)];
+  ASSERT_GT(slot.SectionBodies.size(), 1000u);
+  EXPECT_GT(LargePageKilobytesAt(slot.SectionBodies.data()), 0);
+  EXPECT_GT(LargePageKilobytesAt(slot.SectionNames.data()), 0);
 }
 
 TEST_F(Ini, ValueLookups) {
