@@ -500,6 +500,22 @@ void UpperInto(std::string& out, std::string_view s) {
   out.resize(n);
   char* const o = out.data();
   const char* const p = s.data();
+  if (n >= 4 && n <= 8) {
+    // A section name such as a position's, in two loads of four that
+    // overlap, upper-cased together.
+    std::uint32_t lo, hi;
+    std::memcpy(&lo, p, 4);
+    std::memcpy(&hi, p + n - 4, 4);
+    const std::uint64_t w = lo | (static_cast<std::uint64_t>(hi) << 32);
+    if (!(w & kHigh)) {
+      const std::uint64_t upper = AsciiUpper8(w);
+      lo = static_cast<std::uint32_t>(upper);
+      hi = static_cast<std::uint32_t>(upper >> 32);
+      std::memcpy(o + n - 4, &hi, 4);
+      std::memcpy(o, &lo, 4);
+      return;
+    }
+  }
   size_t pos = 0;
   for (; pos + 8 <= n; pos += 8) {
     const std::uint64_t w = Load8(p + pos);
@@ -1714,23 +1730,73 @@ void Apply(IniCacheSlot& s, const IniEdit& e) {
 
 }  // namespace
 
+namespace {
+
+// Copies n bytes without a call for the short texts of a record (names,
+// keys, values): from four bytes on in two loads and stores that overlap,
+// which stay within the n bytes at either end.
+[[gnu::always_inline]] inline char* CopyShort(char* o, std::string_view part) {
+  const char* p = part.data();
+  const size_t n = part.size();
+  if (n > 16) {
+    std::memcpy(o, p, n);
+  } else if (n >= 8) {
+    const std::uint64_t a = Load8(p), b = Load8(p + n - 8);
+    std::memcpy(o + n - 8, &b, 8);
+    std::memcpy(o, &a, 8);
+  } else if (n >= 4) {
+    std::uint32_t a, b;
+    std::memcpy(&a, p, 4);
+    std::memcpy(&b, p + n - 4, 4);
+    std::memcpy(o + n - 4, &b, 4);
+    std::memcpy(o, &a, 4);
+  } else {
+    for (size_t i = 0; i < n; ++i) o[i] = p[i];
+  }
+  return o + n;
+}
+
+}  // namespace
+
+IniEditLog& IniEditLog::operator=(const IniEditLog& other) {
+  if (this == &other) return *this;
+  size_ = 0;
+  if (other.size_ > capacity_) Grow(other.size_);
+  if (other.size_ > 0) std::memcpy(data_.get(), other.data_.get(), other.size_);
+  size_ = other.size_;
+  return *this;
+}
+
+IniEditLog& IniEditLog::operator=(IniEditLog&& other) noexcept {
+  data_ = std::move(other.data_);
+  size_ = std::exchange(other.size_, 0);
+  capacity_ = std::exchange(other.capacity_, 0);
+  return *this;
+}
+
+void IniEditLog::Grow(size_t more) {
+  // Doubling, as appends to a string do.
+  const size_t capacity = std::max({2 * capacity_, size_ + more, size_t{256}});
+  std::unique_ptr<char[]> grown(new char[capacity]);
+  if (size_ > 0) std::memcpy(grown.get(), data_.get(), size_);
+  data_ = std::move(grown);
+  capacity_ = capacity;
+}
+
 void IniEditLog::Add(IniEdit::Kind kind, std::string_view section, std::string_view key,
                      std::string_view value) {
   const std::uint32_t size[3] = {static_cast<std::uint32_t>(section.size()), static_cast<std::uint32_t>(key.size()),
                                  static_cast<std::uint32_t>(value.size())};
-  // One growth of the text for the whole record (doubling, as appends do).
-  const size_t at = bytes_.size();
   const size_t total = 1 + sizeof size + section.size() + key.size() + value.size();
-  if (at + total > bytes_.capacity()) bytes_.reserve(std::max(2 * bytes_.capacity(), at + total));
-  bytes_.resize(at + total);
-  char* o = bytes_.data() + at;
+  if (capacity_ - size_ < total) Grow(total);
+  char* o = data_.get() + size_;
   *o++ = static_cast<char>(kind);
   std::memcpy(o, size, sizeof size);
   o += sizeof size;
-  for (std::string_view part : {section, key, value}) {
-    if (!part.empty()) std::memcpy(o, part.data(), part.size());
-    o += part.size();
-  }
+  o = CopyShort(o, section);
+  o = CopyShort(o, key);
+  CopyShort(o, value);
+  size_ += total;
 }
 
 // ---- Small blocks of the key index ---------------------------------------------
@@ -2352,13 +2418,29 @@ std::int32_t IniAddSection(std::string_view section, std::int32_t slot) {
 }
 
 std::string SplitFirst(std::string& text, std::string_view separator) {
-  const size_t p = text.find(separator);
-  if (p == npos) {
+  // The fields cut off this way are short and their separator is mostly a
+  // single character near the front: it is looked for byte by byte, which
+  // costs less than a call of the general search (a search for the first
+  // character and a comparison of the whole separator there).
+  const char* const p = text.data();
+  const size_t n = text.size();
+  size_t at = npos;
+  if (separator.size() == 1) {
+    const char c = separator[0];
+    for (size_t i = 0; i < n; ++i)
+      if (p[i] == c) {
+        at = i;
+        break;
+      }
+  } else {
+    at = std::string_view(text).find(separator);
+  }
+  if (at == npos) {
     std::string all = std::move(text);
     text.clear();
     return all;
   }
-  std::string first = text.substr(0, p);
-  text.erase(0, p + separator.size());
+  std::string first(p, at);
+  text.erase(0, at + separator.size());
   return first;
 }

@@ -26,6 +26,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/fileio.h"
@@ -47,28 +48,40 @@ struct IniEdit {
 // rather than a record of three strings for each.
 class IniEditLog {
  public:
+  IniEditLog() = default;
+  IniEditLog(const IniEditLog& other) { *this = other; }
+  IniEditLog& operator=(const IniEditLog& other);
+  IniEditLog(IniEditLog&& other) noexcept { *this = std::move(other); }
+  IniEditLog& operator=(IniEditLog&& other) noexcept;
+
   void Add(IniEdit::Kind kind, std::string_view section, std::string_view key, std::string_view value);
-  bool empty() const { return bytes_.empty(); }
-  void clear() { bytes_.clear(); }
+  bool empty() const { return size_ == 0; }
+  void clear() { size_ = 0; }
   // Calls `f` with each edit, in the order they were made.
   template <class F>
   void ForEach(F&& f) const {
-    for (size_t at = 0; at < bytes_.size();) {
+    const std::string_view bytes(data_.get(), size_);
+    for (size_t at = 0; at < bytes.size();) {
       IniEdit e;
-      e.kind = static_cast<IniEdit::Kind>(bytes_[at]);
+      e.kind = static_cast<IniEdit::Kind>(bytes[at]);
       std::uint32_t size[3];
-      std::memcpy(size, bytes_.data() + at + 1, sizeof size);
+      std::memcpy(size, bytes.data() + at + 1, sizeof size);
       at += 1 + sizeof size;
-      e.section = std::string_view(bytes_).substr(at, size[0]);
-      e.key = std::string_view(bytes_).substr(at + size[0], size[1]);
-      e.value = std::string_view(bytes_).substr(at + size[0] + size[1], size[2]);
+      e.section = bytes.substr(at, size[0]);
+      e.key = bytes.substr(at + size[0], size[1]);
+      e.value = bytes.substr(at + size[0] + size[1], size[2]);
       at += size_t{size[0]} + size[1] + size[2];
       f(e);
     }
   }
 
  private:
-  std::string bytes_;
+  // Room for `more` bytes behind the text.
+  void Grow(std::size_t more);
+  // A block of its own rather than a string: a record is written into room
+  // made for it, where a string would first fill that room with zeros.
+  std::unique_ptr<char[]> data_;
+  std::size_t size_ = 0, capacity_ = 0;
 };
 
 // Blocks of up to 512 bytes for the small lists of a section's key index,
