@@ -797,31 +797,18 @@ inline size_t PrintPlace(std::uint32_t print, unsigned bits) {
   return static_cast<size_t>((print * 0x9E3779B1u) >> (32 - bits));
 }
 
-// A section of up to this many lines (its end mark counted) keeps the table
-// of its prints: at most five eighths full.
-constexpr size_t kSlottedLines = 40;
-constexpr unsigned kSlotBits = 6;
-static_assert(sizeof(IniKeyIndex::slots) == size_t{1} << kSlotBits);
-static_assert(kSlottedLines * 8 <= (size_t{1} << kSlotBits) * 5);
-
-// Whether the table of prints holds every line of the section: it is made
-// with the index of a short section of unique keys and kept through the
-// lines put in front while there are no more than kSlottedLines.
-inline bool Slotted(const IniKeyIndex& ix) {
-  return ix.built && ix.unique && ix.table.empty() && ix.prints.size() <= kSlottedLines;
-}
-
 // Whether no two lines of a section of few lines begin with the same key
 // (case ignored), told from the prints: lines of different prints have
 // different keys, and only the keys of lines of one print are compared
 // (through a small table of the prints seen). A print with more than ASCII
 // in it tells nothing (case folds there beyond the print): not unique.
-// `seen` has 1 << kBits places, all free, and is left holding each line
-// checked (index + 1) in the place of its print's hash or the first free
-// one behind it.
-template <unsigned kBits>
-[[gnu::always_inline]] inline bool FewKeysUnique(const IniKeyIndex& ix, std::string_view body, std::uint8_t* seen) {
+bool FewKeysUnique(const IniKeyIndex& ix, std::string_view body) {
+  // Each line checked (index + 1) in the place of its print's hash or the
+  // first free one behind it; at most half of the places are taken.
+  constexpr unsigned kBits = 7;
+  static_assert(2 * kFewLines <= size_t{1} << kBits);
   constexpr size_t kMask = (size_t{1} << kBits) - 1;
+  std::uint8_t seen[size_t{1} << kBits] = {};
   const std::uint32_t* prints = ix.prints.data();
   for (size_t i = 0; i < ix.prints.size(); ++i) {
     const std::uint32_t print = prints[i];
@@ -879,15 +866,19 @@ void FewKeys(IniKeyIndex& ix, std::string_view body, const std::uint32_t* starts
   }
 #endif
   for (; line < lines; ++line) ix.prints[line] = KeyPrint(p + starts[line], n - starts[line]);
-  if (lines <= kSlottedLines) {
-    ix.slots.fill(0);
-    ix.unique = FewKeysUnique<kSlotBits>(ix, body, ix.slots.data());
-  } else {
-    static_assert(kFewLines < 128);
-    std::uint8_t seen[128] = {};
-    ix.unique = FewKeysUnique<7>(ix, body, seen);
-  }
+  // Told when a lookup first asks (Unique).
+  ix.uniqueKnown = false;
   ix.built = true;
+}
+
+// Whether the keys of a built index are unique, told for a section of few
+// lines at the first ask.
+inline bool Unique(IniKeyIndex& ix, std::string_view body) {
+  if (!ix.uniqueKnown) [[unlikely]] {
+    ix.unique = FewKeysUnique(ix, body);
+    ix.uniqueKnown = true;
+  }
+  return ix.unique;
 }
 
 // The index of a section: each line that holds a "=" enters with the text
@@ -947,6 +938,7 @@ void BuildKeys(IniKeyIndex& ix, std::string_view body) {
   while (size < 2 * lines) size *= 2;
   ix.table.assign(size, 0);
   ix.unique = true;
+  ix.uniqueKnown = true;
   size_t line = 0;
   bool keyed = false;
   auto mark = [&](size_t at) {
@@ -1006,15 +998,6 @@ void DropKeys(IniCacheSlot& s, size_t k) {
       if (KeyAt(body, ix.starts[i], key, behindKey)) return i;
     return npos;
   }
-  if (Slotted(ix)) {
-    // Every line stands in the run of places from its print's on, and only
-    // one line can begin with the key.
-    for (size_t at = PrintPlace(want, kSlotBits);; at = (at + 1) & (ix.slots.size() - 1)) {
-      const unsigned e = ix.slots[at];
-      if (e == 0) return npos;
-      if (prints[e - 1] == want && KeyAt(body, ix.starts[e - 1], key, behindKey)) return e - 1;
-    }
-  }
 #ifdef __SSE2__
   const __m128i wanted = _mm_set1_epi32(static_cast<int>(want));
   for (; i + 4 <= count; i += 4) {
@@ -1067,8 +1050,8 @@ size_t KeyLine(IniCacheSlot& s, size_t k, std::string_view key, size_t& behindKe
       // of the key's print that begins with the key is its only one.
       const size_t count = few.starts.size();
       size_t i = few.nextLine;
-      if (!(few.unique && i != 0 && i - 1 < count && few.prints[i - 1] == print &&
-            KeyAt(body, few.starts[i - 1], key, behindKey)))
+      if (!(i != 0 && i - 1 < count && few.prints[i - 1] == print &&
+            KeyAt(body, few.starts[i - 1], key, behindKey) && Unique(few, body)))
         i = FewLinesKeyIndex(few, body, key, print, behindKey) + 1;  // 0 when none
       if (i == 0) return npos;
       few.nextLine = static_cast<std::uint32_t>(i + 1);
@@ -1081,11 +1064,11 @@ size_t KeyLine(IniCacheSlot& s, size_t k, std::string_view key, size_t& behindKe
     // key matches up to the line's first "=", which also tells that the
     // key is plain; with the section's keys unique it is the first such
     // line.
-    const IniKeyIndex& ix = s.SectionKeys[k];
-    if (ix.next != 0 && ix.built && ix.unique && !key.empty() && body.size() < kMaxIndexedBody) {
+    IniKeyIndex& ix = s.SectionKeys[k];
+    if (ix.next != 0 && ix.built && !key.empty() && body.size() < kMaxIndexedBody) {
       const size_t line = ix.next - 1;
       const size_t end = MatchNoCase(body, line, key);
-      if (end != npos && end < body.size() && body[end] == '=' && PlainStretch(body, line, end)) {
+      if (end != npos && end < body.size() && body[end] == '=' && PlainStretch(body, line, end) && Unique(ix, body)) {
         behindKey = end;
         plain = true;
         return line;
@@ -1135,20 +1118,6 @@ void ShiftKeys(IniKeyIndex& ix, size_t from, std::ptrdiff_t delta) {
     const size_t line = LineOf(e);
     if (line >= from) e = (e & ~kLineBits) | static_cast<std::uint32_t>(line + delta + 1);
   }
-}
-
-// A line put in front of a section of few lines: every line's index is one
-// more, and the new one takes the first free place from its print's on.
-// Past kSlottedLines, or with the keys no longer unique, the table is left
-// as it is and no longer used.
-void SlotFrontLine(IniKeyIndex& ix) {
-  if (!Slotted(ix)) return;
-  for (std::uint8_t& e : ix.slots)
-    if (e != 0) ++e;
-  const size_t mask = ix.slots.size() - 1;
-  size_t at = PrintPlace(ix.prints.front(), kSlotBits);
-  while (ix.slots[at] != 0) at = (at + 1) & mask;
-  ix.slots[at] = 1;
 }
 
 // The last Generation given to any entry.
@@ -1522,7 +1491,7 @@ bool ValueOf(IniCacheSlot& s, std::int32_t k, std::string_view key, std::string_
   const size_t end = lineEnd != npos ? lineEnd : FindNulOr(body.data(), first + 1, body.size(), kNul);
   if (static_cast<size_t>(k) < s.SectionKeys.size()) {
     IniKeyIndex& ix = s.SectionKeys[static_cast<size_t>(k)];
-    if (ix.built && ix.unique && end + 1 < body.size()) ix.next = static_cast<std::uint32_t>(end + 2);
+    if (ix.built && end + 1 < body.size()) ix.next = static_cast<std::uint32_t>(end + 2);
   }
   value = std::string_view(body.data() + first + 1, end - first - 1);
   return true;
@@ -1610,9 +1579,8 @@ void PutValueAt(IniCacheSlot& s, std::int32_t k, std::string_view section, std::
       ix.starts.insert(ix.starts.begin(), 0);
       ix.prints.insert(ix.prints.begin(), KeyPrint(body.data(), body.size()));
       // A key that was not there keeps the keys unique, unless its print
-      // cannot tell.
+      // cannot tell (not yet told: told from all the prints then).
       if (ix.prints.front() & 0x80808080u) ix.unique = false;
-      SlotFrontLine(ix);
     } else if (indexable && !ix.table.empty() && 2 * (ix.used + 1) <= ix.table.size()) {
       ShiftKeys(ix, 0, static_cast<std::ptrdiff_t>(key.size() + value.size() + 2));
       AddKey(ix, body, key, 0);
@@ -2055,10 +2023,10 @@ std::string IniEngine::IniGetValue(std::string_view section, std::string_view ke
     // bytes, as KeyLine's own try of that line asks).
     IniKeyIndex& few = s.SectionKeys[static_cast<size_t>(k)];
     const size_t i = few.nextLine, n = key.size();
-    if (few.unique && i != 0 && i < few.starts.size() && n <= 16 && few.table.empty()) {
+    if (i != 0 && i < few.starts.size() && n <= 16 && few.table.empty()) {
       const size_t at = few.starts[i - 1];
       if (at + n < body.size() && body[at + n] == '=' && SameBytes(body.data() + at, key.data(), n) &&
-          ShortPlainKey(key.data(), n)) {
+          ShortPlainKey(key.data(), n) && Unique(few, body)) {
         const size_t end = few.starts[i] - 1;
         few.nextLine = static_cast<std::uint32_t>(i + 1);
         if (end + 1 < body.size()) few.next = static_cast<std::uint32_t>(end + 2);

@@ -118,15 +118,12 @@ struct IniKeyIndex {
   // No two lines of the section have the same key (case ignored): a line
   // that begins with a key is then the first one that does. For a section
   // of few lines it is told from the prints, and false where they cannot
-  // tell (more than ASCII in a key's first bytes).
+  // tell (more than ASCII in a key's first bytes); only the tries of the
+  // line behind the last one found ask for it, so it is told at the first
+  // of them (`uniqueKnown`), not for every section read.
   bool unique = true;
-  std::size_t used = 0;
-  std::vector<std::uint32_t> table;
-  // The lines of a section of few lines, in order (the table is then
-  // empty): where each starts, and the first bytes of its key (see
-  // KeyPrint in the engine).
-  IniLineList starts;
-  IniLineList prints;
+  bool uniqueKnown = false;
+  std::uint32_t used = 0;
   // Start + 1 of the line behind the one the last lookup found (0: none):
   // callers often read a section's keys in the order of its lines, and
   // where the keys are unique that line is tried before the table or the
@@ -135,13 +132,12 @@ struct IniKeyIndex {
   // For a section of few lines: index + 1 of the line behind the one the
   // last lookup found through the prints (0: none), tried first as `next`.
   std::uint32_t nextLine = 0;
-  // For a section of few lines whose keys are unique and whose prints are
-  // ASCII: index + 1 of each line in the place of its print's hash (or the
-  // next free one behind it; 0: free), so that a key asked for out of line
-  // order is found without going through the prints. Kept for sections
-  // of up to 40 lines (see Slotted in the engine); in others the prints
-  // are gone through in order.
-  std::array<std::uint8_t, 64> slots{};
+  std::vector<std::uint32_t> table;
+  // The lines of a section of few lines, in order (the table is then
+  // empty): where each starts, and the first bytes of its key (see
+  // KeyPrint in the engine).
+  IniLineList starts;
+  IniLineList prints;
 };
 
 // Upper-cased section name -> the highest index of that name. The names
