@@ -165,15 +165,6 @@ size_t CountMarked(const char* p, size_t n, size_t& i, Mark mark) {
 }
 #endif
 
-// Whether [p, p + n) holds a byte above ASCII.
-bool AboveAscii(const char* p, size_t n) {
-  std::uint64_t any = 0;
-  size_t i = 0;
-  for (; i + 8 <= n; i += 8) any |= Load8(p + i);
-  for (; i < n; ++i) any |= static_cast<unsigned char>(p[i]);
-  return (any & kHigh) != 0;
-}
-
 // Appends Windows-1252 bytes as UTF-8.
 void AppendFromCp1252(std::string& out, const char* p, size_t n) {
   const Cp1252Table& t = Cp1252();
@@ -276,7 +267,11 @@ void AppendLines(std::string& out, const char* p, size_t n, LineStarts& starts) 
         break;
       }
       const unsigned char c = static_cast<unsigned char>(*q);
-      if (c == '\r' || c == '\n') break;
+      if (c == '\r' || c == '\n') {
+        // The line end is taken here, where its first byte is known.
+        q += (c == '\r' && q + 1 < end && q[1] == '\n') ? 2 : 1;
+        break;
+      }
       if (c == 0) {
         // left out
       } else if (c < 0x80) {
@@ -298,7 +293,6 @@ void AppendLines(std::string& out, const char* p, size_t n, LineStarts& starts) 
       ++q;
     }
     *o++ = kNul;
-    if (q < end) q += (*q == '\r' && q + 1 < end && q[1] == '\n') ? 2 : 1;
   }
   out.resize(static_cast<size_t>(o - out.data()));
   if (lines > kFewLines) starts.many = true;
@@ -654,9 +648,22 @@ bool SameTag(std::uint32_t entry, std::uint32_t hash) { return ((entry ^ hash) &
   // Most keys are asked for as the file spells them: the bytes and the "="
   // behind them, before the comparison that folds case.
   const size_t n = key.size();
-  if (line + n < body.size() && body[line + n] == '=' && SameBytes(body.data() + line, key.data(), n)) {
-    behindKey = line + n;
-    return true;
+  if (line + n < body.size() && body[line + n] == '=') {
+    if (SameBytes(body.data() + line, key.data(), n)) {
+      behindKey = line + n;
+      return true;
+    }
+    // A short key of ASCII alone against the same number of ASCII bytes
+    // (two keys of one print that differ behind it): told here with the
+    // letters upper-cased, as MatchNoCase would, without its call.
+    if (n >= 1 && n < 8) {
+      const std::uint64_t a = ShortKeyWord(body.data() + line, n), b = ShortKeyWord(key.data(), n);
+      if (!((a | b) & kHigh)) {
+        if (AsciiUpper8(a) != AsciiUpper8(b)) return false;
+        behindKey = line + n;
+        return true;
+      }
+    }
   }
   const size_t end = MatchNoCase(body, line, key);
   if (end == npos || end >= body.size() || body[end] != '=') return false;
@@ -684,6 +691,15 @@ void AddKey(IniKeyIndex& ix, std::string_view body, std::string_view key, size_t
       return;
     }
   }
+}
+
+// Whether a key holds neither "=" nor a NUL, byte by byte: keys are short,
+// and a call of the library's search for each of the two would cost more
+// than the whole check.
+inline bool PlainKey(std::string_view key) {
+  for (const char c : key)
+    if (c == '=' || c == kNul) return false;
+  return true;
 }
 
 // Position of the first NUL or `other` in [from, n), n when there is none.
@@ -1214,20 +1230,29 @@ class Parser {
       // The header line: the name runs to the first "]" or to the line end.
       size_t open = header;
       while (p[open] == kNul) ++open;
-      size_t lineEnd = open;
-      while (lineEnd < n && p[lineEnd] != '\r' && p[lineEnd] != '\n') ++lineEnd;
+      // In one pass: the line end, the first "]", and whether the name
+      // before it holds a NUL or a byte above ASCII.
+      size_t lineEnd = open, close = npos;
+      unsigned char bits = 0;
+      bool nul = false;
+      for (; lineEnd < n; ++lineEnd) {
+        const unsigned char c = static_cast<unsigned char>(p[lineEnd]);
+        if (c == '\r' || c == '\n') break;
+        if (close != npos) continue;
+        if (c == ']') close = lineEnd;
+        bits |= c;
+        nul |= c == 0;
+      }
       const char* line = p + open;
-      const size_t len = lineEnd - open;
-      const void* close = std::memchr(line, ']', len);
-      const size_t nameLen = close ? static_cast<size_t>(static_cast<const char*>(close) - line) - 1 : len - 1;
+      const size_t nameLen = (close != npos ? close : lineEnd) - open - 1;
       body_->push_back(kNul);
       IndexSection();
       std::string& name = s_.SectionNames.emplace_back();
-      if (AboveAscii(line + 1, nameLen))
+      if (bits & 0x80)
         AppendFromCp1252(name, line + 1, nameLen);
       else
         name.assign(line + 1, nameLen);
-      if (std::memchr(line + 1, kNul, nameLen)) std::erase(name, kNul);
+      if (nul) std::erase(name, kNul);
       s_.SectionBodies.emplace_back();
       UpperInto(upper_, name);
       s_.SectionIndex.Set(upper_, static_cast<std::int32_t>(s_.SectionNames.size() - 1));
@@ -1560,7 +1585,7 @@ void MakeRoom(std::string& body, size_t more) {
 // the name the edit is logged under. The caller tells the next flush
 // whether to rewrite (AppendFrom).
 void PutValueAt(IniCacheSlot& s, std::int32_t k, std::string_view section, std::string_view key,
-                std::string_view value, size_t eq) {
+                std::string_view value, size_t eq, size_t oldEnd = npos) {
   std::string& body = s.SectionBodies[k];
   // A value with a NUL in it brings lines of its own: the index is then
   // made anew at the next lookup.
@@ -1588,7 +1613,9 @@ void PutValueAt(IniCacheSlot& s, std::int32_t k, std::string_view section, std::
       DropKeys(s, static_cast<size_t>(k));
     }
   } else {
-    const size_t end = std::min(body.find(kNul, eq), body.size());
+    // The old value's end, where the caller does not know it: the NUL
+    // behind it.
+    const size_t end = oldEnd != npos ? oldEnd : FindNulOr(body.data(), eq, body.size(), kNul);
     const size_t old = end - eq - 1;
     if (value.size() > old) MakeRoom(body, value.size() - old);
     body.replace(eq + 1, old, value);
@@ -2101,7 +2128,7 @@ std::optional<std::string_view> IniSectionView::Find(std::string_view key) const
 }
 
 bool IniSectionView::PutChanged(std::string_view key, std::string_view value) {
-  if (!Current() || section_ <= 0 || key.empty() || key.find('=') != npos || key.find(kNul) != npos)
+  if (!Current() || section_ <= 0 || key.empty() || !PlainKey(key))
     vb::Raise(vb::errInvalidCall);
   IniCacheSlot& s = *slot_;
   const std::optional<std::string_view> now = Find(key);
@@ -2111,7 +2138,7 @@ bool IniSectionView::PutChanged(std::string_view key, std::string_view value) {
   s.AppendFrom = 0;
   // The value of a plain key begins behind the "=" that ends it.
   const size_t eq = now ? static_cast<size_t>(now->data() - body.data()) - 1 : npos;
-  PutValueAt(s, section_, s.SectionNames[section_], key, value, eq);
+  PutValueAt(s, section_, s.SectionNames[section_], key, value, eq, now ? eq + 1 + now->size() : npos);
   // The section is where it was, and its index in step: the view goes on.
   seen_ = s.Generation;
   return true;
