@@ -1,6 +1,7 @@
 #include "foundation/modIniIO.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -856,7 +857,10 @@ void FewKeys(IniKeyIndex& ix, std::string_view body, const std::uint32_t* starts
   ix.starts.reserve(lines + kSpare);
   ix.prints.reserve(lines + kSpare);
   ix.starts.assign(starts, starts + lines);
-  ix.prints.resize(lines);
+  // The prints are made here and copied into the list in one go: a list
+  // grown to their number first would zero each of them on the way.
+  std::uint32_t prints[kFewLines + 1];
+  assert(lines <= kFewLines + 1);
   const char* p = body.data();
   const size_t n = body.size();
   size_t line = 0;
@@ -878,10 +882,11 @@ void FewKeys(IniKeyIndex& ix, std::string_view body, const std::uint32_t* starts
     const __m128i lower = _mm_and_si128(_mm_cmpgt_epi8(kept, _mm_set1_epi8('a' - 1)),
                                         _mm_cmpgt_epi8(_mm_set1_epi8('z' + 1), kept));
     const __m128i upper = _mm_sub_epi8(kept, _mm_and_si128(lower, _mm_set1_epi8(0x20)));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(ix.prints.data() + line), upper);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(prints + line), upper);
   }
 #endif
-  for (; line < lines; ++line) ix.prints[line] = KeyPrint(p + starts[line], n - starts[line]);
+  for (; line < lines; ++line) prints[line] = KeyPrint(p + starts[line], n - starts[line]);
+  ix.prints.assign(prints, prints + lines);
   // Told when a lookup first asks (Unique).
   ix.uniqueKnown = false;
   ix.built = true;
@@ -1601,8 +1606,8 @@ void PutValueAt(IniCacheSlot& s, std::int32_t k, std::string_view section, std::
     const bool indexable = ix.built && plainValue && Indexable(key, body);
     if (indexable && ix.table.empty() && ix.starts.size() < kFewLines) {
       ShiftKeys(ix, 0, static_cast<std::ptrdiff_t>(key.size() + value.size() + 2));
-      ix.starts.insert(ix.starts.begin(), 0);
-      ix.prints.insert(ix.prints.begin(), KeyPrint(body.data(), body.size()));
+      ix.starts.push_front(0);
+      ix.prints.push_front(KeyPrint(body.data(), body.size()));
       // A key that was not there keeps the keys unique, unless its print
       // cannot tell (not yet told: told from all the prints then).
       if (ix.prints.front() & 0x80808080u) ix.unique = false;
@@ -1856,6 +1861,20 @@ void Give(void* block, std::size_t bytes) noexcept {
 }
 
 }  // namespace ini_blocks
+
+void IniLineList::Regrow(std::size_t n) {
+  auto* grown = static_cast<std::uint32_t*>(ini_blocks::Take(n * sizeof *data_));
+  if (size_ > 0) std::memcpy(grown, data_, size_ * sizeof *data_);
+  Release();
+  data_ = grown;
+  capacity_ = static_cast<std::uint32_t>(n);
+}
+
+void IniLineList::Release() noexcept {
+  if (data_) ini_blocks::Give(data_, capacity_ * sizeof *data_);
+  data_ = nullptr;
+  capacity_ = 0;
+}
 
 // ---- The index of section names --------------------------------------------
 

@@ -17,6 +17,7 @@
 // contents before writing, so the other programs' changes survive. A
 // rewrite goes to a temporary file that replaces the old one, so a failure
 // half-way leaves the old file whole.
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -93,17 +94,67 @@ void* Take(std::size_t bytes);
 void Give(void* block, std::size_t bytes) noexcept;
 }  // namespace ini_blocks
 
-template <class T>
-struct IniSmallBlocks {
-  using value_type = T;
-  IniSmallBlocks() = default;
-  template <class U>
-  IniSmallBlocks(const IniSmallBlocks<U>&) {}
-  T* allocate(std::size_t n) { return static_cast<T*>(ini_blocks::Take(n * sizeof(T))); }
-  void deallocate(T* p, std::size_t n) noexcept { ini_blocks::Give(p, n * sizeof(T)); }
-  friend bool operator==(const IniSmallBlocks&, const IniSmallBlocks&) { return true; }
+// A list of the line starts or the prints of a section's key index, in
+// such a block. Grown by hand: a std::vector with an allocator of its own
+// copies and zeroes its elements one by one, and it is larger.
+class IniLineList {
+ public:
+  IniLineList() = default;
+  IniLineList(const IniLineList& other) { assign(other.data_, other.data_ + other.size_); }
+  IniLineList& operator=(const IniLineList& other) {
+    if (this != &other) assign(other.data_, other.data_ + other.size_);
+    return *this;
+  }
+  IniLineList(IniLineList&& other) noexcept
+      : data_(std::exchange(other.data_, nullptr)),
+        size_(std::exchange(other.size_, 0)),
+        capacity_(std::exchange(other.capacity_, 0)) {}
+  IniLineList& operator=(IniLineList&& other) noexcept {
+    if (this != &other) {
+      Release();
+      data_ = std::exchange(other.data_, nullptr);
+      size_ = std::exchange(other.size_, 0);
+      capacity_ = std::exchange(other.capacity_, 0);
+    }
+    return *this;
+  }
+  ~IniLineList() { Release(); }
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  std::uint32_t* data() { return data_; }
+  const std::uint32_t* data() const { return data_; }
+  std::uint32_t& operator[](std::size_t i) { return data_[i]; }
+  std::uint32_t operator[](std::size_t i) const { return data_[i]; }
+  std::uint32_t front() const { return data_[0]; }
+  void clear() { size_ = 0; }
+  void reserve(std::size_t n) {
+    if (n > capacity_) Regrow(n);
+  }
+  void assign(const std::uint32_t* from, const std::uint32_t* to) {
+    const auto n = static_cast<std::size_t>(to - from);
+    if (n > capacity_) {
+      size_ = 0;
+      Regrow(n);
+    }
+    if (n > 0) std::memmove(data_, from, n * sizeof *data_);
+    size_ = static_cast<std::uint32_t>(n);
+  }
+  // `v` in front of the others.
+  void push_front(std::uint32_t v) {
+    if (size_ == capacity_) Regrow(std::max<std::size_t>(2 * std::size_t{capacity_}, 8));
+    if (size_ > 0) std::memmove(data_ + 1, data_, size_ * sizeof *data_);
+    data_[0] = v;
+    ++size_;
+  }
+
+ private:
+  // A block for `n` elements, the present ones kept.
+  void Regrow(std::size_t n);
+  void Release() noexcept;
+  std::uint32_t* data_ = nullptr;
+  std::uint32_t size_ = 0, capacity_ = 0;
 };
-using IniLineList = std::vector<std::uint32_t, IniSmallBlocks<std::uint32_t>>;
 
 // Where the keys of one section stand in its body, so that a lookup finds
 // its line without going through the section's text: for a section of
