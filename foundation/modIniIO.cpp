@@ -340,6 +340,21 @@ char* EncodeForDisk(char* o, std::string_view utf8) {
       const size_t plain = FirstMarked(m);
       o += plain;
       pos += plain;
+    } else if (n - pos >= 4) {
+      // The last four to seven bytes (a section's name, the end of its
+      // lines) in two loads of four that overlap, when they hold neither a
+      // NUL nor anything above ASCII.
+      std::uint32_t a, b;
+      std::memcpy(&a, p + pos, 4);
+      std::memcpy(&b, p + n - 4, 4);
+      const std::uint64_t w = a | (static_cast<std::uint64_t>(b) << 32);
+      if (!(w & kHigh) && !ZeroBytes(w)) {
+        std::memcpy(o + (n - 4 - pos), &b, 4);
+        std::memcpy(o, &a, 4);
+        o += n - pos;
+        pos = n;
+        break;
+      }
     }
     const unsigned char c = static_cast<unsigned char>(p[pos]);
     if (c == 0) {
