@@ -665,6 +665,44 @@ TEST(SplitFirst, CutsAtTheFirstSeparator) {
 
 // ---- Writing -------------------------------------------------------------------
 
+// Names and values of every length up to a few words, plain or with a
+// letter above ASCII (or a character Windows-1252 lacks) at each place,
+// each line followed by one that begins with "[": the rewrite encodes the
+// stretches sixteen, eight, four and one byte at a time, and each way must
+// give the same bytes.
+TEST_F(Ini, RewriteEncodesEveryLengthAndPlaceOfAByteAboveAscii) {
+  const std::string file = Path("encode.ini");
+  Write(file, "[A]\r\nk=v\r\n");
+  std::string expected = "[A]\r\nk=v\r\n";
+  struct Letter {
+    const char* utf8;
+    const char* disk;
+  } letters[] = {{"", ""}, {"\xC3\xBC", "\xFC"}, {"\xE2\x82\xAC", "\x80"}, {"\xE2\x86\x92", "?"}};
+  int n = 0;
+  for (size_t length = 1; length <= 40; ++length) {
+    for (const Letter& l : letters) {
+      for (size_t at = 0; at < length; at += (*l.utf8 ? 1 : length)) {
+        std::string name, diskName, value, disk;
+        for (size_t i = 0; i < length; ++i) {
+          const char c = static_cast<char>('a' + (i + n) % 26);
+          const bool letter = *l.utf8 && i == at;
+          value += letter ? std::string(l.utf8) : std::string(1, c);
+          disk += letter ? std::string(l.disk) : std::string(1, c);
+        }
+        name = "S" + std::to_string(n) + value;
+        diskName = "S" + std::to_string(n++) + disk;
+        eng.IniPutSection(name, "v=" + value + "\r\n[not a header", file);
+        expected += "[" + diskName + "]\r\nv=" + disk + "\r\n [not a header\r\n";
+      }
+    }
+  }
+  eng.IniPutValue("A", "k", "w", file);  // a change of the first section: a rewrite
+  ASSERT_TRUE(eng.gIniFlush(file));
+  std::string want = expected;
+  want.replace(want.find("k=v"), 3, "k=w");
+  EXPECT_EQ(Bytes(file), want);
+}
+
 TEST_F(Ini, PutKeepsTheFilesSpellingOfTheKeyAndRewrites) {
   const std::string file = Fixture("project.vyd");
   eng.IniPutValue("GLOBAL", "LastPos", "4", file);
