@@ -237,10 +237,11 @@ void AppendLines(std::string& out, const char* p, size_t n, LineStarts& starts) 
 #ifdef __SSE2__
       // Sixteen bytes at a time where the machine has it.
       if (end - q >= 16) {
+        // One signed comparison marks every byte up to CR (NUL, LF and CR
+        // among them) and, as they are negative, all above ASCII. The
+        // other control bytes it marks are kept one by one below.
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
-        const __m128i ends = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))),
-                                          _mm_cmpeq_epi8(v, _mm_setzero_si128()));
-        const unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(ends, v)));
+        const unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(v, _mm_set1_epi8('\r' + 1))));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(o), v);  // the bytes up to the first mark are kept
         if (m == 0) {
           o += 16;
@@ -314,9 +315,10 @@ char* EncodeForDisk(char* o, std::string_view utf8) {
   while (pos < n) {
 #ifdef __SSE2__
     if (n - pos >= 16) {
+      // One signed comparison marks NUL and, as they are negative, all
+      // bytes above ASCII.
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + pos));
-      const unsigned m = static_cast<unsigned>(
-          _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_setzero_si128()), v)));
+      const unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(v, _mm_set1_epi8(1))));
       _mm_storeu_si128(reinterpret_cast<__m128i*>(o), v);  // the bytes up to the first mark are kept
       if (m == 0) {
         o += 16;
