@@ -389,6 +389,7 @@ char* EncodeForDisk(char* o, std::string_view utf8) {
 
 // Blanks only, as the classic Trim.
 std::string_view TrimBlanks(std::string_view s) {
+  if (s.empty() || (s.front() != ' ' && s.back() != ' ')) return s;
   const size_t a = s.find_first_not_of(' ');
   if (a == npos) return {};
   const size_t b = s.find_last_not_of(' ');
@@ -1132,25 +1133,12 @@ void ShiftKeys(IniKeyIndex& ix, size_t from, std::ptrdiff_t delta) {
   if (delta == 0) return;
   ix.next = 0;
   ix.nextLine = 0;
+  // The starts stand in the order of the lines: those from `from` on are
+  // the last ones, gone through from the end (a changed price stands near
+  // the end of a position).
   std::uint32_t* const starts = ix.starts.data();
-  const size_t count = ix.starts.size();
   const auto by = static_cast<std::uint32_t>(delta);  // added modulo 2^32: a move back too
-  size_t i = 0;
-#ifdef __SSE2__
-  // Four starts at a time; they are below 2^31 (see kMaxIndexedBody), so
-  // the signed comparison orders them.
-  if (from <= kMaxIndexedBody) {
-    const __m128i below = _mm_set1_epi32(static_cast<int>(from) - 1);
-    const __m128i add = _mm_set1_epi32(static_cast<int>(by));
-    for (; i + 4 <= count; i += 4) {
-      __m128i* at = reinterpret_cast<__m128i*>(starts + i);
-      const __m128i v = _mm_loadu_si128(at);
-      _mm_storeu_si128(at, _mm_add_epi32(v, _mm_and_si128(_mm_cmpgt_epi32(v, below), add)));
-    }
-  }
-#endif
-  for (; i < count; ++i)
-    if (starts[i] >= from) starts[i] += by;
+  for (size_t i = ix.starts.size(); i > 0 && starts[i - 1] >= from; --i) starts[i - 1] += by;
   for (std::uint32_t& e : ix.table) {
     if (e == 0) continue;
     const size_t line = LineOf(e);
@@ -1960,7 +1948,7 @@ void IniSectionIndex::Set(std::string_view upper, std::int32_t index) {
     const std::uint64_t place = places_[at];
     if ((place ^ hash) >> 32 != 0) continue;
     Name& name = names_[static_cast<std::uint32_t>(place) - 1];
-    if (name.upper == upper) {
+    if (name.upper.size() == upper.size() && SameBytes(name.upper.data(), upper.data(), upper.size())) {
       name.index = index;
       return;
     }
@@ -1980,7 +1968,8 @@ std::int32_t IniSectionIndex::Find(std::string_view upper) const {
     const std::uint64_t place = places_[at];
     if ((place ^ hash) >> 32 != 0) continue;
     const Name& name = names_[static_cast<std::uint32_t>(place) - 1];
-    if (name.upper == upper) return name.index;
+    if (name.upper.size() == upper.size() && SameBytes(name.upper.data(), upper.data(), upper.size()))
+      return name.index;
   }
   return -1;
 }
