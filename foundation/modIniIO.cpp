@@ -1039,6 +1039,16 @@ void DropKeys(IniCacheSlot& s, size_t k) {
   }
 #ifdef __SSE2__
   const __m128i wanted = _mm_set1_epi32(static_cast<int>(want));
+  // Eight prints at a time: the two comparisons packed to one mask of two
+  // bits per print.
+  for (; i + 8 <= count; i += 8) {
+    const __m128i a = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(prints + i)), wanted);
+    const __m128i b = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(prints + i + 4)), wanted);
+    for (unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi32(a, b))); m; m &= m - 1, m &= m - 1) {
+      const size_t j = i + static_cast<size_t>(__builtin_ctz(m)) / 2;
+      if (KeyAt(body, ix.starts[j], key, behindKey)) return j;
+    }
+  }
   for (; i + 4 <= count; i += 4) {
     const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(prints + i));
     for (int m = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(four, wanted))); m; m &= m - 1) {

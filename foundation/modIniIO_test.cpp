@@ -1493,6 +1493,40 @@ TEST_F(Ini, KeysOfSectionsIndexedWhileReadingAreFoundAsALineByLineSearchFindsThe
   check("F028");
 }
 
+// A section of many keys of one print (the same first four letters), some
+// of them twice in other case further down, each place of a line among the
+// prints compared at once: every key is found at its first line, through a
+// view and through IniGetValue alike, and a key of that print that is not
+// there is missing.
+TEST_F(Ini, KeysOfOnePrintAreFoundAtTheirFirstLineWherePrintsAreComparedTogether) {
+  const std::string file = Path("prints.vyd");
+  for (int lines : {3, 4, 7, 8, 9, 12, 16, 17, 23, 40, 63}) {
+    std::string text = "[S]\r\n", keys;
+    for (int i = 0; i < lines; ++i) {
+      // Every third line again a key of a line before it, upper-cased.
+      std::string key = "Prei" + std::to_string(i);
+      if (i % 3 == 2) {
+        key = "PREI" + std::to_string(i / 2);
+      }
+      text += key + "=v" + std::to_string(i) + "\r\n";
+    }
+    Write(file, text);
+    eng.IniReload(file);
+    const IniCacheSlot& slot = SlotOf(file);
+    const std::int32_t k = eng.IniFindSection("S", eng.IniSlot(file));
+    ASSERT_GT(k, 0);
+    IniSectionView view;
+    ASSERT_TRUE(eng.IniReadSection("S", file, view));
+    for (int i = 0; i <= lines; ++i) {
+      for (const std::string& key : {"Prei" + std::to_string(i), "pREI" + std::to_string(i)}) {
+        const std::string want = ScanBody(slot.SectionBodies[k], key, "(none)");
+        ASSERT_EQ(std::string(view.Get(key, "(none)")), want) << lines << " lines, key " << key;
+        ASSERT_EQ(eng.IniGetValue("S", key, "(none)", 0, file), want) << lines << " lines, key " << key;
+      }
+    }
+  }
+}
+
 // A view of a section answers every key as IniGetValue does: the same
 // section (the last of its name, case ignored), the first line of the key,
 // case folded beyond ASCII too, a key holding "=" read by the lookup's own
