@@ -1,6 +1,7 @@
 #include "foundation/modIniIO.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -165,15 +166,6 @@ size_t CountMarked(const char* p, size_t n, size_t& i, Mark mark) {
 }
 #endif
 
-// Whether [p, p + n) holds a byte above ASCII.
-bool AboveAscii(const char* p, size_t n) {
-  std::uint64_t any = 0;
-  size_t i = 0;
-  for (; i + 8 <= n; i += 8) any |= Load8(p + i);
-  for (; i < n; ++i) any |= static_cast<unsigned char>(p[i]);
-  return (any & kHigh) != 0;
-}
-
 // Appends Windows-1252 bytes as UTF-8.
 void AppendFromCp1252(std::string& out, const char* p, size_t n) {
   const Cp1252Table& t = Cp1252();
@@ -245,10 +237,11 @@ void AppendLines(std::string& out, const char* p, size_t n, LineStarts& starts) 
 #ifdef __SSE2__
       // Sixteen bytes at a time where the machine has it.
       if (end - q >= 16) {
+        // One signed comparison marks every byte up to CR (NUL, LF and CR
+        // among them) and, as they are negative, all above ASCII. The
+        // other control bytes it marks are kept one by one below.
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
-        const __m128i ends = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))),
-                                          _mm_cmpeq_epi8(v, _mm_setzero_si128()));
-        const unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(ends, v)));
+        const unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(v, _mm_set1_epi8('\r' + 1))));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(o), v);  // the bytes up to the first mark are kept
         if (m == 0) {
           o += 16;
@@ -276,7 +269,11 @@ void AppendLines(std::string& out, const char* p, size_t n, LineStarts& starts) 
         break;
       }
       const unsigned char c = static_cast<unsigned char>(*q);
-      if (c == '\r' || c == '\n') break;
+      if (c == '\r' || c == '\n') {
+        // The line end is taken here, where its first byte is known.
+        q += (c == '\r' && q + 1 < end && q[1] == '\n') ? 2 : 1;
+        break;
+      }
       if (c == 0) {
         // left out
       } else if (c < 0x80) {
@@ -298,7 +295,6 @@ void AppendLines(std::string& out, const char* p, size_t n, LineStarts& starts) 
       ++q;
     }
     *o++ = kNul;
-    if (q < end) q += (*q == '\r' && q + 1 < end && q[1] == '\n') ? 2 : 1;
   }
   out.resize(static_cast<size_t>(o - out.data()));
   if (lines > kFewLines) starts.many = true;
@@ -319,9 +315,10 @@ char* EncodeForDisk(char* o, std::string_view utf8) {
   while (pos < n) {
 #ifdef __SSE2__
     if (n - pos >= 16) {
+      // One signed comparison marks NUL and, as they are negative, all
+      // bytes above ASCII.
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + pos));
-      const unsigned m = static_cast<unsigned>(
-          _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_setzero_si128()), v)));
+      const unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(v, _mm_set1_epi8(1))));
       _mm_storeu_si128(reinterpret_cast<__m128i*>(o), v);  // the bytes up to the first mark are kept
       if (m == 0) {
         o += 16;
@@ -345,6 +342,21 @@ char* EncodeForDisk(char* o, std::string_view utf8) {
       const size_t plain = FirstMarked(m);
       o += plain;
       pos += plain;
+    } else if (n - pos >= 4) {
+      // The last four to seven bytes (a section's name, the end of its
+      // lines) in two loads of four that overlap, when they hold neither a
+      // NUL nor anything above ASCII.
+      std::uint32_t a, b;
+      std::memcpy(&a, p + pos, 4);
+      std::memcpy(&b, p + n - 4, 4);
+      const std::uint64_t w = a | (static_cast<std::uint64_t>(b) << 32);
+      if (!(w & kHigh) && !ZeroBytes(w)) {
+        std::memcpy(o + (n - 4 - pos), &b, 4);
+        std::memcpy(o, &a, 4);
+        o += n - pos;
+        pos = n;
+        break;
+      }
     }
     const unsigned char c = static_cast<unsigned char>(p[pos]);
     if (c == 0) {
@@ -377,6 +389,7 @@ char* EncodeForDisk(char* o, std::string_view utf8) {
 
 // Blanks only, as the classic Trim.
 std::string_view TrimBlanks(std::string_view s) {
+  if (s.empty() || (s.front() != ' ' && s.back() != ' ')) return s;
   const size_t a = s.find_first_not_of(' ');
   if (a == npos) return {};
   const size_t b = s.find_last_not_of(' ');
@@ -500,6 +513,22 @@ void UpperInto(std::string& out, std::string_view s) {
   out.resize(n);
   char* const o = out.data();
   const char* const p = s.data();
+  if (n >= 4 && n <= 8) {
+    // A section name such as a position's, in two loads of four that
+    // overlap, upper-cased together.
+    std::uint32_t lo, hi;
+    std::memcpy(&lo, p, 4);
+    std::memcpy(&hi, p + n - 4, 4);
+    const std::uint64_t w = lo | (static_cast<std::uint64_t>(hi) << 32);
+    if (!(w & kHigh)) {
+      const std::uint64_t upper = AsciiUpper8(w);
+      lo = static_cast<std::uint32_t>(upper);
+      hi = static_cast<std::uint32_t>(upper >> 32);
+      std::memcpy(o + n - 4, &hi, 4);
+      std::memcpy(o, &lo, 4);
+      return;
+    }
+  }
   size_t pos = 0;
   for (; pos + 8 <= n; pos += 8) {
     const std::uint64_t w = Load8(p + pos);
@@ -638,9 +667,22 @@ bool SameTag(std::uint32_t entry, std::uint32_t hash) { return ((entry ^ hash) &
   // Most keys are asked for as the file spells them: the bytes and the "="
   // behind them, before the comparison that folds case.
   const size_t n = key.size();
-  if (line + n < body.size() && body[line + n] == '=' && SameBytes(body.data() + line, key.data(), n)) {
-    behindKey = line + n;
-    return true;
+  if (line + n < body.size() && body[line + n] == '=') {
+    if (SameBytes(body.data() + line, key.data(), n)) {
+      behindKey = line + n;
+      return true;
+    }
+    // A short key of ASCII alone against the same number of ASCII bytes
+    // (two keys of one print that differ behind it): told here with the
+    // letters upper-cased, as MatchNoCase would, without its call.
+    if (n >= 1 && n < 8) {
+      const std::uint64_t a = ShortKeyWord(body.data() + line, n), b = ShortKeyWord(key.data(), n);
+      if (!((a | b) & kHigh)) {
+        if (AsciiUpper8(a) != AsciiUpper8(b)) return false;
+        behindKey = line + n;
+        return true;
+      }
+    }
   }
   const size_t end = MatchNoCase(body, line, key);
   if (end == npos || end >= body.size() || body[end] != '=') return false;
@@ -668,6 +710,15 @@ void AddKey(IniKeyIndex& ix, std::string_view body, std::string_view key, size_t
       return;
     }
   }
+}
+
+// Whether a key holds neither "=" nor a NUL, byte by byte: keys are short,
+// and a call of the library's search for each of the two would cost more
+// than the whole check.
+inline bool PlainKey(std::string_view key) {
+  for (const char c : key)
+    if (c == '=' || c == kNul) return false;
+  return true;
 }
 
 // Position of the first NUL or `other` in [from, n), n when there is none.
@@ -781,31 +832,18 @@ inline size_t PrintPlace(std::uint32_t print, unsigned bits) {
   return static_cast<size_t>((print * 0x9E3779B1u) >> (32 - bits));
 }
 
-// A section of up to this many lines (its end mark counted) keeps the table
-// of its prints: at most five eighths full.
-constexpr size_t kSlottedLines = 40;
-constexpr unsigned kSlotBits = 6;
-static_assert(sizeof(IniKeyIndex::slots) == size_t{1} << kSlotBits);
-static_assert(kSlottedLines * 8 <= (size_t{1} << kSlotBits) * 5);
-
-// Whether the table of prints holds every line of the section: it is made
-// with the index of a short section of unique keys and kept through the
-// lines put in front while there are no more than kSlottedLines.
-inline bool Slotted(const IniKeyIndex& ix) {
-  return ix.built && ix.unique && ix.table.empty() && ix.prints.size() <= kSlottedLines;
-}
-
 // Whether no two lines of a section of few lines begin with the same key
 // (case ignored), told from the prints: lines of different prints have
 // different keys, and only the keys of lines of one print are compared
 // (through a small table of the prints seen). A print with more than ASCII
 // in it tells nothing (case folds there beyond the print): not unique.
-// `seen` has 1 << kBits places, all free, and is left holding each line
-// checked (index + 1) in the place of its print's hash or the first free
-// one behind it.
-template <unsigned kBits>
-[[gnu::always_inline]] inline bool FewKeysUnique(const IniKeyIndex& ix, std::string_view body, std::uint8_t* seen) {
+bool FewKeysUnique(const IniKeyIndex& ix, std::string_view body) {
+  // Each line checked (index + 1) in the place of its print's hash or the
+  // first free one behind it; at most half of the places are taken.
+  constexpr unsigned kBits = 7;
+  static_assert(2 * kFewLines <= size_t{1} << kBits);
   constexpr size_t kMask = (size_t{1} << kBits) - 1;
+  std::uint8_t seen[size_t{1} << kBits] = {};
   const std::uint32_t* prints = ix.prints.data();
   for (size_t i = 0; i < ix.prints.size(); ++i) {
     const std::uint32_t print = prints[i];
@@ -837,7 +875,10 @@ void FewKeys(IniKeyIndex& ix, std::string_view body, const std::uint32_t* starts
   ix.starts.reserve(lines + kSpare);
   ix.prints.reserve(lines + kSpare);
   ix.starts.assign(starts, starts + lines);
-  ix.prints.resize(lines);
+  // The prints are made here and copied into the list in one go: a list
+  // grown to their number first would zero each of them on the way.
+  std::uint32_t prints[kFewLines + 1];
+  assert(lines <= kFewLines + 1);
   const char* p = body.data();
   const size_t n = body.size();
   size_t line = 0;
@@ -859,19 +900,24 @@ void FewKeys(IniKeyIndex& ix, std::string_view body, const std::uint32_t* starts
     const __m128i lower = _mm_and_si128(_mm_cmpgt_epi8(kept, _mm_set1_epi8('a' - 1)),
                                         _mm_cmpgt_epi8(_mm_set1_epi8('z' + 1), kept));
     const __m128i upper = _mm_sub_epi8(kept, _mm_and_si128(lower, _mm_set1_epi8(0x20)));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(ix.prints.data() + line), upper);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(prints + line), upper);
   }
 #endif
-  for (; line < lines; ++line) ix.prints[line] = KeyPrint(p + starts[line], n - starts[line]);
-  if (lines <= kSlottedLines) {
-    ix.slots.fill(0);
-    ix.unique = FewKeysUnique<kSlotBits>(ix, body, ix.slots.data());
-  } else {
-    static_assert(kFewLines < 128);
-    std::uint8_t seen[128] = {};
-    ix.unique = FewKeysUnique<7>(ix, body, seen);
-  }
+  for (; line < lines; ++line) prints[line] = KeyPrint(p + starts[line], n - starts[line]);
+  ix.prints.assign(prints, prints + lines);
+  // Told when a lookup first asks (Unique).
+  ix.uniqueKnown = false;
   ix.built = true;
+}
+
+// Whether the keys of a built index are unique, told for a section of few
+// lines at the first ask.
+inline bool Unique(IniKeyIndex& ix, std::string_view body) {
+  if (!ix.uniqueKnown) [[unlikely]] {
+    ix.unique = FewKeysUnique(ix, body);
+    ix.uniqueKnown = true;
+  }
+  return ix.unique;
 }
 
 // The index of a section: each line that holds a "=" enters with the text
@@ -931,6 +977,7 @@ void BuildKeys(IniKeyIndex& ix, std::string_view body) {
   while (size < 2 * lines) size *= 2;
   ix.table.assign(size, 0);
   ix.unique = true;
+  ix.uniqueKnown = true;
   size_t line = 0;
   bool keyed = false;
   auto mark = [&](size_t at) {
@@ -990,17 +1037,18 @@ void DropKeys(IniCacheSlot& s, size_t k) {
       if (KeyAt(body, ix.starts[i], key, behindKey)) return i;
     return npos;
   }
-  if (Slotted(ix)) {
-    // Every line stands in the run of places from its print's on, and only
-    // one line can begin with the key.
-    for (size_t at = PrintPlace(want, kSlotBits);; at = (at + 1) & (ix.slots.size() - 1)) {
-      const unsigned e = ix.slots[at];
-      if (e == 0) return npos;
-      if (prints[e - 1] == want && KeyAt(body, ix.starts[e - 1], key, behindKey)) return e - 1;
-    }
-  }
 #ifdef __SSE2__
   const __m128i wanted = _mm_set1_epi32(static_cast<int>(want));
+  // Eight prints at a time: the two comparisons packed to one mask of two
+  // bits per print.
+  for (; i + 8 <= count; i += 8) {
+    const __m128i a = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(prints + i)), wanted);
+    const __m128i b = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(prints + i + 4)), wanted);
+    for (unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi32(a, b))); m; m &= m - 1, m &= m - 1) {
+      const size_t j = i + static_cast<size_t>(__builtin_ctz(m)) / 2;
+      if (KeyAt(body, ix.starts[j], key, behindKey)) return j;
+    }
+  }
   for (; i + 4 <= count; i += 4) {
     const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(prints + i));
     for (int m = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(four, wanted))); m; m &= m - 1) {
@@ -1051,8 +1099,8 @@ size_t KeyLine(IniCacheSlot& s, size_t k, std::string_view key, size_t& behindKe
       // of the key's print that begins with the key is its only one.
       const size_t count = few.starts.size();
       size_t i = few.nextLine;
-      if (!(few.unique && i != 0 && i - 1 < count && few.prints[i - 1] == print &&
-            KeyAt(body, few.starts[i - 1], key, behindKey)))
+      if (!(i != 0 && i - 1 < count && few.prints[i - 1] == print &&
+            KeyAt(body, few.starts[i - 1], key, behindKey) && Unique(few, body)))
         i = FewLinesKeyIndex(few, body, key, print, behindKey) + 1;  // 0 when none
       if (i == 0) return npos;
       few.nextLine = static_cast<std::uint32_t>(i + 1);
@@ -1065,11 +1113,11 @@ size_t KeyLine(IniCacheSlot& s, size_t k, std::string_view key, size_t& behindKe
     // key matches up to the line's first "=", which also tells that the
     // key is plain; with the section's keys unique it is the first such
     // line.
-    const IniKeyIndex& ix = s.SectionKeys[k];
-    if (ix.next != 0 && ix.built && ix.unique && !key.empty() && body.size() < kMaxIndexedBody) {
+    IniKeyIndex& ix = s.SectionKeys[k];
+    if (ix.next != 0 && ix.built && !key.empty() && body.size() < kMaxIndexedBody) {
       const size_t line = ix.next - 1;
       const size_t end = MatchNoCase(body, line, key);
-      if (end != npos && end < body.size() && body[end] == '=' && PlainStretch(body, line, end)) {
+      if (end != npos && end < body.size() && body[end] == '=' && PlainStretch(body, line, end) && Unique(ix, body)) {
         behindKey = end;
         plain = true;
         return line;
@@ -1095,44 +1143,17 @@ void ShiftKeys(IniKeyIndex& ix, size_t from, std::ptrdiff_t delta) {
   if (delta == 0) return;
   ix.next = 0;
   ix.nextLine = 0;
+  // The starts stand in the order of the lines: those from `from` on are
+  // the last ones, gone through from the end (a changed price stands near
+  // the end of a position).
   std::uint32_t* const starts = ix.starts.data();
-  const size_t count = ix.starts.size();
   const auto by = static_cast<std::uint32_t>(delta);  // added modulo 2^32: a move back too
-  size_t i = 0;
-#ifdef __SSE2__
-  // Four starts at a time; they are below 2^31 (see kMaxIndexedBody), so
-  // the signed comparison orders them.
-  if (from <= kMaxIndexedBody) {
-    const __m128i below = _mm_set1_epi32(static_cast<int>(from) - 1);
-    const __m128i add = _mm_set1_epi32(static_cast<int>(by));
-    for (; i + 4 <= count; i += 4) {
-      __m128i* at = reinterpret_cast<__m128i*>(starts + i);
-      const __m128i v = _mm_loadu_si128(at);
-      _mm_storeu_si128(at, _mm_add_epi32(v, _mm_and_si128(_mm_cmpgt_epi32(v, below), add)));
-    }
-  }
-#endif
-  for (; i < count; ++i)
-    if (starts[i] >= from) starts[i] += by;
+  for (size_t i = ix.starts.size(); i > 0 && starts[i - 1] >= from; --i) starts[i - 1] += by;
   for (std::uint32_t& e : ix.table) {
     if (e == 0) continue;
     const size_t line = LineOf(e);
     if (line >= from) e = (e & ~kLineBits) | static_cast<std::uint32_t>(line + delta + 1);
   }
-}
-
-// A line put in front of a section of few lines: every line's index is one
-// more, and the new one takes the first free place from its print's on.
-// Past kSlottedLines, or with the keys no longer unique, the table is left
-// as it is and no longer used.
-void SlotFrontLine(IniKeyIndex& ix) {
-  if (!Slotted(ix)) return;
-  for (std::uint8_t& e : ix.slots)
-    if (e != 0) ++e;
-  const size_t mask = ix.slots.size() - 1;
-  size_t at = PrintPlace(ix.prints.front(), kSlotBits);
-  while (ix.slots[at] != 0) at = (at + 1) & mask;
-  ix.slots[at] = 1;
 }
 
 // The last Generation given to any entry.
@@ -1229,20 +1250,29 @@ class Parser {
       // The header line: the name runs to the first "]" or to the line end.
       size_t open = header;
       while (p[open] == kNul) ++open;
-      size_t lineEnd = open;
-      while (lineEnd < n && p[lineEnd] != '\r' && p[lineEnd] != '\n') ++lineEnd;
+      // In one pass: the line end, the first "]", and whether the name
+      // before it holds a NUL or a byte above ASCII.
+      size_t lineEnd = open, close = npos;
+      unsigned char bits = 0;
+      bool nul = false;
+      for (; lineEnd < n; ++lineEnd) {
+        const unsigned char c = static_cast<unsigned char>(p[lineEnd]);
+        if (c == '\r' || c == '\n') break;
+        if (close != npos) continue;
+        if (c == ']') close = lineEnd;
+        bits |= c;
+        nul |= c == 0;
+      }
       const char* line = p + open;
-      const size_t len = lineEnd - open;
-      const void* close = std::memchr(line, ']', len);
-      const size_t nameLen = close ? static_cast<size_t>(static_cast<const char*>(close) - line) - 1 : len - 1;
+      const size_t nameLen = (close != npos ? close : lineEnd) - open - 1;
       body_->push_back(kNul);
       IndexSection();
       std::string& name = s_.SectionNames.emplace_back();
-      if (AboveAscii(line + 1, nameLen))
+      if (bits & 0x80)
         AppendFromCp1252(name, line + 1, nameLen);
       else
         name.assign(line + 1, nameLen);
-      if (std::memchr(line + 1, kNul, nameLen)) std::erase(name, kNul);
+      if (nul) std::erase(name, kNul);
       s_.SectionBodies.emplace_back();
       UpperInto(upper_, name);
       s_.SectionIndex.Set(upper_, static_cast<std::int32_t>(s_.SectionNames.size() - 1));
@@ -1516,7 +1546,7 @@ bool ValueOf(IniCacheSlot& s, std::int32_t k, std::string_view key, std::string_
   const size_t end = lineEnd != npos ? lineEnd : FindNulOr(body.data(), first + 1, body.size(), kNul);
   if (static_cast<size_t>(k) < s.SectionKeys.size()) {
     IniKeyIndex& ix = s.SectionKeys[static_cast<size_t>(k)];
-    if (ix.built && ix.unique && end + 1 < body.size()) ix.next = static_cast<std::uint32_t>(end + 2);
+    if (ix.built && end + 1 < body.size()) ix.next = static_cast<std::uint32_t>(end + 2);
   }
   value = std::string_view(body.data() + first + 1, end - first - 1);
   return true;
@@ -1585,7 +1615,7 @@ void MakeRoom(std::string& body, size_t more) {
 // the name the edit is logged under. The caller tells the next flush
 // whether to rewrite (AppendFrom).
 void PutValueAt(IniCacheSlot& s, std::int32_t k, std::string_view section, std::string_view key,
-                std::string_view value, size_t eq) {
+                std::string_view value, size_t eq, size_t oldEnd = npos) {
   std::string& body = s.SectionBodies[k];
   // A value with a NUL in it brings lines of its own: the index is then
   // made anew at the next lookup.
@@ -1601,12 +1631,11 @@ void PutValueAt(IniCacheSlot& s, std::int32_t k, std::string_view section, std::
     const bool indexable = ix.built && plainValue && Indexable(key, body);
     if (indexable && ix.table.empty() && ix.starts.size() < kFewLines) {
       ShiftKeys(ix, 0, static_cast<std::ptrdiff_t>(key.size() + value.size() + 2));
-      ix.starts.insert(ix.starts.begin(), 0);
-      ix.prints.insert(ix.prints.begin(), KeyPrint(body.data(), body.size()));
+      ix.starts.push_front(0);
+      ix.prints.push_front(KeyPrint(body.data(), body.size()));
       // A key that was not there keeps the keys unique, unless its print
-      // cannot tell.
+      // cannot tell (not yet told: told from all the prints then).
       if (ix.prints.front() & 0x80808080u) ix.unique = false;
-      SlotFrontLine(ix);
     } else if (indexable && !ix.table.empty() && 2 * (ix.used + 1) <= ix.table.size()) {
       ShiftKeys(ix, 0, static_cast<std::ptrdiff_t>(key.size() + value.size() + 2));
       AddKey(ix, body, key, 0);
@@ -1614,7 +1643,9 @@ void PutValueAt(IniCacheSlot& s, std::int32_t k, std::string_view section, std::
       DropKeys(s, static_cast<size_t>(k));
     }
   } else {
-    const size_t end = std::min(body.find(kNul, eq), body.size());
+    // The old value's end, where the caller does not know it: the NUL
+    // behind it.
+    const size_t end = oldEnd != npos ? oldEnd : FindNulOr(body.data(), eq, body.size(), kNul);
     const size_t old = end - eq - 1;
     if (value.size() > old) MakeRoom(body, value.size() - old);
     body.replace(eq + 1, old, value);
@@ -1724,23 +1755,73 @@ void Apply(IniCacheSlot& s, const IniEdit& e) {
 
 }  // namespace
 
+namespace {
+
+// Copies n bytes without a call for the short texts of a record (names,
+// keys, values): from four bytes on in two loads and stores that overlap,
+// which stay within the n bytes at either end.
+[[gnu::always_inline]] inline char* CopyShort(char* o, std::string_view part) {
+  const char* p = part.data();
+  const size_t n = part.size();
+  if (n > 16) {
+    std::memcpy(o, p, n);
+  } else if (n >= 8) {
+    const std::uint64_t a = Load8(p), b = Load8(p + n - 8);
+    std::memcpy(o + n - 8, &b, 8);
+    std::memcpy(o, &a, 8);
+  } else if (n >= 4) {
+    std::uint32_t a, b;
+    std::memcpy(&a, p, 4);
+    std::memcpy(&b, p + n - 4, 4);
+    std::memcpy(o + n - 4, &b, 4);
+    std::memcpy(o, &a, 4);
+  } else {
+    for (size_t i = 0; i < n; ++i) o[i] = p[i];
+  }
+  return o + n;
+}
+
+}  // namespace
+
+IniEditLog& IniEditLog::operator=(const IniEditLog& other) {
+  if (this == &other) return *this;
+  size_ = 0;
+  if (other.size_ > capacity_) Grow(other.size_);
+  if (other.size_ > 0) std::memcpy(data_.get(), other.data_.get(), other.size_);
+  size_ = other.size_;
+  return *this;
+}
+
+IniEditLog& IniEditLog::operator=(IniEditLog&& other) noexcept {
+  data_ = std::move(other.data_);
+  size_ = std::exchange(other.size_, 0);
+  capacity_ = std::exchange(other.capacity_, 0);
+  return *this;
+}
+
+void IniEditLog::Grow(size_t more) {
+  // Doubling, as appends to a string do.
+  const size_t capacity = std::max({2 * capacity_, size_ + more, size_t{256}});
+  std::unique_ptr<char[]> grown(new char[capacity]);
+  if (size_ > 0) std::memcpy(grown.get(), data_.get(), size_);
+  data_ = std::move(grown);
+  capacity_ = capacity;
+}
+
 void IniEditLog::Add(IniEdit::Kind kind, std::string_view section, std::string_view key,
                      std::string_view value) {
   const std::uint32_t size[3] = {static_cast<std::uint32_t>(section.size()), static_cast<std::uint32_t>(key.size()),
                                  static_cast<std::uint32_t>(value.size())};
-  // One growth of the text for the whole record (doubling, as appends do).
-  const size_t at = bytes_.size();
   const size_t total = 1 + sizeof size + section.size() + key.size() + value.size();
-  if (at + total > bytes_.capacity()) bytes_.reserve(std::max(2 * bytes_.capacity(), at + total));
-  bytes_.resize(at + total);
-  char* o = bytes_.data() + at;
+  if (capacity_ - size_ < total) Grow(total);
+  char* o = data_.get() + size_;
   *o++ = static_cast<char>(kind);
   std::memcpy(o, size, sizeof size);
   o += sizeof size;
-  for (std::string_view part : {section, key, value}) {
-    if (!part.empty()) std::memcpy(o, part.data(), part.size());
-    o += part.size();
-  }
+  o = CopyShort(o, section);
+  o = CopyShort(o, key);
+  CopyShort(o, value);
+  size_ += total;
 }
 
 // ---- Small blocks of the key index ---------------------------------------------
@@ -1805,6 +1886,20 @@ void Give(void* block, std::size_t bytes) noexcept {
 }
 
 }  // namespace ini_blocks
+
+void IniLineList::Regrow(std::size_t n) {
+  auto* grown = static_cast<std::uint32_t*>(ini_blocks::Take(n * sizeof *data_));
+  if (size_ > 0) std::memcpy(grown, data_, size_ * sizeof *data_);
+  Release();
+  data_ = grown;
+  capacity_ = static_cast<std::uint32_t>(n);
+}
+
+void IniLineList::Release() noexcept {
+  if (data_) ini_blocks::Give(data_, capacity_ * sizeof *data_);
+  data_ = nullptr;
+  capacity_ = 0;
+}
 
 // ---- The index of section names --------------------------------------------
 
@@ -1873,7 +1968,7 @@ void IniSectionIndex::Set(std::string_view upper, std::int32_t index) {
     const std::uint64_t place = places_[at];
     if ((place ^ hash) >> 32 != 0) continue;
     Name& name = names_[static_cast<std::uint32_t>(place) - 1];
-    if (name.upper == upper) {
+    if (name.upper.size() == upper.size() && SameBytes(name.upper.data(), upper.data(), upper.size())) {
       name.index = index;
       return;
     }
@@ -1893,7 +1988,8 @@ std::int32_t IniSectionIndex::Find(std::string_view upper) const {
     const std::uint64_t place = places_[at];
     if ((place ^ hash) >> 32 != 0) continue;
     const Name& name = names_[static_cast<std::uint32_t>(place) - 1];
-    if (name.upper == upper) return name.index;
+    if (name.upper.size() == upper.size() && SameBytes(name.upper.data(), upper.data(), upper.size()))
+      return name.index;
   }
   return -1;
 }
@@ -1999,10 +2095,10 @@ std::string IniEngine::IniGetValue(std::string_view section, std::string_view ke
     // bytes, as KeyLine's own try of that line asks).
     IniKeyIndex& few = s.SectionKeys[static_cast<size_t>(k)];
     const size_t i = few.nextLine, n = key.size();
-    if (few.unique && i != 0 && i < few.starts.size() && n <= 16 && few.table.empty()) {
+    if (i != 0 && i < few.starts.size() && n <= 16 && few.table.empty()) {
       const size_t at = few.starts[i - 1];
       if (at + n < body.size() && body[at + n] == '=' && SameBytes(body.data() + at, key.data(), n) &&
-          ShortPlainKey(key.data(), n)) {
+          ShortPlainKey(key.data(), n) && Unique(few, body)) {
         const size_t end = few.starts[i] - 1;
         few.nextLine = static_cast<std::uint32_t>(i + 1);
         if (end + 1 < body.size()) few.next = static_cast<std::uint32_t>(end + 2);
@@ -2077,7 +2173,7 @@ std::optional<std::string_view> IniSectionView::Find(std::string_view key) const
 }
 
 bool IniSectionView::PutChanged(std::string_view key, std::string_view value) {
-  if (!Current() || section_ <= 0 || key.empty() || key.find('=') != npos || key.find(kNul) != npos)
+  if (!Current() || section_ <= 0 || key.empty() || !PlainKey(key))
     vb::Raise(vb::errInvalidCall);
   IniCacheSlot& s = *slot_;
   const std::optional<std::string_view> now = Find(key);
@@ -2087,7 +2183,7 @@ bool IniSectionView::PutChanged(std::string_view key, std::string_view value) {
   s.AppendFrom = 0;
   // The value of a plain key begins behind the "=" that ends it.
   const size_t eq = now ? static_cast<size_t>(now->data() - body.data()) - 1 : npos;
-  PutValueAt(s, section_, s.SectionNames[section_], key, value, eq);
+  PutValueAt(s, section_, s.SectionNames[section_], key, value, eq, now ? eq + 1 + now->size() : npos);
   // The section is where it was, and its index in step: the view goes on.
   seen_ = s.Generation;
   return true;
@@ -2362,13 +2458,29 @@ std::int32_t IniAddSection(std::string_view section, std::int32_t slot) {
 }
 
 std::string SplitFirst(std::string& text, std::string_view separator) {
-  const size_t p = text.find(separator);
-  if (p == npos) {
+  // The fields cut off this way are short and their separator is mostly a
+  // single character near the front: it is looked for byte by byte, which
+  // costs less than a call of the general search (a search for the first
+  // character and a comparison of the whole separator there).
+  const char* const p = text.data();
+  const size_t n = text.size();
+  size_t at = npos;
+  if (separator.size() == 1) {
+    const char c = separator[0];
+    for (size_t i = 0; i < n; ++i)
+      if (p[i] == c) {
+        at = i;
+        break;
+      }
+  } else {
+    at = std::string_view(text).find(separator);
+  }
+  if (at == npos) {
     std::string all = std::move(text);
     text.clear();
     return all;
   }
-  std::string first = text.substr(0, p);
-  text.erase(0, p + separator.size());
+  std::string first(p, at);
+  text.erase(0, at + separator.size());
   return first;
 }

@@ -17,6 +17,7 @@
 // contents before writing, so the other programs' changes survive. A
 // rewrite goes to a temporary file that replaces the old one, so a failure
 // half-way leaves the old file whole.
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -26,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/fileio.h"
@@ -47,28 +49,40 @@ struct IniEdit {
 // rather than a record of three strings for each.
 class IniEditLog {
  public:
+  IniEditLog() = default;
+  IniEditLog(const IniEditLog& other) { *this = other; }
+  IniEditLog& operator=(const IniEditLog& other);
+  IniEditLog(IniEditLog&& other) noexcept { *this = std::move(other); }
+  IniEditLog& operator=(IniEditLog&& other) noexcept;
+
   void Add(IniEdit::Kind kind, std::string_view section, std::string_view key, std::string_view value);
-  bool empty() const { return bytes_.empty(); }
-  void clear() { bytes_.clear(); }
+  bool empty() const { return size_ == 0; }
+  void clear() { size_ = 0; }
   // Calls `f` with each edit, in the order they were made.
   template <class F>
   void ForEach(F&& f) const {
-    for (size_t at = 0; at < bytes_.size();) {
+    const std::string_view bytes(data_.get(), size_);
+    for (size_t at = 0; at < bytes.size();) {
       IniEdit e;
-      e.kind = static_cast<IniEdit::Kind>(bytes_[at]);
+      e.kind = static_cast<IniEdit::Kind>(bytes[at]);
       std::uint32_t size[3];
-      std::memcpy(size, bytes_.data() + at + 1, sizeof size);
+      std::memcpy(size, bytes.data() + at + 1, sizeof size);
       at += 1 + sizeof size;
-      e.section = std::string_view(bytes_).substr(at, size[0]);
-      e.key = std::string_view(bytes_).substr(at + size[0], size[1]);
-      e.value = std::string_view(bytes_).substr(at + size[0] + size[1], size[2]);
+      e.section = bytes.substr(at, size[0]);
+      e.key = bytes.substr(at + size[0], size[1]);
+      e.value = bytes.substr(at + size[0] + size[1], size[2]);
       at += size_t{size[0]} + size[1] + size[2];
       f(e);
     }
   }
 
  private:
-  std::string bytes_;
+  // Room for `more` bytes behind the text.
+  void Grow(std::size_t more);
+  // A block of its own rather than a string: a record is written into room
+  // made for it, where a string would first fill that room with zeros.
+  std::unique_ptr<char[]> data_;
+  std::size_t size_ = 0, capacity_ = 0;
 };
 
 // Blocks of up to 512 bytes for the small lists of a section's key index,
@@ -80,17 +94,67 @@ void* Take(std::size_t bytes);
 void Give(void* block, std::size_t bytes) noexcept;
 }  // namespace ini_blocks
 
-template <class T>
-struct IniSmallBlocks {
-  using value_type = T;
-  IniSmallBlocks() = default;
-  template <class U>
-  IniSmallBlocks(const IniSmallBlocks<U>&) {}
-  T* allocate(std::size_t n) { return static_cast<T*>(ini_blocks::Take(n * sizeof(T))); }
-  void deallocate(T* p, std::size_t n) noexcept { ini_blocks::Give(p, n * sizeof(T)); }
-  friend bool operator==(const IniSmallBlocks&, const IniSmallBlocks&) { return true; }
+// A list of the line starts or the prints of a section's key index, in
+// such a block. Grown by hand: a std::vector with an allocator of its own
+// copies and zeroes its elements one by one, and it is larger.
+class IniLineList {
+ public:
+  IniLineList() = default;
+  IniLineList(const IniLineList& other) { assign(other.data_, other.data_ + other.size_); }
+  IniLineList& operator=(const IniLineList& other) {
+    if (this != &other) assign(other.data_, other.data_ + other.size_);
+    return *this;
+  }
+  IniLineList(IniLineList&& other) noexcept
+      : data_(std::exchange(other.data_, nullptr)),
+        size_(std::exchange(other.size_, 0)),
+        capacity_(std::exchange(other.capacity_, 0)) {}
+  IniLineList& operator=(IniLineList&& other) noexcept {
+    if (this != &other) {
+      Release();
+      data_ = std::exchange(other.data_, nullptr);
+      size_ = std::exchange(other.size_, 0);
+      capacity_ = std::exchange(other.capacity_, 0);
+    }
+    return *this;
+  }
+  ~IniLineList() { Release(); }
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  std::uint32_t* data() { return data_; }
+  const std::uint32_t* data() const { return data_; }
+  std::uint32_t& operator[](std::size_t i) { return data_[i]; }
+  std::uint32_t operator[](std::size_t i) const { return data_[i]; }
+  std::uint32_t front() const { return data_[0]; }
+  void clear() { size_ = 0; }
+  void reserve(std::size_t n) {
+    if (n > capacity_) Regrow(n);
+  }
+  void assign(const std::uint32_t* from, const std::uint32_t* to) {
+    const auto n = static_cast<std::size_t>(to - from);
+    if (n > capacity_) {
+      size_ = 0;
+      Regrow(n);
+    }
+    if (n > 0) std::memmove(data_, from, n * sizeof *data_);
+    size_ = static_cast<std::uint32_t>(n);
+  }
+  // `v` in front of the others.
+  void push_front(std::uint32_t v) {
+    if (size_ == capacity_) Regrow(std::max<std::size_t>(2 * std::size_t{capacity_}, 8));
+    if (size_ > 0) std::memmove(data_ + 1, data_, size_ * sizeof *data_);
+    data_[0] = v;
+    ++size_;
+  }
+
+ private:
+  // A block for `n` elements, the present ones kept.
+  void Regrow(std::size_t n);
+  void Release() noexcept;
+  std::uint32_t* data_ = nullptr;
+  std::uint32_t size_ = 0, capacity_ = 0;
 };
-using IniLineList = std::vector<std::uint32_t, IniSmallBlocks<std::uint32_t>>;
 
 // Where the keys of one section stand in its body, so that a lookup finds
 // its line without going through the section's text: for a section of
@@ -105,15 +169,12 @@ struct IniKeyIndex {
   // No two lines of the section have the same key (case ignored): a line
   // that begins with a key is then the first one that does. For a section
   // of few lines it is told from the prints, and false where they cannot
-  // tell (more than ASCII in a key's first bytes).
+  // tell (more than ASCII in a key's first bytes); only the tries of the
+  // line behind the last one found ask for it, so it is told at the first
+  // of them (`uniqueKnown`), not for every section read.
   bool unique = true;
-  std::size_t used = 0;
-  std::vector<std::uint32_t> table;
-  // The lines of a section of few lines, in order (the table is then
-  // empty): where each starts, and the first bytes of its key (see
-  // KeyPrint in the engine).
-  IniLineList starts;
-  IniLineList prints;
+  bool uniqueKnown = false;
+  std::uint32_t used = 0;
   // Start + 1 of the line behind the one the last lookup found (0: none):
   // callers often read a section's keys in the order of its lines, and
   // where the keys are unique that line is tried before the table or the
@@ -122,13 +183,12 @@ struct IniKeyIndex {
   // For a section of few lines: index + 1 of the line behind the one the
   // last lookup found through the prints (0: none), tried first as `next`.
   std::uint32_t nextLine = 0;
-  // For a section of few lines whose keys are unique and whose prints are
-  // ASCII: index + 1 of each line in the place of its print's hash (or the
-  // next free one behind it; 0: free), so that a key asked for out of line
-  // order is found without going through the prints. Kept for sections
-  // of up to 40 lines (see Slotted in the engine); in others the prints
-  // are gone through in order.
-  std::array<std::uint8_t, 64> slots{};
+  std::vector<std::uint32_t> table;
+  // The lines of a section of few lines, in order (the table is then
+  // empty): where each starts, and the first bytes of its key (see
+  // KeyPrint in the engine).
+  IniLineList starts;
+  IniLineList prints;
 };
 
 // Upper-cased section name -> the highest index of that name. The names

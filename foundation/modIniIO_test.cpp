@@ -712,6 +712,44 @@ TEST(SplitFirst, CutsAtTheFirstSeparator) {
 
 // ---- Writing -------------------------------------------------------------------
 
+// Names and values of every length up to a few words, plain or with a
+// letter above ASCII (or a character Windows-1252 lacks) at each place,
+// each line followed by one that begins with "[": the rewrite encodes the
+// stretches sixteen, eight, four and one byte at a time, and each way must
+// give the same bytes.
+TEST_F(Ini, RewriteEncodesEveryLengthAndPlaceOfAByteAboveAscii) {
+  const std::string file = Path("encode.ini");
+  Write(file, "[A]\r\nk=v\r\n");
+  std::string expected = "[A]\r\nk=v\r\n";
+  struct Letter {
+    const char* utf8;
+    const char* disk;
+  } letters[] = {{"", ""}, {"\xC3\xBC", "\xFC"}, {"\xE2\x82\xAC", "\x80"}, {"\xE2\x86\x92", "?"}};
+  int n = 0;
+  for (size_t length = 1; length <= 40; ++length) {
+    for (const Letter& l : letters) {
+      for (size_t at = 0; at < length; at += (*l.utf8 ? 1 : length)) {
+        std::string name, diskName, value, disk;
+        for (size_t i = 0; i < length; ++i) {
+          const char c = static_cast<char>('a' + (i + n) % 26);
+          const bool letter = *l.utf8 && i == at;
+          value += letter ? std::string(l.utf8) : std::string(1, c);
+          disk += letter ? std::string(l.disk) : std::string(1, c);
+        }
+        name = "S" + std::to_string(n) + value;
+        diskName = "S" + std::to_string(n++) + disk;
+        eng.IniPutSection(name, "v=" + value + "\r\n[not a header", file);
+        expected += "[" + diskName + "]\r\nv=" + disk + "\r\n [not a header\r\n";
+      }
+    }
+  }
+  eng.IniPutValue("A", "k", "w", file);  // a change of the first section: a rewrite
+  ASSERT_TRUE(eng.gIniFlush(file));
+  std::string want = expected;
+  want.replace(want.find("k=v"), 3, "k=w");
+  EXPECT_EQ(Bytes(file), want);
+}
+
 TEST_F(Ini, PutKeepsTheFilesSpellingOfTheKeyAndRewrites) {
   const std::string file = Fixture("project.vyd");
   eng.IniPutValue("GLOBAL", "LastPos", "4", file);
@@ -1500,6 +1538,40 @@ TEST_F(Ini, KeysOfSectionsIndexedWhileReadingAreFoundAsALineByLineSearchFindsThe
     ASSERT_EQ(eng.IniGetValue("F028", "Front0", "(none)", 0, file), "f0") << i;
   }
   check("F028");
+}
+
+// A section of many keys of one print (the same first four letters), some
+// of them twice in other case further down, each place of a line among the
+// prints compared at once: every key is found at its first line, through a
+// view and through IniGetValue alike, and a key of that print that is not
+// there is missing.
+TEST_F(Ini, KeysOfOnePrintAreFoundAtTheirFirstLineWherePrintsAreComparedTogether) {
+  const std::string file = Path("prints.vyd");
+  for (int lines : {3, 4, 7, 8, 9, 12, 16, 17, 23, 40, 63}) {
+    std::string text = "[S]\r\n", keys;
+    for (int i = 0; i < lines; ++i) {
+      // Every third line again a key of a line before it, upper-cased.
+      std::string key = "Prei" + std::to_string(i);
+      if (i % 3 == 2) {
+        key = "PREI" + std::to_string(i / 2);
+      }
+      text += key + "=v" + std::to_string(i) + "\r\n";
+    }
+    Write(file, text);
+    eng.IniReload(file);
+    const IniCacheSlot& slot = SlotOf(file);
+    const std::int32_t k = eng.IniFindSection("S", eng.IniSlot(file));
+    ASSERT_GT(k, 0);
+    IniSectionView view;
+    ASSERT_TRUE(eng.IniReadSection("S", file, view));
+    for (int i = 0; i <= lines; ++i) {
+      for (const std::string& key : {"Prei" + std::to_string(i), "pREI" + std::to_string(i)}) {
+        const std::string want = ScanBody(slot.SectionBodies[k], key, "(none)");
+        ASSERT_EQ(std::string(view.Get(key, "(none)")), want) << lines << " lines, key " << key;
+        ASSERT_EQ(eng.IniGetValue("S", key, "(none)", 0, file), want) << lines << " lines, key " << key;
+      }
+    }
+  }
 }
 
 // A view of a section answers every key as IniGetValue does: the same
