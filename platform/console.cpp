@@ -23,13 +23,39 @@ void WriteHeld() {
   held.clear();
 }
 
+// Room for the held text. A batch run names a position in a line of about
+// seventy bytes, up to a thousand of them: with room for that from the
+// first line on, the text is not copied again and again as it grows. The
+// room is only reserved; memory is touched as the lines fill it.
+constexpr std::size_t kHeldRoom = 64 * 1024;
+
+std::string& HeldWithRoom() {
+  std::string& held = Held();
+  if (held.capacity() < kHeldRoom) held.reserve(kHeldRoom);
+  return held;
+}
+
 }  // namespace
 
 void Err(std::string_view text) {
   if (gHoldDepth > 0)
-    Held().append(text);
+    HeldWithRoom().append(text);
   else
     Put(stderr, text);
+}
+
+void Err(std::initializer_list<std::string_view> pieces) {
+  if (gHoldDepth > 0) {
+    std::string& held = HeldWithRoom();
+    for (std::string_view piece : pieces) held.append(piece);
+    return;
+  }
+  std::size_t size = 0;
+  for (std::string_view piece : pieces) size += piece.size();
+  std::string text;
+  text.reserve(size);
+  for (std::string_view piece : pieces) text.append(piece);
+  Put(stderr, text);
 }
 
 void Out(std::string_view text) { Put(stdout, text); }
