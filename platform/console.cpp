@@ -1,6 +1,7 @@
 #include "platform/console.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace con {
@@ -45,17 +46,20 @@ void Err(std::string_view text) {
 }
 
 void Err(std::initializer_list<std::string_view> pieces) {
-  if (gHoldDepth > 0) {
-    std::string& held = HeldWithRoom();
-    for (std::string_view piece : pieces) held.append(piece);
-    return;
-  }
   std::size_t size = 0;
   for (std::string_view piece : pieces) size += piece.size();
   std::string text;
-  text.reserve(size);
-  for (std::string_view piece : pieces) text.append(piece);
-  Put(stderr, text);
+  std::string& to = gHoldDepth > 0 ? HeldWithRoom() : text;
+  // Grown once and filled: appending the pieces one by one would check
+  // and mark the end of the text for each of them.
+  const std::size_t at = to.size();
+  to.resize(at + size);
+  char* out = to.data() + at;
+  for (std::string_view piece : pieces) {
+    if (!piece.empty()) std::memcpy(out, piece.data(), piece.size());
+    out += piece.size();
+  }
+  if (&to == &text) Put(stderr, text);
 }
 
 void Out(std::string_view text) { Put(stdout, text); }
