@@ -170,11 +170,7 @@ bool RepricePositions(const Program& program, std::vector<std::string>& unpriced
 Exit Run(const Program& program) {
   // Every line naming a position goes out in one write at the end.
   con::HeldErrors hold;
-  std::string line;
-  const auto complain = [&program, &line](const std::string& what) {
-    line.assign(program.name).append(" -pu: ").append(what).push_back('\n');
-    con::Err(line);
-  };
+  const auto complain = [&program](const std::string& what) { con::Err({program.name, " -pu: ", what, "\n"}); };
   if (gProjectFile.empty() || !os::FileExists(gProjectFile)) {
     complain(gProjectFile + ": project file not found");
     return kFailed;

@@ -1,5 +1,12 @@
 #include "foundation/SPRACHEN.h"
 
+#include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+#include <string_view>
+#include <vector>
+
 #include "foundation/ProgramContext.h"
 #include "foundation/modIniIO.h"
 #include "platform/profile.h"
@@ -26,13 +33,207 @@ LngLookupObserver& Observer() {
   return observer;
 }
 
+// The keys of the language's section, found in one pass over the section
+// as the INI engine holds it. A language file has one section of about a
+// thousand keys, of which a run asks for a few dozen: the engine's own
+// index of a section that large costs several times more to make than
+// this one, which keeps no more than each key's hash and where its line
+// starts. It answers what IniGetValue answers: the first line whose text
+// before its first "=" is the key, ASCII letters matched without regard
+// to case. A key asked for that is not plain ASCII (a letter beyond ASCII,
+// which folds by the engine's rules, an "=" or a NUL) goes to the engine;
+// a line whose key holds more than ASCII is in the table but never
+// matches a plain key, as in the engine (its bytes beyond ASCII differ
+// from every byte of the key asked for).
+class LanguageKeys {
+ public:
+  // The text of the key in the language's section of the language file;
+  // kMissing when there is none.
+  std::string Text(const std::string& key) {
+    if (!Plain(key) || gLanguageFilePath.empty()) return Engine(key);
+    if (!Current()) Make();
+    if (k_ <= 0) return kMissing;
+    const std::uint32_t hash = Hash(key);
+    const size_t mask = table_.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+      const Entry& e = table_[i];
+      if (e.line == 0) return kMissing;
+      if (e.hash == hash && KeyAt(e.line - 1, key)) {
+        // The line's text ends at the NUL behind it.
+        return std::string(body_.data() + (e.line - 1) + key.size() + 1);
+      }
+    }
+  }
+
+ private:
+  struct Entry {
+    std::uint32_t hash = 0;
+    std::uint32_t line = 0;  // start + 1 of the key's line; 0: a free place
+  };
+
+  static constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  static constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+
+  static unsigned char Upper(unsigned char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 32) : c;
+  }
+
+  // Upper case of eight ASCII bytes at once: each byte from "a" to "z"
+  // loses its 0x20 (no byte below 0x80 carries into the next).
+  static std::uint64_t Upper8(std::uint64_t w) {
+    const std::uint64_t fromA = w + kOnes * (0x80 - 'a');
+    const std::uint64_t beyondZ = w + kOnes * (0x80 - 'z' - 1);
+    return w ^ (((fromA & ~beyondZ) & kHigh) >> 2);
+  }
+
+  // ASCII without "=" or NUL, at least one byte of it.
+  static bool Plain(std::string_view key) {
+    if (key.empty()) return false;
+    for (unsigned char c : key)
+      if (c >= 0x80 || c == '=' || c == '\0') return false;
+    return true;
+  }
+
+  // Hash of the key with its ASCII letters upper-cased, from its length and
+  // its first and last eight bytes (fewer: all of them, with zeros). The
+  // keys of a language file share long beginnings ("shomot", "txtmot")
+  // and differ at their ends. `Hash` reads the key's bytes one by one,
+  // `HashInBody` (a key of the body, which goes on behind the key at least
+  // up to its line's NUL) eight at a time; both give the same hash.
+  static std::uint32_t HashOf(size_t n, std::uint64_t first, std::uint64_t last) {
+    std::uint64_t h = (0x9E3779B97F4A7C15ULL ^ n) + Upper8(first);
+    h = (h ^ (h >> 29)) * 0xFF51AFD7ED558CCDULL + Upper8(last);
+    h = (h ^ (h >> 32)) * 0xC4CEB9FE1A85EC53ULL;
+    return static_cast<std::uint32_t>(h ^ (h >> 29));
+  }
+
+  static std::uint64_t Bytes(const char* p, size_t n) {
+    std::uint64_t w = 0;
+    for (size_t j = 0; j < n && j < 8; ++j) w |= std::uint64_t{static_cast<unsigned char>(p[j])} << (8 * j);
+    return w;
+  }
+
+  static std::uint32_t Hash(std::string_view key) {
+    const size_t n = key.size();
+    const std::uint64_t first = Bytes(key.data(), n);
+    return HashOf(n, first, n >= 8 ? Bytes(key.data() + n - 8, 8) : first);
+  }
+
+  std::uint32_t HashInBody(size_t at, size_t n) const {
+    const char* const p = body_.data() + at;
+    if (n >= 8) {
+      std::uint64_t first, last;
+      std::memcpy(&first, p, 8);
+      std::memcpy(&last, p + n - 8, 8);
+      return HashOf(n, first, last);
+    }
+    if (body_.size() - at < 8) return Hash(std::string_view(p, n));
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);  // little-endian: the key's bytes are the low ones
+    w &= n == 0 ? 0 : ~std::uint64_t{0} >> (64 - 8 * n);
+    return HashOf(n, w, w);
+  }
+
+  static std::string Engine(const std::string& key) {
+    return IniGetValue(CurrentLanguage, key, kMissing, 0, gLanguageFilePath);
+  }
+
+  // Whether the line at `at` begins with the key and an "=".
+  bool KeyAt(size_t at, std::string_view key) const {
+    if (body_.size() - at <= key.size() || body_[at + key.size()] != '=') return false;
+    for (size_t i = 0; i < key.size(); ++i)
+      if (Upper(static_cast<unsigned char>(body_[at + i])) != Upper(static_cast<unsigned char>(key[i]))) return false;
+    return true;
+  }
+
+  // Whether the table still shows the section: the same file and language,
+  // and the engine's entry unchanged since (every read and every change of
+  // an entry gives it a new generation).
+  bool Current() const {
+    if (slot_ == nullptr || path_ != gLanguageFilePath || language_ != CurrentLanguage) return false;
+    return slot_->Generation == generation_ && slot_->FilePath == path_;
+  }
+
+  void Make() {
+    IniEngine& engine = TheIniEngine();
+    // Loads the file as IniGetValue would (a missing file is an empty one).
+    const std::int32_t slot = engine.IniSlot(gLanguageFilePath);
+    slot_ = &engine.IniCache[static_cast<size_t>(slot)];
+    path_ = gLanguageFilePath;
+    language_ = CurrentLanguage;
+    k_ = engine.IniFindSection(CurrentLanguage, slot);
+    generation_ = slot_->Generation;
+    body_ = {};
+    table_.assign(16, Entry{});
+    if (k_ <= 0) return;
+    // Each line of the body is followed by a NUL, and one more NUL ends it.
+    body_ = slot_->SectionBodies[static_cast<size_t>(k_)];
+    if (body_.size() >= 0xFFFFFFFFu) {
+      k_ = 0;  // beyond the table's offsets: the engine answers
+      return;
+    }
+    std::vector<Entry> keys;
+    keys.reserve(body_.size() / 16);
+    // The lines' starts and their first "=", found sixteen bytes at a time
+    // among the NULs and "="s of the body.
+    const char* const p = body_.data();
+    const size_t n = body_.size();
+    size_t line = 0;
+    bool keyed = false;
+    const auto mark = [&](size_t at) {
+      if (p[at] == '\0') {
+        line = at + 1;
+        keyed = false;
+      } else if (!keyed) {
+        keyed = true;
+        if (at > line) keys.push_back({HashInBody(line, at - line), static_cast<std::uint32_t>(line + 1)});
+      }
+    };
+    size_t i = 0;
+#ifdef __SSE2__
+    const __m128i nul = _mm_setzero_si128(), eq = _mm_set1_epi8('=');
+    for (; i + 16 <= n; i += 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+      for (unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, nul), _mm_cmpeq_epi8(v, eq))));
+           m != 0; m &= m - 1)
+        mark(i + static_cast<size_t>(__builtin_ctz(m)));
+    }
+#endif
+    for (; i < n; ++i)
+      if (p[i] == '\0' || p[i] == '=') mark(i);
+
+    size_t size = 16;
+    while (size < 2 * keys.size()) size *= 2;
+    table_.assign(size, Entry{});
+    for (const Entry& key : keys) Add(key);
+  }
+
+  // Every key line enters in the order of the lines, a later line of the
+  // same key too: it finds its place further along the run of places that
+  // its key's hash begins, so a lookup meets the first line first.
+  void Add(const Entry& key) {
+    const size_t mask = table_.size() - 1;
+    size_t i = key.hash & mask;
+    while (table_[i].line != 0) i = (i + 1) & mask;
+    table_[i] = key;
+  }
+
+  const IniCacheSlot* slot_ = nullptr;
+  std::uint64_t generation_ = 0;
+  std::string path_, language_;
+  std::int32_t k_ = 0;
+  std::string_view body_;
+  std::vector<Entry> table_;
+};
+
 std::string LookupInFile(const std::string& key) {
   if (UsesProfileFunctions()) {
     // At most 127 characters; an empty or missing text counts as missing.
     std::string text = ui::GetPrivateProfileString(CurrentLanguage, key, "", 128, gLanguageFilePath);
     return text.empty() ? kMissing : text;
   }
-  return IniGetValue(CurrentLanguage, key, kMissing, 0, gLanguageFilePath);
+  static LanguageKeys keys;
+  return keys.Text(key);
 }
 
 std::string Lookup(const std::string& key) {

@@ -186,3 +186,145 @@ TEST_F(Translation, ToolProgramsTranslateCaptionsAndComboItemsOnly) {
 }
 
 }  // namespace
+
+// ---- Lookups of the program's texts ----------------------------------------
+
+#include <cstdio>
+
+#include "foundation/modIniIO.h"
+#include "testsupport/testutil.h"
+
+namespace {
+
+// A language file with what trips up a lookup: the same key twice (also
+// spelt otherwise), keys that differ only in case, blanks around a key, a
+// key that holds "=", an empty key and an empty text, short, eight-byte and
+// long keys, keys beyond ASCII (Windows-1252 on disk), lines without "=",
+// CR, LF and CR LF line ends, and a later section of the same language,
+// which is the one the lookups read.
+const char kTrickyLng[] =
+    "[VERSION]\r\nNR=1.0\r\n"
+    "[de]\r\nhidden=only in the first de section\r\n"
+    "[en]\r\nshomot01=english\r\n"
+    "[DE]\r\n"
+    "shomot01=T72\r\n"
+    "SHOMOT01=the later spelling\r\n"
+    "shoMot02=E230\n"
+    "dup=first\r"
+    "dup=second\r\n"
+    "a line without an equals sign\r\n"
+    "=text of the empty key\r\n"
+    " lead=leading blank\r\n"
+    "trail =blank before the sign\r\n"
+    "a=b=c\r\n"
+    "emptyval=\r\n"
+    "eightchr=eight\r\n"
+    "sixteen_chars_ky=sixteen\r\n"
+    "a_key_of_far_more_than_sixteen_bytes_in_all=long\r\n"
+    "x=1\r\n"
+    "Gr\xF6\xDF" "e=Gr\xF6\xDF" "e (mm)\r\n"
+    "key\xC4=beyond ASCII at the end\r\n"
+    "\xC4key=beyond ASCII at the start\r\n"
+    "shomotK01=Klappe\r\n"
+    "last=on the last line without an end";
+
+const char* const kQueries[] = {
+    "hidden", "shomot01", "SHOMOT01", "ShOmOt01", "shomot02", "SHOMOT02", "dup", "DUP", "a line without an equals sign",
+    "", "lead", " lead", " LEAD", "trail", "trail ", "a", "A", "a=b", "a=", "emptyval", "EMPTYVAL", "eightchr",
+    "EIGHTCHR", "eightch", "eightchrs", "sixteen_chars_ky", "SIXTEEN_CHARS_KY", "sixteen_chars_k",
+    "a_key_of_far_more_than_sixteen_bytes_in_all", "A_KEY_OF_FAR_MORE_THAN_SIXTEEN_BYTES_IN_ALL",
+    "a_key_of_far_more_than_sixteen_bytes_in_al", "x", "X", "y", "Gr\xC3\xB6\xC3\x9F" "e", "GR\xC3\x96\xC3\x9F" "E",
+    "Grosse", "key\xC3\x84", "KEY\xC3\xA4", "key", "\xC3\x84key", "\xC3\xA4KEY", "shomotK01", "SHOMOTK01",
+    "shomotK0", "last", "LAST", "[", "no such key", std::string(1, '\0').c_str(),
+};
+
+class LanguageLookups : public ::testing::Test {
+ protected:
+  void SetUp() override { SetCurrentProgram(SuiteProgram::FireDamper); }
+  void TearDown() override { SetCurrentProgram(SuiteProgram::Louvre); }
+  // Every query answers as the INI engine answers it.
+  void ExpectAsTheEngine(const std::string& language, const std::string& file) {
+    for (const char* q : kQueries) {
+      const std::string key = q;
+      EXPECT_EQ(LngTextDefault(key, "<none>"), IniGetValue(language, key, "<none>", 0, file)) << "key \"" << key << "\"";
+    }
+  }
+  testsupport::TempDir dir{"lngkeys"};
+};
+
+TEST_F(LanguageLookups, EveryKeyIsFoundAsTheEngineFindsIt) {
+  const std::string file = dir.Write("TRICKY.LNG", kTrickyLng);
+  SetLanguage("de", file);
+  ExpectAsTheEngine("de", file);
+  // What the engine answers, spelt out: the first line of a key counts,
+  // whatever the case of either; a key is the text before the first "=".
+  EXPECT_EQ(LngText("hidden"), "hidden");
+  EXPECT_EQ(LngText("SHOMOT01"), "T72");
+  EXPECT_EQ(LngText("shomot02"), "E230");
+  EXPECT_EQ(LngText("Dup"), "first");
+  EXPECT_EQ(LngText("a"), "b=c");
+  EXPECT_EQ(LngTextDefault("emptyval", "<none>"), "");
+  EXPECT_EQ(LngText("A_KEY_OF_FAR_MORE_THAN_SIXTEEN_BYTES_IN_ALL"), "long");
+  EXPECT_EQ(LngText("X"), "1");
+  EXPECT_EQ(LngText("GR\xC3\x96\xC3\x9F" "E"), "Gr\xC3\xB6\xC3\x9F" "e (mm)");
+  EXPECT_EQ(LngText("last"), "on the last line without an end");
+
+  // Another language of the same file, set directly as well as through
+  // SetLanguage, and a missing one.
+  CurrentLanguage = "en";
+  EXPECT_EQ(LngText("shomot01"), "english");
+  ExpectAsTheEngine("en", file);
+  SetLanguage("fr", file);
+  EXPECT_EQ(LngText("shomot01"), "shomot01");
+  SetLanguage(" de ", file);  // the engine trims a section name
+  ExpectAsTheEngine(" de ", file);
+  SetLanguage("de", dir / "MISSING.LNG");
+  EXPECT_EQ(LngText("shomot01"), "shomot01");
+  SetLanguage("de", "");
+  EXPECT_EQ(LngText("shomot01"), "shomot01");
+}
+
+TEST_F(LanguageLookups, ChangesOfTheCachedFileAreSeenAtTheNextLookup) {
+  const std::string file = dir.Write("CHANGING.LNG", "[de]\r\nlblOld=alt\r\n");
+  SetLanguage("de", file);
+  EXPECT_EQ(LngText("lblOld"), "alt");
+  IniPutValue("de", "lblNew", "neu", file);
+  IniPutValue("de", "LBLOLD", "ge\xC3\xA4ndert", file);
+  EXPECT_EQ(LngText("lblNew"), "neu");
+  EXPECT_EQ(LngText("lblOld"), "ge\xC3\xA4ndert");
+  // Read again from the disk, where the file has changed meanwhile.
+  dir.Write("CHANGING.LNG", "[de]\r\nlblOther=anders\r\n");
+  IniReload(file);
+  EXPECT_EQ(LngText("lblNew"), "lblNew");
+  EXPECT_EQ(LngText("lblOther"), "anders");
+  // Other files take every entry of the cache, the language file's too.
+  for (int i = 0; i < IniEngine::kSlots + 1; ++i) {
+    const std::string other = dir.Write("OTHER" + std::to_string(i) + ".INI", "[de]\r\nlblOther=fremd\r\n");
+    EXPECT_EQ(IniGetValue("de", "lblOther", "", 0, other), "fremd");
+  }
+  EXPECT_EQ(LngText("lblOther"), "anders");
+  // A cache emptied entry by entry, as some tests' fixtures do.
+  dir.Write("CHANGING.LNG", "[de]\r\nlblOther=nach dem Leeren\r\n");
+  for (IniCacheSlot& slot : TheIniEngine().IniCache) slot = IniCacheSlot{};
+  EXPECT_EQ(LngText("lblOther"), "nach dem Leeren");
+}
+
+TEST_F(LanguageLookups, ALanguageOfManyKeysFindsEachOfThem) {
+  // Keys of long shared beginnings and differing ends, as the programs'
+  // language files have them, in many spellings of case.
+  std::string text = "[de]\r\n";
+  for (int i = 0; i < 1500; ++i) {
+    std::string key = "shomot" + std::to_string(i) + (i % 3 == 0 ? "F" : "");
+    if (i % 5 == 0) key[0] = 'S';
+    text += key + "=text " + std::to_string(i) + "\r\n";
+  }
+  const std::string file = dir.Write("MANY.LNG", text);
+  SetLanguage("de", file);
+  for (int i = 0; i < 1500; ++i) {
+    const std::string key = "SHOMOT" + std::to_string(i) + (i % 3 == 0 ? "f" : "");
+    ASSERT_EQ(LngText(key), "text " + std::to_string(i)) << key;
+    ASSERT_EQ(LngText(key + "x"), key + "x");
+  }
+}
+
+}  // namespace

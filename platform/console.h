@@ -4,12 +4,16 @@
 // line now and then; the C++ standard streams would build the classic
 // locale with all its facets at every start of every program, needed or
 // not.
+#include <initializer_list>
 #include <string_view>
 
 namespace con {
 
 // Written as it stands; standard error is unbuffered.
 void Err(std::string_view text);
+// The pieces one behind the other, as Err of the text they make together
+// (one write when nothing is held), without that text made first.
+void Err(std::initializer_list<std::string_view> pieces);
 // Buffered like std::cout; Flush or the end of the program writes it.
 void Out(std::string_view text);
 // Standard output and standard error written out.

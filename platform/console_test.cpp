@@ -1,5 +1,7 @@
 #include "platform/console.h"
 
+#include "platform/frontend.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -66,6 +68,42 @@ TEST(Console, FlushWritesWhatIsHeld) {
   EXPECT_EQ(err.Text(), "kept\n");
   con::Err("more\n");
   EXPECT_EQ(err.Text(), "kept\n");
+}
+
+TEST(Console, PiecesAreWrittenAsTheTextTheyMake) {
+  CapturedStderr err;
+  const std::string prompt = "a prompt of more than the sixteen bytes a short text holds";
+  con::Err({"[", "Title", "] ", prompt, " -> ", "7", "\n"});
+  con::Err({});
+  con::Err({"", "empty pieces ", "", "between\n", ""});
+  EXPECT_EQ(err.Text(), "[Title] " + prompt + " -> 7\nempty pieces between\n");
+  const std::string before = err.Text();
+  std::string expected = before;
+  {
+    // Held, the pieces go behind what is held already, in order with
+    // whole texts, also beyond the room held from the start.
+    con::HeldErrors hold;
+    for (int i = 0; i < 3000; ++i) {
+      const std::string n = std::to_string(i);
+      con::Err({"line ", n, ": ", prompt, "\n"});
+      con::Err("whole " + n + "\n");
+      expected += "line " + n + ": " + prompt + "\nwhole " + n + "\n";
+    }
+    EXPECT_EQ(err.Text(), before) << "nothing is written while held";
+  }
+  EXPECT_EQ(err.Text(), expected);
+}
+
+TEST(Console, ABoxWithoutAPersonIsOneLineOfItsDefaultAnswer) {
+  CapturedStderr err;
+  ui::FrontEnd* scripted = &ui::Current();
+  ui::SetCurrent(nullptr);  // the console front end of a run without a display
+  const int answer = ui::MsgBox("Konnte Gr\xC3\xB6\xC3\x9F" "e 200x200x500 nicht finden!",
+                                ui::vbYesNo | ui::vbDefaultButton2, "Fehler:");
+  ui::MsgBox("", ui::vbOKOnly, "");
+  ui::SetCurrent(scripted);
+  EXPECT_EQ(answer, ui::vbNo);
+  EXPECT_EQ(err.Text(), "[Fehler:] Konnte Gr\xC3\xB6\xC3\x9F" "e 200x200x500 nicht finden! -> 7\n[]  -> 1\n");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "platform/frontend.h"
 
+#include <charconv>
 #include <cstdlib>
+#include <string_view>
 
 #include "platform/console.h"
 #include "platform/controls.h"
@@ -17,7 +19,12 @@ class ConsoleFrontEnd : public FrontEnd {
  public:
   int MsgBox(const std::string& prompt, int style, const std::string& title) override {
     const int answer = DefaultAnswer(style);
-    con::Err("[" + title + "] " + prompt + " -> " + std::to_string(answer) + "\n");
+    // The line goes out in its pieces: a batch run reports hundreds of
+    // boxes, and making each line as a text of its own first cost more
+    // than the rest of the box.
+    char number[16];
+    const auto made = std::to_chars(number, number + sizeof number, answer);
+    con::Err({"[", title, "] ", prompt, " -> ", std::string_view(number, static_cast<size_t>(made.ptr - number)), "\n"});
     return answer;
   }
 };
