@@ -1458,8 +1458,9 @@ std::vector<std::string> IndexedSectionNames() {
 }
 
 // Keys to ask a section for: each of its keys in and out of line order,
-// upper-cased, one byte short or long, with "=" and more behind it, and
-// one that is missing.
+// upper-cased, alike in all but the last byte or with one byte more, each
+// with "=" and more behind it right after the line before it was found (so
+// that the line tried first is the one it begins), and one that is missing.
 std::vector<std::string> KeysToAsk(const std::vector<std::string>& keys) {
   std::vector<std::string> asked = keys;
   asked.insert(asked.end(), keys.rbegin(), keys.rend());
@@ -1497,23 +1498,7 @@ TEST_F(Ini, KeysOfSectionsIndexedWhileReadingAreFoundAsALineByLineSearchFindsThe
     const std::int32_t k = eng.IniFindSection(section, eng.IniSlot(file));
     ASSERT_GT(k, 0) << section;
     std::vector<std::string> keys = LineKeys(slot.SectionBodies[k]);
-    std::vector<std::string> asked = keys;
-    asked.insert(asked.end(), keys.rbegin(), keys.rend());  // out of line order too
-    for (const std::string& key : keys) {
-      std::string upper;
-      for (char c : key) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      asked.push_back(upper);
-      // Alike in all but the last byte, or with one byte more.
-      if (key.size() > 1) asked.push_back(key.substr(0, key.size() - 1));
-      asked.push_back(key + "x");
-    }
-    // Each key with "=" and more behind it, right after the line before
-    // it was found (so that the line tried first is the one it begins).
-    for (size_t i = 1; i < keys.size(); ++i) {
-      asked.push_back(keys[i - 1]);
-      asked.push_back(keys[i] + "=b");
-    }
-    asked.push_back("Missing");
+    const std::vector<std::string> asked = KeysToAsk(keys);
     for (const std::string& key : asked) {
       if (key.empty()) continue;
       ASSERT_EQ(eng.IniGetValue(section, key, "(none)", 0, file), ScanBody(slot.SectionBodies[k], key, "(none)"))

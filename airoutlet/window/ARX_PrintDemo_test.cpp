@@ -40,9 +40,7 @@ class DemoPrintTest : public ArxPrintTest {
 TEST_F(DemoPrintTest, SelectionSheetAndPositionListOfTheDemoProject) {
   ARX& w = Start();
   ui::FlexGrid& list = w.FGPosList;
-  int row = -1;
-  for (int r = list.FixedRows(); r < list.Rows(); ++r)
-    if (list.TextMatrix(r, 29) == "ARX000") row = r;
+  const int row = RowOfSection(list, "ARX000");
   ASSERT_GE(row, list.FixedRows()) << "the demonstration project holds no air outlet position";
 
   // Load the stored position: it is calculated again and its row selected.

@@ -384,9 +384,7 @@ TEST_F(DemoProjectPrints, TheListAndTheSheetShowEveryColumnHeadAndEveryPriceInsi
   EXPECT_EQ(listprinttest::TextsInTheRightMargin(jobs[0], 100), std::vector<std::string>{});
 
   // The selection sheet of the stored air outlet position.
-  int row = -1;
-  for (int r = list.FixedRows(); r < list.Rows(); ++r)
-    if (list.TextMatrix(r, 29) == "ARX000") row = r;
+  const int row = RowOfSection(list, "ARX000");
   ASSERT_GE(row, list.FixedRows());
   list.SetRow(row);
   w.FGPosList_DblClick();
@@ -411,9 +409,7 @@ TEST_F(DemoProjectPrints, TheListAndTheSheetShowEveryColumnHeadAndEveryPriceInsi
 TEST_F(DemoProjectPrints, TheColumnCaptionsOfTheListEndWhereTheirValuesEnd) {
   ARX& w = Start();
   ui::FlexGrid& list = w.FGPosList;
-  int row = -1;
-  for (int r = list.FixedRows(); r < list.Rows(); ++r)
-    if (list.TextMatrix(r, 29) == "ARX000") row = r;
+  const int row = RowOfSection(list, "ARX000");
   ASSERT_GE(row, list.FixedRows());
   ui::user::ClickTab(w.SSTab1, 1);
   ui::user::Click(w.cmdpripos);
@@ -458,9 +454,7 @@ TEST_F(DemoProjectPrints, TheColumnCaptionsOfTheListEndWhereTheirValuesEnd) {
 TEST_F(DemoProjectPrints, TheSheetOfAStoredOutletShowsItsLabelsWhole) {
   ARX& w = Start();
   ui::FlexGrid& list = w.FGPosList;
-  int row = -1;
-  for (int r = list.FixedRows(); r < list.Rows(); ++r)
-    if (list.TextMatrix(r, 29) == "ARX000") row = r;
+  const int row = RowOfSection(list, "ARX000");
   ASSERT_GE(row, list.FixedRows());
   list.SetRow(row);
   w.FGPosList_DblClick();

@@ -52,4 +52,13 @@ class ArxPrintTest : public ArxTest, protected listprinttest::PrintRecording {
   static bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
     return printtest::HasLine(lines, line);
   }
+
+  // The row of the position list that shows the position of `section`
+  // (its section name stands in column 29); -1 when none does.
+  static int RowOfSection(ui::FlexGrid& list, const std::string& section) {
+    int row = -1;
+    for (int r = list.FixedRows(); r < list.Rows(); ++r)
+      if (list.TextMatrix(r, 29) == section) row = r;
+    return row;
+  }
 };

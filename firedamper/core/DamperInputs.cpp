@@ -24,16 +24,20 @@ std::string FieldText(const std::string& text) { return vb::Replace(vb::Replace(
 
 }  // namespace
 
-std::int32_t StoredNumber(std::string_view text) {
-  // Most stored numbers are a few digits, maybe with a minus: their value
-  // without the general reading (Val gives the same for them).
+bool PlainWholeNumber(std::string_view text, std::int32_t& value) {
   const size_t sign = !text.empty() && text[0] == '-' ? 1 : 0;
-  if (text.size() > sign && text.size() - sign <= 9) {
-    std::int32_t n = 0;
-    size_t i = sign;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') n = n * 10 + (text[i++] - '0');
-    if (i == text.size()) return sign ? -n : n;
+  if (text.size() <= sign || text.size() - sign > 9) return false;
+  std::int32_t n = 0;
+  for (size_t i = sign; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    n = n * 10 + (text[i] - '0');
   }
+  value = sign ? -n : n;
+  return true;
+}
+
+std::int32_t StoredNumber(std::string_view text) {
+  if (std::int32_t n = 0; PlainWholeNumber(text, n)) return n;
   const double v = vb::Val(text);
   constexpr double lo = std::numeric_limits<std::int32_t>::min();
   constexpr double hi = std::numeric_limits<std::int32_t>::max();

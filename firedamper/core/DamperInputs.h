@@ -47,6 +47,11 @@ struct StoredDamperInputs {
   std::array<std::string, 10> Fields{};
 };
 
+// A text of one to nine digits, maybe after a minus: true, with its value
+// in `value` (what the general number reading gives for it). Most stored
+// numbers are such, and the general reading costs many times more.
+bool PlainWholeNumber(std::string_view text, std::int32_t& value);
+
 // The number at the start of a stored value ("." as decimal mark, an empty
 // text is 0), rounded half to even; a number beyond the 32-bit range is
 // held at its end.

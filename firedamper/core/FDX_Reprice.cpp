@@ -48,13 +48,7 @@ std::string Value(const std::string& section, const char* key, const char* def =
 // are a few digits, some with a minus ("-1", the standard length): their
 // value without the general reading.
 std::int32_t Whole(std::string_view field) {
-  const size_t sign = !field.empty() && field[0] == '-' ? 1 : 0;
-  if (field.size() > sign && field.size() - sign <= 9) {
-    std::int32_t n = 0;
-    size_t i = sign;
-    while (i < field.size() && field[i] >= '0' && field[i] <= '9') n = n * 10 + (field[i++] - '0');
-    if (i == field.size()) return sign ? -n : n;
-  }
+  if (std::int32_t n = 0; PlainWholeNumber(field, n)) return n;
   return vb::CLng(vb::Val(field));
 }
 

@@ -10,7 +10,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <tuple>
 #include <string>
 #include <vector>
@@ -185,11 +184,7 @@ TEST_F(SheetTest, ACombinationWithDamperType5EndsItsTypeLineWithTheBladeBearingS
     EXPECT_NE(IndexOf(lines, "        " + LngTextPadded("tabWSG", 25) + ":  (1100 mm * 593 mm)"), -1);
   }
   // Both pictures side by side, meeting at 170/210 of the width.
-  auto data = std::make_shared<gfx::PictureData>();
-  data->width = 4;
-  data->height = 2;
-  data->pixels.assign(8, 0xFF0000FFu);
-  const gfx::Picture picture(data);
+  const gfx::Picture picture = gfx::SolidPicture(4, 2, 0xFF0000);
   d.LouvrePicture = {&picture, 1200, 600};
   d.DamperPicture = {&picture, 600, 600};
   PrintedLines(d);
@@ -207,11 +202,7 @@ TEST_F(SheetTest, ACombinationWithDamperType5EndsItsTypeLineWithTheBladeBearingS
 TEST_F(SheetTest, TheActuatorTextIsWrappedBeforeTheDamperPictureBesideIt) {
   DataSheet d = Damper();
   lvx::LouvreSelection.Actuator = "QV1";  // the longest of the shipped actuator texts
-  auto data = std::make_shared<gfx::PictureData>();
-  data->width = 4;
-  data->height = 3;
-  data->pixels.assign(12, 0xFF0000FFu);
-  const gfx::Picture picture(data);
+  const gfx::Picture picture = gfx::SolidPicture(4, 3, 0xFF0000);
   d.DamperPicture = {&picture, 800, 600};
   const std::vector<std::string> lines = PrintedLines(d);
   const gfx::PrintedPage& page = jobs[0][0];
@@ -265,11 +256,7 @@ TEST_F(SheetTest, APriceThatDoesNotFitBehindALongTitleFollowsOnTheNextLine) {
 }
 
 TEST_F(SheetTest, AGroupPrintsOnlyItsOwnTypePicture) {
-  auto data = std::make_shared<gfx::PictureData>();
-  data->width = 2;
-  data->height = 2;
-  data->pixels.assign(4, 0xFF00FF00u);
-  const gfx::Picture picture(data);
+  const gfx::Picture picture = gfx::SolidPicture(2, 2, 0x00FF00);
   for (std::int32_t group : {0, 1}) {
     DataSheet d = Damper();
     lvx::LouvreSelection.DimGroup = group;
