@@ -6,21 +6,26 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 namespace {
 
-// Standard error sent to a file for the test's lifetime.
+// Standard error sent to a file for the test's lifetime. The file's name is
+// this process's own: CTest runs the tests of one program side by side,
+// each in a process of its own, and a name they shared would let one test
+// read (or remove) what another wrote.
 class CapturedStderr {
  public:
-  CapturedStderr() : path_(::testing::TempDir() + "console_stderr.txt") {
+  CapturedStderr() : path_(::testing::TempDir() + "console_stderr_XXXXXX") {
     std::fflush(stderr);
     saved_ = ::dup(2);
-    std::FILE* f = std::fopen(path_.c_str(), "w");
-    ::dup2(::fileno(f), 2);
-    std::fclose(f);
+    const int fd = ::mkstemp(path_.data());
+    EXPECT_GE(fd, 0) << "no file for standard error at " << path_;
+    ::dup2(fd, 2);
+    ::close(fd);
   }
   ~CapturedStderr() {
     std::fflush(stderr);
