@@ -29,6 +29,15 @@ using fsys::Step;
 
 // Each test works on copies of the fixtures in a fresh folder, with an
 // engine of its own (a new program, as far as the cache is concerned).
+// A value put into a key of a section, and whether the put changes the
+// file (false where the key holds that value already).
+struct PutCase {
+  const char* section;
+  const char* key;
+  const char* value;
+  bool put;
+};
+
 class Ini : public ::testing::Test {
  protected:
   Ini() {
@@ -940,13 +949,7 @@ TEST_F(Ini, StateOfAnEntry) {
 // IniGetValue reads: case of the key ignored, an empty value is not a
 // missing key, and a key with "=" in it is read by the lookup's own rules.
 TEST_F(Ini, PutChangedValueKeepsAKeyThatHoldsTheValue) {
-  struct Case {
-    const char* section;
-    const char* key;
-    const char* value;
-    bool put;
-  };
-  const Case cases[] = {
+  const PutCase cases[] = {
       {"GLOBAL", "Pos", "7", false},       {"GLOBAL", "POS", "7", false},
       {"global", "Pos", "7", false},       {"GLOBAL", "EMPTY", "", false},
       {"GLOBAL", "a", "b=c", false},       {"GLOBAL", "a=b", "b=c", false},
@@ -957,7 +960,7 @@ TEST_F(Ini, PutChangedValueKeepsAKeyThatHoldsTheValue) {
   };
   const std::string file = Fixture("project.vyd");
   const std::string before = Bytes(file);
-  for (const Case& c : cases) {
+  for (const PutCase& c : cases) {
     SCOPED_TRACE(std::string(c.section) + "/" + c.key + "=" + c.value);
     IniEngine e;
     IniEngine plain;
@@ -1643,19 +1646,13 @@ TEST_F(Ini, ASectionViewEndsWithAChangeOfItsFile) {
 // change mark when the key holds the value already (the flush then writes
 // nothing), and another program's changes meanwhile survive the flush.
 TEST_F(Ini, PutsThroughASectionViewAreThoseOfIniPutChangedValue) {
-  struct Case {
-    const char* section;
-    const char* key;
-    const char* value;
-    bool put;
-  };
-  const Case cases[] = {
+  const PutCase cases[] = {
       {"GLOBAL", "Pos", "7", false}, {"global", "POS", "7", false}, {"GLOBAL", "EMPTY", "", false},
       {"GLOBAL", "a", "b=c", false}, {"GLOBAL", "Pos", "8", true},  {"GLOBAL", "Pos", "", true},
       {"GLOBAL", "Pos", "a longer value than before", true},         {"GLOBAL", "Missing", "", true},
       {"Header only", "k", "v", true}, {"Stra\xC3\x9F" "e", "GR\xC3\x96\xC3\x9F" "E", "gro\xC3\x9F", false},
   };
-  for (const Case& c : cases) {
+  for (const PutCase& c : cases) {
     SCOPED_TRACE(std::string(c.section) + "/" + c.key + "=" + c.value);
     const std::string viewed = Path("viewed.vyd"), plain = Path("plain.vyd");
     Write(viewed, Bytes(std::string(TESTDATA_DIR) + "/ini/project.vyd"));

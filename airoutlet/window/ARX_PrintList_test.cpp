@@ -384,12 +384,7 @@ TEST_F(DemoProjectPrints, TheListAndTheSheetShowEveryColumnHeadAndEveryPriceInsi
   EXPECT_EQ(listprinttest::TextsInTheRightMargin(jobs[0], 100), std::vector<std::string>{});
 
   // The selection sheet of the stored air outlet position.
-  const int row = RowOfSection(list, "ARX000");
-  ASSERT_GE(row, list.FixedRows());
-  list.SetRow(row);
-  w.FGPosList_DblClick();
-  ASSERT_GE(w.FGErgebnis.Row(), 2);
-  ui::user::ClickTab(w.SSTab1, 0);
+  ASSERT_NO_FATAL_FAILURE(LoadStoredPosition(w, "ARX000"));
   const std::vector<std::string> before = Pdfs();
   ui::user::Click(w.cmdPrint);
   ASSERT_EQ(jobs.size(), 2u);
@@ -453,13 +448,7 @@ TEST_F(DemoProjectPrints, TheColumnCaptionsOfTheListEndWhereTheirValuesEnd) {
 // texts of the labels a stored outlet in a room prints fit theirs whole.
 TEST_F(DemoProjectPrints, TheSheetOfAStoredOutletShowsItsLabelsWhole) {
   ARX& w = Start();
-  ui::FlexGrid& list = w.FGPosList;
-  const int row = RowOfSection(list, "ARX000");
-  ASSERT_GE(row, list.FixedRows());
-  list.SetRow(row);
-  w.FGPosList_DblClick();
-  ASSERT_GE(w.FGErgebnis.Row(), 2);
-  ui::user::ClickTab(w.SSTab1, 0);
+  ASSERT_NO_FATAL_FAILURE(LoadStoredPosition(w, "ARX000"));
   ui::user::Click(w.cmdPrint);
   ASSERT_EQ(jobs.size(), 1u);
   const gfx::PrintedPage& page = jobs[0][0];

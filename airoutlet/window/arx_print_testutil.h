@@ -14,6 +14,7 @@
 #include "airoutlet/window/ARX_Print.h"
 #include "airoutlet/window/arx_testutil.h"
 #include "foundation/ListPrint_testutil.h"
+#include "platform/forms_input.h"
 #include "platform/printer.h"
 #include "platform/printer_testutil.h"
 #include "platform/vbdate.h"
@@ -60,5 +61,17 @@ class ArxPrintTest : public ArxTest, protected listprinttest::PrintRecording {
     for (int r = list.FixedRows(); r < list.Rows(); ++r)
       if (list.TextMatrix(r, 29) == section) row = r;
     return row;
+  }
+
+  // The stored position of `section` loaded again from the position list,
+  // as a double click on its row does, with the sheet's tab in front.
+  static void LoadStoredPosition(ARX& w, const std::string& section) {
+    ui::FlexGrid& list = w.FGPosList;
+    const int row = RowOfSection(list, section);
+    ASSERT_GE(row, list.FixedRows()) << "the project holds no position " << section;
+    list.SetRow(row);
+    w.FGPosList_DblClick();
+    ASSERT_GE(w.FGErgebnis.Row(), 2);
+    ui::user::ClickTab(w.SSTab1, 0);
   }
 };
