@@ -112,7 +112,8 @@ struct Report {
 
 // The file's records before the end every file of its kind has (`ending`,
 // named `endName` in the failure); false, the failure told, when the file
-// does not end so.
+// does not end so or holds nothing before it (every kind begins with a
+// header record, which the checks read without asking).
 bool SplitRecords(Report& rep, const std::string& bytes, std::string_view ending, const char* endName,
                   std::vector<std::string>& records) {
   if (bytes.size() < ending.size() || std::string_view(bytes).substr(bytes.size() - ending.size()) != ending) {
@@ -121,6 +122,10 @@ bool SplitRecords(Report& rep, const std::string& bytes, std::string_view ending
   }
   records = Records(bytes.substr(0, bytes.size() - ending.size()));
   rep.r.records = static_cast<int>(records.size());
+  if (records.empty()) {
+    rep.Fail(std::string("the file holds nothing but its ") + endName);
+    return false;
+  }
   return true;
 }
 

@@ -144,6 +144,11 @@ TEST_F(ExchangeCheck, EveryFaultIsFound) {
       {"an indent one blank short", CheckGaeb2000, ReplaceOnce(x81, "          [OZ]01001", "         [OZ]01001"),
        "indented by 9 at depth 5"},
       {"DATANORM 4 without its end byte", CheckDatanorm4, dn4.substr(0, dn4.size() - 1), "the byte 1A"},
+      // A file of its ending alone has no header record to read.
+      {"GAEB DA 1990 of its ending alone", CheckGaeb90, "\r\n", "nothing but its CR LF"},
+      {"GAEB 2000 of its ending alone", CheckGaeb2000, "\r\n", "nothing but its CR LF"},
+      {"DATANORM 4 of its ending alone", CheckDatanorm4, "\r\n\x1A", "nothing but its CR LF and the byte 1A"},
+      {"DATANORM 5 of its ending alone", CheckDatanorm5, "\r\n", "nothing but its CR LF"},
       {"dimension values separated by the field separator", CheckDatanorm4,
        ReplaceOnce(dn4, ";Klappe 400 x 200 $;", ";400;200;500;"), "unknown record D;N;BSK-400-200"},
       {"a line number skipped", CheckDatanorm4, ReplaceOnce(dn4, ";;3;;Minuten", ";;5;;Minuten"),
