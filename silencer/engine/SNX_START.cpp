@@ -49,8 +49,8 @@ bool IsSilencerPosition(const std::string& section) {
 // position's two prices).
 std::string PriceText(double value, int decimals) {
   if (decimals > 0) return repricing::FixedPriceText(vb::Round(value, decimals), decimals);
-  const std::string picture = decimals > 0 ? "#0." + std::string(static_cast<size_t>(decimals), '0') : "#0";
-  return vb::Replace(vb::Format(vb::Round(value, decimals), picture), ",", ".");
+  // No places: the whole number as the picture "#0" writes it.
+  return vb::Replace(vb::Format(vb::Round(value, decimals), "#0"), ",", ".");
 }
 
 // The splits an inputs string forces: whether it holds "40B" (in width)

@@ -58,4 +58,22 @@ TEST_F(Repricing, TheInputsStringForcesASplitInWidthOrHeight) {
   }
 }
 
+// The stored price text: the list's places, halves to even, a point as
+// decimal mark; a list of no places stores the whole number.
+TEST_F(Repricing, APriceIsStoredWithThePlacesOfTheList) {
+  struct Case {
+    const char* decimals;
+    double value;
+    const char* text;
+  } cases[] = {
+      {"2", 1302.92, "1302.92"}, {"2", 11, "11.00"},   {"3", 0.5, "0.500"},
+      {"0", 211.5, "212"},       {"0", 212.5, "212"},  {"0", 1381.09, "1381"},
+  };
+  for (const Case& c : cases) {
+    UsePriceList(std::string("[GLOBAL]\nDECIMALS=") + c.decimals + "\n");
+    snx::SetPriceFile(gPriceFile);
+    EXPECT_EQ(snx::StoredPriceText(c.value), c.text) << c.value << " at " << c.decimals << " places";
+  }
+}
+
 }  // namespace
