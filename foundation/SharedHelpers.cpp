@@ -33,6 +33,12 @@ void ShowInfoOwner(std::int32_t ownerWindow, const std::string& key) {
   ui::MsgBoxOwned(ownerWindow, ansi(text), ui::vbOKOnly | ui::vbInformation, ansi(LngText("lblInfo")));
 }
 
+bool ResultsMayBeUsed(std::int32_t ownerWindow, bool resultsStale) {
+  if (!resultsStale) return true;
+  ShowInfoOwner(ownerWindow, "txtRecalculate");
+  return false;
+}
+
 std::string IniGetKeyNames(const std::string& section, const std::string& file) {
   std::string names;
   const std::string body = IniGetSection(section, file);

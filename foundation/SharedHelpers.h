@@ -24,6 +24,14 @@ std::string FmtDec1(double value);
 // reach the box as the system's code page holds them.
 void ShowInfoOwner(std::int32_t ownerWindow, const std::string& key);
 
+// The one rule of every dimensioning program before it stores or prints a
+// result: results calculated before the last change of an input, type or
+// option (shown grey) would mix two selections in one position or sheet.
+// When `resultsStale`, the person is asked to calculate again (the box of
+// "txtRecalculate", owned by `ownerWindow`) and false is returned: the
+// caller stores and prints nothing. True, without a box, otherwise.
+bool ResultsMayBeUsed(std::int32_t ownerWindow, bool resultsStale);
+
 // The names of the keys of a section of a cached INI file, in file order,
 // each followed by NUL; lines without "=" or beginning with it name no
 // key. "" when the section is missing or holds no key.

@@ -121,6 +121,18 @@ TEST_F(OwnedInfo, TextsPassTheSystemsCodePage) {
   EXPECT_EQ(ui::TestFrontEnd().Shown()[0].prompt, "Pfeil ? und Euro \u20ac");
 }
 
+TEST_F(OwnedInfo, StaleResultsAskForANewCalculationAndMayNotBeUsed) {
+  SetLanguage("de", WriteFile(dir_, "VCXDIM.LNG",
+                              "[de]\nlblInfo=Hinweis\ntxtRecalculate=Bitte neu berechnen.\n"));
+  EXPECT_TRUE(ResultsMayBeUsed(815, false));
+  EXPECT_TRUE(ui::TestFrontEnd().Shown().empty());
+  ui::TestFrontEnd().ExpectMsgBox("Bitte neu berechnen.");
+  EXPECT_FALSE(ResultsMayBeUsed(815, true));
+  ASSERT_EQ(ui::TestFrontEnd().Shown().size(), 1u);
+  EXPECT_EQ(ui::TestFrontEnd().Shown()[0].owner, 815);
+  EXPECT_EQ(ui::TestFrontEnd().Shown()[0].title, "Hinweis");
+}
+
 TEST(IniGetKeyNames, NamesOfTheKeyLinesInFileOrder) {
   testsupport::TempDir dir;
   const std::string file = WriteFile(
