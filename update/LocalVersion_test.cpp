@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/version.h"
 #include "testsupport/testutil.h"
 
@@ -78,3 +80,16 @@ TEST(GetLocalVersion, AVersionLineInWindowsCharactersComesOutAsText) {
 }
 
 }  // namespace
+
+// Every shipped file whose kind carries a version has one: a file without
+// it would be fetched again on every update run, whatever the server's
+// copy is.
+TEST(GetLocalVersion, EveryShippedDataFileOfAVersionedKindHasOne) {
+  for (const auto& e : std::filesystem::directory_iterator(SUITE_DATA_DIR)) {
+    if (!e.is_regular_file()) continue;
+    const std::string name = e.path().filename().string();
+    const std::string kind = name.size() >= 3 ? name.substr(name.size() - 3) : "";
+    if (kind != "DAT" && kind != "VGF" && kind != "LNG" && kind != "INI") continue;
+    EXPECT_NE(GetLocalVersion(e.path().string()), "") << name;
+  }
+}

@@ -1,6 +1,13 @@
 #include "update/ONLUPD.h"
 
+#include <dirent.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <climits>
+#include <csignal>
 
 #include "foundation/ProgramContext.h"
 #include "foundation/REGISTRY.h"
@@ -8,6 +15,7 @@
 #include "foundation/modProfile.h"
 #include "platform/codec.h"
 #include "platform/console.h"
+#include "platform/eventhooks.h"
 #include "platform/fileio.h"
 #include "platform/frontend.h"
 #include "platform/http/digest.h"
@@ -22,6 +30,14 @@ constexpr const char* kInternetSettings = "Software\\Microsoft\\Windows\\Current
 
 bool Begins(const std::string& text, const std::string& start) { return text.compare(0, start.size(), start) == 0; }
 
+// The most a file list or a folder listing may be.
+constexpr std::int64_t kListLimit = net::HttpTransfer::kUndeclaredLengthLimit;
+
+// How often the file list is asked for again after the person chose
+// Retry: a server that never answers with a list must not keep a start
+// without a person fetching for ever.
+constexpr int kListRetries = 3;
+
 // Counts a step that waits for the network.
 struct Busy {
   int& n;
@@ -29,7 +45,35 @@ struct Busy {
   ~Busy() { --n; }
 };
 
+volatile std::sig_atomic_t gCloseNoted = 0;
+
+// Removes the file list copies (NAME.<process>-XXXXXX) of runs that were
+// killed: files of this user whose process no longer runs.
+void RemoveStaleListCopies(const std::string& folder, const std::string& ownName) {
+  const std::string prefix = ownName + ".";
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  std::vector<std::string> stale;
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string name = e->d_name;
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::size_t dash = name.find('-', prefix.size());
+    if (dash == std::string::npos || name.size() != dash + 7) continue;
+    const std::string digits = name.substr(prefix.size(), dash - prefix.size());
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+    const pid_t pid = static_cast<pid_t>(std::stol(digits));
+    if (pid <= 0 || pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+    struct stat st;
+    const std::string path = folder + "/" + name;
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid()) stale.push_back(path);
+  }
+  ::closedir(dir);
+  for (const std::string& path : stale) ::unlink(path.c_str());
+}
+
 }  // namespace
+
+void NoteCloseRequest() { gCloseNoted = 1; }
 
 void InstallUpdateProgram() {
   gAppTitle = "VTMONLUPD";
@@ -75,10 +119,22 @@ ONLUPD::ONLUPD()
   Run.OnFileStart = [this](const std::string& name) { aktStat.SetCaption(vb::Replace(LngText("lblGet"), "%s", name)); };
   Run.OnFileDone = [this] { aktStat.SetCaption(LngText("lblReady")); };
   Run.OnFileFailed = [this](const std::string& name) { FileFailed(name); };
+  Run.OnFileRefused = [this](std::size_t i, const std::string& name) { FileRefused(i, name); };
   Run.Stop = [this] { return closing_; };
+  // The program's own loop closes the window on a close request only
+  // between steps; a step that waits for the network (a server that
+  // trickles) is stopped here, inside its wait.
+  closeHook_ = ui::AddEventHook([this] {
+    if (gCloseNoted == 0 || busy_ == 0 || closing_) return;
+    closing_ = true;
+    Transfer.CancelForClose();
+  });
 }
 
 ONLUPD::~ONLUPD() {
+  ui::RemoveEventHook(closeHook_);
+  // The request was this window's; a window opened later starts afresh.
+  gCloseNoted = 0;
   // The proxy log-in lives in memory only, and not beyond the window.
   Transfer.ProxyHeader.assign(Transfer.ProxyHeader.size(), '\0');
   Transfer.ProxyHeader.clear();
@@ -107,7 +163,7 @@ void ONLUPD::Form_Load() {
              ".INI ist kein Ed25519-Schlüssel (64 Hexadezimalziffern): Programmdateien werden nicht geladen.\n");
   } else if (Settings.PublicKey.empty()) {
     con::Err(ownName_ + ": kein Schlüssel des Herstellers in " + ownName_ +
-             ".INI (PublicKey): Signaturen von Programmdateien werden nicht geprüft.\n");
+             ".INI (PublicKey): Programmdateien werden nicht geladen, nur Daten.\n");
   } else {
     Transfer.PublicKey = Settings.PublicKey;
   }
@@ -145,7 +201,10 @@ void ONLUPD::StartSequence() {
   // 3. The file list goes into a temporary file of our own.
   aktStat.SetCaption(LngText("lblgetVerInf"));
   try {
-    Run.TempFile = os::CreatePrivateTempFile(ownName_);
+    // The copy carries the process in its name, so that a later run can
+    // tell the copy of a run that was killed from one of a run going on.
+    RemoveStaleListCopies(os::TempFolder(), ownName_);
+    Run.TempFile = os::CreatePrivateTempFile(ownName_ + "." + std::to_string(::getpid()));
   } catch (const vb::Error& e) {
     aktInput.SetCaption(e.Description() + "\r\nZiel=" + os::TempFolder());
     cmdCancel.SetEnabled(true);
@@ -154,8 +213,13 @@ void ONLUPD::StartSequence() {
   // 4.
   bool answered = true;
   bool validList = false;
+  // What the last answer was when it was no list: its status line, and
+  // whether the proxy's log-in was asked for (and one had been given).
+  std::string noListStatus;
+  bool proxyAsked = false, proxyRefused = false;
   {
     int attempt = 0;
+    int retries = 0;
     while (attempt < 2) {
       if (!FetchFileList()) {
         answered = false;
@@ -167,15 +231,20 @@ void ONLUPD::StartSequence() {
         break;
       }
       const std::string& headers = Transfer.ResponseHeaders;
-      std::string status = headers.substr(0, headers.find("\r\n"));
+      noListStatus = headers.substr(0, headers.find("\r\n"));
+      std::string status = noListStatus;
       const std::size_t blank = status.find(' ');
       status = blank == std::string::npos ? "" : status.substr(blank + 1);
       if (Begins(status, "407")) {
+        proxyRefused = !Transfer.ProxyHeader.empty();
+        proxyAsked = true;
         if (AskProxyLogIn())
           --attempt;
         else
           attempt = 2;
         status = "2";
+      } else {
+        proxyAsked = proxyRefused = false;
       }
       if (closing_) return;
       if (Begins(status, "1")) {
@@ -184,10 +253,15 @@ void ONLUPD::StartSequence() {
         status = "2";
       }
       if (!Begins(status, "2") && attempt == 1) {
-        const int answer =
-            ui::MsgBoxOwned(hWnd(), LngText("txtReqErr") + "\r\n" + status + "\r\n" + LngText("txtWhatNext"),
-                            ui::vbQuestion | ui::vbRetryCancel, LngText("lblErr"));
-        attempt = answer == ui::vbRetry ? 0 : 2;
+        if (retries >= kListRetries) {
+          attempt = 2;
+        } else {
+          const int answer =
+              ui::MsgBoxOwned(hWnd(), LngText("txtReqErr") + "\r\n" + status + "\r\n" + LngText("txtWhatNext"),
+                              ui::vbQuestion | ui::vbRetryCancel, LngText("lblErr"));
+          if (answer == ui::vbRetry) ++retries;
+          attempt = answer == ui::vbRetry ? 0 : 2;
+        }
       }
       ++attempt;
     }
@@ -208,13 +282,25 @@ void ONLUPD::StartSequence() {
   // 6.
   Run.ResolveDependencies();
   lstFiles.Clear();
-  for (const std::string& line : Run.lstFiles) lstFiles.AddItem(line);
+  bool unloadable = false;
+  for (std::size_t i = 1; i < Run.Rows.size(); ++i) {
+    const UpdateEntry& row = Run.Rows[i];
+    // A newer file the list gives no usable size is named as such.
+    lstFiles.AddItem(row.Unloadable ? Run.lstFiles[i - 1] + " - " + LngText("txtNoSize") : Run.lstFiles[i - 1]);
+    unloadable = unloadable || row.Unloadable;
+  }
   Transfer.TotalSize = Run.TotalSize;
   // 7.
   if (!validList) {
     // Without the server's list nothing can be compared: the files are
-    // not "up to date", they are unknown.
+    // not "up to date", they are unknown. Below it, why.
     aktStat.SetCaption(LngText("lblNoList"));
+    if (proxyAsked)
+      aktInput.SetCaption(LngText(proxyRefused ? "txtProxyRefused" : "txtProxyNeeded"));
+    else
+      aktInput.SetCaption(vb::Replace(LngText("txtNoListAnswer"), "%s", noListStatus));
+  } else if (Run.TotalSize < 1 && unloadable) {
+    aktStat.SetCaption(LngText("lblNotAll"));
   } else if (Run.TotalSize < 1) {
     aktStat.SetCaption(LngText("lblIsAkt"));
   } else {
@@ -241,8 +327,13 @@ void ONLUPD::StartSequence() {
 }
 
 bool ONLUPD::FetchFileList() {
-  GetUrl(ListUrl("FILELIST.TXT"));
-  if (Transfer.Failed()) return false;
+  GetUrl(ListUrl("FILELIST.TXT"), kListLimit);
+  if (Transfer.Failed()) {
+    // The reason in German, the transfer's own report below it.
+    aktInput.SetCaption(TransferProblemText(Transfer.Inet1.LastProblem()) + "\r\n" +
+                        Transfer.Inet1.ResponseInfo());
+    return false;
+  }
   // The list is judged by its content: what is not a whole answer of
   // status 200 leaves the file empty, so it counts as no valid list and
   // the status line tells what happened.
@@ -279,7 +370,7 @@ bool ONLUPD::AskProxyLogIn() {
 
 std::string ONLUPD::CheckFolder(ui::CheckBox& box) {
   const std::string folder = box.Tag();
-  GetUrl(ListUrl(folder + "/dir.php"));
+  GetUrl(ListUrl(folder + "/dir.php"), kListLimit);
   const bool whole = !Transfer.Failed() && Transfer.Inet1.Status() == 200 && Transfer.ContentLength >= 1 &&
                      Transfer.BytesRead == Transfer.ContentLength;
   if (!whole) return "";
@@ -324,7 +415,10 @@ void ONLUPD::cmdOK_Click() {
     chkCatalogues.SetEnabled(false);
     chkImages.SetEnabled(false);
     cmdOK.SetEnabled(false);
+    // The prompt to press OK has done its work.
+    aktInput.SetCaption("");
     failedFile_.clear();
+    refused_.clear();
     Run.DownloadFiles(Transfer, Settings.UpdateServerBase, os::AppPath(), ownName_);
     if (chkImages.Value() == ui::vbChecked && !closing_) DownloadFolder(chkImages.Tag(), FolderFiles[chkImages.Tag()]);
     if (chkCatalogues.Value() == ui::vbChecked && !closing_)
@@ -332,6 +426,14 @@ void ONLUPD::cmdOK_Click() {
     // What failed is the last word of the run, not a "ready" of what came
     // after it.
     if (!failedFile_.empty() && !closing_) aktStat.SetCaption(vb::Replace(LngText("lblFailed"), "%s", failedFile_));
+    if (!refused_.empty() && !closing_) {
+      // Each refused program file is named, below the reason of a file
+      // that failed otherwise.
+      std::string said = failedFile_.empty() ? "" : aktInput.Caption();
+      for (const std::string& line : refused_) said += (said.empty() ? "" : "\r\n") + line;
+      aktInput.SetCaption(said);
+      if (failedFile_.empty()) aktStat.SetCaption(LngText("lblRefused"));
+    }
     cmdCancel.SetCaption(LngText("lblDone"));
   }
   if (closing_) ui::Unload(*this);
@@ -345,18 +447,27 @@ void ONLUPD::FileFailed(const std::string& name) {
   if (const std::string why = FailureText(); !why.empty()) aktInput.SetCaption(why);
 }
 
+void ONLUPD::FileRefused(std::size_t i, const std::string& name) {
+  if (closing_) return;
+  const bool noKey = Transfer.LastFailure() == UpdateTransfer::Failure::NoSignatureCheck;
+  const std::string line = name + " - " + LngText(noKey ? "txtNoSigCheck" : "txtBadSig");
+  refused_.push_back(line);
+  if (i >= 1 && static_cast<int>(i) <= lstFiles.ListCount()) lstFiles.SetList(static_cast<int>(i) - 1, line);
+}
+
 std::string ONLUPD::FailureText() const {
   switch (Transfer.LastFailure()) {
     case UpdateTransfer::Failure::Broken:
-      // The transfer's own report stays beside it for whoever looks into it.
-      return LngText("txtBroken") + "\r\n" + Transfer.Inet1.ResponseInfo();
+      // The transfer's own report stays below it for whoever looks into it.
+      return TransferProblemText(Transfer.Inet1.LastProblem()) + "\r\n" + Transfer.Inet1.ResponseInfo();
     case UpdateTransfer::Failure::Answer: {
       const std::string& headers = Transfer.ResponseHeaders;
       return vb::Replace(LngText("txtAnswer"), "%s", headers.substr(0, headers.find("\r\n")));
     }
     case UpdateTransfer::Failure::Incomplete: return LngText("txtIncomplete");
     case UpdateTransfer::Failure::NotAsListed: return LngText("txtNotAsListed");
-    case UpdateTransfer::Failure::Signature:
+    case UpdateTransfer::Failure::Signature: return LngText("txtBadSig");
+    case UpdateTransfer::Failure::NoSignatureCheck: return LngText("txtNoSigCheck");
     case UpdateTransfer::Failure::FileError:
     case UpdateTransfer::Failure::None: break;
   }

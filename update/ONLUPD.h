@@ -6,6 +6,7 @@
 // file as VTMONLUPD.NEX, which the launcher swaps in at its next start.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/forms.h"
@@ -42,7 +43,7 @@ class ONLUPD : public ui::Form {
   void lstFiles_Click();
 
   // Runs one GET and returns when it is finished.
-  void GetUrl(const std::string& url) { Transfer.GetUrl(url); }
+  void GetUrl(const std::string& url, std::int64_t maxBody = -1) { Transfer.GetUrl(url, maxBody); }
 
   // The transfer layer with its state (Inet1, ReceiveBuffer, ProxyHeader...).
   UpdateTransfer Transfer;
@@ -105,14 +106,26 @@ class ONLUPD : public ui::Form {
   // Why the transfer wrote nothing, for the person; "" when the transfer
   // itself told it in aktInput.
   std::string FailureText() const;
+  // Code of the OK run refused for its signature (row i).
+  void FileRefused(std::size_t i, const std::string& name);
   // The first file of the OK run that failed; "" while none did.
   std::string failedFile_;
+  // The lines of the refused code files, as the list shows them.
+  std::vector<std::string> refused_;
   // The window is to close once the running step ends.
   bool closing_ = false;
   // A step that waits for the network is running.
   int busy_ = 0;
+  // The event hook that looks for a close request from outside.
+  int closeHook_ = 0;
   std::string ownName_;
 };
 
 // Makes the update program the current program of the suite.
 void InstallUpdateProgram();
+
+// A close request from outside (the launcher, the system's end of the
+// session) has come: a step of the window that waits for the network
+// stops its transfer at the next event processing, and the window closes
+// once the step has ended. Safe to call from a signal handler.
+void NoteCloseRequest();

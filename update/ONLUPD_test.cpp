@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "foundation/ProgramContext.h"
@@ -16,6 +19,7 @@
 #include "platform/fileio.h"
 #include "platform/forms_captions.h"
 #include "platform/forms_input.h"
+#include "platform/eventhooks.h"
 #include "platform/http/digest.h"
 #include "platform/http/http_testutil.h"
 #include "platform/os.h"
@@ -164,14 +168,18 @@ TEST_F(UpdateWindow, UpdatesOlderFilesAddsMissingDependenciesAndWritesItsOwnFile
   EXPECT_EQ(Read(program / "C.DAT"), std::string(1025, 'c'));
   EXPECT_EQ(Read(program / "E.DAT"), "[VERSION]\r\nNR=1\r\n");
   EXPECT_EQ(Read(program / "VTMONLUPD"), "running program");
-  EXPECT_EQ(Read(program / "VTMONLUPD.NEX"), "new program");
-  EXPECT_EQ(::access((program / "VTMONLUPD.NEX").c_str(), X_OK), 0);
+  // No maker's key in the settings: no program file is written, its new
+  // copy neither, and the window says why; the data went on.
+  EXPECT_FALSE(std::filesystem::exists(program / "VTMONLUPD.NEX"));
+  EXPECT_EQ(w.lstFiles.List(2), "VTMONLUPD - nicht geladen: keine Signaturprüfung eingerichtet");
+  EXPECT_EQ(w.aktInput.Caption(), "VTMONLUPD - nicht geladen: keine Signaturprüfung eingerichtet");
   EXPECT_EQ(Read(program / "VTMONLUPD.INI"), ini);
   EXPECT_EQ(Read(program / "KATALOG/NEU.PDF"), "%PDF-1");
   EXPECT_EQ(Read(program / "KATALOG/ALT.PDF"), "alt") << "same size as listed";
   EXPECT_EQ(Read(program / "VTM_DIM.INI"), "[GLOBAL]\r\nLANGUAGE=de\r\n");
-  EXPECT_EQ(w.Transfer.DoneSize, 1057);
-  EXPECT_EQ(w.aktStat.Caption(), "Fertig.");
+  EXPECT_EQ(w.Transfer.DoneSize, 1057 - 11);
+  EXPECT_EQ(w.aktStat.Caption(),
+            "Programmdateien ohne gültige Signatur wurden nicht geladen.");
   EXPECT_EQ(w.cmdCancel.Caption(), "Schließen");
   EXPECT_FALSE(w.cmdOK.Enabled());
   EXPECT_FALSE(w.chkCatalogues.Enabled());
@@ -298,22 +306,20 @@ TEST_F(UpdateWindow, WithTheMakersKeyOnlySignedCodeIsWritten) {
   program.Write("UNSIGNED", "old unsigned", true);
   program.Write("D.DAT", "[VERSION]\r\nNR=1\r\n");
   ONLUPD& w = Open();
-  // The file loop ends at the first file refused, so each case runs alone.
-  for (int i = 1; i < static_cast<int>(w.Run.Rows.size()); ++i)
-    w.Run.Rows[i].Selected = w.Run.Rows[i].EntryName == "D.DAT" || w.Run.Rows[i].EntryName == "SIGNED";
   ui::user::Click(w.cmdOK);
   EXPECT_EQ(Read(program / "D.DAT"), "data") << "data needs no signature";
   EXPECT_EQ(Read(program / "SIGNED"), signedCode);
-  for (const char* refused : {"UNSIGNED", "VTMONLUPD"}) {
-    ui::ResetForms();
-    ONLUPD& again = Open();
-    for (int i = 1; i < static_cast<int>(again.Run.Rows.size()); ++i)
-      again.Run.Rows[i].Selected = again.Run.Rows[i].EntryName == refused;
-    ui::user::Click(again.cmdOK);
-    EXPECT_NE(again.aktInput.Caption().find("Signatur"), std::string::npos) << refused;
-  }
+  // A refused file does not end the run: each is named, in the list and
+  // below the status.
   EXPECT_EQ(Read(program / "UNSIGNED"), "old unsigned");
   EXPECT_FALSE(std::filesystem::exists(program / "VTMONLUPD.NEX"));
+  const std::string bad = " - nicht geladen: die Signatur des Herstellers fehlt oder ist ungültig";
+  EXPECT_EQ(Lines(w), (std::vector<std::string>{"D.DAT", "SIGNED", "UNSIGNED" + bad, "VTMONLUPD" + bad,
+                                                "VTMONLUPD.INI", "VTMONLUPD.LNG", "VTM_DIM.INI"}));
+  EXPECT_EQ(w.aktInput.Caption(), "UNSIGNED" + bad + "\r\nVTMONLUPD" + bad);
+  EXPECT_EQ(Names(ui::CutCaptions(w)), "") << "the window's labels hold what the run says";
+  EXPECT_EQ(w.aktStat.Caption(),
+            "Programmdateien ohne gültige Signatur wurden nicht geladen.");
 }
 
 TEST_F(UpdateWindow, TheProxysLogInGoesThroughTheDialogAndStaysInMemory) {
@@ -369,6 +375,8 @@ TEST_F(UpdateWindow, AProxyLogInOverHttpsTooAndCancelEndsTheFetchWithoutABox) {
     EXPECT_EQ(w.Transfer.ProxyHeader, "");
     EXPECT_EQ(w.Run.TotalSize, 0);
     EXPECT_EQ(w.aktStat.Caption(), "Die Dateiliste des Servers liegt nicht vor: es wird nichts aktualisiert.");
+    EXPECT_EQ(w.aktInput.Caption(),
+              "Der Proxy-Server verlangt eine Anmeldung; ohne sie ist der Server nicht zu erreichen.");
     EXPECT_FALSE(w.cmdOK.Enabled());
     EXPECT_TRUE(w.cmdCancel.Enabled());
   }
@@ -379,6 +387,27 @@ TEST_F(UpdateWindow, AProxyLogInOverHttpsTooAndCancelEndsTheFetchWithoutABox) {
   EXPECT_EQ(w.Transfer.ProxyHeader, "Proxy-Authorization: Basic Og==\r\n");
   EXPECT_EQ(w.Run.TotalSize, 4);
   EXPECT_TRUE(w.cmdOK.Enabled());
+}
+
+// A log-in the proxy refuses, then Cancel: the window says the proxy
+// refused it.
+TEST_F(UpdateWindow, AProxyThatRefusesTheLogInIsToldSo) {
+  server.Write("PorTaLs/FILELIST.TXT", "[VERSION]\r\nNR=2\r\n");
+  Server web({"origin", server.path()});
+  Server proxy({"proxy", "anna", "geheim"});
+  Settings(web);
+  os::RegSetForTesting(os::HKEY_CURRENT_USER, kInternetSettings, "ProxyServer",
+                       {os::REG_SZ, "localhost:" + std::to_string(proxy.port()) + std::string(1, '\0')});
+  fe.ExpectModal("frmProxy", [](ui::Form& f) {
+    ui::user::Type(static_cast<frmProxy&>(f).txtUserName, "anna");
+    ui::user::Type(static_cast<frmProxy&>(f).txtPassword, "falsch");
+    ui::user::Click(static_cast<frmProxy&>(f).cmdOK);
+  });
+  fe.ExpectModal("frmProxy", [](ui::Form& f) { ui::user::Click(static_cast<frmProxy&>(f).cmdCancel); });
+  ONLUPD& w = Open();
+  EXPECT_EQ(w.aktStat.Caption(), "Die Dateiliste des Servers liegt nicht vor: es wird nichts aktualisiert.");
+  EXPECT_EQ(w.aktInput.Caption(), "Der Proxy-Server hat die Anmeldung abgelehnt.");
+  EXPECT_EQ(w.actProgress.Caption().find("100,00%"), std::string::npos) << "a 407 answer is no progress";
 }
 
 // A close request while the start sequence waits (here while the proxy
@@ -425,9 +454,28 @@ TEST_F(UpdateWindow, AnAnswerThatIsNoListIsAskedForOnceMoreThenThePersonDecides)
   // not called up to date.
   EXPECT_EQ(w.Run.TotalSize, 0);
   EXPECT_EQ(w.aktStat.Caption(), "Die Dateiliste des Servers liegt nicht vor: es wird nichts aktualisiert.");
+  EXPECT_EQ(w.aktInput.Caption(), "Die Antwort des Servers ist keine Dateiliste: HTTP/1.0 404 Not Found");
   EXPECT_EQ(w.Run.Rows.size(), 6u);
   EXPECT_FALSE(w.cmdOK.Enabled());
   EXPECT_TRUE(w.cmdCancel.Enabled());
+}
+
+// A start that answers Retry every time (as one without a person does)
+// asks a bounded number of times, then goes on without a list.
+TEST_F(UpdateWindow, RetryingAnAnswerThatIsNoListEnds) {
+  for (const char* status : {"/status/404", "/status/301"}) {
+    SCOPED_TRACE(status);
+    Server web({"origin", server.path()});
+    // The list's address leads to the answer of the given status.
+    program.Write("VTMONLUPD.INI", "[UPDATE]\r\nUpdateServerBase=" + web.Url("http", status) + "\r\n");
+    for (int i = 0; i < 3; ++i) fe.ExpectMsgBox("Nochmals versuchen?", ui::vbRetry);
+    ONLUPD& w = Open();
+    EXPECT_EQ(fe.Shown().size(), 3u);
+    EXPECT_EQ(w.aktStat.Caption(), "Die Dateiliste des Servers liegt nicht vor: es wird nichts aktualisiert.");
+    EXPECT_TRUE(w.cmdCancel.Enabled());
+    ui::user::Click(w.cmdCancel);
+    fe.Reset();
+  }
 }
 
 TEST_F(UpdateWindow, NoAnswerLeavesOnlyCancel) {
@@ -484,12 +532,14 @@ TEST_F(UpdateWindow, ARunningProgramIsAskedToCloseBeforeItsFileIsReplaced) {
   std::filesystem::copy_file("/bin/sleep", program / "TOOL");
   const std::string newTool = "#!/bin/sh\necho new\n";
   server.Write("PorTaLs/TOOL", newTool);
+  server.Write("PorTaLs/TOOL.SIG", net::Ed25519Sign(kMakerKey, newTool));
   Server web({"origin", server.path()});
   const int pid = os::StartProgram(program / "TOOL", {"60"}, true);
   ASSERT_GT(pid, 0);
   for (int i = 0; i < 200 && os::RunningInstancesOf(program / "TOOL").empty(); ++i) ::usleep(10000);
   ASSERT_EQ(os::RunningInstancesOf(program / "TOOL"), std::vector<int>{pid});
   UpdateTransfer t;
+  t.PublicKey = net::Ed25519PublicKeyOf(kMakerKey);
   const auto started = std::chrono::steady_clock::now();
   EXPECT_TRUE(t.DownloadToFile(web.Url("http", "/PorTaLs/TOOL"), program / "TOOL",
                                {static_cast<std::int64_t>(newTool.size()), ""}));
@@ -498,6 +548,134 @@ TEST_F(UpdateWindow, ARunningProgramIsAskedToCloseBeforeItsFileIsReplaced) {
   EXPECT_EQ(Read(program / "TOOL"), newTool);
   EXPECT_EQ(::access((program / "TOOL").c_str(), X_OK), 0) << "still a program";
   EXPECT_TRUE(os::RunningInstancesOf(program / "TOOL").empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A step at the server that runs while `act` is done once, after `ms`.
+class After {
+ public:
+  After(int ms, std::function<void()> act)
+      : until_(std::chrono::steady_clock::now() + std::chrono::milliseconds(ms)), act_(std::move(act)) {
+    hook_ = ui::AddEventHook([this] {
+      if (act_ && std::chrono::steady_clock::now() >= until_) {
+        auto act = std::move(act_);
+        act_ = nullptr;
+        act();
+      }
+    });
+  }
+  ~After() { ui::RemoveEventHook(hook_); }
+
+ private:
+  std::chrono::steady_clock::time_point until_;
+  std::function<void()> act_;
+  int hook_ = 0;
+};
+
+// A server that trickles (a byte every tenth of a second): a close
+// request during the start, or Cancel during the OK run, stops the
+// transfer at once and the window closes; no file changes.
+TEST_F(UpdateWindow, ACloseRequestOrCancelStopsATricklingTransferAtOnce) {
+  {
+    Server web({"origin", server.path()});
+    // The list's address trickles 600 bytes: a minute.
+    program.Write("VTMONLUPD.INI", "[UPDATE]\r\nUpdateServerBase=" + web.Url("http", "/trickle/600") + "\r\n");
+    After closeRequest(500, [] { NoteCloseRequest(); });
+    const auto started = std::chrono::steady_clock::now();
+    ui::Default<ONLUPD>().Show();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    EXPECT_EQ(ui::LoadedDefault<ONLUPD>(), nullptr);
+  }
+  {
+    server.Write("PorTaLs/FILELIST.TXT", "[VERSION]\r\nNR=2\r\n[A.DAT]\r\nVER=2\r\nSIZE=600\r\n");
+    server.Write("PorTaLs/A.DAT", std::string(600, 'a'));
+    server.Write("PorTaLs/A.DAT.trickle", "");  // sent a byte every tenth of a second
+    Server web({"origin", server.path()});
+    Settings(web);
+    program.Write("A.DAT", "[VERSION]\r\nNR=1\r\n");
+    ONLUPD& w = Open();
+    ASSERT_TRUE(w.cmdOK.Enabled());
+    std::string progress;
+    After cancel(800, [&] {
+      progress = ui::LoadedDefault<ONLUPD>()->actProgress.Caption();
+      ui::user::Click(ui::LoadedDefault<ONLUPD>()->cmdCancel);
+    });
+    const auto started = std::chrono::steady_clock::now();
+    ui::user::Click(w.cmdOK);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    EXPECT_EQ(ui::LoadedDefault<ONLUPD>(), nullptr);
+    EXPECT_EQ(Read(program / "A.DAT"), "[VERSION]\r\nNR=1\r\n");
+    // The figure followed the bytes that came.
+    EXPECT_NE(progress.find("%"), std::string::npos) << progress;
+    EXPECT_NE(progress.rfind("0,00%", 0), 0u) << progress;
+  }
+}
+
+// A size that is no sensible number counts as none: the start does not
+// end, and the file is named as one that cannot be loaded rather than
+// the files being called up to date.
+TEST_F(UpdateWindow, ASizeThatIsNoSensibleNumberNamesTheFileAsNotLoadable) {
+  for (const std::string& size : {std::string("1e320"), std::string(400, '9'), std::string("-5"), std::string("")}) {
+    SCOPED_TRACE(size.substr(0, 10));
+    server.Write("PorTaLs/FILELIST.TXT", "[VERSION]\r\nNR=2\r\n[A.DAT]\r\nVER=2\r\nSIZE=" + size + "\r\n");
+    server.Write("PorTaLs/KATALOG/dir.php", "X.PDF;1e320\r\nY.PDF;" + std::string(400, '7') + "\r\n");
+    Server web({"origin", server.path()});
+    Settings(web);
+    program.Write("A.DAT", "[VERSION]\r\nNR=1\r\n");
+    ONLUPD& w = Open();
+    EXPECT_EQ(w.Run.TotalSize, 0);
+    EXPECT_EQ(w.lstFiles.List(0), "A.DAT - nicht ladbar: die Dateiliste nennt keine gültige Größe");
+    EXPECT_EQ(w.aktStat.Caption(),
+              "Neuere Dateien ohne gültige Größe in der Dateiliste: nicht ladbar.");
+    EXPECT_EQ(Names(ui::CutCaptions(w)), "");
+    EXPECT_FALSE(w.cmdOK.Enabled());
+    ui::user::Click(w.cmdCancel);
+  }
+}
+
+// A run killed inside a replacement left its file list copy in the
+// temporary folder and a temporary file beside the file: the next run
+// removes both, and leaves those of a run that goes on.
+TEST_F(UpdateWindow, TheNextRunRemovesWhatAKilledRunLeft) {
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_GT(gone, 0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string dead = os::TempFolder() + "/VTMONLUPD." + std::to_string(gone) + "-AbC123";
+  const std::string alive = os::TempFolder() + "/VTMONLUPD.1-AbC123";
+  for (const std::string& f : {dead, alive}) std::ofstream(f) << "[VERSION]\r\nNR=1\r\n";
+  const std::string half = program / (".A.DAT." + std::to_string(gone) + ".tmp");
+  program.Write(".A.DAT." + std::to_string(gone) + ".tmp", std::string(4096, 'h'));
+  server.Write("PorTaLs/A.DAT", "[VERSION]\r\nNR=2\r\n");
+  server.Write("PorTaLs/FILELIST.TXT", "[VERSION]\r\nNR=2\r\n[A.DAT]\r\nVER=2\r\nSIZE=17\r\n");
+  Server web({"origin", server.path()});
+  Settings(web);
+  program.Write("A.DAT", "[VERSION]\r\nNR=1\r\n");
+  ONLUPD& w = Open();
+  EXPECT_FALSE(std::filesystem::exists(dead));
+  EXPECT_TRUE(std::filesystem::exists(alive));
+  ui::user::Click(w.cmdOK);
+  EXPECT_FALSE(std::filesystem::exists(half));
+  EXPECT_EQ(Read(program / "A.DAT"), "[VERSION]\r\nNR=2\r\n");
+  std::filesystem::remove(alive);
+}
+
+// After a run that went well, the prompt to press OK is gone.
+TEST_F(UpdateWindow, AfterTheRunThePromptIsGone) {
+  server.Write("PorTaLs/A.DAT", "[VERSION]\r\nNR=2\r\n");
+  server.Write("PorTaLs/FILELIST.TXT", "[VERSION]\r\nNR=2\r\n[A.DAT]\r\nVER=2\r\nSIZE=17\r\n");
+  Server web({"origin", server.path()});
+  Settings(web);
+  program.Write("A.DAT", "[VERSION]\r\nNR=1\r\n");
+  ONLUPD& w = Open();
+  EXPECT_EQ(w.aktInput.Caption(), "Es werden 0 kB geladen.\r\nMit OK beginnt die Aktualisierung.");
+  ui::user::Click(w.cmdOK);
+  EXPECT_EQ(Read(program / "A.DAT"), "[VERSION]\r\nNR=2\r\n");
+  EXPECT_EQ(w.aktStat.Caption(), "Fertig.");
+  EXPECT_EQ(w.aktInput.Caption(), "");
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include "update/Transfer.h"
 
+#include <dirent.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <chrono>
 #include <cstdlib>
@@ -25,6 +30,48 @@ std::int64_t NowSeconds() { return ui::TickCount() / 1000; }
 std::string TwoDigits(std::int64_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 }  // namespace
+
+std::string TransferProblemText(net::HttpTransfer::Problem problem) {
+  using P = net::HttpTransfer::Problem;
+  switch (problem) {
+    case P::Cancelled: return "Die Übertragung wurde abgebrochen.";
+    case P::NameNotFound: return "Der Name des Servers oder Proxy-Servers ist unbekannt.";
+    case P::Refused: return "Der Server ist nicht erreichbar: er nimmt keine Verbindung an.";
+    case P::TimedOut: return "Der Server antwortet nicht: die Wartezeit ist abgelaufen.";
+    case P::TooLong: return "Die Antwort des Servers ist länger als erwartet.";
+    case P::Certificate: return "Das Zertifikat des Servers ist nicht gültig.";
+    case P::Broken: return "Die Verbindung zum Server brach ab.";
+    case P::None:
+    case P::Other: break;
+  }
+  return "Die Verbindung zum Server kam nicht zustande.";
+}
+
+void RemoveStaleTemporaries(const std::string& target) {
+  const std::string onDisk = os::MapPath(target);
+  const std::size_t cut = onDisk.find_last_of('/');
+  const std::string folder = cut == std::string::npos ? "." : onDisk.substr(0, cut);
+  const std::string prefix = "." + onDisk.substr(cut == std::string::npos ? 0 : cut + 1) + ".";
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  std::vector<std::string> stale;
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string name = e->d_name;
+    if (name.size() <= prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - 4, 4, ".tmp") != 0)
+      continue;
+    const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+    const pid_t pid = static_cast<pid_t>(std::stol(digits));
+    // A replacement still on its way in another process is left alone.
+    if (pid == ::getpid() || pid <= 0 || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+    struct stat st;
+    const std::string path = folder + "/" + name;
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid()) stale.push_back(path);
+  }
+  ::closedir(dir);
+  for (const std::string& path : stale) ::unlink(path.c_str());
+}
 
 bool IsExecutableCode(const std::string& target, std::string_view data) {
   const std::string name = vb::UCase(target.substr(target.find_last_of("/\\") + 1));
@@ -58,8 +105,9 @@ void UpdateTransfer::Execute() {
     Inet1.Execute(ProxyHeader);
 }
 
-void UpdateTransfer::GetUrl(const std::string& url) {
+void UpdateTransfer::GetUrl(const std::string& url, std::int64_t maxBody) {
   Inet1.URL = url;
+  Inet1.MaxBodyBytes = maxBody;
   // Each request may be repeated once; a mark left by the request before
   // (whose repeat worked) does not use that up.
   Inet1.Tag.clear();
@@ -74,9 +122,22 @@ void UpdateTransfer::GetUrl(const std::string& url) {
   // The control raises one state event per request; after it the request
   // is finished unless a retry started, so the wait cannot hang on a
   // request that ended without setting TransferDone.
+  // While the body trickles in, the figure follows the bytes as they
+  // arrive (a fast answer shows only the figures of its chunks).
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point nextFigure = Clock::now() + std::chrono::milliseconds(200);
+  std::int64_t shown = -1;
   while (Inet1.StillExecuting() || !TransferDone) {
     ui::DoEvents();
     if (!Inet1.StillExecuting() && !TransferDone) break;
+    if (Inet1.StillExecuting() && Clock::now() >= nextFigure && Inet1.ArrivingStatus() == 200) {
+      const std::int64_t arrived = Inet1.BytesArrived(), declared = Inet1.DeclaredLength();
+      if (declared > 0 && arrived != shown && arrived < declared) {
+        ShowFigure(arrived, declared);
+        shown = arrived;
+      }
+      nextFigure = Clock::now() + std::chrono::milliseconds(200);
+    }
   }
 }
 
@@ -101,7 +162,9 @@ void UpdateTransfer::Inet1_StateChanged(int State) {
           ReceiveBuffer += chunk;
           BytesRead += static_cast<std::int64_t>(chunk.size());
         }
-        ShowProgress();
+        // An answer that is not the file (a proxy's 407, an error page)
+        // is no progress of the transfer.
+        if (Inet1.Status() == 200) ShowProgress();
         if (chunk.empty()) break;
       }
       TransferDone = ContentLength == BytesRead;
@@ -109,11 +172,14 @@ void UpdateTransfer::Inet1_StateChanged(int State) {
       break;
     }
     case net::HttpTransfer::kError:
-      Show(aktStat, Inet1.ResponseInfo());
+      // The reason in German; the window puts the transfer's own report
+      // below it where it tells of the failure.
+      Show(aktStat, TransferProblemText(Inet1.LastProblem()));
       failed_ = true;
       // An answer of undeclared length that broke off after some data.
+      // An answer cut off for its length would only come as long again.
       partialUndeclared_ = !Inet1.GetHeader().empty() && Inet1.GetHeader("Content-length").empty() &&
-                           !Inet1.GetChunk(1).empty();
+                           Inet1.LastProblem() != net::HttpTransfer::Problem::TooLong && !Inet1.GetChunk(1).empty();
       TransferDone = true;
       break;
     case net::HttpTransfer::kDisconnected:
@@ -146,14 +212,16 @@ void UpdateTransfer::AfterState() {
   Execute();
 }
 
-void UpdateTransfer::ShowProgress() {
-  if (ContentLength <= 0) return;
-  const double pct = vb::Round(static_cast<double>(BytesRead) * 100.0 / static_cast<double>(ContentLength), 2);
+void UpdateTransfer::ShowProgress() { ShowFigure(BytesRead, ContentLength); }
+
+void UpdateTransfer::ShowFigure(std::int64_t read, std::int64_t length) {
+  if (length <= 0) return;
+  const double pct = vb::Round(static_cast<double>(read) * 100.0 / static_cast<double>(length), 2);
   std::string text = vb::Format(pct, "##0.00") + "%";
   const std::int64_t elapsed = NowSeconds() - StartTime;
-  if (elapsed > 0 && BytesRead < ContentLength) {
-    const std::int64_t total = TotalSize != 0 ? TotalSize : ContentLength;
-    const double left = static_cast<double>(elapsed) * static_cast<double>(total - BytesRead - DoneSize) /
+  if (elapsed > 0 && read < length) {
+    const std::int64_t total = TotalSize != 0 ? TotalSize : length;
+    const double left = static_cast<double>(elapsed) * static_cast<double>(total - read - DoneSize) /
                         static_cast<double>(total);
     // As a time of day, to the nearest second.
     std::int64_t s = static_cast<std::int64_t>(left + 0.5);
@@ -165,7 +233,14 @@ void UpdateTransfer::ShowProgress() {
 }
 
 bool UpdateTransfer::DownloadToFile(const std::string& url, const std::string& target, const ExpectedFile& expect) {
-  GetUrl(url);
+  // Without the maker's key nothing can vouch for code: a file known to be
+  // code by its name or the installed file is not even fetched.
+  if (PublicKey.empty() && IsExecutableCode(target, {})) {
+    lastFailure_ = Failure::NoSignatureCheck;
+    return false;
+  }
+  // No more than the list's size is taken in, whatever the server declares.
+  GetUrl(url, expect.size ? std::max<std::int64_t>(*expect.size, 0) : -1);
   bool result = false;
   // Only a whole answer of status 200 replaces a file: an error page, a
   // broken transfer or data that differ from the list never do.
@@ -173,22 +248,25 @@ bool UpdateTransfer::DownloadToFile(const std::string& url, const std::string& t
   const bool asListed = (!expect.size || *expect.size == BytesRead) &&
                         (expect.sha256.empty() || vb::LCase(expect.sha256) == net::Sha256Hex(ReceiveBuffer));
   bool allowed = whole && asListed;
-  lastFailure_ = failed_                                          ? Failure::Broken
+  // A file that came longer than the list's size is not as listed.
+  const bool beyondSize = failed_ && expect.size && Inet1.LastProblem() == net::HttpTransfer::Problem::TooLong;
+  lastFailure_ = beyondSize                                       ? Failure::NotAsListed
+                 : failed_                                        ? Failure::Broken
                  : Inet1.Status() != 200                          ? Failure::Answer
                  : !(ContentLength >= 1 && BytesRead == ContentLength) ? Failure::Incomplete
                  : !asListed                                      ? Failure::NotAsListed
                                                                   : Failure::None;
   if (allowed && IsExecutableCode(target, ReceiveBuffer)) {
-    // Code runs with the person's rights: with the maker's key set, only
-    // what the maker signed is written.
-    if (!PublicKey.empty()) {
+    // Code runs with the person's rights: only what the maker signed is
+    // written, and nothing without the maker's key.
+    if (PublicKey.empty()) {
+      allowed = false;
+      lastFailure_ = Failure::NoSignatureCheck;
+    } else {
       const std::string data = std::move(ReceiveBuffer);
       allowed = SignatureValid(url, data);
       ReceiveBuffer = data;
-      if (!allowed) {
-        lastFailure_ = Failure::Signature;
-        Show(aktInput, "Die Signatur des Herstellers fehlt oder ist ungültig.\r\nZiel=" + target);
-      }
+      if (!allowed) lastFailure_ = Failure::Signature;
     }
     if (allowed) CloseRunningInstances(target);
   }
@@ -196,6 +274,7 @@ bool UpdateTransfer::DownloadToFile(const std::string& url, const std::string& t
     try {
       // A read-only file is replaced as well (its attributes set to normal
       // first); the new file keeps the old one's other permissions.
+      RemoveStaleTemporaries(target);
       struct stat st;
       const std::string onDisk = os::MapPath(target);
       if (::stat(onDisk.c_str(), &st) == 0 && !(st.st_mode & S_IWUSR)) ::chmod(onDisk.c_str(), st.st_mode | S_IWUSR);
@@ -206,7 +285,7 @@ bool UpdateTransfer::DownloadToFile(const std::string& url, const std::string& t
       result = true;
     } catch (const vb::Error& e) {
       lastFailure_ = Failure::FileError;
-      Show(aktInput, e.Description() + "\r\nZiel=" + target);
+      Show(aktInput, "Die Datei konnte nicht geschrieben werden: " + e.Description() + "\r\nZiel=" + target);
       result = false;
     }
   }
@@ -215,7 +294,8 @@ bool UpdateTransfer::DownloadToFile(const std::string& url, const std::string& t
 }
 
 bool UpdateTransfer::SignatureValid(const std::string& url, const std::string& data) {
-  GetUrl(url + ".SIG");
+  // A signature is 64 bytes, or 128 hex digits with a line end.
+  GetUrl(url + ".SIG", 1024);
   const bool whole = !failed_ && Inet1.Status() == 200 && ContentLength >= 1 && BytesRead == ContentLength;
   if (!whole) return false;
   std::string signature = ReceiveBuffer;
@@ -249,7 +329,7 @@ void UpdateTransfer::CancelForClose() {
   if (!Inet1.StillExecuting()) return;
   Inet1.Cancel();
   ui::DoEvents();
-  Show(aktStat, Inet1.ResponseInfo());
+  Show(aktStat, TransferProblemText(net::HttpTransfer::Problem::Cancelled));
   TransferDone = true;
   failed_ = true;
   ui::DoEvents();

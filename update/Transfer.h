@@ -19,6 +19,14 @@ std::int64_t LocalFileSize(const std::string& path);
 // (an ELF or Windows program, a script), or a file that is executable now.
 bool IsExecutableCode(const std::string& target, std::string_view data);
 
+// Why a request came to no answer, in German for the person.
+std::string TransferProblemText(net::HttpTransfer::Problem problem);
+
+// Removes what a replacement of `target` left beside it when its program
+// was killed on the way: the temporary files of other processes, no
+// longer running, of that name (.NAME.<process>.tmp).
+void RemoveStaleTemporaries(const std::string& target);
+
 // What the file list says of a file to be written; an answer that differs
 // writes nothing.
 struct ExpectedFile {
@@ -38,6 +46,7 @@ class UpdateTransfer {
     Incomplete,   // the answer ended before its declared length, or was empty
     NotAsListed,  // other size or checksum than the file list gives
     Signature,    // code without the maker's valid signature (aktInput says so)
+    NoSignatureCheck,  // code, but no maker's key is configured: never written
     FileError,    // the target could not be written (aktInput says why)
   };
 
@@ -56,10 +65,10 @@ class UpdateTransfer {
   std::int64_t StartTime = 0;  // seconds of the forms clock
   std::string ResponseHeaders;
   std::string ProxyHeader;
-  // The maker's Ed25519 public key (32 bytes). When set, code is written
-  // only with a valid detached signature, fetched from the file's address
-  // followed by ".SIG" (64 bytes, or 128 hex digits); empty: signatures
-  // are not checked.
+  // The maker's Ed25519 public key (32 bytes). Code is written only with a
+  // valid detached signature, fetched from the file's address followed by
+  // ".SIG" (64 bytes, or 128 hex digits); empty: no code is written at all,
+  // since nothing could vouch for it.
   std::string PublicKey;
   // How long a running program of a file to be replaced is given to close.
   int CloseWaitMs = 10000;
@@ -67,11 +76,14 @@ class UpdateTransfer {
   std::int64_t TotalSize = 0;
   std::int64_t DoneSize = 0;
 
-  // Runs one GET and returns when it is finished.
-  void GetUrl(const std::string& url);
+  // Runs one GET and returns when it is finished; a body beyond `maxBody`
+  // bytes (-1: no bound of its own) ends it as an error.
+  void GetUrl(const std::string& url, std::int64_t maxBody = -1);
   // GET into ReceiveBuffer, then the file replaced by what came: only from
   // a complete 200 answer that matches `expect`; the old file stays
-  // otherwise. True when the file was written.
+  // otherwise. True when the file was written. Code (IsExecutableCode)
+  // without a key is refused before anything is fetched when its name or
+  // the installed file already tells that it is code.
   bool DownloadToFile(const std::string& url, const std::string& target, const ExpectedFile& expect = {});
   // The state-change event of the control.
   void Inet1_StateChanged(int State);
@@ -86,6 +98,7 @@ class UpdateTransfer {
     if (label) label(text);
   }
   void ShowProgress();
+  void ShowFigure(std::int64_t read, std::int64_t length);
   void AfterState();
   void Execute();
   // The signature of code fetched from `url` (PublicKey set).

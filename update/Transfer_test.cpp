@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "platform/fileio.h"
 #include "platform/http/http_testutil.h"
@@ -129,6 +133,142 @@ TEST(GetUrl, ShowsThePercentageAndTheTimeLeft) {
   t.GetUrl(web.Url("http", "/PorTaLs/B.DAT"));
   EXPECT_EQ(labels.progress, (std::vector<std::string>{"50,00%", "100,00%", "100,00%"}));
   ui::UseRealClock();
+}
+
+}  // namespace
+
+namespace {
+
+using nettest::Server;
+
+// Without the maker's key nothing can vouch for code: a program or
+// library is never written, whether its name, the installed file or its
+// first bytes tell it is code.
+TEST(DownloadToFile, WithoutTheMakersKeyNoCodeIsWritten) {
+  testsupport::TempDir server, program;
+  server.Write("PorTaLs/TOOL.EXE", "MZ new");
+  server.Write("PorTaLs/TOOL", "new tool");
+  server.Write("PorTaLs/NEWPROG", "\x7f" "ELF new");
+  server.Write("PorTaLs/SCRIPT", "#!/bin/sh\necho new\n");
+  Server web({"origin", server.path()});
+  program.Write("TOOL", "old tool", true);  // executable now
+  for (const char* name : {"TOOL.EXE", "TOOL", "NEWPROG", "SCRIPT"}) {
+    SCOPED_TRACE(name);
+    const auto before = program.Names();
+    const std::string old = std::filesystem::exists(program / name) ? Read(program / name) : "<none>";
+    UpdateTransfer t;
+    EXPECT_FALSE(t.DownloadToFile(web.Url("http", std::string("/PorTaLs/") + name), program / name));
+    EXPECT_EQ(t.LastFailure(), UpdateTransfer::Failure::NoSignatureCheck);
+    EXPECT_EQ(program.Names(), before);
+    EXPECT_EQ(std::filesystem::exists(program / name) ? Read(program / name) : "<none>", old);
+  }
+}
+
+// A file that cannot be written says so in German, and where.
+TEST(DownloadToFile, AFileThatCannotBeWrittenSaysSoInGerman) {
+  testsupport::TempDir server, program;
+  server.Write("PorTaLs/A.DAT", "new");
+  Server web({"origin", server.path()});
+  // A folder where the file should be: no file can take its place.
+  std::filesystem::create_directories(program / "A.DAT/inside");
+  UpdateTransfer t;
+  Labels labels;
+  labels.Wire(t);
+  EXPECT_FALSE(t.DownloadToFile(web.Url("http", "/PorTaLs/A.DAT"), program / "A.DAT", {{3}, ""}));
+  EXPECT_EQ(t.LastFailure(), UpdateTransfer::Failure::FileError);
+  ASSERT_EQ(labels.input.size(), 1u);
+  EXPECT_EQ(labels.input[0].rfind("Die Datei konnte nicht geschrieben werden: ", 0), 0u) << labels.input[0];
+  EXPECT_NE(labels.input[0].find("\r\nZiel=" + (program / "A.DAT")), std::string::npos) << labels.input[0];
+}
+
+// A server that declares 3 GB gets no more than the list's size taken in.
+TEST(DownloadToFile, NoMoreThanTheListsSizeIsTakenIn) {
+  testsupport::TempDir server, program;
+  Server web({"origin", server.path()});
+  UpdateTransfer t;
+  EXPECT_FALSE(t.DownloadToFile(web.Url("http", "/huge"), program / "BIG.DAT", {{100000}, ""}));
+  EXPECT_EQ(t.Inet1.LastProblem(), net::HttpTransfer::Problem::TooLong);
+  EXPECT_LE(t.Inet1.BytesArrived(), 100000);
+  EXPECT_EQ(program.Names(), std::vector<std::string>{});
+}
+
+// A replacement killed on its way left its temporary file beside the
+// target: the next replacement of that file removes it, while one of a
+// process still running stays.
+TEST(DownloadToFile, AStaleTemporaryFileOfTheTargetIsRemoved) {
+  testsupport::TempDir server, program;
+  server.Write("PorTaLs/A.DAT", "new");
+  Server web({"origin", server.path()});
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_GT(gone, 0);
+  ::waitpid(gone, nullptr, 0);
+  program.Write("A.DAT", "old");
+  program.Write(".A.DAT." + std::to_string(gone) + ".tmp", std::string(1000, 'x'));
+  program.Write(".A.DAT.1.tmp", "of a process that runs");
+  program.Write(".B.DAT." + std::to_string(gone) + ".tmp", "another file's");
+  UpdateTransfer t;
+  ASSERT_TRUE(t.DownloadToFile(web.Url("http", "/PorTaLs/A.DAT"), program / "A.DAT", {{3}, ""}));
+  EXPECT_EQ(program.Names(), (std::vector<std::string>{".A.DAT.1.tmp", ".B.DAT." + std::to_string(gone) + ".tmp",
+                                                       "A.DAT"}));
+}
+
+// What the person reads when no answer came: a German reason, never the
+// HTTP library's English alone.
+TEST(GetUrl, AFailureSaysWhyInGerman) {
+  int port;
+  {
+    testsupport::TempDir root;
+    Server gone({"origin", root.path()});
+    port = gone.port();
+  }
+  const struct {
+    std::string url;
+    std::string reason;
+  } cases[] = {
+      {"http://127.0.0.1:" + std::to_string(port) + "/FILELIST.TXT",
+       "Der Server ist nicht erreichbar: er nimmt keine Verbindung an."},
+      {"http://update.nowhere.invalid/FILELIST.TXT",
+       "Der Name des Servers oder Proxy-Servers ist unbekannt."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.url);
+    UpdateTransfer t;
+    Labels labels;
+    labels.Wire(t);
+    t.GetUrl(c.url);
+    EXPECT_TRUE(t.Failed());
+    EXPECT_EQ(labels.stat, std::vector<std::string>{c.reason});
+    EXPECT_FALSE(t.Inet1.ResponseInfo().empty()) << "the transfer's own report stays for the window";
+  }
+}
+
+// While a body trickles in, the figure follows the bytes; an answer that
+// is not the file (a proxy asking for its log-in) shows no figure.
+TEST(GetUrl, TheFigureFollowsATricklingBodyAndAProxysAnswerIsNoProgress) {
+  testsupport::TempDir root;
+  Server web({"origin", root.path()});
+  {
+    UpdateTransfer t;
+    Labels labels;
+    labels.Wire(t);
+    t.GetUrl(web.Url("http", "/trickle/10"));
+    ASSERT_FALSE(labels.progress.empty());
+    EXPECT_EQ(labels.progress.back(), "100,00%");
+    bool between = false;
+    for (const std::string& p : labels.progress) between = between || (p != "100,00%" && p != "0,00%");
+    EXPECT_TRUE(between) << "only " << labels.progress.size() << " figures, none on the way";
+  }
+  {
+    Server proxy({"proxy", "anna", "geheim"});
+    UpdateTransfer t;
+    Labels labels;
+    labels.Wire(t);
+    t.Inet1.Proxy = "127.0.0.1:" + std::to_string(proxy.port());
+    t.GetUrl(web.Url("http", "/echo-headers"));
+    EXPECT_EQ(t.Inet1.Status(), 407);
+    EXPECT_TRUE(labels.progress.empty()) << labels.progress.front();
+  }
 }
 
 }  // namespace

@@ -14,11 +14,19 @@
 
 namespace {
 
-// A size from the list or a listing: a decimal number, whole bytes; what
-// is not a sensible size counts as none.
+// A size from the list or a listing: a decimal number of whole bytes. What
+// is no sensible size (no number, not above 0, more than a file can be:
+// "1e320", 400 digits) counts as none (0).
 std::int64_t SizeValue(const std::string& text) {
-  const double v = vb::Val(text);
-  if (!(v > 0) || v > 9.0e18) return 0;
+  std::string t = text;
+  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.pop_back();
+  std::size_t at = 0;
+  while (at < t.size() && (t[at] == ' ' || t[at] == '\t')) ++at;
+  t.erase(0, at);
+  if (t.empty() || t.size() > 24 || t.find_first_not_of("0123456789.") != std::string::npos) return 0;
+  char* end = nullptr;
+  const double v = std::strtod(t.c_str(), &end);
+  if (end == nullptr || *end != '\0' || !std::isfinite(v) || !(v > 0) || v > 1.0e15) return 0;
   return static_cast<std::int64_t>(std::llround(v));
 }
 
@@ -116,24 +124,42 @@ void UpdateComparison::CompareFolder(const std::string& programFolder) {
     FillFromList(row, row.EntryName);
     row.LocalSize = LocalFileSize(programFolder + "/" + file);
     row.Selected = row.ServerVersion > row.LocalVersion && !IsProtected(row.EntryName);
+    MarkUnloadable(row);
     Rows.push_back(row);
   }
+  IndexRows();
+}
+
+void UpdateComparison::MarkUnloadable(UpdateEntry& row) {
+  // A newer file without a usable size cannot be fetched as the list
+  // describes it: it is named, not chosen.
+  if (row.Selected && row.ServerSize <= 0) {
+    row.Selected = false;
+    row.Unloadable = true;
+  }
+}
+
+void UpdateComparison::IndexRows() {
+  names_.clear();
+  for (std::size_t i = 1; i < Rows.size(); ++i) names_.insert(os::FoldCase(Rows[i].EntryName));
 }
 
 void UpdateComparison::AddFileEntry(const std::string& name) {
   if (!IsPlainFileName(name) || IsProtected(name)) return;
-  const std::string key = os::FoldCase(name);
-  for (std::size_t i = 1; i < Rows.size(); ++i)
-    if (os::FoldCase(Rows[i].EntryName) == key) return;
+  // The names met so far are kept in a set: a long chain of dependencies
+  // costs one look-up per name, not a walk over every row.
+  if (!names_.insert(os::FoldCase(name)).second) return;
   UpdateEntry row;
   lstFiles.push_back(name);
   row.EntryName = name;
   FillFromList(row, name);
   row.Selected = true;
+  MarkUnloadable(row);
   Rows.push_back(row);
 }
 
 void UpdateComparison::ResolveDependencies() {
+  IndexRows();
   for (std::size_t i = 1; i < Rows.size(); ++i) {
     const std::string deps = Rows[i].Dependencies;
     std::size_t at = 0;
@@ -191,6 +217,12 @@ bool UpdateComparison::DownloadFiles(UpdateTransfer& t, const std::string& base,
     const std::string target = SafeTarget(programFolder, "", isOwn ? ownName + ".NEX" : row.EntryName);
     if (target.empty() ||
         !t.DownloadToFile(base + "/PorTaLs/" + UrlName(row.EntryName), target, {row.ServerSize, row.Sha256})) {
+      const UpdateTransfer::Failure why = t.LastFailure();
+      if (!target.empty() &&
+          (why == UpdateTransfer::Failure::Signature || why == UpdateTransfer::Failure::NoSignatureCheck)) {
+        if (OnFileRefused) OnFileRefused(i, row.EntryName);
+        continue;
+      }
       if (OnFileFailed) OnFileFailed(row.EntryName);
       return false;
     }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 // A name from the file list, a DEP value or a folder listing that may be
@@ -41,6 +42,9 @@ struct UpdateEntry {
   bool Selected = false;
   // The list's SHA256 of the server's file ("" when it gives none).
   std::string Sha256;
+  // Newer on the server, but the list gives it no usable size: not
+  // chosen, and named as a file that cannot be loaded.
+  bool Unloadable = false;
 };
 
 class UpdateTransfer;
@@ -67,6 +71,9 @@ class UpdateComparison {
   std::function<void(const std::string& name)> OnFileStart;
   std::function<void()> OnFileDone;
   std::function<void(const std::string& name)> OnFileFailed;
+  // Code refused for want of the maker's signature (row i): the run goes
+  // on with the next file, since the others do not depend on its trust.
+  std::function<void(std::size_t i, const std::string& name)> OnFileRefused;
   std::function<bool()> Stop;
 
   // Step 5 of the start: one row per normal file of the program folder
@@ -89,11 +96,17 @@ class UpdateComparison {
   // `base` & "/PorTaLs/" & name into the program folder, each only as the
   // list describes it; the program's own file `ownName` (or ownName.EXE)
   // is written as ownName.NEX, executable, never over the running one.
-  // Stops at the first file that fails. DoneSize grows by each file done.
+  // Stops at the first file that fails; code refused for its signature
+  // (or for want of the maker's key) is told and passed over. DoneSize
+  // grows by each file done.
   bool DownloadFiles(UpdateTransfer& t, const std::string& base, const std::string& programFolder,
                      const std::string& ownName);
 
  private:
   void FillFromList(UpdateEntry& row, const std::string& name) const;
+  void MarkUnloadable(UpdateEntry& row);
+  void IndexRows();
+  // The names of the rows, folded, for the dependency walk.
+  std::unordered_set<std::string> names_;
   bool IsProtected(const std::string& name) const;
 };

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/fileio.h"
+#include "platform/http/digest.h"
 #include "platform/http/http_testutil.h"
 #include "testsupport/testutil.h"
 #include "update/Transfer.h"
@@ -155,6 +156,9 @@ TEST(DownloadFiles, NewerFilesReplaceTheOldOnesAndTheOwnFileArrivesAsNex) {
   testsupport::TempDir server;
   server.Write("PorTaLs/A.DAT", "[VERSION]\r\nNR=2\r\n");
   server.Write("PorTaLs/VTMONLUPD", "new program");
+  // The program file carries the maker's signature.
+  const std::string maker(32, '\x42');
+  server.Write("PorTaLs/VTMONLUPD.SIG", net::Ed25519Sign(maker, "new program"));
   server.Write("PorTaLs/B.DAT", "bad");
   server.Write("PorTaLs/NEUE DATEI.DAT", "[VERSION]\r\nNR=2\r\n");
   nettest::Server web({"origin", server.path()});
@@ -171,6 +175,7 @@ TEST(DownloadFiles, NewerFilesReplaceTheOldOnesAndTheOwnFileArrivesAsNex) {
   f.run.CompareFolder(f.program.path());
   f.run.ResolveDependencies();
   UpdateTransfer t;
+  t.PublicKey = net::Ed25519PublicKeyOf(maker);
   t.TotalSize = f.run.TotalSize;
   ASSERT_TRUE(f.run.DownloadFiles(t, "http://localhost:" + std::to_string(web.port()), f.program.path(), "VTMONLUPD"));
   EXPECT_EQ(fsys::ReadFile(a), "[VERSION]\r\nNR=2\r\n");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "platform/eventhooks.h"
 
@@ -38,7 +39,11 @@ struct HttpTransfer::Impl {
   std::string body;
   std::size_t read = 0;  // bytes of body handed out by GetChunk
   bool declared = false;
+  std::int64_t declaredLength = -1;
+  int arrivingStatus = 0;
+  std::int64_t maxBody = -1;
   bool tooLong = false;
+  Problem problem = Problem::None;
   int status = 0;
   std::string info;
 
@@ -64,17 +69,37 @@ struct HttpTransfer::Impl {
     if (line.compare(0, 5, "HTTP/") == 0) {
       d->headers.clear();
       d->declared = false;
+      d->declaredLength = -1;
+      const std::size_t blank = line.find(' ');
+      d->arrivingStatus = blank == std::string::npos ? 0 : std::atoi(line.c_str() + blank + 1);
     }
     if (line.empty()) return size * n;
     d->headers += line + "\r\n";
-    if (Lower(line).compare(0, 15, "content-length:") == 0) d->declared = true;
+    if (Lower(line).compare(0, 15, "content-length:") == 0) {
+      d->declared = true;
+      // Only a plain count of bytes is a length; the bound is checked
+      // against what arrives.
+      const std::string value = line.substr(15);
+      const std::size_t first = value.find_first_not_of(" \t");
+      const std::size_t last = value.find_last_not_of(" \t");
+      if (first != std::string::npos) {
+        const std::string digits = value.substr(first, last - first + 1);
+        if (digits.size() <= 18 && digits.find_first_not_of("0123456789") == std::string::npos)
+          d->declaredLength = std::stoll(digits);
+      }
+    }
     return size * n;
   }
 
   static size_t OnBody(char* data, size_t size, size_t n, void* self) {
     auto* d = static_cast<Impl*>(self);
     const std::size_t len = size * n;
-    if (!d->declared && static_cast<std::int64_t>(d->body.size() + len) > kUndeclaredLengthLimit) {
+    const std::int64_t after = static_cast<std::int64_t>(d->body.size() + len);
+    // The bound is the file's; an answer that is not the file (an error
+    // page) may have a page of its own, read whole to be shown.
+    std::int64_t bound = d->maxBody;
+    if (bound >= 0 && d->arrivingStatus != 200) bound = std::max<std::int64_t>(bound, kErrorPageLimit);
+    if ((!d->declared && after > kUndeclaredLengthLimit) || (bound >= 0 && after > bound)) {
       d->tooLong = true;
       return 0;  // aborts the transfer
     }
@@ -98,7 +123,11 @@ void HttpTransfer::Execute(std::string_view proxyHeaders) {
   d.body.clear();
   d.read = 0;
   d.declared = false;
+  d.declaredLength = -1;
+  d.arrivingStatus = 0;
+  d.maxBody = MaxBodyBytes;
   d.tooLong = false;
+  d.problem = Problem::None;
   d.status = 0;
   d.info.clear();
   d.error[0] = '\0';
@@ -146,6 +175,7 @@ void HttpTransfer::Cancel() {
   if (!impl_->running) return;
   impl_->Stop();
   impl_->info = "Abgebrochen";
+  impl_->problem = Problem::Cancelled;
 }
 
 void HttpTransfer::Poll(int waitMs) {
@@ -181,10 +211,30 @@ void HttpTransfer::Poll(int waitMs) {
   } else {
     state = kError;
     d.status = static_cast<int>(code);
-    if (d.tooLong)
-      d.info = "Antwort ohne Längenangabe über " + std::to_string(kUndeclaredLengthLimit) + " Bytes";
-    else
+    if (d.tooLong) {
+      d.problem = Problem::TooLong;
+      d.info = d.maxBody >= 0 && d.declared
+                   ? "Antwort über " + std::to_string(d.maxBody) + " Bytes"
+                   : "Antwort ohne Längenangabe über " + std::to_string(kUndeclaredLengthLimit) + " Bytes";
+    } else {
       d.info = d.error[0] ? d.error : curl_easy_strerror(result);
+      switch (result) {
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY: d.problem = Problem::NameNotFound; break;
+        case CURLE_COULDNT_CONNECT: d.problem = Problem::Refused; break;
+        case CURLE_OPERATION_TIMEDOUT: d.problem = Problem::TimedOut; break;
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CACERT_BADFILE: d.problem = Problem::Certificate; break;
+        case CURLE_PARTIAL_FILE:
+        case CURLE_RECV_ERROR:
+        case CURLE_SEND_ERROR:
+        case CURLE_GOT_NOTHING:
+        case CURLE_WEIRD_SERVER_REPLY: d.problem = Problem::Broken; break;
+        default: d.problem = Problem::Other; break;
+      }
+    }
   }
   if (state == kResponseCompleted) {
     const std::size_t eol = d.headers.find("\r\n");
@@ -223,5 +273,13 @@ std::string HttpTransfer::GetChunk(std::size_t maxBytes) {
 }
 
 std::string HttpTransfer::ResponseInfo() const { return impl_->info; }
+
+HttpTransfer::Problem HttpTransfer::LastProblem() const { return impl_->problem; }
+
+std::int64_t HttpTransfer::BytesArrived() const { return static_cast<std::int64_t>(impl_->body.size()); }
+
+std::int64_t HttpTransfer::DeclaredLength() const { return impl_->declaredLength; }
+
+int HttpTransfer::ArrivingStatus() const { return impl_->arrivingStatus; }
 
 }  // namespace net

@@ -44,6 +44,27 @@ class HttpTransfer {
   std::string Tag;
   // Raised with the state number when a request ends (see above).
   std::function<void(int state)> StateChanged;
+  // The most body bytes the next request may bring in a 200 answer,
+  // declared or not (-1: no bound beyond kUndeclaredLengthLimit for an
+  // undeclared length); another answer (an error page) may bring
+  // kErrorPageLimit. A body beyond it ends the request as an error
+  // (state 11, TooLong).
+  std::int64_t MaxBodyBytes = -1;
+  static constexpr std::int64_t kErrorPageLimit = 1024 * 1024;
+
+  // Why the last request came to no response (state 11), or was stopped.
+  enum class Problem {
+    None,
+    Cancelled,     // Cancel
+    NameNotFound,  // the server's or the proxy's name is unknown
+    Refused,       // nothing answers at the server's or the proxy's port
+    TimedOut,      // no connection, or no data, within the time allowed
+    TooLong,       // a body beyond MaxBodyBytes or the undeclared limit
+    Certificate,   // the server's certificate or name did not check out
+    Broken,        // the connection broke off, or the answer was no HTTP
+    Other,
+  };
+  Problem LastProblem() const;
 
   // Starts a GET of URL. `proxyHeaders` are header lines (separated by
   // CR LF) sent to the proxy only; without a proxy they are not sent.
@@ -63,6 +84,12 @@ class HttpTransfer {
   int Status() const;
   // The next at most `maxBytes` bytes of the body; "" at its end.
   std::string GetChunk(std::size_t maxBytes);
+  // While a request runs: the body bytes that arrived so far, and the
+  // length its headers declare (-1 before them or when none is declared).
+  std::int64_t BytesArrived() const;
+  std::int64_t DeclaredLength() const;
+  // The status code of the response arriving (0 before its status line).
+  int ArrivingStatus() const;
   // What the last request came to: its status line, or the reason it failed.
   std::string ResponseInfo() const;
 

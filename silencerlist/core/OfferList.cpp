@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <exception>
+#include <optional>
 
 #include "foundation/ListPrint.h"
 #include "foundation/ProgramContext.h"
@@ -13,6 +15,7 @@
 #include "foundation/modDruck.h"
 #include "foundation/modIniIO.h"
 #include "platform/clipboard.h"
+#include "platform/console.h"
 #include "platform/frontend.h"
 #include "platform/os.h"
 #include "platform/printer.h"
@@ -26,6 +29,7 @@
 namespace snxlist {
 
 std::string OfferLeftMargin;
+std::vector<std::string> OfferUnsummed;
 std::int16_t OfferLineWidth = 0;
 std::int32_t OfferPageCount = 0;
 std::int64_t OfferSumUnits = 0;
@@ -72,8 +76,30 @@ double Pow10(int n) { return std::pow(10.0, n); }
 double OfferSumAmount() { return static_cast<double>(OfferSumUnits) / 10000.0 / Pow10(PriceDecimals()); }
 
 std::string SumText(const std::string& key, double amount) {
-  return vb::Replace(vb::Replace(LngText(key), "%d", FormatPrice(amount)), "%s", PriceUnit());
+  // A sum below 1 still shows its units digit: "0,00", never ",00".
+  std::string number = FormatPrice(amount);
+  if (number.empty() || !std::isdigit(static_cast<unsigned char>(number[0]))) number = "0" + number;
+  return vb::Replace(vb::Replace(LngText(key), "%d", number), "%s", PriceUnit());
 }
+
+// A number as the position stores it: digits, a point as decimal mark,
+// nothing else ("1.234,56" is no number); empty gives `empty`; nothing
+// when it is no finite number.
+std::optional<double> StoredNumber(const std::string& value, double empty) {
+  const std::string t = vb::Trim(value);
+  if (t.empty()) return empty;
+  if (t.find_first_not_of("0123456789.+-eE") != std::string::npos) return std::nullopt;
+  char* end = nullptr;
+  const double v = std::strtod(t.c_str(), &end);
+  if (end == nullptr || *end != '\0' || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+// The most a quantity may be: a whole number the sum can multiply.
+constexpr double kMaxQuantity = 1e9;
+// The most one position adds to the sum, in its units: a thousand
+// positions (all three digits of the section names) still fit the sum.
+constexpr double kMaxPositionUnits = 9e15;
 
 // The x at which a text ends four blank widths from the right edge.
 double RightAlignedX(const std::string& text) {
@@ -188,7 +214,10 @@ void PrintSilencerPos() {
   if (vb::Len(position) < 2) return;
   const size_t caret = position.find('^');
   const std::string number = caret == std::string::npos ? position : position.substr(0, caret);
-  const std::string kind = caret == std::string::npos ? std::string() : position.substr(caret + 1);
+  // A number stored without its kind letter (older or edited files) is a
+  // normal position.
+  std::string kind = caret == std::string::npos ? std::string() : position.substr(caret + 1);
+  if (kind.empty()) kind = "N";
   PrintOfferLine(LngText("POS" + kind) + " " + number);
 
   const std::string quantity = ReadPosValue("Anzahl");
@@ -269,20 +298,36 @@ void PrintSilencerPos() {
     PrintOfferText(text);
   }
 
+  // The price and the quantity as the exports read them: a price that is
+  // no number, negative or beyond what the sum holds, or a quantity that
+  // is no whole positive number, is no amount: the position is named as
+  // one the sum leaves out, never summed as a part of its text.
   const std::string total = ReadPosValue("Preis");
-  const double pieces = vb::Val(quantity);
-  const std::string unitPrice = Divisible(pieces) ? FormatPrice(vb::Val(total) / pieces) : std::string();
+  const std::optional<double> price = StoredNumber(total, 0);
+  const std::optional<double> pieces = StoredNumber(quantity, 1);
+  const double units = price ? *price * Pow10(PriceDecimals()) * 10000.0 : 0;
+  const bool priceOk = price && *price >= 0 && units <= kMaxPositionUnits;
+  const bool piecesOk = pieces && *pieces >= 1 && *pieces <= kMaxQuantity && std::floor(*pieces) == *pieces;
+  const std::string unitPrice = priceOk && piecesOk ? FormatPrice(*price / *pieces) : std::string();
   PrintOfferLine(LngText("PrPrLiN") + " " + PriceTitle() + ":  " + unitPrice + " " + PriceUnit());
   std::string totalText;
   const bool counts = kind == "N" || kind == "A";
-  if (counts) {
-    OfferSumUnits += std::llround(vb::Val(total) * Pow10(PriceDecimals()) * 10000.0);
-    totalText = FormatPrice(vb::Val(total)) + " " + PriceUnit();
+  const bool summed = counts && priceOk && piecesOk;
+  if (summed) {
+    OfferSumUnits += std::llround(units);
+    totalText = FormatPrice(*price) + " " + PriceUnit();
+  } else if (counts) {
+    totalText = LngText("txtNoSum");
+    OfferUnsummed.push_back(number);
+    con::Err("SNXLIST: Position " + number + ": " +
+             (!priceOk ? "Preis \"" + total + "\" ist kein lesbarer Betrag"
+                       : "Anzahl \"" + quantity + "\" ist keine ganze Zahl über 0") +
+             ": nicht in der Angebotssumme.\n");
   } else {
     totalText = LngText("ePreis");
   }
   P().SetCurrentY(P().CurrentY() - P().TextHeight(totalText));
-  P().SetFontBold(counts);
+  P().SetFontBold(summed);
   P().SetCurrentX(RightAlignedX(totalText));
   P().Print(totalText);
   P().SetFontBold(false);
@@ -375,6 +420,7 @@ std::string PrintSilencerList() {
   OfferLineWidth = static_cast<std::int16_t>(
       std::lround(p.ScaleWidth() / p.TextWidth("W") - 1 - vb::Len(OfferLeftMargin)));
   OfferSumUnits = 0;
+  OfferUnsummed.clear();
   OfferPageCount = 0;
   PrintOfferHeader();
   PrintOfferText(ProfileGetLines("ABOUT", "BEMERK", gProjectFile));
@@ -394,6 +440,13 @@ std::string PrintSilencerList() {
   p.Print(endSum);
   p.SetFontBold(false);
   p.Print("");
+  // The sum says which positions it leaves out.
+  if (!OfferUnsummed.empty()) {
+    std::string numbers;
+    for (const std::string& n : OfferUnsummed) numbers += (numbers.empty() ? "" : ", ") + n;
+    PrintOfferText(vb::Replace(LngText("txtNotSummed"), "%s", numbers));
+    PrintOfferLine("");
+  }
   PrintOfferText(LngTextML("AFHS"));
   PrintPageNumber();
   return listprint::EndJob(p, gObserver, "Angebotsliste");
@@ -412,6 +465,14 @@ int Main(const std::string& commandLine) {
   const std::string listName = AboutValue("PRFILE", 13);
   SetPriceFile(repricing::IsPlainFileName(listName) ? os::AppPath() + "\\" + listName : std::string());
   SetLanguage(ProfileGetValue("GLOBAL", "LANGUAGE", "de", 8, settings), os::AppPath() + "\\SNXLIST.LNG");
+  // Nothing to offer is told, or the person would wait for a list that
+  // never comes.
+  if (SilencerSections(gProjectFile).empty()) {
+    const std::string text = LngText("txtNothing");
+    con::Err("SNXLIST: " + text + "\n");
+    ui::MsgBox(text, ui::vbInformation, LngText("txtINFO"));
+    return 1;
+  }
   try {
     // The tool has no window of its own to tell it in: a box says where
     // the list went, or the person would not know it was printed at all.
@@ -420,7 +481,7 @@ int Main(const std::string& commandLine) {
     listprint::ReportFailedJob(P(), e);
     return 1;
   }
-  return 0;
+  return OfferUnsummed.empty() ? 0 : 2;
 }
 
 }  // namespace snxlist

@@ -22,8 +22,11 @@ namespace snxlist {
 // list on the printer chosen in the suite settings of the program folder,
 // " -pu ..." empties the clipboard (the launcher's re-pricing waits for
 // that), anything else ends at once. A list printed as a PDF is told in a
-// box naming the file. The exit code: 0, or 1 when the print failed (told
-// in the print error box, or on standard error).
+// box naming the file. The exit code: 0 printed; 1 nothing printed (no
+// silencer position in the project, or the print failed; each told in a
+// box and on standard error); 2 printed, with positions the sum leaves
+// out (a price or quantity that is no amount), named on the list and on
+// standard error.
 int Main(const std::string& commandLine);
 
 // Prints the whole list of gProjectFile on the current printer: the path of
@@ -37,6 +40,8 @@ extern std::int16_t OfferLineWidth;
 extern std::int32_t OfferPageCount;
 // The running sum, in ten-thousandths of a unit of 10^-DECIMALS.
 extern std::int64_t OfferSumUnits;
+// The numbers of the positions of kind N or A the sum leaves out.
+extern std::vector<std::string> OfferUnsummed;
 
 int OfferLinesLeft();
 void PrintOfferLine(const std::string& text);

@@ -129,6 +129,51 @@ TEST_F(OfferListTest, TheEndSumAddsTheCountedPositionsAndLeavesAnEventualPositio
   EXPECT_NE(Text().find("P.VYD"), std::string::npos);
 }
 
+// A position number stored without its kind letter is a normal position:
+// its price counts and shows as an amount.
+TEST_F(OfferListTest, APositionWithoutItsKindLetterCountsAsNormal) {
+  ASSERT_EQ(Print(About() + Silencer("SNXD000", "01.006", "2", "211") + Silencer("SNXD001", "01.007^", "1", "10")), 0);
+  EXPECT_EQ(LineWith("Angebotssumme"), "Angebotssumme: 221,00 EUR");
+  EXPECT_NE(Text().find("Position 01.006"), std::string::npos);
+  EXPECT_EQ(Text().find("Eventualpreis"), std::string::npos);
+  EXPECT_NE(LineWith("Einzelpreis nach Testliste Schalldaempfer:  105,50 EUR").find("211,00 EUR"), std::string::npos);
+}
+
+// Prices and quantities are read as the exports read them: what is no
+// amount is not summed as a part of its text, and the list names it.
+TEST_F(OfferListTest, APriceOrQuantityThatIsNoAmountIsNamedAndLeftOutOfTheSum) {
+  const struct {
+    const char* quantity;
+    const char* price;
+  } cases[] = {
+      {"1", "1.234,56"},  // a regional text: not 1.234
+      {"1", "-50"},       // negative
+      {"1", "1e300"},     // beyond what the sum holds
+      {"1", "1e400"},     // no finite number
+      {"1", "12 EUR"},    // text behind the number
+      {"-2", "10"},       // negative quantity
+      {"1.5", "10"},      // no whole quantity
+      {"1e300", "10"},    // too many
+      {"zwei", "10"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.quantity) + " / " + c.price);
+    ASSERT_EQ(Print(About() + Silencer("SNXD000", "01.001^N", "1", "100.5") +
+                    Silencer("SNXD001", "01.002^A", c.quantity, c.price)),
+              2);
+    EXPECT_EQ(LineWith("Angebotssumme"), "Angebotssumme: 100,50 EUR");
+    EXPECT_NE(LineWith("Einzelpreis nach Testliste Schalldaempfer:   EUR").find("nicht in der Summe"),
+              std::string::npos);
+    EXPECT_EQ(LineWith("Nicht in der Angebotssumme"),
+              "Nicht in der Angebotssumme (kein lesbarer Betrag): Position 01.002");
+  }
+}
+
+TEST_F(OfferListTest, ASumOfNothingShowsItsUnitsDigit) {
+  ASSERT_EQ(Print(About() + Silencer("SNXD000", "01.001^N", "1", "0") + Silencer("SNXD001", "01.002^E", "1", "5")), 0);
+  EXPECT_EQ(LineWith("Angebotssumme"), "Angebotssumme: 0,00 EUR");
+}
+
 TEST_F(OfferListTest, APageBreakInsideABlockPrintsTheSubtotalOfTheBlocksBefore) {
   std::string longText = "[SNXD001T1]\r\n";
   for (int i = 0; i < 90; ++i) longText += "|Zeile " + std::to_string(i) + "\r\n";
@@ -238,10 +283,11 @@ TEST_F(OfferListTest, SectionsThatAreNoPrintedPositions) {
 }
 
 TEST_F(OfferListTest, ValuesThatWouldDivideByZeroAreLeftBlank) {
-  ASSERT_EQ(Print(About() + Silencer("SNXD000", "01.001^N", "0", "10", {{"Sp", "0"}, {"Hm", "0"}})), 0);
+  // A quantity of 0 is no quantity: the position is named, not summed.
+  ASSERT_EQ(Print(About() + Silencer("SNXD000", "01.001^N", "0", "10", {{"Sp", "0"}, {"Hm", "0"}})), 2);
   const std::string price = LineWith("Einzelpreis");
   EXPECT_EQ(price.rfind("Einzelpreis nach Testliste Schalldaempfer:   EUR ", 0), 0u) << price;
-  EXPECT_EQ(vb::Right(price, 10), " 10,00 EUR") << price;
+  EXPECT_EQ(vb::Right(price, 19), " nicht in der Summe") << price;
   EXPECT_EQ(LineWith("Spaltgeschwindigkeit"), "Spaltgeschwindigkeit:       m/s, Anstr\u00f6mgeschw.      :  m/s");
 }
 
@@ -307,8 +353,9 @@ TEST_F(OfferListTest, TheCommandLineChoosesWhatTheToolDoes) {
   EXPECT_EQ(snxlist::Main(""), 0);
   EXPECT_EQ(ui::Clipboard().GetText(), "kept");
   EXPECT_TRUE(pages.empty());
-  // A project without silencer positions prints nothing.
-  EXPECT_EQ(Print(About(), false), 0);
+  // A project without silencer positions prints nothing, and says so.
+  ui::TestFrontEnd().ExpectMsgBox("Das Projekt enth\u00e4lt keine Schalld\u00e4mpferposition: es gibt nichts anzubieten.");
+  EXPECT_EQ(Print(About() + "[SNXD12A]\r\nBEST=QN\r\n[ARXD000]\r\nBEST=A\r\nPreis=5\r\n", false), 1);
   EXPECT_TRUE(pages.empty());
 }
 

@@ -1,5 +1,6 @@
 // VTMONLUPD: the online update. The launcher starts it without arguments;
 // its one window compares, downloads and replaces the installed files.
+#include <csignal>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,25 @@ namespace {
 // outside (VTM_AUTOMATION_WINDOW_INPUT).
 struct clsInterOp {};
 
+// The close request of the program's start (SIGTERM, SIGINT), passed on to
+// the window too, which stops a transfer on its way.
+using Handler = void (*)(int);
+Handler gPrevious[2] = {nullptr, nullptr};
+
+void OnCloseRequest(int sig) {
+  NoteCloseRequest();
+  const Handler previous = gPrevious[sig == SIGTERM ? 0 : 1];
+  if (previous != nullptr && previous != SIG_DFL && previous != SIG_IGN) previous(sig);
+}
+
+void WatchCloseRequests() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  gPrevious[0] = std::signal(SIGTERM, OnCloseRequest);
+  gPrevious[1] = std::signal(SIGINT, OnCloseRequest);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -29,7 +49,11 @@ int main(int argc, char** argv) {
                                return b.Build();
                              },
                          .install = InstallUpdateProgram,
-                         .startAsServer = [] { ui::Default<ONLUPD>().Show(); },
+                         .startAsServer =
+                             [] {
+                               WatchCloseRequests();
+                               ui::Default<ONLUPD>().Show();
+                             },
                          .start =
                              [](const std::string& arguments) {
                                // A re-pricing start finds nothing to re-price:
@@ -38,6 +62,7 @@ int main(int argc, char** argv) {
                                  if (ui::Clipboard().GetText() == "*") ui::Clipboard().Clear();
                                  return 0;
                                }
+                               WatchCloseRequests();
                                ui::Default<ONLUPD>().Show();
                                return 0;
                              },

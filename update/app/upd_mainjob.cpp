@@ -16,7 +16,12 @@
 //   3. once more with a still newer file whose download the server cuts
 //      off halfway (the connection closed mid-file): the old file stays
 //      as it was, no half file is left, and the window says in German that
-//      the file could not be loaded.
+//      the file could not be loaded;
+//   4. three program files on the server, one signed with a test maker's
+//      key of the job's own (testdata/maker-test.key), one unsigned, one
+//      with another file's signature: without a key in VTMONLUPD.INI none
+//      is replaced, with the test maker's public key only the signed one,
+//      and the window names each refused file.
 // It tells what it did and where its files are; exit code 0 when every
 // step did what it should, else 1 with "FAILED: <step>: ...".
 //
@@ -690,6 +695,98 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
     Check(rc == 0, "VTMONLUPD ended with exit code " + std::to_string(rc) + " after its button \"" + doneText + "\"");
     Say("  \"" + doneText + "\" pressed: VTMONLUPD ended with exit code 0");
   }
+  Step("code", "6. Three program files on the server: one signed with the maker's key, one unsigned, one with a "
+               "wrong signature");
+  // The job's own test maker: its private key signs on the job's server,
+  // its public key goes into the installation's settings.
+  std::string privateHex = ReadAll(std::string(UPD_TESTDATA_DIR) + "/maker-test.key");
+  const std::optional<std::string> makerKey = net::HexBytes(privateHex);
+  Check(makerKey && makerKey->size() == 32, std::string(UPD_TESTDATA_DIR) + "/maker-test.key holds no Ed25519 key");
+  const std::string publicHex = net::HexOf(net::Ed25519PublicKeyOf(*makerKey));
+  struct Code {
+    const char* name;
+    const char* signature;  // how the server signs it
+    bool replaced;
+  };
+  const Code codes[] = {{"SNXTOOL", "signed with the maker's key", true},
+                        {"LVXTOOL", "without signature", false},
+                        {"VCXTOOL", "with the signature of another file", false}};
+  std::string list = "[VERSION]\r\nNR=1.3\r\n";
+  for (const Code& c : codes) {
+    const std::string old = "#!/bin/sh\necho " + std::string(c.name) + " 1.0\n";
+    const std::string fresh = "#!/bin/sh\necho " + std::string(c.name) + " 1.3\n";
+    WriteAll(program + "/" + c.name, old);
+    ::chmod((program + "/" + c.name).c_str(), 0755);
+    WriteAll(portals + "/" + c.name, fresh);
+    const std::string sig = portals + "/" + c.name + ".SIG";
+    if (std::string(c.name) == "SNXTOOL") WriteAll(sig, net::HexOf(net::Ed25519Sign(*makerKey, fresh)));
+    if (std::string(c.name) == "VCXTOOL") WriteAll(sig, net::HexOf(net::Ed25519Sign(*makerKey, old)));
+    list += "[" + std::string(c.name) + "]\r\nVER=1.3\r\nSIZE=" + std::to_string(fresh.size()) +
+            "\r\nSHA256=" + net::Sha256Hex(fresh) + "\r\n";
+    Say("  server: " + std::string(c.name) + " (a program, " + std::to_string(fresh.size()) + " bytes) " +
+        c.signature);
+  }
+  WriteAll(portals + "/FILELIST.TXT", list);
+  // What the window shows for a refused program file.
+  const std::string noKeyText = LngText("txtNoSigCheck"), badSigText = LngText("txtBadSig");
+  // One run of the window: OK pressed, then what it says of each file.
+  const auto runWithCode = [&](const std::string& settings, const std::string& title) {
+    WriteAll(program + "/VTMONLUPD.INI", settings);
+    Say("  " + title);
+    UpdateOverBus upd(bus, program + "/VTMONLUPD");
+    if (!upd.WaitFor("actProgress", inputText, 60))
+      throw JobFailed("the window did not come to wait for OK: it says " + upd.Says());
+    upd.Click("cmdOK");
+    if (!upd.WaitFor("cmdCancel", doneText, 120))
+      throw JobFailed("the download did not end within two minutes: the window says " + upd.Says());
+    const std::string said = upd.Caption("aktInput");
+    Say("  the window reports: \"" + upd.Caption("aktStat") + "\"");
+    size_t at = 0;
+    while (at <= said.size()) {
+      size_t eol = said.find("\r\n", at);
+      if (eol == std::string::npos) eol = said.size();
+      if (eol > at) Say("    " + said.substr(at, eol - at));
+      at = eol + 2;
+    }
+    upd.Click("cmdCancel");
+    const int rc = upd.WaitForEnd(20000);
+    Check(rc == 0, "VTMONLUPD did not end with exit code 0 after its button \"" + doneText + "\"");
+    return said;
+  };
+  {
+    const std::string said = runWithCode("[UPDATE]\r\nUpdateServerBase=" + server.Base() + "\r\nPublicKey=\r\n",
+                                         "VTMONLUPD.INI without the maker's key (PublicKey empty), OK:");
+    for (const Code& c : codes) {
+      const std::string now = ReadAll(program + "/" + c.name);
+      Check(now == "#!/bin/sh\necho " + std::string(c.name) + " 1.0\n",
+            std::string(c.name) + " was replaced although no maker's key is configured");
+      Check(said.find(std::string(c.name) + " - " + noKeyText) != std::string::npos,
+            "the window does not name " + std::string(c.name) + " as \"" + noKeyText + "\"");
+    }
+    Say("  no program file replaced, each named \"" + noKeyText + "\"");
+  }
+  {
+    const std::string said = runWithCode("[UPDATE]\r\nUpdateServerBase=" + server.Base() + "\r\nPublicKey=" +
+                                             publicHex + "\r\n",
+                                         "VTMONLUPD.INI with the test maker's public key " + publicHex + ", OK:");
+    for (const Code& c : codes) {
+      const std::string now = ReadAll(program + "/" + c.name);
+      const std::string fresh = "#!/bin/sh\necho " + std::string(c.name) + " 1.3\n";
+      if (c.replaced) {
+        Check(now == fresh, std::string(c.name) + ", signed with the maker's key, was not replaced");
+        Check(::access((program + "/" + c.name).c_str(), X_OK) == 0, std::string(c.name) + " lost its execute right");
+        Say("  " + std::string(c.name) + " replaced (" + c.signature + ")");
+      } else {
+        Check(now != fresh, std::string(c.name) + ", " + c.signature + ", was replaced");
+        Check(now == "#!/bin/sh\necho " + std::string(c.name) + " 1.0\n", std::string(c.name) + " was changed");
+        Check(said.find(std::string(c.name) + " - " + badSigText) != std::string::npos,
+              "the window does not name " + std::string(c.name) + " as \"" + badSigText + "\"");
+        Say("  " + std::string(c.name) + " kept as installed (" + c.signature + "), named in the window");
+      }
+    }
+    Check(said.find("SNXTOOL") == std::string::npos, "the window names the signed SNXTOOL as not loaded");
+  }
+
   Check(person.boxes.empty(), "a message box showed: " + (person.boxes.empty() ? "" : person.boxes.front()));
 
   Say("");

@@ -15,6 +15,12 @@ its own:
   /chunked-broken     a chunked body that breaks off after its first chunk
   /flaky/NAME         the first time as /chunked-broken, then 3000 bytes
                       without a declared length
+  /trickle/N[/...]    declares N bytes and sends one every tenth of a second
+  /huge[/...]         declares 3 GB and sends as fast as it is taken, until
+                      the client goes (at most 256 MB)
+
+A file of ROOT beside which NAME.trickle exists is sent a byte every tenth
+of a second.
 
 The proxy asks for Basic authentication with USER and PASSWORD (407 with a
 realm, also to CONNECT), then forwards GET requests without the
@@ -29,6 +35,7 @@ import socket
 import socketserver
 import ssl
 import sys
+import time
 import urllib.parse
 
 
@@ -76,6 +83,31 @@ class Origin(http.server.BaseHTTPRequestHandler):
                 self.wfile.write(block[: min(n, len(block))])
                 n -= len(block)
             self.close_connection = True
+        elif path.startswith("/trickle/"):
+            n = int(path.split("/")[2])
+            self.send_response(200)
+            self.send_header("Content-Length", str(n))
+            self.end_headers()
+            self.wfile.flush()
+            try:
+                for _ in range(n):
+                    self.wfile.write(b"t")
+                    self.wfile.flush()
+                    time.sleep(0.1)
+            except OSError:
+                pass
+            self.close_connection = True
+        elif path == "/huge" or path.startswith("/huge/"):
+            self.send_response(200)
+            self.send_header("Content-Length", "3000000000")
+            self.end_headers()
+            block = b"h" * 65536
+            try:
+                for _ in range(4096):
+                    self.wfile.write(block)
+            except OSError:
+                pass
+            self.close_connection = True
         elif path.startswith("/flaky/") and path in Origin.seen:
             self.send_response(200)
             self.send_header("Connection", "close")
@@ -97,7 +129,22 @@ class Origin(http.server.BaseHTTPRequestHandler):
                 self.send_body(404, b"<html><body>Not Found</body></html>", "text/html")
                 return
             with open(full, "rb") as f:
-                self.send_body(200, f.read())
+                body = f.read()
+            if not os.path.exists(full + ".trickle"):
+                self.send_body(200, body)
+                return
+            self.send_response(200)
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.flush()
+            try:
+                for i in range(len(body)):
+                    self.wfile.write(body[i:i + 1])
+                    self.wfile.flush()
+                    time.sleep(0.1)
+            except OSError:
+                pass
+            self.close_connection = True
 
 
 class Proxy(http.server.BaseHTTPRequestHandler):
