@@ -138,11 +138,13 @@ std::string SortValueKey(const std::string& sortValue) {
 
 std::vector<std::string> SortByKeys(std::vector<std::string> names,
                                     const std::function<std::string(const std::string&)>& keyOf) {
+  // Each key is read once (a read goes to the project file); the passes
+  // then work on the keys alone.
+  std::vector<std::string> keys;
+  keys.reserve(names.size());
+  for (const std::string& name : names) keys.push_back(keyOf(name));
   std::vector<std::string> sorted;
   for (;;) {
-    std::vector<std::string> keys;
-    keys.reserve(names.size());
-    for (const std::string& name : names) keys.push_back(keyOf(name));
     bool ascending = true;
     size_t greatest = 0;
     for (size_t i = 1; i < keys.size(); ++i) {
@@ -150,10 +152,12 @@ std::vector<std::string> SortByKeys(std::vector<std::string> names,
       if (keys[i] > keys[greatest]) greatest = i;
     }
     if (ascending) break;
-    sorted.insert(sorted.begin(), names[greatest]);
+    sorted.push_back(std::move(names[greatest]));
     names.erase(names.begin() + static_cast<std::ptrdiff_t>(greatest));
+    keys.erase(keys.begin() + static_cast<std::ptrdiff_t>(greatest));
   }
-  names.insert(names.end(), sorted.begin(), sorted.end());
+  // Each pass put its section in front of those taken before.
+  names.insert(names.end(), sorted.rbegin(), sorted.rend());
   return names;
 }
 

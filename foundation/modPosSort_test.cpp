@@ -112,13 +112,26 @@ TEST_F(SortFixture, SortedInputStaysAndAnUnreadableProjectGivesNothing) {
   EXPECT_EQ(ExportSections(dir / "missing.VYD"), "");
 }
 
-TEST(SortByKeys, EveryPassAsksForTheKeysAgain) {
-  int asked = 0;
-  const std::vector<std::string> names = {"c", "a", "b"};
-  const auto sorted = SortByKeys(names, [&](const std::string& n) { ++asked; return n; });
-  EXPECT_EQ(sorted, (std::vector<std::string>{"a", "b", "c"}));
-  // Pass 1 reads three keys and takes "c" out; pass 2 finds a, b ascending.
-  EXPECT_EQ(asked, 5);
+// A key is a read of the project file: each is read once, whatever the
+// number of passes, and equal keys still come out in reverse order.
+TEST(SortByKeys, EachKeyIsAskedForOnce) {
+  struct Case {
+    std::vector<std::string> names, sorted;
+  } cases[] = {{{"c", "a", "b"}, {"a", "b", "c"}},
+               {{"b1", "a", "b2", "c", "a2"}, {"a", "a2", "b1", "b2", "c"}},
+               {{"d", "c", "b", "a"}, {"a", "b", "c", "d"}}};
+  for (const Case& c : cases) {
+    int asked = 0;
+    const auto sorted = SortByKeys(c.names, [&](const std::string& n) {
+      ++asked;
+      return n;
+    });
+    EXPECT_EQ(sorted, c.sorted);
+    EXPECT_EQ(asked, static_cast<int>(c.names.size()));
+  }
+  // Ties: the keys of B1 and B2 are equal, B2 comes first.
+  const auto tied = SortByKeys({"B1", "A", "B2"}, [](const std::string& n) { return n.substr(0, 1); });
+  EXPECT_EQ(tied, (std::vector<std::string>{"A", "B2", "B1"}));
 }
 
 }  // namespace

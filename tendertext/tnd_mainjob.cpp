@@ -1,9 +1,11 @@
 // tnd_mainjob: the tender text tool's main job without a person. It copies
-// the demo project into a fresh folder and works TNDTEXT's window as a user
-// would: the start on the project, then every output button with its save
-// dialog answered: the GAEB DA 1990 and GAEB 2000 bills of quantities, the
-// DATANORM 4 and DATANORM 5 article files (each in a folder of its own, as
-// both keep the usual name DATANORM.001), the tab-separated text list, and
+// the demo project into a fresh folder, starts the program TNDTEXT -vy on
+// it in its own process (its window holds it until it is asked to close),
+// and works TNDTEXT's window as a user would: the start on the project,
+// then every output button with its save dialog answered: the GAEB DA 1990
+// (.D81) and GAEB 2000 (.P81) bills of quantities, the DATANORM 4 and
+// DATANORM 5 article files (each in a folder of its own, as both keep the
+// usual name DATANORM.001), the tab-separated text list, and
 // the printed tender list as PDF. Each file is read back by the checks a
 // receiving program would make and compared with the project's positions,
 // totals and names; the PDF's text must list every position. The free text
@@ -20,6 +22,7 @@
 //                   demo project
 //       --snapshot  draw the window with Qt's offscreen platform and write
 //                   it as PNG after its start
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -155,9 +158,32 @@ int RunJob(const JobOptions& options, int& argc, char** argv, JobSteps& steps) {
   const std::string stem = vb::Left(project, vb::InStrRev(project, "."));
 
   steps.Begin(1, "Start", ": TNDTEXT -vy " + project);
-  // The window is played in this process: the program file must be there
-  // all the same, as the launcher starts it.
+  // First the program itself, as the launcher starts it: its window opens
+  // on the project and keeps it running until it is closed; the project
+  // stays as it was.
   Check(!os::ProgramFileOnDisk(os::AppPath() + "/TNDTEXT").empty(), "the program TNDTEXT is not in " + os::AppPath());
+  {
+    const std::string before = Bytes(project);
+    const char* old = std::getenv("VTM_FRONTEND");
+    const std::string kept = old ? old : "";
+    ::setenv("VTM_FRONTEND", "headless", 1);
+    const int pid = os::StartProgram(os::AppPath() + "/TNDTEXT", {"-vy", project}, false);
+    old ? ::setenv("VTM_FRONTEND", kept.c_str(), 1) : ::unsetenv("VTM_FRONTEND");
+    Check(pid != 0, "TNDTEXT could not be started from " + os::AppPath());
+    const int early = os::WaitForExit(pid, 2000);
+    Check(early == -1, "TNDTEXT -vy ended at once (exit code " + std::to_string(early) + "): no window held it");
+    os::RequestClose(pid);
+    int rc = os::WaitForExit(pid, 20000);
+    if (rc == -1) {
+      os::ForceEnd(pid);
+      os::WaitForExit(pid, 5000);
+    }
+    Check(rc != -1, "TNDTEXT -vy did not end when asked to close");
+    Check(Bytes(project) == before, "TNDTEXT -vy changed the project");
+    Say("  the program's own process (" + std::to_string(pid) + ") kept its window open until asked to close");
+  }
+  // The outputs are worked on the window in this process: their save
+  // dialogs need a person at hand.
   Check(TndStart("-vy " + project), "the start on the project opens no window");
   frmTndText& w = ui::Default<frmTndText>();
   w.Show();
@@ -191,8 +217,7 @@ int RunJob(const JobOptions& options, int& argc, char** argv, JobSteps& steps) {
       " positions in its text records");
 
   steps.Begin(3, "GAEB 2000", " (button \"" + Caption(w.Command6) + "\")");
-  const std::string x81 = Output(run, person, w.Command6, fs::path(stem + "D81").stem().string() + "-2000.D81",
-                                 stem + "D81");
+  const std::string x81 = Output(run, person, w.Command6, fs::path(stem + "P81").filename().string(), stem + "P81");
   const FileReport g2000 = exchange_check::CheckGaeb2000(Bytes(x81), &expected);
   Passed(g2000, "the GAEB 2000 file");
   Say("  " + std::to_string(g2000.records) + " lines, " + std::to_string(g2000.positions) + " positions, totals " +
@@ -203,14 +228,23 @@ int RunJob(const JobOptions& options, int& argc, char** argv, JobSteps& steps) {
       " positions in their long texts");
 
   steps.Begin(4, "DATANORM 4", " (button \"" + Caption(w.Command1) + "\")");
-  const std::string dn4 = Output(run, person, w.Command1, "datanorm4/DATANORM.001", folder + "/DATANORM.001");
+  const std::string dn4 =
+      Output(run, person, w.Command1, "DATANORM4/DATANORM.001", folder + "/DATANORM4/DATANORM.001");
+  // Every position with an order code becomes an article (positions of
+  // one article number share it).
+  for (const std::string& s : SectionsOfList(ExportSections(project)))
+    if (!ProfileGetValue(s, "BEST", "", 64, project).empty())
+      Check(!GetTextNo(project, s).empty() && !GetArtNo(project, s).empty() && !GetDimTextNo(project, s).empty(),
+            "the position " + ProfileGetValue(s, "Position", "", 32, project) + " (" +
+                ProfileGetValue(s, "BEST", "", 64, project) + ") has no DATANORM article in the templates");
   const FileReport d4 = exchange_check::CheckDatanorm4(Bytes(dn4), &expected);
   Passed(d4, "the DATANORM 4 file");
   Say("  " + std::to_string(d4.records) + " records, " + std::to_string(d4.positions) +
       " articles with the project's unit prices, texts in code page 437, end byte 1A");
 
   steps.Begin(5, "DATANORM 5", " (button \"" + Caption(w.Command2) + "\")");
-  const std::string dn5 = Output(run, person, w.Command2, "datanorm5/DATANORM.001", folder + "/DATANORM.001");
+  const std::string dn5 =
+      Output(run, person, w.Command2, "DATANORM5/DATANORM.001", folder + "/DATANORM5/DATANORM.001");
   const FileReport d5 = exchange_check::CheckDatanorm5(Bytes(dn5), &expected);
   Passed(d5, "the DATANORM 5 file");
   Say("  " + std::to_string(d5.records) + " records counted by the end record, " + std::to_string(d5.positions) +
@@ -237,13 +271,15 @@ int RunJob(const JobOptions& options, int& argc, char** argv, JobSteps& steps) {
   {
     const std::string text = PdfText(pdf);
     // The first line of a position: its number right-aligned in the
-    // widest number, the quantity in the widest quantity, then its text.
-    const int quantityWidth = ProfileMaxValueLength(project, "Anzahl");
+    // widest number, a blank, the quantity in the widest quantity, then
+    // its text.
+    int quantityWidth = 0;
+    for (const Position& p : positions) quantityWidth = std::max(quantityWidth, vb::Len(p.quantity));
     int alternatives = 0;
     for (const Position& p : positions) {
       const std::string quantity = vb::Space(std::max(0, quantityWidth - vb::Len(p.quantity))) + p.quantity;
       // (a position without text ends there: pdftotext drops the blank)
-      const std::string first = p.number + quantity;
+      const std::string first = p.number + " " + quantity;
       bool found = false;
       for (size_t at = text.find(first); at != std::string::npos && !found; at = text.find(first, at + 1)) {
         const size_t behind = at + first.size();

@@ -10,7 +10,10 @@
 #include "platform/codec.h"
 #include "platform/vbconvert.h"
 #include "platform/vbstring.h"
+#include "tendertext/core/modDatanorm.h"
+#include "tendertext/core/modReuse.h"
 #include "tendertext/core/modTemplate.h"
+#include "tendertext/core/modTextLine.h"
 
 namespace exchange_check {
 
@@ -43,8 +46,21 @@ std::vector<std::string> Fields(const std::string& record) {
   }
 }
 
+std::string Letters(const std::string& text) {
+  std::string out;
+  for (char c : vb::LCase(text))
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '-') out.push_back(c);
+  return out;
+}
+
 namespace {
 
+// A byte no receiver takes for text: a control character inside a record.
+bool HasControlByte(const std::string& record) {
+  for (unsigned char b : record)
+    if (b < 0x20 || b == 0x7F) return true;
+  return false;
+}
 
 bool Digits(const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; }
 
@@ -134,7 +150,14 @@ void CompareCount(Report& rep, const char* what, long long actual, long long exp
     rep.Fail(std::string(what) + " " + std::to_string(actual) + ", the project's " + std::to_string(expected));
 }
 
-void CompareArticles(Report& rep, const std::map<std::string, double>& found, const ProjectExpectation& e) {
+void CompareArticles(Report& rep, const std::map<std::string, double>& found,
+                     const std::map<std::string, std::string>& texts, const ProjectExpectation& e) {
+  for (const auto& [key, text] : texts) {
+    const auto w = e.articleTexts.find(key);
+    if (w != e.articleTexts.end() && w->second != text)
+      rep.Fail("article " + key + ": short text \"" + codec::Cp850ToUtf8(text) + "\", the project's \"" +
+               codec::Cp850ToUtf8(w->second) + "\"");
+  }
   CompareCount(rep, "articles", static_cast<long long>(found.size()), static_cast<long long>(e.articles.size()));
   for (const auto& [key, cents] : e.articles) {
     const auto f = found.find(key);
@@ -207,7 +230,30 @@ ProjectExpectation ExpectedOf(const std::string& project) {
     const std::string key = vb::Replace(vb::Trim(article), " ", "_");
     const std::string quantity = ProfileGetValue(s, "Anzahl", "", 16, project);
     const double pieces = quantity.empty() ? 1 : vb::Val(quantity);
-    if (!e.articles.count(key) && pieces != 0) e.articles[key] = total * 100 / pieces;
+    if (!e.articles.count(key) && pieces != 0) {
+      e.articles[key] = static_cast<double>(std::llround(total * 100 / pieces));
+      e.articleTexts[key] = ToCodePage437(vb::Trim(LowerMidWordCaps(GetShortText1(project, s))));
+    }
+  }
+  // The positions in the order of the exports, with what each file gives
+  // them (the reuse table of the GAEB exports built for them).
+  BuildReuseTable(project);
+  for (const std::string& s : SectionsOfList(ExportSections(project))) {
+    const std::string value = ProfileGetValue(s, "Position", "", 32, project);
+    const int caret = vb::InStr(value, "^");
+    ExpectedPosition p;
+    p.number = caret ? vb::Left(value, caret - 1) : value;
+    if (p.number.empty()) continue;
+    p.kind = caret ? vb::Mid(value, caret + 1) : std::string();
+    const std::string quantity = ProfileGetValue(s, "Anzahl", "", 16, project);
+    p.quantity = quantity.empty() ? 1 : static_cast<long long>(vb::Val(quantity));
+    const double total = vb::Val(ProfileGetValue(s, "Preis", "", 32, project));
+    p.totalCents = std::llround(total * 100);
+    p.unitCents = p.quantity > 0 ? std::llround(total * 100 / static_cast<double>(p.quantity)) : 0;
+    p.ordered = !ProfileGetValue(s, "BEST", "", 30, project).empty();
+    p.shortText1 = LowerMidWordCaps(GetShortText1(project, s));
+    p.longText = ReferenceText(project, s);
+    e.list.push_back(p);
   }
   return e;
 }
@@ -224,6 +270,15 @@ FileReport CheckGaeb90(const std::string& bytes, const ProjectExpectation* expec
   std::string prev, position, flags;
   int shortTexts = 0, groups = 0;
   long long quantity = 0;
+  // The project's position the file's position must be, and the text
+  // records read for it.
+  const ExpectedPosition* want = nullptr;
+  std::string longText;
+  const auto compareText = [&] {
+    if (want && Letters(longText).find(Letters(want->longText)) == std::string::npos)
+      rep.Fail("position " + want->number + ": the long text is not the project's");
+    longText.clear();
+  };
   for (size_t i = 0; i < recs.size(); ++i) {
     const std::string& r = recs[i];
     if (r.size() != 80) {
@@ -231,6 +286,7 @@ FileReport CheckGaeb90(const std::string& bytes, const ProjectExpectation* expec
       continue;
     }
     if (r.substr(74) != Zeros(static_cast<long long>(i + 1), 6)) rep.Record(i, "running number " + r.substr(74));
+    if (HasControlByte(r)) rep.Record(i, "a control byte");
     for (unsigned char b : r)
       if (LineDrawing850(b)) {
         rep.Record(i, "a byte that is no letter of code page 850");
@@ -260,40 +316,88 @@ FileReport CheckGaeb90(const std::string& bytes, const ProjectExpectation* expec
     } else if (type == "31") {
       if (--groups < 0) rep.Record(i, "a group closed that was not open");
     } else if (type == "21") {
+      compareText();
       ++rep.r.positions;
+      want = expected && static_cast<size_t>(rep.r.positions) <= expected->list.size()
+                 ? &expected->list[static_cast<size_t>(rep.r.positions - 1)]
+                 : nullptr;
       position = r.substr(2, 9);
+      // 12 N, G (base) or A (alternative); 13 N or E (contingency); 14 N;
+      // 15-18 group and serial of an alternative and its base.
       flags = r.substr(11, 3);
-      if (flags != "NNN" && flags != "NMN" && flags != "ANN" && flags != "NEN") rep.Record(i, "kind flags " + flags);
+      const std::string zz = r.substr(14, 4);
+      if (std::string("NGA").find(flags[0]) == std::string::npos || std::string("NE").find(flags[1]) == std::string::npos ||
+          flags[2] != 'N')
+        rep.Record(i, "kind flags " + flags);
+      if ((flags[0] != 'N') != Digits(zz) || (flags[0] == 'N' && zz != "    "))
+        rep.Record(i, "kind " + flags.substr(0, 1) + " with the group and serial \"" + zz + "\"");
+      else if (flags[0] == 'G' && zz.substr(2) != "00")
+        rep.Record(i, "a base position of serial " + zz.substr(2));
+      else if (flags[0] == 'A' && (zz.substr(2) == "00" || zz.substr(0, 2) == "00"))
+        rep.Record(i, "an alternative of group and serial " + zz);
       const std::string q = r.substr(23, 11);
       if (!Digits(q) || q.substr(8) != "000") rep.Record(i, "quantity " + q);
       quantity = Digits(q) ? std::stoll(q) / 1000 : 0;
+      const std::string unit = vb::RTrim(r.substr(34, 4));
+      if (unit.empty()) rep.Record(i, "a quantity without its unit");
+      if (want) {
+        if (quantity != want->quantity)
+          rep.Record(i, "position " + want->number + ": quantity " + std::to_string(quantity) + ", the project's " +
+                            std::to_string(want->quantity));
+        if (unit != "St") rep.Record(i, "position " + want->number + ": unit \"" + unit + "\", not St");
+        const bool alternative = want->kind == "A" || want->kind == "a";
+        if ((flags[0] == 'A') != alternative || (flags[1] == 'E') != (want->kind == "E"))
+          rep.Record(i, "position " + want->number + ": kind flags " + flags + " for the kind " + want->kind);
+      }
     } else if (type == "23") {
       shortTexts = 0;
       if (r.substr(2, 9) != position) rep.Record(i, "ordinal number " + r.substr(2, 9) + " of another position");
-      const std::string unit = r.substr(12, 9), total = r.substr(23, 12);
+      // 13-22 the unit price (2 decimals), 23 a third decimal or blank,
+      // 24 the sign of the total, 25-36 the total (2 decimals).
+      const std::string unit = r.substr(12, 10), third = r.substr(22, 1), sign = r.substr(23, 1),
+                        total = r.substr(24, 12);
       if (!Digits(unit)) rep.Record(i, "unit price " + unit);
-      const bool noTotal = flags == "ANN" || flags == "NEN";
+      if (third != " " && !Digits(third)) rep.Record(i, "a third decimal " + third);
+      if (sign != " " && sign != "-") rep.Record(i, "the sign of the total " + sign);
+      if (r[11] != ' ') rep.Record(i, "column 12 is not blank");
+      const bool noTotal = (flags[0] == 'A' || flags[1] == 'E') && total == std::string(12, ' ');
       if (noTotal) {
-        if (total != std::string(12, ' ')) rep.Record(i, "a total for an alternative or contingent position");
+        if (want && want->kind != "a" && want->kind != "E")
+          rep.Record(i, "position " + want->number + ": no total");
       } else if (!Digits(total)) {
         rep.Record(i, "total " + total);
       } else {
-        const long long t = std::stoll(total);
+        const long long t = std::stoll(total) * (sign == "-" ? -1 : 1);
+        if (flags[1] == 'E') rep.Record(i, "a total for an alternative or contingent position");
         rep.r.totalCents += t;
         // The unit price is the total over the quantity, to the cent.
         if (Digits(unit) && quantity > 0 && std::llabs(std::stoll(unit) * quantity - t) >= quantity)
           rep.Record(i, "unit price " + unit + " times " + std::to_string(quantity) + " is not the total " + total);
+        if (want && t != want->totalCents)
+          rep.Record(i, "position " + want->number + ": total " + std::to_string(t) + " cents, the project's " +
+                            std::to_string(want->totalCents));
       }
+      if (want && Digits(unit) && std::stoll(unit) != want->unitCents)
+        rep.Record(i, "position " + want->number + ": unit price " + unit + ", the project's " +
+                          std::to_string(want->unitCents) + " cents");
     } else if (type == "25") {
       ++shortTexts;
+      if (want && shortTexts == 1) {
+        const std::string text = vb::RTrim(codec::Cp850ToUtf8(r.substr(2, 72)));
+        if (text != vb::RTrim(vb::Left(want->shortText1, 72)))
+          rep.Record(i, "position " + want->number + ": short text \"" + text + "\", the project's \"" +
+                            want->shortText1 + "\"");
+      }
     } else if (type == "26") {
       if (r.substr(2, 3) != "   " || r.substr(60, 14) != std::string(14, ' '))
         rep.Record(i, "a long text line outside columns 6 to 60");
+      longText += codec::Cp850ToUtf8(r.substr(5, 55)) + " ";
     } else if (type != "99") {
       rep.Record(i, "unknown type " + type);
     }
     prev = type;
   }
+  compareText();
   if (recs.back().substr(0, 2) != "99") rep.Fail("the last record is no 99 record");
   else if (Cut(recs.back(), 69, 5) != Zeros(rep.r.positions, 5))
     rep.Fail("the 99 record counts " + Cut(recs.back(), 69, 5) + " positions, the file holds " +
@@ -322,11 +426,19 @@ FileReport CheckGaeb2000(const std::string& bytes, const ProjectExpectation* exp
   std::string lvName;
   // The values of the position being read.
   std::map<std::string, std::string> pos;
+  std::string* current = nullptr;  // the value being read, when a position's
+  size_t listed = 0;
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string& l = lines[i];
+    if (HasControlByte(l)) rep.Record(i, "a control byte");
     const bool closed = l.size() >= 5 && l.substr(l.size() - 5) == "[end]";
     if (inValue) {  // a further line of a value, indented as its tag
       if (l.substr(0, 2 * stack.size()) != std::string(2 * stack.size(), ' ')) rep.Record(i, "not indented");
+      if (current) {
+        std::string body = l.substr(std::min(l.size(), 2 * stack.size()));
+        if (closed) body.resize(body.size() >= 5 ? body.size() - 5 : 0);
+        *current += "\n" + body;
+      }
       inValue = !closed;
       continue;
     }
@@ -366,6 +478,32 @@ FileReport CheckGaeb2000(const std::string& bytes, const ProjectExpectation* exp
         for (const char* tag : {"OZ", "Menge", "EP", "GB"})
           if (!pos.count(tag)) rep.Record(i, std::string("a position without ") + tag);
         const long long ep = AmountCents(pos["EP"]), gb = AmountCents(pos["GB"]);
+        // The project's position it must be: the next one with an order code.
+        const ExpectedPosition* want = nullptr;
+        if (expected) {
+          while (listed < expected->list.size() && !expected->list[listed].ordered) ++listed;
+          if (listed < expected->list.size()) want = &expected->list[listed++];
+        }
+        if (want) {
+          const std::string at = "position " + want->number + ": ";
+          if (pos["Menge"] != std::to_string(want->quantity))
+            rep.Record(i, at + "Menge " + pos["Menge"] + ", the project's " + std::to_string(want->quantity));
+          if (pos["ME"] != "St") rep.Record(i, at + "ME \"" + pos["ME"] + "\"");
+          if (ep != want->unitCents) rep.Record(i, at + "EP " + pos["EP"] + ", the project's " + std::to_string(want->unitCents) + " cents");
+          if (gb != want->totalCents) rep.Record(i, at + "GB " + pos["GB"] + ", the project's " + std::to_string(want->totalCents) + " cents");
+          const bool alternative = want->kind == "A" || want->kind == "a";
+          const std::string lfd = pos.count("ZZLfdNr") ? pos["ZZLfdNr"] : std::string();
+          if (alternative != (!lfd.empty() && lfd != "0") || pos.count("ZZGruppeNr") != pos.count("ZZLfdNr"))
+            rep.Record(i, at + "the kind " + want->kind + " with ZZGruppeNr \"" + pos["ZZGruppeNr"] + "\" and ZZLfdNr \"" + lfd + "\"");
+          const std::string need = pos.count("Bedarf") ? pos["Bedarf"] : std::string();
+          if ((need == "E") != (want->kind == "a" || want->kind == "E") || (!need.empty() && need != "E"))
+            rep.Record(i, at + "Bedarf \"" + need + "\" for the kind " + want->kind);
+          const std::string shortText = codec::Cp1252ToUtf8(pos["Kurztext"]);
+          if (shortText.substr(0, shortText.find('\n')) != want->shortText1)
+            rep.Record(i, at + "Kurztext \"" + shortText + "\", the project's \"" + want->shortText1 + "\"");
+          if (Letters(codec::Cp1252ToUtf8(pos["Langtext"])).find(Letters(want->longText)) == std::string::npos)
+            rep.Record(i, at + "the Langtext is not the project's");
+        }
         const double menge = vb::Val(pos["Menge"]);
         if (ep < 0 || gb < 0) {
           rep.Record(i, "position " + pos["OZ"] + ": prices " + pos["EP"] + ", " + pos["GB"]);
@@ -383,7 +521,11 @@ FileReport CheckGaeb2000(const std::string& bytes, const ProjectExpectation* exp
       const std::string tag = rest.substr(1, rest.find(']') - 1);
       std::string value = rest.substr(tag.size() + 2);
       if (closed) value.resize(value.size() - 5);
-      if (!stack.empty() && stack.back() == "Position") pos[tag] = value;
+      current = nullptr;
+      if (!stack.empty() && (stack.back() == "Position" || stack.back() == "Beschreibung")) {
+        pos[tag] = value;
+        current = &pos[tag];
+      }
       if (!stack.empty() && stack.back() == "LVInfo" && tag == "Bez") lvName = codec::Cp1252ToUtf8(value);
       if (tag == "Zeichensatz" && value != "ANSI") rep.Record(i, "character set " + value);
     } else {
@@ -406,18 +548,25 @@ FileReport CheckDatanorm4(const std::string& bytes, const ProjectExpectation* ex
   std::vector<std::string> recs;
   if (!SplitRecords(rep, bytes, "\r\n\x1A", "CR LF and the byte 1A", recs)) return rep.r;
   const std::string& v = recs.front();
-  if (v.size() > 128 || v.size() < 125 || v.substr(0, 2) != "V " || !Digits(v.substr(2, 6)) || v.substr(123, 2) != "04")
-    rep.Record(0, "no DATANORM 4 header: " + v);
+  // 1 V, 3-8 the date, 9-123 three information texts, 124-125 the
+  // version, 126-128 the currency in three letters.
+  if (v.size() != 128 || v.substr(0, 2) != "V " || !Digits(v.substr(2, 6)) || v.substr(123, 2) != "04")
+    rep.Record(0, "no DATANORM 4 header of 128 columns: " + v);
+  else if (v.substr(125).find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string::npos)
+    rep.Record(0, "the currency \"" + v.substr(125) + "\" is no code of three letters");
+  if (Unconverted437(v)) rep.Record(0, "a header text not in code page 437");
+  if (HasControlByte(v)) rep.Record(0, "a control byte");
   TextRuns runs;
   std::map<std::string, double> articles;
+  std::map<std::string, std::string> texts;
   std::string article;
   for (size_t i = 1; i < recs.size(); ++i) {
     const std::vector<std::string> f = Fields(recs[i]);
+    if (HasControlByte(recs[i])) rep.Record(i, "a control byte");
     if (f.back() != "") rep.Record(i, "does not end with \";\"");
     if ((f[0] == "T" || f[0] == "E") && f.size() >= 11) {
-      // The two-line form has 10 fields, the one-line form one separator more.
-      const bool oneLine = f.size() == 12u && f[7].empty() && f[8].empty() && f[9].empty() && f[10].empty();
-      if (f.size() != 11u && !oneLine) rep.Record(i, "a text record of " + std::to_string(f.size() - 1) + " fields");
+      // Ten fields, of one line or two.
+      if (f.size() != 11u) rep.Record(i, "a text record of " + std::to_string(f.size() - 1) + " fields");
       if (f[1] != "N" || !Digits(f[4])) rep.Record(i, "no text record: " + recs[i]);
       else runs.Add(rep, i, f[0] + ";" + f[2], std::stoll(f[4]), 2);
       if (!f[7].empty() && (!Digits(f[4]) || f[7] != std::to_string(std::stoll(f[4]) + 1)))
@@ -435,6 +584,7 @@ FileReport CheckDatanorm4(const std::string& bytes, const ProjectExpectation* ex
       double cents = 0;
       if (!UnitPrice(f[9], cents)) rep.Record(i, "unit price " + f[9]);
       articles[article] = cents;
+      texts[article] = f[4];
       if (Unconverted437(f[4]) || Unconverted437(f[5])) rep.Record(i, "a short text not in code page 437");
     } else if (f[0] == "D" && f.size() == 12u) {
       runs.Other();
@@ -445,7 +595,7 @@ FileReport CheckDatanorm4(const std::string& bytes, const ProjectExpectation* ex
       rep.Record(i, "unknown record " + recs[i]);
     }
   }
-  if (expected) CompareArticles(rep, articles, *expected);
+  if (expected) CompareArticles(rep, articles, texts, *expected);
   return rep.r;
 }
 
@@ -457,15 +607,27 @@ FileReport CheckDatanorm5(const std::string& bytes, const ProjectExpectation* ex
     rep.Fail("no end record");
     return rep.r;
   }
-  const std::vector<std::string> v = Fields(recs[0]);
+  // Every record ends with ";": its fields and an empty rest.
+  for (size_t i = 0; i < recs.size(); ++i) {
+    if (recs[i].empty() || recs[i].back() != ';') rep.Record(i, "does not end with \";\"");
+    if (HasControlByte(recs[i])) rep.Record(i, "a control byte");
+  }
+  const auto fieldsOf = [](const std::string& r) {
+    std::vector<std::string> f = Fields(r);
+    if (f.size() > 1 && f.back().empty() && !r.empty() && r.back() == ';') f.pop_back();
+    return f;
+  };
+  const std::vector<std::string> v = fieldsOf(recs[0]);
+  if (Unconverted437(recs[0])) rep.Record(0, "a header text not in code page 437");
   if (v.size() != 15u || v[0] != "V" || v[1] != "050" || v[2] != "A" || v[3].size() != 8 || !Digits(v[3]))
     rep.Record(0, "no DATANORM 5 header: " + recs[0]);
   TextRuns runs;
   std::map<std::string, double> articles;
+  std::map<std::string, std::string> texts;
   std::string article;
   long long segment = 0;
   for (size_t i = 1; i + 1 < recs.size(); ++i) {
-    const std::vector<std::string> f = Fields(recs[i]);
+    const std::vector<std::string> f = fieldsOf(recs[i]);
     if (f[0] == "T" && f.size() == 6u) {
       if (f[1] != "N" || (f[3] != "1" && f[3] != "2") || f[4].size() < 2 || !Digits(f[4]))
         rep.Record(i, "a text record out of its layout: " + recs[i]);
@@ -486,23 +648,25 @@ FileReport CheckDatanorm5(const std::string& bytes, const ProjectExpectation* ex
       double cents = 0;
       if (!UnitPrice(f[8], cents)) rep.Record(i, "unit price " + f[8]);
       articles[article] = cents;
+      texts[article] = f[3];
       if (Unconverted437(f[3]) || Unconverted437(f[4])) rep.Record(i, "a short text not in code page 437");
+      if (f[16].size() > 35) rep.Record(i, "an order code of " + std::to_string(f[16].size()) + " characters");
     } else if (f[0] == "D" && f.size() == 7u) {
       runs.Other();
       if (f[2] != article) rep.Record(i, "dimension lines of " + f[2] + " not behind its article");
-      if (f[1] != "N" || f[4] != "E" || f[3].size() < 2 || !Digits(f[3]) || std::stoll(f[3]) != ++segment)
+      if (f[1] != "N" || (f[4] != "F" && f[4] != "T") || f[3].size() < 2 || !Digits(f[3]) || std::stoll(f[3]) != ++segment)
         rep.Record(i, "a dimension record out of its layout or order: " + recs[i]);
       if (Unconverted437(f[5])) rep.Record(i, "a dimension text not in code page 437");
     } else {
       rep.Record(i, "unknown record " + recs[i]);
     }
   }
-  const std::vector<std::string> e = Fields(recs.back());
+  const std::vector<std::string> e = fieldsOf(recs.back());
   if (e.size() != 3u || e[0] != "E" || e[2] != "Ende der Artikeldatei.")
     rep.Fail("the last record is no end record: " + recs.back());
   else if (e[1] != std::to_string(recs.size()))
     rep.Fail("the end record counts " + e[1] + " records, the file holds " + std::to_string(recs.size()));
-  if (expected) CompareArticles(rep, articles, *expected);
+  if (expected) CompareArticles(rep, articles, texts, *expected);
   return rep.r;
 }
 

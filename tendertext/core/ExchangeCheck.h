@@ -12,6 +12,10 @@
 
 namespace exchange_check {
 
+// The letters of a text in lower case, without blanks, line breaks and
+// hyphens: a text and its wrapped copy compare equal.
+std::string Letters(const std::string& text);
+
 // The records of an exchange file: its lines without their CR LF (a last
 // line without one counts too).
 std::vector<std::string> Records(const std::string& bytes);
@@ -21,6 +25,16 @@ std::vector<std::string> Fields(const std::string& record);
 // What a project's exports must hold, read from the project file (and, for
 // the DATANORM articles, from the tender text templates in the program
 // folder), with an empty position filter.
+// One position as every file must give it, in the order of the exports.
+struct ExpectedPosition {
+  std::string number, kind;  // the position number and its kind letter
+  long long quantity = 1;    // pieces (1 when none is stored)
+  long long unitCents = 0, totalCents = 0;
+  bool ordered = false;      // it has an order code (GAEB 2000 lists it)
+  std::string shortText1;    // as the files write it, UTF-8
+  std::string longText;      // the text (or reference) the GAEB files give it
+};
+
 struct ProjectExpectation {
   // The sections with a position number, all of which the GAEB DA 1990
   // file lists, and the sum of their totals (cents) without the kinds a
@@ -35,6 +49,10 @@ struct ProjectExpectation {
   // position that carries the key, in the order of the exports (the
   // position filter and sort switch as they are set).
   std::map<std::string, double> articles;
+  // Their short text 1 as the files write it (code page 437 bytes).
+  std::map<std::string, std::string> articleTexts;
+  // Every position with a number, in the order of the exports.
+  std::vector<ExpectedPosition> list;
   // [ABOUT] LV-NAME and PRO-NAME.
   std::string lvName, proName;
 };

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "foundation/ProgramContext.h"
+#include "foundation/SPRACHEN.h"
 #include "foundation/modPosSort.h"
 #include "platform/os.h"
 
@@ -59,6 +60,7 @@ class ExchangeCheck : public ::testing::Test {
     // The fixture's templates and price list are the program folder's.
     os::SetAppForTesting(TESTDATA_DIR "/exp", "TNDTEXT");
     SetCurrentProgram(SuiteProgram::TenderText);
+    SetLanguage("de", SUITE_DATA_DIR "/TNDTEXT.LNG");
     gSortPositions = true;
     PosFilter.clear();
     expected = ExpectedOf(TESTDATA_DIR "/exp/EXPORT.VYD");
@@ -79,7 +81,7 @@ TEST_F(ExchangeCheck, TheProjectSaysWhatItsFilesHold) {
   EXPECT_EQ(expected.orderedTotalCents, 84400 + 42250 + 48500 + 10000);
   ASSERT_EQ(expected.articles.size(), 3u);
   EXPECT_DOUBLE_EQ(expected.articles.at("LDB-400"), 21100);  // the first of the two outlets
-  EXPECT_DOUBLE_EQ(expected.articles.at("KSD_6"), 10000.0 / 3);
+  EXPECT_DOUBLE_EQ(expected.articles.at("KSD_6"), 3333);  // 100,00 for 3 pieces, to the cent
   EXPECT_EQ(expected.proName, "Neubau Verwaltungsgebäude");
 }
 
@@ -125,8 +127,21 @@ TEST_F(ExchangeCheck, EveryFaultIsFound) {
       {"a total that is not the quantity's", CheckGaeb90, ReplaceOnce(d81, "000000084400", "000000084500"),
        "is not the total"},
       {"a total for a contingent position", CheckGaeb90,
-       ReplaceOnce(d81, "23020010000 000003333              ", "23020010000 000003333  000000010000"),
+       ReplaceOnce(d81, "23020010000 0000003333              ", "23020010000 0000003333  000000010000"),
        "a total for an alternative"},
+      // The published columns: unit price 13-22, sign 24, total 25-36;
+      // the unit 35-38 of record 21; an alternative marked in column 12.
+      {"the prices one column to the left", CheckGaeb90,
+       ReplaceOnce(d81, "23010010000 0000021100  000000084400", "23010010000 000021100  000000084400 "),
+       "unit price 000021100 "},
+      {"a quantity without its unit", CheckGaeb90, ReplaceOnce(d81, "00000004000St", "00000004000  "),
+       "a quantity without its unit"},
+      {"an alternative written as a contingency with total", CheckGaeb90,
+       ReplaceOnce(d81, "21010020000ANN0101", "21010020000NMN    "), "kind flags NMN"},
+      {"a quantity that is not the project's", CheckGaeb90, ReplaceOnce(d81, "00000004000St", "00000005000St"),
+       "position 01.001: quantity 5, the project's 4"},
+      {"a control byte", CheckGaeb90, ReplaceOnce(d81, "Musterstadt, Haupt", "Musterstadt\x01 Haupt"),
+       "a control byte"},
       {"a position fewer than the project's", CheckGaeb90,
        EditRecords(d81, 2,
                    [](auto& r) {
@@ -143,7 +158,25 @@ TEST_F(ExchangeCheck, EveryFaultIsFound) {
        "is not GB 845,00"},
       {"an indent one blank short", CheckGaeb2000, ReplaceOnce(x81, "          [OZ]01001", "         [OZ]01001"),
        "indented by 9 at depth 5"},
+      {"a position without its short text", CheckGaeb2000,
+       ReplaceOnce(x81, "[Kurztext]Deckenluftdurchlass", "[Kurztext]"), "position 01.001: Kurztext"},
+      {"an alternative as a base position and a contingency", CheckGaeb2000,
+       ReplaceOnce(x81, "[ZZLfdNr]1[end]", "[ZZLfdNr]0[end]"), "position 01.002: the kind A"},
+      {"a unit price that is not the project's", CheckGaeb2000, ReplaceOnce(x81, "[EP]211,00[end]", "[EP]21,10[end]"),
+       "position 01.001: EP 21,10"},
       {"DATANORM 4 without its end byte", CheckDatanorm4, dn4.substr(0, dn4.size() - 1), "the byte 1A"},
+      {"the currency as the sign of the euro", CheckDatanorm4, ReplaceOnce(dn4, "04EUR\r\n", "04\x80\r\n"),
+       "no DATANORM 4 header of 128 columns"},
+      {"a one-line text record of one separator more", CheckDatanorm4,
+       ReplaceOnce(dn4, ";;3;;Minuten;;;;\r\n", ";;3;;Minuten;;;;;\r\n"), "a text record of 11 fields"},
+      {"a short text that is not the project's", CheckDatanorm4, ReplaceOnce(dn4, ";30;Brandschutzklappe;", ";30;Klappe;"),
+       "article BSK-400-200: short text"},
+      {"a DATANORM 5 record without its closing separator", CheckDatanorm5,
+       ReplaceOnce(dn5, "Ende der Artikeldatei.;", "Ende der Artikeldatei."), "does not end with"},
+      {"the DATANORM 5 header in Windows-1252", CheckDatanorm5, ReplaceOnce(dn5, "Artikel f\x81r", "Artikel f\xFCr"),
+       "a header text not in code page 437"},
+      {"a DATANORM 5 dimension record of DATANORM 4's kind", CheckDatanorm5,
+       ReplaceOnce(dn5, ";01;F;Breite", ";01;E;Breite"), "a dimension record out of its layout"},
       // A file of its ending alone has no header record to read.
       {"GAEB DA 1990 of its ending alone", CheckGaeb90, "\r\n", "nothing but its CR LF"},
       {"GAEB 2000 of its ending alone", CheckGaeb2000, "\r\n", "nothing but its CR LF"},
@@ -169,7 +202,7 @@ TEST_F(ExchangeCheck, EveryFaultIsFound) {
        EditRecords(dn5, 2,
                    [](auto& r) {
                      r.erase(r.begin() + 14, r.begin() + 16);
-                     r.back() = "E;15;Ende der Artikeldatei.";
+                     r.back() = "E;15;Ende der Artikeldatei.;";
                    }),
        "no article KSD_6"},
       {"a text line of 41 characters", CheckDatanorm5,

@@ -13,6 +13,7 @@
 #include "platform/vbruntime.h"
 #include "tendertext/core/modExport.h"
 #include "tendertext/core/modTemplate.h"
+#include "tendertext/core/modTextLine.h"
 
 namespace {
 
@@ -26,6 +27,29 @@ std::string Fit(const std::string& s, size_t width) {
   out.resize(width, ' ');
   return out;
 }
+
+// The fields of the article records hold: unit prices of eleven digits in
+// cents, quantities of eight whole digits.
+constexpr long long kMaxQuantity = 99'999'999;
+constexpr long long kMaxUnitCents = 99'999'999'999;
+constexpr long long kMaxTotalCents = kMaxUnitCents * 100;
+// The order code field of a DATANORM 5 article.
+constexpr size_t kOrderCodeWidth = 35;
+
+// The currency of the header as the receivers read it, three letters of
+// ISO 4217: the price lists name the euro by its sign or its name.
+std::string CurrencyCode(const std::string& unit) {
+  const std::string u = vb::Trim(unit);
+  if (u == "€" || vb::UCase(u) == "EUR" || vb::UCase(u) == "EURO") return "EUR";
+  if (u == "DM") return "DEM";
+  std::string letters;
+  for (char c : u)
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) letters += static_cast<char>(c & ~0x20);
+  return letters.substr(0, 3);
+}
+
+// A text of a record field: its own ";" would end the field early.
+std::string Field(const std::string& bytes) { return vb::Replace(bytes, ";", ","); }
 
 std::string Key(const std::string& s) { return vb::Replace(vb::Trim(s), " ", "_"); }
 
@@ -99,28 +123,31 @@ class DatanormWriter {
     const std::string about = "ABOUT";
     const std::string priceList = os::AppPath() + "\\" + ProfileGetValue(about, "PRFILE", "", 32, project_);
     const std::string unit = ProfileGetValue("GLOBAL", "EINHEIT", "", 16, priceList);
-    currency_ = unit == "DM" ? "DEM" : vb::Left(unit, 3);
+    currency_ = CurrencyCode(unit);
     if (version_ == 4) {
-      Record("V " + vb::FormatDate(vb::Date(), "ddmmyy") + Fit(Ansi(Setting("Info1", 40)), 40) +
-             Fit(Ansi(Setting("Info2", 75)), 75) + "04" + Ansi(currency_));
+      // Columns 124-125 the version, 126-128 the currency: 128 in all.
+      Record("V " + vb::FormatDate(vb::Date(), "ddmmyy") + Fit(ToCodePage437(Setting("Info1", 40)), 40) +
+             Fit(ToCodePage437(Setting("Info2", 75)), 75) + "04" + Fit(currency_, 3));
     } else {
-      Record("V;050;A;" + vb::FormatDate(vb::Date(), "yyyymmdd") + ";" + Ansi(currency_) + ";" +
-             Ansi("Artikel für Projekt " + ProfileGetValue(about, "PRO-NR", "", 20, project_)) + ";" +
-             Ansi(Setting("Notice", 60)) + ";" + Ansi(Setting("ShortName", 60)) + ";" +
-             Ansi(Setting("Name", 60)) + ";;;" + Ansi(Setting("Street", 60)) + ";" +
-             Ansi(Setting("Country", 10)) + ";" + Ansi(Setting("Postcode", 10)) + ";" + Ansi(Setting("Town", 60)));
+      const auto text = [](const std::string& s) { return Field(ToCodePage437(s)); };
+      Record("V;050;A;" + vb::FormatDate(vb::Date(), "yyyymmdd") + ";" + currency_ + ";" +
+             text("Artikel für Projekt " + ProfileGetValue(about, "PRO-NR", "", 20, project_)) + ";" +
+             text(Setting("Notice", 60)) + ";" + text(Setting("ShortName", 60)) + ";" + text(Setting("Name", 60)) +
+             ";;;" + text(Setting("Street", 60)) + ";" + text(Setting("Country", 10)) + ";" +
+             text(Setting("Postcode", 10)) + ";" + text(Setting("Town", 60)) + ";");
     }
     for (const std::string& section : SectionsOfList(ExportSections(project_))) Position(section);
     if (version_ == 4) {
       sink_("\x1A");
     } else {
-      Record("E;" + std::to_string(records_ + 1) + ";Ende der Artikeldatei.");
+      Record("E;" + std::to_string(records_ + 1) + ";Ende der Artikeldatei.;");
     }
   }
 
  private:
-  void Record(const std::string& bytes) {
+  void Record(const std::string& record) {
     ++records_;
+    const std::string bytes = Printable(record);
     written_ += bytes + kLineBreak;
     sink_(bytes + kLineBreak);
   }
@@ -152,59 +179,73 @@ class DatanormWriter {
     const std::vector<std::string> lines = TextLines(text);
     if (version_ == 5) {
       for (size_t i = 0; i < lines.size(); ++i)
-        Record("T;N;" + key + (kind == 'T' ? ";1;" : ";2;") + NumberText(static_cast<int>(i) + 1) + ";" + lines[i]);
+        Record("T;N;" + key + (kind == 'T' ? ";1;" : ";2;") + NumberText(static_cast<int>(i) + 1) + ";" +
+               Field(lines[i]) + ";");
       return;
     }
     for (size_t i = 0; i < lines.size(); i += 2) {
-      const std::string head = std::string(1, kind) + ";N;" + key + ";;" + std::to_string(i + 1) + ";;" + lines[i];
+      const std::string head =
+          std::string(1, kind) + ";N;" + key + ";;" + std::to_string(i + 1) + ";;" + Field(lines[i]);
       const bool second = i + 1 < lines.size();
       const bool more = i + 2 < lines.size();
+      // One line or two: ten fields either way, the one-line form with the
+      // second line's number and text empty.
       if (!second || (lines[i + 1].empty() && !more)) {
-        Record(head + ";;;;;");
+        Record(head + ";;;;");
       } else {
-        Record(head + ";" + std::to_string(i + 2) + ";;" + lines[i + 1] + ";");
+        Record(head + ";" + std::to_string(i + 2) + ";;" + Field(lines[i + 1]) + ";");
       }
     }
   }
 
   void Position(const std::string& section) {
-    Article a{Ansi(Key(GetTextNo(project_, section))), Ansi(Key(GetArtNo(project_, section))),
-              Ansi(GetDimTextNo(project_, section))};
+    // The keys as the records hold them, so that a later position finds them.
+    Article a{Field(Printable(Ansi(Key(GetTextNo(project_, section))))),
+              Field(Printable(Ansi(Key(GetArtNo(project_, section))))),
+              Field(Printable(Ansi(GetDimTextNo(project_, section))))};
     if (a.textKey.empty() || a.articleKey.empty() || a.dimNo.empty()) return;
+    // Every position's numbers are checked, also one whose article is
+    // written already.
+    std::string position = ProfileGetValue(section, "Position", "", 32, project_);
+    position = position.substr(0, position.find('^'));
+    const PositionAmounts amounts =
+        AmountsOf(ProfileGetValue(section, "Anzahl", "1", 16, project_),
+                  ProfileGetValue(section, "Preis", "", 32, project_), position, kMaxQuantity, kMaxTotalCents,
+                  kMaxUnitCents);
     bool text = false, dim = false, article = false;
     Seen(a, text, dim, article);
     if (!text) Texts(a.textKey, GetLangText(project_, section), 'T');
     if (!dim) Texts(a.dimNo, GetDtText(project_, section), 'E');
     if (article) return;
 
-    std::string position = ProfileGetValue(section, "Position", "", 32, project_);
-    position = position.substr(0, position.find('^'));
-    const double total = StoredNumber(ProfileGetValue(section, "Preis", "", 32, project_), 0, "Preis", position);
-    const double quantity =
-        StoredNumber(ProfileGetValue(section, "Anzahl", "1", 16, project_), 1, "Anzahl", position);
-    const std::string price = vb::CStr(UnitPriceOf(total * 100, quantity, position));
-    const std::string kt1 = ToCodePage437(vb::Trim(GetShortText1(project_, section)));
-    const std::string kt2 = ToCodePage437(vb::Trim(GetShortText2(project_, section)));
+    // The unit price in whole cents: the receivers read no fraction there.
+    const std::string price = std::to_string(amounts.unitCents);
+    const std::string kt1 = Field(ToCodePage437(vb::Trim(LowerMidWordCaps(GetShortText1(project_, section)))));
+    const std::string kt2 = Field(ToCodePage437(vb::Trim(LowerMidWordCaps(GetShortText2(project_, section)))));
     const std::vector<std::string> segments =
         Segments(ToCodePage437(vb::RTrim(GetDmText(project_, section))));
     if (version_ == 4) {
-      Record("A;N;" + a.articleKey + ";30;" + kt1 + ";" + kt2 + ";2;0;Stck;" + Ansi(price) + "; ; ;" + a.textKey +
-             ";");
+      Record("A;N;" + a.articleKey + ";30;" + kt1 + ";" + kt2 + ";2;0;Stck;" + price + "; ; ;" + a.textKey + ";");
       for (size_t i = 0; i < segments.size(); i += 2) {
         const std::string head =
-            "D;N;" + a.articleKey + ";" + std::to_string(i + 1) + ";E;" + a.dimNo + ";" + segments[i];
+            "D;N;" + a.articleKey + ";" + std::to_string(i + 1) + ";E;" + a.dimNo + ";" + Field(segments[i]);
         if (i + 1 < segments.size()) {
-          Record(head + ";" + std::to_string(i + 2) + ";E;" + a.dimNo + ";" + segments[i + 1] + ";");
+          Record(head + ";" + std::to_string(i + 2) + ";E;" + a.dimNo + ";" + Field(segments[i + 1]) + ";");
         } else {
           Record(head + ";;;;;");
         }
       }
     } else {
-      Record("A;N;" + a.articleKey + ";" + kt1 + ";" + kt2 + ";PCE;1;1;" + Ansi(price) + "; ; ; ;;;;;" +
-             Ansi(ProfileGetValue(section, "BEST", "", 64, project_)) + ";;;;1;;3;" + a.textKey + ";90;2;;;");
+      // The order code as far as its field holds it.
+      const std::string best = Field(Ansi(ProfileGetValue(section, "BEST", "", 64, project_))).substr(0, kOrderCodeWidth);
+      Record("A;N;" + a.articleKey + ";" + kt1 + ";" + kt2 + ";PCE;1;1;" + price + "; ; ; ;;;;;" + best +
+             ";;;;1;;3;" + a.textKey + ";90;2;;;;");
+      // A segment with a value field ("$") is of the kind F, a plain text
+      // one of the kind T.
       for (size_t i = 0; i < segments.size(); ++i)
-        Record("D;N;" + a.articleKey + ";" + NumberText(static_cast<int>(i) + 1) + ";E;" + segments[i] + ";" +
-               a.dimNo);
+        Record("D;N;" + a.articleKey + ";" + NumberText(static_cast<int>(i) + 1) + ";" +
+               (segments[i].find('$') != std::string::npos ? "F" : "T") + ";" + Field(segments[i]) + ";" +
+               a.dimNo + ";");
     }
   }
 

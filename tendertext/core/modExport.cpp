@@ -1,5 +1,6 @@
 #include "tendertext/core/modExport.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/codec.h"
@@ -29,6 +30,37 @@ double StoredNumber(const std::string& value, double empty, const std::string& k
 double UnitPriceOf(double total, double quantity, const std::string& position) {
   if (quantity == 0) vb::Raise(vb::errDivisionByZero, "Position " + position + ": Anzahl 0");
   return total / quantity;
+}
+
+PositionAmounts AmountsOf(const std::string& quantityText, const std::string& priceText,
+                          const std::string& position, long long maxQuantity, long long maxTotalCents,
+                          long long maxUnitCents) {
+  const std::string at = "Position " + position + ": ";
+  const double quantity = StoredNumber(quantityText, 1, "Anzahl", position);
+  const double total = StoredNumber(priceText, 0, "Preis", position);
+  if (quantity == 0) vb::Raise(vb::errDivisionByZero, at + "Anzahl 0");
+  if (!std::isfinite(quantity) || quantity < 0 || quantity != std::floor(quantity))
+    vb::Raise(vb::errTypeMismatch, at + "Anzahl \"" + vb::Trim(quantityText) + "\" ist keine ganze Zahl von Stücken");
+  if (quantity > static_cast<double>(maxQuantity))
+    vb::Raise(vb::errOverflow, at + "Anzahl \"" + vb::Trim(quantityText) + "\" ist größer als " +
+                                   std::to_string(maxQuantity));
+  if (!std::isfinite(total) || total < 0)
+    vb::Raise(vb::errTypeMismatch, at + "Preis \"" + vb::Trim(priceText) + "\" ist kein Preis");
+  const double cents = std::round(total * 100);
+  const double unit = std::round(total * 100 / quantity);
+  if (cents > static_cast<double>(maxTotalCents) || unit > static_cast<double>(maxUnitCents))
+    vb::Raise(vb::errOverflow, at + "Preis \"" + vb::Trim(priceText) + "\" ist zu groß für die Datei");
+  PositionAmounts a;
+  a.quantity = static_cast<long long>(quantity);
+  a.totalCents = static_cast<long long>(cents);
+  a.unitCents = static_cast<long long>(unit);
+  return a;
+}
+
+std::string Printable(std::string bytes) {
+  for (char& c : bytes)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  return bytes;
 }
 
 std::string NextLineOfBytes(int width, std::string& bytes, std::string_view umlauts) {

@@ -14,6 +14,26 @@ double StoredNumber(const std::string& value, double empty, const std::string& k
 // the position, so no file is written with a price that cannot be.
 double UnitPriceOf(double total, double quantity, const std::string& position);
 
+// The quantity and prices of one position as an exchange record can carry
+// them: the quantity a whole number of pieces from 1 to `maxQuantity`, the
+// total and the unit price (the total over the quantity, to the cent) not
+// negative and, in cents, at most `maxTotalCents` and `maxUnitCents`.
+// Anything else raises an error naming the position, before a file is
+// written: a receiver would read a wrapped or negative number as a price.
+struct PositionAmounts {
+  long long quantity = 1;
+  long long totalCents = 0;
+  long long unitCents = 0;
+};
+PositionAmounts AmountsOf(const std::string& quantityText, const std::string& priceText,
+                          const std::string& position, long long maxQuantity, long long maxTotalCents,
+                          long long maxUnitCents);
+
+// The bytes of a record as the receivers read them: every control byte
+// (below 32, and 127) becomes a blank, so a stored NUL, TAB or line break
+// neither ends nor splits a record and every record keeps its length.
+std::string Printable(std::string bytes);
+
 // NextTextLine on a text that is already in its output code page, one byte
 // a character: `umlauts` are the seven bytes that stand for ä, ö, ü, Ä, Ö,
 // Ü and ß in that code page (the breaker treats them as small letters);

@@ -159,19 +159,42 @@ TEST_F(ExportFixture, Gaeb2000OfAnEmptyProjectCountsSixBeginsAndElevenValues) {
   EXPECT_NE(bytes.find("[Bez]L\xFC" "ftung[end]"), std::string::npos);  // the default, Windows-1252
 }
 
-TEST_F(ExportFixture, Gaeb2000AlternativesCountFromZeroBehindANormalPosition) {
-  const std::string out = dir / "A.X81";
-  WriteGaeb2000(Project("[A]\nPosition=01.001^N\nBEST=X\n[B]\nPosition=01.002^A\nBEST=X\n"
-                        "[C]\nPosition=01.003^A\nBEST=X\n[D]\nPosition=01.004^N\nBEST=X\n"
-                        "[E]\nPosition=01.005^A\nBEST=X\n[F]\nPosition=01.006^N\n"),
-                out);
-  const std::string bytes = Bytes(out);
+// An alternative and its base share a group; the base has the serial 0,
+// its alternatives 1, 2, ...; a position without alternatives has none.
+TEST_F(ExportFixture, AlternativesAreMarkedWithTheirBaseInBothGaebFiles) {
+  const std::string project = Project(
+      "[A]\nPosition=01.001^N\nBEST=X\n[B]\nPosition=01.002^A\nBEST=X\n"
+      "[C]\nPosition=01.003^A\nBEST=X\n[D]\nPosition=01.004^N\nBEST=X\n"
+      "[E]\nPosition=01.005^E\nBEST=X\n[F]\nPosition=01.006^N\nBEST=X\n[G]\nPosition=01.007^A\nBEST=X\n"
+      "[H]\nPosition=01.008^N\n");
+  WriteGaeb2000(project, dir / "A.X81");
+  const std::string bytes = Bytes(dir / "A.X81");
   CheckGaeb2000(bytes);
-  std::vector<std::string> numbers;
+  std::vector<std::string> marks;
   for (const std::string& l : Records(bytes))
-    if (l.find("[ZZGruppeNr]") != std::string::npos) numbers.push_back(vb::Trim(l));
-  EXPECT_EQ(numbers, (std::vector<std::string>{"[ZZGruppeNr]0[end]", "[ZZGruppeNr]1[end]", "[ZZGruppeNr]0[end]"}));
-  EXPECT_EQ(bytes.find("01006"), std::string::npos);  // no order code, no position
+    if (l.find("[OZ]") != std::string::npos || l.find("[ZZ") != std::string::npos || l.find("[Bedarf]") != std::string::npos)
+      marks.push_back(vb::Trim(l));
+  EXPECT_EQ(marks, (std::vector<std::string>{
+                       "[OZ]01[end]",
+                       "[OZ]01001[end]", "[ZZGruppeNr]1[end]", "[ZZLfdNr]0[end]",
+                       "[OZ]01002[end]", "[ZZGruppeNr]1[end]", "[ZZLfdNr]1[end]",
+                       "[OZ]01003[end]", "[ZZGruppeNr]1[end]", "[ZZLfdNr]2[end]",
+                       "[OZ]01004[end]",
+                       "[OZ]01005[end]", "[Bedarf]E[end]",
+                       "[OZ]01006[end]", "[ZZGruppeNr]2[end]", "[ZZLfdNr]0[end]",
+                       "[OZ]01007[end]", "[ZZGruppeNr]2[end]", "[ZZLfdNr]1[end]"}));
+  EXPECT_EQ(bytes.find("01008"), std::string::npos);  // no order code, no position
+  // GAEB DA 1990: column 12 the kind, 13 the need, 15-16 the group, 17-18
+  // the serial.
+  WriteGaeb90(project, dir / "A.D81");
+  const std::string d81 = Bytes(dir / "A.D81");
+  CheckGaeb90(d81);
+  std::vector<std::string> kinds;
+  for (const std::string& r : Records(d81))
+    if (r.rfind("21", 0) == 0) kinds.push_back(r.substr(2, 16));
+  EXPECT_EQ(kinds, (std::vector<std::string>{"010010000GNN0100", "010020000ANN0101", "010030000ANN0102",
+                                             "010040000NNN    ", "010050000NEN    ", "010060000GNN0200",
+                                             "010070000ANN0201", "010080000NNN    "}));
 }
 
 TEST(LowerMidWordCaps, OnlyACapitalInsideAWordBecomesSmall) {
@@ -190,8 +213,8 @@ TEST_F(ExportFixture, TheUnitPriceKeepsItsCents) {
   const std::vector<std::string> recs = Records(Bytes(dir / "U.D81"));
   std::vector<std::string> prices;
   for (const std::string& r : recs)
-    if (r.substr(0, 2) == "23") prices.push_back(r.substr(12, 23));
-  EXPECT_EQ(prices, (std::vector<std::string>{"000001050  000000001050", "000003333  000000010000"}));
+    if (r.substr(0, 2) == "23") prices.push_back(r.substr(12, 24));
+  EXPECT_EQ(prices, (std::vector<std::string>{"0000001050  000000001050", "0000003333  000000010000"}));
   WriteGaeb2000(project, dir / "U.X81");
   const std::string x = Bytes(dir / "U.X81");
   EXPECT_NE(x.find("[EP]10,50[end]"), std::string::npos);
@@ -252,16 +275,16 @@ TEST_F(ExportFixture, Datanorm5CountsEveryRecord) {
   CheckDatanorm5(bytes);
   const std::vector<std::string> recs = Records(bytes.substr(0, bytes.size() - 2));
   ASSERT_EQ(recs.size(), 10u) << bytes;
-  EXPECT_EQ(recs.back(), "E;10;Ende der Artikeldatei.");
-  EXPECT_EQ(recs[1], "T;N;T1;1;01;Eins");
-  EXPECT_EQ(recs[2], "T;N;N1;2;01;D1");
+  EXPECT_EQ(recs.back(), "E;10;Ende der Artikeldatei.;");
+  EXPECT_EQ(recs[1], "T;N;T1;1;01;Eins;");
+  EXPECT_EQ(recs[2], "T;N;N1;2;01;D1;");
   EXPECT_EQ(Fields(recs[3])[8], "250");  // 5 for 2 pieces: 250 cents each
-  EXPECT_EQ(recs[4], "D;N;A1;01;E;M1$;N1");
+  EXPECT_EQ(recs[4], "D;N;A1;01;F;M1$;N1;");
   // DATANORM 4 of the same: one-line texts in the one-line form.
   WriteDatanorm4(dir / "D4", project);
   const std::string d4 = Bytes(dir / "D4");
   CheckDatanorm4(d4);
-  EXPECT_EQ(Records(d4)[1], "T;N;T1;;1;;Eins;;;;;");
+  EXPECT_EQ(Records(d4)[1], "T;N;T1;;1;;Eins;;;;");  // ten fields, as the two-line form
   EXPECT_EQ(Records(d4)[4], "D;N;A1;1;E;N1;M1$;;;;;");
 }
 
@@ -333,6 +356,111 @@ TEST_F(ExportFixture, AFailingFileSystemLeavesTheEarlierFileOrNone) {
     }
     std::filesystem::remove(out);
   }
+}
+
+// GAEB DA 1990: record 21 carries the quantity (24-34) and its unit
+// (35-38), record 23 the unit price in 13-22 and the total in 25-36.
+TEST_F(ExportFixture, Gaeb90PricesAndUnitStandInTheirColumns) {
+  const std::string project = Project("[A]\nPosition=01.001^N\nAnzahl=4\nPreis=844.00\nBEST=XBQ0-400-400\n");
+  WriteGaeb90(project, dir / "P.D81");
+  const std::string bytes = Bytes(dir / "P.D81");
+  CheckGaeb90(bytes);
+  std::string r21, r23;
+  for (const std::string& r : Records(bytes)) {
+    if (r.rfind("21", 0) == 0) r21 = r;
+    if (r.rfind("23", 0) == 0) r23 = r;
+  }
+  EXPECT_EQ(r21.substr(0, 38), "21010010000NNN         00000004000St  ");
+  EXPECT_EQ(r23.substr(0, 36), "23010010000 0000021100  000000084400");
+}
+
+// The DATANORM headers: the currency in three letters whatever the price
+// list calls it; DATANORM 4's header is 128 columns, DATANORM 5's records
+// all end with ";" and its texts are in code page 437.
+TEST_F(ExportFixture, DatanormHeadersNameTheCurrencyInThreeLetters) {
+  os::SetAppForTesting(dir.path(), "TNDTEXT");
+  std::filesystem::copy_file(TESTDATA_DIR "/exp/TNDTEXT.INI", dir / "TNDTEXT.INI");
+  const struct {
+    const char* unit;
+    const char* code;
+  } cases[] = {{"\x80", "EUR"}, {"EUR", "EUR"}, {"Euro", "EUR"}, {"DM", "DEM"}, {"sFr", "SFR"}, {"", "   "}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.unit);
+    dir.Write("L.DAT", std::string("[GLOBAL]\r\nEINHEIT=") + c.unit + "\r\n");
+    const std::string project = dir.Write("P.VYD", Crlf("[ABOUT]\nPRFILE=L.DAT\nPRO-NR=7\n"));
+    WriteDatanorm4(dir / "D4", project);
+    const std::string v4 = Records(Bytes(dir / "D4"))[0];
+    EXPECT_EQ(v4.size(), 128u);
+    EXPECT_EQ(v4.substr(123), std::string("04") + c.code);
+    WriteDatanorm5(dir / "D5", project);
+    const std::string v5 = Records(Bytes(dir / "D5"))[0];
+    EXPECT_EQ(Fields(v5)[4], vb::Trim(c.code));
+    EXPECT_EQ(Fields(v5)[5], "Artikel f\x81r Projekt 7");
+    EXPECT_EQ(v5.back(), ';');
+  }
+}
+
+// A number a record cannot carry stops the export, naming the position;
+// no file is left.
+TEST_F(ExportFixture, APriceOrQuantityNoFieldHoldsStopsTheExport) {
+  const struct {
+    const char* keys;
+    const char* reason;
+  } cases[] = {{"Anzahl=2\nPreis=-10", "Preis"},
+               {"Anzahl=-2\nPreis=10", "Anzahl"},
+               {"Anzahl=1.5\nPreis=10", "Anzahl"},
+               {"Anzahl=1e300\nPreis=10", "Anzahl"},
+               {"Anzahl=1e400\nPreis=10", "Anzahl"},
+               {"Anzahl=1\nPreis=1e300", "Preis"},
+               {"Anzahl=1\nPreis=1e400", "Preis"},
+               {"Anzahl=1\nPreis=10000000000000", "Preis"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    const std::string project =
+        Project(std::string("[A]\nPosition=01.001^N\nBEST=QA92-1-2\n[B]\nPosition=01.002^N\nBEST=QA92-1-2\n") +
+                c.keys + "\n");
+    const std::string out = dir / "OUT";
+    for (auto write : {+[](const std::string& p, const std::string& o) { WriteGaeb90(p, o); },
+                       +[](const std::string& p, const std::string& o) { WriteGaeb2000(p, o); },
+                       +[](const std::string& p, const std::string& o) { WriteDatanorm4(o, p); },
+                       +[](const std::string& p, const std::string& o) { WriteDatanorm5(o, p); }}) {
+      try {
+        write(project, out);
+        ADD_FAILURE() << "no error: " << Bytes(out);
+      } catch (const vb::Error& e) {
+        EXPECT_NE(e.Description().find("01.002"), std::string::npos) << e.Description();
+        EXPECT_NE(e.Description().find(c.reason), std::string::npos) << e.Description();
+      }
+      EXPECT_FALSE(std::filesystem::exists(out));
+    }
+  }
+}
+
+// Control characters of stored texts and order codes: every file holds
+// printable characters only and every record keeps its length.
+TEST_F(ExportFixture, ControlCharactersOfStoredTextsBecomeBlanks) {
+  std::string body = "LV-NAME=Halle\x01" "3\nPRO-NAME=Bau\tA\n[A]\nPosition=01.001^N\nAnzahl=1\nPreis=10\nBEST=XBQ0-4";
+  body += std::string(1, '\0') + "00-400\x1b\n[AT1]\n|frei\x07text\n";
+  const std::string project = Project(body);
+  const auto printable = [](const std::string& bytes, size_t tail) {
+    for (const std::string& r : Records(bytes.substr(0, bytes.size() - tail)))
+      for (unsigned char b : r)
+        if (b < 0x20 || b == 0x7F) return false;
+    return true;
+  };
+  WriteGaeb90(project, dir / "C.D81");
+  const std::string d81 = Bytes(dir / "C.D81");
+  CheckGaeb90(d81);
+  EXPECT_TRUE(printable(d81, 2));
+  WriteGaeb2000(project, dir / "C.X81");
+  EXPECT_TRUE(printable(Bytes(dir / "C.X81"), 2));
+  CheckGaeb2000(Bytes(dir / "C.X81"));
+  WriteDatanorm4(dir / "D4", project);
+  EXPECT_TRUE(printable(Bytes(dir / "D4"), 3));
+  CheckDatanorm4(Bytes(dir / "D4"));
+  WriteDatanorm5(dir / "D5", project);
+  EXPECT_TRUE(printable(Bytes(dir / "D5"), 2));
+  CheckDatanorm5(Bytes(dir / "D5"));
 }
 
 }  // namespace

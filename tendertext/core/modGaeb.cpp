@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "foundation/SPRACHEN.h"
@@ -11,6 +13,7 @@
 #include "platform/fileio.h"
 #include "platform/os.h"
 #include "platform/vbdate.h"
+#include "platform/vberror.h"
 #include "platform/vbformat.h"
 #include "platform/vbruntime.h"
 #include "tendertext/core/modExport.h"
@@ -37,7 +40,6 @@ std::string Digits(long long value, int width) {
   return buf;
 }
 
-long long Cents(double value) { return std::llround(value * 100); }
 
 void SplitPosition(const std::string& value, std::string& number, std::string& kind) {
   const size_t caret = value.find('^');
@@ -73,6 +75,56 @@ std::string LongText(const std::string& project, const std::string& section) {
          GetT1Text(project, section);
 }
 
+// The fields of the records hold: GAEB DA 1990 quantities of eight whole
+// digits, unit prices of ten digits and totals of twelve, both in cents.
+// GAEB 2000 takes the same bill, so the same bounds.
+constexpr long long kMaxQuantity = 99'999'999;
+constexpr long long kMaxUnitCents = 9'999'999'999;
+constexpr long long kMaxTotalCents = 999'999'999'999;
+
+PositionAmounts Amounts(const std::string& project, const std::string& section, const std::string& shown) {
+  return AmountsOf(ProfileGetValue(section, "Anzahl", "1", 16, project),
+                   ProfileGetValue(section, "Preis", "", 32, project), shown, kMaxQuantity, kMaxTotalCents,
+                   kMaxUnitCents);
+}
+
+bool IsAlternative(const std::string& kind) { return kind == "A" || kind == "a"; }
+
+// The alternatives of a bill and what they stand for: an alternative
+// (kind A or a) belongs to the position in front of it, its base, and
+// both share a group number (1 to 99, counted through the bill); the
+// base has the serial number 0, its alternatives 1 to 9 (a tenth opens a
+// new group). Sections without alternatives are not listed.
+struct ZZ {
+  int group = 0, serial = 0;
+};
+std::map<std::string, ZZ> AlternativeGroups(const std::string& project, const std::vector<std::string>& sections) {
+  std::map<std::string, ZZ> out;
+  std::string base;
+  int group = 0, serial = 0;
+  bool grouped = false;
+  for (const std::string& s : sections) {
+    const std::string value = ProfileGetValue(s, "Position", "", 32, project);
+    if (value.empty()) continue;
+    const size_t caret = value.find('^');
+    const std::string kind = caret == std::string::npos ? std::string() : value.substr(caret + 1);
+    if (!IsAlternative(kind)) {
+      base = s;
+      grouped = false;
+      continue;
+    }
+    if (!grouped || serial == 9) {
+      if (++group > 99)
+        vb::Raise(vb::errOverflow, "Position " + value.substr(0, caret) + ": mehr als 99 Gruppen von Alternativen");
+      serial = 0;
+      if (!grouped && !base.empty()) out[base] = {group, 0};
+      grouped = true;
+    }
+    out[s] = {group, ++serial};
+  }
+  return out;
+}
+
 // --- GAEB DA 1990 ---------------------------------------------------------
 
 class Gaeb90Writer {
@@ -81,8 +133,10 @@ class Gaeb90Writer {
 
   void Run() {
     widths_ = LevelWidths;
+    const std::vector<std::string> sections = SectionsOfList(ExportSections(project_));
+    zz_ = AlternativeGroups(project_, sections);
     Header();
-    for (const std::string& section : SectionsOfList(ExportSections(project_))) Position(section);
+    for (const std::string& section : sections) Position(section);
     while (open_ > 0) CloseGroup();
     Record("99" + std::string(67, ' ') + Digits(positions_, 5));
   }
@@ -90,7 +144,7 @@ class Gaeb90Writer {
  private:
   void Record(const std::string& text) {
     ++records_;
-    sink_(Fit(text, 74) + Digits(records_, 6) + kLineBreak);
+    sink_(Printable(Fit(text, 74)) + Digits(records_, 6) + kLineBreak);
   }
 
   // Fields of the record text, 1-based columns as the format counts them.
@@ -146,19 +200,31 @@ class Gaeb90Writer {
     lastOz_ = oz_;
 
     const std::string shown = codec::Cp850ToUtf8(number);
-    const double quantity = StoredNumber(ProfileGetValue(section, "Anzahl", "1", 16, project_), 1, "Anzahl", shown);
-    const double total = StoredNumber(ProfileGetValue(section, "Preis", "", 32, project_), 0, "Preis", shown);
-    const double unit = UnitPriceOf(total, quantity, shown);
-    const char* flags = kind == "A" ? "NMN" : kind == "a" ? "ANN" : kind == "E" ? "NEN" : "NNN";
-    std::string r21 = "21" + Fit(oz_, 9) + flags;
-    Put(r21, 24, Digits(std::llround(quantity * 1000), 11));
+    const PositionAmounts amounts = Amounts(project_, section, shown);
+    // Record 21: 12 the kind of position (N normal, G base of
+    // alternatives, A alternative), 13 its need (N firm, E contingency
+    // without a total), 14 N; 15-16 the group and 17-18 the serial number
+    // of an alternative and its base; 24-34 the quantity with three
+    // decimals, 35-38 its unit.
+    const auto zz = zz_.find(section);
+    const bool grouped = zz != zz_.end();
+    std::string r21 = "21" + Fit(oz_, 9);
+    Put(r21, 12, IsAlternative(kind) ? "A" : grouped ? "G" : "N");
+    Put(r21, 13, kind == "E" ? "E" : "N");
+    Put(r21, 14, "N");
+    if (grouped) Put(r21, 15, Digits(zz->second.group, 2) + Digits(zz->second.serial, 2));
+    Put(r21, 24, Digits(amounts.quantity * 1000, 11));
+    Put(r21, 35, Fit("St", 4));
     Record(r21);
+    // Record 23: 13-22 the unit price with two decimals (23 a third one,
+    // blank here), 24 the sign of the total, 25-36 the total with two
+    // decimals; no total for the kinds a and E.
     std::string r23 = "23" + Fit(oz_, 9);
-    Put(r23, 13, Digits(Cents(unit), 9));
-    if (kind != "a" && kind != "E") Put(r23, 24, Digits(Cents(total), 12));
+    Put(r23, 13, Digits(amounts.unitCents, 10));
+    if (kind != "a" && kind != "E") Put(r23, 25, Digits(amounts.totalCents, 12));
     Record(r23);
-    Record("25" + ToOem(GetShortText1(project_, section)));
-    Record("25" + ToOem(GetShortText2(project_, section)));
+    Record("25" + ToOem(LowerMidWordCaps(GetShortText1(project_, section))));
+    Record("25" + ToOem(LowerMidWordCaps(GetShortText2(project_, section))));
 
     std::string text = ToOem(vb::Replace(LongText(project_, section), "\r\n\r\n", "\r\n"));
     while (!text.empty()) {
@@ -174,6 +240,7 @@ class Gaeb90Writer {
   std::array<int, 6> widths_{};
   int records_ = 0, positions_ = 0, open_ = 0;
   std::string oz_, lastOz_;
+  std::map<std::string, ZZ> zz_;
 };
 
 // --- GAEB 2000 -------------------------------------------------------------
@@ -205,10 +272,11 @@ class Gaeb2000Writer {
       if (widths_[level] > 0) Glied("LVStufe", widths_[level]);
     Glied("Position", widths_[5]);
     WriteTag(Tag::End, "LVInfo");
-    for (const std::string& section : SectionsOfList(ExportSections(project_))) {
-      if (ProfileGetValue(section, "BEST", "", 30, project_).empty()) continue;
-      Position(section);
-    }
+    std::vector<std::string> sections;
+    for (const std::string& section : SectionsOfList(ExportSections(project_)))
+      if (!ProfileGetValue(section, "BEST", "", 30, project_).empty()) sections.push_back(section);
+    zz_ = AlternativeGroups(project_, sections);
+    for (const std::string& section : sections) Position(section);
     while (open_ > 0) {
       WriteTag(Tag::End, "LVBereich");
       --open_;
@@ -249,6 +317,7 @@ class Gaeb2000Writer {
           start = at + kLineBreak.size();
         }
         if (lines.size() > 1 && lines.back().empty()) lines.pop_back();
+        for (std::string& line : lines) line = Printable(line);
         out = indent() + "[" + tag + "]" + lines[0];
         for (size_t i = 1; i < lines.size(); ++i) out += kLineBreak + indent() + lines[i];
         out += "[end]";
@@ -265,7 +334,7 @@ class Gaeb2000Writer {
     WriteTag(Tag::End, "LVGlied");
   }
 
-  static std::string Money(double value) { return vb::Format(static_cast<double>(Cents(value)) / 100, "0.00"); }
+  static std::string Money(long long cents) { return vb::Format(static_cast<double>(cents) / 100, "0.00"); }
 
   void Position(const std::string& section) {
     const std::string value = ProfileGetValue(section, "Position", "", 32, project_);
@@ -292,25 +361,26 @@ class Gaeb2000Writer {
     }
     lastOz_ = oz.substr(0, std::min<size_t>(20, oz.size()));
 
-    const std::string quantityText = ProfileGetValue(section, "Anzahl", "", 20, project_);
-    const double quantity =
-        StoredNumber(ProfileGetValue(section, "Anzahl", "1", 16, project_), 1, "Anzahl", number);
-    const double total = StoredNumber(ProfileGetValue(section, "Preis", "", 32, project_), 0, "Preis", number);
-    const double unit = UnitPriceOf(total, quantity, number);
-    if (kind == "N") alternative_ = 0;
+    const PositionAmounts amounts = Amounts(project_, section, number);
     WriteTag(Tag::Begin, "Position");
     WriteTag(Tag::Value, "OZ", oz);
-    if (kind == "A") {
-      WriteTag(Tag::Value, "ZZGruppeNr", std::to_string(alternative_++));
-      WriteTag(Tag::Value, "Bedarf", "M");
-      WriteTag(Tag::Value, "ZZLfdNr", "0");
+    // An alternative and its base: the group, and the serial number within
+    // it (0 the base, 1 to 9 its alternatives).
+    if (const auto zz = zz_.find(section); zz != zz_.end()) {
+      WriteTag(Tag::Value, "ZZGruppeNr", std::to_string(zz->second.group));
+      WriteTag(Tag::Value, "ZZLfdNr", std::to_string(zz->second.serial));
     }
     if (kind == "a" || kind == "E") WriteTag(Tag::Value, "Bedarf", "E");
-    WriteTag(Tag::Value, "Menge", quantityText);
+    // The quantity the prices are for (1 when none is stored).
+    WriteTag(Tag::Value, "Menge", std::to_string(amounts.quantity));
     WriteTag(Tag::Value, "ME", "St");
-    WriteTag(Tag::Value, "EP", Money(unit));
-    WriteTag(Tag::Value, "GB", Money(total));
+    WriteTag(Tag::Value, "EP", Money(amounts.unitCents));
+    WriteTag(Tag::Value, "GB", Money(amounts.totalCents));
     WriteTag(Tag::Begin, "Beschreibung");
+    std::string shortText = LowerMidWordCaps(GetShortText1(project_, section));
+    const std::string second = LowerMidWordCaps(GetShortText2(project_, section));
+    if (!vb::Trim(second).empty()) shortText += kLineBreak + second;
+    WriteTag(Tag::Value, "Kurztext", shortText);
     WriteTag(Tag::Value, "Langtext", LowerMidWordCaps(LongText(project_, section)));
     WriteTag(Tag::End, "Beschreibung");
     WriteTag(Tag::End, "Position");
@@ -319,8 +389,9 @@ class Gaeb2000Writer {
   std::string project_;
   const fsys::ByteSink& sink_;
   std::array<int, 6> widths_{};
-  int depth_ = 0, begins_ = 0, values_ = 0, open_ = 0, alternative_ = 0;
+  int depth_ = 0, begins_ = 0, values_ = 0, open_ = 0;
   std::string lastOz_;
+  std::map<std::string, ZZ> zz_;
 };
 
 }  // namespace

@@ -145,3 +145,64 @@ TEST_F(TemplateFixture, AnOrderCodeWithASpacedDashKeepsItInOneParameter) {
 }
 
 }  // namespace
+
+// The shipped sample templates on the order codes the programs write:
+// sizes from the right fields, a text number for each text, and a
+// DATANORM article with its dimension text for every type.
+struct ShippedTemplates : ::testing::Test {
+  TempDir dir;
+  void SetUp() override { os::SetAppForTesting(SUITE_DATA_DIR, "TNDTEXT"); }
+  void TearDown() override { os::SetAppForTesting("", ""); }
+  std::string Project(const std::string& best) {
+    return dir.Write("P.VYD", "[POS]\r\nPosition=01.001^N\r\nAnzahl=1\r\nBEST=" + best + "\r\n");
+  }
+};
+
+TEST_F(ShippedTemplates, SizesComeFromTheFieldsTheProgramsWrite) {
+  const struct {
+    const char* best;
+    const char* longText;  // a part of the long text
+    const char* shortText2;
+  } cases[] = {
+      {"QYK-N-180--400-180--HV", "Nennmaß 400 x 180 mm", "400 x 180 mm"},
+      {"KOMBI-W-QYK - N180-600-345-----HV", "Nennmaß 600 x 345 mm", "600 x 345 mm"},
+      {"XTL1-01-S-250-A1-", "Nennweite 250 mm, Antrieb A1", "NW 250 mm"},
+      {"XTL1-00-BG1", "MontageSatz BG1", "BG1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.best);
+    const std::string project = Project(c.best);
+    EXPECT_NE(GetLangText(project, "POS").find(c.longText), std::string::npos) << GetLangText(project, "POS");
+    EXPECT_EQ(GetShortText2(project, "POS"), c.shortText2);
+    EXPECT_EQ(GetLangText(project, "POS").find("gegenläufig"), std::string::npos);
+  }
+}
+
+TEST_F(ShippedTemplates, EveryTypeIsADatanormArticleAndEachTextHasItsNumber) {
+  const char* const codes[] = {"XA2-625-125---", "XBQ0-400-400-ST-K1-200-L-VK-", "XCQ0-250", "XEQ0-1000-2",
+                               "XFQ-150", "XGQ-800-400", "XHQ-160", "QA92-400-200-500--verzinkt-70-T90-ohne",
+                               "Verl.-400-200", "QLM200-6-2002-550-750---S40N", "QN100-2400-1500-",
+                               "XTE1-200-HV---", "XTL1-01-S-250-A1-", "XTL1-00-BG1", "XN2-400-200-HV",
+                               "W-1457-1500---", "QYK-N-180--400-180--HV", "KOMBI-W-QYK - N180-600-345-----HV"};
+  for (const char* best : codes) {
+    SCOPED_TRACE(best);
+    const std::string project = Project(best);
+    EXPECT_NE(GetTextNo(project, "POS"), "");
+    EXPECT_NE(GetArtNo(project, "POS"), "");
+    EXPECT_NE(GetDimTextNo(project, "POS"), "");
+    EXPECT_NE(GetDmText(project, "POS"), "");
+  }
+  // Texts that name another size, splitter count or material have another
+  // text number.
+  const struct {
+    const char* a;
+    const char* b;
+  } differ[] = {{"QLM200-6-2002-550-750---S40N", "QLM200-1-278-1600-1500---"},
+                {"XBQ0-400-400-ST-K1-200-L-VK-", "XBQ0-400-400-AL-K1-200-L-VK-"},
+                {"QYK-N-180--400-180--HV", "QYK-N-180--600-180--HV"}};
+  for (const auto& d : differ) {
+    SCOPED_TRACE(d.a);
+    const std::string a = GetTextNo(Project(d.a), "POS");
+    EXPECT_NE(a, GetTextNo(Project(d.b), "POS"));
+  }
+}

@@ -1,5 +1,7 @@
 #include "tendertext/core/modTextList.h"
 
+#include "tendertext/core/modExport.h"
+
 #include <algorithm>
 
 #include "foundation/ListPrint.h"
@@ -64,8 +66,17 @@ class ListPrinter {
     lineHeight_ = p_.TextHeight("W");
     lineWidth_ = vb::CLng(p_.ScaleWidth() / p_.TextWidth("W") - 5);
     pageLines_ = vb::CLng(p_.ScaleHeight() / lineHeight_);
-    numberWidth_ = ProfileMaxValueLength(project_, "Position") - 1;
-    quantityWidth_ = ProfileMaxValueLength(project_, "Anzahl") + 1;
+    // The columns as wide as what they show, each with the blank behind
+    // it: the widest number of the listed positions, the widest quantity.
+    int numbers = 0, quantities = 0;
+    for (const std::string& section : sections) {
+      const std::string position = ProfileGetValue(section, "Position", "", 32, project_);
+      if (position.empty()) continue;
+      numbers = std::max(numbers, vb::Len(NumberOf(position)));
+      quantities = std::max(quantities, vb::Len(ProfileGetValue(section, "Anzahl", "", 16, project_)));
+    }
+    numberWidth_ = numbers + 1;
+    quantityWidth_ = quantities + 1;
     textWidth_ = lineWidth_ - kLeftMargin - numberWidth_ - quantityWidth_;
     if (textWidth_ <= 20) {
       ui::MsgBox("bedruckbarer Bereich zu klein!", ui::vbInformation, "Information");
@@ -130,12 +141,8 @@ class ListPrinter {
     const std::string kind = KindLine(position);
     if (!kind.empty()) Line(vb::Space(numberWidth_ + quantityWidth_ - 1) + kind);
     const std::string number = NumberOf(position);
-    const std::string numberCell = vb::Len(number) >= numberWidth_
-                                       ? vb::String(std::max(0, numberWidth_ - 1), "#") + " "
-                                       : RightIn(numberWidth_, number);
-    const std::string quantityCell = vb::Len(quantity) >= quantityWidth_
-                                         ? vb::String(std::max(0, quantityWidth_ - 1), "#")
-                                         : RightIn(quantityWidth_ - 1, quantity);
+    const std::string numberCell = RightIn(numberWidth_ - 1, number) + " ";
+    const std::string quantityCell = RightIn(quantityWidth_ - 1, quantity);
     Line(numberCell + quantityCell + " " + NextTextLine(textWidth_, text));
     Wrapped(text);
     Line(" ");
@@ -190,9 +197,12 @@ void WriteTextList(const std::string& projectFile, const std::string& path) {
   const int textWidth = vb::CLng(printer.ScaleWidth() / printer.TextWidth("W") - 10 -
                                  ProfileMaxValueLength(projectFile, "Position") -
                                  ProfileMaxValueLength(projectFile, "Anzahl"));
+  // A field holds no TAB or line break of its own: every control
+  // character of a stored text becomes a blank.
   const auto about = [&](const char* key, int room) {
-    return ProfileGetValue("ABOUT", key, "", room + 1, projectFile);
+    return Printable(ProfileGetValue("ABOUT", key, "", room + 1, projectFile));
   };
+  const auto next = [&](std::string& t) { return Printable(NextTextLine(textWidth, t)); };
   fsys::ReplaceFileWith(path, [&](const fsys::ByteSink& sink) {
     const auto line = [&](const std::string& text) { sink(codec::Utf8ToCp1252(text + kLineBreak)); };
     line("Projekt:\t" + about("PRO-NR", 19) + "\t" + about("PRO-NAME", 59));
@@ -203,13 +213,13 @@ void WriteTextList(const std::string& projectFile, const std::string& path) {
     for (const std::string& section : sections) {
       const std::string position = ProfileGetValue(section, "Position", "", 32, projectFile);
       if (position.empty()) continue;
-      const std::string quantity = ProfileGetValue(section, "Anzahl", "", 10, projectFile);
+      const std::string quantity = Printable(ProfileGetValue(section, "Anzahl", "", 10, projectFile));
       std::string text = PositionText(projectFile, section, true);
       const std::string kind = KindLine(position);
       if (!kind.empty()) line("\t\t" + kind);
-      line(NumberOf(position) + "\t" + quantity + "\t" + NextTextLine(textWidth, text));
+      line(Printable(NumberOf(position)) + "\t" + quantity + "\t" + next(text));
       const auto rest = [&](std::string t) {
-        while (!t.empty()) line("\t\t" + NextTextLine(textWidth, t));
+        while (!t.empty()) line("\t\t" + next(t));
       };
       rest(text);
       rest(GetT1Text(projectFile, section));

@@ -1,6 +1,7 @@
 #include "tendertext/window/frmTndText.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
@@ -13,6 +14,7 @@
 #include "foundation/modProfile.h"
 #include "tendertext/core/modDatanorm.h"
 #include "tendertext/core/modGaeb.h"
+#include "tendertext/core/modTemplate.h"
 #include "tendertext/core/modTextList.h"
 
 std::string gTndCommandLine;
@@ -103,12 +105,12 @@ void frmTndText::txtfilter_KeyPress(int& KeyAscii) {
   }
 }
 
-bool frmTndText::AskForFile(const std::string& filter, const std::string& initialName) {
+bool frmTndText::AskForFile(const std::string& filter, const std::string& initialName, bool folderMayBeNew) {
   CommonDialog1.SetCancelError(true);
   CommonDialog1.SetFilter(filter);
   CommonDialog1.SetFileName(initialName);
   CommonDialog1.SetDefaultExt("");
-  CommonDialog1.SetFlags(kSaveFlags);
+  CommonDialog1.SetFlags(folderMayBeNew ? kSaveFlags & ~ui::cdlOFNPathMustExist : kSaveFlags);
   try {
     CommonDialog1.ShowSave();
   } catch (const vb::Error& e) {
@@ -122,8 +124,10 @@ bool frmTndText::AskForFile(const std::string& filter, const std::string& initia
 void frmTndText::RunOutput(ui::CommandButton& button, const std::string& failureText,
                            const std::string& file, const std::function<void()>& output) {
   button.SetEnabled(false);
+  lblStatus.SetCaption("");
   try {
     output();
+    SayWritten("Geschrieben:", file);
   } catch (const std::exception& e) {
     std::string prompt = failureText + "\r\n\r\n" + ReasonOf(e);
     if (!file.empty()) prompt += "\r\n" + file;
@@ -133,47 +137,84 @@ void frmTndText::RunOutput(ui::CommandButton& button, const std::string& failure
 }
 
 // The DATANORM files keep their usual name; another one is written all
-// the same, after a notice.
-void frmTndText::Datanorm(ui::CommandButton& button, const std::string& filter,
+// the same, after a notice. Both formats have the same name, so each is
+// proposed in a folder of its own beside the project ("DATANORM4",
+// "DATANORM5"), made when it is chosen: the second export does not
+// replace the first.
+void frmTndText::Datanorm(ui::CommandButton& button, const std::string& filter, const std::string& folder,
                           void (*write)(const std::string&, const std::string&)) {
   SetPosFilter(txtfilter.Text(), Projekt);
   const int folderEnd = std::max(vb::InStrRev(Projekt, "\\"), vb::InStrRev(Projekt, "/"));
-  const std::string initial = vb::Left(Projekt, folderEnd) + "DATANORM.001";
-  if (!AskForFile(filter, initial)) return;
+  const std::string initial = vb::Left(Projekt, folderEnd) + folder + "/DATANORM.001";
+  if (!AskForFile(filter, initial, true)) return;
   const std::string path = OutputPath;
+  {
+    std::error_code ignored;  // a folder that cannot be made fails the write, which says so
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
+  }
   const std::string name = vb::UCase(vb::Mid(path, std::max(vb::InStrRev(path, "\\"), vb::InStrRev(path, "/")) + 1));
   if (name != "DATANORM.001")
     ui::MsgBox(vb::Replace(LngText("txtFiNa"), "%s", "DATANORM.001"), ui::vbInformation, LngText("txtINFO"));
   RunOutput(button, "Beim schreiben trat ein Fehler auf...", path, [&] { write(path, Projekt); });
+  // A position the templates give no text, article or dimension text
+  // number becomes no article: the status line names it.
+  std::string skipped;
+  for (const std::string& section : SectionsOfList(ExportSections(Projekt))) {
+    if (!GetTextNo(Projekt, section).empty() && !GetArtNo(Projekt, section).empty() &&
+        !GetDimTextNo(Projekt, section).empty())
+      continue;
+    const std::string value = ProfileGetValue(section, "Position", "", 32, Projekt);
+    skipped += (skipped.empty() ? "" : ", ") + value.substr(0, value.find('^'));
+  }
+  if (!skipped.empty() && vb::Left(lblStatus.Caption(), 12) == "Geschrieben:")
+    lblStatus.SetCaption(lblStatus.Caption() + "\r\nohne Artikel (keine Vorlage für Text-, Artikel- oder " +
+                         "Maßtextnummer): " + skipped);
 }
 
-void frmTndText::Gaeb(ui::CommandButton& button, void (*write)(const std::string&, const std::string&)) {
+void frmTndText::SayWritten(const std::string& heading, const std::string& path) {
+  const int slash = std::max(vb::InStrRev(path, "/"), vb::InStrRev(path, "\\"));
+  lblStatus.SetCaption(heading + "\r\n" + vb::Left(path, slash) + "\r\n" + vb::Mid(path, slash + 1));
+}
+
+// GAEB DA 1990 files of phase 81 are named .D81, GAEB 2000 files .P81:
+// the readers tell the two formats by it.
+void frmTndText::Gaeb(ui::CommandButton& button, const std::string& extension,
+                      void (*write)(const std::string&, const std::string&)) {
   SetPosFilter(txtfilter.Text(), Projekt);
-  const std::string initial = vb::Left(Projekt, vb::InStrRev(Projekt, ".")) + "D81";
-  if (!AskForFile(LngText("ftD81") + " (*.D81)|*.D81", initial)) return;
+  const std::string initial = vb::Left(Projekt, vb::InStrRev(Projekt, ".")) + extension;
+  if (!AskForFile(LngText("ftD81") + " (*." + extension + ")|*." + extension, initial)) return;
   const std::string path = OutputPath;
   RunOutput(button, "Beim schreiben trat ein Fehler auf...", path, [&] { write(Projekt, path); });
 }
 
-void frmTndText::Command1_Click() { Datanorm(Command1, "Datanorm 4 (DATANORM.001)|DATANORM.001", WriteDatanorm4); }
-void frmTndText::Command2_Click() { Datanorm(Command2, "Datanorm 5 (DATANORM.001)|DATANORM.001", WriteDatanorm5); }
-void frmTndText::Command3_Click() { Gaeb(Command3, WriteGaeb90); }
-void frmTndText::Command6_Click() { Gaeb(Command6, WriteGaeb2000); }
+void frmTndText::Command1_Click() {
+  Datanorm(Command1, "Datanorm 4 (DATANORM.001)|DATANORM.001", "DATANORM4", WriteDatanorm4);
+}
+void frmTndText::Command2_Click() {
+  Datanorm(Command2, "Datanorm 5 (DATANORM.001)|DATANORM.001", "DATANORM5", WriteDatanorm5);
+}
+void frmTndText::Command3_Click() { Gaeb(Command3, "D81", WriteGaeb90); }
+void frmTndText::Command6_Click() { Gaeb(Command6, "P81", WriteGaeb2000); }
 
 void frmTndText::Command4_Click() {
   SetPosFilter(txtfilter.Text(), Projekt);
   Command4.SetEnabled(false);
   lblStatus.SetCaption("");
+  // A list without positions would be a page with the date alone.
+  if (ExportSections(Projekt).empty()) {
+    ui::MsgBox("Das Projekt enthält keine Positionen (oder keine, die der Filter durchlässt): es wird nichts gedruckt.",
+               ui::vbInformation, "Information");
+    Command4.SetEnabled(true);
+    return;
+  }
   PrintTextList(Projekt);
   // A list that became a PDF names its file; a failed one has told its
   // error, one sent to a print queue comes out of the printer.
   // The folder and the file name on lines of their own: a path has no
   // blank to wrap at.
   const std::string& pdf = LastTextListPdf();
-  if (!pdf.empty()) {
-    const int slash = vb::InStrRev(pdf, "/");
-    lblStatus.SetCaption(LngText("txtPDFOrt") + "\r\n" + vb::Left(pdf, slash) + "\r\n" + vb::Mid(pdf, slash + 1));
-  }
+  if (!pdf.empty()) SayWritten(LngText("txtPDFOrt"), pdf);
   Command4.SetEnabled(true);
 }
 

@@ -70,15 +70,19 @@ class frmTndText : public ui::Form {
  private:
   // The save dialog of an export button: the chosen file, or false when
   // the person cancelled.
-  bool AskForFile(const std::string& filter, const std::string& initialName);
+  bool AskForFile(const std::string& filter, const std::string& initialName, bool folderMayBeNew = false);
   // Runs an output with its button off; an error is told with its reason
   // and the file.
   void RunOutput(ui::CommandButton& button, const std::string& failureText, const std::string& file,
                  const std::function<void()>& output);
   // The two DATANORM buttons and the two GAEB buttons.
-  void Datanorm(ui::CommandButton& button, const std::string& filter,
+  void Datanorm(ui::CommandButton& button, const std::string& filter, const std::string& folder,
                 void (*write)(const std::string&, const std::string&));
-  void Gaeb(ui::CommandButton& button, void (*write)(const std::string&, const std::string&));
+  void Gaeb(ui::CommandButton& button, const std::string& extension,
+            void (*write)(const std::string&, const std::string&));
+  // The status line names a file written: its folder and its name on
+  // lines of their own (a path has no blank to wrap at).
+  void SayWritten(const std::string& heading, const std::string& path);
 };
 
 // The start routine: true when the window is to be shown. Any other start

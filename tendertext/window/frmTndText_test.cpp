@@ -224,7 +224,7 @@ TEST_F(TndWindow, ThePrintButtonPrintsTheTenderList) {
   };
   EXPECT_TRUE(has("Projekt:             2026-17 Neubau Lagerhalle Süd"));
   EXPECT_TRUE(has("LV:                   3 Lüftung"));
-  EXPECT_TRUE(has("      01.00112 Deckenluftdurchlass Typ XBQ0"));
+  EXPECT_TRUE(has("     01.001 12 Deckenluftdurchlass Typ XBQ0"));
   EXPECT_TRUE(has("-- Alternativposition --"));
   EXPECT_TRUE(has("--- Eventualposition ---"));
   EXPECT_TRUE(has("Anschluss seitlich."));
@@ -257,6 +257,38 @@ TEST_F(TndWindow, ThePrintButtonPrintsTheTenderList) {
   }
 }
 
+// The number column is as wide as the numbers shown, a blank between it
+// and the quantity, also for numbers without a kind letter; a project
+// without positions says so and prints nothing.
+TEST_F(TndWindow, ThePrintedListShowsEveryNumberAndSaysWhenThereIsNone) {
+  std::vector<gfx::PrintedPage> pages;
+  SetTextListObserverForTesting([&](const std::vector<gfx::PrintedPage>& p) { pages = p; });
+  project = dir / "Plain.VYD";
+  std::ofstream(project, std::ios::binary) << "[ABOUT]\r\nPRO-NR=1\r\n[ARX000]\r\nPosition=01.001\r\nAnzahl=4\r\n"
+                                              "BEST=XBQ0-400-400\r\n[ARX001]\r\nPosition=01.002\r\nAnzahl=12\r\n"
+                                              "BEST=XBQ0-400-400\r\n";
+  frmTndText& w = Open();
+  ui::user::Click(w.Command4);
+  ASSERT_EQ(pages.size(), 1u);
+  const std::vector<std::string> lines = printtest::Lines(pages[0], printtest::CellWidth(pages[0], 10));
+  std::string all;
+  for (const std::string& l : lines) all += l + "\n";
+  EXPECT_NE(all.find("\n     01.001  4 "), std::string::npos) << all;
+  EXPECT_NE(all.find("\n     01.002 12 "), std::string::npos) << all;
+  EXPECT_EQ(all.find("#"), std::string::npos) << all;
+  ui::Unload(w);
+
+  pages.clear();
+  project = dir / "Empty.VYD";
+  std::ofstream(project, std::ios::binary) << "[ABOUT]\r\nPRO-NR=1\r\n";
+  frmTndText& e = Open();
+  fe.ExpectMsgBox("keine Positionen");
+  ui::user::Click(e.Command4);
+  EXPECT_TRUE(pages.empty());
+  EXPECT_EQ(e.lblStatus.Caption(), "");
+  EXPECT_TRUE(e.Command4.Enabled());
+}
+
 // A job the printer cannot finish (here: the PDF printer's folder is not
 // there) shows the print error box and is dropped; the button is on again.
 TEST_F(TndWindow, APrinterErrorShowsThePrintErrorAndDropsTheJob) {
@@ -275,19 +307,22 @@ TEST_F(TndWindow, APrinterErrorShowsThePrintErrorAndDropsTheJob) {
   EXPECT_TRUE(w.Command4.Enabled());
 }
 
-// The exchange-file buttons: their dialogs propose the usual names, the
-// DATANORM buttons tell when another name was chosen and write it anyway,
-// a failed export says why and leaves the earlier file.
+// The exchange-file buttons: their dialogs propose the usual names (the
+// two DATANORM files, of one name, each in a folder of its own; GAEB 2000
+// as .P81), the DATANORM buttons tell when another name was chosen and
+// write it anyway, and the window names the file written.
 TEST_F(TndWindow, TheExchangeButtonsProposeTheirFilesAndWriteThem) {
   frmTndText& w = Open();
   struct Case {
     ui::CommandButton* button;
     std::string proposed, filter, chosen, start;
   } cases[] = {
-      {&w.Command1, dir / "DATANORM.001", "Datanorm 4 (DATANORM.001)|DATANORM.001", dir / "DATANORM.001", "V "},
-      {&w.Command2, dir / "DATANORM.001", "Datanorm 5 (DATANORM.001)|DATANORM.001", dir / "D5.TXT", "V;050;A;"},
+      {&w.Command1, dir / "DATANORM4/DATANORM.001", "Datanorm 4 (DATANORM.001)|DATANORM.001",
+       dir / "DATANORM4/DATANORM.001", "V "},
+      {&w.Command2, dir / "DATANORM5/DATANORM.001", "Datanorm 5 (DATANORM.001)|DATANORM.001", dir / "D5.TXT",
+       "V;050;A;"},
       {&w.Command3, dir / "Halle.D81", "GAEB-Datei (*.D81)|*.D81", dir / "Halle.D81", "00"},
-      {&w.Command6, dir / "Halle.D81", "GAEB-Datei (*.D81)|*.D81", dir / "G2000.D81", "#begin[GAEB]"},
+      {&w.Command6, dir / "Halle.P81", "GAEB-Datei (*.P81)|*.P81", dir / "G2000.P81", "#begin[GAEB]"},
   };
   size_t dialogs = 0;
   for (const Case& c : cases) {
@@ -301,6 +336,14 @@ TEST_F(TndWindow, TheExchangeButtonsProposeTheirFilesAndWriteThem) {
     EXPECT_EQ(fe.FileDialogs().back().filter, c.filter);
     EXPECT_EQ(Bytes(c.chosen).rfind(c.start, 0), 0u);
     EXPECT_TRUE(c.button->Enabled());
+    const std::string name = c.chosen.substr(c.chosen.rfind('/') + 1);
+    const std::string folder = c.chosen.substr(0, c.chosen.rfind('/') + 1);
+    // The DATANORM files also name the position that became no article
+    // (a type the templates do not know).
+    const bool datanorm = c.button == &w.Command1 || c.button == &w.Command2;
+    EXPECT_EQ(w.lblStatus.Caption(),
+              "Geschrieben:\r\n" + folder + "\r\n" + name +
+                  (datanorm ? "\r\nohne Artikel (keine Vorlage für Text-, Artikel- oder Maßtextnummer): 02.004" : ""));
   }
   ASSERT_EQ(fe.Shown().size(), 1u);
   EXPECT_EQ(fe.Shown()[0].title, "Information");
