@@ -26,6 +26,15 @@ bool FreeNumbering() { return IniGetValue("ABOUT", "SortTyp", "GAEB", 0, gProjec
 
 }  // namespace
 
+void PositionListMouseDown(ui::FlexGrid& grid, int Button, double X, double Y) {
+  if (Button != ui::vbLeftButton) return;
+  grid.HitTest(X, Y);
+  const int r = grid.MouseRow(), c = grid.MouseCol();
+  if (r < grid.FixedRows() || r >= grid.Rows() || c < 0 || c >= grid.FixedCols()) return;
+  grid.MoveTo(r, grid.FixedCols() < grid.Cols() ? grid.FixedCols() : c);
+  grid.SetColSel(grid.Cols() - 1);
+}
+
 void PositionListMouseMove(PositionListDrag d, int Button, double X, double Y) {
   ui::FlexGrid& g = d.grid;
   g.HitTest(X, Y);

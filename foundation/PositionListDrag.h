@@ -19,6 +19,11 @@ struct PositionListDrag {
   int sectionColumn;
 };
 
+// MouseDown of the list: a press of the left button on a fixed column of
+// a data row (the grey number, kind and quantity columns, where a click
+// moves no selection) chooses that row, so that the double click it
+// begins loads the position clicked, not the one chosen before.
+void PositionListMouseDown(ui::FlexGrid& grid, int Button, double X, double Y);
 // MouseMove of the list: with a button pressed over a data row and free
 // numbering, the drag begins; otherwise the grid's Tag is emptied.
 void PositionListMouseMove(PositionListDrag d, int Button, double X, double Y);

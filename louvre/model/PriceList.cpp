@@ -109,7 +109,10 @@ std::int32_t ConfigurationPrice() {
     if (k == 0 && s.SpecialColour) AddSurcharge(Value(section, "RAL"), 1, percent, extra);
     if (k == 1) {
       const std::string actuator = vb::Trim(s.Actuator);
-      if (!actuator.empty()) AddSurcharge(Value("LVXZUB", actuator), NeedsTwoActuators() ? 2 : 1, percent, extra);
+      // QM and QS have no actuators: a code kept from a damper type chosen
+      // before (the inputs string keeps it too) prices nothing.
+      if (!actuator.empty() && DefaultActuator() >= 0)
+        AddSurcharge(Value("LVXZUB", actuator), NeedsTwoActuators() ? 2 : 1, percent, extra);
     }
     total += static_cast<std::int64_t>(vb::Int(static_cast<double>(base) / 100 * percent + 0.5));
   }

@@ -96,6 +96,9 @@ TEST_F(PriceListTest, ConfigurationPriceFromTheSizeTables) {
       {"QYL with two actuators of 10 per cent", 1, 0, 6, 800, 1665, 0, false, 0, "SM", 96000},
       {"QYL standard actuator: one", 1, 0, 6, 800, 1665, 0, false, 0, "std", 80000},
       {"QM with a row shorter than the widths", 1, 0, 8, 1000, 510, 0, false, 0, "", -1},
+      // QM offers no actuator: the code kept from QYK or QYL adds nothing.
+      {"QM after an actuator of 15 per cent", 1, 0, 8, 800, 510, 0, false, 0, "F", 7000},
+      {"QM after an actuator of 40", 1, 0, 8, 800, 510, 0, false, 0, "S20", 7000},
       {"QS with a price 0", 1, 0, 9, 800, 510, 0, false, 0, "", -1},
       {"QV without a section", 1, 0, 7, 800, 510, 0, false, 0, "QV0", -1},
       // The louvre at 900 x 593 (QW 1000 / 600: 31000, 15 per cent more),
@@ -106,6 +109,7 @@ TEST_F(PriceListTest, ConfigurationPriceFromTheSizeTables) {
       // at 800 x 510 adds 1000.
       {"QW + QYK with frame and flange", 2, 2, 5, 800, 510, 4, false, 1, "", 73000 + 1000},
       {"QW + QM without a price for QM", 2, 2, 8, 1000, 510, 0, false, 0, "", -1},
+      {"QW + QM after an actuator of 15 per cent", 2, 2, 8, 800, 510, 0, false, 0, "F", 31000 + 7000 + 2000},
   };
   for (const PriceCase& c : cases) {
     lvx::ResetLouvreSelection();

@@ -199,11 +199,16 @@ class LVX_DIM : public ui::Form {
   void cmdRstPg1_Click();
   void cmdRstPg2_Click();
   void cmdRstPg3_Click();
+  // What the result labels lblErg(0 to 6) show for result row `row`.
+  std::array<std::string, 7> ResultLabelTexts(int row) const;
   // Width, height and depth texts of the row selected last.
   std::array<std::string, 3> SelectedResultKey{};
 
   // ---- The position list and store (completed with them).
   void cmdToPos_Click();
+  // The result grid's text is grey: an input, type or option changed
+  // since the calculation, so its rows are not what the window now says.
+  bool ResultsStale() const;
   void FGPoslist_SelChange();
   void FGPoslist_Compare(int Row1, int Row2, int& Cmp);
   void ShowLimitsDialog();
@@ -222,6 +227,7 @@ class LVX_DIM : public ui::Form {
   void FGPoslist_DblClick();
   void FGPoslist_KeyPress(int& KeyAscii);
   void FGPoslist_KeyDown(int& KeyCode, int Shift);
+  void FGPoslist_MouseDown(int Button, int Shift, double X, double Y);
   void FGPoslist_MouseMove(int Button, int Shift, double X, double Y);
   void FGPoslist_DragOver(ui::Control& Source, double X, double Y, int State);
   void FGPoslist_DragDrop(ui::Control& Source, double X, double Y);

@@ -70,6 +70,13 @@ class LvxWindowTest : public ProgramFolderTest {
     return *w;
   }
   static void Group(LVX_DIM& w, int g) { ui::user::Click(w.optDimGrp[g]); }
+  // A flow on the dimensioning page and Berechnen clicked: the results
+  // are current.
+  static void Calculated(LVX_DIM& w) {
+    ui::user::ClickTab(w.SSTab1, 2);
+    w.Text1[0].SetText("2000");
+    ui::user::Click(w.cmdCALC);
+  }
   // Chooses the louvre or damper type by its id.
   static void Louvre(LVX_DIM& w, std::int32_t type) {
     for (int i = 0; i < w.cmbWSGTyp.ListCount(); ++i)
@@ -466,7 +473,8 @@ TEST_F(LvxWindowTest, TheMountingOfTheWallPageIsTheSingleUnitsMounting) {
 TEST_F(LvxWindowTest, TheBladeAngleSliderSetsTheAngleAndMakesTheResultsStale) {
   LVX_DIM& w = Start();
   EXPECT_EQ(lvx::LouvreSelection.BladeAngle, 10);
-  lvx::gInputsChanged = false;
+  Calculated(w);
+  ASSERT_FALSE(lvx::gInputsChanged);
   w.sliLamSt.SetValue(45);
   EXPECT_EQ(lvx::LouvreSelection.BladeAngle, 45);
   EXPECT_EQ(w.lblSliVal.Caption(), "45°");
@@ -597,8 +605,9 @@ TEST_F(LvxWindowTest, TheKeyFilterTakesOnePointAndKeepsTheMarkLast) {
 
 TEST_F(LvxWindowTest, AChangeOfALimitMakesTheResultsStaleButQuantityDoesNot) {
   LVX_DIM& w = Start();
-  lvx::gInputsChanged = false;
-  w.FGErgebnis.SetForeColor(0);
+  Calculated(w);
+  ASSERT_FALSE(lvx::gInputsChanged);
+  ASSERT_EQ(w.FGErgebnis.ForeColor(), 0);
   w.Text1[7].SetText("3");
   w.Text1[8].SetText("01.005");
   EXPECT_FALSE(lvx::gInputsChanged);
@@ -770,10 +779,8 @@ class LvxCalcTest : public LvxWindowTest {
     lvx::SetSize(wi, hi);
     return lvx::VelocityFromFlow(flow);
   }
-  static void Calculate(LVX_DIM& w) {
-    lvx::gInputsChanged = true;
-    w.cmdCALC_Click();
-  }
+  // Berechnen clicked on the dimensioning page.
+  static void Calculate(LVX_DIM& w) { ui::user::Click(w.cmdCALC); }
 };
 
 TEST_F(LvxCalcTest, AFlowPaintsEveryCellAndListsTheSizesThatFit) {

@@ -55,6 +55,8 @@ void LVX_DIM::imgCmbRAL_Click() {
   const int i = item->Index() - 1;
   ShowRalColour(picRALfarbe.Surface(), i);
   LouvreSelection.RalNumber = RalTable[static_cast<size_t>(i)].Number;
+  // The colour is in the order code, the inputs string and the sheet.
+  Text1_Change(0);
 }
 
 void LVX_DIM::imgCmbRAL_GotFocus() { lblStatus.SetCaption(LngTextML("infRALcol")); }
@@ -71,6 +73,7 @@ void LVX_DIM::optDimGrp_Click(int Index) {
   LouvreSelection.DimGroup = Index;
   FillTypeLists();
   EnableOptions();
+  Text1_Change(0);
 }
 
 void LVX_DIM::sliLamSt_Change() {

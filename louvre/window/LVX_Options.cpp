@@ -103,11 +103,13 @@ void LVX_DIM::EnableOptions() {
 void LVX_DIM::chkGegenLam_Click() {
   LouvreSelection.OpposedBlades = chkGegenLam.Value() == ui::vbChecked;
   if (LouvreSelection.OpposedBlades) chkGestInnen.SetValue(ui::vbUnchecked);
+  Text1_Change(0);
 }
 
 void LVX_DIM::chkGestInnen_Click() {
   LouvreSelection.LinkageInside = chkGestInnen.Value() == ui::vbChecked;
   if (LouvreSelection.LinkageInside) chkGegenLam.SetValue(ui::vbUnchecked);
+  Text1_Change(0);
 }
 
 void LVX_DIM::chkInsSchG_Click() {
@@ -120,7 +122,13 @@ void LVX_DIM::chkRahmenB_Click() {
   Text1_Change(0);
 }
 
-void LVX_DIM::chkLinksAntrieb_Click() { LouvreSelection.LeftActuator = chkLinksAntrieb.Value() == ui::vbChecked; }
+// Opposed blades, the linkage, the actuator's side and the colour are in
+// the order code (the colour in the price too): each makes the results
+// stale, as the other options do.
+void LVX_DIM::chkLinksAntrieb_Click() {
+  LouvreSelection.LeftActuator = chkLinksAntrieb.Value() == ui::vbChecked;
+  Text1_Change(0);
+}
 
 void LVX_DIM::chkSoFarb_Click() {
   const bool on = chkSoFarb.Value() == ui::vbChecked;
@@ -131,6 +139,7 @@ void LVX_DIM::chkSoFarb_Click() {
     imgCmbRAL.SetEnabled(true);
     if (Visible() && SSTab1.Tab() == 0) imgCmbRAL.SetFocus();
   }
+  Text1_Change(0);
 }
 
 void LVX_DIM::cmbAnbaut_Click() {

@@ -9,6 +9,7 @@
 #include "foundation/PositionStore.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
+#include "foundation/SharedHelpers.h"
 #include "foundation/frmText.h"
 #include "foundation/modIniIO.h"
 #include "foundation/modPosNr.h"
@@ -35,6 +36,7 @@ void LVX_DIM::WirePositionList() {
   FGPoslist.DblClick = [this] { FGPoslist_DblClick(); };
   FGPoslist.KeyPress = [this](int& KeyAscii) { FGPoslist_KeyPress(KeyAscii); };
   FGPoslist.KeyDown = [this](int& KeyCode, int Shift) { FGPoslist_KeyDown(KeyCode, Shift); };
+  FGPoslist.MouseDown = [this](int Button, int Shift, double X, double Y) { FGPoslist_MouseDown(Button, Shift, X, Y); };
   FGPoslist.MouseMove = [this](int Button, int Shift, double X, double Y) { FGPoslist_MouseMove(Button, Shift, X, Y); };
   FGPoslist.DragOver = [this](ui::Control& Source, double X, double Y, int State) {
     FGPoslist_DragOver(Source, X, Y, State);
@@ -88,6 +90,11 @@ void LVX_DIM::FGPoslist_GotFocus() {
 void LVX_DIM::FGPoslist_LostFocus() { FGPoslist.SetBackColorSel(kInactiveSelection); }
 
 // ---- Drag and drop ----------------------------------------------------------------
+
+void LVX_DIM::FGPoslist_MouseDown(int Button, int Shift, double X, double Y) {
+  (void)Shift;
+  PositionListMouseDown(FGPoslist, Button, X, Y);
+}
 
 void LVX_DIM::FGPoslist_MouseMove(int Button, int Shift, double X, double Y) {
   (void)Shift;
@@ -219,12 +226,13 @@ void LVX_DIM::cmdToPos_Click() {
     ShowInfo("txtNoLine");
     return;
   }
-  const std::int32_t colour = FGErgebnis.ForeColor();
-  if (colour != 0 && colour != ui::vbWindowText) {
-    ShowInfo("txtReCALC");
-    return;
-  }
+  if (!ResultsMayBeUsed(hWnd(), ResultsStale())) return;
   ui::Default<TOPOSLIS>().Show(ui::vbModal);
+}
+
+bool LVX_DIM::ResultsStale() const {
+  const std::int32_t colour = FGErgebnis.ForeColor();
+  return colour != 0 && colour != ui::vbWindowText;
 }
 
 void LVX_DIM::mnuToPos_Click() { cmdToPos_Click(); }

@@ -94,11 +94,12 @@ class LvxPositionTest : public ProgramFolderTest {
     if (!w) throw std::runtime_error("no main window");
     return *w;
   }
+  // The flow typed over and Berechnen clicked, as a person does it.
   static void Calculate(LVX_DIM& w, const std::string& flow) {
     ui::user::ClickTab(w.SSTab1, 2);
-    w.Text1[0].SetText(flow);
-    lvx::gInputsChanged = true;
-    w.cmdCALC_Click();
+    ui::user::Focus(w.Text1[0]);
+    ui::user::Type(w.Text1[0], flow);
+    ui::user::Click(w.cmdCALC);
   }
   std::vector<std::string>& Events() {
     events_.clear();
@@ -296,7 +297,7 @@ TEST_F(LvxPositionTest, StoringIsRefusedUntilTheResultsAreCurrentOrARowIsChosen)
   Calculate(w, "2000");
   w.Text1[0].SetText("2100");
   ASSERT_NE(w.FGErgebnis.ForeColor(), 0);
-  ui::TestFrontEnd().ExpectMsgBox(LngText("txtReCALC"));
+  ui::TestFrontEnd().ExpectMsgBox(vb::Left(LngText("txtRecalculate"), 20));
   w.cmdToPos_Click();
   EXPECT_TRUE(ui::TestFrontEnd().ModalForms().empty());
   EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());

@@ -1,5 +1,6 @@
 // The print button of the result grid and the limits dialog of the options
 // menu. The data sheet takes every value as the window shows it.
+#include "foundation/SharedHelpers.h"
 #include "louvre/window/EINSTELL.h"
 #include "louvre/window/LVX_DIM.h"
 #include "louvre/window/LVX_Sheet.h"
@@ -19,9 +20,12 @@ SheetPicture TypePicture(const ui::PictureBox& box) {
 void LVX_DIM::cmdPrint_Click() {
   DataSheet sheet;
   sheet.SelectedRow = FGErgebnis.Row();
-  for (int i = 0; i < static_cast<int>(sheet.Results.size()); ++i)
-    sheet.Results[static_cast<size_t>(i)] = lblErg[i].Caption();
-  if (sheet.SelectedRow >= 2 && sheet.SelectedRow < FGErgebnis.Rows()) {
+  const bool rowChosen = sheet.SelectedRow >= 2 && sheet.SelectedRow < FGErgebnis.Rows();
+  if (rowChosen && !ResultsMayBeUsed(hWnd(), ResultsStale())) return;
+  // The values of the chosen row, as its labels show them: a click on a
+  // size that is no result empties the labels but leaves the row chosen.
+  if (rowChosen) {
+    sheet.Results = ResultLabelTexts(sheet.SelectedRow);
     sheet.Length = FGErgebnis.TextMatrix(sheet.SelectedRow, 4);
     sheet.Price = FGErgebnis.TextMatrix(sheet.SelectedRow, 11);
   }

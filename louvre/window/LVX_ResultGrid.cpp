@@ -129,9 +129,8 @@ void LVX_DIM::FGErgebnis_SelChange() {
   }
   SelectedResultKey = {g.TextMatrix(row, 2), g.TextMatrix(row, 3), g.TextMatrix(row, 4)};
   g.SetRedraw(false);
-  const int columnOf[7] = {9, 6, 8, 7, 5, 2, 3};
-  for (int i = 0; i < 7; ++i) lblErg[i].SetCaption(g.TextMatrix(row, columnOf[i]));
-  if (!lbText1[6].Enabled()) lblErg[6].SetCaption("");
+  const std::array<std::string, 7> texts = ResultLabelTexts(row);
+  for (int i = 0; i < 7; ++i) lblErg[i].SetCaption(texts[static_cast<size_t>(i)]);
   g.SetCol(g.FixedCols() + 1);
   g.SetColSel(g.Cols() - 1);
   // The column move above may have run this handler's event again; the
@@ -161,6 +160,14 @@ void LVX_DIM::FGErgebnis_SelChange() {
     }
   FGSizes.SetRedraw(true);
   FGSizes_EnterCell();
+}
+
+std::array<std::string, 7> LVX_DIM::ResultLabelTexts(int row) const {
+  std::array<std::string, 7> texts;
+  const int columnOf[7] = {9, 6, 8, 7, 5, 2, 3};
+  for (size_t i = 0; i < texts.size(); ++i) texts[i] = FGErgebnis.TextMatrix(row, columnOf[i]);
+  if (!lbText1[6].Enabled()) texts[6].clear();
+  return texts;
 }
 
 void LVX_DIM::FGErgebnis_KeyDown(int& KeyCode, int Shift) {
@@ -239,7 +246,11 @@ void LVX_DIM::FGSizes_SelChange() {
     FGErgebnis.SetRow(found);
     FGErgebnis_SelChange();
   } else {
+    // The explanation selects the clicked size; the chosen result row stays
+    // what is stored and printed, so its selection is put back.
+    const LouvreSelectionRecord chosen = LouvreSelection;
     lblStatus.SetCaption(ExplainSize());
+    LouvreSelection = chosen;
     for (int i = 0; i < static_cast<int>(lblErg.Count()); ++i) lblErg[i].SetCaption("");
   }
   m.SetRedraw(true);

@@ -26,6 +26,8 @@ void LVX_DIM::cmbWSGTyp_Click() {
   chkRahmenB.SetEnabled(FrameOptionAllowed());
   chkRahmenB.SetValue(FrameOptionAllowed() ? ui::vbChecked : ui::vbUnchecked);
   LoadTypePictures();
+  // Another type is another result, whether or not an option box moved.
+  Text1_Change(0);
 }
 
 void LVX_DIM::cmbWSGTyp_GotFocus() { LoadTypePictures(); }
@@ -45,6 +47,8 @@ void LVX_DIM::cmbJALTyp_Click() {
   cmbLaenge.SetVisible(v);
   FillActuatorList();
   LoadTypePictures();
+  // Types without actuators (QM, QS) select no actuator that would say so.
+  Text1_Change(0);
 }
 
 void LVX_DIM::cmbJALTyp_GotFocus() { LoadTypePictures(); }
@@ -58,12 +62,18 @@ void LVX_DIM::cmbAntriebe_Click() {
   if (!StdActuatorQYK()) chkGestInnen.SetValue(ui::vbUnchecked);
 }
 
+// The length is part of the depth and the order code, the bearing of the
+// price table and the order code: either makes the results stale.
 void LVX_DIM::cmbLaenge_Click() {
-  if (cmbLaenge.ListIndex() >= 0) LouvreSelection.DamperLength = cmbLaenge.ItemData(cmbLaenge.ListIndex());
+  if (cmbLaenge.ListIndex() < 0) return;
+  LouvreSelection.DamperLength = cmbLaenge.ItemData(cmbLaenge.ListIndex());
+  Text1_Change(0);
 }
 
 void LVX_DIM::cmbLamLag_Click() {
-  if (cmbLamLag.ListIndex() >= 0) LouvreSelection.BladeBearing = cmbLamLag.ItemData(cmbLamLag.ListIndex());
+  if (cmbLamLag.ListIndex() < 0) return;
+  LouvreSelection.BladeBearing = cmbLamLag.ItemData(cmbLamLag.ListIndex());
+  Text1_Change(0);
 }
 
 void LVX_DIM::cmbLuRi_Click() {

@@ -189,8 +189,7 @@ TEST_F(LvxWallPageTest, TheSheetOfAUnitNamesItsPdfInTheStatusLine) {
   LVX_DIM& w = Start();
   ui::user::ClickTab(w.SSTab1, 2);
   w.Text1[0].SetText("2000");
-  lvx::gInputsChanged = true;
-  w.cmdCALC_Click();
+  ui::user::Click(w.cmdCALC);
   ASSERT_GT(w.FGErgebnis.Rows(), 2);
   w.FGErgebnis.SetRow(2);
   w.FGErgebnis_SelChange();
@@ -216,8 +215,7 @@ TEST_F(LvxWallPageTest, TheSheetOfTheLoadedPositionPrintsItsNumberAndANewSelecti
   LVX_DIM& w = Start();
   ui::user::ClickTab(w.SSTab1, 2);
   w.Text1[0].SetText("2000");
-  lvx::gInputsChanged = true;
-  w.cmdCALC_Click();
+  ui::user::Click(w.cmdCALC);
   ASSERT_GT(w.FGErgebnis.Rows(), 3);
   w.FGErgebnis.SetRow(2);
   w.FGErgebnis_SelChange();
@@ -230,7 +228,6 @@ TEST_F(LvxWallPageTest, TheSheetOfTheLoadedPositionPrintsItsNumberAndANewSelecti
   lvx::gLoadedSection = "LVX007";
   lvx::gPositionLoaded = true;
   lvx::gLoadedPositionUnchanged = true;
-  lvx::gInputsChanged = false;
   ui::user::Click(w.cmdPrint);
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_NE(IndexOf(SheetLines(), LngTextPadded("shoPOS", 25)), -1) << "the loaded position's line";
@@ -301,7 +298,6 @@ TEST_F(LvxWallPageTest, TheSheetsSoundPowerLineNamesWhatTheLevelIs) {
   LVX_DIM& w = Start();
   ui::user::ClickTab(w.SSTab1, 2);
   w.Text1[0].SetText("2000");
-  lvx::gInputsChanged = true;
   ui::user::Click(w.cmdCALC);
   ASSERT_GT(w.FGErgebnis.Rows(), 2);
   w.FGErgebnis.SetRow(2);
@@ -326,7 +322,10 @@ TEST_F(LvxWallPageTest, WithoutASelectedRowThePrintButtonOnlyTellsSo) {
 
 TEST_F(LvxWallPageTest, TheOptionsMenuOpensTheLimitsDialogAndItsCancelMakesTheResultsStale) {
   LVX_DIM& w = Start();
-  lvx::gInputsChanged = false;
+  ui::user::ClickTab(w.SSTab1, 2);
+  w.Text1[0].SetText("2000");
+  ui::user::Click(w.cmdCALC);
+  ASSERT_FALSE(lvx::gInputsChanged);
   ui::TestFrontEnd().ExpectModal("EINSTELL", [](ui::Form& f) {
     auto& d = static_cast<lvx::EINSTELL&>(f);
     EXPECT_TRUE(d.Visible());
@@ -335,7 +334,8 @@ TEST_F(LvxWallPageTest, TheOptionsMenuOpensTheLimitsDialogAndItsCancelMakesTheRe
   ui::user::Click(w.mnuOptions);
   EXPECT_TRUE(lvx::gInputsChanged);
   // OK at a second opening stores the value typed and marks the results too.
-  lvx::gInputsChanged = false;
+  ui::user::Click(w.cmdCALC);
+  ASSERT_FALSE(lvx::gInputsChanged);
   ui::TestFrontEnd().ExpectModal("EINSTELL", [](ui::Form& f) {
     auto& d = static_cast<lvx::EINSTELL&>(f);
     ui::user::Focus(d.Text1[1]);

@@ -171,7 +171,6 @@ class LvxLanguageKeysSession : public ProgramFolderTest, protected listprinttest
   }
   // The best row of a calculation chosen; false when there is none.
   static bool Calculated(LVX_DIM& w) {
-    lvx::gInputsChanged = true;
     ui::user::Click(w.cmdCALC);
     if (w.FGErgebnis.Rows() <= 2) return false;
     ui::user::ClickCell(w.FGErgebnis, 2, w.FGErgebnis.FixedCols());
@@ -248,7 +247,7 @@ TEST_F(LvxLanguageKeysSession, EveryKeyLookedUpDuringASessionHasAText) {
   });
   ui::user::Click(w.mnuToPos);
   w.Text1[2].SetText("4");
-  ui::TestFrontEnd().ExpectMsgBox(LngText("txtReCALC"));
+  ui::TestFrontEnd().ExpectMsgBox(vb::Left(LngText("txtRecalculate"), 20));
   ui::user::Click(w.cmdToPos);
   ASSERT_TRUE(Calculated(w));
   ui::user::Click(w.cmdPrint);

@@ -38,7 +38,6 @@ namespace {
 bool Calculate(lvx::LVX_DIM& w) {
   w.SSTab1.SetTab(2);
   w.Text1[0].SetText("2000");
-  lvx::gInputsChanged = true;
   w.cmdCALC_Click();
   if (w.FGErgebnis.Rows() <= 2) return false;
   w.FGErgebnis.SetRow(2);

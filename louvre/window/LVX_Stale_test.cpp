@@ -1,0 +1,377 @@
+// What is stored and printed is what was calculated, tried as a person
+// tries it in the main window: every change of a type or an option after
+// a calculation greys the results and makes "Speichern", its key and
+// "Drucken" ask for a new calculation; a click on a size that is no result
+// leaves the chosen row what is stored and printed; a damper type without
+// actuators prices none; and a double click on a grey column of the
+// position list loads the position clicked.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/ListPrint.h"
+#include "foundation/ListPrint_testutil.h"
+#include "foundation/PositionStore.h"
+#include "foundation/ProgramContext.h"
+#include "foundation/SPRACHEN.h"
+#include "foundation/modIniIO.h"
+#include "foundation/program_testutil.h"
+#include "louvre/model/LouvreSelection.h"
+#include "louvre/model/PriceList.h"
+#include "louvre/model/SizeSeries.h"
+#include "louvre/window/LVX_DIM.h"
+#include "louvre/window/LvxProgram.h"
+#include "louvre/window/TOPOSLIS.h"
+#include "platform/clipboard.h"
+#include "platform/codec.h"
+#include "platform/forms_input.h"
+#include "platform/frontend.h"
+#include "platform/printer_testutil.h"
+#include "platform/scripted_frontend.h"
+#include "platform/vbconvert.h"
+#include "platform/vbstring.h"
+
+namespace {
+
+using lvx::LVX_DIM;
+using lvx::TOPOSLIS;
+
+constexpr int kKeyF5 = ui::vbKeyF1 + 4;
+
+class LvxStaleTest : public ProgramFolderTest, protected listprinttest::PrintRecording {
+ protected:
+  LvxStaleTest() : ProgramFolderTest("LVXDIM", "lvxstale") {}
+  void SetUp() override {
+    SetUpProgramFolder({SUITE_DATA_DIR "/LVXDIM.LNG", SUITE_DATA_DIR "/PLSAMPLE.DAT"}, "PROBE.VYD");
+    lvx::ResetLouvreSelection();
+    lvx::gEingaben.clear();
+    lvx::gLoadedSection.clear();
+    lvx::gPositionLoaded = lvx::gLoadedPositionUnchanged = false;
+    lvx::InstallLouvreWindows();
+    StartRecording(dir.Mkdir("pdf"));
+    listprint::SetSheetObserverForTesting(JobKeeper());
+    WriteProject();
+  }
+  void TearDown() override {
+    listprint::SetSheetObserverForTesting({});
+    StopRecording();
+    if (TOPOSLIS* s = ui::LoadedDefault<TOPOSLIS>()) ui::Unload(*s);
+    if (LVX_DIM* w = ui::LoadedDefault<LVX_DIM>()) ui::Unload(*w);
+    lvx::UninstallLouvreWindows();
+    lvx::ResetLouvreSelection();
+    lvx::gEingaben.clear();
+    lvx::gLoadedSection.clear();
+    SetLanguage("", "");
+    TearDownProgramFolder();
+  }
+  void WriteProject() {
+    const std::string text = "[ABOUT]\r\nProjekt=Probe\r\nPRFILE=PLSAMPLE.DAT\r\nVersion=V1.1\r\nLastPos=01.002\r\n"
+                             "INCPOS=0.001\r\nSortTyp=GAEB\r\n";
+    std::ofstream(project, std::ios::binary | std::ios::trunc) << text;
+    IniReload(project);
+  }
+  LVX_DIM& Start() {
+    if (lvx::LvxMain("-vy " + project) != 0) throw std::runtime_error("start failed");
+    LVX_DIM* w = ui::LoadedDefault<LVX_DIM>();
+    if (!w) throw std::runtime_error("no main window");
+    return *w;
+  }
+
+  // ---- What a person does ----------------------------------------------------------
+
+  // The type page, where the types and options are chosen.
+  static void TypePage(LVX_DIM& w) { ui::user::ClickTab(w.SSTab1, 0); }
+  // The entry of a type list that holds the type id.
+  static int EntryOf(const std::array<std::int32_t, 10>& table, const ui::ComboBox& list, std::int32_t type) {
+    for (int i = 0; i < list.ListCount(); ++i)
+      if (table[static_cast<size_t>(i)] == type) return i;
+    ADD_FAILURE() << "type " << type << " not listed";
+    return 0;
+  }
+  static void ChooseDamper(LVX_DIM& w, std::int32_t type) {
+    ui::user::SelectItem(w.cmbJALTyp, EntryOf(w.DamperTypeOfEntry, w.cmbJALTyp, type));
+  }
+  static void ChooseActuator(LVX_DIM& w, const std::string& code) {
+    for (int i = 0; i < w.cmbAntriebe.ListCount(); ++i)
+      if (vb::RTrim(w.ActuatorCodeOfEntry[static_cast<size_t>(i)]) == code) return ui::user::SelectItem(w.cmbAntriebe, i);
+    ADD_FAILURE() << "actuator " << code << " not listed";
+  }
+  // Another entry than the chosen one.
+  static void OtherEntry(ui::ComboBox& list) {
+    ASSERT_GT(list.ListCount(), 1) << list.Name();
+    ui::user::SelectItem(list, list.ListIndex() == 0 ? 1 : 0);
+  }
+  // The flow typed over on the dimensioning page and Berechnen clicked;
+  // the first row is chosen then.
+  static void Calculate(LVX_DIM& w, const std::string& flow = "2000") {
+    ui::user::ClickTab(w.SSTab1, 2);
+    ui::user::Focus(w.Text1[0]);
+    ui::user::Type(w.Text1[0], flow);
+    ui::user::Click(w.cmdCALC);
+  }
+  // The store window's kind button "Normal" under `number`, when it opens.
+  static void ExpectStore(const std::string& number) {
+    ui::TestFrontEnd().ExpectModal("TOPOSLIS", [number](ui::Form& f) {
+      auto& s = static_cast<TOPOSLIS&>(f);
+      s.txtPos.SetText(number);
+      s.txtANZ.SetText("1");
+      ui::user::Click(s.cmdNorm);
+    });
+  }
+  std::string Stored(const std::string& number, const std::string& key) {
+    const std::string section = IniFindSectionByValue(1, "Position", number + "^N", project);
+    return section.empty() ? "<none>" : IniGetValue(section, key, "", 0, project);
+  }
+  // The row's price as the grid shows it ("1.234,50"), as a number.
+  static double ShownPrice(const LVX_DIM& w, int row) {
+    return vb::Val(vb::Replace(vb::Replace(w.FGErgebnis.TextMatrix(row, 11), ".", ""), ",", "."));
+  }
+  // The text lines of the last job's page.
+  std::vector<std::string> SheetLines() {
+    if (jobs.empty() || jobs.back().size() != 1) {
+      ADD_FAILURE() << "no job of one page; jobs " << jobs.size();
+      return {};
+    }
+    const gfx::PrintedPage& page = jobs.back()[0];
+    return printtest::Lines(page, printtest::CellWidth(page, 10),
+                            [](const gfx::DrawOp& op) { return op.font.size == 10; });
+  }
+  // The first line of the box that asks for a new calculation.
+  static std::string Recalculate() {
+    const std::string text = LngText("txtRecalculate");
+    return text.substr(0, text.find("\\n"));
+  }
+  // The program closed, for a new start on the same project.
+  static void Close(LVX_DIM& w) {
+    if (TOPOSLIS* s = ui::LoadedDefault<TOPOSLIS>()) ui::Unload(*s);
+    ui::Unload(w);
+    lvx::ResetLouvreSelection();
+  }
+  static std::string LineOf(const std::vector<std::string>& lines, const std::string& part) {
+    for (const std::string& line : lines)
+      if (line.find(part) != std::string::npos) return line;
+    return "<no line with " + part + ">";
+  }
+};
+
+// ---- Every change after a calculation ------------------------------------------------
+
+struct ChangeCase {
+  const char* what;
+  std::function<void(LVX_DIM&)> before;  // on the type page, before the calculation
+  std::function<void(LVX_DIM&)> change;  // on the type page, after it
+};
+
+TEST_F(LvxStaleTest, EveryChangeOfATypeOrOptionAsksForANewCalculationBeforeStoringOrPrinting) {
+  auto group = [](int g) { return [g](LVX_DIM& w) { ui::user::Click(w.optDimGrp[g]); }; };
+  auto click = [](ui::CheckBox LVX_DIM::*box) { return [box](LVX_DIM& w) { ui::user::Click(w.*box); }; };
+  const ChangeCase cases[] = {
+      {"louvre type", group(0), [](LVX_DIM& w) { OtherEntry(w.cmbWSGTyp); }},
+      {"special colour", group(0), click(&LVX_DIM::chkSoFarb)},
+      {"colour list",
+       [](LVX_DIM& w) {
+         ui::user::Click(w.optDimGrp[0]);
+         ui::user::Click(w.chkSoFarb);
+       },
+       [](LVX_DIM& w) { ui::user::SelectItem(w.imgCmbRAL, 7); }},
+      {"insect screen", [](LVX_DIM& w) { ui::user::SelectItem(w.cmbWSGTyp, EntryOf(w.LouvreTypeOfEntry, w.cmbWSGTyp, 4)); },
+       click(&LVX_DIM::chkInsSchG)},
+      {"dimensioning group", group(0), group(2)},
+      {"damper type 8", group(1), [](LVX_DIM& w) { ChooseDamper(w, 8); }},
+      {"damper type 9", group(1), [](LVX_DIM& w) { ChooseDamper(w, 9); }},
+      {"damper length", group(1), [](LVX_DIM& w) { OtherEntry(w.cmbLaenge); }},
+      {"blade bearing", group(1), [](LVX_DIM& w) { OtherEntry(w.cmbLamLag); }},
+      {"opposed blades", group(1), click(&LVX_DIM::chkGegenLam)},
+      {"linkage inside", group(1), click(&LVX_DIM::chkGestInnen)},
+      {"actuator", group(1), [](LVX_DIM& w) { ChooseActuator(w, "F"); }},
+      {"left-hand actuator", group(2), click(&LVX_DIM::chkLinksAntrieb)},
+  };
+  int n = 3;
+  for (const ChangeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    LVX_DIM& w = Start();
+    c.before(w);
+    Calculate(w);
+    ASSERT_GT(w.FGErgebnis.Rows(), 2);
+    ASSERT_EQ(w.FGErgebnis.ForeColor(), 0);
+    TypePage(w);
+    c.change(w);
+    EXPECT_EQ(w.FGErgebnis.ForeColor(), 0xAAAAAA) << "the results are not grey";
+
+    // Speichern, its key and Drucken each ask for a calculation; nothing
+    // is stored or printed.
+    ui::user::ClickTab(w.SSTab2, 0);
+    const std::string number = "01.0" + std::to_string(10 + n++);
+    const size_t modals = ui::TestFrontEnd().ModalForms().size();
+    for (int i = 0; i < 3; ++i) ui::TestFrontEnd().ExpectMsgBox(Recalculate());
+    ui::user::Click(w.cmdToPos);
+    ui::user::PressKey(w, kKeyF5);
+    ui::user::Click(w.cmdPrint);
+    EXPECT_EQ(ui::TestFrontEnd().ModalForms().size(), modals);
+    EXPECT_EQ(Stored(number, "BEST"), "<none>");
+    EXPECT_TRUE(jobs.empty());
+    EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
+    // Each box in front of the main window.
+    const auto& shown = ui::TestFrontEnd().Shown();
+    ASSERT_GE(shown.size(), 3u);
+    for (size_t i = shown.size() - 3; i < shown.size(); ++i) EXPECT_EQ(shown[i].owner, w.hWnd());
+
+    // Calculated again, the row is stored with the price it shows, the
+    // inputs and the order code of this calculation, and printed.
+    Calculate(w);
+    ASSERT_GT(w.FGErgebnis.Rows(), 2);
+    ASSERT_EQ(w.FGErgebnis.Row(), 2);
+    const double price = ShownPrice(w, 2);
+    const std::string inputs = lvx::gEingaben;
+    const std::string code = lvx::OrderCode();
+    ExpectStore(number);
+    ui::user::Click(w.cmdToPos);
+    EXPECT_DOUBLE_EQ(vb::Val(Stored(number, "Prei1")), price);
+    EXPECT_EQ(Stored(number, "Eingaben"), inputs);
+    EXPECT_EQ(Stored(number, "BEST"), code);
+    ui::user::Click(w.cmdPrint);
+    EXPECT_EQ(jobs.size(), 1u);
+    EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
+    jobs.clear();
+    Close(w);
+  }
+}
+
+// Looking at the type page chooses nothing: the results stay current.
+TEST_F(LvxStaleTest, LookingAtTheTypePageLeavesTheResultsCurrent) {
+  for (int g : {0, 1, 2}) {
+    SCOPED_TRACE(g);
+    LVX_DIM& w = Start();
+    ui::user::Click(w.optDimGrp[g]);
+    Calculate(w);
+    ASSERT_GT(w.FGErgebnis.Rows(), 2);
+    TypePage(w);
+    EXPECT_EQ(w.FGErgebnis.ForeColor(), 0);
+    ExpectStore("01.00" + std::to_string(3 + g));
+    ui::user::Click(w.cmdToPos);
+    EXPECT_NE(Stored("01.00" + std::to_string(3 + g), "BEST"), "<none>");
+    EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
+    Close(w);
+  }
+}
+
+// ---- A click on a size that is no result --------------------------------------------
+
+TEST_F(LvxStaleTest, AfterAClickOnAStarredSizeTheChosenRowIsStoredAndPrintedWhole) {
+  LVX_DIM& w = Start();
+  Calculate(w);
+  ui::FlexGrid& g = w.FGErgebnis;
+  ASSERT_GT(g.Rows(), 2);
+  ui::user::ClickCell(g, 2, g.FixedCols());
+  const std::string bm = g.TextMatrix(2, 2), hm = g.TextMatrix(2, 3), flow = g.TextMatrix(2, 9);
+  const double price = ShownPrice(w, 2);
+  // A "***" cell of another size.
+  int row = -1, col = -1;
+  for (int r = 1; r < w.FGSizes.Rows() && row < 0; ++r)
+    for (int c = 1; c < w.FGSizes.Cols() && row < 0; ++c)
+      if (w.FGSizes.TextMatrix(r, c) == "***") row = r, col = c;
+  ASSERT_GE(row, 1) << "no size is starred";
+  ASSERT_NE(w.FGSizes.TextMatrix(0, col) + "x" + w.FGSizes.TextMatrix(row, 0), bm + "x" + hm);
+  ui::user::ClickCell(w.FGSizes, row, col);
+  EXPECT_NE(w.lblStatus.Caption(), "");
+  EXPECT_EQ(w.lblErg[0].Caption(), "") << "the labels say the size is no result";
+  EXPECT_EQ(g.Row(), 2);
+
+  // Enter on the matrix: the store button is its default.
+  ExpectStore("01.003");
+  ui::user::PressKey(w.FGSizes, ui::vbKeyReturn);
+  EXPECT_EQ(ui::TestFrontEnd().ModalForms(), std::vector<std::string>{"TOPOSLIS"});
+  EXPECT_EQ(Stored("01.003", "Bm"), bm);
+  EXPECT_EQ(vb::Left(Stored("01.003", "BEST"), static_cast<int>(bm.size() + hm.size()) + 4),
+            "W-" + bm + "-" + hm + "-");
+  EXPECT_DOUBLE_EQ(vb::Val(Stored("01.003", "Prei1")), price);
+
+  ui::user::ClickCell(w.FGSizes, row, col);
+  ui::user::Click(w.cmdPrint);
+  const std::vector<std::string> lines = SheetLines();
+  EXPECT_NE(LineOf(lines, LngTextPadded("sorBm", 25)).find(bm + " mm"), std::string::npos);
+  EXPECT_NE(LineOf(lines, LngTextPadded("sorVol", 25)).find(flow + " m³/h"), std::string::npos);
+  EXPECT_NE(LineOf(lines, LngTextPadded("sordP", 25)).find(g.TextMatrix(2, 6) + " Pa"), std::string::npos);
+  EXPECT_NE(LineOf(lines, g.TextMatrix(2, 11) + " " + lvx::PriceUnit()), "<no line with " + g.TextMatrix(2, 11) + " " + lvx::PriceUnit() + ">");
+  EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
+}
+
+// ---- A damper type without actuators ---------------------------------------------------
+
+TEST_F(LvxStaleTest, QmAndQsPriceNoActuatorChosenBeforeForQykAlsoWhenRepriced) {
+  for (std::int32_t type : {8, 9}) {
+    SCOPED_TRACE(type);
+    WriteProject();
+    // The price of the first size without any actuator chosen before.
+    LVX_DIM& first = Start();
+    ui::user::Click(first.optDimGrp[1]);
+    ChooseDamper(first, type);
+    Calculate(first);
+    ASSERT_GT(first.FGErgebnis.Rows(), 2);
+    const std::string size = first.FGErgebnis.TextMatrix(2, 2) + "x" + first.FGErgebnis.TextMatrix(2, 3);
+    const double plain = ShownPrice(first, 2);
+    ASSERT_GT(plain, 0);
+    Close(first);
+
+    LVX_DIM& w = Start();
+    ui::user::Click(w.optDimGrp[1]);
+    ChooseActuator(w, "F");
+    ChooseDamper(w, type);
+    EXPECT_FALSE(w.cmbAntriebe.Enabled());
+    Calculate(w);
+    ASSERT_GT(w.FGErgebnis.Rows(), 2);
+    ASSERT_EQ(w.FGErgebnis.TextMatrix(2, 2) + "x" + w.FGErgebnis.TextMatrix(2, 3), size);
+    EXPECT_DOUBLE_EQ(ShownPrice(w, 2), plain);
+    ExpectStore("01.003");
+    ui::user::Click(w.cmdToPos);
+    EXPECT_DOUBLE_EQ(vb::Val(Stored("01.003", "Prei1")), plain);
+    Close(w);
+
+    // The inputs string keeps the actuator's code; the re-pricing adds
+    // nothing for it.
+    ui::Clipboard().SetText("*");
+    lvx::LvxMain("-pu " + project);
+    IniReload(project);
+    EXPECT_DOUBLE_EQ(vb::Val(Stored("01.003", "Prei1")), plain);
+    lvx::ResetLouvreSelection();
+  }
+}
+
+// ---- The position list's grey columns --------------------------------------------------
+
+TEST_F(LvxStaleTest, ADoubleClickOnAGreyColumnLoadsThePositionClicked) {
+  LVX_DIM& w = Start();
+  for (const auto& [number, flow] : {std::pair{"01.003", "2000"}, std::pair{"01.004", "3000"}}) {
+    Calculate(w, flow);
+    ASSERT_GT(w.FGErgebnis.Rows(), 2);
+    ExpectStore(number);
+    ui::user::Click(w.cmdToPos);
+  }
+  ui::user::ClickTab(w.SSTab2, 1);
+  ui::FlexGrid& list = w.FGPoslist;
+  int first = -1, second = -1;
+  for (int r = list.FixedRows(); r < list.Rows(); ++r) {
+    if (list.TextMatrix(r, 0) == "01.003") first = r;
+    if (list.TextMatrix(r, 0) == "01.004") second = r;
+  }
+  ASSERT_GE(first, list.FixedRows());
+  ASSERT_GE(second, list.FixedRows());
+  ASSERT_GT(list.FixedCols(), 0);
+  ui::user::ClickCell(list, first, list.FixedCols());
+  ASSERT_EQ(list.Row(), first);
+  for (int col = 0; col < list.FixedCols(); ++col) {
+    SCOPED_TRACE(col);
+    const int target = col % 2 == 0 ? second : first;
+    ui::user::DblClickCell(list, target, col);
+    EXPECT_EQ(w.Text1[8].Text(), list.TextMatrix(target, 0));
+    EXPECT_EQ(w.Text1[0].Text(), target == second ? "3000" : "2000");
+    ui::user::ClickTab(w.SSTab2, 1);
+  }
+  EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
+}
+
+}  // namespace
