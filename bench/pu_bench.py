@@ -8,9 +8,10 @@
     (pu_projects.py) against the same script for their sections, the
     result checked byte for byte against the one the test of each program
     keeps;
-(d) the three runs on one project of 333 positions of each kind, one
+    and `VCXDIM -pu`, `LVXDIM -pu` the same way;
+(d) the five runs on one project of 333 positions of each kind, one
     after the other, against the launcher's re-pricing of the same project
-    (launcher_pu_bench, which starts the three in turn; one process that
+    (launcher_pu_bench, which starts the five in turn; one process that
     stays, as the launcher does, and re-prices on request).
 Before each timed run the project is copied afresh and the copy written to
 the disk, so that no run waits for the bench's own unwritten copy.
@@ -168,7 +169,9 @@ def other_programs(program_folder, work, runs, here, launcher_bench):
     projects = os.path.join(here, "pu_projects.py")
     goals = {}
     kinds = [("FDXDIM", "fdx", "FDXD", os.path.join(source_root, "firedamper", "core", "testdata")),
-             ("SNXDIM", "snx", "SNXD", os.path.join(source_root, "silencer", "testdata"))]
+             ("SNXDIM", "snx", "SNXD", os.path.join(source_root, "silencer", "testdata")),
+             ("VCXDIM", "vcx", "VCX", os.path.join(source_root, "flowcontroller", "model", "testdata")),
+             ("LVXDIM", "lvx", "LVX", os.path.join(source_root, "louvre", "testdata"))]
     for program, kind, prefix, testdata in kinds:
         exe = os.path.join(program_folder, program)
         source = os.path.join(work, "pu999_%s.vyd" % kind)
@@ -213,16 +216,16 @@ def other_programs(program_folder, work, runs, here, launcher_bench):
     subprocess.run([sys.executable, projects, "mixed", mixed], check=True)
     chain_file = os.path.join(work, "pu_mixed_chain.vyd")
     launcher_file = os.path.join(work, "pu_mixed_launcher.vyd")
-    programs = ["ARX_DIM", "FDXDIM", "SNXDIM"]
+    programs = ["ARX_DIM", "FDXDIM", "SNXDIM", "VCXDIM", "LVXDIM"]
     folder = os.path.join(work, "launcher")
     if os.path.isdir(folder):
         shutil.rmtree(folder)
     os.makedirs(folder)
-    for name in programs + ["ARX_DIM.LNG", "FDXDIM.LNG", "SNXDIM.LNG", "PLSAMPLE.DAT", "STD.VGF"]:
+    for name in programs + [p + ".LNG" for p in programs] + ["PLSAMPLE.DAT", "STD.VGF"]:
         shutil.copy2(os.path.join(program_folder, name), folder)
     settings = os.path.join(folder, "VTM_DIM.INI")
     with open(settings, "wb") as f:
-        f.write(b"[GLOBAL]\r\nLANGUAGE=de\r\n[ProgParts]\r\nNum=3\r\n" + b"".join(
+        f.write(b"[GLOBAL]\r\nLANGUAGE=de\r\n[ProgParts]\r\nNum=%d\r\n" % len(programs) + b"".join(
             b"Part%d=.\\%s.EXE,x\r\n" % (i + 1, p.encode()) for i, p in enumerate(programs)))
     exes = [os.path.join(folder, p) for p in programs]
     launcher = [launcher_bench, folder, settings, launcher_file] if launcher_bench else None
@@ -236,7 +239,7 @@ def other_programs(program_folder, work, runs, here, launcher_bench):
             total_cpu += cpu
         return total_wall, total_cpu
 
-    print("== mixed project (%d positions of each kind, %.2f MB): the three -pu runs in turn against the "
+    print("== mixed project (%d positions of each kind, %.2f MB): the five -pu runs in turn against the "
           "launcher's re-pricing, %d runs each (%s)" % (POSITIONS // 3, os.path.getsize(mixed) / 1e6, 2 * runs, load()))
     # The launcher runs already when its dialog re-prices a project: one
     # launcher process stays for all the runs and re-prices the project each
@@ -273,14 +276,14 @@ def other_programs(program_folder, work, runs, here, launcher_bench):
     if launcher and not same_bytes(chain_file, launcher_file):
         sys.exit("the launcher's re-pricing of the mixed project differs from the three runs in turn")
     sum_wall = statistics.median(w for w, _ in sums)
-    print("three runs in turn: median %.2f ms (best %.2f ms), CPU median %.2f ms" % (
+    print("five runs in turn: median %.2f ms (best %.2f ms), CPU median %.2f ms" % (
         sum_wall, min(w for w, _ in sums), statistics.median(c for _, c in sums)))
     if launcher:
         launcher_wall = statistics.median(w for w, _ in launched)
         print("launcher's re-pricing (RunPriceUpdate in the launcher's process): median %.2f ms (best %.2f ms)"
               % (launcher_wall, min(w for w, _ in launched)))
         paired = statistics.median(l / c for (l, _), (c, _) in zip(launched, sums))
-        print("ratio launcher / three runs: %.2fx (wall, median of the %d pairs' ratios; ratio of the medians %.2fx); %s"
+        print("ratio launcher / five runs: %.2fx (wall, median of the %d pairs' ratios; ratio of the medians %.2fx); %s"
               % (paired, pairs, launcher_wall / sum_wall, load()))
         goals["launcher_wall"] = paired
 
@@ -357,7 +360,7 @@ def main():
     launcher_bench = sys.argv[4] if len(sys.argv) > 4 else None
     goals = other_programs(program_folder, work, runs, here, launcher_bench)
     goal_lines = ["goal ARX_DIM: instructions %d" % (counted[0][1] or 0)]
-    for program in ("FDXDIM", "SNXDIM"):
+    for program in ("FDXDIM", "SNXDIM", "VCXDIM", "LVXDIM"):
         ratio, durable, ours_n, theirs_n = goals[program]
         goal_lines.append("goal %s: ratio %.1fx durable %.1fx instructions %s script %s" % (
             program, ratio, durable, ours_n or 0, theirs_n or 0))

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Projects of many positions for the re-pricing runs (" -pu "): the fire
-damper, the silencer and the air outlet positions as their programs store
-them, in several types and sizes, and a mixed project of all three kinds.
+damper, silencer, air outlet, flow controller and louvre positions as
+their programs store them, in several types and sizes, and a mixed
+project of all five kinds.
 
 The positions are made from sections the programs' store windows wrote
 (the demo project's and the tests' positions): the order code, the inputs
@@ -12,7 +13,7 @@ configurations. Some sizes are not in their type's series and some codes
 name a configuration without a price: those positions end without a new
 price, as such positions do in a real project.
 
-    pu_projects.py fdx|snx|arx|mixed <file> [positions]
+    pu_projects.py fdx|snx|arx|vcx|lvx|mixed <file> [positions]
 
 The result depends on nothing but the arguments: the same call writes the
 same bytes. The mixed project takes the fire damper positions that get a
@@ -143,6 +144,110 @@ def snx_position(n):
     return "SNXD%03d" % n, text
 
 
+# ---- Volume flow controllers ----------------------------------------------------
+
+# (type index, code, drives, sizes as the type's series have them with one
+# between them, heights or None for a round type, option values)
+VCX_TYPES = [
+    (0, "XT1", ["M0", "M1", "M2", "M3"], [80, 100, 125, 160, 200, 250, 315, 140], None, [0, 1, 2, 3]),
+    (1, "XN2", ["M0", "M2", "M3"], [200, 300, 400, 500, 600, 350], [100, 150, 200, 250, 300], [0, 1]),
+    (2, "XTE1", ["E0", "E1"], [100, 125, 160, 200, 250, 315, 400], None, [0, 1]),
+    (3, "XNE1", ["E0", "E1"], [200, 300, 400, 500, 600, 700, 800, 900], [100, 200, 300, 400], [0, 1]),
+    (4, "XTL1", ["L0", "L1", "L2", "L3"], [80, 100, 125, 160, 200, 250], None, [0, 1, 2]),
+    (5, "XPpro", ["N", "F", "Q"], [100, 125, 160, 200, 250, 315, 400], None, [0, 1]),
+    (6, "XTpro", ["N", "F", "Q"], [100, 125, 160, 200, 250, 315, 400, 500], None, [0, 1]),
+    (7, "XTup", ["U0"], [100, 125, 160, 200, 250, 315, 400], None, [0, 1]),
+]
+
+
+def vcx_position(n):
+    t, code, drives, widths, heights, options = VCX_TYPES[n % len(VCX_TYPES)]
+    k = n // len(VCX_TYPES)
+    b = widths[k % len(widths)]
+    h = heights[(k // 2) % len(heights)] if heights else 0
+    drive = drives[(n // 3) % len(drives)]
+    option = options[(n // 5) % len(options)]
+    lip = (n // 7) % 2 if t in (0, 2, 5, 6, 7) else 0
+    if t in (5, 6):
+        sensor = [1, 2, 3, 4, 5, 6][(n // 11) % 6] if t == 5 else [2, 5][(n // 11) % 2]
+        drive = "%s:%d:" % (drive, sensor)
+    elif t == 7:
+        # Communication kind 0 names no price key: no price.
+        drive = "U0::%d" % ((1 + (n // 11) % 5) if n % 50 != 7 else 0)
+    silencer = 0
+    if n % 6 == 1:
+        silencer = [1, 2] [(n // 6) % 2] if heights else [3, 4][(n // 6) % 2]
+    quantity = 1 + n % 9
+    flow = 100 + 37 * (n % 40)
+    inputs = "V1.0:%d,%s,%d,%d,%d*%d,%d,,,,,,*" % (t, drive, option, lip, silencer, flow, 50 + 10 * (n % 15))
+    best = "%s-%d%s-%s--%s" % (code, b, "-%d" % h if heights else "", drive.split(":")[0], "DS" if option & 1 else "")
+    name = "VCX%03d" % n
+    text = ("Version=V1.0\r\nPosition=01.%03d^N\r\nAnzahl=%d\r\nTyp=%s\r\nBm=%d\r\nHm=%s\r\nLm=%d\r\ndP=80.0\r\n"
+            "Lw=52.9\r\nLx=36.6\r\nva=8.8\r\nVol=%d\r\nkg=3\r\nPrei1=1.00\r\nPreis=1\r\nSORT=%d\r\nEingaben=%s\r\n"
+            "BEST=%s\r\nLWAin=61 61 55 50 46 43 38 37\r\nLWAex=34 29 24 24 28 33 28 21\r\n"
+            % (n, quantity, code, b, str(h) if heights else "", 310 + b // 2, flow, n, inputs, best))
+    if silencer:
+        text += "kgVCX=3\r\ndPVCX=78.5\r\nPART2=%sSNX\r\n[%sSNX]\r\nTYP=%s\r\nBm=%d\r\nHm=%d\r\nLm=%d\r\nkg=5\r\n" \
+                "LA=34.5\r\ndP=1.5\r\nSumLA=44.2\r\n" % (
+                    name, name, "QLM-V" if silencer < 3 else "QRW", b, h if heights else -1,
+                    900 if silencer in (2, 4) else 600)
+    if n % 10 == 9 and t == 4:
+        # A mounting set of the XTL1 (an accessory position).
+        item = (n // 10) % 8
+        text = ("Version=V1.0\r\nPosition=01.%03d^N\r\nAnzahl=%d\r\nTyp=XTL1-00-BK1\r\nBM=%d\r\nPrei1=1.00\r\n"
+                "Preis=1.00\r\nSORT=%d\r\nEingaben=V1.0:4,L1,1,0,0*,,,,,%d,,*\r\nBEST=XTL1-00-BK1\r\n"
+                "Einga2=0:%d,,*0:%d,1:0,2:0,3:0,*%d\r\n" % (n, quantity, b, n, b, b, quantity, item))
+    return name, text
+
+
+# ---- Weather louvres and dampers --------------------------------------------------
+
+# (group, louvre type, damper type, widths, heights, damper lengths)
+LVX_TYPES = [
+    (0, 1, 0, [300, 400, 600, 800, 1000, 1457, 2100, 2300], [345, 428, 675, 1005, 1500, 2078, 2200]),
+    (0, 2, 0, [300, 500, 700, 900, 1200, 1600, 2000], [345, 510, 840, 1253, 1665]),
+    (0, 3, 0, [400, 600, 1100, 1500, 2100], [428, 758, 1170, 1995]),
+    (0, 4, 0, [225, 325, 425, 625, 1225, 1300], [125, 225, 325, 525, 600]),
+    (1, 0, 5, [400, 600, 800, 1200, 2000, 2100], [180, 263, 510, 1005, 1995]),
+    (1, 0, 6, [200, 300, 500, 800, 1400, 2000], [180, 345, 840, 1500, 1995]),
+    (1, 0, 7, [200, 400, 900, 1200, 2000], [180, 510, 1170, 1995]),
+    (1, 0, 8, [200, 400, 600, 1000, 1600], [263, 428, 840, 1665]),
+    (1, 0, 9, [200, 600, 800, 1200, 1600], [263, 510, 1005, 1500]),
+    (2, 1, 5, [400, 600, 1000, 1400, 2000], [345, 675, 1170, 1995]),
+    (2, 2, 6, [400, 800, 1200, 1800], [345, 840, 1335]),
+]
+LVX_ACTUATORS = ["", "std", "F", "S20", "S21", "S22", "S40", "F2i", "F4i", "L15"]
+
+
+def lvx_position(n):
+    group, louvre, damper, widths, heights = LVX_TYPES[n % len(LVX_TYPES)]
+    k = n // len(LVX_TYPES)
+    w = widths[k % len(widths)]
+    h = heights[(k // 2) % len(heights)]
+    colour = "1:9010" if (n // 3) % 4 == 0 and group != 1 else "0:1000"
+    insect = (n // 5) % 2 if louvre == 4 else 0
+    frame = (n // 7) % 2
+    actuator = LVX_ACTUATORS[(n // 11) % len(LVX_ACTUATORS)] if damper in (5, 6, 7) else ""
+    bearing = (n // 13) % 2 if damper == 5 else 0
+    length = [180, 120][(n // 17) % 2] if damper == 5 else 0
+    mounting = (n // 19) % 5
+    if n % 53 == 4 and group == 0:
+        louvre = 0  # no louvre type: no component has a price
+    if n % 97 == 13:
+        mounting = 7  # out of the table of five: a damaged position, kept and named
+    quantity = 1 + n % 9
+    typ = {1: "W", 2: "QW", 3: "QW-E", 4: "QWK"}.get(louvre, "") if group == 0 else \
+        {5: "QYK", 6: "QYL", 7: "QV", 8: "QM", 9: "QS"}[damper] if group == 1 else "KOMBI"
+    inputs = "V1.0:%d,%d,%s,%d,%d,%d,%s,%d,0,%d,%d,%d,*%d,%d,%d,%d,100,,,,%d=,%d=,*,,,0,0,0,*" % (
+        group, louvre, colour, insect, frame, damper, actuator, (n // 23) % 2, bearing, length, (n // 29) % 2,
+        n % 2, mounting, 5 * (n % 10), 1000 + 100 * (n % 50), w, h)
+    best = "%s-%d-%d---" % (typ, w, h)
+    text = ("Version=V1.0\r\nPosition=01.%03d^N\r\nAnzahl=%d\r\nTyp=%s\r\nBm=%d\r\nHm=%d\r\nLm=%d\r\ndP=2.8\r\n"
+            "Lw=<20.0\r\nva=4.6\r\nVol=%d\r\nkg=6.7\r\nPrei1=1.00\r\nPreis=1\r\nSORT=%d\r\nEingaben=%s\r\nBEST=%s\r\n"
+            % (n, quantity, typ, w, h, length or 80, 1000 + 100 * (n % 50), n, inputs, best))
+    return "LVX%03d" % n, text
+
+
 # ---- Air outlets (as bench/pu_bench.py has them) --------------------------------
 
 # The air outlet position of the -pu benchmark, beside this script.
@@ -153,7 +258,7 @@ def arx_position(n):
     return "ARX%03d" % n, ARX_POSITION % (n, 1 + n % 9, n, n)
 
 
-KINDS = {"fdx": fdx_position, "snx": snx_position, "arx": arx_position}
+KINDS = {"fdx": fdx_position, "snx": snx_position, "arx": arx_position, "vcx": vcx_position, "lvx": lvx_position}
 
 
 def priced_fdx_positions():
@@ -176,15 +281,33 @@ def priced_fdx_positions():
     return priced
 
 
+def vcx_priced(n):
+    """Whether the flow controller position n gets a price."""
+    return not (n % len(VCX_TYPES) == 7 and n % 50 == 7)
+
+
+def lvx_priced(n):
+    """Whether the louvre position n gets a price (a type and a mounting)."""
+    return not ((n % 53 == 4 and LVX_TYPES[n % len(LVX_TYPES)][0] == 0) or n % 97 == 13)
+
+
 def project(kind, positions):
     text = HEADER
     if kind == "mixed":
         fdx = priced_fdx_positions()
+        vcx = [n for n in range(999) if vcx_priced(n)]
+        lvx = [n for n in range(999) if lvx_priced(n)]
+        chosen = {fdx_position: fdx, vcx_position: vcx, lvx_position: lvx}
         for n in range(positions):
-            for make in (arx_position, fdx_position, snx_position):
-                name, body = make(fdx[n % len(fdx)] if make is fdx_position else n)
-                if make is fdx_position:
-                    name = "FDXD%03d" % n
+            for make in (arx_position, fdx_position, snx_position, vcx_position, lvx_position):
+                numbers = chosen.get(make)
+                name, body = make(numbers[n % len(numbers)] if numbers else n)
+                if numbers:
+                    # Named and numbered as the n-th of its kind.
+                    name = name[:-3] + "%03d" % n
+                    body = body.replace("Position=01.%03d^N" % numbers[n % len(numbers)], "Position=01.%03d^N" % n)
+                    body = body.replace("[%sSNX]" % make(numbers[n % len(numbers)])[0], "[%sSNX]" % name)
+                    body = body.replace("PART2=%sSNX" % make(numbers[n % len(numbers)])[0], "PART2=%sSNX" % name)
                 text += "[%s]\r\n%s" % (name, body)
     else:
         for n in range(positions):

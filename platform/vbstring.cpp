@@ -452,6 +452,22 @@ std::vector<std::string> Split(std::string_view s, std::string_view delimiter, i
     parts.emplace_back(s);
     return parts;
   }
+  // An ASCII delimiter compared binary is found byte for byte: every
+  // byte of a longer UTF-8 sequence lies above 0x7F, and a byte that is no
+  // valid sequence is one character of its own, so the byte matches stand
+  // where the character matches stand, without decoding the text.
+  if (compare == vbBinaryCompare &&
+      std::all_of(delimiter.begin(), delimiter.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    size_t from = 0;
+    while (limit == -1 || static_cast<int>(parts.size()) < limit - 1) {
+      const size_t at = s.find(delimiter, from);
+      if (at == std::string_view::npos) break;
+      parts.emplace_back(s.substr(from, at - from));
+      from = at + delimiter.size();
+    }
+    parts.emplace_back(s.substr(from));
+    return parts;
+  }
   const std::u32string hay = Folded(s, compare);
   const std::u32string needle = Folded(delimiter, compare);
   const std::vector<size_t> offsets = CharOffsets(s);

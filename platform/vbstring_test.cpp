@@ -233,6 +233,12 @@ TEST(SplitJoin, ClassicSemantics) {
   EXPECT_EQ(vb::Split("a#b", "#", 0), V{});
   EXPECT_EQ(vb::Split("aXbxc", "x", -1, vb::vbTextCompare), (V{"a", "b", "c"}));
   EXPECT_EQ(vb::Split("\xC3\xA4|\xC3\xB6", "|"), (V{"\xC3\xA4", "\xC3\xB6"}));
+  // Bytes that are no UTF-8 stay where they stood, one character each; a
+  // multi-byte delimiter is searched as characters.
+  EXPECT_EQ(vb::Split("\xC3|\xFF||\xE2\x82", "|"), (V{"\xC3", "\xFF", "", "\xE2\x82"}));
+  EXPECT_EQ(vb::Split("a, b,,c", ", "), (V{"a", "b,,c"}));
+  EXPECT_EQ(vb::Split("a\xE2\x82\xAC" "b\xE2\x82\xAC", "\xE2\x82\xAC"), (V{"a", "b", ""}));
+  EXPECT_EQ(vb::Split("1 2 3", " ", 2), (V{"1", "2 3"}));
   EXPECT_EQ(vb::Join({"1", "2", "3"}, "."), "1.2.3");
   EXPECT_EQ(vb::Join({}, "."), "");
   EXPECT_EQ(vb::StrReverse(kSize), "\xC3\x98 e\xC3\x9F\xC3\xB6rG");

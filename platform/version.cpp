@@ -1,6 +1,13 @@
 #include "platform/version.h"
 
+#include <elf.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "platform/fileio.h"
@@ -94,6 +101,54 @@ std::string FindBlock(std::string_view bytes) {
   return {};
 }
 
+// The bytes of the section ".appversion" of a 64-bit little-endian ELF
+// file, read through its section headers; "" when the file is no such
+// file or has no such section (the caller then scans the whole file).
+std::string ElfVersionSection(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {};
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  const auto size = static_cast<std::uint64_t>(st.st_size);
+  auto readAt = [&](std::uint64_t offset, std::uint64_t length, void* into) {
+    if (offset > size || length > size - offset) return false;
+    auto* out = static_cast<char*>(into);
+    std::uint64_t done = 0;
+    while (done < length) {
+      const ssize_t n = ::pread(fd, out + done, length - done, static_cast<off_t>(offset + done));
+      if (n <= 0) return false;
+      done += static_cast<std::uint64_t>(n);
+    }
+    return true;
+  };
+  Elf64_Ehdr header{};
+  if (!readAt(0, sizeof header, &header)) return {};
+  if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64 ||
+      header.e_ident[EI_DATA] != ELFDATA2LSB || header.e_shentsize != sizeof(Elf64_Shdr) || header.e_shnum == 0 ||
+      header.e_shstrndx >= header.e_shnum)
+    return {};
+  std::vector<Elf64_Shdr> sections(header.e_shnum);
+  if (!readAt(header.e_shoff, sizeof(Elf64_Shdr) * header.e_shnum, sections.data())) return {};
+  const Elf64_Shdr& names = sections[header.e_shstrndx];
+  if (names.sh_size > kMaxBlock) return {};
+  std::string table(names.sh_size, '\0');
+  if (!readAt(names.sh_offset, names.sh_size, table.data())) return {};
+  static constexpr std::string_view kName = ".appversion";
+  for (const Elf64_Shdr& s : sections) {
+    if (s.sh_name >= table.size() || s.sh_type != SHT_PROGBITS) continue;
+    if (std::string_view(table.c_str() + s.sh_name) != kName) continue;
+    if (s.sh_size == 0 || s.sh_size > kMaxBlock + Marker().size()) return {};
+    std::string bytes(s.sh_size, '\0');
+    if (!readAt(s.sh_offset, s.sh_size, bytes.data())) return {};
+    return bytes;
+  }
+  return {};
+}
+
 // The dot-separated numbers of a version text and how many there are.
 std::vector<int> VersionNumbers(const std::string& text) {
   std::vector<int> parts;
@@ -153,6 +208,13 @@ std::array<int, 4> FileVersionInfo::FileVersionParts() const {
 }
 
 std::string GetFileVersionInfo(std::string_view path) {
+  // Our executables carry the block in a section of its own: read from
+  // there, the launcher asks six programs of 50 MB each at its start.
+  std::string section = ElfVersionSection(std::string(path));
+  if (!section.empty()) {
+    std::string block = FindBlock(section);
+    if (!block.empty()) return block;
+  }
   std::string bytes;
   try {
     bytes = fsys::ReadFile(std::string(path));

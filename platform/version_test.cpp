@@ -1,7 +1,9 @@
 #include "platform/version.h"
 
+#include <elf.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "testsupport/testutil.h"
@@ -53,6 +55,59 @@ TEST(VersionBlock, ValuesAreLookedUpByTheirPathInTheRawBlock) {
   EXPECT_EQ(os::VerQueryValue(block, "\\StringFileInfo\\040704B0\\LegalTrademarks"), std::nullopt);
   EXPECT_EQ(os::VerQueryValue(block, "\\StringFileInfo\\Comments"), std::nullopt);
   EXPECT_EQ(os::VerQueryValue("", "\\StringFileInfo\\040704B0\\Comments"), std::nullopt);
+}
+
+// A small ELF file: its headers, another block in its data before the
+// section table, and the section ".appversion" holding `sectionBlock`.
+std::string ElfWithVersionSection(const std::string& dataBlock, const std::string& sectionBlock) {
+  const std::string names = std::string("\0.shstrtab\0.appversion\0", 25);
+  std::string file(sizeof(Elf64_Ehdr), '\0');
+  const size_t dataAt = file.size();
+  file += dataBlock;
+  const size_t namesAt = file.size();
+  file += names;
+  const size_t sectionAt = file.size();
+  file += sectionBlock;
+  const size_t headersAt = file.size();
+  Elf64_Shdr shdr[3]{};
+  shdr[1].sh_name = 1;
+  shdr[1].sh_type = SHT_STRTAB;
+  shdr[1].sh_offset = namesAt;
+  shdr[1].sh_size = names.size();
+  shdr[2].sh_name = 11;
+  shdr[2].sh_type = SHT_PROGBITS;
+  shdr[2].sh_offset = sectionAt;
+  shdr[2].sh_size = sectionBlock.size();
+  file.append(reinterpret_cast<const char*>(shdr), sizeof shdr);
+  Elf64_Ehdr ehdr{};
+  std::memcpy(ehdr.e_ident, ELFMAG, SELFMAG);
+  ehdr.e_ident[EI_CLASS] = ELFCLASS64;
+  ehdr.e_ident[EI_DATA] = ELFDATA2LSB;
+  ehdr.e_shoff = headersAt;
+  ehdr.e_shentsize = sizeof(Elf64_Shdr);
+  ehdr.e_shnum = 3;
+  ehdr.e_shstrndx = 1;
+  file.replace(0, sizeof ehdr, reinterpret_cast<const char*>(&ehdr), sizeof ehdr);
+  static_cast<void>(dataAt);
+  return file;
+}
+
+TEST(VersionBlock, AnExecutableIsReadFromItsVersionSectionNotScannedWhole) {
+  testsupport::TempDir dir;
+  const std::string inData = os::EncodeFileVersionInfo(Info("", {{"FileVersion", "1.0.0.1"}}));
+  const std::string inSection = os::EncodeFileVersionInfo(Info("", {{"FileVersion", "2.0.0.2"}}));
+  // A scan would take the first block, the one in the data.
+  EXPECT_EQ(os::ReadFileVersionInfo(dir.Write("a.exe", ElfWithVersionSection(inData, inSection)))
+                .String("FileVersion"),
+            "2.0.0.2");
+  // A section that holds no valid block: the file is scanned.
+  EXPECT_EQ(os::ReadFileVersionInfo(dir.Write("b.exe", ElfWithVersionSection(inData, "no block")))
+                .String("FileVersion"),
+            "1.0.0.1");
+  // Section headers beyond the end of the file: scanned as well.
+  std::string cut = ElfWithVersionSection(inData, inSection);
+  cut.resize(cut.size() - 10);
+  EXPECT_EQ(os::ReadFileVersionInfo(dir.Write("c.exe", cut)).String("FileVersion"), "1.0.0.1");
 }
 
 TEST(VersionBlock, FilesWithoutABlockGiveAnEmptyResult) {

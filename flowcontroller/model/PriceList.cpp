@@ -1,6 +1,7 @@
 #include "flowcontroller/model/PriceList.h"
 
 #include <array>
+#include <unordered_map>
 #include <vector>
 
 #include "flowcontroller/model/ControllerState.h"
@@ -28,19 +29,36 @@ std::string SizeList(const std::string& section, const std::string& key) {
   return IniGetValue(section, key, "0", 0, File());
 }
 
-std::vector<std::string> Entries(const std::string& list) {
-  std::vector<std::string> out;
+// The entries of a size list, each with the value Val reads of it.
+struct SizeEntries {
+  std::vector<std::string> texts;
+  std::vector<double> values;
+};
+
+// A re-pricing run looks up the same few size lists for every position:
+// each list text is split once. The cache is keyed by the text itself, so
+// a list that changes (another price list) is split anew.
+const SizeEntries& Entries(const std::string& list) {
+  static std::unordered_map<std::string, SizeEntries> cache;
+  auto found = cache.find(list);
+  if (found != cache.end()) return found->second;
+  if (cache.size() > 512) cache.clear();
+  SizeEntries out;
   std::string entry;
+  auto take = [&] {
+    if (entry.empty()) return;
+    out.values.push_back(vb::Val(entry));
+    out.texts.push_back(entry);
+    entry.clear();
+  };
   for (char ch : list) {
-    if (ch == ' ' || ch == '\t') {
-      if (!entry.empty()) out.push_back(entry);
-      entry.clear();
-    } else {
+    if (ch == ' ' || ch == '\t')
+      take();
+    else
       entry += ch;
-    }
   }
-  if (!entry.empty()) out.push_back(entry);
-  return out;
+  take();
+  return cache.emplace(list, std::move(out)).first->second;
 }
 
 // The working sums of one price: silencer and absolute surcharges, the
@@ -81,18 +99,24 @@ std::string IniGetShort(const std::string& section, const std::string& key, cons
   return IniGetValue(section, key, "", 240, file);
 }
 
-std::int32_t SizeIndexAtLeast(const std::string& list, double value) {
-  const std::vector<std::string> entries = Entries(list);
-  std::int32_t i = 0;
-  while (static_cast<std::size_t>(i) + 1 < entries.size() && vb::Val(entries[static_cast<std::size_t>(i)]) < value)
-    ++i;
+namespace {
+
+std::size_t IndexAtLeast(const SizeEntries& entries, double value) {
+  std::size_t i = 0;
+  while (i + 1 < entries.values.size() && entries.values[i] < value) ++i;
   return i;
 }
 
+}  // namespace
+
+std::int32_t SizeIndexAtLeast(const std::string& list, double value) {
+  return static_cast<std::int32_t>(IndexAtLeast(Entries(list), value));
+}
+
 std::string SizeAtLeast(const std::string& list, double value) {
-  const std::vector<std::string> entries = Entries(list);
-  if (entries.empty()) return {};
-  return entries[static_cast<std::size_t>(SizeIndexAtLeast(list, value))];
+  const SizeEntries& entries = Entries(list);
+  if (entries.texts.empty()) return {};
+  return entries.texts[IndexAtLeast(entries, value)];
 }
 
 std::int32_t ConfigurationPrice() {

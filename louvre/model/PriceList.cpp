@@ -1,5 +1,6 @@
 #include "louvre/model/PriceList.h"
 
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/ProgramContext.h"
@@ -23,19 +24,34 @@ std::string Value(const std::string& section, const std::string& key, const std:
 }
 
 // The blank-separated entries of a breakpoint list (tabs and runs of
-// blanks count as one separator).
-std::vector<std::string> Breakpoints(const std::string& list) {
-  std::vector<std::string> out;
+// blanks count as one separator), each with the value Val reads of it.
+struct Breakpoints {
+  std::vector<std::string> entries;
+  std::vector<double> values;
+};
+
+// A re-pricing run looks up the same few lists for every position: each
+// list text is split once. The cache is keyed by the text itself, so a
+// list that changes (another price list) is split anew.
+const Breakpoints& BreakpointsOf(const std::string& list) {
+  static std::unordered_map<std::string, Breakpoints> cache;
+  auto found = cache.find(list);
+  if (found != cache.end()) return found->second;
+  if (cache.size() > 512) cache.clear();
+  Breakpoints points;
   for (const std::string& entry : vb::Split(vb::Replace(list, "\t", " ")))
-    if (!entry.empty()) out.push_back(entry);
-  return out;
+    if (!entry.empty()) {
+      points.values.push_back(vb::Val(entry));
+      points.entries.push_back(entry);
+    }
+  return cache.emplace(list, std::move(points)).first->second;
 }
 
 // The position of the first breakpoint not below the value, else of the
 // last one.
-std::size_t AtLeast(const std::vector<std::string>& points, double value) {
+std::size_t AtLeast(const Breakpoints& points, double value) {
   std::size_t i = 0;
-  while (i + 1 < points.size() && vb::Val(points[i]) < value) ++i;
+  while (i + 1 < points.values.size() && points.values[i] < value) ++i;
   return i;
 }
 
@@ -43,10 +59,11 @@ std::size_t AtLeast(const std::vector<std::string>& points, double value) {
 // (a missing list reads "0", a row short of the column gives the 0 put
 // behind it).
 std::int32_t TableValue(const std::string& section, double width, double height) {
-  const std::vector<std::string> b = Breakpoints(Value(section, "B", "0"));
-  const std::vector<std::string> h = Breakpoints(Value(section, "H", "0"));
-  const std::size_t column = b.empty() ? 0 : AtLeast(b, width);
-  const std::string row = h.empty() ? "0" : h[AtLeast(h, height)];
+  // The column first: the second lookup may renew the cache.
+  const Breakpoints& b = BreakpointsOf(Value(section, "B", "0"));
+  const std::size_t column = b.entries.empty() ? 0 : AtLeast(b, width);
+  const Breakpoints& h = BreakpointsOf(Value(section, "H", "0"));
+  const std::string row = h.entries.empty() ? "0" : h.entries[AtLeast(h, height)];
   return NthNumber(static_cast<std::int16_t>(column), Value(section, row, "0") + " 0");
 }
 

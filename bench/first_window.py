@@ -1,0 +1,108 @@
+#!/usr/bin/env python3
+"""The first window of every window program against a Qt hello world:
+each program is started as a person starts it (the dimensioning
+programs and the tender text tool on a copy of the demo project, the
+launcher and the update program without arguments), on a screen of its
+own (Xvfb, no window manager), with empty home, settings and runtime
+folders, and timed from the start of its process to its first window
+mapped (first_window). The hello world runs right before each start of
+the program, so that a pair meets the machine's load alike; the ratio of
+each pair is taken and the median of the ratios printed.
+
+    first_window.py <build folder> <work folder> [pairs]
+
+Prints per program "first window <PROGRAM>: median ... ms, hello world
+median ... ms, ratio <r>x" and a line "goal first-window <PROGRAM> <r>"
+for bench/run-all.
+"""
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+PROGRAMS = [
+    ("ARX_DIM", ["-vy", "{project}"]),
+    ("FDXDIM", ["-vy", "{project}"]),
+    ("SNXDIM", ["-vy", "{project}"]),
+    ("VCXDIM", ["-vy", "{project}"]),
+    ("LVXDIM", ["-vy", "{project}"]),
+    ("VTM_DIM", []),
+    ("TNDTEXT", ["-vy", "{project}"]),
+    ("VTMONLUPD", []),
+]
+
+
+def start_screen():
+    for n in range(90, 200):
+        if not os.path.exists("/tmp/.X11-unix/X%d" % n) and not os.path.exists("/tmp/.X%d-lock" % n):
+            break
+    server = subprocess.Popen(["Xvfb", ":%d" % n, "-screen", "0", "1280x900x24", "-nolisten", "tcp"],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    display = ":%d" % n
+    for _ in range(100):
+        if subprocess.run(["xdpyinfo"] if shutil.which("xdpyinfo") else ["true"], env=dict(os.environ, DISPLAY=display),
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0 and \
+                os.path.exists("/tmp/.X11-unix/X%d" % n):
+            break
+        time.sleep(0.05)
+    return server, display
+
+
+def one_start(tool, display, argv, work, project_source):
+    """Milliseconds to the first window of one start, with folders of its own."""
+    home = tempfile.mkdtemp(prefix="fw-", dir=work)
+    for sub in ("config", "runtime", "home"):
+        os.makedirs(os.path.join(home, sub), mode=0o700)
+    project = os.path.join(home, "DEMO.VYD")
+    shutil.copyfile(project_source, project)
+    env = dict(os.environ, DISPLAY=display, HOME=os.path.join(home, "home"),
+               XDG_CONFIG_HOME=os.path.join(home, "config"), XDG_RUNTIME_DIR=os.path.join(home, "runtime"))
+    env.pop("VTM_FRONTEND", None)
+    env.pop("WAYLAND_DISPLAY", None)
+    out = subprocess.run([tool, "20000"] + [a.replace("{project}", project) for a in argv], env=env,
+                         capture_output=True, text=True)
+    shutil.rmtree(home, True)
+    if out.returncode != 0:
+        sys.exit("first_window %s: %s" % (" ".join(argv), out.stderr.strip()))
+    return float(out.stdout.split("=")[1])
+
+
+def main():
+    build, work = sys.argv[1], sys.argv[2]
+    pairs = int(sys.argv[3]) if len(sys.argv) > 3 else 11
+    os.makedirs(work, exist_ok=True)
+    tool = os.path.join(build, "bench", "first_window")
+    hello = os.path.join(build, "bench", "qt_hello")
+    project = os.path.join(build, "bin", "DEMO.VYD")
+    server, display = start_screen()
+    try:
+        print("== first window, start to mapped, on Xvfb without a window manager, %d pairs each (load average %.1f)"
+              % (pairs, os.getloadavg()[0]))
+        # One start of each first, not timed: the files are read from the disk once.
+        one_start(tool, display, [hello], work, project)
+        goals = []
+        for name, args in PROGRAMS:
+            exe = os.path.join(build, "bin", name)
+            one_start(tool, display, [exe] + args, work, project)
+            ours, theirs = [], []
+            for _ in range(pairs):
+                theirs.append(one_start(tool, display, [hello], work, project))
+                ours.append(one_start(tool, display, [exe] + args, work, project))
+            ratio = statistics.median(o / t for o, t in zip(ours, theirs))
+            print("first window %s: median %.1f ms (best %.1f ms), hello world median %.1f ms (best %.1f ms), "
+                  "ratio %.2fx (median of the pairs' ratios)" % (
+                      name, statistics.median(ours), min(ours), statistics.median(theirs), min(theirs), ratio))
+            goals.append("goal first-window %s %.3f" % (name, ratio))
+        print("load average %.1f %.1f %.1f" % os.getloadavg())
+        for line in goals:
+            print(line)
+    finally:
+        server.terminate()
+        server.wait()
+
+
+if __name__ == "__main__":
+    main()
