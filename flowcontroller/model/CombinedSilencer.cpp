@@ -43,6 +43,8 @@ double SilencerPressureDrop(double va) {
   }
 }
 
+double ShownSilencerDrop(double va) { return vb::Round(SilencerPressureDrop(va) * 10) / 10; }
+
 void SilencerAttenuation(OctaveLevels& p) {
   const std::int32_t kind = S().Silencer;
   if (kind == kQRW600 || kind == kQRW900) {

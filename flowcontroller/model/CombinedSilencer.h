@@ -12,6 +12,10 @@ namespace vcx {
 double SplitterZeta();
 // Pa at va m/s; 0 without a combined silencer.
 double SilencerPressureDrop(double va);
+// The silencer's pressure drop as the result grid shows it and every
+// later use takes it (the total of the row, the sheet, the stored keys):
+// SilencerPressureDrop rounded once to 0.1 Pa, halves to even.
+double ShownSilencerDrop(double va);
 // Writes the insertion loss into the bands that have data; the others keep
 // what they held.
 void SilencerAttenuation(OctaveLevels& p);

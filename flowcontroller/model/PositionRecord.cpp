@@ -97,10 +97,9 @@ std::string PositionSectionBody(const PositionRecord& r) {
   return WithoutLastBreak(body);
 }
 
-PositionAcoustics AcousticsOf(double va, double dP) {
+PositionAcoustics AcousticsOf(double va, double controllerDrop) {
   PositionAcoustics a;
-  a.controllerDrop = dP;
-  if (ControllerSizeData.Silencer != kNoSilencer) a.controllerDrop = dP - vb::Round(SilencerPressureDrop(va), 1);
+  a.controllerDrop = controllerDrop;
   OctaveLevels inDuct{};
   SpectrumController(va, a.controllerDrop, kAirDensity, inDuct);
   a.lwain = OctaveLevelList(inDuct);
@@ -127,7 +126,7 @@ std::string CompanionSilencerBody(double va, double dP) {
   OctaveLevels noise{};
   SilencerFlowNoise(va, noise);
   body += Line("LA", FmtDec1(TotalLevelA(noise))) + Line("LWAin", OctaveLevelList(noise));
-  body += Line("dP", FmtDec1(vb::Round(SilencerPressureDrop(va), 1)));
+  body += Line("dP", FmtDec1(ShownSilencerDrop(va)));
   OctaveLevels behind{};
   SpectrumInDuct(va, dP, behind);
   body += Line("SumLA", FmtDec1(TotalLevelA(behind))) + Line("SumLWAin", OctaveLevelList(behind));

@@ -79,18 +79,22 @@ struct PositionPrices {
 PositionPrices PricesFromShown(const std::string& shownPrice, std::int32_t quantity);
 
 // The acoustic keys of a position of the size in ControllerSizeData at the
-// velocity va and the total pressure drop dP of controller and silencer.
+// velocity va and the controller's own pressure drop, both as the
+// evaluation of the size found them: the values the result row, the
+// octave-band window and the data sheet show were computed from the same
+// two, not from their rounded texts.
 struct PositionAcoustics {
-  double controllerDrop = 0;  // dP without the combined silencer's share
+  double controllerDrop = 0;  // the pressure drop without the combined silencer's share
   std::string lwain;
   bool hasLwaex = false;
   std::string lwaex;
 };
-PositionAcoustics AcousticsOf(double va, double dP);
+PositionAcoustics AcousticsOf(double va, double controllerDrop);
 
 // The body of the combined silencer's companion section for the size in
-// ControllerSizeData (which has a silencer) at va and the total dP,
-// its lines joined by CR LF.
+// ControllerSizeData (which has a silencer) at the evaluated va and the
+// total pressure drop of controller and silencer, its lines joined by
+// CR LF.
 std::string CompanionSilencerBody(double va, double dP);
 
 }  // namespace vcx

@@ -1,6 +1,7 @@
 #include "flowcontroller/window/EINSTELL.h"
 
 #include "flowcontroller/model/SETTINGS.h"
+#include "flowcontroller/window/VCX_DIM.h"
 #include "flowcontroller/window/VcxProgram.h"
 #include "foundation/SPRACHEN.h"
 #include "platform/vbconvert.h"
@@ -88,6 +89,10 @@ void EINSTELL::Command1_Click() {
   core_.StoreBoxes();
   EinstellungenSpeichern();
   gInputsChanged = -1;
+  // The rows shown were judged by the limits before: they are greyed like
+  // after any other input change, so that they are calculated again before
+  // they are stored or printed.
+  if (auto* main = dynamic_cast<VCX_DIM*>(LoadedMainWindow())) main->Text1_Change(0);
 }
 
 void EINSTELL::Command2_Click() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "flowcontroller/model/CombinedSilencer.h"
 #include "flowcontroller/model/ControllerState.h"
 #include "flowcontroller/model/FactorySettings.h"
 #include "flowcontroller/model/OrderKey.h"
@@ -37,9 +38,6 @@ constexpr double kFrameTop = 1200;
 constexpr double kFrameHeight = 3300;
 constexpr double kKindButtonTop = kFrameTop + kFrameHeight + 120;
 constexpr double SlotTop(int slot) { return 780.0 + 420 * slot; }
-
-// A number a label shows, whatever its decimal mark.
-double LabelNumber(const std::string& caption) { return vb::Val(vb::Replace(caption, ",", ".")); }
 
 VCX_DIM& Main() { return ui::Default<VCX_DIM>(); }
 
@@ -334,15 +332,14 @@ void TOPOSLIS::PositionSpeichern(const std::string& kind, bool askDuplicate) {
   best = vb::Replace(best, "-...", setting);
   const std::string einstellung = EinstellungSichern();
 
-  double dP = LabelNumber(main.lblErg[1].Caption());
-  double va = LabelNumber(main.lblErg[2].Caption());
-  // Labels not (yet) filled for the chosen row: the row shows the same
-  // total pressure drop and velocity.
-  if ((dP <= 0 || va <= 0) && rowChosen) {
-    dP = LabelNumber(results.TextMatrix(r, 6));
-    va = LabelNumber(results.TextMatrix(r, 11));
-  }
-  const PositionAcoustics acoustics = AcousticsOf(va, dP);
+  // The spectra and drops come from the evaluation of the chosen size,
+  // from which its row, the octave-band window and the data sheet were
+  // made: the velocity and drop the labels show are rounded, and would
+  // give another silencer drop, flow noise and controller drop.
+  const double va = main.Evaluated.va;
+  const double controllerDrop = main.Evaluated.dP;
+  const double dP = controllerDrop + ShownSilencerDrop(va);
+  const PositionAcoustics acoustics = AcousticsOf(va, controllerDrop);
   const bool silencer = ControllerSizeData.Silencer != kNoSilencer;
   const std::string kgVCX = silencer ? std::to_string(ControllerWeight(true, false)) : std::string();
   const std::string companion = silencer ? CompanionSilencerBody(va, dP) : std::string();

@@ -469,7 +469,7 @@ TEST_F(StoreWindowTest, TheKeysOfTheStoreWindowAndThePositionListHaveTheirTexts)
   for (const char* key :
        {"lbl2Pos", "shoPos", "shoNum", "lblNorm", "tltNorm", "lblBeauf", "tltBeauf", "lblAlt", "tltAlt", "lblMay",
         "tltMay", "lblCancel", "chkSettings", "fraSettings", "lblMode", "ErrPosUsed", "lblinfo", "txtProjectFull",
-        "txtPosGone", "txtNoLine", "txtReCALC", "txtNotHere", "txtSortKo", "lblsuredp", "lblRstIn", "lblTxt2",
+        "txtPosGone", "txtNoLine", "txtRecalculate", "txtNotHere", "txtSortKo", "lblsuredp", "lblRstIn", "lblTxt2",
         "lblPeglOut", "lbldelpos"})
     if (LngTextOrEmpty(key).empty()) missing.insert(key);
   std::string text;

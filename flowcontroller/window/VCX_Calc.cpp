@@ -221,4 +221,13 @@ std::string VCX_DIM::ZeigeBereich() {
   return text;
 }
 
+std::string VCX_DIM::ExplainSizeAtCursor() {
+  const ControllerSizeDataRecord chosen = ControllerSizeData;
+  const CalcValues evaluated = Evaluated;
+  std::string text = ZeigeBereich();
+  ControllerSizeData = chosen;
+  Evaluated = evaluated;
+  return text;
+}
+
 }  // namespace vcx

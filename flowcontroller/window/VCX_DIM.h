@@ -70,6 +70,9 @@ class VCX_DIM : public ui::Form {
   // The result rows belong to the inputs shown: black text, the matrix in
   // view and no input changed since the last calculation.
   bool ResultsCurrent();
+  // The result rows are greyed: an input, option, type or limit changed
+  // since they were calculated, so they must not be stored or printed.
+  bool ResultsStale();
   void cmdAddOn_Click();
   void SetLxInput(bool enabled);
   void LoadTypePicture();
@@ -94,6 +97,11 @@ class VCX_DIM : public ui::Form {
   // ---- The calculation (VCX_Calc.cpp).
   void cmdCALC_Click();
   std::string ZeigeBereich();
+  // ZeigeBereich for the size at the matrix cursor, which may be another
+  // size than the chosen result row's (a cell without a row): the chosen
+  // size and its evaluation are put back afterwards, so that a store or a
+  // print still takes the row the user chose, not the size explained.
+  std::string ExplainSizeAtCursor();
   // Judges the size ControllerSizeData selects with the request, limits
   // and bands of the last run.
   SizeCellStatus BewerteGroesse();

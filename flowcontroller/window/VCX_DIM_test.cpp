@@ -286,8 +286,16 @@ TEST_F(VcxWindowTest, PastedTextKeepsOnlyWhatTheFilterLetsIn) {
 
 TEST_F(VcxWindowTest, AChangeOfTheRequestMakesTheResultsStaleButQuantityDoesNot) {
   VCX_DIM& w = Start();
-  vcx::gInputsChanged = 0;
-  w.FGErgebnis.SetForeColor(0);
+  ChooseType(w, vcx::kXT1);
+  ui::user::ClickTab(w.SSTab1, 1);
+  for (int i : {0, 1}) {
+    ui::user::Focus(w.Text1[i]);
+    ui::user::Type(w.Text1[i], i == 0 ? "300" : "100");
+  }
+  ui::user::Click(w.cmdCALC);
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  ASSERT_EQ(vcx::gInputsChanged, 0);
+  ASSERT_EQ(w.FGErgebnis.ForeColor(), 0);
   w.Text1[7].SetText("3");
   w.Text1[8].SetText("01.005");
   EXPECT_EQ(vcx::gInputsChanged, 0);

@@ -116,7 +116,10 @@ void VCX_DIM::FuelleSensorListe() {
     if (i == remembered) select = row;
   }
   FollowEnabled(cmbSensoren, &lblSensoren, cmbSensoren.ListCount() > 0);
-  if (cmbSensoren.ListCount() > 0) cmbSensoren.SetListIndex(select);
+  if (cmbSensoren.ListCount() > 0)
+    cmbSensoren.SetListIndex(select);
+  else
+    SensorIndex = 0;  // a type without sensors has none, whatever the type before had
 }
 
 void VCX_DIM::FuelleKommListe() {
@@ -133,7 +136,10 @@ void VCX_DIM::FuelleKommListe() {
     if (i == remembered) select = row;
   }
   FollowEnabled(cmbKommArt, &lblKommArt, cmbKommArt.ListCount() > 0);
-  if (cmbKommArt.ListCount() > 0) cmbKommArt.SetListIndex(select);
+  if (cmbKommArt.ListCount() > 0)
+    cmbKommArt.SetListIndex(select);
+  else
+    CommKindIndex = 0;  // likewise no communication kind
 }
 
 void VCX_DIM::FuelleHuelsenListe() {
@@ -267,6 +273,15 @@ void VCX_DIM::cmbTypen_Click() {
   chkDaemmSch.SetVisible(!sleeve);
   chkMotAbs.SetVisible(!sleeve && MotorCoverAllowed());
   chkLippDicht.SetVisible(!sleeve);
+  // An option the new type does not offer is no longer chosen: the shell,
+  // motor cover or sleeve of the type before would otherwise stay in this
+  // type's order key, price, weight, inputs string and data sheet.
+  if (sleeve) chkDaemmSch.SetValue(ui::vbUnchecked);
+  if (!chkMotAbs.Visible()) chkMotAbs.SetValue(ui::vbUnchecked);
+  if (!sleeve) {
+    SetValue2(0, cmbHuelse);
+    SleeveKind = 0;
+  }
 
   FuelleAntriebsListe();
   FuelleSensorListe();
@@ -313,6 +328,8 @@ void VCX_DIM::cmbKommArt_Click() {
 
 void VCX_DIM::cmbHuelse_Click() {
   if (cmbHuelse.ListIndex() >= 0) SleeveKind = cmbHuelse.ItemData(cmbHuelse.ListIndex());
+  // The sleeve changes the order key, the price and the weight.
+  Text1_Change(0);
   LoadTypePicture();
 }
 
@@ -344,6 +361,11 @@ void VCX_DIM::cmbSNX_Click() {
   FitGridColumns(FGErgebnis);
   Text1_Change(0);
   OctaveWindowSilencer(kind != 0);
+}
+
+bool VCX_DIM::ResultsStale() {
+  const std::int32_t colour = FGErgebnis.ForeColor();
+  return colour != 0 && colour != ui::vbWindowText;
 }
 
 bool VCX_DIM::ResultsCurrent() { return FGErgebnis.ForeColor() == 0 && FGSizes.Visible() && gInputsChanged == 0; }

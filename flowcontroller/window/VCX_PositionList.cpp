@@ -20,6 +20,7 @@
 #include "foundation/REGISTRY.h"
 #include "foundation/ResizeFG.h"
 #include "foundation/SPRACHEN.h"
+#include "foundation/SharedHelpers.h"
 #include "foundation/frmText.h"
 #include "foundation/modIniIO.h"
 #include "foundation/modPosNr.h"
@@ -51,7 +52,16 @@ std::int32_t WholeMod(double a, double b) {
 }  // namespace
 
 void VCX_DIM::WirePositionListEvents() {
-  FGPoslist.DblClick = [this] { FGPoslist_DblClick(); };
+  // A double click loads the position under the pointer: a click on the
+  // grey fixed columns moves no selection, so the row chosen before would
+  // be loaded. Under the pointer no position (the caption row, the space
+  // below the rows): nothing is loaded.
+  FGPoslist.DblClick = [this] {
+    const int pointed = FGPoslist.MouseRow();
+    if (pointed < FGPoslist.FixedRows() || pointed >= FGPoslist.Rows()) return;
+    if (pointed != FGPoslist.Row()) FGPoslist.SetRow(pointed);
+    FGPoslist_DblClick();
+  };
   FGPoslist.KeyPress = [this](int& KeyAscii) { FGPoslist_KeyPress(KeyAscii); };
   FGPoslist.KeyDown = [this](int& KeyCode, int Shift) { FGPoslist_KeyDown(KeyCode, Shift); };
   FGPoslist.MouseMove = [this](int Button, int Shift, double X, double Y) { FGPoslist_MouseMove(Button, Shift, X, Y); };
@@ -351,11 +361,7 @@ void VCX_DIM::cmdToPos_Click() {
     ShowInfo("txtNoLine");
     return;
   }
-  const std::int32_t colour = FGErgebnis.ForeColor();
-  if (colour != 0 && colour != ui::vbWindowText) {
-    ShowInfo("txtReCALC");
-    return;
-  }
+  if (!ResultsMayBeUsed(hWnd(), ResultsStale())) return;
   ui::Default<TOPOSLIS>().Show(ui::vbModal);
 }
 

@@ -276,7 +276,7 @@ TEST_F(PositionListTest, TheStoreButtonWantsAChosenAndCurrentResult) {
   w.cmdToPos_Click();
   Result(w, ResultSize{});
   w.Text1[0].SetText("1200");  // an input changed since the calculation
-  ui::TestFrontEnd().ExpectMsgBox(LngText("txtReCALC"));
+  ui::TestFrontEnd().ExpectMsgBox("Bitte zuerst neu berechnen");
   w.cmdToPos_Click();
   EXPECT_FALSE(ui::LoadedDefault<TOPOSLIS>() && ui::Default<TOPOSLIS>().Visible());
   w.FGErgebnis.SetForeColor(0);

@@ -65,8 +65,6 @@ std::string Pad(int n, const std::string& s) { return vb::Left(s + vb::Space(std
 std::string Right(int n, const std::string& s) { return vb::Right(vb::Space(n) + s, n); }
 std::string About(const char* key) { return IniGetValue("ABOUT", key, "", 0, gProjectFile); }
 std::string WithoutMnemonic(const std::string& caption) { return vb::Replace(caption, "&", ""); }
-// The number a result label shows (written with a point, or a comma).
-double Number(const std::string& text) { return vb::Val(vb::Replace(text, ",", ".")); }
 
 template <typename Step>
 void Ignoring(Step&& step) {
@@ -103,6 +101,7 @@ void VCX_DIM::cmdPrint_Click() {
     ShowInfo("txtNoLine");
     return;
   }
+  if (!ResultsMayBeUsed(hWnd(), ResultsStale())) return;
   if (lblErg[2].Caption().empty() || lblErg[1].Caption().empty()) return;
   std::string pdf;
   listprint::RunPrintCommand(
@@ -253,7 +252,7 @@ void VCX_DIM::cmdPrint_Click() {
           line(M + "  " + LngTextPadded("sorLx", 23) + ":" + Right(5, radiated) + " dB(A)" + note);
           std::string caption;
           spectrum = {};
-          OctaveLevelText(Number(lblErg[2].Caption()), Evaluated.dP, false, spectrum, caption);
+          OctaveLevelText(Evaluated.va, Evaluated.dP, false, spectrum, caption);
           if (caption != "???") {
             if (radiated != "<20")
               DruckeOktavZeilen(spectrum, true);
@@ -273,13 +272,13 @@ void VCX_DIM::cmdPrint_Click() {
           SilencerAttenuation(spectrum);
           DruckeOktavZeilen(spectrum, false);
           spectrum = {};
-          SilencerFlowNoise(Number(lblErg[2].Caption()), spectrum);
+          SilencerFlowNoise(Evaluated.va, spectrum);
           line(M);
           DruckeSummenpegel("sorLw", TotalLevelA(spectrum));
           DruckeOktavZeilen(spectrum, true);
           line(M + vb::String(71, '-'));
           spectrum = {};
-          SpectrumInDuct(Evaluated.va, Number(lblErg[1].Caption()), spectrum);
+          SpectrumInDuct(Evaluated.va, Evaluated.dP + ShownSilencerDrop(Evaluated.va), spectrum);
           line(M + code + " & " + SilencerTypeText(k) + ":");
           DruckeSummenpegel("sorLw", TotalLevelA(spectrum));
           DruckeOktavZeilen(spectrum, true);

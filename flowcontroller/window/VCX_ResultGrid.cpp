@@ -68,8 +68,7 @@ void VCX_DIM::AddErgebnisZeile() {
     g.SetCellBackColorAt(r, c, back);
   };
   const bool pressureRed = BreaksLimit(Evaluated.dP, UpperLimit.dP, Request.dP);
-  const double silencerDrop =
-      s.Silencer != 0 ? vb::Round(SilencerPressureDrop(Evaluated.va) * 10) / 10 : 0.0;
+  const double silencerDrop = s.Silencer != 0 ? ShownSilencerDrop(Evaluated.va) : 0.0;
   // The type cell carries the status colour of the size's matrix cell.
   put(1, TypeDisplayCode(s.Type), Rgb(0, 0, 1), FGSizes.CellBackColor());
   put(2, std::to_string(s.B), 0, kDimensionBack);

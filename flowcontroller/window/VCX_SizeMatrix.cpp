@@ -153,7 +153,7 @@ void VCX_DIM::FGSizes_SelChange() {
     } else {
       for (int i = 0; i <= 6; ++i) lblErg[i].SetCaption("");
     }
-    lblStatus.SetCaption(ZeigeBereich());
+    lblStatus.SetCaption(ExplainSizeAtCursor());
     m.SetRedraw(true);
   }
   sizesSelBusy_ = false;

@@ -313,8 +313,8 @@ void VCX_DIM::cmdTOerg_Click() {
   ui::Default<frmErgebnis>().Show(ui::vbModeless, this);
   // The status line's evaluation of the current size fills the window that
   // is now visible, or clears it when the size does not fit; the text
-  // itself stays where it is.
-  ZeigeBereich();
+  // itself stays where it is, and so does the chosen result row's size.
+  ExplainSizeAtCursor();
 }
 
 void VCX_DIM::HideOctaveWindow() {

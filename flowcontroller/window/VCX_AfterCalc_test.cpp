@@ -1,0 +1,410 @@
+// What a person does after a calculation, through the window's controls:
+// an option, the type or a limit changed, then Speichern and Drucken; a
+// click into the size matrix before storing; a double click on the
+// position list. What is stored and printed is what was calculated, or a
+// new calculation is asked for and nothing is stored or printed.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "flowcontroller/model/ControllerState.h"
+#include "flowcontroller/model/ControllerTypes.h"
+#include "flowcontroller/window/EINSTELL.h"
+#include "flowcontroller/window/TOPOSLIS_testutil.h"
+#include "flowcontroller/window/VCX_Print.h"
+#include "flowcontroller/window/frmErgebnis.h"
+#include "foundation/ListPrint_testutil.h"
+#include "foundation/SPRACHEN.h"
+#include "platform/forms_input.h"
+#include "platform/printer.h"
+#include "platform/scripted_frontend.h"
+#include "platform/vbconvert.h"
+#include "platform/vbstring.h"
+
+namespace {
+
+using vcx::TOPOSLIS;
+using vcx::VCX_DIM;
+using vcxtest::SectionText;
+
+ui::ScriptedFrontEnd& Script() { return ui::TestFrontEnd(); }
+
+// The first line of the box that asks for a new calculation.
+std::string RecalculateText() {
+  const std::string text = LngText("txtRecalculate");
+  return text.substr(0, text.find("\\n"));
+}
+
+// The text of a key of a section body as SectionText gives it.
+std::string KeyOf(const std::string& body, const std::string& key) {
+  const std::string lines = "\r\n" + body;
+  const size_t at = lines.find("\r\n" + key + "=");
+  if (at == std::string::npos) return "<missing>";
+  const size_t from = at + 2 + key.size() + 1;
+  return lines.substr(from, lines.find("\r\n", from) - from);
+}
+
+class VcxAfterCalcTest : public vcxtest::VcxStoreTest, protected listprinttest::PrintRecording {
+ protected:
+  void SetUp() override {
+    VcxStoreTest::SetUp();
+    StartRecording(dir.Mkdir("pdf"));
+    vcx::print::SetJobObserverForTesting(JobKeeper());
+    WriteProject();
+  }
+  void TearDown() override {
+    for (const auto& p : Script().Problems()) ADD_FAILURE() << p;
+    Script().Reset();
+    vcx::print::SetJobObserverForTesting({});
+    StopRecording();
+    if (vcx::EINSTELL* e = ui::LoadedDefault<vcx::EINSTELL>()) ui::Unload(*e);
+    if (vcx::frmErgebnis* f = ui::LoadedDefault<vcx::frmErgebnis>()) ui::Unload(*f);
+    VcxStoreTest::TearDown();
+  }
+
+  static void ChooseType(VCX_DIM& w, std::int32_t type) {
+    ui::user::ClickTab(w.SSTab1, 0);
+    for (int g = 0; g < w.cmbGruppe.ListCount(); ++g) {
+      if (w.cmbGruppe.ListIndex() != g) ui::user::SelectItem(w.cmbGruppe, g);
+      for (int i = 0; i < w.cmbTypen.ListCount(); ++i)
+        if (w.TypeListMap[static_cast<size_t>(i)] == type) {
+          if (w.cmbTypen.ListIndex() != i) ui::user::SelectItem(w.cmbTypen, i);
+          return;
+        }
+    }
+    FAIL() << "type " << type << " not listed";
+  }
+  // Chooses the row of a combo that carries `value` in its item data.
+  static void Choose(VCX_DIM& w, ui::ComboBox& combo, std::int32_t value) {
+    ui::user::ClickTab(w.SSTab1, 0);
+    for (int i = 0; i < combo.ListCount(); ++i)
+      if (combo.ItemData(i) == value) {
+        if (combo.ListIndex() != i) ui::user::SelectItem(combo, i);
+        return;
+      }
+    FAIL() << combo.Name() << " offers no " << value;
+  }
+  static void ChooseDrive(VCX_DIM& w, const std::string& code) {
+    ui::user::ClickTab(w.SSTab1, 0);
+    for (int i = 0; i < w.cmbAntriebe.ListCount(); ++i)
+      if (vb::Trim(w.DriveCodeList[static_cast<size_t>(i)]) == code) {
+        if (w.cmbAntriebe.ListIndex() != i) ui::user::SelectItem(w.cmbAntriebe, i);
+        return;
+      }
+    FAIL() << "no drive " << code;
+  }
+  static void Tick(VCX_DIM& w, ui::CheckBox& box) {
+    ui::user::ClickTab(w.SSTab1, 0);
+    ui::user::Click(box);
+  }
+  // Types the request into the boxes 0 to 6 and presses Berechnen.
+  static void Calculate(VCX_DIM& w, const std::array<std::string, 7>& boxes) {
+    ui::user::ClickTab(w.SSTab1, 1);
+    for (int i = 0; i < 7; ++i) {
+      if (!w.Text1[i].Enabled()) continue;
+      ui::user::Focus(w.Text1[i]);
+      w.Text1[i].SetText("");
+      ui::user::Type(w.Text1[i], boxes[static_cast<size_t>(i)]);
+    }
+    ui::user::Click(w.cmdCALC);
+  }
+  // Berechnen again with the request as it stands.
+  static void Recalculate(VCX_DIM& w) {
+    ui::user::ClickTab(w.SSTab1, 1);
+    ui::user::Click(w.cmdCALC);
+  }
+  // Clicks the result row of width x height (height empty for a round
+  // type); false when there is none.
+  static bool ClickRow(VCX_DIM& w, const std::string& width, const std::string& height) {
+    ui::FlexGrid& g = w.FGErgebnis;
+    for (int r = 2; r < g.Rows(); ++r)
+      if (g.TextMatrix(r, 2) == width && g.TextMatrix(r, 3) == height) {
+        ui::user::ClickTab(w.SSTab2, 0);
+        ui::user::ClickCell(g, r, 2);
+        return true;
+      }
+    return false;
+  }
+  // Speichern, then "Normal" in the store window with the proposed number.
+  static void StoreNormal(VCX_DIM& w) {
+    Script().ExpectModal("TOPOSLIS", [](ui::Form& f) { ui::user::Click(static_cast<TOPOSLIS&>(f).cmdNorm); });
+    ui::user::ClickTab(w.SSTab2, 0);
+    ui::user::Click(w.cmdToPos);
+  }
+  // The lines of the one data sheet printed since the last call.
+  std::vector<std::string> PrintSheet(VCX_DIM& w) {
+    jobs.clear();
+    ui::user::ClickTab(w.SSTab2, 0);
+    ui::user::Click(w.cmdPrint);
+    if (jobs.size() != 1 || jobs[0].empty()) return {};
+    const gfx::PrintedPage& page = jobs[0][0];
+    return Lines(page, Cell(page, 10));
+  }
+  static bool HasLine(const std::vector<std::string>& lines, const std::string& part) {
+    for (const std::string& l : lines)
+      if (l.find(part) != std::string::npos) return true;
+    return false;
+  }
+  // Speichern and Drucken both ask for a new calculation, in a box in
+  // front of the main window, and store and print nothing. After a type
+  // change no row is left: they ask for one (`noRow`).
+  void ExpectRecalculationAsked(VCX_DIM& w, const std::string& what, bool noRow = false) {
+    const std::string box = noRow ? LngText("txtNoLine") : RecalculateText();
+    const std::string before = vcxtest::ReadFile(project);
+    const size_t shown = Script().Shown().size();
+    Script().ExpectMsgBox(box);
+    ui::user::ClickTab(w.SSTab2, 0);
+    ui::user::Click(w.cmdToPos);
+    EXPECT_FALSE(ui::LoadedDefault<TOPOSLIS>() && ui::Default<TOPOSLIS>().Visible()) << what;
+    Script().ExpectMsgBox(box);
+    jobs.clear();
+    ui::user::Click(w.cmdPrint);
+    EXPECT_TRUE(jobs.empty()) << what << ": a sheet of stale results was printed";
+    // F5, the store key of the menu, is the same command.
+    Script().ExpectMsgBox(box);
+    ui::user::PressKey(w, ui::vbKeyF1 + 4);
+    EXPECT_EQ(vcxtest::ReadFile(project), before) << what << ": stale results were stored";
+    ASSERT_EQ(Script().Shown().size(), shown + 3) << what;
+    for (size_t i = shown; i < Script().Shown().size() && !noRow; ++i)
+      EXPECT_EQ(Script().Shown()[i].owner, w.hWnd()) << what;
+    for (const auto& p : Script().Problems()) ADD_FAILURE() << what << ": " << p;
+    Script().Reset();
+  }
+};
+
+// ---- Every change after a calculation --------------------------------------------------
+
+struct ChangeCase {
+  const char* what;
+  std::int32_t type;
+  std::array<std::string, 7> request;
+  std::function<void(VCX_DIM&)> before;  // options chosen before the calculation
+  std::function<void(VCX_DIM&)> change;  // what the person changes afterwards
+  bool emptiesResults = false;           // the change leaves no row
+};
+
+TEST_F(VcxAfterCalcTest, EveryChangeOfAnInputAfterACalculationAsksForANewOneBeforeStoringOrPrinting) {
+  const std::array<std::string, 7> round = {"300", "100", "", "", "", "", ""};
+  const std::array<std::string, 7> square = {"800", "100", "", "", "", "", ""};
+  auto none = [](VCX_DIM&) {};
+  const ChangeCase cases[] = {
+      {"sleeve", vcx::kXTL1, round, none, [](VCX_DIM& w) { Choose(w, w.cmbHuelse, 2); }},
+      {"drive", vcx::kXTL1, round, none, [](VCX_DIM& w) { ChooseDrive(w, "L1"); }},
+      {"silencer", vcx::kXN2, square, none, [](VCX_DIM& w) { Choose(w, w.cmbSNX, 1); }},
+      {"insulation shell", vcx::kXN2, square, none, [](VCX_DIM& w) { Tick(w, w.chkDaemmSch); }},
+      {"lip seal", vcx::kXT1, round, none, [](VCX_DIM& w) { Tick(w, w.chkLippDicht); }},
+      {"motor cover", vcx::kXPpro, round, none, [](VCX_DIM& w) { Tick(w, w.chkMotAbs); }},
+      {"sensor", vcx::kXPpro, round, none,
+       [](VCX_DIM& w) { Choose(w, w.cmbSensoren, w.cmbSensoren.ItemData(w.cmbSensoren.ListCount() - 1)); }},
+      {"communication kind", vcx::kXTup, round, none,
+       [](VCX_DIM& w) { Choose(w, w.cmbKommArt, w.cmbKommArt.ItemData(w.cmbKommArt.ListCount() - 1)); }},
+      {"flow", vcx::kXT1, round, none,
+       [](VCX_DIM& w) {
+         ui::user::ClickTab(w.SSTab1, 1);
+         ui::user::Focus(w.Text1[0]);  // selects the box's text
+         ui::user::Type(w.Text1[0], "310");
+       }},
+      {"limits", vcx::kXT1, round, none,
+       [](VCX_DIM& w) {
+         Script().ExpectModal("EINSTELL", [](ui::Form& f) { ui::user::Click(static_cast<vcx::EINSTELL&>(f).Command1); });
+         ui::user::Click(w.mnuOptions);
+       }},
+      {"type", vcx::kXT1, round, none, [](VCX_DIM& w) { ChooseType(w, vcx::kXTL1); }, true},
+  };
+  for (const ChangeCase& c : cases) {
+    VCX_DIM& w = Start();
+    ChooseType(w, c.type);
+    c.before(w);
+    Calculate(w, c.request);
+    ASSERT_GT(w.FGErgebnis.Rows(), 2) << c.what << ": no result row";
+    ui::user::ClickCell(w.FGErgebnis, 2, 2);
+    c.change(w);
+    ExpectRecalculationAsked(w, c.what, c.emptiesResults);
+    if (c.emptiesResults) Calculate(w, c.request);
+    // Calculated again, the row is stored.
+    Recalculate(w);
+    ui::user::ClickCell(w.FGErgebnis, 2, 2);
+    StoreNormal(w);
+    EXPECT_NE(SectionText(project, "VCX000"), "<missing>") << c.what;
+    ui::Unload(w);
+    if (TOPOSLIS* s = ui::LoadedDefault<TOPOSLIS>()) ui::Unload(*s);
+    WriteProject();
+  }
+}
+
+// ---- The sleeve: the calculated price, weight and order key ---------------------------
+
+TEST_F(VcxAfterCalcTest, ThePipeSleeveChosenAfterACalculationIsStoredWithItsPriceWeightAndInputs) {
+  VCX_DIM& w = Start();
+  ChooseType(w, vcx::kXTL1);
+  ChooseDrive(w, "L0");
+  Calculate(w, {"300", "100", "", "", "", "", ""});
+  ASSERT_TRUE(ClickRow(w, "160", ""));
+  const std::string plainWeight = w.FGErgebnis.TextMatrix(w.FGErgebnis.Row(), 13);
+  Choose(w, w.cmbHuelse, 2);  // "Rohrhülse"
+  ExpectRecalculationAsked(w, "pipe sleeve");
+
+  Recalculate(w);
+  ASSERT_TRUE(ClickRow(w, "160", ""));
+  const int r = w.FGErgebnis.Row();
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(r, 14), "143,00");
+  const std::string sleevedWeight = w.FGErgebnis.TextMatrix(r, 13);
+  EXPECT_NE(sleevedWeight, plainWeight);
+  const std::vector<std::string> sheet = PrintSheet(w);
+  EXPECT_TRUE(HasLine(sheet, LngText("txtWith") + " " + LngText("txtHuelseRohr")));
+  EXPECT_TRUE(HasLine(sheet, "143,00"));
+  StoreNormal(w);
+  const std::string body = SectionText(project, "VCX000");
+  EXPECT_EQ(KeyOf(body, "BEST").substr(0, 17), "XTL1-01-R-160-HV-") << body;
+  EXPECT_EQ(KeyOf(body, "Prei1"), "143") << body;
+  EXPECT_EQ(KeyOf(body, "kg"), sleevedWeight) << body;
+  // The inputs string keeps the sleeve kind where the other types keep
+  // shell and motor cover, so that the re-pricing prices it again.
+  EXPECT_EQ(vb::Left(KeyOf(body, "Eingaben"), 13), "V1.0:4,L0,2,1") << body;
+}
+
+// ---- A type change clears what the new type does not offer -----------------------------
+
+TEST_F(VcxAfterCalcTest, ATypeChangeClearsTheOptionsTheNewTypeDoesNotOffer) {
+  struct Case {
+    const char* what;
+    std::int32_t from, to;
+    std::function<void(VCX_DIM&)> choose;
+    std::vector<std::string> absent;  // texts the new type's sheet must not print
+  };
+  const Case cases[] = {
+      {"motor cover and sensor", vcx::kXPpro, vcx::kXT1,
+       [](VCX_DIM& w) {
+         Tick(w, w.chkMotAbs);
+         Choose(w, w.cmbSensoren, w.cmbSensoren.ItemData(w.cmbSensoren.ListCount() - 1));
+       },
+       {LngText("lblMotAbs"), LngText("prnSensoren")}},
+      {"communication kind", vcx::kXTup, vcx::kXT1,
+       [](VCX_DIM& w) { Choose(w, w.cmbKommArt, w.cmbKommArt.ItemData(w.cmbKommArt.ListCount() - 1)); },
+       {LngText("prnKommArt")}},
+      {"insulation shell", vcx::kXT1, vcx::kXTL1, [](VCX_DIM& w) { Tick(w, w.chkDaemmSch); },
+       {LngText("lblDaemmSch")}},
+      {"sleeve", vcx::kXTL1, vcx::kXT1, [](VCX_DIM& w) { Choose(w, w.cmbHuelse, 2); },
+       {LngText("txtHuelseRohr")}},
+  };
+  for (const Case& c : cases) {
+    VCX_DIM& w = Start();
+    ChooseType(w, c.from);
+    c.choose(w);
+    ChooseType(w, c.to);
+    EXPECT_EQ(vcx::MotorCover, 0) << c.what;
+    EXPECT_EQ(vcx::SensorIndex, 0) << c.what;
+    EXPECT_EQ(vcx::CommKindIndex, 0) << c.what;
+    if (c.to != vcx::kXTL1) {
+      EXPECT_EQ(vcx::SleeveKind, 0) << c.what;
+    } else {
+      EXPECT_EQ(vcx::InsulationShell, 0) << c.what;
+    }
+    Calculate(w, {"300", "100", "", "", "", "", ""});
+    ASSERT_GT(w.FGErgebnis.Rows(), 2) << c.what;
+    ui::user::ClickCell(w.FGErgebnis, 2, 2);
+    const std::vector<std::string> sheet = PrintSheet(w);
+    ASSERT_FALSE(sheet.empty()) << c.what;
+    for (const std::string& text : c.absent) EXPECT_FALSE(HasLine(sheet, text)) << c.what << ": " << text;
+    StoreNormal(w);
+    const std::string body = SectionText(project, "VCX000");
+    // The order key of the new type alone: no sleeve letter, no shell,
+    // no motor cover.
+    const std::string best = KeyOf(body, "BEST");
+    EXPECT_EQ(best.find("-DS"), std::string::npos) << c.what << " " << best;
+    EXPECT_EQ(best.find("-BD"), std::string::npos) << c.what << " " << best;
+    EXPECT_EQ(best.find("-R-"), std::string::npos) << c.what << " " << best;
+    ui::Unload(w);
+    if (TOPOSLIS* s = ui::LoadedDefault<TOPOSLIS>()) ui::Unload(*s);
+    WriteProject();
+  }
+}
+
+// ---- A click into the size matrix before storing -----------------------------------------
+
+TEST_F(VcxAfterCalcTest, AClickOnASizeWithoutRowLeavesTheChosenRowToBeStored) {
+  VCX_DIM& w = Start();
+  ChooseType(w, vcx::kXN2);
+  Calculate(w, {"800", "100", "", "", "", "", ""});
+  ASSERT_TRUE(ClickRow(w, "300", "150"));
+  const int r = w.FGErgebnis.Row();
+  const std::string price = w.FGErgebnis.TextMatrix(r, 14);
+  // A size the request cannot use: its cell shows "***".
+  ui::FlexGrid& m = w.FGSizes;
+  int sr = -1, sc = -1;
+  for (int i = m.FixedRows(); i < m.Rows() && sr < 0; ++i)
+    for (int j = m.FixedCols(); j < m.Cols() && sr < 0; ++j)
+      if (m.TextMatrix(i, j) == "***") sr = i, sc = j;
+  ASSERT_GE(sr, 0) << "no size without a row";
+  ui::user::ClickCell(m, sr, sc);
+  EXPECT_NE(w.lblStatus.Caption(), "");  // why the size does not fit
+  EXPECT_EQ(w.FGErgebnis.Row(), r);
+  StoreNormal(w);
+  const std::string body = SectionText(project, "VCX000");
+  EXPECT_EQ(KeyOf(body, "Bm"), "300") << body;
+  EXPECT_EQ(KeyOf(body, "Hm"), "150") << body;
+  EXPECT_EQ(KeyOf(body, "BEST").substr(0, 12), "XN2-300-150-") << body;
+  EXPECT_EQ(vb::Val(KeyOf(body, "Prei1")), vb::Val(vb::Replace(vb::Replace(price, ".", ""), ",", "."))) << body;
+}
+
+// ---- The combined silencer: one computation for grid, window, sheet and store ----------------
+
+TEST_F(VcxAfterCalcTest, TheCombinedSilencerStoresAndPrintsTheDropsAndNoiseTheGridAndOctaveWindowShow) {
+  VCX_DIM& w = Start();
+  ChooseType(w, vcx::kXN2);
+  Choose(w, w.cmbSNX, 1);  // QLM-V
+  Calculate(w, {"800", "100", "", "", "", "", ""});
+  ASSERT_TRUE(ClickRow(w, "300", "150"));
+  const int r = w.FGErgebnis.Row();
+  const std::string controller = w.FGErgebnis.TextMatrix(r, 7), silencer = w.FGErgebnis.TextMatrix(r, 8);
+  EXPECT_EQ(controller, "85.1");
+  EXPECT_EQ(silencer, "14.9");
+  ui::user::Click(w.cmdTOerg);
+  vcx::frmErgebnis& octave = ui::Default<vcx::frmErgebnis>();
+  const std::string noise = octave.lblLw[8].Caption();
+  EXPECT_EQ(noise, "22.4");
+
+  const std::vector<std::string> sheet = PrintSheet(w);
+  EXPECT_TRUE(HasLine(sheet, ":  100.0 Pa = " + controller + " Pa(XN2) + " + silencer)) << "pressure drop line";
+  EXPECT_TRUE(HasLine(sheet, LngTextPadded("sorLw", 23) + ":" + vb::Right("     " + noise, 5) + " dB(A)"))
+      << "silencer flow noise";
+
+  StoreNormal(w);
+  const std::string owner = SectionText(project, "VCX000");
+  const std::string companion = SectionText(project, "VCX000SNX");
+  EXPECT_EQ(KeyOf(owner, "dPVCX"), controller) << owner;
+  EXPECT_EQ(KeyOf(owner, "dP"), w.FGErgebnis.TextMatrix(r, 6)) << owner;
+  EXPECT_EQ(KeyOf(companion, "dP"), silencer) << companion;
+  EXPECT_EQ(KeyOf(companion, "LA"), noise) << companion;
+}
+
+// ---- The position list: a double click on its grey columns ------------------------------
+
+TEST_F(VcxAfterCalcTest, ADoubleClickOnAFixedColumnLoadsTheRowClicked) {
+  auto position = [](const std::string& section, const std::string& number, const std::string& sort,
+                     const std::string& flow) {
+    return "[" + section + "]\r\nVersion=V1.0\r\nPosition=" + number + "^N\r\nAnzahl=1\r\nTyp=XT1\r\nBm=160\r\n"
+           "Hm=\r\nLm=300\r\nPrei1=100\r\nPreis=100\r\nSORT=" + sort + "\r\nEingaben=V1.0:1,M0,0,0,0*" + flow +
+           ",100,,,,,,*\r\nBEST=XT1-160-MR---\r\n";
+  };
+  const std::string a = position("VCX000", "01.001", "0", "300");
+  const std::string b = position("VCX001", "01.002", "1", "500");
+  WriteProject("GAEB", a + b);
+  VCX_DIM& w = Start();
+  ui::user::ClickTab(w.SSTab2, 1);
+  ui::FlexGrid& list = w.FGPoslist;
+  ASSERT_EQ(list.Rows(), list.FixedRows() + 2);
+  ui::user::ClickCell(list, list.FixedRows(), 5);  // the first position chosen
+  ASSERT_EQ(list.Row(), list.FixedRows());
+  // The second position's number, in the grey fixed column 0.
+  ui::user::DblClickCell(list, list.FixedRows() + 1, 0);
+  EXPECT_EQ(vcx::CurrentSection, "VCX001");
+  EXPECT_EQ(w.Text1[8].Text(), "01.002");
+  EXPECT_EQ(w.Text1[0].Text(), "500");
+  // A double click on the caption row loads nothing.
+  ui::user::ClickTab(w.SSTab2, 1);
+  ui::user::DblClickCell(list, 0, 0);
+  EXPECT_EQ(vcx::CurrentSection, "VCX001");
+}
+
+}  // namespace
