@@ -1,5 +1,7 @@
 #include "foundation/LvxShared.h"
 
+#include <unordered_map>
+
 #include "foundation/ProgramContext.h"
 #include "foundation/ProgramStart.h"
 #include "foundation/Repricing.h"
@@ -113,6 +115,35 @@ std::int32_t NthNumber(std::int16_t n, std::string_view text) {
   // Beyond the last field: that field, or nothing behind a trailing blank.
   if (size > 0 && blank(text[size - 1])) last = {};
   return vb::CLng(vb::Val(last));
+}
+
+const ListEntries& SplitListOnce(const std::string& list) {
+  static std::unordered_map<std::string, ListEntries> cache;
+  auto found = cache.find(list);
+  if (found != cache.end()) return found->second;
+  if (cache.size() > 512) cache.clear();
+  ListEntries out;
+  std::string entry;
+  auto take = [&] {
+    if (entry.empty()) return;
+    out.values.push_back(vb::Val(entry));
+    out.texts.push_back(entry);
+    entry.clear();
+  };
+  for (char ch : list) {
+    if (ch == ' ' || ch == '\t')
+      take();
+    else
+      entry += ch;
+  }
+  take();
+  return cache.emplace(list, std::move(out)).first->second;
+}
+
+std::size_t EntryAtLeast(const ListEntries& entries, double value) {
+  std::size_t i = 0;
+  while (i + 1 < entries.values.size() && entries.values[i] < value) ++i;
+  return i;
 }
 
 }  // namespace lvx

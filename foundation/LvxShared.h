@@ -8,6 +8,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace ui {
 class TextBox;
@@ -99,5 +100,21 @@ std::string PriceModeText();
 // blank belongs to field 0); the last field for an n beyond it; 0 for an
 // empty text. A number beyond 32 bits raises error 6.
 std::int32_t NthNumber(std::int16_t n, std::string_view text);
+
+// The blank-separated entries of a size or breakpoint list of a price
+// list (tabs count as blanks, a run of them as one), each with the value
+// Val reads of it.
+struct ListEntries {
+  std::vector<std::string> texts;
+  std::vector<double> values;
+};
+// A re-pricing run looks up the same few lists for every position: each
+// list text is split once. The cache is keyed by the text itself, so that
+// a list that changes (another price list) is split anew. The reference
+// holds until the next call.
+const ListEntries& SplitListOnce(const std::string& list);
+// The position of the first entry not below `value`, else of the last one
+// (0 for an empty list).
+std::size_t EntryAtLeast(const ListEntries& entries, double value);
 
 }  // namespace lvx

@@ -1,7 +1,6 @@
 #include "flowcontroller/model/PriceList.h"
 
 #include <array>
-#include <unordered_map>
 #include <vector>
 
 #include "flowcontroller/model/ControllerState.h"
@@ -27,38 +26,6 @@ std::string Line(const std::string& section, const std::string& key) {
 // A size list of a controller section; "0" when missing.
 std::string SizeList(const std::string& section, const std::string& key) {
   return IniGetValue(section, key, "0", 0, File());
-}
-
-// The entries of a size list, each with the value Val reads of it.
-struct SizeEntries {
-  std::vector<std::string> texts;
-  std::vector<double> values;
-};
-
-// A re-pricing run looks up the same few size lists for every position:
-// each list text is split once. The cache is keyed by the text itself, so
-// a list that changes (another price list) is split anew.
-const SizeEntries& Entries(const std::string& list) {
-  static std::unordered_map<std::string, SizeEntries> cache;
-  auto found = cache.find(list);
-  if (found != cache.end()) return found->second;
-  if (cache.size() > 512) cache.clear();
-  SizeEntries out;
-  std::string entry;
-  auto take = [&] {
-    if (entry.empty()) return;
-    out.values.push_back(vb::Val(entry));
-    out.texts.push_back(entry);
-    entry.clear();
-  };
-  for (char ch : list) {
-    if (ch == ' ' || ch == '\t')
-      take();
-    else
-      entry += ch;
-  }
-  take();
-  return cache.emplace(list, std::move(out)).first->second;
 }
 
 // The working sums of one price: silencer and absolute surcharges, the
@@ -99,24 +66,14 @@ std::string IniGetShort(const std::string& section, const std::string& key, cons
   return IniGetValue(section, key, "", 240, file);
 }
 
-namespace {
-
-std::size_t IndexAtLeast(const SizeEntries& entries, double value) {
-  std::size_t i = 0;
-  while (i + 1 < entries.values.size() && entries.values[i] < value) ++i;
-  return i;
-}
-
-}  // namespace
-
 std::int32_t SizeIndexAtLeast(const std::string& list, double value) {
-  return static_cast<std::int32_t>(IndexAtLeast(Entries(list), value));
+  return static_cast<std::int32_t>(EntryAtLeast(SplitListOnce(list), value));
 }
 
 std::string SizeAtLeast(const std::string& list, double value) {
-  const SizeEntries& entries = Entries(list);
+  const ListEntries& entries = SplitListOnce(list);
   if (entries.texts.empty()) return {};
-  return entries.texts[IndexAtLeast(entries, value)];
+  return entries.texts[EntryAtLeast(entries, value)];
 }
 
 std::int32_t ConfigurationPrice() {

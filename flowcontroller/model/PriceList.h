@@ -30,6 +30,9 @@ using lvx::PriceModeText;
 // (listPrice + 0.01) / Factor to Decimals places, halves to even.
 double ConvertPrice(std::int32_t listPrice);
 using lvx::NthNumber;
+using lvx::EntryAtLeast;
+using lvx::ListEntries;
+using lvx::SplitListOnce;
 
 // The value of a key in the cached price list (at most 240 characters),
 // empty when missing.

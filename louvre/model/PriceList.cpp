@@ -1,6 +1,5 @@
 #include "louvre/model/PriceList.h"
 
-#include <unordered_map>
 #include <vector>
 
 #include "foundation/ProgramContext.h"
@@ -23,47 +22,15 @@ std::string Value(const std::string& section, const std::string& key, const std:
   return IniGetValue(section, key, def, 0, File());
 }
 
-// The blank-separated entries of a breakpoint list (tabs and runs of
-// blanks count as one separator), each with the value Val reads of it.
-struct Breakpoints {
-  std::vector<std::string> entries;
-  std::vector<double> values;
-};
-
-// A re-pricing run looks up the same few lists for every position: each
-// list text is split once. The cache is keyed by the text itself, so a
-// list that changes (another price list) is split anew.
-const Breakpoints& BreakpointsOf(const std::string& list) {
-  static std::unordered_map<std::string, Breakpoints> cache;
-  auto found = cache.find(list);
-  if (found != cache.end()) return found->second;
-  if (cache.size() > 512) cache.clear();
-  Breakpoints points;
-  for (const std::string& entry : vb::Split(vb::Replace(list, "\t", " ")))
-    if (!entry.empty()) {
-      points.values.push_back(vb::Val(entry));
-      points.entries.push_back(entry);
-    }
-  return cache.emplace(list, std::move(points)).first->second;
-}
-
-// The position of the first breakpoint not below the value, else of the
-// last one.
-std::size_t AtLeast(const Breakpoints& points, double value) {
-  std::size_t i = 0;
-  while (i + 1 < points.values.size() && points.values[i] < value) ++i;
-  return i;
-}
-
 // The stored value of a size table at a size; 0 when the table has none
 // (a missing list reads "0", a row short of the column gives the 0 put
 // behind it).
 std::int32_t TableValue(const std::string& section, double width, double height) {
   // The column first: the second lookup may renew the cache.
-  const Breakpoints& b = BreakpointsOf(Value(section, "B", "0"));
-  const std::size_t column = b.entries.empty() ? 0 : AtLeast(b, width);
-  const Breakpoints& h = BreakpointsOf(Value(section, "H", "0"));
-  const std::string row = h.entries.empty() ? "0" : h.entries[AtLeast(h, height)];
+  const ListEntries& b = SplitListOnce(Value(section, "B", "0"));
+  const std::size_t column = b.texts.empty() ? 0 : EntryAtLeast(b, width);
+  const ListEntries& h = SplitListOnce(Value(section, "H", "0"));
+  const std::string row = h.texts.empty() ? "0" : h.texts[EntryAtLeast(h, height)];
   return NthNumber(static_cast<std::int16_t>(column), Value(section, row, "0") + " 0");
 }
 
