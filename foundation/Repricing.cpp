@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 
+#include "foundation/PriceListHeader.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/modIniIO.h"
 #include "platform/console.h"
@@ -187,6 +188,13 @@ Exit Run(const Program& program) {
                       : gPriceFile.empty() || !fsys::Current().Stat(gPriceFile).exists ? "not found"
                                                                                        : "cannot be read";
     complain(gProjectFile + ": price list \"" + list + "\" " + why + "; nothing changed");
+    return kFailed;
+  }
+  // A file that is no price list, or one whose factor or decimals would
+  // make every price wrong, prices nothing.
+  if (const std::string fault = PriceListFault(gPriceFile, program.pricesFrom); !fault.empty()) {
+    complain(gProjectFile + ": price list \"" + IniGetValue("ABOUT", "PRFILE", "", 0, gProjectFile) +
+             "\" cannot be read (" + fault + "); nothing changed");
     return kFailed;
   }
   std::vector<std::string> unpriced, problems;

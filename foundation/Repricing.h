@@ -8,6 +8,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class IniSectionView;
@@ -84,6 +85,10 @@ struct Program {
   // Reads what every position's price depends on (the list's header)
   // before the first position; an error here changes nothing.
   std::function<void()> prepare = nullptr;
+  // Whether a section of a price list is one the program prices from: a
+  // list without any of them (or without its head, or with a header value
+  // it cannot price with) is no list for the run, which changes nothing.
+  bool (*pricesFrom)(std::string_view section) = nullptr;
   // Preis is written before Prei1 (the order the air outlet program keeps).
   bool totalFirst = false;
 };
@@ -98,7 +103,8 @@ bool RepricePositions(const Program& program, std::vector<std::string>& unpriced
                       std::vector<std::string>& problems);
 
 // The whole run on gProjectFile with gPriceFile: a project or a price list
-// that is missing or unreadable changes nothing (kFailed); otherwise every
+// that is missing or unreadable (PriceListFault with the program's
+// pricesFrom) changes nothing (kFailed); otherwise every
 // position is re-priced and the file written, and each position left
 // without a new price is named on standard error (kIncomplete).
 Exit Run(const Program& program);

@@ -247,3 +247,53 @@ TEST(ProgramFolderFile, OnlyAFileNameOfTheProgramFolder) {
 }
 
 }  // namespace
+
+// A list the run cannot price from changes nothing and is named: a file that
+// is no price list, one cut before the program's sections, a factor that is
+// no positive number and decimals beyond the four places of a price.
+TEST_F(RepricingRun, AListThatIsNoPriceListOrHasADamagedHeadChangesNothing) {
+  program_.pricesFrom = [](std::string_view s) { return s == "XYZPREISE"; };
+  const std::string prices = "[XYZPREISE]\nA=1000\n";
+  const struct {
+    std::string list;
+    const char* why;
+  } cases[] = {
+      {"", "has no [GLOBAL] head"},
+      {std::string("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0", 20) + "garbage\n", "has no [GLOBAL] head"},
+      {"[VERSION]\nNR=1\n[de]\nlblOK=OK\n", "has no [GLOBAL] head"},
+      {"[ABOUT]\nPRFILE=PL.DAT\n[GLOBAL]\nX=1\n[XYZ000]\nBEST=A\n", "holds none of the program's price sections"},
+      {"[GLOBAL]\nTITEL=Test\nFAKTOR=100\n", "holds none of the program's price sections"},
+      {"[GLOBAL]\nFAKTOR=0\n" + prices, "FAKTOR \"0\" is no positive number"},
+      {"[GLOBAL]\nFAKTOR=0,00\n" + prices, "FAKTOR \"0,00\" is no positive number"},
+      {"[GLOBAL]\nFAKTOR=hundert\n" + prices, "FAKTOR \"hundert\" is no positive number"},
+      {"[GLOBAL]\nFAKTOR=-100\n" + prices, "FAKTOR \"-100\" is no positive number"},
+      {"[GLOBAL]\nFAKTOR=1e2\n" + prices, "FAKTOR \"1e2\" is no positive number"},
+      {"[GLOBAL]\nFAKTOR=\n" + prices, "FAKTOR \"\" is no positive number"},
+      {"[GLOBAL]\nDECIMALS=50\n" + prices, "DECIMALS \"50\" is no whole number from 0 to 4"},
+      {"[GLOBAL]\nDECIMALS=5\n" + prices, "DECIMALS \"5\" is no whole number from 0 to 4"},
+      {"[GLOBAL]\nDECIMALS=-1\n" + prices, "DECIMALS \"-1\" is no whole number from 0 to 4"},
+      {"[GLOBAL]\nDECIMALS=2,5\n" + prices, "DECIMALS \"2,5\" is no whole number from 0 to 4"},
+  };
+  const std::string before = Bytes(project_);
+  for (const auto& c : cases) {
+    dir_.Write("PL.DAT", Crlf(c.list));
+    IniReload(gPriceFile);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(repricing::Run(program_), repricing::kFailed) << c.why;
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Bytes(project_), before) << c.why;
+    EXPECT_NE(err.find("price list \"PL.DAT\" cannot be read (" + std::string(c.why)), std::string::npos) << err;
+    EXPECT_NE(err.find("nothing changed"), std::string::npos) << err;
+  }
+  // The head as the suite's lists write it, with or without factor and
+  // decimals, is read.
+  for (const std::string head : {"[GLOBAL]\nTITEL=Test\n", "[GLOBAL]\nFAKTOR=100\nDECIMALS=2\n",
+                                 "[global]\nFAKTOR= 2,5 \nDECIMALS=0\n", "[GLOBAL]\nFAKTOR=0.5\nDECIMALS=4\n"}) {
+    dir_.Write("PL.DAT", Crlf(head + prices));
+    IniReload(gPriceFile);
+    IniReload(project_);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(repricing::Run(program_), repricing::kIncomplete) << head;
+    testing::internal::GetCapturedStderr();
+  }
+}

@@ -13,8 +13,10 @@
 
 #include "foundation/ProgramContext.h"
 #include "platform/automation.h"
+#include "platform/fileio.h"
 #include "platform/forms.h"
 #include "platform/grid.h"
+#include "platform/vberror.h"
 
 namespace interop {
 
@@ -88,8 +90,13 @@ class StoreClient {
   StoreClient& operator=(const StoreClient&) = delete;
 
   // Makes the file the project and starts the program on it (the file is
-  // not tested for existence).
+  // not tested for existence). Only a regular file of at most
+  // fsys::kMaxDocumentBytes is opened: a device would be read until memory
+  // runs out, a FIFO would block the server for good (error 75 names the
+  // file and the bound).
   void OpenFile(const std::string& FileName) {
+    if (const std::string fault = fsys::DocumentFault(FileName); !fault.empty())
+      vb::Raise(vb::errPathFileAccess, "OpenFile: " + fault);
     attach_();
     gProjectFile = FileName;
     window_.start();

@@ -3,6 +3,7 @@
 #include "foundation/StoreClient.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <memory>
 #include <string>
@@ -10,6 +11,8 @@
 
 #include "platform/forms.h"
 #include "platform/grid.h"
+#include "platform/vberror.h"
+#include "testsupport/testutil.h"
 
 namespace {
 
@@ -112,6 +115,29 @@ TEST(StoreClientTest, TheStoreWindowShowsTheTextsTheStartRead) {
   // The window made anew is still heard.
   ui::Default<TranslatedStore>().PositionChanged("VCX001", "I");
   EXPECT_EQ(log, std::vector<std::string>{"VCX001 I"});
+  c.reset();
+}
+
+// A device or a FIFO is never made the project: OpenFile fails at once,
+// naming the file, and the program is not started on it.
+TEST(StoreClientTest, OpenFileOpensOnlyARegularFile) {
+  testsupport::TempDir dir;
+  const std::string fifo = dir / "P.VYD";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  auto c = std::make_unique<StartingClient>();
+  for (const std::string& path : {std::string("/dev/zero"), fifo}) {
+    gLanguage = "key";
+    gProjectFile.clear();
+    try {
+      c->OpenFile(path);
+      ADD_FAILURE() << path;
+    } catch (const vb::Error& e) {
+      EXPECT_EQ(e.Number(), 75);
+      EXPECT_EQ(e.Description(), "OpenFile: " + path + " is no regular file");
+    }
+    EXPECT_EQ(gProjectFile, "");
+    EXPECT_EQ(gLanguage, "key");  // not started
+  }
   c.reset();
 }
 

@@ -1377,7 +1377,9 @@ void RenderTo(const IniCacheSlot& s, size_t from, const fsys::ByteSink& sink) {
   for (size_t k = from; k < s.SectionNames.size(); ++k) {
     const std::string& name = s.SectionNames[k];
     const std::string& body = s.SectionBodies[k];
-    if (name.empty() || body.empty()) continue;
+    // A section without a name (read from a line "[") is written as "[]":
+    // read again it is the same section no lookup reaches.
+    if (body.empty()) continue;
     // See EncodeForDisk for the room each text needs.
     char* o = out.Room(2 * name.size() + 16 + 4 + 2 * body.size() + 16 + 3);
     *o++ = '[';
@@ -1568,6 +1570,14 @@ std::int32_t FindSectionSearch(IniCacheSlot& s, std::string_view section);
 
 std::int32_t FindSectionSearch(IniCacheSlot& s, std::string_view section) {
   const std::string_view name = TrimBlanks(section);
+  // No lookup reaches a section without a name (a line "[" or "[]"): its
+  // lines are as far out of reach as those before the first header, and
+  // the rewrite keeps them as it keeps those.
+  if (name.empty()) {
+    s.LastSection.clear();
+    s.LastSectionIndex = 0;
+    return 0;
+  }
   if (EqualNoCase(name, s.LastSection)) return s.LastSectionIndex;
   UpperInto(s.LastSection, name);
   s.LastSectionIndex = 0;

@@ -634,6 +634,26 @@ TEST_F(Ini, SectionNamesOfHeaders) {
   EXPECT_EQ(eng.IniGetSection(" C", file), "");
 }
 
+// A header without a name ("[" alone, or "[]") opens a section that no
+// lookup reaches, before and after a rewrite, which keeps its lines.
+TEST_F(Ini, ASectionWithoutANameIsReachedByNoLookupAndKeptByTheRewrite) {
+  for (const std::string text : {"[\na=1\n", "[\r\na=1\r\n[B]\r\nb=2\r\n", "[]\r\na=1\r\n", "[A]\r\nx=1\r\n[\r\na=1\r\n"}) {
+    const std::string file = Path("e.ini");
+    Write(file, text);
+    eng.IniReload(file);
+    EXPECT_EQ(eng.IniGetValue("", "a", "-", 0, file), "-") << text;
+    EXPECT_EQ(eng.IniGetValue(" ", "a", "-", 0, file), "-") << text;
+    EXPECT_EQ(eng.IniGetSection("", file), "") << text;
+    eng.IniPutValue("B", "c", "3", file);
+    ASSERT_TRUE(eng.gIniFlush(file));
+    IniEngine reader;
+    EXPECT_EQ(reader.IniGetValue("", "a", "-", 0, file), "-") << text;
+    EXPECT_EQ(reader.IniGetValue("B", "c", "-", 0, file), "3") << text;
+    const std::string bytes = fsys::ReadFile(file);
+    EXPECT_NE(bytes.find("a=1"), std::string::npos) << bytes;
+  }
+}
+
 TEST_F(Ini, SectionMemoAndSearch) {
   const std::string file = Fixture("project.vyd");
   const std::int32_t slot = eng.IniSlot(file);

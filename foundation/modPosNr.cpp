@@ -1,6 +1,7 @@
 #include "foundation/modPosNr.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <string_view>
 #include <vector>
@@ -239,6 +240,32 @@ void ShowProjectAndLoadPositions(ui::Form& window, const ui::FlexGrid& positions
   LoadPositionList();
 }
 
+namespace {
+
+// The leading number of a stored text as the list reads it (Val); false
+// for one beyond the range of a number, which the list shows as text.
+bool ListNumber(const std::string& text, double& value) {
+  try {
+    value = vb::Val(text);
+  } catch (const vb::Error&) {
+    return false;
+  }
+  return std::isfinite(value);
+}
+
+// A price cell read back in the user's number format (CDbl); false when it
+// cannot be.
+bool ListCellNumber(const std::string& text, double& value) {
+  try {
+    value = vb::CDbl(text);
+  } catch (const vb::Error&) {
+    return false;
+  }
+  return std::isfinite(value);
+}
+
+}  // namespace
+
 void LoadPositionList() {
   ProgramWindows& w = Windows();
   const PositionListLayout& layout = ProgramLayout();
@@ -277,12 +304,18 @@ void LoadPositionList() {
     g.SetTextMatrix(r, 2, ProjectValue(section, "Anzahl", ""));
     g.SetTextMatrix(r, 3, best.substr(0, best.find('-')));
 
+    // A damaged number (beyond the range of a number, "1e400") shows as it
+    // is stored: the list shows what it can and the project opens.
+    const std::string storedTotal = ProjectValue(section, "Preis", "");
+    double totalValue = 0;
+    const bool totalRead = ListNumber(storedTotal, totalValue);
     g.SetTextMatrix(r, layout.totalPriceColumn,
-                    vb::Format(vb::Val(ProjectValue(section, "Preis", "")), gPriceFormat));
-    const double quantity = vb::Val(g.TextMatrix(r, 2));
-    if (quantity > 0) {
-      const double total = vb::CDbl(g.TextMatrix(r, layout.totalPriceColumn));
-      g.SetTextMatrix(r, layout.unitPriceColumn, vb::Format(total / quantity, gPriceFormat));
+                    totalRead ? vb::Format(totalValue, gPriceFormat) : storedTotal);
+    double quantity = 0;
+    if (totalRead && ListNumber(g.TextMatrix(r, 2), quantity) && quantity > 0) {
+      double total = 0;
+      if (ListCellNumber(g.TextMatrix(r, layout.totalPriceColumn), total))
+        g.SetTextMatrix(r, layout.unitPriceColumn, vb::Format(total / quantity, gPriceFormat));
     }
     g.SetTextMatrix(r, layout.sortColumn, ProjectValue(section, "SORT", ""));
 

@@ -163,6 +163,27 @@ TEST_F(PositionListTest, ListsEveryProgramsPositionsInPositionNumberOrder) {
   EXPECT_EQ(Row(6), (Cells{"02.000", "N", "0", "WSG", "", "", "", "", "", "", "", "", "", "0,00", "2", "LVX001"}));
 }
 
+// One damaged number in a position (beyond the range of a number) is
+// shown as it is stored and the rest of the list as always: the project
+// opens.
+TEST_F(PositionListTest, ANumberBeyondTheRangeShowsItsStoredText) {
+  EditFixture("Preis=300", "Preis=1e400");
+  EditFixture("Anzahl=4", "Anzahl=1e400");
+  EditFixture("Anzahl=2", "Anzahl=-1e999");
+  Open();
+  ASSERT_EQ(Grid().Rows(), 7);
+  const int damper = RowOf("FDXD000"), outlet = RowOf("ARX000"), louvre = RowOf("LVX000");
+  EXPECT_EQ(Grid().TextMatrix(damper, 13), "1e400");
+  EXPECT_EQ(Grid().TextMatrix(damper, 12), "");
+  EXPECT_EQ(Grid().TextMatrix(outlet, 2), "1e400");
+  EXPECT_EQ(Grid().TextMatrix(outlet, 12), "");
+  EXPECT_EQ(Grid().TextMatrix(louvre, 2), "-1e999");
+  EXPECT_EQ(Grid().TextMatrix(louvre, 13), "1.234,50");
+  EXPECT_EQ(Grid().TextMatrix(louvre, 12), "");
+  // The other rows as always.
+  EXPECT_EQ(Row(RowOf("LVX002"))[12], "99,50");
+}
+
 TEST_F(PositionListTest, GreysOtherProgramsRowsAndMarksPositionsWithText) {
   Open();
   for (const char* section : {"FDXD000", "ARX000"})

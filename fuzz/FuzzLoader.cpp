@@ -1,7 +1,7 @@
 // The position loader on one stored position whose keys come from the
 // input (one line each: Version, TYP, Eingaben, Anzahl, Position,
-// RaumName): the main window loads it through the position list, as a
-// double click does. Whatever the stored text, no error may escape the
+// RaumName, Preis, SORT): the main window fills its position list with it
+// and loads it through the list, as a double click does. Whatever the stored text, no error may escape the
 // loader and nothing may crash.
 #include <filesystem>
 #include <string>
@@ -21,7 +21,7 @@
 
 namespace {
 
-const char* const kKeys[] = {"Version", "TYP", "Eingaben", "Anzahl", "Position", "RaumName"};
+const char* const kKeys[] = {"Version", "TYP", "Eingaben", "Anzahl", "Position", "RaumName", "Preis", "SORT"};
 
 // The program folder: the shipped language file and price list, a
 // settings folder of its own.
@@ -52,7 +52,8 @@ int FuzzPositionLoader(const std::uint8_t* data, std::size_t size) {
       "[ABOUT]\r\nVersion=V1.1\r\nPRFILE=PLSAMPLE.DAT\r\nSortTyp=GAEB\r\nINCPOS=0.001\r\nLastPos=01.001\r\n[ARX000]\r\n";
   for (std::size_t i = 0; i < std::size(kKeys) && i < lines.size(); ++i)
     project += std::string(kKeys[i]) + "=" + lines[i] + "\r\n";
-  project += "BEST=XBQ0-K1-400-ST\r\nSORT=0\r\n";
+  if (lines.size() < std::size(kKeys)) project += "SORT=0\r\n";
+  project += "BEST=XBQ0-K1-400-ST\r\n";
   const std::string path = folder + "/P.VYD";
   fuzzing::WriteBytes(path, project);
   IniReload(path);

@@ -99,4 +99,30 @@ void CheckRepricedPosition(const std::string& path, const std::string& section,
     Broken("a position priced without a sound price: " + total + " / " + unit);
 }
 
+void PricedSoundly(const std::string& path, const std::string& section, const std::vector<std::string>& problems) {
+  for (const std::string& p : problems)
+    if (p.rfind(section + ":", 0) == 0) return;
+  IniEngine disk;
+  // Without an order code it is no position the run prices.
+  if (disk.IniGetValue(section, "BEST", "", 0, path).empty()) return;
+  const std::string unit = disk.IniGetValue(section, "Prei1", "", 0, path);
+  if (unit.empty()) return;
+  const auto digits = [](const std::string& t) {
+    for (char c : t)
+      if (c < '0' || c > '9') return false;
+    return true;
+  };
+  if (!(std::strtod(unit.c_str(), nullptr) > 0)) Broken("a position priced at " + unit + " without a word");
+  // An accessory is priced by its type alone, whatever its size.
+  const bool accessory = !disk.IniGetValue(section, "Einga2", "", 0, path).empty();
+  for (const char* key : {"Bm", "Hm"}) {
+    if (accessory) break;
+    const std::string v = disk.IniGetValue(section, key, "", 0, path);
+    if (!digits(v)) Broken(std::string("a position priced from ") + key + "=" + v);
+  }
+  const std::string inputs = disk.IniGetValue(section, "Eingaben", "", 0, path);
+  if (inputs.size() < 6 || inputs[5] < '0' || inputs[5] > '9')
+    Broken("a position priced from the inputs string " + inputs);
+}
+
 }  // namespace fuzzing

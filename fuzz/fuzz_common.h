@@ -62,4 +62,9 @@ std::string PositionProject(const std::string& section, const char* const* keys,
 void CheckRepricedPosition(const std::string& path, const std::string& section,
                            const std::vector<std::string>& problems);
 
+// Besides: a position the run priced without a word has a unit price above
+// 0 and was stored with a number for its width and height (Bm, Hm empty or
+// digits) and an inputs string whose first field is a number.
+void PricedSoundly(const std::string& path, const std::string& section, const std::vector<std::string>& problems);
+
 }  // namespace fuzzing

@@ -19,3 +19,8 @@ int FuzzHandOverMessage(const std::uint8_t* data, std::size_t size);
 // library and a regression test of its own.
 int FuzzFdxRepricing(const std::uint8_t* data, std::size_t size);
 int FuzzSnxRepricing(const std::uint8_t* data, std::size_t size);
+// The volume flow controller and louvre re-pricing of a position, and the
+// tender text exports of a project with a hostile position, likewise.
+int FuzzVcxRepricing(const std::uint8_t* data, std::size_t size);
+int FuzzLvxRepricing(const std::uint8_t* data, std::size_t size);
+int FuzzExports(const std::uint8_t* data, std::size_t size);

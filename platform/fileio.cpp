@@ -40,6 +40,17 @@ bool FolderPresent(const std::string& path) {
 
 }  // namespace
 
+std::string DocumentFault(const std::string& path, std::int64_t maxBytes) {
+  std::string p;
+  struct stat st;
+  if (os::OnExistingPath(path, p, [&st](const char* q) { return ::stat(q, &st); }) != 0) return {};
+  if (!S_ISREG(st.st_mode)) return p + " is no regular file";
+  if (st.st_size > maxBytes)
+    return p + " has " + std::to_string(st.st_size) + " bytes, more than the " + std::to_string(maxBytes) +
+           " bytes a document may have";
+  return {};
+}
+
 int ClassicErrorNumber(int err, const std::string& path) {
   switch (err) {
     case ENOENT:
@@ -64,6 +75,26 @@ namespace {
 
 [[noreturn]] void Fail(int err, const std::string& path) {
   vb::Raise(ClassicErrorNumber(err, path));
+}
+
+// Opens a file for reading; only a regular file is read. A device
+// ("/dev/zero") would be read until memory runs out and a FIFO would block
+// the reader for good: the open does not wait (O_NONBLOCK) and either is
+// refused with error 75 (as a folder always was) before a byte is read.
+int OpenRegular(const std::string& path, std::string& p) {
+  const int fd = os::OnExistingPath(
+      path, p, [](const char* q) { return ::open(q, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY); });
+  if (fd < 0) Fail(errno, p);
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    vb::Raise(vb::errPathFileAccess);
+  }
+  // Reads of a regular file do not block anyway; the flag is dropped so that
+  // the reads are as they always were.
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  return fd;
 }
 
 std::int64_t Ns(const struct timespec& t) {
@@ -174,8 +205,7 @@ class PosixFileSystem : public FileSystem {
  public:
   std::string ReadAll(const std::string& path) override {
     std::string p;
-    const int fd = os::OnExistingPath(path, p, [](const char* q) { return ::open(q, O_RDONLY | O_CLOEXEC); });
-    if (fd < 0) Fail(errno, p);
+    const int fd = OpenRegular(path, p);
     // Straight into the string, in as few reads as the file's size allows;
     // a file that grows meanwhile is read to its end.
     std::string bytes;
@@ -201,8 +231,7 @@ class PosixFileSystem : public FileSystem {
 
   void ReadPieces(const std::string& path, const PieceTaker& take) override {
     std::string p;
-    const int fd = os::OnExistingPath(path, p, [](const char* q) { return ::open(q, O_RDONLY | O_CLOEXEC); });
-    if (fd < 0) Fail(errno, p);
+    const int fd = OpenRegular(path, p);
     struct Closer {
       int fd;
       ~Closer() { ::close(fd); }

@@ -132,6 +132,17 @@ void AppendToFile(const std::string& path, std::string_view bytes);
 // Reads a whole file through the current file system.
 std::string ReadFile(const std::string& path);
 
+// The most bytes a document that another program asks a program to open
+// may have (64 MiB): far more than any document of the suite holds, and
+// few enough to be read into memory at once.
+inline constexpr std::int64_t kMaxDocumentBytes = 64LL * 1024 * 1024;
+// Why the file at `path` may not be opened as a document: empty when the
+// path names no file at all (a new, empty document) or a regular file of
+// at most `maxBytes`; otherwise a text that names the path and says why (a
+// device, a FIFO or a folder is no regular file; a larger file names the
+// bound). Looks only at the entry: nothing is opened or read.
+std::string DocumentFault(const std::string& path, std::int64_t maxBytes = kMaxDocumentBytes);
+
 // The classic error number of a failed system call (errno) on `path`:
 // ENOENT 53 for the file, 76 when its folder is missing; ENOTDIR 76;
 // EACCES, EPERM, EWOULDBLOCK 70; ENOSPC, EDQUOT 61; EIO 57; any other 75.

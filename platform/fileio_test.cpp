@@ -30,6 +30,34 @@ using ScratchDir = testsupport::TempDir;
 
 using testsupport::ErrorOf;
 
+// A device is read without end and a FIFO blocks its reader: only a
+// regular file is read, the others fail at once with 75 naming the path.
+TEST(ReadOnlyRegularFiles, ADeviceAFifoAndAFolderAreRefused) {
+  ScratchDir dir;
+  const std::string fifo = dir / "pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {std::string("/dev/zero"), fifo, dir.path()}) {
+    EXPECT_EQ(ErrorOf([&] { fsys::ReadFile(path); }), 75) << path;
+    EXPECT_EQ(ErrorOf([&] { fsys::Current().ReadPieces(path, [](std::string_view b, bool) { return b.size(); }); }),
+              75)
+        << path;
+  }
+}
+
+TEST(DocumentFault, OnlyAMissingPathOrARegularFileWithinTheBound) {
+  ScratchDir dir;
+  const std::string fifo = dir / "pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string file = dir.Write("P.VYD", std::string(100, 'x'));
+  EXPECT_EQ(fsys::DocumentFault(dir / "missing.VYD"), "");
+  EXPECT_EQ(fsys::DocumentFault(file), "");
+  EXPECT_EQ(fsys::DocumentFault(file, 100), "");
+  EXPECT_EQ(fsys::DocumentFault(file, 99), file + " has 100 bytes, more than the 99 bytes a document may have");
+  EXPECT_EQ(fsys::DocumentFault("/dev/zero"), "/dev/zero is no regular file");
+  EXPECT_EQ(fsys::DocumentFault(fifo), fifo + " is no regular file");
+  EXPECT_EQ(fsys::DocumentFault(dir.path()), dir.path() + " is no regular file");
+}
+
 TEST(ClassicErrorNumber, MapsErrnoToTheClassicNumbers) {
   ScratchDir dir;
   const std::string inFolder = dir / "x.ini";

@@ -153,6 +153,12 @@ repricing::Prices PricePosition(const std::string& section) {
   return PricePositionFrom(section, lines);
 }
 
+// The outlets' price sections: the swirl diffusers' and the type-15
+// sections (XA2R0, XA2KAST, ...).
+bool AirOutletPriceSection(std::string_view section) {
+  return section == "DRALL2006" || section.starts_with("XA2");
+}
+
 const repricing::Program& AirOutletRun() {
   static const repricing::Program run{.name = "ARX_DIM",
                                       .ownsPosition = [](const std::string& s) { return IsOwnPositionName(s); },
@@ -163,6 +169,7 @@ const repricing::Program& AirOutletRun() {
                                             g_factor = PriceFactor();
                                             g_decimals = PriceDecimals();
                                           },
+                                      .pricesFrom = AirOutletPriceSection,
                                       .totalFirst = true};
   return run;
 }

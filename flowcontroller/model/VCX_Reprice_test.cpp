@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "flowcontroller/model/ControllerState.h"
 #include "flowcontroller/model/PriceList.h"
@@ -61,7 +62,9 @@ TEST_F(VcxRepriceTest, TheInputsStringGivesTypeDriveSensorOptionsAndSilencer) {
   };
   for (const auto& c : cases) {
     vcx::ResetControllerState();
-    Position(c.eingaben);
+    // The rectangular XN2 with a size of its own.
+    const bool rectangular = c.type == vcx::kXN2;
+    Position(c.eingaben, rectangular ? "300" : "160", rectangular ? "200" : "0");
     ASSERT_TRUE(vcx::ParseEingaben("VCX100")) << c.eingaben;
     EXPECT_EQ(vcx::gEingaben, c.eingaben);
     EXPECT_EQ(ControllerSizeData.Type, c.type) << c.eingaben;
@@ -73,7 +76,7 @@ TEST_F(VcxRepriceTest, TheInputsStringGivesTypeDriveSensorOptionsAndSilencer) {
     EXPECT_EQ(vcx::MotorCover, c.cover) << c.eingaben;
     EXPECT_EQ(vcx::LipSeal, c.lip) << c.eingaben;
     EXPECT_EQ(ControllerSizeData.Silencer, c.silencer) << c.eingaben;
-    EXPECT_EQ(ControllerSizeData.B, 160);
+    EXPECT_EQ(ControllerSizeData.B, rectangular ? 300 : 160);
     EXPECT_EQ(ControllerSizeData.L, 400);
   }
 }
@@ -83,6 +86,50 @@ TEST_F(VcxRepriceTest, InputsThatCannotBeReadAreRefused) {
                                "V1.0:-1,M0,0,0,0*", "V1.0:0,M0,0,0,5*", "V1.0:0,M0,0,0,-1*"}) {
     Position(eingaben);
     EXPECT_FALSE(vcx::ParseEingaben("VCX100")) << eingaben;
+  }
+}
+
+// A stored field that is no number as the store writes it, a drive the
+// type does not have or a size not in the type's series is damage: the
+// position is not priced as another controller.
+TEST_F(VcxRepriceTest, DamagedFieldsAndSizesTheTypeDoesNotHaveAreRefused) {
+  const struct {
+    const char *eingaben, *bm, *hm, *why;
+  } cases[] = {
+      {"V1.0:0,M0,0,0,0*", "breit", "", "Bm \"breit\" is no size"},
+      {"V1.0:0,M0,0,0,0*", "", "", "Bm \"\" is no size"},
+      {"V1.0:0,M0,0,0,0*", "1e3", "", "Bm \"1e3\" is no size"},
+      {"V1.0:0,M0,0,0,0*", "150", "", "size 150 is no size of XT1"},
+      {"V1.0:0,M0,0,0,0*", "400", "", "size 400 is no size of XT1"},
+      {"V1.0:1,M0,0,0,0*", "300", "", "Hm \"\" is no size"},
+      {"V1.0:1,M0,0,0,0*", "300", "120", "size 300 x 120 is no size of XN2"},
+      {"V1.0:1,M0,0,0,0*", "200", "250", "size 200 x 250 is no size of XN2"},
+      {"V1.0:3,E0,0,0,0*", "250", "100", "size 250 x 100 is no size of XNE1"},
+      {"V1.0:garbage", "100", "", "type \"garbage\" of the inputs string is no number"},
+      {"V1.0:", "100", "", "type \"\" of the inputs string is no number"},
+      {"V1.0:0", "100", "", "option \"\" of the inputs string is no number"},
+      {"V1.0:0,M0,x,0,0*", "100", "", "option \"x\" of the inputs string is no number"},
+      {"V1.0:0,M0,0,ja,0*", "100", "", "lip seal \"ja\" of the inputs string is no number"},
+      {"V1.0:0,M0,0,0,1x*", "100", "", "combined silencer \"1x\" of the inputs string is no number"},
+      {"V1.0:6,FC:5x:,0,0,0*", "160", "", "sensor \"5x\" of the inputs string is no number"},
+      {"V1.0:0,M7,0,0,0*", "100", "", "drive \"M7\" is no drive of XT1"},
+      {"V1.0:2,M1,0,0,0*", "100", "", "drive \"M1\" is no drive of XTE1"},
+      {"V1.0:0,,0,0,0*", "100", "", "drive \"\" is no drive of XT1"},
+  };
+  for (const auto& c : cases) {
+    vcx::ResetControllerState();
+    Position(c.eingaben, c.bm, c.hm);
+    std::string why;
+    EXPECT_FALSE(vcx::ParseEingaben("VCX100", why)) << c.eingaben << " " << c.bm;
+    EXPECT_NE(why.find(c.why), std::string::npos) << why;
+  }
+  // A round type's empty height and the sizes of the series are read.
+  for (const auto& [eingaben, bm, hm] : {std::tuple{"V1.0:0,M0,0,0,0*", "315", ""}, {"V1.0:3,E1,0,0,0*", "800", "400"},
+                                         {"V1.0:1,M3,0,0,0*", "600", "300"}, {"V1.0:4,L0,2,0,0*", "80", "0"}}) {
+    vcx::ResetControllerState();
+    Position(eingaben, bm, hm);
+    std::string why;
+    EXPECT_TRUE(vcx::ParseEingaben("VCX100", why)) << eingaben << " " << bm << ": " << why;
   }
 }
 

@@ -3,8 +3,12 @@
 #include <exception>
 
 #include "flowcontroller/model/ControllerState.h"
+#include "flowcontroller/model/ControllerTypes.h"
+#include "flowcontroller/model/Options.h"
 #include "flowcontroller/model/PriceList.h"
 #include "flowcontroller/model/SETTINGS.h"
+#include "flowcontroller/model/SizeData.h"
+#include "flowcontroller/model/SizeTables.h"
 #include "foundation/LvxShared.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/ProgramStart.h"
@@ -30,6 +34,10 @@ constexpr const char* kProgram = "VCXDIM";
 
 std::function<void()> g_openMainWindow;
 
+// ParseEingaben, with or without the position's size (an accessory is
+// priced by its type alone).
+bool ReadStoredInputs(const std::string& section, std::string& why, bool sized);
+
 // The program's own files, also when another program (a main job) runs
 // it in its process.
 std::string ProgramFile(const std::string& name) { return os::AppPath() + "\\" + name; }
@@ -39,9 +47,6 @@ std::string Value(const std::string& section, const char* key, const char* def =
   return IniGetValue(section, key, def, 0, gProjectFile);
 }
 
-// A stored field as a whole number: its leading number, halves to even;
-// an empty field reads as 0, one beyond 32 bits raises error 6.
-std::int32_t Whole(const std::string& field) { return vb::CLng(vb::Val(field)); }
 
 bool IsDigits(const std::string& text) {
   if (text.empty()) return false;
@@ -84,22 +89,29 @@ repricing::Prices RepricePosition(const std::string& section) {
   gEingaben.clear();
   const std::string einga2 = Value(section, "Einga2");
   if (einga2.empty()) {
-    if (!ParseEingaben(section))
-      throw repricing::DamagedPosition("inputs string \"" + vb::Left(gEingaben, 20) + "\" cannot be read");
+    if (std::string why; !ParseEingaben(section, why)) throw repricing::DamagedPosition(why);
     const std::int32_t quantity = repricing::PositionQuantity(section);
     return PricesOf(ConfigurationPrice(), quantity);
   }
   // An accessory position: the stored item of the type the main window
   // showed when it was stored.
   const std::int32_t item = StoredAccessoryItem(einga2);
-  if (!ParseEingaben(section))
-    throw repricing::DamagedPosition("inputs string \"" + vb::Left(gEingaben, 20) + "\" cannot be read");
+  if (std::string why; !ReadStoredInputs(section, why, false)) throw repricing::DamagedPosition(why);
   const std::int32_t quantity = repricing::PositionQuantity(section);
   return PricesOf(AccessoryPrice(item), quantity);
 }
 
-const repricing::Program kFlowControllerRun{
-    .name = kProgram, .ownsPosition = OwnPositionName, .price = RepricePosition};
+// The controllers' price sections: the type sections (XT1, XNE1M1, ...).
+bool ControllerPriceSection(std::string_view section) {
+  for (const char* type : {"XT1", "XN2", "XTE1", "XNE1M1", "XNE1M2", "XTL1", "XPpro", "XTpro", "XTup"})
+    if (section == type) return true;
+  return false;
+}
+
+const repricing::Program kFlowControllerRun{.name = kProgram,
+                                            .ownsPosition = OwnPositionName,
+                                            .price = RepricePosition,
+                                            .pricesFrom = ControllerPriceSection};
 
 }  // namespace
 
@@ -142,40 +154,120 @@ bool StartProgram() {
 }
 
 bool ParseEingaben(const std::string& section) {
+  std::string why;
+  return ParseEingaben(section, why);
+}
+
+namespace {
+
+// A stored whole number as the store writes it: digits only, at most
+// `most`. Anything else (empty, a sign, text, a fraction) is no number the
+// program ever stored.
+constexpr std::int32_t kMostField = 999999999;
+bool StoredWhole(const std::string& field, std::int32_t most, std::int32_t& n) {
+  if (!IsDigits(field) || field.size() > 9) return false;
+  n = std::stoi(field);
+  return n <= most;
+}
+
+// The sizes of the type's series, or none for a type without one.
+bool SizeOfType(std::int32_t type, std::int32_t b, std::int32_t h) {
+  const auto in = [](const auto& series, std::int32_t v) {
+    for (std::int32_t x : series)
+      if (x == v) return true;
+    return false;
+  };
+  switch (type) {
+    case kXT1:
+      return in(tables::kDiametersXT1, b);
+    case kXTE1:
+    case kXPpro:
+    case kXTpro:
+    case kXTup:
+      return in(tables::kDiametersRoundSeries, b);
+    case kXTL1:
+      return in(tables::kDiametersXTL1, b);
+    case kXN2:
+      return in(tables::kWidthsXN2, b) && in(tables::kHeightsXN2, h) && SizeCombinationValid();
+    case kXNE1:
+      return b >= 200 && b <= 200 + 100 * MaxSizeColumn(kXNE1) && b % 100 == 0 && h >= 100 &&
+             h <= 100 + 100 * MaxSizeRow(kXNE1) && h % 100 == 0 && SizeCombinationValid();
+    default:
+      return false;
+  }
+}
+
+bool ReadStoredInputs(const std::string& section, std::string& why, bool sized) {
   gEingaben = Value(section, "Eingaben");
-  if (vb::Left(gEingaben, 5) != "V1.0:") return false;
+  const auto fail = [&](const std::string& what) {
+    why = what;
+    return false;
+  };
+  if (vb::Left(gEingaben, 5) != "V1.0:")
+    return fail("inputs string \"" + vb::Left(gEingaben, 20) + "\" of another version");
   std::string rest = vb::Mid(gEingaben, 6);
   std::string header = SplitFirst(rest, "*");
   auto& d = ControllerSizeData;
-
-  d.Type = Whole(SplitFirst(header, ","));
-  if (d.Type >= 8 || d.Type < 0) return false;
-
+  // Every field as the store writes it: a field that is no number, or one
+  // beyond what it can hold, is damage, never a default.
+  const auto number = [&](const std::string& field, const char* what, std::int32_t most, std::int32_t& n) {
+    if (StoredWhole(field, most, n)) return true;
+    why = std::string(what) + " \"" + field + "\" of the inputs string is no number from 0 to " + std::to_string(most);
+    return false;
+  };
+  if (!number(SplitFirst(header, ","), "type", 7, d.Type)) return false;
   std::string drive = SplitFirst(header, ",");
   d.Variant = SplitFirst(drive, ":");
   if (!drive.empty()) {
-    SensorIndex = Whole(SplitFirst(drive, ":"));
-    CommKindIndex = Whole(SplitFirst(drive, ":"));
+    const std::string sensor = SplitFirst(drive, ":");
+    const std::string comm = SplitFirst(drive, ":");
+    if (!sensor.empty() && !number(sensor, "sensor", kMostField, SensorIndex)) return false;
+    if (!comm.empty() && !number(comm, "communication kind", kMostField, CommKindIndex)) return false;
   }
-
-  const std::int32_t option = Whole(SplitFirst(header, ","));
+  std::int32_t option = 0, lip = 0;
+  if (!number(SplitFirst(header, ","), "option", kMostField, option)) return false;
+  if (!number(SplitFirst(header, ","), "lip seal", kMostField, lip)) return false;
+  // Read as "none", an unknown silencer would drop its price part.
+  if (!number(SplitFirst(header, ","), "combined silencer", kQRW900, d.Silencer)) return false;
   if (d.Type == kXTL1) {
     SleeveKind = option;
   } else {
     InsulationShell = (option & 1) != 0 ? -1 : 0;
     MotorCover = (option & 2) != 0 ? -1 : 0;
   }
-  LipSeal = vb::Val(SplitFirst(header, ",")) != 0 ? -1 : 0;
-  d.Silencer = Whole(SplitFirst(header, ","));
-  // Read as "none", an unknown silencer would drop its price part.
-  if (d.Silencer < kNoSilencer || d.Silencer > kQRW900) return false;
+  LipSeal = lip != 0 ? -1 : 0;
 
-  d.B = Whole(Value(section, "Bm"));
-  d.H = Whole(Value(section, "Hm"));
-  d.L = Whole(Value(section, "Lm"));
+  // A drive the type does not have would price as another controller (the
+  // base price of another drive, or none of the drive's surcharge).
+  bool driveKnown = DriveOptionCount() < 0 && d.Variant.empty();
+  for (std::int32_t i = 0; i <= DriveOptionCount(); ++i) driveKnown = driveKnown || DriveCode(i) == d.Variant;
+  if (!driveKnown) return fail("drive \"" + d.Variant + "\" is no drive of " + TypeCode(d.Type));
+
+  // An accessory is priced by its type alone: its size is not read.
+  if (!sized) return true;
+  const std::string b = Value(section, "Bm"), h = Value(section, "Hm"), l = Value(section, "Lm");
+  constexpr std::int32_t kMostMm = 99999;
+  if (!number(b, "Bm", kMostMm, d.B)) return fail("Bm \"" + b + "\" is no size");
+  // A round type stores no height (an empty one or 0).
+  d.H = 0;
+  if ((!IsRoundType(d.Type) || !h.empty()) && !number(h, "Hm", kMostMm, d.H)) return fail("Hm \"" + h + "\" is no size");
+  // The length is not priced; the store writes it, a damaged one reads as 0.
+  d.L = IsDigits(l) && l.size() <= 5 ? std::stoi(l) : 0;
+  if (!SizeOfType(d.Type, d.B, IsRoundType(d.Type) ? 0 : d.H))
+    return fail("size " + b + (IsRoundType(d.Type) ? "" : " x " + h) + " is no size of " + TypeCode(d.Type));
+  if (IsRoundType(d.Type)) d.H = 0;
   return true;
 }
 
+}  // namespace
+
+bool ParseEingaben(const std::string& section, std::string& why) { return ReadStoredInputs(section, why, true); }
+
 int UpdatePrices() { return repricing::Run(kFlowControllerRun); }
+
+bool RepriceControllerPositions(std::vector<std::string>& problems) {
+  std::vector<std::string> unpriced;
+  return repricing::RepricePositions(kFlowControllerRun, unpriced, problems);
+}
 
 }  // namespace vcx

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace vcx {
 
@@ -37,9 +38,14 @@ void SetMainWindowOpener(std::function<void()> open);
 
 // Reads a controller position's inputs string (key Eingaben) and its keys
 // Bm, Hm and Lm into gEingaben, ControllerSizeData (Type, Variant,
-// Silencer, B, H, L) and the option state. False when the string is not
-// of this version ("V1.0:"), names a type that is not offered (8 or more,
-// or negative) or a combined silencer that does not exist.
+// Silencer, B, H, L) and the option state. False, with `why` saying what,
+// when the string is not of this version ("V1.0:"), when a field is no
+// number as the store writes it (digits) or beyond what it can hold (a
+// type not offered, 8 or more; a combined silencer, option, lip seal,
+// sensor or communication kind that does not exist), when the drive,
+// sensor or communication kind is none of the type's, or when Bm and Hm
+// are no size of the type: a damaged position is never priced as another.
+bool ParseEingaben(const std::string& section, std::string& why);
 bool ParseEingaben(const std::string& section);
 
 // Re-prices every controller and accessory position (a section "VCX" and
@@ -49,5 +55,9 @@ bool ParseEingaben(const std::string& section);
 // list gets empty prices; each is named on standard error. Returns the
 // run's exit code (repricing::Exit).
 int UpdatePrices();
+// The same re-pricing without the run's checks of the project and the
+// list and without its messages: `problems` receives one line per position
+// left without a new price. False when the file could not be written.
+bool RepriceControllerPositions(std::vector<std::string>& problems);
 
 }  // namespace vcx

@@ -1,5 +1,6 @@
 #include "louvre/model/PriceList.h"
 
+#include <string>
 #include <vector>
 
 #include "foundation/ProgramContext.h"
@@ -56,8 +57,6 @@ std::string Field(const std::vector<std::string>& fields, std::size_t i) {
   return i < fields.size() ? fields[i] : std::string();
 }
 
-std::int32_t Number(const std::string& text) { return vb::CLng(vb::Val(text)); }
-
 }  // namespace
 
 void SetPriceFile(const std::string& path) { PriceListInfo = TakePriceListHeader(path); }
@@ -100,6 +99,9 @@ std::int32_t ConfigurationPrice() {
     }
     total += static_cast<std::int64_t>(vb::Int(static_cast<double>(base) / 100 * percent + 0.5));
   }
+  // A selection in which no part counts is no product: it has no price
+  // (not a price of 0).
+  if (!ComponentTakesPart(0) && !ComponentTakesPart(1)) return -1;
   const std::int32_t frames = HasMountingFrame(s.Mounting);
   const std::int32_t flanges = CounterFlangeCount(s.Mounting);
   // A mounting item without a price adds nothing.
@@ -115,36 +117,78 @@ std::int32_t ConfigurationPrice() {
   return vb::CLng(static_cast<double>(total + extra));
 }
 
-bool DecodeInputs(const std::string& section) {
+namespace {
+
+// A stored whole number as the window writes it: digits only, at most
+// `most`.
+bool StoredWhole(const std::string& field, std::int32_t most, std::int32_t& n) {
+  if (field.empty() || field.size() > 9) return false;
+  for (char c : field)
+    if (c < '0' || c > '9') return false;
+  n = std::stoi(field);
+  return n <= most;
+}
+
+constexpr std::int32_t kMostField = 999999999;
+
+}  // namespace
+
+bool DecodeInputs(const std::string& section, std::string* why) {
   LouvreSelectionRecord& s = LouvreSelection;
+  const auto fail = [&](const std::string& what) {
+    if (why) *why = what;
+    return false;
+  };
   gEingaben = IniGetValue(section, "Eingaben", "", 0, gProjectFile);
-  if (vb::Left(gEingaben, 5) != "V1.0:") return false;
+  if (vb::Left(gEingaben, 5) != "V1.0:")
+    return fail(gEingaben.empty() ? std::string("no inputs string")
+                                  : "inputs string \"" + vb::Left(gEingaben, 12) + "\" of another version");
+  // Every field as the window writes it: one that is no number, or beyond
+  // what it can hold, is damage, never a default.
+  const auto number = [&](const std::string& field, const char* what, std::int32_t most, std::int32_t& n) {
+    if (StoredWhole(field, most, n)) return true;
+    return fail(std::string(what) + " \"" + field + "\" is no number from 0 to " + std::to_string(most));
+  };
+  std::int32_t flag = 0;
+  const auto check = [&](const std::string& field, const char* what, bool& to) {
+    if (!number(field, what, kMostField, flag)) return false;
+    to = flag != 0;
+    return true;
+  };
   const std::vector<std::string> blocks = vb::Split(vb::Mid(gEingaben, 6), "*");
   const std::vector<std::string> types = vb::Split(Field(blocks, 0), ",");
-  s.DimGroup = Number(Field(types, 0));
-  s.LouvreType = Number(Field(types, 1));
-  if (s.LouvreType > 9) return false;
+  if (!number(Field(types, 0), "group", kGroupCombination, s.DimGroup)) return false;
+  if (!number(Field(types, 1), "louvre type", 9, s.LouvreType)) return false;
   // "1:9010": the flag before the colour's number.
-  s.SpecialColour = vb::Val(Field(types, 2)) != 0;
-  s.InsectScreen = vb::Val(Field(types, 3)) != 0;
-  s.Frame = vb::Val(Field(types, 4)) != 0;
-  s.DamperType = Number(Field(types, 5));
-  if (s.DamperType >= 10) return false;
+  const std::string colour = Field(types, 2);
+  if (!check(colour.substr(0, colour.find(':')), "special colour", s.SpecialColour)) return false;
+  if (!check(Field(types, 3), "insect screen", s.InsectScreen)) return false;
+  if (!check(Field(types, 4), "frame", s.Frame)) return false;
+  if (!number(Field(types, 5), "damper type", 9, s.DamperType)) return false;
   s.Actuator = Field(types, 6);
-  s.OpposedBlades = vb::Val(Field(types, 7)) != 0;
-  s.LinkageInside = vb::Val(Field(types, 8)) != 0;
-  s.BladeBearing = Number(Field(types, 9));
-  s.DamperLength = Number(Field(types, 10));
-  s.LeftActuator = vb::Val(Field(types, 11)) != 0;
+  if (!check(Field(types, 7), "opposed blades", s.OpposedBlades)) return false;
+  if (!check(Field(types, 8), "linkage inside", s.LinkageInside)) return false;
+  if (!number(Field(types, 9), "blade bearing", kMostField, s.BladeBearing)) return false;
+  if (!number(Field(types, 10), "damper length", kMostField, s.DamperLength)) return false;
+  if (!check(Field(types, 11), "left-hand actuator", s.LeftActuator)) return false;
   const std::vector<std::string> sizing = vb::Split(Field(blocks, 1), ",");
-  s.AirDirection = Number(Field(sizing, 0));
-  s.Mounting = Number(Field(sizing, 1));
-  s.BladeAngle = Number(Field(sizing, 2));
-  // Then volume flow, the four limits, width and height as typed.
-  s.Width = Number(Field(sizing, 8));
-  s.Height = Number(Field(sizing, 9));
-  s.Width = Number(IniGetValue(section, "Bm", "", 0, gProjectFile));
-  s.Height = Number(IniGetValue(section, "Hm", "", 0, gProjectFile));
+  if (!number(Field(sizing, 0), "air direction", 5, s.AirDirection)) return false;
+  if (!number(Field(sizing, 1), "mounting", 4, s.Mounting)) return false;
+  if (!number(Field(sizing, 2), "blade angle", 90, s.BladeAngle)) return false;
+  // Each component that counts is one of its kind: a louvre of types 1 to
+  // 4, a damper of types 5 to 9 (priced from another table it would cost
+  // what another product costs).
+  if (ComponentTakesPart(0) && (s.LouvreType < 1 || s.LouvreType > 4))
+    return fail("louvre type " + std::to_string(s.LouvreType) + " is no louvre");
+  if (ComponentTakesPart(1) && (s.DamperType < 5 || s.DamperType > 9))
+    return fail("damper type " + std::to_string(s.DamperType) + " is no damper");
+  // The width and height as stored (the typed ones of the inputs string
+  // are not used).
+  const std::string b = IniGetValue(section, "Bm", "", 0, gProjectFile);
+  const std::string h = IniGetValue(section, "Hm", "", 0, gProjectFile);
+  constexpr std::int32_t kMostMm = 99999;
+  if (!StoredWhole(b, kMostMm, s.Width) || s.Width == 0) return fail("Bm \"" + b + "\" is no size");
+  if (!StoredWhole(h, kMostMm, s.Height) || s.Height == 0) return fail("Hm \"" + h + "\" is no size");
   return true;
 }
 

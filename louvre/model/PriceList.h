@@ -39,8 +39,12 @@ std::int32_t ConfigurationPrice();
 
 // Reads the inputs string of the position section of gProjectFile into
 // gEingaben and the selection, with width and height from the keys Bm and
-// Hm. False for another version than "V1.0:" or a type number out of
-// range (the fields read so far stay set).
-bool DecodeInputs(const std::string& section);
+// Hm. False, with `why` saying what, for another version than "V1.0:", a
+// field that is no number as the window writes it (digits) or beyond its
+// range (group 0 to 2, types 0 to 9, air direction 0 to 5, mounting 0 to
+// 4, blade angle 0 to 90), a counting component that is not of its kind
+// (a louvre 1 to 4, a damper 5 to 9) or a width or height that is no size
+// (the fields read so far stay set).
+bool DecodeInputs(const std::string& section, std::string* why = nullptr);
 
 }  // namespace lvx

@@ -168,12 +168,62 @@ TEST_F(PriceListTest, DecodeInputsOfAStoredPosition) {
   EXPECT_FALSE(DecodeInputs("LVX999")) << "no section";
 
   lvx::ResetLouvreSelection();
-  ASSERT_TRUE(DecodeInputs("LVX005")) << "a string cut short";
-  EXPECT_EQ(LouvreSelection.DamperType, 7);
+  // A string cut short: the fields it lacks are no numbers the window
+  // writes, so it is not priced as another selection.
+  std::string why;
+  EXPECT_FALSE(DecodeInputs("LVX005", &why));
+  EXPECT_EQ(why, "opposed blades \"\" is no number from 0 to 999999999");
+  EXPECT_EQ(LouvreSelection.DamperType, 7) << "the fields before stay set";
   EXPECT_EQ(LouvreSelection.Actuator, "QV1");
-  EXPECT_EQ(LouvreSelection.LeftActuator, false);
-  EXPECT_EQ(LouvreSelection.Mounting, 0);
-  EXPECT_EQ(LouvreSelection.Width, 0);
+}
+
+// A stored field that is no number or beyond its range, a part that counts
+// but is not of its kind, or a size that is no number is damage.
+TEST_F(PriceListTest, DamagedStoredInputsAreRefused) {
+  const std::string good = "1,0:1000,0,1,5,std,0,0,0,180,0,*1,0,10,10000,,,,,1457=,1500=,*20000,3000,1500,0,2,1,*";
+  const struct {
+    std::string eingaben, bm, hm, why;
+  } cases[] = {
+      {"V1.0:3," + good, "1457", "1500", "group \"3\" is no number from 0 to 2"},
+      {"V1.0:x," + good, "1457", "1500", "group \"x\" is no number from 0 to 2"},
+      {"V1.0:1x," + good, "1457", "1500", "group \"1x\" is no number from 0 to 2"},
+      {"V1.0:garbage", "1457", "1500", "group \"garbage\" is no number from 0 to 2"},
+      {"V1.0:0,1,ja:1000,0,1,5,std,0,0,0,180,0,*1,0,10,*", "1457", "1500", "special colour \"ja\" is no number"},
+      {"V1.0:0,1,0,0,1,5,std,0,0,0,180,0,*9,0,10,*", "1457", "1500", "air direction \"9\" is no number from 0 to 5"},
+      {"V1.0:0,1,0,0,1,5,std,0,0,0,180,0,*1,7,10,*", "1457", "1500", "mounting \"7\" is no number from 0 to 4"},
+      {"V1.0:0,1,0,0,1,5,std,0,0,0,180,0,*1,0,-5,*", "1457", "1500", "blade angle \"-5\" is no number from 0 to 90"},
+      // A louvre of group 0 that is a damper, a damper of group 1 that is a
+      // louvre, the combination without a louvre.
+      {"V1.0:0,5,0,0,1,5,std,0,0,0,180,0,*1,0,10,*", "1457", "1500", "louvre type 5 is no louvre"},
+      {"V1.0:1,1,0,0,1,2,std,0,0,0,180,0,*1,0,10,*", "800", "510", "damper type 2 is no damper"},
+      {"V1.0:2,0,0,0,1,5,std,0,0,0,180,0,*1,0,10,*", "800", "510", "louvre type 0 is no louvre"},
+      {"V1.0:0," + good, "breit", "1500", "Bm \"breit\" is no size"},
+      {"V1.0:0," + good, "1457", "", "Hm \"\" is no size"},
+      {"V1.0:0," + good, "0", "1500", "Bm \"0\" is no size"},
+  };
+  gProjectFile = TESTDATA_DIR "/LVXPROJ.VYD";
+  for (const auto& c : cases) {
+    IniPutValue("LVX900", "Eingaben", c.eingaben, gProjectFile);
+    IniPutValue("LVX900", "Bm", c.bm, gProjectFile);
+    IniPutValue("LVX900", "Hm", c.hm, gProjectFile);
+    lvx::ResetLouvreSelection();
+    std::string why;
+    EXPECT_FALSE(DecodeInputs("LVX900", &why)) << c.eingaben;
+    EXPECT_EQ(why.rfind(c.why, 0), 0u) << why;
+  }
+  IniPutValue("LVX900", "Eingaben", "V1.0:0," + good, gProjectFile);
+  IniPutValue("LVX900", "Bm", "1457", gProjectFile);
+  IniPutValue("LVX900", "Hm", "1500", gProjectFile);
+  EXPECT_TRUE(DecodeInputs("LVX900"));
+  IniReload(gProjectFile);
+}
+
+// A selection in which no part counts is no product: no price, not 0.
+TEST_F(PriceListTest, ASelectionWithoutACountingPartHasNoPrice) {
+  SetPriceFile(TESTDATA_DIR "/LVXPRICE.DAT");
+  LouvreSelectionRecord& s = Select(3, 2, 5, 800, 510);
+  s.Mounting = 1;
+  EXPECT_EQ(ConfigurationPrice(), -1);
 }
 
 }  // namespace

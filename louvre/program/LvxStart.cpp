@@ -35,16 +35,7 @@ repricing::Prices RepricePosition(const std::string& section) {
   // Nothing of the position before may carry over into this one's price.
   ResetLouvreSelection();
   gEingaben.clear();
-  if (!DecodeInputs(section)) {
-    const std::string inputs = IniGetValue(section, "Eingaben", "", 0, gProjectFile);
-    throw repricing::DamagedPosition(inputs.empty() ? std::string("no inputs string")
-                                                    : "inputs string \"" + vb::Left(inputs, 12) +
-                                                          "\" of another version or with a type out of range");
-  }
-  // The mountings index a table of five: another number is no mounting
-  // this program ever stored, and pricing it would raise error 9 anyway.
-  if (LouvreSelection.Mounting < 0 || LouvreSelection.Mounting > 4)
-    throw repricing::DamagedPosition("mounting " + std::to_string(LouvreSelection.Mounting) + " out of range");
+  if (std::string why; !DecodeInputs(section, &why)) throw repricing::DamagedPosition(why);
   const std::int32_t quantity = repricing::PositionQuantity(section);
   std::int32_t raw = 0;
   try {
@@ -63,11 +54,19 @@ repricing::Prices RepricePosition(const std::string& section) {
   return {PointDecimal(vb::Format(ConvertPrice(raw), "0.00")), PointDecimal(vb::CStr(ConvertPrice(total)))};
 }
 
+// The louvres' and dampers' size tables and the combination's.
+bool LouvrePriceSection(std::string_view section) {
+  for (const char* type : {"W", "QW", "QW-E", "QWK", "QWK-F", "QYK-M", "QYK-N", "QYL", "QV", "QM", "QS", "KOMBI"})
+    if (section == type) return true;
+  return false;
+}
+
 const repricing::Program& LouvreRun() {
   static const repricing::Program run{.name = "LVXDIM",
                                       .ownsPosition = IsLouvrePosition,
                                       .price = RepricePosition,
-                                      .prepare = [] { static_cast<void>(PriceDecimals()); }};
+                                      .prepare = [] { static_cast<void>(PriceDecimals()); },
+                                      .pricesFrom = LouvrePriceSection};
   return run;
 }
 

@@ -105,7 +105,7 @@ TEST_F(LouvreRepriceTest, NamesEveryPositionWithoutANewPriceAndWhy) {
     const char* section;
     const char* why;
   } expected[] = {
-      {"LVX002", "prices emptied"},   {"LVX003", "prices kept"},       {"LVX004", "mounting 7"},
+      {"LVX002", "prices emptied"},   {"LVX003", "prices kept"},       {"LVX004", "mounting \"7\""},
       {"LVX005", "prices kept"},      {"LVX006", "beyond range"},
   };
   ASSERT_EQ(problems.size(), std::size(expected));

@@ -163,6 +163,15 @@ bool StartProgram() {
 
 namespace {
 
+// The silencer series' price sections: QLM and a thickness and QPZ, QN
+// and a thickness.
+bool SilencerPriceSection(std::string_view section) {
+  const auto thickness = [&](std::size_t from) {
+    return section.size() > from && section[from] >= '0' && section[from] <= '9';
+  };
+  return (section.starts_with("QLM") && thickness(3)) || (section.starts_with("QN") && thickness(2));
+}
+
 const repricing::Program& SilencerRun() {
   static const repricing::Program run{.name = "SNXDIM",
                                       .ownsPosition = IsSilencerPosition,
@@ -171,7 +180,8 @@ const repricing::Program& SilencerRun() {
                                       .prepare = [] {
                                         static_cast<void>(PriceDecimals());
                                         static_cast<void>(PriceFactor());
-                                      }};
+                                      },
+                                      .pricesFrom = SilencerPriceSection};
   return run;
 }
 

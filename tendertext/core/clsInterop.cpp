@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "foundation/modProfile.h"
+#include "platform/fileio.h"
 #include "platform/vberror.h"
 #include "tendertext/core/modTemplate.h"
 #include "tendertext/core/modTextLine.h"
@@ -13,6 +14,10 @@ std::string clsInterop::GetPositionText(const std::string& FileName, const std::
   if (Width > 32767 || Width < -32768) vb::Raise(vb::errOverflow);
   // As the line breaker refuses it, also for a position without long text.
   if (Width < 1) vb::Raise(vb::errInvalidCall);
+  // Only a regular file of a bounded size is read: a device would be read
+  // until memory runs out, a FIFO would block the server for good.
+  if (const std::string fault = fsys::DocumentFault(FileName); !fault.empty())
+    vb::Raise(vb::errPathFileAccess, "GetPositionText: " + fault);
   // A position that is not there has no text, even where the templates
   // give one to the empty type code.
   if (ProfileGetSection(Section, FileName).empty()) return {};

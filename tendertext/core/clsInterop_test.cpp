@@ -3,10 +3,12 @@
 #include "tendertext/core/clsInterop.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "foundation/ProgramContext.h"
 #include "platform/os.h"
 #include "platform/vberror.h"
+#include "testsupport/testutil.h"
 
 namespace {
 
@@ -42,6 +44,23 @@ TEST_F(PositionText, AWidthBelowOneFails) {
     }
   }
   EXPECT_THROW(c.GetPositionText(project, "FDXD000", 40000), vb::Error);
+}
+
+// A device or a FIFO is no project: the call fails at once, naming the
+// file, instead of reading until memory runs out or blocking the server.
+TEST_F(PositionText, OnlyARegularFileIsRead) {
+  testsupport::TempDir dir;
+  const std::string fifo = dir / "P.VYD";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {std::string("/dev/zero"), fifo}) {
+    try {
+      c.GetPositionText(path, "FDXD000", 60);
+      ADD_FAILURE() << path;
+    } catch (const vb::Error& e) {
+      EXPECT_EQ(e.Number(), 75);
+      EXPECT_NE(std::string(e.what()).find(path + " is no regular file"), std::string::npos) << e.what();
+    }
+  }
 }
 
 TEST_F(PositionText, TheDescriptionOffersTheMethod) {
