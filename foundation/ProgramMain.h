@@ -27,6 +27,12 @@ struct ProgramMain {
   // program when no main window is loaded afterwards. A vb::Error it
   // raises is reported and ends the program with 1.
   std::function<int(const std::string& arguments)> start;
+  // Whether a start on these arguments shows the main window, and so needs
+  // a display (see StartOpensWindow, the rule of the dimensioning
+  // programs, which is taken when this is not set). A start that shows
+  // none runs without the display; one that does, without a display to
+  // show it on, ends with 1 and says so.
+  std::function<bool(const std::string& arguments)> opensWindow = nullptr;
   // The start-up reads the command line as the visual front end leaves it
   // (without the options the front end took for itself) rather than as
   // the process was given it.
