@@ -50,7 +50,11 @@ int RunProgramMain(int argc, char** argv, const ProgramMain& program) {
   // no display either.
   const bool look = program.windowText && std::getenv("VTM_PRINT_WINDOW") && !std::getenv("DISPLAY") &&
                     !std::getenv("WAYLAND_DISPLAY");
-  if (!server && (!window || look)) ::setenv("VTM_FRONTEND", "headless", 1);
+  // A start that the shared rule finds without a usable project shows
+  // nothing; one that a program's own rule finds without a window (a
+  // print, a box) uses the display where there is one.
+  if (!server && (IsRepricingRun(arguments) || (!window && !program.opensWindow) || look))
+    ::setenv("VTM_FRONTEND", "headless", 1);
   bool visual = false;
   if (window && !look) {
     if (!ui::StartWindowFrontEnd(argc, argv, visual)) return 1;
