@@ -10,9 +10,9 @@
 // as data: NUL-ended texts, then the end of the stream; the listener
 // answers with one byte once it has them all. A thread of the listener
 // takes the messages and answers as they arrive, whatever the program is
-// busy with; the program takes them from it when it is ready (Receive). A socket left behind by a
-// program that crashed answers nobody: the next start removes it and
-// listens itself. Checking and binding run under a lock file beside the
+// busy with; the program takes them from it when it is ready (Receive).
+// A socket left behind by a program that crashed answers nobody: the next
+// start removes it and listens itself. Checking and binding run under a lock file beside the
 // socket, so two starts at the same moment never both become the first.
 #include <chrono>
 #include <memory>
