@@ -2,6 +2,7 @@
 
 #include "foundation/DIVERS.h"
 #include "foundation/ProgramContext.h"
+#include "foundation/ProgramStart.h"
 #include "foundation/SPRACHEN.h"
 #include "platform/help.h"
 #include "platform/os.h"
@@ -16,7 +17,8 @@ constexpr int kWinHelpContextPopup = 8;
 }  // namespace
 
 void ReportHelpFailure(const std::string& file, int shellResult) {
-  const std::string shown = os::MapPath(file);
+  // The copy in the temporary folder means nothing to the person.
+  const std::string shown = os::MapPath(HelpFileAsInstalled(file));
   if (shellResult == os::kShellFileNotFound)
     ShowInfo(vb::Replace(LngText("ErrFnF"), "%s", shown));
   else
@@ -25,7 +27,7 @@ void ReportHelpFailure(const std::string& file, int shellResult) {
 
 bool HelpFilePresent() {
   if (!gHelpFile.empty() && os::FileExists(gHelpFile)) return true;
-  ShowInfo(vb::Replace(LngText("ErrFnF"), "%s", os::MapPath(gHelpFile)));
+  ShowInfo(vb::Replace(LngText("ErrFnF"), "%s", os::MapPath(HelpFileAsInstalled(gHelpFile))));
   return false;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/console.h"
 #include "platform/forms.h"
 #include "platform/frontend.h"
+#include "platform/frontend_start.h"
 #include "platform/vberror.h"
 
 namespace {
@@ -41,10 +42,25 @@ int RunProgramMain(int argc, char** argv, const ProgramMain& program) {
   }
   const std::string arguments = CommandLineOf(argc, argv);
   const bool server = automation::IsAutomationStart(argc, argv);
-  // A re-pricing run is fully headless: it must work (and end) even when a
-  // display is set but cannot be opened.
-  if (IsRepricingRun(arguments)) ::setenv("VTM_FRONTEND", "headless", 1);
-  const bool visual = ui::StartFrontEnd(argc, argv);
+  // A run without a window (re-pricing, a start without a usable project)
+  // is fully headless: it must work (and end) even when a display is set
+  // but cannot be opened. One that shows its window needs the display.
+  const bool window = !server && (program.opensWindow ? program.opensWindow(arguments) : StartOpensWindow(arguments));
+  // The look at the main window from a terminal (VTM_PRINT_WINDOW) needs
+  // no display either.
+  const bool look = program.windowText && std::getenv("VTM_PRINT_WINDOW") && !std::getenv("DISPLAY") &&
+                    !std::getenv("WAYLAND_DISPLAY");
+  // A start that the shared rule finds without a usable project shows
+  // nothing; one that a program's own rule finds without a window (a
+  // print, a box) uses the display where there is one.
+  if (!server && (IsRepricingRun(arguments) || (!window && !program.opensWindow) || look))
+    ::setenv("VTM_FRONTEND", "headless", 1);
+  bool visual = false;
+  if (window && !look) {
+    if (!ui::StartWindowFrontEnd(argc, argv, visual)) return 1;
+  } else {
+    visual = ui::StartFrontEnd(argc, argv);
+  }
   // A close request from another program (the launcher closing a project)
   // closes the main window as its close box would.
   std::signal(SIGTERM, OnCloseRequest);

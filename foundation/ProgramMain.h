@@ -27,6 +27,14 @@ struct ProgramMain {
   // program when no main window is loaded afterwards. A vb::Error it
   // raises is reported and ends the program with 1.
   std::function<int(const std::string& arguments)> start;
+  // Whether a start on these arguments shows the main window, and so needs
+  // a display (by default StartOpensWindow, the rule of the dimensioning
+  // programs, whose other starts show nothing and run without the
+  // display). A start that shows its window without a display to show it
+  // on ends with 1 and says so; one that this rule of the program finds
+  // without a window (a print with its boxes) uses a display where there
+  // is one. A re-pricing run never uses one.
+  std::function<bool(const std::string& arguments)> opensWindow = nullptr;
   // The start-up reads the command line as the visual front end leaves it
   // (without the options the front end took for itself) rather than as
   // the process was given it.

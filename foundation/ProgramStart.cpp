@@ -9,6 +9,7 @@
 #include "foundation/modIniIO.h"
 #include "platform/clipboard.h"
 #include "platform/help.h"
+#include "platform/help_copy.h"
 #include "platform/console.h"
 #include "platform/os.h"
 #include "platform/vbdate.h"
@@ -18,6 +19,16 @@
 namespace {
 
 std::string ProgramFile(const std::string& name) { return os::AppPath() + "\\" + name; }
+
+// The help file beside the program, of which gHelpFile may be a copy.
+std::string g_installedHelp;
+
+// What a start of a dimensioning program accepts, for a start that gave
+// none of it (the launcher starts it so).
+std::string UsageOf(const std::string& program) {
+  return "usage: " + program + " -vy <project file>   opens the project in the program's window\n" +
+         "       " + program + " -pu <project file>   re-prices the program's positions of the project\n";
+}
 
 }  // namespace
 
@@ -31,6 +42,10 @@ std::string CommandLineOf(int argc, char** argv) {
 }
 
 bool IsRepricingRun(const std::string& arguments) { return vb::Left(arguments, 4) == "-pu "; }
+
+bool StartOpensWindow(const std::string& arguments) {
+  return vb::Left(arguments, 4) == "-vy " && os::FileExists(vb::Mid(arguments, 5));
+}
 
 std::string FindSettingsFolder() {
   std::string folder;
@@ -76,20 +91,30 @@ void PrepareHelpFile(const std::string& stem, const std::string& language) {
   gHelpTempCopy.clear();
   // A help call that opens nothing (no viewer on the desktop) says so.
   ui::SetHelpFailureHandler(ReportHelpFailure);
+  g_installedHelp = help;
   if (vb::Left(help, 1) != vb::Left(systemDrive, 1) && os::FileExists(help)) {
+    // Copies that a start of this program killed before it could unload
+    // left behind go first; those of running starts stay.
+    os::RemoveAbandonedHelpCopies(os::GetEnv("TEMP"), name);
     const long seconds = static_cast<long>(std::floor(vb::Timer()));
     const std::string copy = os::GetEnv("TEMP") + "\\" + std::to_string(seconds) + name;
     try {
       os::CopyFile(help, copy);
       gHelpFile = copy;
       gHelpTempCopy = copy;
+      os::HoldHelpCopy(copy);
     } catch (const vb::Error&) {
     }
   }
 }
 
+std::string HelpFileAsInstalled(const std::string& file) {
+  return !gHelpTempCopy.empty() && file == gHelpTempCopy ? g_installedHelp : file;
+}
+
 void DeleteHelpTempCopy() {
   if (gHelpTempCopy.empty()) return;
+  os::ReleaseHelpCopy();
   try {
     os::Kill(gHelpTempCopy);
   } catch (const vb::Error&) {
@@ -106,7 +131,10 @@ bool ReadStartCommand(const std::string& arguments, const std::string& program, 
     const std::string head = vb::Left(arguments, 4);
     const std::string path = vb::Mid(arguments, 5);
     if (head == "-vy ") {
-      if (os::FileExists(path)) gProjectFile = path;
+      if (os::FileExists(path))
+        gProjectFile = path;
+      else
+        con::Err(program + " -vy: " + path + ": project file not found\n");
     } else if (head == "-pu ") {
       // The launcher waits for the marker to go: whatever the run meets,
       // it ends with the marker cleared below.
@@ -123,7 +151,11 @@ bool ReadStartCommand(const std::string& arguments, const std::string& program, 
         exitCode = failedCode;
       }
       gProjectFile.clear();
+    } else {
+      con::Err(program + ": " + arguments + ": not understood\n" + UsageOf(program));
     }
+  } else {
+    con::Err(program + ": started without a project\n" + UsageOf(program));
   }
   if (!gProjectFile.empty()) return true;
   if (ui::Clipboard().GetText() == "*") ui::Clipboard().Clear();

@@ -10,6 +10,9 @@ std::string CommandLineOf(int argc, char** argv);
 // True for a re-pricing run (" -pu "): it has no window, so it never
 // needs the display.
 bool IsRepricingRun(const std::string& arguments);
+// True for a start that opens the main window of a dimensioning program:
+// " -vy " and a project file that is there.
+bool StartOpensWindow(const std::string& arguments);
 
 // The settings folder without its final "\": the program folder when
 // "VTMDIM_CD.INI" lies in the current folder, else [GLOBAL] INIPATH of the
@@ -41,8 +44,13 @@ bool ReadStartCommand(const std::string& arguments, const std::string& program, 
 // compiled help is installed). When the program folder lies on another
 // drive than the system drive and the file exists, it is copied to the
 // temporary folder under the seconds since midnight followed by its name,
-// and the copy is used (gHelpTempCopy). A copy that fails leaves the
-// installed file in use.
+// and the copy is used (gHelpTempCopy), held by this process while it
+// runs; copies of the file that earlier starts left behind (their process
+// gone) are removed first. A copy that fails leaves the installed file in
+// use.
 void PrepareHelpFile(const std::string& stem, const std::string& language);
 // Deletes the copy PrepareHelpFile made, never the installed help file.
 void DeleteHelpTempCopy();
+// The help file as the person knows it: the one beside the program for
+// its temporary copy, any other file as it is.
+std::string HelpFileAsInstalled(const std::string& file);

@@ -3,8 +3,13 @@
 // it is open; the later start reads and writes no file.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <cstring>
 
 #include <chrono>
 #include <filesystem>
@@ -190,8 +195,8 @@ TEST_F(TwoLaunchers, ASecondProcessHandsItsPathsToTheRunningOneWhichOpensThem) {
   const int second = os::StartProgram(VTM_DIM_PATH, {a, "b.VYD"}, false);
   ASSERT_EQ(::chdir(cwd.c_str()), 0);
   ASSERT_GT(second, 0);
-  EXPECT_EQ(os::WaitForExit(second, 20000), 0);
-  ASSERT_TRUE(WaitUntil([&] { return Recent(0) == tmp / "work/b.VYD"; })) << Recent(0);
+  EXPECT_EQ(os::WaitForExit(second, 60000), 0);
+  ASSERT_TRUE(WaitUntil([&] { return Recent(0) == tmp / "work/b.VYD"; }, 60000)) << Recent(0);
   EXPECT_EQ(Recent(1), a);
   EXPECT_TRUE(os::ProcessRunning(first));
 
@@ -199,6 +204,47 @@ TEST_F(TwoLaunchers, ASecondProcessHandsItsPathsToTheRunningOneWhichOpensThem) {
   os::RequestClose(first);
   EXPECT_EQ(os::WaitForExit(first, 20000), 0);
   EXPECT_FALSE(fs::exists(runtime + "/VTM_DIM.sock"));
+}
+
+// A running launcher that takes the connection but never confirms the
+// paths (hung, or ended meanwhile): the second start does not end as if
+// all were well. It names the paths that did not open and ends with 1.
+TEST_F(TwoLaunchers, ASecondStartWithoutAnAnswerNamesThePathsNotOpenedAndFails) {
+  const std::string path = runtime + "/VTM_DIM.sock";
+  const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::strcpy(addr.sun_path, path.c_str());
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  ASSERT_EQ(::listen(listener, 8), 0);
+  std::atomic<bool> stop{false};
+  std::thread refuser([&] {
+    // Reads what comes and hangs up without the answer.
+    while (!stop) {
+      const int peer = ::accept(listener, nullptr, nullptr);
+      if (peer < 0) break;
+      char buf[4096];
+      while (::recv(peer, buf, sizeof buf, 0) > 0) {
+      }
+      ::close(peer);
+    }
+  });
+  const std::string a = tmp / "work/My Projects/a b.VYD";
+  const std::string err = tmp / "err.txt";
+  const int second = os::StartProgram(
+      "/bin/sh", {"-c", "exec \"$0\" \"$1\" 2> \"$2\"", VTM_DIM_PATH, a, err}, false);
+  ASSERT_GT(second, 0);
+  EXPECT_EQ(os::WaitForExit(second, 60000), 1);
+  stop = true;
+  ::shutdown(listener, SHUT_RDWR);
+  ::close(listener);
+  refuser.join();
+  const std::string text = ostest::ReadBytes(err);
+  EXPECT_NE(text.find(a), std::string::npos) << text;
+  EXPECT_NE(text.find("Nicht ge\xC3\xB6" "ffnet"), std::string::npos) << text;
+  // It read and wrote nothing of the running launcher's settings.
+  EXPECT_FALSE(fs::exists(config + "/Veltram"));
 }
 
 }  // namespace

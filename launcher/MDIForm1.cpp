@@ -26,7 +26,7 @@ std::string gLauncherCommandLine;
 namespace {
 
 constexpr const char* kShellFolders = "Software\\Microsoft\\Windows\\Currentversion\\Explorer\\Shell Folders";
-// How often the channel of later starts is looked at.
+// How often the paths that later starts handed over are taken up.
 constexpr int kChannelPollMs = 250;
 
 // A step of the start-up that fails is skipped; the start goes on.
@@ -163,11 +163,23 @@ bool MDIForm1::HandOver() {
   // opens them as its Open command would; this start ends untouched.
   std::vector<std::string> paths;
   for (const std::string& token : SplitCommandTokens(gLauncherCommandLine)) paths.push_back(Absolute(token));
+  std::string reason;
   if (paths.size() > os::InstanceChannel::kMaxTexts)
-    std::fprintf(stderr, "%s: more than %zu paths; the running launcher takes none of them\n",
-                 os::ExeName().c_str(), os::InstanceChannel::kMaxTexts);
+    reason = "Es sind mehr als " + std::to_string(os::InstanceChannel::kMaxTexts) +
+             " Dateien auf einmal; das laufende Programm \xC3\xBC" "bernimmt keine davon.";
   else if (!os::SendToRunningInstance(os::ExeName(), paths))
-    std::fprintf(stderr, "%s: the running launcher did not take the paths\n", os::ExeName().c_str());
+    reason = "Das laufende Programm hat nicht geantwortet.";
+  if (!reason.empty()) {
+    // Nothing of this start opens: the person learns which projects did
+    // not (in a box, or on standard error without a display).
+    handOverFailed_ = true;
+    constexpr size_t kListed = 20;
+    std::string text = reason;
+    if (!paths.empty()) text += "\r\n\r\nNicht ge\xC3\xB6" "ffnet:";
+    for (size_t i = 0; i < paths.size() && i < kListed; ++i) text += "\r\n" + paths[i];
+    if (paths.size() > kListed) text += "\r\n... und " + std::to_string(paths.size() - kListed) + " weitere Dateien";
+    ui::MsgBox(text, ui::vbExclamation, os::ExeName());
+  }
   return true;
 }
 

@@ -81,6 +81,9 @@ class MDIForm1 : public ui::MDIForm {
   const std::array<std::string, 10>& RecentFiles() const { return RecentFiles_; }
   // True when this start handed its command line to a running launcher.
   bool HandedOver() const { return handedOver_; }
+  // True when such a start got no answer from the running launcher: the
+  // person was told which paths did not open, and the start ends with 1.
+  bool HandOverFailed() const { return handOverFailed_; }
   // The open project windows.
   std::vector<VYQTD*> ProjectWindows() const;
 
@@ -93,7 +96,8 @@ class MDIForm1 : public ui::MDIForm {
   ui::PictureBox Picture1{this, "Picture1", {.height = 375}};
   ui::Frame Frame1{this, "Frame1", {.container = &Picture1, .left = 60, .width = 2000, .height = 315}};
   ui::StatusBar StatusBar1{this, "StatusBar1", {.height = 315}};
-  // Polls the channel on which later starts hand over their paths.
+  // Takes up the paths that later starts handed over (the channel answers
+  // them as they arrive).
   ui::Timer tmrInstance{this, "tmrInstance"};
 
   ui::Menu mnuFile{this, "mnuFile", {.caption = "mnuFile"}};
@@ -169,6 +173,7 @@ class MDIForm1 : public ui::MDIForm {
   std::string settingsFolder_;
   std::string projectFolder_;
   bool handedOver_ = false;
+  bool handOverFailed_ = false;
   bool raisePending_ = false;
   std::unique_ptr<os::InstanceChannel> channel_;
   std::vector<std::string> handedOverPaths_;

@@ -1,4 +1,5 @@
 #include "platform/frontend.h"
+#include "platform/frontend_start.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -121,7 +122,26 @@ void Beep() { Current().Beep(); }
 
 void RegisterVisualFrontEnd(VisualFrontEndFactory make) { g_visualFactory = make; }
 
-bool StartFrontEnd(int& argc, char** argv) {
+namespace {
+
+std::string g_visualProblem;
+
+// The displays of the environment as a line names them.
+std::string DisplayNames() {
+  std::string names;
+  for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+    const std::string value = EnvOr(variable);
+    if (value.empty()) continue;
+    if (!names.empty()) names += " or ";
+    names += "\"" + value + "\" (" + variable + ")";
+  }
+  return names;
+}
+
+// The front end the environment asks for; g_visualProblem says why a
+// visual one that was asked for did not start.
+bool ChooseFrontEnd(int& argc, char** argv) {
+  g_visualProblem.clear();
   const std::string forced = EnvOr("VTM_FRONTEND");
   bool visual = !EnvOr("DISPLAY").empty() || !EnvOr("WAYLAND_DISPLAY").empty();
   if (forced == "headless") visual = false;
@@ -132,8 +152,8 @@ bool StartFrontEnd(int& argc, char** argv) {
     if (auto* module = static_cast<const VisualFrontEndModule*>(
             os::OpenModule("qt", VisualFrontEndModule::kVersion, &error)))
       make = module->make;
-    else if (forced == "qt")
-      con::Err("no visual front end (" + error + "): running headless\n");
+    else
+      g_visualProblem = "no visual front end (" + error + ")";
     if (!make) visual = false;
   }
   if (visual) {
@@ -141,9 +161,33 @@ bool StartFrontEnd(int& argc, char** argv) {
       SetCurrent(fe);
       return true;
     }
-    con::Err("the visual front end could not start: running headless\n");
+    const std::string names = DisplayNames();
+    g_visualProblem = names.empty() ? "the visual front end could not start" : "cannot open the display " + names;
   }
   SetCurrent(nullptr);
+  return false;
+}
+
+}  // namespace
+
+bool StartFrontEnd(int& argc, char** argv) {
+  const bool visual = ChooseFrontEnd(argc, argv);
+  if (!g_visualProblem.empty()) con::Err(os::ExeName() + ": " + g_visualProblem + ": running without windows\n");
+  return visual;
+}
+
+bool StartWindowFrontEnd(int& argc, char** argv, bool& visual) {
+  const std::string forced = EnvOr("VTM_FRONTEND");
+  visual = false;
+  if (forced != "headless" && forced != "qt" && EnvOr("DISPLAY").empty() && EnvOr("WAYLAND_DISPLAY").empty()) {
+    con::Err(os::ExeName() +
+             ": no display to show the windows on (DISPLAY and WAYLAND_DISPLAY are not set; "
+             "VTM_FRONTEND=headless runs the program without windows)\n");
+    return false;
+  }
+  visual = ChooseFrontEnd(argc, argv);
+  if (g_visualProblem.empty()) return true;
+  con::Err(os::ExeName() + ": " + g_visualProblem + "\n");
   return false;
 }
 

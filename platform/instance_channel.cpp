@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <system_error>
 
 namespace os {
 
@@ -24,7 +25,8 @@ std::string g_testFolder;
 // refused whole.
 constexpr size_t kMaxMessage = 256 * 1024;
 // How long a connected peer has to finish sending, counted from its
-// connection; one that is slower is dropped.
+// connection; one that is slower is dropped (a start sends its whole
+// message right after it connects).
 constexpr int kReceiveWaitMs = 2000;
 // Connections read at once; later ones wait in the listen queue until a
 // place is free, so idle peers cannot keep a real start out for longer
@@ -174,10 +176,30 @@ std::string InstanceChannelPath(const std::string& name) {
 }
 
 InstanceChannel::InstanceChannel(int fd, std::string path, unsigned long long inode)
-    : fd_(fd), path_(std::move(path)), inode_(inode) {}
+    : fd_(fd), path_(std::move(path)), inode_(inode) {
+  if (fd_ < 0) return;
+  // The later starts are answered on a thread of their own, so that a
+  // program busy with a long step or a loaded machine keeps none of them
+  // waiting; a channel that cannot listen so receives nothing.
+  if (::pipe2(wake_, O_CLOEXEC) != 0) {
+    wake_[0] = wake_[1] = -1;
+    return;
+  }
+  try {
+    listener_ = std::thread([this] { Listen(); });
+  } catch (const std::system_error&) {
+  }
+}
 
 InstanceChannel::~InstanceChannel() {
-  for (const Pending& p : pending_) ::close(p.fd);
+  if (listener_.joinable()) {
+    const char end = 0;
+    while (::write(wake_[1], &end, 1) < 0 && errno == EINTR) {
+    }
+    listener_.join();
+  }
+  for (int w : wake_)
+    if (w >= 0) ::close(w);
   if (fd_ < 0) return;
   ::close(fd_);
   // Remove the socket only when it is still ours (a later first instance
@@ -231,62 +253,96 @@ std::unique_ptr<InstanceChannel> InstanceChannel::Open(const std::string& name) 
 
 std::vector<std::vector<std::string>> InstanceChannel::Receive() {
   std::vector<std::vector<std::string>> messages;
-  if (fd_ < 0) return messages;
-  const auto now = std::chrono::steady_clock::now();
-  // New peers, as many as there are places for.
-  while (pending_.size() < kMaxPending) {
-    int peer = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-    if (peer < 0) {
-      if (errno == EINTR) continue;
-      break;  // EAGAIN: nobody else is waiting
-    }
-    // Only the user's own programs may hand us anything.
-    if (!PeerIsOurUser(peer)) {
-      ::close(peer);
-      continue;
-    }
-    pending_.push_back({peer, {}, now + std::chrono::milliseconds(kReceiveWaitMs)});
-  }
-  // What each has sent so far; none is waited for.
-  for (size_t i = 0; i < pending_.size();) {
-    Pending& p = pending_[i];
-    bool finished = false, dropped = false;
-    char buf[4096];
-    for (;;) {
-      ssize_t n = ::recv(p.fd, buf, sizeof buf, 0);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        dropped = errno != EAGAIN && errno != EWOULDBLOCK;
-        break;
-      }
-      if (n == 0) {
-        finished = true;
-        break;
-      }
-      p.bytes.append(buf, static_cast<size_t>(n));
-      if (p.bytes.size() > kMaxMessage) {
-        dropped = true;
-        break;
-      }
-    }
-    if (finished) {
-      std::vector<std::string> texts;
-      if (ParseHandOverMessage(p.bytes, texts)) {
-        WriteAll(p.fd, std::string(1, kAck));
-        messages.push_back(std::move(texts));
-      }
-      dropped = true;
-    } else if (!dropped && std::chrono::steady_clock::now() >= p.deadline) {
-      dropped = true;
-    }
-    if (dropped) {
-      ::close(p.fd);
-      pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
-    } else {
-      ++i;
-    }
-  }
+  std::lock_guard<std::mutex> lock(mutex_);
+  messages.swap(arrived_);
   return messages;
+}
+
+void InstanceChannel::Listen() {
+  std::vector<Pending> pending;
+  for (;;) {
+    // The listener, the wake-up of the end, and every peer still sending.
+    std::vector<pollfd> fds;
+    fds.push_back({wake_[0], POLLIN, 0});
+    // A full table leaves the newer peers in the listen queue until a
+    // place is free.
+    fds.push_back({pending.size() < kMaxPending ? fd_ : -1, POLLIN, 0});
+    for (const Pending& p : pending) fds.push_back({p.fd, POLLIN, 0});
+    int timeout = -1;
+    const auto now = std::chrono::steady_clock::now();
+    for (const Pending& p : pending) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(p.deadline - now).count() + 1;
+      const int ms = left < 0 ? 0 : static_cast<int>(left);
+      if (timeout < 0 || ms < timeout) timeout = ms;
+    }
+    const int r = ::poll(fds.data(), fds.size(), timeout);
+    if (r < 0 && errno != EINTR) return;
+    if (fds[0].revents != 0) return;  // the channel closes
+    // What each peer has sent; one that has sent it all is answered now.
+    for (size_t i = 0; i < pending.size();) {
+      Pending& p = pending[i];
+      bool finished = false, dropped = false;
+      if (fds[i + 2].revents != 0) {
+        char buf[4096];
+        for (;;) {
+          ssize_t n = ::recv(p.fd, buf, sizeof buf, 0);
+          if (n < 0 && errno == EINTR) continue;
+          if (n < 0) {
+            dropped = errno != EAGAIN && errno != EWOULDBLOCK;
+            break;
+          }
+          if (n == 0) {
+            finished = true;
+            break;
+          }
+          p.bytes.append(buf, static_cast<size_t>(n));
+          if (p.bytes.size() > kMaxMessage) {
+            dropped = true;
+            break;
+          }
+        }
+      }
+      if (finished) {
+        std::vector<std::string> texts;
+        if (ParseHandOverMessage(p.bytes, texts)) {
+          {
+            std::lock_guard<std::mutex> lock(mutex_);
+            arrived_.push_back(std::move(texts));
+          }
+          // Answered once the texts are kept: the program takes them up at
+          // its next turn, whatever it is doing now.
+          WriteAll(p.fd, std::string(1, kAck));
+        }
+        dropped = true;
+      } else if (!dropped && std::chrono::steady_clock::now() >= p.deadline) {
+        dropped = true;
+      }
+      if (dropped) {
+        ::close(p.fd);
+        pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
+        fds.erase(fds.begin() + static_cast<std::ptrdiff_t>(i + 2));
+      } else {
+        ++i;
+      }
+    }
+    // New peers, as many as there are places for.
+    if (fds[1].fd >= 0 && fds[1].revents != 0) {
+      while (pending.size() < kMaxPending) {
+        int peer = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (peer < 0) {
+          if (errno == EINTR) continue;
+          break;  // EAGAIN: nobody else is waiting
+        }
+        // Only the user's own programs may hand us anything.
+        if (!PeerIsOurUser(peer)) {
+          ::close(peer);
+          continue;
+        }
+        pending.push_back({peer, {}, std::chrono::steady_clock::now() + std::chrono::milliseconds(kReceiveWaitMs)});
+      }
+    }
+  }
+  for (const Pending& p : pending) ::close(p.fd);
 }
 
 bool SendToRunningInstance(const std::string& name, const std::vector<std::string>& texts,

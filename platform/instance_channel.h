@@ -8,13 +8,17 @@
 // peers of its own user (SO_PEERCRED). A later start of the same program
 // finds it listening and hands it texts (the paths of its command line)
 // as data: NUL-ended texts, then the end of the stream; the listener
-// answers with one byte once it has them all. A socket left behind by a
-// program that crashed answers nobody: the next start removes it and
-// listens itself. Checking and binding run under a lock file beside the
+// answers with one byte once it has them all. A thread of the listener
+// takes the messages and answers as they arrive, whatever the program is
+// busy with; the program takes them from it when it is ready (Receive).
+// A socket left behind by a program that crashed answers nobody: the next
+// start removes it and listens itself. Checking and binding run under a lock file beside the
 // socket, so two starts at the same moment never both become the first.
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace os {
@@ -31,11 +35,11 @@ class InstanceChannel {
   InstanceChannel& operator=(const InstanceChannel&) = delete;
 
   // The messages that arrived since the last call, each the list of texts
-  // one later start sent, in arrival order. Never waits: a peer that has
-  // connected but not finished sending is read on at the next call, until
-  // two seconds after it connected; a few are read at a time, the others
-  // wait in the queue. A message of more than 256 texts or 256 KiB is
-  // refused whole (its sender gets no answer).
+  // one later start sent, in arrival order; each was answered when it
+  // arrived. Never waits. A peer that has connected but not finished
+  // sending is given two seconds from its connection; a few are read at a
+  // time, the others wait in the queue. A message of more than 256 texts
+  // or 256 KiB is refused whole (its sender gets no answer).
   std::vector<std::vector<std::string>> Receive();
   // The most texts a message may hold.
   static constexpr size_t kMaxTexts = 256;
@@ -50,18 +54,25 @@ class InstanceChannel {
     std::string bytes;
     std::chrono::steady_clock::time_point deadline;
   };
+  // The listener's thread: accepts, reads and answers until the channel
+  // closes (a byte on wake_).
+  void Listen();
   int fd_ = -1;
-  std::vector<Pending> pending_;
   std::string path_;
   unsigned long long inode_ = 0;
+  int wake_[2] = {-1, -1};
+  std::mutex mutex_;
+  std::vector<std::vector<std::string>> arrived_;
+  std::thread listener_;
 };
 
 // Hands `texts` to the running instance of `name`; true once it has
 // confirmed them. False when none listens, the peer is another user, the
 // texts break the limits of a message, or it did not answer within
-// `timeoutMs`.
+// `timeoutMs` (long enough by default for a machine under heavy load).
+constexpr int kHandOverWaitMs = 20000;
 bool SendToRunningInstance(const std::string& name, const std::vector<std::string>& texts,
-                           int timeoutMs = 5000);
+                           int timeoutMs = kHandOverWaitMs);
 
 // A hand-over message as it goes over the socket: a first byte that says
 // it is one (a bare probe connects and sends nothing), then each text

@@ -72,6 +72,21 @@ TEST_F(InstanceChannelTest, TextsArriveWholeWithEveryCharacterAPathMayHold) {
   EXPECT_TRUE(got[0].empty());
 }
 
+// A program busy with a long step (or starved on a loaded machine) takes
+// no turn at its channel for a while: later starts are answered all the
+// same, and the program finds their texts when it looks.
+TEST_F(InstanceChannelTest, AStartIsAnsweredWhileTheProgramTakesNoTurn) {
+  auto first = os::InstanceChannel::Open("probe");
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(os::SendToRunningInstance("probe", {"/tmp/a.VYD"}, 3000));
+  EXPECT_TRUE(os::SendToRunningInstance("probe", {"/tmp/b.VYD", "/tmp/c.VYD"}, 3000));
+  const auto got = first->Receive();
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0], std::vector<std::string>{"/tmp/a.VYD"});
+  EXPECT_EQ(got[1], (std::vector<std::string>{"/tmp/b.VYD", "/tmp/c.VYD"}));
+  EXPECT_TRUE(first->Receive().empty());
+}
+
 TEST_F(InstanceChannelTest, NobodyListeningMeansTheSendFails) {
   EXPECT_FALSE(os::SendToRunningInstance("probe", {"/tmp/x.VYD"}, 200));
   {

@@ -20,5 +20,7 @@ int main(int argc, char** argv) {
                          .install = [] { SetCurrentProgram(SuiteProgram::SilencerList); },
                          .startAsServer = [] {},
                          .start = [](const std::string& arguments) { return snxlist::Main(arguments); },
+                         // It prints; its boxes use a display where there is one.
+                         .opensWindow = [](const std::string&) { return false; },
                          .mainWindow = []() -> ui::Form* { return nullptr; }});
 }

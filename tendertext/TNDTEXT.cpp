@@ -20,5 +20,6 @@ int main(int argc, char** argv) {
                                if (TndStart(arguments)) ui::Default<frmTndText>().Show();
                                return 0;
                              },
+                         .opensWindow = [](const std::string& arguments) { return arguments.rfind("-vy ", 0) == 0; },
                          .mainWindow = []() -> ui::Form* { return ui::LoadedDefault<frmTndText>(); }});
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "foundation/ProgramContext.h"
+#include "foundation/SettingsNumber.h"
 #include "foundation/REGISTRY.h"
 #include "foundation/modIniIO.h"
 #include "platform/vbconvert.h"
@@ -129,7 +130,7 @@ void EinstellungenLaden() {
   for (int i = 1; i <= 7; ++i)
     CalcSettings.*kSettings[i].field =
         vb::Val(LeseBenutzerWert(gUserSection, kSettings[i].key, kSettings[i].loadDefault));
-  CalcSettings.S_FGE = vb::CLng(vb::Val(LeseBenutzerWert(gUserSection, "S_FGE", "0")));
+  CalcSettings.S_FGE = WholeNumberSetting(LeseBenutzerWert(gUserSection, "S_FGE", "0"));
   for (int i = 8; i <= kCount; ++i)
     CalcSettings.*kSettings[i].field =
         vb::Val(LeseBenutzerWert(gUserSection, kSettings[i].key, kSettings[i].loadDefault));

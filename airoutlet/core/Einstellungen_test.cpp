@@ -43,6 +43,15 @@ TEST_F(Settings, AUserWithoutSectionGetsTheLoadDefaults) {
   EXPECT_EQ(AnzahlEinstellungen(), 13);
 }
 
+// A hand-edited column mask beyond what a whole number holds stops
+// nothing: it is held at the bound.
+TEST_F(Settings, AMaskBeyondTheWholeNumberRangeLoadsAtItsBound) {
+  std::ofstream(gProgramIni, std::ios::binary) << "[Muster]\r\nS_FGE=99999999999\r\n";
+  IniReload(gProgramIni);
+  EinstellungenLaden();
+  EXPECT_EQ(CalcSettings.S_FGE, 2147483647);
+}
+
 TEST_F(Settings, ResetGivesTheResetValuesAndKeepsHiddenColumns) {
   EinstellungenLaden();
   SpalteAusblenden(21);

@@ -2,6 +2,7 @@
 
 #include "firedamper/model/DamperState.h"
 #include "foundation/ProgramContext.h"
+#include "foundation/SettingsNumber.h"
 #include "foundation/REGISTRY.h"
 #include "foundation/modIniIO.h"
 #include "platform/vbconvert.h"
@@ -17,7 +18,7 @@ constexpr const char* kCodes = "dPaV0aVaaLwaPatV0tVatLwt";
 
 // The value read for a key: its leading number, rounded half to even.
 std::int32_t LoadedNumber(const std::string& key, const std::string& defaultText) {
-  return vb::CLng(vb::Val(LeseBenutzerWert(DamperLimits.UserSection, key, defaultText)));
+  return WholeNumberSetting(LeseBenutzerWert(DamperLimits.UserSection, key, defaultText));
 }
 
 std::string SlotKey(const char* name, int slot) { return name + vb::CStr(static_cast<std::int64_t>(slot)); }

@@ -155,6 +155,16 @@ TEST_F(Limits, LoadTakesTheUserSectionThenDefaultThenTheFactoryValue) {
   EXPECT_EQ(GetTolDP(), 5);
 }
 
+// A hand-edited entry beyond what a whole number holds stops nothing: it
+// is held at the bound, the other values load.
+TEST_F(Limits, AnEntryBeyondTheWholeNumberRangeLoadsAtItsBound) {
+  WriteIni("[Muster]\r\ndPa7=99999999999\r\nV0a7=-1e999\r\nLwt=4\r\n");
+  EinstellungenLaden();
+  EXPECT_EQ(GetMaxDP(0), 2147483647);
+  EXPECT_EQ(GetMaxV0(0), -2147483647 - 1);
+  EXPECT_EQ(GetTolLW(), 4);
+}
+
 TEST_F(Limits, LoadStartsFromTheFactoryValues) {
   WriteIni("[Muster]\r\ndPa7=90\r\n");
   DamperLimits.dPa[6] = 1;

@@ -1,6 +1,7 @@
 #include "flowcontroller/model/SETTINGS.h"
 
 #include "foundation/ProgramContext.h"
+#include "foundation/SettingsNumber.h"
 #include "foundation/REGISTRY.h"
 #include "foundation/modIniIO.h"
 #include "platform/vbconvert.h"
@@ -84,7 +85,7 @@ void EinstellungenLaden() {
   ControllerLimits.UserSection = UserSectionOfUser();
   for (std::size_t k = 0; k < kKeys.size(); ++k)
     ControllerLimits.Values[k] =
-        vb::CLng(vb::Val(LeseBenutzerWert(ControllerLimits.UserSection, kKeys[k], kLoadDefaults[k])));
+        WholeNumberSetting(LeseBenutzerWert(ControllerLimits.UserSection, kKeys[k], kLoadDefaults[k]));
 }
 
 void EinstellungenSpeichern() {

@@ -68,6 +68,15 @@ TEST_F(LimitsTest, LoadingTakesTheLeadingNumberWithoutRangeCheck) {
   EXPECT_EQ(All(), (std::vector<std::int32_t>{1200, 12, 14, 0, -3, 2, 5, 5}));
 }
 
+// A person's edit beyond what a whole number holds does not stop the
+// program at start: the entry is held at the bound, the others load.
+TEST_F(LimitsTest, AnEntryBeyondTheWholeNumberRangeLoadsAtItsBound) {
+  WriteIni("[Muster]\r\ndPa=99999999999\r\nVaa=-3000000000\r\nLwa=1e999\r\nLxa=-1e999\r\ndPt=2147483647\r\n");
+  EinstellungenLaden();
+  EXPECT_EQ(All(), (std::vector<std::int32_t>{2147483647, -2147483647 - 1, 2147483647, -2147483647 - 1,
+                                              2147483647, 2, 5, 5}));
+}
+
 TEST_F(LimitsTest, ResetAndSaveWriteTheMaximaWithALeadingBlank) {
   EinstellungenLaden();
   EinstellungenReset();

@@ -6,18 +6,24 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/time.h>
 #include <unistd.h>
+
+#include <filesystem>
 
 #include "flowcontroller/model/ControllerState.h"
 #include "flowcontroller/model/PriceList.h"
 #include "flowcontroller/model/SETTINGS.h"
+#include "foundation/Hilfe.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/ProgramStart.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
 #include "foundation/program_testutil.h"
 #include "platform/clipboard.h"
+#include "platform/help_copy.h"
 #include "platform/os.h"
 #include "platform/scripted_frontend.h"
 #include "platform/vbdate.h"
@@ -150,6 +156,59 @@ TEST_F(VcxStartTest, AHelpFileOnAnotherDriveIsCopiedUnderTheSecondsSinceMidnight
   EXPECT_EQ(gHelpTempCopy, temp + "\\45296VCXDIMde.CHM");
   EXPECT_EQ(gHelpFile, gHelpTempCopy);
   EXPECT_TRUE(os::FileExists(gHelpTempCopy));
+  DeleteHelpTempCopy();
+}
+
+// A start killed before it could unload leaves its copy of the help file
+// behind: the next start removes the copies whose process is gone, and
+// leaves those of a start that still runs, and every other file.
+TEST_F(VcxStartTest, AStartRemovesTheHelpCopiesThatEndedProgramsLeftBehind) {
+  dir.Write("VCXDIMde.CHM", "help");
+  ::setenv("SYSTEMDRIVE", "C:", 1);
+  const std::string abandoned = temp + "/100VCXDIMde.CHM";
+  const std::string running = temp + "/200VCXDIMde.CHM";
+  for (const char* name : {"100VCXDIMde.CHM", "200VCXDIMde.CHM", "300SNXDIMde.CHM", "notes-VCXDIMde.CHM"})
+    dir.Write(std::string("temp/") + name, "old");
+  // Made an hour ago.
+  for (const std::string& path : {abandoned, running}) {
+    const struct timeval old[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(::utimes(path.c_str(), old), 0);
+  }
+  // The running start holds its copy.
+  const int held = ::open(running.c_str(), O_RDONLY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_SH), 0);
+  Start();
+  EXPECT_FALSE(std::filesystem::exists(abandoned));
+  EXPECT_TRUE(std::filesystem::exists(running));
+  EXPECT_TRUE(std::filesystem::exists(temp + "/300SNXDIMde.CHM"));
+  EXPECT_TRUE(std::filesystem::exists(temp + "/notes-VCXDIMde.CHM"));
+  ::close(held);
+  // This start's own copy is held in turn: a start beside it leaves it.
+  const std::string own = os::MapPath(gHelpTempCopy);
+  ASSERT_TRUE(std::filesystem::exists(own));
+  const struct timeval old[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+  ASSERT_EQ(::utimes(own.c_str(), old), 0);
+  os::RemoveAbandonedHelpCopies(temp, "VCXDIMde.CHM");
+  EXPECT_TRUE(std::filesystem::exists(own));
+  // The other start has ended meanwhile.
+  EXPECT_FALSE(std::filesystem::exists(running));
+  DeleteHelpTempCopy();
+  EXPECT_FALSE(std::filesystem::exists(own));
+}
+
+// A help call that opens nothing names the help beside the program, not
+// the copy in the temporary folder, which means nothing to the person.
+TEST_F(VcxStartTest, AHelpBoxNamesTheInstalledHelpNotItsCopy) {
+  dir.Write("VCXDIMde.CHM", "help");
+  ::setenv("SYSTEMDRIVE", "C:", 1);
+  Start();
+  ASSERT_FALSE(gHelpTempCopy.empty());
+  ui::TestFrontEnd().ExpectMsgBox("nicht gefunden");
+  ReportHelpFailure(gHelpFile, os::kShellFileNotFound);
+  const std::string prompt = ui::TestFrontEnd().Shown().back().prompt;
+  EXPECT_NE(prompt.find(dir.path() + "/VCXDIMde.CHM"), std::string::npos) << prompt;
+  EXPECT_EQ(prompt.find(temp), std::string::npos) << prompt;
   DeleteHelpTempCopy();
 }
 

@@ -6,6 +6,7 @@
 #include "launcher/MDIForm1.h"
 #include "platform/forms.h"
 #include "platform/frontend.h"
+#include "platform/frontend_start.h"
 
 namespace {
 
@@ -16,17 +17,20 @@ void OnCloseRequest(int) { g_closeRequested = 1; }
 }  // namespace
 
 int main(int argc, char** argv) {
-  ui::StartFrontEnd(argc, argv);
+  // The launcher always shows its window (a later start hands over to the
+  // running one): without a display to show it on it ends with 1.
+  if (bool visual = false; !ui::StartWindowFrontEnd(argc, argv, visual)) return 1;
   // A close request from outside (the session, another program) closes the
   // main window as its close box would, projects first.
   std::signal(SIGTERM, OnCloseRequest);
   std::signal(SIGINT, OnCloseRequest);
   SetCurrentProgram(SuiteProgram::Launcher);
   gLauncherCommandLine = LauncherCommandLineOf(argc, argv);
-  ui::Default<MDIForm1>();
-  // A start that handed its paths to the running launcher ends here.
+  MDIForm1& start = ui::Default<MDIForm1>();
+  // A start that handed its paths to the running launcher ends here; one
+  // whose paths the running launcher did not take ends with 1.
   MDIForm1* window = ui::LoadedDefault<MDIForm1>();
-  if (!window) return 0;
+  if (!window) return start.HandOverFailed() ? 1 : 0;
   window->Show();
   ui::RunLoop([] {
     if (g_closeRequested) {

@@ -1,6 +1,7 @@
 #include "louvre/model/DesignLimits.h"
 
 #include "foundation/ProgramContext.h"
+#include "foundation/SettingsNumber.h"
 #include "foundation/REGISTRY.h"
 #include "foundation/modIniIO.h"
 #include "louvre/model/LouvreSelection.h"
@@ -120,7 +121,7 @@ void EinstellungenLaden() {
   const std::string user = UserSectionOfUser();
   auto load = [&](const std::string& key, std::size_t slot) {
     const std::string factory = vb::CStr(static_cast<std::int64_t>(kFactory[slot]));
-    DesignLimitsTable[slot] = vb::CLng(vb::Val(LeseBenutzerWert(user, key, factory)));
+    DesignLimitsTable[slot] = WholeNumberSetting(LeseBenutzerWert(user, key, factory));
   };
   for (std::int32_t g = 0; g < 4; ++g)
     for (std::size_t k = 0; k < kGroupKeys.size(); ++k) load(GroupKey(k, g), k * 4 + static_cast<std::size_t>(g));

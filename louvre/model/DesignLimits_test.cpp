@@ -146,6 +146,16 @@ TEST_F(DesignLimitsTest, LoadedValuesAreTakenWithoutRangeTest) {
   EXPECT_EQ(ToleranzVA(), 4);
 }
 
+// A hand-edited entry beyond what a whole number holds stops nothing: it
+// is held at the bound, the other values load.
+TEST_F(DesignLimitsTest, AnEntryBeyondTheWholeNumberRangeLoadsAtItsBound) {
+  WriteIni("[Muster]\r\ndPa0=99999999999\r\nVaa0=-5e12\r\ndPt=4\r\n");
+  EinstellungenLaden();
+  EXPECT_EQ(GrenzeDP(0), 2147483647);
+  EXPECT_EQ(GrenzeVA(0), -2147483647 - 1);
+  EXPECT_EQ(ToleranzDP(), 4);
+}
+
 TEST_F(DesignLimitsTest, SavingWritesTheUsersSectionWithALeadingBlank) {
   EinstellungenLaden();
   SetEinstellung(1, 3, 150);

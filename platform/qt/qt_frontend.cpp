@@ -24,7 +24,10 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QWindow>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/clipboard.h"
@@ -93,14 +96,53 @@ QStringList NameFilters(const std::string& filter) {
 
 QtFrontEnd* Instance() { return g_instance; }
 
+namespace {
+
+QtMessageHandler g_outerHandler = nullptr;
+
+// While Qt tries the displays: an attempt that fails is no news of its
+// own (the caller names the display that could not be opened).
+void QuietPlatformAttempts(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type != QtFatalMsg && context.category && std::string_view(context.category).starts_with("qt.qpa")) return;
+  if (g_outerHandler)
+    g_outerHandler(type, context, message);
+  else
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+}  // namespace
+
 QtFrontEnd* Create(int& argc, char** argv) {
   if (g_instance) return g_instance;
   if (!QApplication::instance()) {
-    // Without a display Qt draws off screen (snapshots, tests).
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
-      setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const bool wayland = std::getenv("WAYLAND_DISPLAY") && *std::getenv("WAYLAND_DISPLAY");
+    const bool x11 = std::getenv("DISPLAY") && *std::getenv("DISPLAY");
+    bool probing = false;
+    if (!std::getenv("QT_QPA_PLATFORM")) {
+      if (!wayland && !x11) {
+        // Without a display Qt draws off screen (snapshots, tests).
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+      } else {
+        // Qt aborts the program when no platform of its list starts: the
+        // offscreen one at the end of the list always does, and tells
+        // that the display could not be opened.
+        std::string platforms = std::string(wayland ? "wayland;" : "") + (x11 ? "xcb;" : "") + "offscreen";
+        setenv("QT_QPA_PLATFORM", platforms.c_str(), 1);
+        probing = true;
+        g_outerHandler = qInstallMessageHandler(QuietPlatformAttempts);
+      }
+    }
     static int s_argc = argc;
     new QApplication(s_argc, argv);  // lives to the end of the program
+    if (probing) {
+      qInstallMessageHandler(g_outerHandler);
+      // The programs this one starts choose for themselves.
+      unsetenv("QT_QPA_PLATFORM");
+      if (QGuiApplication::platformName() == "offscreen") {
+        delete QApplication::instance();
+        return nullptr;
+      }
+    }
     if (!QApplication::instance()) return nullptr;
   }
   QApplication::setQuitOnLastWindowClosed(false);

@@ -128,7 +128,9 @@ class QtFrontEnd : public FrontEnd {
 };
 
 // Makes the QApplication when there is none (Qt's offscreen platform when
-// there is no display) and the front end; nullptr when Qt cannot start.
+// there is no display) and the front end; nullptr when Qt cannot start,
+// as when the display of $DISPLAY or $WAYLAND_DISPLAY cannot be opened
+// (never Qt's abort).
 // Does not install it: StartFrontEnd (frontend.h) or the caller does.
 QtFrontEnd* Create(int& argc, char** argv);
 // The front end made by Create (nullptr before).

@@ -2,6 +2,7 @@
 
 #include "foundation/REGISTRY.h"
 #include "foundation/ProgramContext.h"
+#include "foundation/SettingsNumber.h"
 #include "foundation/modIniIO.h"
 #include "platform/vbconvert.h"
 #include "platform/vbstring.h"
@@ -22,7 +23,7 @@ std::string Field(const std::string& text) {
 }
 
 std::int32_t ReadNumber(const std::string& key, const char* def) {
-  return vb::CLng(vb::Val(LeseBenutzerWert(SilencerSettings.UserSection, key, def)));
+  return WholeNumberSetting(LeseBenutzerWert(SilencerSettings.UserSection, key, def));
 }
 
 // The code word that switches the A-weighted levels on.

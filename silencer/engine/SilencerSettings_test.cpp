@@ -70,6 +70,15 @@ TEST_F(Settings, StoredTextsAreReadAsTheirLeadingNumber) {
   EXPECT_EQ(SilencerSettings.dH, 150);
 }
 
+// A hand-edited entry beyond what a whole number holds stops nothing: it
+// is held at the bound, the other values load.
+TEST_F(Settings, AnEntryBeyondTheWholeNumberRangeLoadsAtItsBound) {
+  Load("[Meier]\ndP=99999999999\nFeldErg=1e999\ndH=60\n");
+  EXPECT_EQ(SilencerSettings.dP, 2147483647);
+  EXPECT_EQ(SilencerSettings.FeldErg, 2147483647);
+  EXPECT_EQ(SilencerSettings.dH, 60);
+}
+
 TEST_F(Settings, StepsBelowOneGiveWayToTheDefaults) {
   // The size search divides by both steps.
   Load("[Meier]\ndH=\ndS=0\n");

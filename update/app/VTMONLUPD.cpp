@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
                                ui::Default<ONLUPD>().Show();
                                return 0;
                              },
+                         .opensWindow = [](const std::string& arguments) { return arguments.rfind("-pu ", 0) != 0; },
                          .mainWindow = []() -> ui::Form* { return ui::LoadedDefault<ONLUPD>(); },
                          // Cancel ends the program, also when it was started for a client.
                          .serverEndsWithMainWindow = true});
