@@ -66,14 +66,10 @@ TEST(UserInputTest, TabIntoATextBoxSelectsItsTextSoTypingReplacesIt) {
   ui::user::PressKey(f.txtANZ, ui::vbKeyTab, ui::vbShiftMask);
   ASSERT_EQ(f.ActiveControl(), &f.txtPos);
   EXPECT_EQ(f.txtPos.SelText(), "Stück 1");
-}
 
-TEST(UserInputTest, TabKeepsWhatTheBoxsOwnGotFocusChooses) {
-  StoreWindow f;
+  // A box whose own GotFocus puts the caret elsewhere keeps that choice.
   f.txtANZ.GotFocus = [&f] { f.txtANZ.SetSelStart(ui::detail::CharCount(f.txtANZ.Text())); };
-  f.Show();
   f.txtANZ.SetText("12");
-  ui::user::Type(f.txtPos, "");
   ui::user::PressKey(f.txtPos, ui::vbKeyTab);
   ui::user::Type(f.txtANZ, "3");
   EXPECT_EQ(f.txtANZ.Text(), "123");
