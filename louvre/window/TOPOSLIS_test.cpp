@@ -94,7 +94,8 @@ class LvxStoreWindowTest : public ProgramFolderTest {
 };
 
 // Another program stores meanwhile, under a number of its own: the
-// louvre's proposal, which nobody took, is stored as it was shown.
+// louvre's proposal, which nobody took, is stored as it was shown; a
+// number another program took is refused.
 TEST_F(LvxStoreWindowTest, AProposalNobodyTookIsStoredWhileAnotherProgramStoresElsewhere) {
   WriteProject();
   LVX_DIM& w = Start();
@@ -110,30 +111,25 @@ TEST_F(LvxStoreWindowTest, AProposalNobodyTookIsStoredWhileAnotherProgramStoresE
   EXPECT_EQ(Value("VCX000", "Position"), "01.010^N");
   EXPECT_TRUE(ui::TestFrontEnd().Shown().empty()) << ui::TestFrontEnd().Shown()[0].prompt;
   EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
-}
 
-// Another program stores under the very number shown: refused, and the
-// next proposal goes on after it.
-TEST_F(LvxStoreWindowTest, AProposalAnotherProgramTookIsRefusedAndTheNextOneFollowsIt) {
-  WriteProject();
-  LVX_DIM& w = Start();
-  Calculate(w);
+  // Another program stores under the very number shown next: refused,
+  // and the next proposal goes on after it.
   storetest::WhenTheStoreWindowShows<TOPOSLIS>([&](TOPOSLIS& s) {
-    AnotherProgramStores("VCX000", "01.003", "01.003");
+    AnotherProgramStores("VCX001", "01.004", "01.011");
     ui::TestFrontEnd().ExpectMsgBox("bitte erneut versuchen", ui::vbOK);
     ui::user::Click(s.cmdMay);
   });
   ui::user::Click(w.cmdToPos);
-  EXPECT_EQ(Value("LVX000", "Position"), "<none>");
-  EXPECT_EQ(Value("VCX000", "Position"), "01.003^N");
-  EXPECT_EQ(w.Text1[8].Text(), "01.004");
+  EXPECT_EQ(Value("LVX001", "Position"), "<none>");
+  EXPECT_EQ(Value("VCX001", "Position"), "01.004^N");
+  EXPECT_EQ(w.Text1[8].Text(), "01.012");
   storetest::WhenTheStoreWindowShows<TOPOSLIS>([&](TOPOSLIS& s) {
-    EXPECT_EQ(s.txtPos.Text(), "01.004");
+    EXPECT_EQ(s.txtPos.Text(), "01.012");
     ui::user::Click(s.cmdMay);
   });
   ui::user::Click(w.cmdToPos);
-  EXPECT_EQ(Value("LVX000", "Position"), "01.004^E");
-  EXPECT_EQ(Value("ABOUT", "LastPos"), "01.004");
+  EXPECT_EQ(Value("LVX001", "Position"), "01.012^E");
+  EXPECT_EQ(Value("ABOUT", "LastPos"), "01.012");
 }
 
 // "Eingaben löschen" empties the number too: the store window proposes a
