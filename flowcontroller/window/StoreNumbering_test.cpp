@@ -8,6 +8,7 @@
 #include "flowcontroller/model/VCX_START.h"
 #include "flowcontroller/window/TOPOSLIS.h"
 #include "flowcontroller/window/TOPOSLIS_testutil.h"
+#include "flowcontroller/window/frmZUBEH.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/store_testutil.h"
 #include "platform/forms_input.h"
@@ -164,6 +165,46 @@ TEST_F(StoreNumberingTest, TheProposalFollowsTheProjectOtherProgramsStoreInto) {
   });
   EXPECT_EQ(Value("VCX002", "Position"), "<none>");
   EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
+}
+
+// The accessory dialog's count of controllers holds 1: Tab into it and
+// "3" typed is 3 controllers, not 31.
+TEST_F(StoreNumberingTest, TabIntoTheAccessoryDialogsCountSelectsItSoTheTypedCountReplacesIt) {
+  WriteProject();
+  VCX_DIM& w = Start();
+  ui::user::ClickTab(w.SSTab1, 0);
+  bool listed = false;
+  for (int g = 0; g < w.cmbGruppe.ListCount() && !listed; ++g) {
+    if (w.cmbGruppe.ListIndex() != g) w.cmbGruppe.SetListIndex(g);
+    for (int i = 0; i < w.cmbTypen.ListCount() && !listed; ++i)
+      if (w.TypeListMap[static_cast<size_t>(i)] == vcx::kXTL1) {
+        if (w.cmbTypen.ListIndex() != i) ui::user::SelectItem(w.cmbTypen, i);
+        listed = true;
+      }
+  }
+  ASSERT_TRUE(listed);
+  ui::user::ClickTab(w.SSTab1, 1);
+  Retype(w.Text1[0], "150");
+  Retype(w.Text1[1], "100");
+  Retype(w.Text1[5], "160=");
+  ui::user::Click(w.cmdCALC);
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  ui::user::ClickCell(w.FGErgebnis, 2, 1);
+  std::string typed = "<not reached>";
+  ui::TestFrontEnd().ExpectModal("frmZUBEH", [&](ui::Form& f) {
+    auto& z = static_cast<vcx::frmZUBEH&>(f);
+    ui::Control* before = z.NextInTabOrder(&z.txtAnzKla, true);
+    ASSERT_NE(before, nullptr);
+    ASSERT_TRUE(ui::user::Focus(*before));
+    ui::user::PressKey(*before, ui::vbKeyTab);
+    ASSERT_EQ(z.ActiveControl(), &z.txtAnzKla);
+    ui::user::Type(z.txtAnzKla, "3");
+    typed = z.txtAnzKla.Text();
+    ui::user::Click(z.cmdDone);
+  });
+  ui::user::ClickTab(w.SSTab1, 0);
+  ui::user::Click(w.cmdAddOn);
+  EXPECT_EQ(typed, "3") << "not 31";
 }
 
 TEST_F(StoreNumberingTest, ARepricingWithTheSameListAfterAStoreChangesNothing) {
