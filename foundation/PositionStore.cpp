@@ -124,7 +124,7 @@ bool StorePositionSection(const PositionStoreRequest& r,
     return true;
   });
   if (!taken) {
-    if (!refusal.empty()) ShowInfo(refusal);
+    if (!refusal.empty()) ShowStoreRefusal(refusal);
     return false;
   }
   LoadPositionList();

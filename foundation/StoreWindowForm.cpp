@@ -118,6 +118,10 @@ void StoreWindowForm::Form_Load() {
 }
 
 void StoreWindowForm::Form_Activate() {
+  // What other programs stored since the main window's last look at the
+  // file decides the proposal: the list is read again first when the file
+  // changed.
+  PollProjectFile();
   txtPos.SetText(MainNumberBox().Text());
   txtANZ.SetText(MainQuantityBox().Text());
   const std::string loaded = LoadedSection();
@@ -188,6 +192,22 @@ void StoreWindowForm::Finish(bool mark) {
 }
 
 void StoreWindowForm::StoreAs(const std::string& kind, bool checkNumberTaken) {
+  // A number of another form than the project's ("Raum 12", two numbers
+  // typed into one another) is refused before anything is asked or
+  // written: it would become the project's last number.
+  const std::string number = txtPos.Text();
+  if (const std::string form = PosNrExpectedForm(number); !form.empty() && !number.empty()) {
+    ui::MsgBoxOwned(hWnd(), PosNrFormMessage(form), ui::vbOKOnly | ui::vbInformation, LngText("lblInfo"));
+    // Back in the box, its text selected, so that the next number typed
+    // replaces it.
+    try {
+      txtPos.SetFocus();
+    } catch (const vb::Error&) {
+    }
+    txtPos.SetSelStart(0);
+    txtPos.SetSelLength(vb::Len(number));
+    return;
+  }
   // The proposal stays as the user saw it while the store asks and writes.
   storing_ = true;
   try {
@@ -200,33 +220,17 @@ void StoreWindowForm::StoreAs(const std::string& kind, bool checkNumberTaken) {
 }
 
 bool StoreWindowForm::RefreshStaleProposal() {
-  const std::string number = txtPos.Text();
-  if (number.empty() || number != NextPosNr) return false;
-  const ui::FlexGrid& grid = Windows().PositionGrid();
-  const auto taken = [&grid](const std::string& n) {
-    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
-      if (grid.TextMatrix(r, 0) == n) return true;
-    return false;
-  };
-  if (!taken(number)) return false;
-  // Another program that took the proposal moved the project's last
-  // number up to it or past it. A number taken while the last number
-  // stands below it is left as it is: storing on it asks first.
-  const std::string projectLast = IniGetValue("ABOUT", "LASTPOS", "", 128, gProjectFile);
-  if (projectLast.empty() || vb::StrComp(projectLast, number) < 0) return false;
-  // The numbering goes on from the project's last number; a number that is
-  // taken all the same (stored without moving it) is passed over.
-  LastPosNr = projectLast;
-  std::string next = IncPosNr();
-  for (int guard = 0; guard < 1000 && !next.empty() && taken(next); ++guard) {
-    LastPosNr = next;
-    next = IncPosNr();
+  std::string number = txtPos.Text();
+  // The list read again while the window is open has moved the proposal
+  // the box showed (a position took it): the box shows the new one.
+  if (!PosNrEdited && number != NextPosNr && MainNumberBox().Text() == NextPosNr && !NextPosNr.empty() &&
+      Visible()) {
+    txtPos.SetText(NextPosNr);
+    return true;
   }
-  LastPosNr = projectLast;
-  NextPosNr = next;
-  if (NextPosNr.empty() || NextPosNr == number) return false;
-  MainNumberBox().SetText(NextPosNr);
-  txtPos.SetText(NextPosNr);
+  if (!FollowProjectProposal(number)) return false;
+  MainNumberBox().SetText(number);
+  txtPos.SetText(number);
   return true;
 }
 

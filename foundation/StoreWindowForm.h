@@ -112,9 +112,10 @@ class StoreWindowForm : public ui::Form {
  private:
   void EnableKindButtons();
   void StoreAs(const std::string& kind, bool checkNumberTaken);
-  // A proposal that another program took meanwhile (the number stands in
-  // the position list) moves on to the next free number after the
-  // project's last one. True when it moved.
+  // The proposal follows the project (FollowProjectProposal): an empty
+  // number box, or a proposal that a position holds or that another
+  // program's store passed, gets the next free number; the main window's
+  // number box shows it too. True when it moved.
   bool RefreshStaleProposal();
   void ShowLastNumber();
   bool storing_ = false;

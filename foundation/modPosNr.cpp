@@ -9,6 +9,7 @@
 #include "foundation/DIVERS.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/ResizeFG.h"
+#include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
 #include "platform/fileio.h"
 #include "platform/forms.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr std::int32_t kGreyRow = 0x808080;      // rows of other programs
 constexpr std::int32_t kHasTextColour = 0xFF0000;  // blue: the position has a free text
 constexpr std::string_view kNumberChanged = kPosNrChangedKey;
+// The form TakePosNr's last refusal of a number asked for.
+std::string gRefusedForm;
 
 std::vector<std::string> SplitAt(const std::string& text, char separator) {
   std::vector<std::string> parts;
@@ -100,9 +103,32 @@ bool OwnVersion(const std::string& version, PositionListLayout::OwnVersion test)
   return version == "V1.0";
 }
 
+// The project's last number as this program last read or wrote it: a
+// different one on file means that another program stored since.
+std::string gProposalBase;
+
+bool NumberInList(const std::string& number) {
+  const ui::FlexGrid& grid = Windows().PositionGrid();
+  for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+    if (grid.TextMatrix(r, 0) == number) return true;
+  return false;
+}
+
+// NextPosNr after LastPosNr, passing over the numbers the list holds (a
+// position stored below another program's proposal leaves the project's
+// last number where it was); LastPosNr becomes the number it follows.
+void PassTakenNumbers() {
+  NextPosNr = IncPosNr();
+  for (int guard = 0; guard < 1000 && !PosNrFormOf(NextPosNr).empty() && NumberInList(NextPosNr); ++guard) {
+    LastPosNr = NextPosNr;
+    NextPosNr = IncPosNr();
+  }
+}
+
 void ProposeFromProject(ProgramWindows& w) {
   LastPosNr = ProjectValue("ABOUT", "LASTPOS", "");
-  NextPosNr = IncPosNr();
+  gProposalBase = LastPosNr;
+  PassTakenNumbers();
   w.PositionField().SetText(NextPosNr);
 }
 
@@ -119,19 +145,23 @@ void RefreshProposal(ProgramWindows& w) {
       else
         LastPosNr = w.StorePositionBox().Text();
       return;
-    case SuiteProgram::FireDamper:
-    case SuiteProgram::Silencer:
-    case SuiteProgram::FlowController:
-      if (w.PositionField().Text().empty())
-        ProposeFromProject(w);
-      else
-        NextPosNr = IncPosNr();
-      return;
     default:
-      if (w.PositionField().Text() == NextPosNr || w.StorePositionBox().Text().empty())
+      // The proposal stays the program's own while its field shows one: a
+      // list load after another program's store (the poll, the reload of
+      // TakePosNr) must not turn the number about to be stored into a
+      // stale one, which the store would then refuse although nobody took
+      // it. The store window follows the project before it proposes.
+      if (w.PositionField().Text().empty()) {
         ProposeFromProject(w);
-      else
-        NextPosNr = IncPosNr();  // the user's typed number stays in the field
+      } else {
+        const bool proposalShown = w.PositionField().Text() == NextPosNr;
+        NextPosNr = IncPosNr();
+        // A proposal shown that a position holds now (another program
+        // stored under it) moves on; TakePosNr then refuses the number.
+        std::string proposal = NextPosNr;
+        if (proposalShown && NumberInList(proposal) && FollowProjectProposal(proposal))
+          w.PositionField().SetText(proposal);
+      }
       return;
   }
 }
@@ -162,6 +192,87 @@ std::int16_t CheckPosNr(const std::string& number) {
     if (t == group) result = -1;
   }
   return result;
+}
+
+std::string PosNrFormOf(const std::string& number) {
+  std::string form = number;
+  bool digitBefore = false;
+  for (char& c : form) {
+    if (c >= '0' && c <= '9') {
+      c = '0';
+      digitBefore = true;
+    } else if (c == '.' && digitBefore) {
+      digitBefore = false;
+    } else {
+      return "";
+    }
+  }
+  return digitBefore ? form : "";
+}
+
+std::string PosNrExpectedForm(const std::string& number) {
+  if (!StructuredNumbering()) return "";
+  const std::string form = PosNrFormOf(number);
+  // The project's last number names the form; a project whose last number
+  // was damaged still has the forms of its positions.
+  std::string expected = PosNrFormOf(ProjectValue("ABOUT", "LASTPOS", ""));
+  if (!form.empty() && form == expected) return "";
+  const ui::FlexGrid& grid = Windows().PositionGrid();
+  for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+    const std::string other = PosNrFormOf(grid.TextMatrix(r, 0));
+    if (other.empty()) continue;
+    if (!form.empty() && form == other) return "";
+    if (expected.empty()) expected = other;
+  }
+  if (!expected.empty()) return expected;
+  // Nothing numbered yet: digit fields, as many as the increment lines up
+  // with at least.
+  const std::string increment = PosNrFormOf(ProjectValue("ABOUT", "INCPOS", ""));
+  const auto fields = [](const std::string& f) { return std::count(f.begin(), f.end(), '.') + 1; };
+  if (!form.empty() && (increment.empty() || fields(form) >= fields(increment))) return "";
+  if (increment.empty() || fields(increment) == 1) return "0";
+  std::string shown;
+  for (long i = 0; i < fields(increment); ++i) shown += i ? ".0" : "0";
+  return shown;
+}
+
+std::string PosNrFormMessage(const std::string& form) { return vb::Replace(LngTextML(kPosNrFormKey), "%s", form); }
+
+void ShowStoreRefusal(const std::string& refusal) {
+  if (refusal != kPosNrFormKey) return ShowInfo(refusal);
+  ui::MsgBox(PosNrFormMessage(gRefusedForm), ui::vbInformation | ui::vbOKOnly, LngText("lblInfo"));
+}
+
+bool FollowProjectProposal(std::string& number) {
+  const bool empty = vb::Trim(number).empty();
+  if (!empty && number != NextPosNr) return false;  // the user's own number
+  const std::string projectLast = ProjectValue("ABOUT", "LASTPOS", "");
+  const bool projectNumbered = !PosNrFormOf(projectLast).empty();
+  std::string from;  // the number the new proposal follows
+  if (empty) {
+    if (!projectNumbered) return false;
+    from = projectLast;
+  } else if (projectNumbered && projectLast != gProposalBase && vb::StrComp(projectLast, number) >= 0) {
+    from = projectLast;  // another program stored on it or past it
+  } else if (NumberInList(number)) {
+    from = number;  // stored without moving the project's last number
+  } else {
+    return false;
+  }
+  const std::string keptLast = LastPosNr, keptNext = NextPosNr;
+  LastPosNr = from;
+  PassTakenNumbers();
+  const std::string next = NextPosNr;
+  if (PosNrFormOf(next).empty() || next == number || NumberInList(next)) {
+    LastPosNr = keptLast;
+    NextPosNr = keptNext;
+    return false;
+  }
+  // LastPosNr is the number the proposal follows, so that TakePosNr (and
+  // the list loads before it) find the proposal where it is.
+  if (projectNumbered) gProposalBase = projectLast;
+  number = next;
+  return true;
 }
 
 std::string IncPosNr() {
@@ -200,12 +311,23 @@ std::string IncPosNr() {
 bool TakePosNr(std::string* refusal) {
   ProgramWindows& w = Windows();
   const std::string t = w.StorePositionBox().Text();
+  // A number of another form would become the project's last number and
+  // break the numbering of every program.
+  if (const std::string form = PosNrExpectedForm(t); !form.empty() && !t.empty()) {
+    gRefusedForm = form;
+    if (refusal)
+      *refusal = kPosNrFormKey;
+    else
+      ShowStoreRefusal(kPosNrFormKey);
+    return false;
+  }
   const bool silencer = CurrentProgram() == SuiteProgram::Silencer;
   const bool proposed = silencer ? !LastPosNr.empty() : !NextPosNr.empty();
 
   if (proposed && vb::StrComp(t, NextPosNr) < 0) {
     // A number below the proposal fills a gap; the project's numbering
     // goes on from where it was.
+    gProposalBase = ProjectValue("ABOUT", "LASTPOS", "");
     LastPosNr = t;
     NextPosNr = IncPosNr();
     w.PositionField().SetText(NextPosNr);
@@ -217,7 +339,13 @@ bool TakePosNr(std::string* refusal) {
     else
       RefreshFromDisk();
     LoadPositionList();
-    if (NextPosNr != t) {
+    // Refused only when the proposal is gone: the numbering moved (the
+    // list load proposed anew), or another program stored a position
+    // under the number meanwhile. A number nobody took is stored, however
+    // far another program moved the project's last number.
+    if (NextPosNr != t || NumberInList(t)) {
+      std::string next = t;
+      if (NextPosNr == t && FollowProjectProposal(next)) w.PositionField().SetText(NextPosNr);
       if (silencer) w.StorePositionBox().SetText(NextPosNr);
       if (refusal)
         *refusal = kNumberChanged;
@@ -227,6 +355,7 @@ bool TakePosNr(std::string* refusal) {
     }
   }
   IniPutValue("ABOUT", "LastPos", t, gProjectFile);
+  gProposalBase = t;
   LastPosNr = t;
   NextPosNr = IncPosNr();
   w.PositionField().SetText(NextPosNr);

@@ -25,6 +25,20 @@ class FlexGrid;
 // existing position. Free numbering checks only for an empty number.
 std::int16_t CheckPosNr(const std::string& number);
 
+// The form of a position number: a "0" for each digit, the dots kept
+// ("01.014" gives "00.000"); "" for a text that is not one or more
+// fields of digits separated by ".".
+std::string PosNrFormOf(const std::string& number);
+// Whether a typed number fits the open project's numbering. With
+// structured numbering its form must be that of the project's last number
+// ([ABOUT] LASTPOS) or of a number in the position list; a project that
+// has neither takes any number of digit fields, at least as many as its
+// increment has. "" when the number fits, else the expected form
+// ("00.000") for the message. Free numbering takes any number.
+std::string PosNrExpectedForm(const std::string& number);
+// The message that refuses a number of another form, naming the form.
+std::string PosNrFormMessage(const std::string& form);
+
 // KeyPress of a store window's number box: a decimal comma becomes the
 // point; a "^" is refused with a beep, because the stored Position is
 // number, "^", kind and every reader splits at the first "^".
@@ -34,9 +48,20 @@ void PositionNumberKeyPress(int& KeyAscii);
 // over its width carries into the field before it.
 std::string IncPosNr();
 
+// The store window's proposal made to follow the project. An empty number
+// becomes the next number after the project's last one that no position
+// of the list holds. The program's own proposal (NextPosNr) that is stale
+// moves on to the first number no position holds: after the project's
+// last number when another program moved that to the proposal or past it
+// since this program read it, else after the proposal when a position
+// holds it. LastPosNr and NextPosNr follow, so that TakePosNr takes the
+// new proposal; a number the user typed stays. True when `number` changed.
+bool FollowProjectProposal(std::string& number);
+
 // Takes the number typed in the store window for the position about to be
 // stored: true when it may be stored now, false (after telling the user)
-// when another program moved the numbering meanwhile. With `refusal`
+// when it does not fit the project's numbering (PosNrExpectedForm) or
+// another program moved the numbering meanwhile. With `refusal`
 // given, the message goes there instead of into a box: a caller that runs
 // this under the project file's lock shows it after releasing the lock,
 // so that no other program waits while the user reads it.
@@ -44,6 +69,11 @@ bool TakePosNr(std::string* refusal = nullptr);
 // The key of TakePosNr's refusal ("the numbering moved, try again"), for
 // a store that finds the same under the lock.
 inline constexpr const char* kPosNrChangedKey = "Positionsnummer veraendert, bitte erneut versuchen!";
+// The key of TakePosNr's refusal of a number of another form.
+inline constexpr const char* kPosNrFormKey = "ErrPosForm";
+// Shows a refusal of a store (a language key; TakePosNr's refusal of a
+// number's form with the form it asked for).
+void ShowStoreRefusal(const std::string& refusal);
 
 // Fills the main window's position grid from the project file, orders it,
 // remembers the file's change time and refreshes the number proposal.

@@ -282,7 +282,8 @@ TEST_F(PositionListTest, TimerReloadsWhenAnotherProgramChangedTheFileAndKeepsThe
   EXPECT_EQ(Grid().Row(), 4);
   EXPECT_EQ(Main().selChangeRow, 4);
   EXPECT_GT(Main().selChangeCount, before);
-  // The other program's LastPos is the base of the proposal now.
+  // The proposal shown was taken by the other program: it goes on after
+  // that program's last number.
   EXPECT_EQ(Main().Text1[8].Text(), "01.050");
   EXPECT_EQ(gProjectFileTime, os::FileDateTime(project));
 }
@@ -339,12 +340,16 @@ TEST_F(PositionListTest, FireDamperProgramShowsItsOwnColumnsAndGreysTheLouvres) 
   // The proposal goes to the fire damper program's position field.
   EXPECT_EQ(Main().Text1[11].Text(), "01.040");
   EXPECT_EQ(Main().Name(), "FDX_DIM");
-  // That program proposes anew only into an empty position field.
+  // That program proposes anew from the project only into an empty
+  // position field; a proposal shown that another program took moves on,
+  // a number the user typed stays.
   OtherProgramStores("LVX003", "01.040");
   IniReload(project);
   LoadPositionList();
-  EXPECT_EQ(Main().Text1[11].Text(), "01.040");
-  EXPECT_EQ(LastPosNr, "01.030");
+  EXPECT_EQ(Main().Text1[11].Text(), "01.050");
+  Main().Text1[11].SetText("01.020");  // the test window hides the field
+  LoadPositionList();
+  EXPECT_EQ(Main().Text1[11].Text(), "01.020");
   Main().Text1[11].SetText("");
   LoadPositionList();
   EXPECT_EQ(Main().Text1[11].Text(), "01.050");
@@ -494,12 +499,14 @@ TEST_F(PositionListTest, NumberBelowTheProposalLeavesLastPos) {
   EXPECT_EQ(Main().Text1[8].Text(), "01.025");
   EXPECT_EQ(IniGetValue("ABOUT", "LastPos", "", 0, project), "01.030");
 
-  // Stored by the person: the project's numbering goes on from 01.030.
+  // Stored by the person: the project's last number stays 01.030, the
+  // program's own numbering goes on from the number stored (the list
+  // loaded after the store keeps the program's proposal).
   StoreWith(&testprog::TOPOSLIS::cmdNorm, "01.016");
   IniEngine disk;
   EXPECT_EQ(disk.IniGetValue("LVX003", "Position", "", 0, project), "01.016^N");
   EXPECT_EQ(disk.IniGetValue("ABOUT", "LastPos", "", 0, project), "01.030");
-  EXPECT_EQ(Main().Text1[8].Text(), "01.040");
+  EXPECT_EQ(Main().Text1[8].Text(), "01.026");
 }
 
 TEST_F(PositionListTest, NumberAboveTheProposalBecomesLastPos) {

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/controls.h"
+#include "platform/controls_utf8.h"
 #include "platform/forms_input.h"
 #include "platform/menu.h"
 #include "platform/timers.h"
@@ -436,7 +437,7 @@ bool Control::CanFocusNow() const {
 namespace detail {
 // Carries out a focus move now: Validate of the control that has the
 // focus (when the new one causes validation), LostFocus, GotFocus.
-bool MoveFocus(std::int32_t targetHwnd) {
+bool MoveFocus(std::int32_t targetHwnd, bool selectText) {
   Control* t = ControlFromHwnd(targetHwnd);
   if (!t || !t->CanFocusNow()) return false;
   Form& f = t->Parent();
@@ -452,6 +453,10 @@ bool MoveFocus(std::int32_t targetHwnd) {
     if (!t || !t->CanFocusNow()) return false;
   }
   const std::int32_t oldId = old ? old->hWnd() : 0;
+  if (auto* box = dynamic_cast<TextBox*>(t); box && selectText && !box->MultiLine()) {
+    box->SetSelStart(0);
+    box->SetSelLength(CharCount(box->Text()));
+  }
   f.SetActiveControlDirect(t);
   if (Control* o = ControlFromHwnd(oldId)) o->LostFocus();
   if (Control* n = ControlFromHwnd(targetHwnd)) n->GotFocus();

@@ -7,8 +7,11 @@
 namespace ui::detail {
 
 // Carries out a focus move now (Validate, LostFocus, GotFocus); false when
-// the target cannot take the focus or Validate kept it where it was.
-bool MoveFocus(std::int32_t targetHwnd);
+// the target cannot take the focus or Validate kept it where it was. With
+// `selectText` (the keyboard moved the focus) a single-line text box that
+// takes the focus has its whole text selected before its GotFocus, so that
+// typing replaces the value; a GotFocus of its own may choose otherwise.
+bool MoveFocus(std::int32_t targetHwnd, bool selectText = false);
 // Moves activation between the program's forms.
 void RequestActivation(Form* f);
 // The Unload statement; without `askQueryUnload` the caller has asked

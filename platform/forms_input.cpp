@@ -184,11 +184,19 @@ int KeyCodeOf(int ascii, int& shift) {
 void KeyAction(Control& c, int keyCode, int shift) {
   Form& f = c.Parent();
   if (keyCode == vbKeyTab) {
-    if (Control* next = f.NextInTabOrder(&c, (shift & vbShiftMask) != 0)) detail::MoveFocus(next->hWnd());
+    if (Control* next = f.NextInTabOrder(&c, (shift & vbShiftMask) != 0)) detail::MoveFocus(next->hWnd(), true);
     return;
   }
+  // Ctrl+A selects the whole text of a text box or of a combo box one
+  // can type into.
+  const bool selectAll = keyCode == 'A' && (shift & vbCtrlMask) && !(shift & vbAltMask);
   if (auto* t = dynamic_cast<TextBox*>(&c)) {
     const int len = detail::CharCount(t->Text());
+    if (selectAll) {
+      t->SetSelStart(0);
+      t->SetSelLength(len);
+      return;
+    }
     switch (keyCode) {
       case vbKeyLeft: t->SetSelStart(std::max(0, t->SelStart() - 1)); return;
       case vbKeyRight: t->SetSelStart(std::min(len, t->SelStart() + t->SelLength() + 1)); return;
@@ -212,6 +220,11 @@ void KeyAction(Control& c, int keyCode, int shift) {
     return;
   }
   if (auto* cb = dynamic_cast<ComboBox*>(&c)) {
+    if (selectAll && cb->Style() != vbComboDropdownList) {
+      cb->SetSelStart(0);
+      cb->SetSelLength(detail::CharCount(cb->Text()));
+      return;
+    }
     if (keyCode == vbKeyF4) return cb->DropDown();
     if (cb->ListCount() == 0) return;
     if (keyCode == vbKeyDown) cb->SetListIndex(std::min(cb->ListCount() - 1, cb->ListIndex() + 1));

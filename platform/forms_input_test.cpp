@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/controls.h"
+#include "platform/controls_utf8.h"
 #include "platform/forms_input.h"
 #include "platform/forms_testutil.h"
 #include "platform/grid.h"
@@ -45,6 +46,57 @@ TEST(UserInputTest, KeyPressCanReplaceTheTypedCharacter) {
   EXPECT_EQ(f.txtPos.Text(), "01.010");
   EXPECT_EQ(f.txtPos.SelStart(), 6);
   EXPECT_EQ(f.log.Take().back(), "txtPos.Change 01.010") << "every character raised Change";
+}
+
+TEST(UserInputTest, TabIntoATextBoxSelectsItsTextSoTypingReplacesIt) {
+  StoreWindow f;
+  f.Show();
+  f.txtPos.SetText("01.014");
+  f.txtANZ.SetText("1");
+  ui::user::Type(f.txtPos, "");
+  ui::user::PressKey(f.txtPos, ui::vbKeyTab);
+  ASSERT_EQ(f.ActiveControl(), &f.txtANZ);
+  EXPECT_EQ(f.txtANZ.SelStart(), 0);
+  EXPECT_EQ(f.txtANZ.SelLength(), 1);
+  ui::user::Type(f.txtANZ, "3");
+  EXPECT_EQ(f.txtANZ.Text(), "3") << "not 31";
+  // Back with Shift+Tab: the number is selected whole, also its letters
+  // beyond the first byte.
+  f.txtPos.SetText("Stück 1");
+  ui::user::PressKey(f.txtANZ, ui::vbKeyTab, ui::vbShiftMask);
+  ASSERT_EQ(f.ActiveControl(), &f.txtPos);
+  EXPECT_EQ(f.txtPos.SelText(), "Stück 1");
+
+  // A box whose own GotFocus puts the caret elsewhere keeps that choice.
+  f.txtANZ.GotFocus = [&f] { f.txtANZ.SetSelStart(ui::detail::CharCount(f.txtANZ.Text())); };
+  f.txtANZ.SetText("12");
+  ui::user::PressKey(f.txtPos, ui::vbKeyTab);
+  ui::user::Type(f.txtANZ, "3");
+  EXPECT_EQ(f.txtANZ.Text(), "123");
+}
+
+TEST(UserInputTest, CtrlASelectsTheWholeBox) {
+  StoreWindow f;
+  f.Show();
+  ui::user::Type(f.txtPos, "01.014");
+  ui::user::PressKey(f.txtPos, 'A', ui::vbCtrlMask);
+  EXPECT_EQ(f.txtPos.SelText(), "01.014");
+  ui::user::Type(f.txtPos, "01.013");
+  EXPECT_EQ(f.txtPos.Text(), "01.013") << "not 01.01401.013";
+  // A plain "A" is typed, not a selection.
+  ui::user::PressKey(f.txtPos, 'A');
+  EXPECT_EQ(f.txtPos.SelLength(), 0);
+  // An editable combo box as well; a list-only one has nothing to select.
+  class WithCombo : public ui::Form {
+   public:
+    WithCombo() : Form("WithCombo") {}
+    ui::ComboBox cbo{this, "cbo"};
+  } g;
+  g.Show();
+  ui::user::Type(g.cbo, "300 x 150");
+  ui::user::PressKey(g.cbo, 'A', ui::vbCtrlMask);
+  EXPECT_EQ(g.cbo.SelStart(), 0);
+  EXPECT_EQ(g.cbo.SelLength(), 9);
 }
 
 TEST(UserInputTest, EnterClicksTheDefaultButtonAndEscTheCancelButton) {

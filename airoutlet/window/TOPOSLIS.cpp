@@ -116,11 +116,13 @@ void TOPOSLIS::PositionSpeichern(const std::string& kind, bool checkNumberTaken)
         const std::string priceCell = results.TextMatrix(r, rcPreis);
         if (!vb::Trim(priceCell).empty()) {
           const double price = StrToDbl(priceCell);
+          // Both in the form the re-pricing writes them (the list's places),
+          // so that a re-pricing with the same list finds nothing to rewrite.
           if (results.TextMatrix(r, rcNum).empty())
             total = PositionPriceText(price * quantity, PriceDecimals());
           else
-            total = FmtDec2(price);
-          unit = FmtDec2(vb::Val(total) / quantity);
+            total = PositionPriceText(price, PriceDecimals());
+          unit = PositionPriceText(vb::Val(total) / quantity, PriceDecimals());
         }
         list.SetTextMatrix(row, 26, unit);
         list.SetTextMatrix(row, 27, total);

@@ -13,6 +13,7 @@
 #include "firedamper/model/SizeSeries.h"
 #include "foundation/DIVERS.h"
 #include "foundation/PositionStore.h"
+#include "foundation/Repricing.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
@@ -234,7 +235,10 @@ void TOPOSLIS::PositionSpeichern(const std::string& Kind, bool GaebCheck) {
     const std::string priceText = r >= 0 ? vb::Trim(results.TextMatrix(r, 13)) : "";
     const double price = StrToDbl(priceText);
     const bool priced = !priceText.empty() && price >= 0;
-    list.SetTextMatrix(row, 14, priced ? PlainNumber(price) : "");
+    // The unit price in the form the re-pricing writes it ("485.00"), the
+    // total as it writes it ("485"): a re-pricing with the same list finds
+    // nothing to rewrite.
+    list.SetTextMatrix(row, 14, priced ? repricing::FixedPriceText(price, 2) : "");
     list.SetTextMatrix(row, 15, priced ? PlainNumber(quantity * price) : "");
     // 8.
     if (!target.empty() && target.compare(0, 4, kPrefix) == 0) {
@@ -262,7 +266,7 @@ void TOPOSLIS::PositionSpeichern(const std::string& Kind, bool GaebCheck) {
     return true;
   });
   if (!written) {
-    if (!refusal.empty()) ShowInfo(refusal);
+    if (!refusal.empty()) ShowStoreRefusal(refusal);
     main.Timer1.SetEnabled(true);
     return Finish(false);
   }

@@ -141,7 +141,7 @@ TEST_F(FdxStoreTest, TheFirstPositionOfAProjectIsFDXD000WithItsKeysInOrder) {
   EXPECT_EQ(Value(lines, "Position"), "01.001^N");
   EXPECT_EQ(Value(lines, "Bm"), "400");
   EXPECT_EQ(Value(lines, "dP"), "12.3");
-  EXPECT_EQ(Value(lines, "Prei1"), "1234.5");
+  EXPECT_EQ(Value(lines, "Prei1"), "1234.50");
   EXPECT_EQ(Value(lines, "Preis"), "1234.5");
   EXPECT_EQ(Value(lines, "SORT"), "0");
   EXPECT_EQ(Value(lines, "Eingaben"), inputs);

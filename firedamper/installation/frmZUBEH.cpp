@@ -697,7 +697,7 @@ void frmZUBEH::ZubehoerSpeichern(const std::string& kind, bool isMainKind, int r
     });
     if (stored) LoadPositionList();
     if (timerOff) host.SetProjectTimerEnabled(true);
-    if (!refusal.empty()) ShowInfo(refusal);
+    if (!refusal.empty()) ShowStoreRefusal(refusal);
   }
   host.HideStoreWindow();
   host.ZeileFett();

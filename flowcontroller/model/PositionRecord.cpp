@@ -6,6 +6,7 @@
 #include "flowcontroller/model/LevelArithmetic.h"
 #include "flowcontroller/model/OrderKey.h"
 #include "flowcontroller/model/SizeData.h"
+#include "foundation/Repricing.h"
 #include "foundation/SharedHelpers.h"
 #include "platform/vbconvert.h"
 #include "platform/vbformat.h"
@@ -79,7 +80,9 @@ double ShownPriceValue(const std::string& shown) {
 PositionPrices PricesFromShown(const std::string& shownPrice, std::int32_t quantity) {
   if (vb::Trim(shownPrice).empty()) return {};
   PositionPrices p;
-  p.unit = StoredNumberText(ShownPriceValue(shownPrice));
+  // The unit price in the form the re-pricing writes it ("429.00"), so
+  // that a re-pricing with the same list finds nothing to rewrite.
+  p.unit = repricing::FixedPriceText(ShownPriceValue(shownPrice), 2);
   // The total of the unit price as written, so that the two keys agree.
   p.total = StoredNumberText(vb::Val(p.unit) * static_cast<double>(quantity));
   return p;

@@ -38,11 +38,11 @@ TEST_F(PositionRecordTest, PricesAreReadInTheFormatTheyWereShownInAndWrittenWith
     const char* unit;
     const char* total;
   } cases[] = {
-      {vb::GermanFormat(), "1.234,50", 3, "1234.5", "3703.5"},
-      {vb::GermanFormat(), "429,00", 2, "429", "858"},
-      {vb::GermanFormat(), "0,10", 3, "0.1", "0.3"},
+      {vb::GermanFormat(), "1.234,50", 3, "1234.50", "3703.5"},
+      {vb::GermanFormat(), "429,00", 2, "429.00", "858"},
+      {vb::GermanFormat(), "0,10", 3, "0.10", "0.3"},
       // Read as the German marks, the English text would give 1.2345.
-      {vb::EnglishFormat(), "1,234.50", 3, "1234.5", "3703.5"},
+      {vb::EnglishFormat(), "1,234.50", 3, "1234.50", "3703.5"},
       {vb::EnglishFormat(), "12,345,678.91", 1, "12345678.91", "12345678.91"},
   };
   for (const Case& c : cases) {

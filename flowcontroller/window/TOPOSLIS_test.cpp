@@ -56,7 +56,7 @@ TEST_F(StoreWindowTest, AnXTE1WithoutSilencerIsStoredByteForByteWithOneInsertEve
   });
   EXPECT_EQ(SectionText(project, "VCX000"),
             "Version=V1.0\r\nPosition=01.003^N\r\nAnzahl=1\r\nTyp=XTE1\r\nBm=200\r\nHm=\r\nLm=334\r\n"
-            "dP=80.0\r\nLw=38.4\r\nLx=30.2\r\nva=6.0\r\nVol=1000\r\nkg=3\r\nPrei1=429\r\nPreis=429\r\n"
+            "dP=80.0\r\nLw=38.4\r\nLx=30.2\r\nva=6.0\r\nVol=1000\r\nkg=3\r\nPrei1=429.00\r\nPreis=429\r\n"
             "SORT=0\r\nEingaben=V1.0:2,E0,0,0,0*1000,80,,,,,,*\r\nBEST=XTE1-200-HV---\r\n"
             "LWAin=57 57 51 47 43 40 36 35\r\nLWAex=31 26 21 21 26 30 24 <20\r\n");
   EXPECT_EQ(events, std::vector<std::string>{"I VCX000"});
@@ -154,13 +154,13 @@ TEST_F(StoreWindowTest, TheShownPriceIsReadBackAndARowWithoutPriceStaysWithoutOn
   w.FGErgebnis.SetTextMatrix(2, 14, "1.234,50");
   Store(w, &TOPOSLIS::cmdNorm, "01.003", "3");
   EXPECT_EQ(IniGetValue("VCX000", "Anzahl", "", 0, project), "3");
-  EXPECT_EQ(IniGetValue("VCX000", "Prei1", "", 0, project), "1234.5");
+  EXPECT_EQ(IniGetValue("VCX000", "Prei1", "", 0, project), "1234.50");
   EXPECT_EQ(IniGetValue("VCX000", "Preis", "", 0, project), "3703.5");
   {
     vb::UserFormatScope english(vb::EnglishFormat());
     w.FGErgebnis.SetTextMatrix(2, 14, "1,234.50");
     Store(w, &TOPOSLIS::cmdNorm, "01.004", "3");
-    EXPECT_EQ(IniGetValue("VCX001", "Prei1", "", 0, project), "1234.5");
+    EXPECT_EQ(IniGetValue("VCX001", "Prei1", "", 0, project), "1234.50");
     EXPECT_EQ(IniGetValue("VCX001", "Preis", "", 0, project), "3703.5");
   }
   w.FGErgebnis.SetTextMatrix(2, 14, "");

@@ -148,7 +148,7 @@ TEST_F(AccessoryDialogTest, RowTwoOfA160mmControllerStoredForThirteenIsAPosition
     ui::user::Click(z.cmdSave[3]);
   });
   EXPECT_EQ(SectionText(project, "VCX000"),
-            "Version=V1.0\r\nPosition=01.003^N\r\nAnzahl=3\r\nTyp=XTL1-00-BG1\r\nBM=160\r\nPrei1=24\r\nPreis=72\r\n"
+            "Version=V1.0\r\nPosition=01.003^N\r\nAnzahl=3\r\nTyp=XTL1-00-BG1\r\nBM=160\r\nPrei1=24.00\r\nPreis=72\r\n"
             "SORT=0\r\nEingaben=" + inputs + "\r\nBEST=XTL1-00-BG1\r\nEinga2=0:160,,*0:0,1:0,2:3,3:1,*2\r\n");
   EXPECT_EQ(Value("VCX001", "Position"), "01.004^E");
   EXPECT_EQ(Value("VCX001", "Typ"), "XTL1-00-BG10");
@@ -265,7 +265,7 @@ TEST_F(AccessoryDialogTest, PricesAreReadInTheFormatTheyAreShownInAndNoPriceStay
     // Stored all the same (not through its button), the row has no price.
     z.cmdSave_Click(2);
   });
-  EXPECT_EQ(Value("VCX000", "Prei1"), "210");
+  EXPECT_EQ(Value("VCX000", "Prei1"), "210.00");
   EXPECT_EQ(Value("VCX000", "Preis"), "210");
   EXPECT_EQ(Value("VCX001", "Prei1"), "");
   EXPECT_EQ(Value("VCX001", "Preis"), "");

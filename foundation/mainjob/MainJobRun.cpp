@@ -202,6 +202,30 @@ std::vector<StoredPrice> ReadStoredPrices(const std::string& project, const std:
   return out;
 }
 
+int ChangedPriceValues(const std::vector<StoredPrice>& before, const std::vector<StoredPrice>& after) {
+  const auto find = [](const std::vector<StoredPrice>& list, const std::string& section) -> const StoredPrice* {
+    for (const StoredPrice& p : list)
+      if (p.section == section) return &p;
+    return nullptr;
+  };
+  // A price that is no number (-2) is compared by its text.
+  const auto differ = [](long long a, const std::string& aText, long long b, const std::string& bText) {
+    return a != b || (a == -2 && aText != bText);
+  };
+  int changed = 0;
+  for (const StoredPrice& a : after) {
+    const StoredPrice* b = find(before, a.section);
+    if (!b) {
+      changed += (a.unit != -1) + (a.total != -1);
+      continue;
+    }
+    changed += differ(a.unit, a.unitText, b->unit, b->unitText) + differ(a.total, a.totalText, b->total, b->totalText);
+  }
+  for (const StoredPrice& b : before)
+    if (!find(after, b.section)) changed += (b.unit != -1) + (b.total != -1);
+  return changed;
+}
+
 std::vector<StoredPrice> ExpectedPrices(const std::vector<StoredPrice>& before, int percent) {
   std::vector<StoredPrice> out = before;
   if (percent == 100) return out;
@@ -247,8 +271,8 @@ void CheckPrices(const std::vector<StoredPrice>& expected, const std::vector<Sto
 
 void RunRepricing(const std::string& program, const std::string& project, const std::string& sectionPrefix,
                   const std::string& kind, const std::vector<std::string>& mustBePriced, int percent) {
-  const std::vector<std::string> before = StoredPrices(project, sectionPrefix);
-  const std::vector<StoredPrice> expected = ExpectedPrices(ReadStoredPrices(project, sectionPrefix), percent);
+  const std::vector<StoredPrice> before = ReadStoredPrices(project, sectionPrefix);
+  const std::vector<StoredPrice> expected = ExpectedPrices(before, percent);
   ui::Clipboard().SetText("*");
   const int pid = os::StartProgram(os::AppPath() + "/" + program, {"-pu", project}, true);
   Check(pid != 0, program + " could not be started");
@@ -261,8 +285,9 @@ void RunRepricing(const std::string& program, const std::string& project, const 
     Check(!vb::Trim(p1).empty() && !vb::Trim(p).empty(), "the re-pricing run left " + s + " without a price");
     Say("  " + s + ": Prei1=" + p1 + ", Preis=" + p);
   }
-  CheckPrices(expected, ReadStoredPrices(project, sectionPrefix), kind);
-  const int changed = ChangedValues(before, StoredPrices(project, sectionPrefix));
+  const std::vector<StoredPrice> after = ReadStoredPrices(project, sectionPrefix);
+  CheckPrices(expected, after, kind);
+  const int changed = ChangedPriceValues(before, after);
   Say("  " + std::to_string(StoredSections(project, sectionPrefix).size()) + " " + kind + " re-priced from " +
       IniGetValue("ABOUT", "PRFILE", "", 0, project) + ", " + std::to_string(changed) + " price values changed (" +
       (percent == 100 ? std::string("every price as before, to the cent")

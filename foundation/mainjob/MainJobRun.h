@@ -106,6 +106,12 @@ std::vector<StoredPrice> ReadStoredPrices(const std::string& project, const std:
 // cents; -1 when empty, -2 when it is no price.
 long long PriceCents(const std::string& text);
 
+// How many price values (unit prices and totals) differ between two reads
+// of a project's positions, by their amount to the cent: "429" rewritten
+// as "429.00" is the same price. A value of a position that is new, or
+// gone, counts; one emptied or given where there was none counts too.
+int ChangedPriceValues(const std::vector<StoredPrice>& before, const std::vector<StoredPrice>& after);
+
 // The prices a re-pricing must leave behind, from those before it. With
 // the list the positions were priced with (`percent` 100) every price
 // stays as it was, to the cent. With a list whose every price is

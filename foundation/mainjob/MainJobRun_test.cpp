@@ -146,6 +146,22 @@ TEST_F(MainJobRunTest, StoredSectionsAreThoseWithPricesAndChangesCountByPlace) {
   for (const Case& c : cases) EXPECT_EQ(ChangedValues(c.before, c.after), c.changed);
 }
 
+TEST_F(MainJobRunTest, APriceWrittenInAnotherFormIsNoChangedValue) {
+  const fs::path before = dir / "B.VYD", after = dir / "A.VYD";
+  Write(before,
+        "[ABOUT]\r\n[VCX000]\r\nPrei1=429\r\nPreis=858\r\n[VCX001]\r\nPrei1=10.00\r\nPreis=10\r\n"
+        "[VCX002]\r\nPrei1=\r\nPreis=\r\n[VCX003]\r\nPrei1=5.00\r\nPreis=5.00\r\n");
+  Write(after,
+        "[ABOUT]\r\n[VCX000]\r\nPrei1=429.00\r\nPreis=858.00\r\n[VCX001]\r\nPrei1=10.01\r\nPreis=10\r\n"
+        "[VCX002]\r\nPrei1=7.00\r\nPreis=\r\n[VCX004]\r\nPrei1=1.00\r\nPreis=1.00\r\n");
+  const std::vector<StoredPrice> b = ReadStoredPrices(before.string(), "[VCX");
+  const std::vector<StoredPrice> a = ReadStoredPrices(after.string(), "[VCX");
+  EXPECT_EQ(ChangedPriceValues(b, b), 0);
+  // VCX000 only rewritten; VCX001's unit price and VCX002's new unit
+  // price changed; VCX003 gone and VCX004 new, two values each.
+  EXPECT_EQ(ChangedPriceValues(b, a), 1 + 1 + 2 + 2);
+}
+
 TEST_F(MainJobRunTest, PriceTextsReadAsCents) {
   const struct {
     const char* text;

@@ -431,6 +431,31 @@ TEST_F(QtFrontEndTest, TabKeyMovesTheFocusThroughTheModel) {
   EXPECT_NE(f.ActiveControl(), &f.txtName);
 }
 
+TEST_F(QtFrontEndTest, CtrlAAndTabSelectTheWholeTextSoTypingReplacesIt) {
+  frmShowcase& f = Shown();
+  QLineEdit* le = WidgetAs<QLineEdit>(f.txtName);
+  ClickWidget(le);
+  ASSERT_EQ(f.ActiveControl(), &f.txtName);
+  Key(le, Qt::Key_End);
+  Key(le, Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
+  EXPECT_EQ(f.txtName.SelText(), "Hörsaal 3");
+  EXPECT_EQ(le->selectedText(), "Hörsaal 3");
+  Key(le, Qt::Key_4, "4");
+  EXPECT_EQ(f.txtName.Text(), "4");
+  EXPECT_EQ(le->text(), "4");
+
+  // Away with Tab and back with Shift+Tab: the box's text is selected.
+  f.txtName.SetText("Hörsaal 3");
+  Key(le, Qt::Key_Tab);
+  ASSERT_NE(f.ActiveControl(), &f.txtName);
+  Key(Fe().WidgetOf(*f.ActiveControl()), Qt::Key_Backtab, {}, Qt::ShiftModifier);
+  ASSERT_EQ(f.ActiveControl(), &f.txtName);
+  EXPECT_EQ(f.txtName.SelText(), "Hörsaal 3");
+  EXPECT_EQ(le->selectedText(), "Hörsaal 3");
+  Key(le, Qt::Key_5, "5");
+  EXPECT_EQ(f.txtName.Text(), "5");
+}
+
 TEST_F(QtFrontEndTest, MenuItemsRaiseClickThroughTheModel) {
   frmShowcase& f = Shown();
   f.log.clear();
