@@ -556,6 +556,54 @@ TEST_F(FdxPrintTest, AChoiceAfterTheCalculationAsksForANewOneBeforeStoringOrPrin
   }
 }
 
+// The same for a choice of a type that offers it: the protection of type
+// 30 is part of the order code.
+TEST_F(FdxPrintTest, ATypesOwnChoiceAfterTheCalculationAsksForANewOne) {
+  const struct {
+    int type;
+    const char* flow;
+    std::function<void(FDX_DIM&)> change;
+  } cases[] = {
+      {30, "2000",
+       [](FDX_DIM& w) {
+         ASSERT_GT(w.cmbSchuSiWi.ListCount(), 1);
+         ui::user::SelectItem(w.cmbSchuSiWi, w.cmbSchuSiWi.ListIndex() == 0 ? 1 : 0);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    FDX_DIM& w = Start();
+    OfferType(w, c.type);
+    for (int i : {0, 6, 7, 8})
+      if (w.State.InputMax[static_cast<size_t>(i)] <= 0) w.State.InputMax[static_cast<size_t>(i)] = 99999;
+    for (int i : {2, 3})
+      if (w.State.InputMax[static_cast<size_t>(i)] <= 0) w.State.InputMax[static_cast<size_t>(i)] = 99;
+    ui::user::ClickTab(w.SSTab1, 2);
+    w.Text1[0].SetText(c.flow);
+    ui::user::Click(w.cmdCALC);
+    ui::DoEvents();
+    ASSERT_GT(w.FGErgebnis.Rows(), 2) << "no result rows";
+    ASSERT_EQ(w.FGErgebnis.ForeColor(), 0);
+    const std::string before = ProjectText(project);
+    ui::user::ClickTab(w.SSTab1, 0);
+    c.change(w);
+    EXPECT_NE(w.FGErgebnis.ForeColor(), 0);
+    const std::string ask = vb::Left(LngText("txtRecalculate"), 20);
+    Script().ExpectMsgBox(ask);
+    ui::user::ClickTab(w.SSTab2, 0);
+    ui::user::Click(w.cmdToPos);
+    Script().ExpectMsgBox(ask);
+    ui::user::Click(w.cmdPrint);
+    ASSERT_TRUE(Script().Problems().empty()) << Script().Problems()[0];
+    EXPECT_TRUE(jobs.empty());
+    EXPECT_EQ(ProjectText(project), before) << "nothing stored";
+    Script().Reset();
+    ui::Unload(w);
+    DamperTypeData = {};
+    DamperSelection = {};
+  }
+}
+
 // A click on a size of the size matrix that is no result row explains why
 // it is none; the chosen result row stays what is stored and printed: its
 // order code and the values beside the inputs, not the clicked size's.
