@@ -209,6 +209,20 @@ TEST_F(ArxPositionsTest, AChoiceAfterTheCalculationAsksForANewOneBeforeStoringOr
        },
        true},
       {"neck choice", none, [](ARX& w) { ui::user::SelectItem(OnItsPage(w, w.cmbStutzen), 1); }, true},
+      {"nominal neck size",
+       [](ARX& w) {
+         // The sizes of the calculation first: the list offers their necks.
+         SelectOnly(w.List1, {TypeCode(7)});
+         SelectOnly(w.List2, {"K1"});
+         SelectOnly(w.List3, {"400"});
+         ui::user::SelectItem(OnItsPage(w, w.cmbStutzen), 1);
+       },
+       [](ARX& w) {
+         ui::ComboBox& sizes = OnItsPage(w, w.cmbStutzenDN);
+         ASSERT_GT(sizes.ListCount(), 1);
+         ui::user::SelectItem(sizes, sizes.ListIndex() == 0 ? 1 : 0);
+       },
+       true},
       {"another size", none,
        [](ARX& w) {
          ui::ListBox& sizes = OnItsPage(w, w.List3);

@@ -556,14 +556,22 @@ TEST_F(FdxPrintTest, AChoiceAfterTheCalculationAsksForANewOneBeforeStoringOrPrin
   }
 }
 
-// The same for a choice of a type that offers it: the protection of type
-// 30 is part of the order code.
+// The same for choices only some types or installations offer: the wall
+// thickness of installation 1 decides the add-on parts and accessories, the
+// protection of type 30 is part of the order code.
 TEST_F(FdxPrintTest, ATypesOwnChoiceAfterTheCalculationAsksForANewOne) {
   const struct {
     int type;
     const char* flow;
     std::function<void(FDX_DIM&)> change;
+    int situation = -1;
   } cases[] = {
+      {24, "2000",
+       [](FDX_DIM& w) {
+         ASSERT_TRUE(w.cmbWaDiQA90.Visible());
+         ui::user::SelectItem(w.cmbWaDiQA90, w.cmbWaDiQA90.ListIndex() == 0 ? 1 : 0);
+       },
+       1},
       {30, "2000",
        [](FDX_DIM& w) {
          ASSERT_GT(w.cmbSchuSiWi.ListCount(), 1);
@@ -573,7 +581,12 @@ TEST_F(FdxPrintTest, ATypesOwnChoiceAfterTheCalculationAsksForANewOne) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
     FDX_DIM& w = Start();
-    OfferType(w, c.type);
+    if (c.situation >= 0) {
+      ChooseSituation(w, c.situation);
+      ChooseType(w, c.type);
+    } else {
+      OfferType(w, c.type);
+    }
     for (int i : {0, 6, 7, 8})
       if (w.State.InputMax[static_cast<size_t>(i)] <= 0) w.State.InputMax[static_cast<size_t>(i)] = 99999;
     for (int i : {2, 3})
