@@ -191,6 +191,18 @@ class ARX : public ui::Form {
   // Index of the Text1 box that had the focus last.
   int LetztesEingabeFeld = 6;
 
+  // The request of the listed results (RequestOfResults at the end of the
+  // last calculation). A choice that changes it greys the results, and
+  // grey results are neither stored nor printed: a position or sheet would
+  // mix the calculated row with another selection.
+  std::string CalculatedRequest;
+  void MarkResultsStale();
+  // Greys the results when the request no longer is the calculated one.
+  void MarkStaleWhenRequestChanged();
+  // True when the results are grey: they do not belong to the window's
+  // request any more.
+  bool ResultsStale();
+
   // ---- Menus.
   ui::Menu mnuFILE{this, "mnuFILE", {.caption = "mnuFILE"}};
   ui::Menu mnuQUIT{this, "mnuQUIT", {.container = &mnuFILE, .caption = "mnuQUIT"}};

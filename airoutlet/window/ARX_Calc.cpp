@@ -695,6 +695,12 @@ InputsSnapshot SnapshotInputs(ARX& w) {
 
 std::string BuildInputsString(ARX& w) { return BuildEingaben(SnapshotInputs(w)); }
 
+std::string RequestOfResults(ARX& w) {
+  InputsSnapshot s = SnapshotInputs(w);
+  s.lipSeal = 0;
+  return BuildEingaben(s);
+}
+
 // ---- The request ------------------------------------------------------------------
 
 void cmdCALC_Click(ARX& w) {
@@ -784,6 +790,7 @@ void cmdCALC_Click(ARX& w) {
   g.SetForeColor(kBlack);
   w.SSTab1.SetTab(0);
   gEingaben = BuildInputsString(w);
+  w.CalculatedRequest = RequestOfResults(w);
   w.SetMousePointer(ui::vbDefault);
   // 18-19.
   ReduceReasons(RejectReasons);

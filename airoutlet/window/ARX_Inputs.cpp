@@ -4,6 +4,7 @@
 #include "airoutlet/core/CalcState.h"
 #include "airoutlet/model/TypeCatalogue.h"
 #include "airoutlet/window/ARX.h"
+#include "airoutlet/window/ArxCalc.h"
 #include "airoutlet/window/ListFunctions.h"
 #include "foundation/DIVERS.h"
 #include "foundation/NumberBox.h"
@@ -33,8 +34,22 @@ void ARX::FieldLimits(int i, double& lower, double& upper) {
   if (i == 4 && RaumDatenVorhanden()) upper = vb::Val(Text2[0].Text()) / 2;
 }
 
+// Grey text of results that no longer belong to the request (the black of
+// a calculation is 1, as 0 is the grid's "not set").
+constexpr std::int32_t kStaleGrey = 0xAAAAAA;
+
+void ARX::MarkResultsStale() { FGErgebnis.SetForeColor(kStaleGrey); }
+
+void ARX::MarkStaleWhenRequestChanged() {
+  if (arxcalc::RequestOfResults(*this) != CalculatedRequest) MarkResultsStale();
+}
+
+bool ARX::ResultsStale() { return FGErgebnis.ForeColor() == kStaleGrey; }
+
 void ARX::Text1_Change(int Index) {
-  FGErgebnis.SetForeColor(0xAAAAAA);
+  // The position number is no input of the results (the store window
+  // itself writes the next one into the box).
+  if (Index != 15) MarkResultsStale();
   if (chk1reihig.Value() == ui::vbChecked && Text1[Index].Enabled() && (Index == 1 || Index == 2))
     Text1[3 - Index].SetText(vb::Replace(vb::CStr(InputMax[static_cast<size_t>(Index)]), ",", "."));
 }

@@ -61,6 +61,7 @@ void ARX::Check1_Click() {
   Frame2.SetEnabled(damper);
   rdoClose.SetEnabled(damper);
   rdoOpen.SetEnabled(damper);
+  MarkStaleWhenRequestChanged();
 }
 
 // ---- Installation and ceiling grid --------------------------------------------
@@ -121,10 +122,14 @@ void ARX::chk1reihig_Click() {
 }
 
 void ARX::chkSymm_Click() {
+  MarkStaleWhenRequestChanged();
   if (chkSymm.Value() == ui::vbUnchecked) ShowInfo("hlpSymm");
 }
 
-void ARX::chkActivateFilter_Click() { FilterActive = chkActivateFilter.Value() != ui::vbUnchecked; }
+void ARX::chkActivateFilter_Click() {
+  FilterActive = chkActivateFilter.Value() != ui::vbUnchecked;
+  MarkStaleWhenRequestChanged();
+}
 
 // ---- Neck choice --------------------------------------------------------------
 
@@ -156,6 +161,7 @@ void ARX::cmbStutzen_Click() {
   cmbStutzenDN.SetVisible(mode == kNecksOfSize);
   txtCeilHeight.SetVisible(mode == kNecksForBoxHeight);
   lblCeilmm.SetVisible(mode == kNecksForBoxHeight);
+  MarkStaleWhenRequestChanged();
 }
 
 // ---- Buttons ------------------------------------------------------------------
@@ -225,4 +231,11 @@ void ARX::WireOptions() {
   cmdRstPg2.Click = [this] { cmdRstPg2_Click(); };
   Command1.Click = [this] { Command1_Click(); };
   cmdText.Click = [this] { cmdText_Click(); };
+  // Choices the calculation reads and no handler of their own passes on:
+  // a change after a calculation greys its results.
+  for (ui::OptionButton* o : {&rdoOpen, &rdoClose}) o->Click = [this] { MarkStaleWhenRequestChanged(); };
+  chkraster.Click = [this] { MarkStaleWhenRequestChanged(); };
+  cmbStutzenDN.Click = [this] { MarkStaleWhenRequestChanged(); };
+  txtCeilHeight.Change = [this] { MarkStaleWhenRequestChanged(); };
+  List3.Click = [this] { MarkStaleWhenRequestChanged(); };
 }

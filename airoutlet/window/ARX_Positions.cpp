@@ -11,6 +11,7 @@
 #include "foundation/DIVERS.h"
 #include "foundation/PositionListDrag.h"
 #include "foundation/ProgramContext.h"
+#include "foundation/SharedHelpers.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
 #include "foundation/modPosNr.h"
@@ -35,6 +36,7 @@ void ARX::Command3_Click() {
     ShowInfo("txtNoLine");
     return;
   }
+  if (!ResultsMayBeUsed(hWnd(), ResultsStale())) return;
   const std::string copy = gEingaben;
   const OutletOptionsRecord& o = OutletOptions;
   gEingaben = vb::Replace(gEingaben, "~FARBFRO~",

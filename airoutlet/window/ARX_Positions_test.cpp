@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -65,7 +66,8 @@ class ArxPositionsTest : public ArxTest {
     ArxTest::SetUp();
     // The texts these tests look for, behind the fixture's [de] section.
     std::ofstream(dir / "ARX_DIM.LNG", std::ios::binary | std::ios::app)
-        << "lblsuredp=Position %s l\xF6schen?\r\n";
+        << "lblsuredp=Position %s l\xF6schen?\r\n"
+        << "txtRecalculate=Bitte zuerst neu berechnen.\r\n";
   }
   void Project(const std::string& sortTyp, const std::string& sections = "") {
     dir.Write("PROJEKT.VYD", vb::Replace(kAbout, "%s", sortTyp) + sections);
@@ -83,10 +85,12 @@ class ArxPositionsTest : public ArxTest {
       l.SetSelected(i, want);
     }
   }
-  // Type XBQ0 (id 7), variant K1, size 400, 300 m³/h, calculated.
-  ARX& Calculated(bool supply = true) {
+  // Type XBQ0 (id 7), variant K1, size 400, 300 m³/h, calculated;
+  // `prepare` chooses further options first.
+  ARX& Calculated(bool supply = true, const std::function<void(ARX&)>& prepare = {}) {
     ARX& w = Start();
     arxcalc::FillTypeList(w);
+    if (prepare) prepare(w);
     if (!supply) {
       w.optAb.SetValue(true);
       OutletOptions.Supply = 0;
@@ -166,6 +170,109 @@ TEST_F(ArxPositionsTest, StoredSectionHoldsTheRowInItsKeyOrder) {
 
 // The stored Position is number, "^", kind: a "^" typed into the number
 // would move the kind for every reader.
+// The input page of a control of the main window shown, as a person
+// goes there before a choice.
+template <typename C>
+C& OnItsPage(ARX& w, C& c) {
+  const ui::Control* x = &c;
+  while (x->Container() && x->Container() != &w.SSTab2) x = x->Container();
+  if (x->Container()) ui::user::ClickTab(w.SSTab2, x->ContainerPage());
+  return c;
+}
+
+// A choice the results depend on, changed after the calculation, greys the
+// results; then neither the button, nor the store key, nor the print take
+// them: the box asks for a new calculation, in front of the main window,
+// and nothing is stored or printed. Choices the store takes as they stand
+// (lip seal, position number) leave the results usable.
+TEST_F(ArxPositionsTest, AChoiceAfterTheCalculationAsksForANewOneBeforeStoringOrPrinting) {
+  auto none = [](ARX&) {};
+  const struct {
+    const char* name;
+    std::function<void(ARX&)> prepare, change;
+    bool stale;
+  } cases[] = {
+      {"damper", none, [](ARX& w) { ui::user::Click(OnItsPage(w, w.Check1)); }, true},
+      {"damper closed",
+       [](ARX& w) {
+         ui::user::Click(OnItsPage(w, w.Check1));
+         ui::user::Click(w.rdoOpen);
+       },
+       [](ARX& w) { ui::user::Click(OnItsPage(w, w.rdoClose)); }, true},
+      {"layout filter", none, [](ARX& w) { ui::user::Click(OnItsPage(w, w.chkActivateFilter)); }, true},
+      {"symmetric layout",
+       none,
+       [](ARX& w) {
+         // Clearing it shows the hint on the layout.
+         if (w.chkSymm.Value() == ui::vbChecked) ui::TestFrontEnd().ExpectMsgBox(LngTextML("hlpSymm").substr(0, 10));
+         ui::user::Click(OnItsPage(w, w.chkSymm));
+       },
+       true},
+      {"neck choice", none, [](ARX& w) { ui::user::SelectItem(OnItsPage(w, w.cmbStutzen), 1); }, true},
+      {"nominal neck size",
+       [](ARX& w) {
+         // The sizes of the calculation first: the list offers their necks.
+         SelectOnly(w.List1, {TypeCode(7)});
+         SelectOnly(w.List2, {"K1"});
+         SelectOnly(w.List3, {"400"});
+         ui::user::SelectItem(OnItsPage(w, w.cmbStutzen), 1);
+       },
+       [](ARX& w) {
+         ui::ComboBox& sizes = OnItsPage(w, w.cmbStutzenDN);
+         ASSERT_GT(sizes.ListCount(), 1);
+         ui::user::SelectItem(sizes, sizes.ListIndex() == 0 ? 1 : 0);
+       },
+       true},
+      {"another size", none,
+       [](ARX& w) {
+         ui::ListBox& sizes = OnItsPage(w, w.List3);
+         ASSERT_GT(sizes.ListCount(), 1);
+         sizes.SetSelected(sizes.Selected(0) ? 1 : 0, true);
+       },
+       true},
+      {"quantity", none, [](ARX& w) { w.Text1[14].SetText("7"); }, true},
+      {"lip seal", none, [](ARX& w) { ui::user::Click(OnItsPage(w, w.chkLipDicht)); }, false},
+      {"position number", none, [](ARX& w) { w.Text1[15].SetText("01.009"); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Project("GAEB");
+    ARX& w = Calculated(true, c.prepare);
+    const std::int32_t grey = 0xAAAAAA;
+    ASSERT_NE(w.FGErgebnis.ForeColor(), grey);
+    c.change(w);
+    auto& fe = ui::TestFrontEnd();
+    EXPECT_EQ(w.FGErgebnis.ForeColor() == grey, c.stale);
+    ui::user::ClickTab(w.SSTab1, 0);
+    if (c.stale) {
+      const std::string ask = LngTextML("txtRecalculate").substr(0, 12);
+      fe.ExpectMsgBox(ask);
+      ui::user::Click(w.Command3);
+      fe.ExpectMsgBox(ask);
+      ui::user::PressKey(w, ui::vbKeyF1 + 4);  // F5
+      fe.ExpectMsgBox(ask);
+      ui::user::Click(w.cmdPrint);
+      ASSERT_TRUE(fe.Problems().empty()) << fe.Problems()[0];
+      for (const ui::ShownBox& b : fe.Shown()) {
+        if (b.prompt.find(ask) != std::string::npos) {
+          EXPECT_EQ(b.owner, w.hWnd());
+        }
+      }
+      EXPECT_TRUE(fe.ModalForms().empty());
+      EXPECT_EQ(IniGetSection("ARX000", project), "");
+      EXPECT_TRUE(w.cmdPrint.Enabled());
+    } else {
+      // Each case its own number: the project keeps what the case before stored.
+      const std::string number = "01.0" + std::to_string(10 + (&c - cases));
+      Store(w, &TOPOSLIS::cmdNorm, number);
+      for (const std::string& p : fe.Problems()) ADD_FAILURE() << p;
+      EXPECT_NE(IniFindSectionByValue(1, "Position", number + "^N", project), "");
+    }
+    fe.Reset();
+    ui::Unload(w);
+  }
+}
+
 TEST_F(ArxPositionsTest, TheNumberBoxTakesACommaAsAPointAndRefusesTheCaret) {
   Project("GAEB");
   ARX& w = Calculated();

@@ -15,6 +15,7 @@
 #include "airoutlet/window/ARX_Drawing.h"
 #include "airoutlet/window/ARX_Print.h"
 #include "foundation/ListPrint.h"
+#include "foundation/SharedHelpers.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modDruck.h"
@@ -101,6 +102,7 @@ void ARX::cmdPrint_Click() {
     Command3_Click();
     return;
   }
+  if (!ResultsMayBeUsed(hWnd(), ResultsStale())) return;
   cmdPrint.SetEnabled(false);
   SetMousePointer(11);
   listprint::SheetJob job(6);

@@ -51,6 +51,12 @@ class SheetTest : public ArxPrintTest {
     g.SetRow(2);
     return w;
   }
+  // The arranged row printed as the current result of a calculation (the
+  // inputs arranged after it would grey it).
+  static void PrintSheet(ARX& w) {
+    w.FGErgebnis.SetForeColor(1);
+    ui::user::Click(w.cmdPrint);
+  }
   const gfx::PrintedPage& OnlyPage() {
     if (jobs.size() != 1 || jobs[0].size() != 1) throw std::runtime_error("not one page printed");
     return jobs[0][0];
@@ -68,7 +74,7 @@ std::string R(int n, const std::string& s) { return vb::Right(vb::Space(n) + s, 
 TEST_F(SheetTest, SupplySheetPrintsProjectRequestAndResultLines) {
   ARX& w = Sheet();
   w.Text1[13].SetText("6");
-  ui::user::Click(w.cmdPrint);
+  PrintSheet(w);
 
   const std::vector<std::string> lines = SheetLines();
   const gfx::Printer& p = gfx::CurrentPrinter();
@@ -145,7 +151,7 @@ TEST_F(SheetTest, ButtonIsDisabledAndTheHourglassShownWhileTheSheetIsPrinted) {
     pointer = w.MousePointer();
     jobs.push_back(pages);
   });
-  ui::user::Click(w.cmdPrint);
+  PrintSheet(w);
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_FALSE(enabled);
   EXPECT_EQ(pointer, 11);
@@ -159,7 +165,7 @@ TEST_F(SheetTest, RoomDataLinesShowTheBoxesAndTheLoadAsANumber) {
     w.Text2[8].SetText("1200.5");
   });
   const std::string changes = w.Text2[6].Text(), flow = w.Text2[7].Text();
-  ui::user::Click(w.cmdPrint);
+  PrintSheet(w);
   const std::vector<std::string> lines = SheetLines();
   EXPECT_TRUE(HasLine(lines, In + "Raumbreite          : 6 m"));
   EXPECT_TRUE(HasLine(lines, In + "Raumhoehe           : 3 m"));
@@ -171,7 +177,7 @@ TEST_F(SheetTest, RoomDataLinesShowTheBoxesAndTheLoadAsANumber) {
 
 TEST_F(SheetTest, ProjectWithoutDataPrintsNoHeaderLines) {
   ARX& w = Sheet("[ABOUT]\r\nVersion=V1.1\r\nPRFILE=PLSAMPLE.DAT\r\n");
-  ui::user::Click(w.cmdPrint);
+  PrintSheet(w);
   const std::vector<std::string> lines = SheetLines();
   for (const char* label : {"Projekt:", "LV:", "Kunde:", "Tel./Fax:", "Bearbeiter:"})
     for (const std::string& l : lines) EXPECT_EQ(l.find(label), std::string::npos) << l;
@@ -185,7 +191,7 @@ TEST_F(SheetTest, ExtractAirLeavesOutRoomLayoutAndPlan) {
   });
   w.Text1[13].SetText("6");
   ASSERT_EQ(w.FGErgebnis.Row(), 2);
-  ui::user::Click(w.cmdPrint);
+  PrintSheet(w);
   const std::vector<std::string> lines = SheetLines();
   EXPECT_TRUE(HasLine(lines, In + "Auslegung für Abluft:"));
   EXPECT_TRUE(HasLine(lines, In + "Anzahl         : 6"));  // no layout in parentheses
@@ -204,7 +210,7 @@ TEST_F(SheetTest, ExtractAirLeavesOutRoomLayoutAndPlan) {
 
 TEST_F(SheetTest, OneOutletHasNoSpacingLinesAndNoMiddleVelocity) {
   ARX& w = Sheet(kProject, 1, 1);
-  ui::user::Click(w.cmdPrint);
+  PrintSheet(w);
   const std::vector<std::string> lines = SheetLines();
   EXPECT_TRUE(HasLine(lines, In + "Anzahl         : 1"));
   EXPECT_TRUE(HasLine(lines, In + "Wandabstand A       : 1.00 m"));
@@ -234,7 +240,7 @@ TEST_F(SheetTest, TemperatureZeroAndDamperAndColourLines) {
     w.Text1[13].SetText(c.temp);
     OutletOptions.Damper = c.damper;
     OutletOptions.DamperClosed = c.closed;
-    ui::user::Click(w.cmdPrint);
+    PrintSheet(w);
     const std::vector<std::string> lines = SheetLines();
     EXPECT_EQ(HasLine(lines, In + "Temperaturdifferenz : -" + w.Text1[13].Text() + " K"), c.tempLine);
     bool anyDamper = false;
@@ -254,7 +260,7 @@ TEST_F(SheetTest, ColourLinesNameTheFrontOptionAndTheBoxListEntry) {
   OutletOptions.BoxColourKind = 2;
   OutletOptions.BoxRal = 9010;
   w.imgcmbKastRal.SetVisible(true);
-  ui::user::Click(w.cmdPrint);
+  PrintSheet(w);
   const std::vector<std::string> lines = SheetLines();
   EXPECT_TRUE(HasLine(lines, In + "Frontplatte    : " + FrontOptionText(PriceColumn(2, -1, TypeSelection.TypeId))));
   for (const std::string& l : lines) EXPECT_EQ(l.find("3020"), std::string::npos) << l;  // its RAL box is hidden
@@ -266,7 +272,7 @@ TEST_F(SheetTest, LoadedPositionAddsNumberFreeTextAndPath) {
   ARX& w = Sheet();
   gLoadingPosition = true;
   gPositionSection = "ARX000";
-  ui::user::Click(w.cmdPrint);
+  PrintSheet(w);
   const std::vector<std::string> lines = SheetLines();
   EXPECT_TRUE(HasLine(lines, In + "Positionsnummer     : 01.001"));
   // The free text comes before the price, the path after the price mode.
@@ -305,7 +311,7 @@ TEST_F(SheetTest, ProductPictureIsPaintedIntoItsBox) {
   std::filesystem::create_directories(dir / "IMAGES");
   std::filesystem::copy_file(SUITE_DATA_DIR "/IMAGES/XBQ0.JPG", dir / "IMAGES/XBQ0.JPG");
   ARX& w = Sheet();
-  ui::user::Click(w.cmdPrint);
+  PrintSheet(w);
   const gfx::Printer& p = gfx::CurrentPrinter();
   std::vector<const gfx::DrawOp*> pictures;
   for (const gfx::DrawOp& op : OnlyPage().ops)
@@ -326,7 +332,7 @@ TEST_F(SheetTest, TypeNumberBeyondTheTypeRangeGetsNoPictureOfAnotherType) {
   std::filesystem::copy_file(SUITE_DATA_DIR "/IMAGES/XBQ0.JPG", dir / "IMAGES/XBQ0.JPG");
   ARX& w = Sheet(kProject, 2, 3, [](ARX& w) { w.Text2[2].SetText(""); });  // no plan
   w.FGErgebnis.SetTextMatrix(2, rcTyp, "65543");                            // 7 + 65536
-  ui::user::Click(w.cmdPrint);
+  PrintSheet(w);
   for (const gfx::DrawOp& op : OnlyPage().ops) EXPECT_NE(op.kind, gfx::DrawOp::Kind::Picture);
   EXPECT_NE(FindText(OnlyPage(), "Produkt"), nullptr);
 }
@@ -336,7 +342,7 @@ TEST_F(SheetTest, WidePictureKeepsItsAspectAndLowerCaseNamesAreLeftOut) {
   gfx::SavePicturePng(gfx::SolidPicture(200, 100, 0x808080), dir / "IMAGES/XBQ0_K1.JPG");
   gfx::SavePicturePng(gfx::SolidPicture(100, 100, 0x808080), dir / "IMAGES/xbq0.jpg");
   ARX& w = Sheet();
-  ui::user::Click(w.cmdPrint);
+  PrintSheet(w);
   const gfx::Printer& p = gfx::CurrentPrinter();
   std::vector<const gfx::DrawOp*> pictures;
   for (const gfx::DrawOp& op : OnlyPage().ops)
@@ -383,7 +389,7 @@ bool HasSolidFrom(const PlanOps& plan, double x, double y) {
 
 TEST_F(SheetTest, PlanOfATwoByThreeLayoutWithAllDimensions) {
   ARX& w = Sheet(kProject, 2, 3);
-  ui::user::Click(w.cmdPrint);
+  PrintSheet(w);
   const gfx::Printer& p = gfx::CurrentPrinter();
   const PlanOps plan = Plan(OnlyPage());
   const auto& f = ZEICHNEN::DrawingFrame;
@@ -430,7 +436,7 @@ bool Contains(const std::vector<std::array<double, 4>>& all, const std::vector<s
 TEST_F(SheetTest, RoomDimensionsAreLabelledWithTheSidesInTheirShortestForm) {
   std::filesystem::copy_file(SUITE_DATA_DIR "/STD.VGF", dir / "STD.VGF");  // labels get their strokes
   ARX& w = Sheet(kProject, 2, 3, [](ARX& w) { w.Text2[0].SetText("7.5"); });
-  ui::user::Click(w.cmdPrint);
+  PrintSheet(w);
   const gfx::Printer& p = gfx::CurrentPrinter();
   const PlanOps plan = Plan(OnlyPage());
   const double u = 0.075;  // a hundredth of the longer side
@@ -447,7 +453,7 @@ TEST_F(SheetTest, PlanOfOneOutletHasNoSpacingDimensions) {
   ARX& w = Sheet(kProject, 1, 1);
   w.FGErgebnis.SetTextMatrix(2, rcWA, "1.5");
   w.FGErgebnis.SetTextMatrix(2, rcWB, "2");
-  ui::user::Click(w.cmdPrint);
+  PrintSheet(w);
   const PlanOps plan = Plan(OnlyPage());
   EXPECT_EQ(plan.outlets, (std::vector<std::pair<double, double>>{At(2, 1.5)}));
   EXPECT_EQ(plan.dotted, (std::vector<std::array<double, 4>>{From(2, 1.5, 0, 1.5), From(2, 1.5, 2, 0)}));
@@ -456,7 +462,7 @@ TEST_F(SheetTest, PlanOfOneOutletHasNoSpacingDimensions) {
 TEST_F(SheetTest, EmptyNumberCellDrawsTheOutlineAlone) {
   ARX& w = Sheet();
   w.FGErgebnis.SetTextMatrix(2, rcNum, "");
-  ui::user::Click(w.cmdPrint);
+  PrintSheet(w);
   const PlanOps plan = Plan(OnlyPage());
   EXPECT_TRUE(plan.outlets.empty());
   EXPECT_TRUE(plan.dotted.empty());
@@ -466,7 +472,7 @@ TEST_F(SheetTest, EmptyNumberCellDrawsTheOutlineAlone) {
 
 TEST_F(SheetTest, NoRoomHeightNoPlan) {
   ARX& w = Sheet(kProject, 2, 3, [](ARX& w) { w.Text2[2].SetText(""); });
-  ui::user::Click(w.cmdPrint);
+  PrintSheet(w);
   const PlanOps plan = Plan(OnlyPage());
   EXPECT_TRUE(plan.solid.empty());
   EXPECT_TRUE(plan.outlets.empty());
@@ -478,7 +484,7 @@ TEST_F(SheetTest, NoSelectedRowShowsTheHintAndPrintsNothing) {
   ARX& w = Sheet();
   w.FGErgebnis.SetRow(1);
   ui::TestFrontEnd().ExpectMsgBox("Keine Zeile");
-  ui::user::Click(w.cmdPrint);
+  PrintSheet(w);
   EXPECT_TRUE(jobs.empty());
   EXPECT_TRUE(Pdfs().empty());
   EXPECT_TRUE(w.cmdPrint.Enabled());
@@ -489,7 +495,7 @@ TEST_F(SheetTest, ErrorInTheMiddleOfTheTextCancelsTheWholeSheet) {
   PriceListWith("NEUER_TZ=5\r\nTZ_DATUM=ab.cd.efgh\r\n");
   ARX& w = Sheet();
   ui::TestFrontEnd().ExpectMsgBox("Druckfehler:\r\n\"");
-  ui::user::Click(w.cmdPrint);
+  PrintSheet(w);
   const ui::ShownBox& box = ui::TestFrontEnd().Shown().back();
   EXPECT_EQ(box.title, "Warnung");
   EXPECT_EQ(box.style, ui::vbExclamation);
@@ -508,7 +514,7 @@ TEST_F(SheetTest, PrinterThatFailsAtTheEndShowsOneMessage) {
   gfx::SetLpCommandForTesting({"false"});
   ARX& w = Sheet();
   ui::TestFrontEnd().ExpectMsgBox("Druckfehler:");
-  ui::user::Click(w.cmdPrint);
+  PrintSheet(w);
   EXPECT_EQ(ui::TestFrontEnd().Shown().size(), 1u);
   EXPECT_FALSE(gfx::CurrentPrinter().JobStarted());
   EXPECT_TRUE(w.cmdPrint.Enabled());
@@ -519,7 +525,7 @@ TEST_F(SheetTest, LayoutThatPlacesMoreOutletsThanTheRowCountsIsAPrintError) {
   ARX& w = Sheet(kProject, 2, 3);
   w.FGErgebnis.SetTextMatrix(2, rcNum, "4");
   ui::TestFrontEnd().ExpectMsgBox("Druckfehler:");
-  ui::user::Click(w.cmdPrint);
+  PrintSheet(w);
   EXPECT_TRUE(jobs.empty());
   EXPECT_FALSE(gfx::CurrentPrinter().JobStarted());
 }

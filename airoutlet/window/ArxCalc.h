@@ -29,6 +29,10 @@ void CalcWithoutRoom(ARX& w);
 // The window's state as the inputs string records it, and the string.
 InputsSnapshot SnapshotInputs(ARX& w);
 std::string BuildInputsString(ARX& w);
+// The request as the results depend on it: the inputs string without the
+// lip seal, which the store takes as chosen at that moment and the row
+// prices follow (the colours wait as placeholders in the string anyway).
+std::string RequestOfResults(ARX& w);
 // Candidates whose evaluation failed with an arithmetic fault during the
 // last run ("type variant size neck: error"), reported once after it.
 const std::vector<std::string>& CalculationFaults();

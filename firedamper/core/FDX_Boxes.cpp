@@ -215,7 +215,11 @@ void FDX_DIM::optKx0_Click(int Index) {
   }
 }
 
-void FDX_DIM::optRAdir_Click(int Index) { DamperSelection.RAdir = Index == 0 ? -1 : 0; }
+void FDX_DIM::optRAdir_Click(int Index) {
+  DamperSelection.RAdir = Index == 0 ? -1 : 0;
+  // The outlet direction is part of the order code.
+  InputChange();
+}
 
 void FDX_DIM::txtWaDi_Change() {
   DamperSelection.WallThickness = -1;

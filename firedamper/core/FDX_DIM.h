@@ -415,6 +415,8 @@ class FDX_DIM : public ui::Form {
   void DeriveRunLimits();
   // The evaluation of the run, or the shorter one that explains a size.
   SizeVerdict EvaluateSize(bool explaining);
+  // The values of result row r beside the inputs (lblErg).
+  void ShowRowBesideInputs(int r);
   std::string MatrixCellText() const;
   std::string SizeNameAt(int row, int col) const;
 

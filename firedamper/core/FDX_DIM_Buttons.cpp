@@ -12,6 +12,7 @@
 #include "foundation/REGISTRY.h"
 #include "foundation/ResizeFG.h"
 #include "foundation/SPRACHEN.h"
+#include "foundation/SharedHelpers.h"
 #include "foundation/frmText.h"
 #include "platform/frontend.h"
 #include "platform/vbconvert.h"
@@ -85,10 +86,7 @@ void FDX_DIM::cmdToPos_Click() {
     return;
   }
   // Results that no longer belong to the inputs are never stored.
-  if (FGErgebnis.ForeColor() != 0) {
-    ShowInfo("txtReCALC");
-    return;
-  }
+  if (!ResultsMayBeUsed(hWnd(), FGErgebnis.ForeColor() != 0)) return;
   SSTab1.SetTab(2);
   ShowStoreWindow();
 }

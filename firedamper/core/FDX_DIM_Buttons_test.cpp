@@ -74,7 +74,7 @@ TEST_F(FdxButtonsTest, TheStoreButtonWantsACurrentResultRow) {
 
   OneResultRow(w);
   w.Text1[0].SetText("2000");  // an input change: the row is outdated
-  fe.ExpectMsgBox(LngTextML("txtReCALC").substr(0, 12));
+  fe.ExpectMsgBox(LngTextML("txtRecalculate").substr(0, 12));
   w.cmdToPos_Click();
   EXPECT_TRUE(fe.Problems().empty());
   EXPECT_EQ(w.SSTab1.Tab(), 0);

@@ -204,14 +204,17 @@ TEST_F(FdxGridsTest, AMatrixCellSelectsItsResultRowOrTellsWhyThereIsNone) {
   EXPECT_EQ(w.lblStatus.Caption(), status);
   EXPECT_NE(w.lblErg[0].Caption(), "");
 
-  // A size without a row explains itself and clears the labels.
+  // A size without a row explains itself; the labels keep the values of
+  // the chosen row, which a store or print still takes.
+  std::vector<std::string> labels;
+  for (int i = 0; i < 10; ++i) labels.push_back(w.lblErg[i].Caption());
   const auto [nr, nc] = CellWithoutResult(w);
   ASSERT_GE(nr, 0);
   ui::user::ClickCell(s, nr, nc);
   EXPECT_EQ(g.Row(), current);
   EXPECT_NE(w.lblStatus.Caption(), status);
   EXPECT_FALSE(w.lblStatus.Caption().empty());
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(w.lblErg[i].Caption(), "") << i;
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(w.lblErg[i].Caption(), labels[static_cast<size_t>(i)]) << i;
 }
 
 TEST_F(FdxGridsTest, TheKeysMoveTheRaisedCaptionsWithTheCell) {

@@ -93,6 +93,8 @@ void FDX_DIM::cmbWandArt_Click() {
 void FDX_DIM::cmbWaDiQA90_Click() {
   if (cmbWaDiQA90.ListIndex() < 0) return;
   DamperSelection.WallThickness = cmbWaDiQA90.ListIndex() * 20 + 90;
+  // The wall decides which add-on parts and accessories fit.
+  InputChange();
 }
 
 void FDX_DIM::FillInstallVariantList() {
@@ -147,6 +149,9 @@ void FDX_DIM::cmbEBvar_Click() {
   const bool stud = s && v != 47 && DamperSelection.RevOpen < 4;
   lblProfSt.SetVisible(stud);
   cmbProfSt.SetVisible(stud);
+  // The installation variant is part of the order code, the weight and the
+  // sound of the position, also where no add-on part list passes a change on.
+  InputChange();
 }
 
 void FDX_DIM::FillConnectionLists(int firstSide) {
@@ -201,6 +206,8 @@ void FDX_DIM::cmbAnsch_Click(int Index) {
       (s.Einbau == 2 || s.Einbau == 9 || s.WallThickness < 100) && vb::UCase(GetLanguage()) == "DE")
     ShowNotice("txtQDmet", "hlpQDmet", "ShowQDmet");
   mnuRelPg.SetEnabled(HasInstallSound());
+  // The connection counts in the order code also without an add-on list.
+  InputChange();
 }
 
 void FDX_DIM::FillAnbauList(int side) {
@@ -283,6 +290,8 @@ void FDX_DIM::cmbMotLag_Click() {
   if (cmbMotLag.ListIndex() < 0) return;
   DamperSelection.ActuatorSide = cmbMotLag.ItemData(cmbMotLag.ListIndex());
   if (!cmbMotLag.Visible()) return;
+  // The side is part of the order code and limits the sizes.
+  InputChange();
   BuildSizeMatrix();
   const std::int32_t t = DamperTypeData.TypeIndex;
   DamperTypeData.WidthIndex = WidthMaxIndex(t, DamperTypeData.B);
@@ -296,6 +305,8 @@ void FDX_DIM::cmbMotLag_Click() {
 void FDX_DIM::cmbProfSt_Click() {
   if (cmbProfSt.ListIndex() < 0) return;
   DamperSelection.ProfSt = cmbProfSt.ItemData(cmbProfSt.ListIndex());
+  // The stud width is part of the order code and the weight.
+  InputChange();
 }
 
 void FDX_DIM::UpdateAccessoryButton() {

@@ -48,6 +48,8 @@ void FDX_DIM::cmbAusf_Click() {
   const std::int32_t a = DamperSelection.Ausf;
   chkKoGeh.SetValue(a == 2 || a == 3 || a == 4 ? ui::vbChecked : ui::vbUnchecked);
   if (DamperTypeData.TypeIndex == 25) chkKoLot.SetValue(a == 4 ? ui::vbChecked : ui::vbUnchecked);
+  // The execution is part of the order code, the weight and the price.
+  InputChange();
   ShowSelectionSummary();
 }
 
@@ -142,4 +144,9 @@ void FDX_DIM::cmbMotZub_Click() {
   InputChange();
 }
 
-void FDX_DIM::cmbSchuSiWi_Click() { DamperSelection.SchuSiWi = cmbSchuSiWi.ListIndex(); }
+void FDX_DIM::cmbSchuSiWi_Click() {
+  DamperSelection.SchuSiWi = cmbSchuSiWi.ListIndex();
+  // Part of the order code: results calculated before would be stored with
+  // another one.
+  InputChange();
+}

@@ -22,6 +22,7 @@
 #include "foundation/MATH.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
+#include "foundation/SharedHelpers.h"
 #include "foundation/modDruck.h"
 #include "foundation/modIniIO.h"
 #include "foundation/LvxShared.h"
@@ -78,10 +79,7 @@ void FDX_DIM::cmdPrint_Click() {
     SetMousePointer(1);
     return;
   }
-  if (FGErgebnis.ForeColor() != 0) {
-    ShowInfo("txtReCALC");
-    return;
-  }
+  if (!ResultsMayBeUsed(hWnd(), FGErgebnis.ForeColor() != 0)) return;
   cmdPrint.SetEnabled(false);
   SetMousePointer(11);
   listprint::SheetJob job(8);

@@ -8,9 +8,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <sstream>
 
 #include "firedamper/core/FDX_Print.h"
+#include "firedamper/core/TOPOSLIS.h"
 #include "firedamper/core/fdx_testutil.h"
 #include "firedamper/model/modFDXPreis.h"
 #include "foundation/ProgramContext.h"
@@ -163,7 +166,7 @@ TEST_F(FdxPrintTest, NoRowOrOutdatedRowsRefuseThePrintAndLeaveTheButtonEnabled) 
       {"input changed", [&] {
          w.FGErgebnis.SetRow(2);
          w.Text1[0].SetText("2100");
-       }, "txtReCALC"},
+       }, "txtRecalculate"},
   };
   for (const Case& c : cases) {
     c.make();
@@ -480,6 +483,186 @@ TEST_F(FdxPrintTest, TheSheetAndTheListOfTheDemoProjectShowEveryHeadAndPriceInsi
       }
     }
   EXPECT_EQ(listprinttest::TextsInTheRightMargin(jobs[1], 100), std::vector<std::string>{});
+}
+
+}  // namespace
+
+namespace {
+
+std::string ProjectText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// The one result row of 400 x 300 in the result grid.
+int RowOf400x300(FDX_DIM& w) {
+  for (int r = 2; r < w.FGErgebnis.Rows(); ++r)
+    if (w.FGErgebnis.TextMatrix(r, 2) == "400" && w.FGErgebnis.TextMatrix(r, 3) == "300") return r;
+  return -1;
+}
+
+// A choice the results depend on, changed after the calculation, greys the
+// results; "Speichern", Enter on the result grid and "Drucken" then ask for
+// a new calculation, in front of the main window, and nothing is stored or
+// printed.
+TEST_F(FdxPrintTest, AChoiceAfterTheCalculationAsksForANewOneBeforeStoringOrPrinting) {
+  const struct {
+    const char* name;
+    std::function<void(FDX_DIM&)> change;
+  } cases[] = {
+      {"volume flow", [](FDX_DIM& w) { w.Text1[0].SetText("2100"); }},
+      {"execution",
+       [](FDX_DIM& w) {
+         ui::user::ClickTab(w.SSTab1, 0);
+         int other = -1;
+         for (int i = 0; i < w.cmbAusf.ListCount(); ++i)
+           if (i != w.cmbAusf.ListIndex() && w.cmbAusf.ItemData(i) == 1) other = i;
+         ASSERT_GE(other, 0) << "no second execution offered";
+         ui::user::SelectItem(w.cmbAusf, other);
+         ui::user::ClickTab(w.SSTab1, 2);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FDX_DIM& w = Calculated();
+    ASSERT_EQ(w.FGErgebnis.ForeColor(), 0);
+    const std::string before = ProjectText(project);
+    c.change(w);
+    EXPECT_NE(w.FGErgebnis.ForeColor(), 0);
+    const std::string ask = vb::Left(LngText("txtRecalculate"), 20);
+    Script().ExpectMsgBox(ask);
+    ui::user::ClickTab(w.SSTab2, 0);
+    ui::user::Click(w.cmdToPos);
+    Script().ExpectMsgBox(ask);
+    ui::user::Focus(w.FGErgebnis);
+    ui::user::PressKey(w.FGErgebnis, ui::vbKeyReturn);
+    Script().ExpectMsgBox(ask);
+    ui::user::Click(w.cmdPrint);
+    ASSERT_TRUE(Script().Problems().empty()) << Script().Problems()[0];
+    for (const ui::ShownBox& b : Script().Shown()) {
+      if (b.prompt.find(ask) != std::string::npos) {
+        EXPECT_EQ(b.owner, w.hWnd());
+      }
+    }
+    EXPECT_TRUE(Script().ModalForms().empty());
+    EXPECT_TRUE(jobs.empty());
+    EXPECT_EQ(ProjectText(project), before) << "nothing stored";
+    Script().Reset();
+    ui::Unload(w);
+    DamperTypeData = {};
+    DamperSelection = {};
+  }
+}
+
+// The same for choices only some types or installations offer: the wall
+// thickness of installation 1 decides the add-on parts and accessories, the
+// protection of type 30 is part of the order code.
+TEST_F(FdxPrintTest, ATypesOwnChoiceAfterTheCalculationAsksForANewOne) {
+  const struct {
+    int type;
+    const char* flow;
+    std::function<void(FDX_DIM&)> change;
+    int situation = -1;
+  } cases[] = {
+      {24, "2000",
+       [](FDX_DIM& w) {
+         ASSERT_TRUE(w.cmbWaDiQA90.Visible());
+         ui::user::SelectItem(w.cmbWaDiQA90, w.cmbWaDiQA90.ListIndex() == 0 ? 1 : 0);
+       },
+       1},
+      {30, "2000",
+       [](FDX_DIM& w) {
+         ASSERT_GT(w.cmbSchuSiWi.ListCount(), 1);
+         ui::user::SelectItem(w.cmbSchuSiWi, w.cmbSchuSiWi.ListIndex() == 0 ? 1 : 0);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    FDX_DIM& w = Start();
+    if (c.situation >= 0) {
+      ChooseSituation(w, c.situation);
+      ChooseType(w, c.type);
+    } else {
+      OfferType(w, c.type);
+    }
+    for (int i : {0, 6, 7, 8})
+      if (w.State.InputMax[static_cast<size_t>(i)] <= 0) w.State.InputMax[static_cast<size_t>(i)] = 99999;
+    for (int i : {2, 3})
+      if (w.State.InputMax[static_cast<size_t>(i)] <= 0) w.State.InputMax[static_cast<size_t>(i)] = 99;
+    ui::user::ClickTab(w.SSTab1, 2);
+    w.Text1[0].SetText(c.flow);
+    ui::user::Click(w.cmdCALC);
+    ui::DoEvents();
+    ASSERT_GT(w.FGErgebnis.Rows(), 2) << "no result rows";
+    ASSERT_EQ(w.FGErgebnis.ForeColor(), 0);
+    const std::string before = ProjectText(project);
+    ui::user::ClickTab(w.SSTab1, 0);
+    c.change(w);
+    EXPECT_NE(w.FGErgebnis.ForeColor(), 0);
+    const std::string ask = vb::Left(LngText("txtRecalculate"), 20);
+    Script().ExpectMsgBox(ask);
+    ui::user::ClickTab(w.SSTab2, 0);
+    ui::user::Click(w.cmdToPos);
+    Script().ExpectMsgBox(ask);
+    ui::user::Click(w.cmdPrint);
+    ASSERT_TRUE(Script().Problems().empty()) << Script().Problems()[0];
+    EXPECT_TRUE(jobs.empty());
+    EXPECT_EQ(ProjectText(project), before) << "nothing stored";
+    Script().Reset();
+    ui::Unload(w);
+    DamperTypeData = {};
+    DamperSelection = {};
+  }
+}
+
+// A click on a size of the size matrix that is no result row explains why
+// it is none; the chosen result row stays what is stored and printed: its
+// order code and the values beside the inputs, not the clicked size's.
+TEST_F(FdxPrintTest, AnExplainedSizeLeavesTheChosenRowToStoreAndPrint) {
+  FDX_DIM& w = Calculated();
+  const int row = RowOf400x300(w);
+  ASSERT_GE(row, 2);
+  const std::string velocity = w.lblErg[3].Caption();
+  ASSERT_FALSE(velocity.empty());
+  ui::FlexGrid& s = w.FGSizes;
+  int er = -1, ec = -1;
+  for (int r = s.FixedRows(); r < s.Rows() && er < 0; ++r)
+    for (int c = s.FixedCols(); c < s.Cols() && er < 0; ++c) {
+      if (s.TextMatrix(r, c).empty()) continue;
+      const std::string b = s.TextMatrix(0, c), h = s.FixedCols() > 0 ? s.TextMatrix(r, 0) : "";
+      bool listed = false;
+      for (int g = 2; g < w.FGErgebnis.Rows(); ++g)
+        listed = listed || (w.FGErgebnis.TextMatrix(g, 2) == b && w.FGErgebnis.TextMatrix(g, 3) == h);
+      if (!listed) er = r, ec = c;
+    }
+  ASSERT_GE(er, 0) << "every size is a result";
+  ui::user::ClickTab(w.SSTab1, 2);
+  ui::user::ClickTab(w.SSTab2, 0);
+  ui::user::ClickCell(s, er, ec);
+  EXPECT_NE(w.lblStatus.Caption(), "");
+  EXPECT_EQ(w.FGErgebnis.Row(), row);
+  EXPECT_EQ(w.lblErg[3].Caption(), velocity);
+
+  ui::user::ClickTab(w.SSTab2, 0);
+  ui::user::Click(w.cmdPrint);
+  ASSERT_EQ(jobs.size(), 1u);
+  const gfx::PrintedPage& page = jobs[0][0];
+  const std::vector<std::string> lines = Lines(page, Cell(page, 10));
+  EXPECT_NE(LineWith(lines, velocity), nullptr) << "the row's duct velocity on the sheet";
+
+  Script().ExpectModal("TOPOSLIS", [](ui::Form& f) {
+    auto& t = static_cast<fdx::TOPOSLIS&>(f);
+    t.txtPos.SetText("01.003");
+    ui::user::Click(t.cmdNorm);
+  });
+  ui::user::Click(w.cmdToPos);
+  const std::string stored = IniFindSectionByValue(1, "Position", "01.003^N", project);
+  ASSERT_FALSE(stored.empty());
+  const std::string best = IniGetValue(stored, "BEST", "", 0, project);
+  EXPECT_NE(best.find("-400-300-"), std::string::npos) << best;
+  EXPECT_EQ(IniGetValue(stored, "Bm", "", 0, project), "400");
 }
 
 }  // namespace

@@ -257,6 +257,16 @@ void FDX_DIM::BackToLastInput() {
   }
 }
 
+void FDX_DIM::ShowRowBesideInputs(int r) {
+  // Beside each input its value in the chosen row.
+  constexpr int kColumnOfLabel[10] = {10, 6, 8, 9, 7, 12, 2, 3, 4, 11};
+  for (int i = 0; i < 10; ++i) {
+    if (!lblErg.Exists(i)) continue;
+    const bool shown = i != 7 || lbText1[7].Enabled();
+    lblErg[i].SetCaption(shown ? FGErgebnis.TextMatrix(r, kColumnOfLabel[i]) : std::string());
+  }
+}
+
 void FDX_DIM::FGErgebnis_SelChange() {
   auto& g = FGErgebnis;
   if (!g.Redraw() || resultSelBusy_) return;
@@ -274,14 +284,8 @@ void FDX_DIM::FGErgebnis_SelChange() {
   }
   for (int c = 0; c < 3; ++c) SelectedSize[static_cast<size_t>(c)] = g.TextMatrix(r, 2 + c);
 
-  // Beside each input its value in the chosen row.
   g.SetRedraw(false);
-  constexpr int kColumnOfLabel[10] = {10, 6, 8, 9, 7, 12, 2, 3, 4, 11};
-  for (int i = 0; i < 10; ++i) {
-    if (!lblErg.Exists(i)) continue;
-    const bool shown = i != 7 || lbText1[7].Enabled();
-    lblErg[i].SetCaption(shown ? g.TextMatrix(r, kColumnOfLabel[i]) : std::string());
-  }
+  ShowRowBesideInputs(r);
   if (g.FixedCols() + 1 < g.Cols()) g.SetCol(g.FixedCols() + 1);
   g.SetColSel(g.Cols() - 1);
   (void)g.CellHeight();  // brings the row into view
@@ -451,8 +455,19 @@ void FDX_DIM::FGSizes_SelChange() {
     FGErgebnis.SetRow(found);
     FGErgebnis_SelChange();
   } else {
+    // The explanation evaluates the clicked size. The chosen result row
+    // stays what a store or print takes: its size and values come back,
+    // else the position would get the clicked size's order code with the
+    // row's values and the sheet blank values.
+    const DamperTypeDataRecord chosen = DamperTypeData;
     lblStatus.SetCaption(ExplainSelectedSize());
-    for (int i : lblErg.Indexes()) lblErg[i].SetCaption("");
+    DamperTypeData = chosen;
+    const int r = FGErgebnis.Row();
+    if (r >= 2 && r < FGErgebnis.Rows()) {
+      ShowRowBesideInputs(r);
+    } else {
+      for (int i : lblErg.Indexes()) lblErg[i].SetCaption("");
+    }
   }
   s.SetRedraw(true);
   sizesSelBusy_ = false;

@@ -55,6 +55,9 @@ class SNX_DIM : public ui::Form, public SilencerMainWindow {
 
   // ---- Typing, checking and the project file poll.
   void Text1_Change(int Index);
+  // Greys the result rows: they no longer belong to the request, and grey
+  // rows are neither stored nor printed.
+  void MarkResultsStale();
   void Text1_GotFocus(int Index);
   void Text1_KeyDown(int Index, int& KeyCode, int Shift);
   void Text1_KeyPress(int Index, int& KeyAscii);

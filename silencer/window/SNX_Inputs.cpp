@@ -174,9 +174,11 @@ void SNX_DIM::cmbTyp_GotFocus() { RefreshSketch(); }
 
 // ---- Typing and checking ----------------------------------------------------------
 
+void SNX_DIM::MarkResultsStale() { FGErgebnis.SetForeColor(0xAAAAAA); }
+
 void SNX_DIM::Text1_Change(int Index) {
   if (Index == kPositionField) return;
-  FGErgebnis.SetForeColor(0xAAAAAA);
+  MarkResultsStale();
   lblErg[Index].SetFontBold(!Text1[Index].Text().empty() && Index < 18);
 }
 

@@ -3,6 +3,7 @@
 // status text and the Ctrl shortcuts.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "foundation/SPRACHEN.h"
@@ -444,6 +445,94 @@ TEST_F(LoadRequirement, AFanNoLongerListedLeavesTheListAtItsFirstEntry) {
   EXPECT_EQ(req.Combo2.Text().rfind("RR ", 0), 0u) << req.Combo2.Text();
   EXPECT_EQ(req.Text2[7].Text(), "77.0");
   EXPECT_EQ(req.txtLW.Text(), "40");
+}
+
+}  // namespace
+
+namespace {
+
+// A change after the calculation that the results depend on greys them;
+// then "Speichern", Enter on the result grid and "Drucken" ask for a new
+// calculation (the box in front of the main window) and store or print
+// nothing. The sheet options that re-price the rows as they are chosen
+// leave the results usable.
+TEST_F(LoadPosition, AChangeAfterTheCalculationAsksForANewOneBeforeStoringOrPrinting) {
+  auto none = [](SNX_DIM&) {};
+  const struct {
+    const char* name;
+    std::function<void(SNX_DIM&)> prepare, change;
+    bool stale;
+  } cases[] = {
+      {"gap", none, [](SNX_DIM& w) { w.Text1[13].SetText("150"); }, true},
+      {"requirement dropped",
+       [](SNX_DIM& w) {
+         // The inlet requirement from fan data, in force for the calculation.
+         ui::user::Click(w.cmdToAnf);
+         snx::frmAnforderung& d = ui::Default<snx::frmAnforderung>();
+         ui::user::ClickTab(d.SSTab1, 0);
+         ui::user::Type(d.txtVol, "5000");
+         ui::user::Type(d.txtdP, "800");
+         ui::user::Type(d.txtUPM, "1450");
+         ui::user::Click(d.cmdCOPYFAN);
+         ui::user::Type(d.txtLW, "60");
+         ui::user::Click(d.cmdOK);
+         ASSERT_EQ(snx::RequirementOff, 0);
+       },
+       [](SNX_DIM& w) {
+         ui::user::Click(w.cmdToAnf);
+         ui::user::Click(ui::Default<snx::frmAnforderung>().cmdCancel);
+       },
+       true},
+      {"perforated sheet", none, [](SNX_DIM& w) { ui::user::Click(w.mnuLochBl); }, false},
+      {"position number", none, [](SNX_DIM& w) { w.Text1[19].SetText("01.007"); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SNX_DIM& w = Window("");
+    c.prepare(w);
+    w.Text1[8].SetText("5000");
+    w.Text1[13].SetText("200");
+    w.Text1[14].SetText("4");
+    ui::user::Click(w.cmdCALC);
+    ASSERT_GT(w.FGErgebnis.Rows(), 2);
+    ASSERT_EQ(w.FGErgebnis.ForeColor(), 0);
+    ui::user::ClickTab(w.SSTab1, 0);
+    ui::user::ClickCell(w.FGErgebnis, 2, 5);
+    c.change(w);
+    auto& fe = ui::TestFrontEnd();
+    EXPECT_EQ(w.FGErgebnis.ForeColor() != 0, c.stale);
+    if (c.stale) {
+      const std::string ask = LngTextML("txtRecalculate").substr(0, 12);
+      fe.ExpectMsgBox(ask);
+      ui::user::Click(w.cmdToPos);
+      fe.ExpectMsgBox(ask);
+      ui::user::Focus(w.FGErgebnis);
+      ui::user::PressKey(w.FGErgebnis, ui::vbKeyReturn);
+      fe.ExpectMsgBox(ask);
+      ui::user::Click(w.cmdPrint);
+      ASSERT_TRUE(fe.Problems().empty()) << fe.Problems()[0];
+      for (const ui::ShownBox& b : fe.Shown()) {
+        if (b.prompt.find(ask) != std::string::npos) {
+          EXPECT_EQ(b.owner, w.hWnd());
+        }
+      }
+      EXPECT_TRUE(fe.ModalForms().empty());
+      EXPECT_EQ(IniGetSection("SNXD000", project), "");
+      EXPECT_TRUE(w.cmdPrint.Enabled());
+    } else {
+      fe.ExpectModal("TOPOSLIS", [](ui::Form& f) {
+        auto& s = static_cast<TOPOSLIS&>(f);
+        s.txtPos.SetText("01.003");
+        ui::user::Click(s.cmdNorm);
+      });
+      ui::user::Click(w.cmdToPos);
+      EXPECT_TRUE(fe.Problems().empty());
+      EXPECT_NE(IniGetSection("SNXD000", project), "");
+    }
+    fe.Reset();
+    ui::Unload(w);
+    snx::ResetProgramState();
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "foundation/ResizeFG.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/SafeLinks.h"
+#include "foundation/SharedHelpers.h"
 #include "foundation/frmAbout.h"
 #include "foundation/frmCSVEx.h"
 #include "foundation/frmSort.h"
@@ -211,6 +212,7 @@ void SNX_DIM::cmdToPos_Click() {
     ShowInfo("txtNoLine");
     return;
   }
+  if (!ResultsMayBeUsed(hWnd(), FGErgebnis.ForeColor() != 0)) return;
   ui::Default<TOPOSLIS>().Show(ui::vbModal);
 }
 

@@ -118,6 +118,7 @@ void PrintSeriesPicture(gfx::Printer& printer, ui::PictureBox& holder, int heade
 }  // namespace
 
 void SNX_DIM::cmdPrint_Click() {
+  if (FGErgebnis.Row() >= 2 && !ResultsMayBeUsed(hWnd(), FGErgebnis.ForeColor() != 0)) return;
   cmdPrint.SetEnabled(false);
   SetMousePointer(11);
   const int row = FGErgebnis.Row();

@@ -73,7 +73,10 @@ class SheetTest : public SnxTest, protected listprinttest::PrintRecording {
     for (int i = 0; i < 8; ++i) levels.lblLw[i].SetCaption(std::to_string(20 + i) + ".5");
     return w;
   }
+  // The arranged row printed as the current result of a calculation (the
+  // inputs arranged after it would grey it).
   void Print(snx::SNX_DIM& w) {
+    w.FGErgebnis.SetForeColor(0);
     ui::user::ClickTab(w.SSTab1, 0);
     ui::user::Click(w.cmdPrint);
   }
@@ -238,6 +241,7 @@ TEST_F(SheetTest, WithARequirementTheLevelsOfTheResultDialogArePrintedWithTheirS
   // Runs in the one message pump of the print, while the dialog is shown.
   ui::user::ClickTab(w.SSTab1, 0);
   ui::PostEvent([&] { shownAway = levels.Visible() && levels.Left() == left - 70000; });
+  w.FGErgebnis.SetForeColor(0);  // the arranged row as a calculation leaves it
   w.cmdPrint_Click();
   EXPECT_TRUE(shownAway) << "shown out of sight while the sheet is printed";
   EXPECT_FALSE(levels.Visible());

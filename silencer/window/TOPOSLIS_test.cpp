@@ -79,6 +79,8 @@ class PositionStore : public SnxTest {
                                  row.kg,      row.price};
     for (int c = 1; c <= 20; ++c) g.SetTextMatrix(2, c, cells[c - 1]);
     g.SetRow(2);
+    // Current, as a calculation leaves them (the window's start greyed the grid).
+    g.SetForeColor(0);
     snx::SilencerOptions.SeriesQLM = row.typ == "QLM" ? -1 : 0;
   }
   // Opens the store window from the main window and acts in it.

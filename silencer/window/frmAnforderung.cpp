@@ -361,6 +361,9 @@ void frmAnforderung::cmdCancel_Click() {
     w->txtBrdr[0].SetBackColor(ui::vbWindowBackground);
     w->txtBrdr[0].SetText("");
   }
+  // Results found against the requirement are no results without it.
+  if (!RequirementOff)
+    if (SNX_DIM* w = ui::LoadedDefault<SNX_DIM>()) w->MarkResultsStale();
   if (!RequirementOff)
     if (frmErgebnis* e = ui::LoadedDefault<frmErgebnis>())
       for (int i = 0; i <= 8; ++i) {
