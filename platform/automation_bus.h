@@ -23,10 +23,11 @@
 // lets its clients work the windows as a person would (a test harness
 // drives the program's windows from outside, as a person at the screen
 // would), on /window, interface de.veltram.Window:
-//   FindControl(s form, s control, i index) -> i handle (0: none)
+//   FindControl(s form, s control, i index) -> i handle (0: none); an
+//     empty control: the window's own handle
 //   Click(i handle): a click on the control, run from the message loop
 //   Caption(i handle) -> s: the caption of a label, button, check or
-//     option button or frame as it stands now
+//     option button or frame, or a window's title, as it stands now
 //   AnswerFileDialog(b ok, s fileName): the next file dialog the program
 //     shows is answered so (ok false: cancelled), as the person at the
 //     screen answers it; answers pushed beforehand are used in order

@@ -55,7 +55,6 @@
 #include "platform/console.h"
 #include "platform/codec.h"
 #include "platform/forms.h"
-#include "platform/forms_input.h"
 #include "platform/os.h"
 #include "platform/printer.h"
 #include "platform/vbstring.h"
@@ -125,6 +124,13 @@ class TenderTextWindow {
   }
   std::string Caption(const std::string& control) {
     return automation_test::ControlCaption(*client_, kName, Control(control));
+  }
+  // The window's title.
+  std::string Title() {
+    Alive();
+    const std::int32_t h = automation_test::FindControl(*client_, kName, "frmTndText", "");
+    Check(h != 0, "TNDTEXT shows no window frmTndText");
+    return automation_test::ControlCaption(*client_, kName, h);
   }
   // A button's caption without its access key mark.
   std::string ButtonText(const std::string& control) { return vb::Replace(Caption(control), "&", ""); }
@@ -319,7 +325,13 @@ int RunJob(const JobOptions& options, int& argc, char** argv, JobSteps& steps) {
   const std::string before = Bytes(project);
   TenderTextWindow w(exe, project);
   Check(os::WaitForExit(w.Pid(), 1000) == -1, "TNDTEXT -vy ended at once: no window held it");
-  Check(w.Caption("Check1") != "", "the sort switch has no caption");
+  {
+    // The title bar names the project the window works on.
+    const std::string title = w.Title();
+    Check(vb::Right(title, vb::Len(project) + 3) == " [" + project + "]" && vb::Len(title) > vb::Len(project) + 3,
+          "the window's title \"" + title + "\" does not name the project");
+    Say("  the window \"" + title + "\"");
+  }
   Say("  the program's own process (" + std::to_string(w.Pid()) + "), its window with the buttons \"" +
       w.ButtonText("Command3") + "\", \"" + w.ButtonText("Command6") + "\", \"" + w.ButtonText("Command1") +
       "\", \"" + w.ButtonText("Command2") + "\", \"" + w.ButtonText("Command5") + "\" and \"" +

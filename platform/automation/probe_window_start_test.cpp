@@ -61,6 +61,10 @@ TEST(ProbeWindowStart, AHarnessWorksTheWindowAndAnswersItsDialogs) {
   const std::int32_t save = automation_test::FindControl(client, kName, "frmProbe", "cmdSave");
   ASSERT_NE(label, 0);
   ASSERT_NE(save, 0);
+  // The window's own title, as the person reads it in its title bar.
+  const std::int32_t window = automation_test::FindControl(client, kName, "frmProbe", "");
+  ASSERT_NE(window, 0);
+  EXPECT_EQ(automation_test::ControlCaption(client, kName, window), "Probe");
 
   // The person types the name into the save dialog, then says No.
   automation_test::AnswerFileDialog(client, kName, true, "/nowhere/chosen.txt");

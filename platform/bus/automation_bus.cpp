@@ -443,6 +443,8 @@ class Server::Impl : public ui::FrontEnd {
                               std::int32_t handle = 0;
                               for (ui::Form* f : ui::Forms()) {
                                 if (!f->IsLoaded() || f->Name() != form) continue;
+                                // No control named: the window itself.
+                                if (control.empty()) handle = f->hWnd();
                                 for (ui::Control* ctl : f->Controls())
                                   if (ctl->Name() == control && ctl->Index() == index) handle = ctl->hWnd();
                               }
@@ -467,7 +469,16 @@ class Server::Impl : public ui::FrontEnd {
                               std::int32_t handle = 0;
                               c >> handle;
                               const ui::Control* ctl = ui::ControlFromHwnd(handle);
-                              if (!ctl) throw sdbus::Error(kErrorName, "5: no control has the handle");
+                              if (!ctl) {
+                                // A window's caption: its title bar.
+                                const ui::Form* f = ui::FormFromHwnd(handle);
+                                if (!f || !f->IsLoaded())
+                                  throw sdbus::Error(kErrorName, "5: no control has the handle");
+                                auto reply = c.createReply();
+                                reply << f->Caption();
+                                reply.send();
+                                return;
+                              }
                               const std::optional<std::string> caption = CaptionOf(*ctl);
                               if (!caption)
                                 throw sdbus::Error(kErrorName, "438: " + ctl->Name() + " has no caption");
