@@ -23,12 +23,32 @@
 // lets its clients work the windows as a person would (a test harness
 // drives the program's windows from outside, as a person at the screen
 // would), on /window, interface de.veltram.Window:
-//   FindControl(s form, s control, i index) -> i handle (0: none)
+//   FindControl(s form, s control, i index) -> i handle (0: none); an
+//     empty control: the window's own handle
 //   Click(i handle): a click on the control, run from the message loop
 //   Caption(i handle) -> s: the caption of a label, button, check or
-//     option button or frame as it stands now
-// A modal window then waits for such input instead of closing at once. Off by default: a client can otherwise
-// reach only what the class itself does.
+//     option button or frame, or a window's title, as it stands now
+//   AnswerFileDialog(b ok, s fileName): the next file dialog the program
+//     shows is answered so (ok false: cancelled), as the person at the
+//     screen answers it; answers pushed beforehand are used in order
+//   FileDialogs() -> a(ssss): every file dialog shown so far: "open" or
+//     "save", its title, the file name it proposed, its filter
+//   AnswerMsgBox(i answer): the same for the next message box (the
+//     classic answer: 1 OK ... 7 No)
+//   MessageBoxes() -> a(sis): every message box shown so far: prompt,
+//     style, title
+// A box or dialog that no client answered is answered as in a run without
+// a person (its default button, a cancelled dialog). A modal window waits
+// for such input instead of closing at once. Off by default: a client can
+// otherwise reach only what the class itself does.
+//
+// A program's normal start (its window on a project) serves none of this.
+// Only a test harness that asks for it twice, with
+// VTM_AUTOMATION_WINDOW_INPUT=1 and VTM_FRONTEND=headless (no screen a
+// person could be at), gets the same server beside the window
+// (ServeWindowInputOfHarness): the program takes its name on the user's
+// session bus, a client's instance is its hold on the window, and the
+// program still lives for its window, not for its instances.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -70,9 +90,10 @@ class Server {
 // The server lives in the module "bus" (platform/bus/), opened only for an
 // automation start, so that other runs never map the bus libraries.
 struct BusModule {
-  static constexpr int kVersion = 1;
+  static constexpr int kVersion = 2;
   int (*serve)(const ClassDescription& description, bool visual,
                const std::function<void()>& prepare, const std::function<bool()>& stop);
+  std::shared_ptr<void> (*serveWindowStart)(const ClassDescription& description, bool visual);
 };
 
 // The program's part of an automation start: serves the class until the
@@ -81,5 +102,17 @@ struct BusModule {
 // program's start-up, which returns at once). Returns the exit code.
 int RunServer(const ClassDescription& description, bool visual, const std::function<void()>& prepare,
               const std::function<bool()>& stop);
+
+// True when the environment asks for the window input of a test harness
+// in a program's normal start (VTM_AUTOMATION_WINDOW_INPUT=1 and
+// VTM_FRONTEND=headless).
+bool HarnessAsksForWindowInput();
+// A program's normal start with its window shown: when the harness asks
+// for it, serves the class and the window input on the session bus
+// (installed in front of the program's front end) for as long as the
+// returned object lives; nullptr otherwise (nothing opened), or when the
+// bus cannot serve it (the reason on standard error, the program goes on
+// without it).
+std::shared_ptr<void> ServeWindowInputOfHarness(const ClassDescription& description);
 
 }  // namespace automation

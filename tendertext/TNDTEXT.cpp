@@ -4,6 +4,7 @@
 
 #include "foundation/ProgramMain.h"
 #include "platform/automation.h"
+#include "platform/automation_bus.h"
 #include "platform/forms.h"
 #include "tendertext/core/clsInterop.h"
 #include "tendertext/window/frmTndText.h"
@@ -17,7 +18,12 @@ int main(int argc, char** argv) {
                          .startAsServer = [] {},
                          .start =
                              [](const std::string& arguments) {
-                               if (TndStart(arguments)) ui::Default<frmTndText>().Show();
+                               if (!TndStart(arguments)) return 0;
+                               ui::Default<frmTndText>().Show();
+                               // A test harness that asks for it works the
+                               // window from outside (never a normal start).
+                               static std::shared_ptr<void> harness =
+                                   automation::ServeWindowInputOfHarness(clsInteropDescription());
                                return 0;
                              },
                          .opensWindow = [](const std::string& arguments) { return arguments.rfind("-vy ", 0) == 0; },

@@ -1,19 +1,23 @@
 // tnd_mainjob: the tender text tool's main job without a person. It copies
 // the demo project into a fresh folder, starts the program TNDTEXT -vy on
-// it in its own process (its window holds it until it is asked to close),
-// and works TNDTEXT's window as a user would: the start on the project,
-// then every output button with its save dialog answered: the GAEB DA 1990
-// (.D81) and GAEB 2000 (.P81) bills of quantities, the DATANORM 4 and
-// DATANORM 5 article files (each in a folder of its own, as both keep the
-// usual name DATANORM.001), the tab-separated text list, and
-// the printed tender list as PDF. Each file is read back by the checks a
+// it in its own process, as the launcher starts it, and works that
+// program's window from outside as a person at its screen would: the job
+// is the test harness of the program's window input
+// (VTM_AUTOMATION_WINDOW_INPUT with VTM_FRONTEND=headless, on a session
+// bus of the job's own), reads what the window says, presses its output
+// buttons and answers their save dialogs with the job's file names: the
+// GAEB DA 1990 (.D81) and GAEB 2000 (.P81) bills of quantities, the
+// DATANORM 4 and DATANORM 5 article files (each in a folder of its own, as
+// both keep the usual name DATANORM.001), the tab-separated text list, and
+// the printed tender list as PDF, whose file the window's status line
+// names. Each file the program wrote is read back by the checks a
 // receiving program would make and compared with the project's positions,
-// totals and names; the PDF's text must list every position. The free text
-// of every position must be in the GAEB files, the text list and the PDF
-// (the DATANORM files carry article texts only). It tells what it did and
-// where its files are; exit code 0 when every step did what it should.
-// Last, the launcher's re-pricing start of TNDTEXT, which only answers the
-// hand-shake.
+// totals and names; the PDF's text must list every position. The free
+// text of every position must be in the GAEB files, the text list and the
+// PDF (the DATANORM files carry article texts only). The window's close
+// box ends the program. It tells what it did and where its files are;
+// exit code 0 when every step did what it should. Last, the launcher's
+// re-pricing start of TNDTEXT, which only answers the hand-shake.
 //
 //   tnd_mainjob [--folder DIR] [--project FILE] [--snapshot out.png]
 //       --folder    work there (made when missing) instead of a new folder
@@ -21,8 +25,18 @@
 //       --project   work on this project instead of a fresh copy of the
 //                   demo project
 //       --snapshot  draw the window with Qt's offscreen platform and write
-//                   it as PNG after its start
+//                   it as PNG: a window the job opens in its own process
+//                   on the same project (the program's own window has no
+//                   screen)
+#include <unistd.h>
+
+#include <chrono>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -31,14 +45,18 @@
 #include <vector>
 
 #include "foundation/MainJob.h"
+#include "foundation/REGISTRY.h"
+#include "foundation/SPRACHEN.h"
 #include "foundation/modPosSort.h"
 #include "foundation/modProfile.h"
 #include "foundation/mainjob/MainJobRun.h"
+#include "platform/automation/client_testutil.h"
 #include "platform/clipboard.h"
+#include "platform/console.h"
 #include "platform/codec.h"
 #include "platform/forms.h"
-#include "platform/forms_input.h"
 #include "platform/os.h"
+#include "platform/printer.h"
 #include "platform/vbstring.h"
 #include "tendertext/core/ExchangeCheck.h"
 #include "tendertext/core/modTemplate.h"
@@ -50,20 +68,112 @@ namespace fs = std::filesystem;
 using exchange_check::FileReport;
 using exchange_check::ProjectExpectation;
 
-// The person at the window: as every job's, and what each save dialog
-// proposed is kept.
-class Person : public JobPerson {
+// TNDTEXT -vy <project> in its own process, its window worked from
+// outside as the person at its screen works it: the job is the harness of
+// the program's window input, its instance of the program's class is its
+// hold on the window. What a control says is read, buttons are pressed,
+// save dialogs answered, over the bus.
+class TenderTextWindow {
  public:
-  using JobPerson::JobPerson;
-  std::string proposed;
-  ui::FileDialogAnswer FileDialog(const ui::FileDialogRequest& request) override {
-    proposed = request.fileName;
-    return JobPerson::FileDialog(request);
-  }
-};
+  static constexpr const char* kName = "de.veltram.TNDTEXT";
 
-// A button's caption without its access key mark.
-std::string Caption(const ui::CommandButton& b) { return vb::Replace(b.Caption(), "&", ""); }
+  TenderTextWindow(const std::string& exe, const std::string& project) {
+    client_ = std::make_unique<automation_test::BusClient>();
+    Check(!client_->HasOwner(kName), "another program holds " + std::string(kName) + " on the session bus");
+    con::Flush();
+    {
+      // The harness's switch, for the program started here only.
+      const char* names[] = {"VTM_AUTOMATION_WINDOW_INPUT", "VTM_FRONTEND"};
+      const char* values[] = {"1", "headless"};
+      std::optional<std::string> kept[2];
+      for (int i = 0; i < 2; ++i) {
+        if (const char* old = std::getenv(names[i])) kept[i] = old;
+        ::setenv(names[i], values[i], 1);
+      }
+      pid_ = os::StartProgram(exe, {"-vy", project}, false);
+      for (int i = 0; i < 2; ++i) kept[i] ? ::setenv(names[i], kept[i]->c_str(), 1) : ::unsetenv(names[i]);
+    }
+    Check(pid_ != 0, exe + " could not be started");
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (client_->OwnerPid(kName) != static_cast<std::uint32_t>(pid_)) {
+      if (!os::ProcessRunning(pid_))
+        throw JobFailed("TNDTEXT -vy ended (exit code " + std::to_string(os::WaitForExit(pid_, 1000)) +
+                        ") before its window could be worked");
+      Check(std::chrono::steady_clock::now() < until, "TNDTEXT -vy served no window input on the session bus");
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    instance_ = client_->Proxy(kName, automation_test::CreateInstance(*client_, kName, "/clsInterop"));
+  }
+  ~TenderTextWindow() {
+    if (pid_ > 0 && os::ProcessRunning(pid_)) {
+      os::ForceEnd(pid_);
+      os::WaitForExit(pid_, 5000);
+    }
+  }
+  TenderTextWindow(const TenderTextWindow&) = delete;
+  TenderTextWindow& operator=(const TenderTextWindow&) = delete;
+
+  int Pid() const { return pid_; }
+
+  // The handle of a control of the window frmTndText; it must be there.
+  std::int32_t Control(const std::string& control) {
+    Alive();
+    const std::int32_t h = automation_test::FindControl(*client_, kName, "frmTndText", control);
+    Check(h != 0, "the window frmTndText of TNDTEXT has no control " + control + " (is it open?)");
+    return h;
+  }
+  std::string Caption(const std::string& control) {
+    return automation_test::ControlCaption(*client_, kName, Control(control));
+  }
+  // The window's title.
+  std::string Title() {
+    Alive();
+    const std::int32_t h = automation_test::FindControl(*client_, kName, "frmTndText", "");
+    Check(h != 0, "TNDTEXT shows no window frmTndText");
+    return automation_test::ControlCaption(*client_, kName, h);
+  }
+  // A button's caption without its access key mark.
+  std::string ButtonText(const std::string& control) { return vb::Replace(Caption(control), "&", ""); }
+  void Click(const std::string& control) { automation_test::ClickControl(*client_, kName, Control(control)); }
+  // The person types `path` into the next save dialog.
+  void AnswerSave(const std::string& path) { automation_test::AnswerFileDialog(*client_, kName, true, path); }
+  std::vector<automation_test::ShownFileDialog> FileDialogs() {
+    return automation_test::FileDialogs(*client_, kName);
+  }
+  std::vector<automation_test::ShownMsgBox> Boxes() { return automation_test::MessageBoxes(*client_, kName); }
+
+  // Waits (at most `seconds`) until the control says something, other
+  // than `before`; what it says then.
+  std::string WaitForChange(const std::string& control, const std::string& before, int seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    std::string now = Caption(control);
+    while ((now == before || now.empty()) && std::chrono::steady_clock::now() < until) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      now = Caption(control);
+    }
+    return now;
+  }
+
+  // The close box: the program ends by itself; its exit code.
+  int Close() {
+    os::RequestClose(pid_);
+    const int rc = os::WaitForExit(pid_, 20000);
+    if (rc != -1) pid_ = -1;
+    return rc;
+  }
+
+ private:
+  void Alive() {
+    if (pid_ > 0 && os::ProcessRunning(pid_)) return;
+    const int rc = pid_ > 0 ? os::WaitForExit(pid_, 1000) : -1;
+    pid_ = -1;
+    throw JobFailed("TNDTEXT ended (exit code " + std::to_string(rc) + ")");
+  }
+
+  std::unique_ptr<automation_test::BusClient> client_;
+  std::unique_ptr<sdbus::IProxy> instance_;
+  int pid_ = -1;
+};
 
 std::string Bytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -133,66 +243,113 @@ void Passed(const FileReport& report, const std::string& what) {
   Check(report.Sound(), what + ": " + report.Problems());
 }
 
-// Runs an output button whose save dialog is answered with `name` in the
-// work folder (its folder made first); the dialog must have proposed
-// `proposed`, and the output must neither fail nor tell anything.
-std::string Output(JobRun& run, Person& person, ui::CommandButton& button, const std::string& name,
-                   const std::string& proposed) {
-  fs::create_directories(fs::path(run.Folder() + "/" + name).parent_path());
-  const size_t boxes = person.boxes.size();
-  person.proposed.clear();
-  const std::string path = run.Exported(name, person, [&] { ui::user::Click(button); });
-  Check(person.proposed == proposed, "the save dialog proposed \"" + person.proposed + "\", not " + proposed);
-  Check(person.boxes.size() == boxes, "the output told: " + (person.boxes.empty() ? "" : person.boxes.back()));
-  Check(button.Enabled(), "the button stays disabled after its output");
+// What the status line says after an output that wrote `path`, behind
+// its heading: the folder and the file name on lines of their own.
+std::string Written(const std::string& path) {
+  const size_t slash = path.rfind('/') + 1;
+  return "\r\n" + path.substr(0, slash) + "\r\n" + path.substr(slash);
+}
+
+// The status line names `path` behind a heading.
+bool NamesFile(const std::string& said, const std::string& path) {
+  const size_t at = said.find(Written(path));
+  return at != std::string::npos && at > 0 && said.find("\r\n") == at;
+}
+
+// Presses an output button of the program's window whose save dialog the
+// person answers with `name` in the work folder (its folder made first);
+// the dialog must have proposed `proposed`, the output must tell nothing
+// in a box, and the status line must name the file written. Returns its
+// path.
+std::string Output(TenderTextWindow& window, const std::string& folder, const std::string& button,
+                   const std::string& name, const std::string& proposed) {
+  const std::string path = folder + "/" + name;
+  fs::create_directories(fs::path(path).parent_path());
+  fs::remove(path);  // a file of an earlier run in the same folder proves nothing
+  const size_t dialogs = window.FileDialogs().size(), boxes = window.Boxes().size();
+  const std::string before = window.Caption("lblStatus");
+  window.AnswerSave(path);
+  window.Click(button);
+  const std::string said = window.WaitForChange("lblStatus", before, 60);
+  const auto shown = window.FileDialogs();
+  Check(shown.size() == dialogs + 1, "the button opened no save dialog");
+  Check(shown.back().kind == "save" && shown.back().fileName == proposed,
+        "the save dialog proposed \"" + shown.back().fileName + "\", not " + proposed);
+  const auto told = window.Boxes();
+  Check(told.size() == boxes, "the output told: " + (told.empty() ? "" : told.back().prompt));
+  Check(NamesFile(said, path), "the status line says \"" + vb::Replace(said, "\r\n", " ") + "\", not that " + path + " was written");
+  Check(fs::exists(path), "the export wrote no file " + path);
+  Say("  " + path + ", the status line: \"" + vb::Replace(said, "\r\n", " ") + "\"");
   return path;
+}
+
+// The job and the program it starts on a session bus of the job's own, so
+// that neither the user's bus nor another run sees the harness: without
+// one the job starts itself again inside dbus-run-session.
+void OnABusOfItsOwn(char** argv) {
+  if (std::getenv("TND_MAINJOB_OWN_BUS")) return;
+  ::setenv("TND_MAINJOB_OWN_BUS", "1", 1);
+  std::vector<std::string> args = {"dbus-run-session", "--", fs::read_symlink("/proc/self/exe").string()};
+  for (char** a = argv + 1; *a; ++a) args.push_back(*a);
+  std::vector<char*> raw;
+  for (std::string& a : args) raw.push_back(a.data());
+  raw.push_back(nullptr);
+  std::fflush(nullptr);
+  ::execvp(raw[0], raw.data());
+  con::Err("tnd_mainjob: dbus-run-session could not be started: " + std::string(std::strerror(errno)) + "\n");
+  std::_Exit(1);
 }
 
 int RunJob(const JobOptions& options, int& argc, char** argv, JobSteps& steps) {
   JobRun run("tnd-mainjob", options, argc, argv);
-  Person person(run.Drawing());
+  JobPerson person(run.Drawing());
   const std::string project = run.Begin(person);
   run.PlayProgram("TNDTEXT");
   InstallTenderTextProgram();
   const std::string folder = fs::path(project).parent_path().string();
   const std::string stem = vb::Left(project, vb::InStrRev(project, "."));
+  const std::string exe = os::AppPath() + "/TNDTEXT";
 
   steps.Begin(1, "Start", ": TNDTEXT -vy " + project);
-  // First the program itself, as the launcher starts it: its window opens
-  // on the project and keeps it running until it is closed; the project
-  // stays as it was.
-  Check(!os::ProgramFileOnDisk(os::AppPath() + "/TNDTEXT").empty(), "the program TNDTEXT is not in " + os::AppPath());
+  // The program itself, as the launcher starts it: its window opens on
+  // the project and keeps it running until it is closed.
+  Check(!os::ProgramFileOnDisk(exe).empty(), "the program TNDTEXT is not in " + os::AppPath());
   {
-    const std::string before = Bytes(project);
-    const char* old = std::getenv("VTM_FRONTEND");
-    const std::string kept = old ? old : "";
-    ::setenv("VTM_FRONTEND", "headless", 1);
-    const int pid = os::StartProgram(os::AppPath() + "/TNDTEXT", {"-vy", project}, false);
-    old ? ::setenv("VTM_FRONTEND", kept.c_str(), 1) : ::unsetenv("VTM_FRONTEND");
-    Check(pid != 0, "TNDTEXT could not be started from " + os::AppPath());
-    const int early = os::WaitForExit(pid, 2000);
-    Check(early == -1, "TNDTEXT -vy ended at once (exit code " + std::to_string(early) + "): no window held it");
-    os::RequestClose(pid);
-    int rc = os::WaitForExit(pid, 20000);
-    if (rc == -1) {
-      os::ForceEnd(pid);
-      os::WaitForExit(pid, 5000);
-    }
-    Check(rc != -1, "TNDTEXT -vy did not end when asked to close");
-    Check(Bytes(project) == before, "TNDTEXT -vy changed the project");
-    Say("  the program's own process (" + std::to_string(pid) + ") kept its window open until asked to close");
+    // The person chose the PDF printer once (the suite's printer choice
+    // in the user's settings): the list must never go to a paper queue.
+    const std::string settings = run.Settings() + "/Veltram";
+    fs::create_directories(settings);
+    std::ofstream(settings + "/VTM_DIM.INI", std::ios::binary)
+        << "[" << codec::Utf8ToCp1252(GetComputer()) << "]\r\nPrinterName=" << gfx::kPdfPrinterName << "\r\n";
   }
-  // The outputs are worked on the window in this process: their save
-  // dialogs need a person at hand.
-  Check(TndStart("-vy " + project), "the start on the project opens no window");
-  frmTndText& w = ui::Default<frmTndText>();
-  w.Show();
-  Check(ui::LoadedDefault<frmTndText>() == &w && w.Visible(), "the window did not open");
-  Check(w.Projekt == project, "the window works on \"" + w.Projekt + "\"");
-  Check(w.Check1.Value() == ui::vbChecked && gSortPositions, "the sort switch is not on");
-  Say("  window \"" + w.Caption() + "\", sort switch on, filter \"" + w.txtfilter.Text() + "\"");
-  run.Snapshot(w, "the window");
+  const std::string before = Bytes(project);
+  TenderTextWindow w(exe, project);
+  Check(os::WaitForExit(w.Pid(), 1000) == -1, "TNDTEXT -vy ended at once: no window held it");
+  {
+    // The title bar names the project the window works on.
+    const std::string title = w.Title();
+    Check(vb::Right(title, vb::Len(project) + 3) == " [" + project + "]" && vb::Len(title) > vb::Len(project) + 3,
+          "the window's title \"" + title + "\" does not name the project");
+    Say("  the window \"" + title + "\"");
+  }
+  Say("  the program's own process (" + std::to_string(w.Pid()) + "), its window with the buttons \"" +
+      w.ButtonText("Command3") + "\", \"" + w.ButtonText("Command6") + "\", \"" + w.ButtonText("Command1") +
+      "\", \"" + w.ButtonText("Command2") + "\", \"" + w.ButtonText("Command5") + "\" and \"" +
+      w.ButtonText("Command4") + "\", worked from outside");
+  if (!options.snapshot.empty()) {
+    // The program's own window has no screen: the same window in the
+    // job's process, on the same project, is drawn.
+    Check(TndStart("-vy " + project), "the start on the project opens no window");
+    frmTndText& shown = ui::Default<frmTndText>();
+    shown.Show();
+    run.Snapshot(shown, "the window");
+    ui::Unload(shown);
+  }
 
+  // The texts the program's files are compared with are in the program's
+  // language, as its window takes it.
+  SetLanguage(ProfileGetValue("GLOBAL", "LANGUAGE", "de", 8, os::AppPath() + "\\VTM_DIM.INI"),
+              os::AppPath() + "\\TNDTEXT.LNG");
   const ProjectExpectation expected = exchange_check::ExpectedOf(project);
   const std::vector<Position> positions = PositionsOf(project);
   Check(expected.positions > 0 && static_cast<int>(positions.size()) == expected.positions,
@@ -205,8 +362,8 @@ int RunJob(const JobOptions& options, int& argc, char** argv, JobSteps& steps) {
       std::to_string(expected.articles.size()) + " articles, totals " + Euro(expected.totalCents) +
       " without alternative and contingent positions");
 
-  steps.Begin(2, "GAEB DA 1990", " (button \"" + Caption(w.Command3) + "\")");
-  const std::string d81 = Output(run, person, w.Command3, fs::path(stem + "D81").filename().string(), stem + "D81");
+  steps.Begin(2, "GAEB DA 1990", " (button \"" + w.ButtonText("Command3") + "\")");
+  const std::string d81 = Output(w, folder, "Command3", fs::path(stem + "D81").filename().string(), stem + "D81");
   const FileReport g90 = exchange_check::CheckGaeb90(Bytes(d81), &expected);
   Passed(g90, "the GAEB DA 1990 file");
   Say("  " + std::to_string(g90.records) + " records of 80 columns in code page 850, " +
@@ -216,8 +373,8 @@ int RunJob(const JobOptions& options, int& argc, char** argv, JobSteps& steps) {
                                 codec::Cp850ToUtf8)) +
       " positions in its text records");
 
-  steps.Begin(3, "GAEB 2000", " (button \"" + Caption(w.Command6) + "\")");
-  const std::string x81 = Output(run, person, w.Command6, fs::path(stem + "P81").filename().string(), stem + "P81");
+  steps.Begin(3, "GAEB 2000", " (button \"" + w.ButtonText("Command6") + "\")");
+  const std::string x81 = Output(w, folder, "Command6", fs::path(stem + "P81").filename().string(), stem + "P81");
   const FileReport g2000 = exchange_check::CheckGaeb2000(Bytes(x81), &expected);
   Passed(g2000, "the GAEB 2000 file");
   Say("  " + std::to_string(g2000.records) + " lines, " + std::to_string(g2000.positions) + " positions, totals " +
@@ -227,9 +384,9 @@ int RunJob(const JobOptions& options, int& argc, char** argv, JobSteps& steps) {
                                 codec::Utf8ToCp1252, codec::Cp1252ToUtf8)) +
       " positions in their long texts");
 
-  steps.Begin(4, "DATANORM 4", " (button \"" + Caption(w.Command1) + "\")");
+  steps.Begin(4, "DATANORM 4", " (button \"" + w.ButtonText("Command1") + "\")");
   const std::string dn4 =
-      Output(run, person, w.Command1, "DATANORM4/DATANORM.001", folder + "/DATANORM4/DATANORM.001");
+      Output(w, folder, "Command1", "DATANORM4/DATANORM.001", folder + "/DATANORM4/DATANORM.001");
   // Every position with an order code becomes an article (positions of
   // one article number share it).
   for (const std::string& s : SectionsOfList(ExportSections(project)))
@@ -242,16 +399,16 @@ int RunJob(const JobOptions& options, int& argc, char** argv, JobSteps& steps) {
   Say("  " + std::to_string(d4.records) + " records, " + std::to_string(d4.positions) +
       " articles with the project's unit prices, texts in code page 437, end byte 1A");
 
-  steps.Begin(5, "DATANORM 5", " (button \"" + Caption(w.Command2) + "\")");
+  steps.Begin(5, "DATANORM 5", " (button \"" + w.ButtonText("Command2") + "\")");
   const std::string dn5 =
-      Output(run, person, w.Command2, "DATANORM5/DATANORM.001", folder + "/DATANORM5/DATANORM.001");
+      Output(w, folder, "Command2", "DATANORM5/DATANORM.001", folder + "/DATANORM5/DATANORM.001");
   const FileReport d5 = exchange_check::CheckDatanorm5(Bytes(dn5), &expected);
   Passed(d5, "the DATANORM 5 file");
   Say("  " + std::to_string(d5.records) + " records counted by the end record, " + std::to_string(d5.positions) +
       " articles with the project's unit prices");
 
-  steps.Begin(6, "Text list", " (button \"" + Caption(w.Command5) + "\")");
-  const std::string txt = Output(run, person, w.Command5, fs::path(stem + "TXT").filename().string(), stem + "TXT");
+  steps.Begin(6, "Text list", " (button \"" + w.ButtonText("Command5") + "\")");
+  const std::string txt = Output(w, folder, "Command5", fs::path(stem + "TXT").filename().string(), stem + "TXT");
   {
     const std::string text = codec::Cp1252ToUtf8(Bytes(txt));
     Check(text.find("Projekt:\t" + ProfileGetValue("ABOUT", "PRO-NR", "", 20, project) + "\t") == 0,
@@ -264,10 +421,28 @@ int RunJob(const JobOptions& options, int& argc, char** argv, JobSteps& steps) {
         "texts of " + std::to_string(texts) + " positions");
   }
 
-  steps.Begin(7, "Tender list print", " (button \"" + Caption(w.Command4) + "\")");
-  const size_t boxes = person.boxes.size();
-  const std::string pdf = run.Printed("TND-tender-list.pdf", "the print button", [&] { ui::user::Click(w.Command4); });
-  Check(person.boxes.size() == boxes, "the print told: " + (person.boxes.empty() ? "" : person.boxes.back()));
+  steps.Begin(7, "Tender list print", " (button \"" + w.ButtonText("Command4") + "\")");
+  std::string pdf;
+  {
+    // The program prints to its PDF printer (the job's settings hold no
+    // other printer), and the status line says where the file went.
+    const size_t boxes = w.Boxes().size();
+    const std::string before = w.Caption("lblStatus");
+    w.Click("Command4");
+    const std::string said = w.WaitForChange("lblStatus", before, 60);
+    const auto told = w.Boxes();
+    Check(told.size() == boxes, "the print told: " + (told.empty() ? "" : told.back().prompt));
+    const size_t first = said.find("\r\n"), second = first == std::string::npos ? first : said.find("\r\n", first + 2);
+    Check(second != std::string::npos, "the status line names no PDF: \"" + vb::Replace(said, "\r\n", " ") + "\"");
+    const std::string written = said.substr(first + 2, second - first - 2) + said.substr(second + 2);
+    Check(fs::path(written).extension() == ".pdf" && fs::exists(written),
+          "the status line names " + written + ", which is no PDF that was written");
+    Say("  the status line: \"" + vb::Replace(said, "\r\n", " ") + "\"");
+    // The job's files get names that say what they hold.
+    pdf = run.Folder() + "/TND-tender-list.pdf";
+    fs::rename(written, pdf);
+    Say("  " + pdf);
+  }
   {
     const std::string text = PdfText(pdf);
     // The first line of a position: its number right-aligned in the
@@ -303,20 +478,25 @@ int RunJob(const JobOptions& options, int& argc, char** argv, JobSteps& steps) {
   }
 
   steps.Begin(8, "Close the window");
-  ui::Unload(w);
-  Check(!ui::LoadedDefault<frmTndText>(), "the window is still open");
+  {
+    const int rc = w.Close();
+    Check(rc != -1, "TNDTEXT -vy did not end when its window was closed");
+    Check(rc == 0, "TNDTEXT -vy ended with exit code " + std::to_string(rc));
+    Check(Bytes(project) == before, "TNDTEXT -vy changed the project");
+    Say("  the program ended with its window, the project as it was");
+  }
   // The launcher's re-pricing run starts every program of the project
   // with " -pu "; this one has nothing to re-price and only answers.
   steps.Begin(9, "Re-pricing start", ": TNDTEXT -pu " + project);
   {
-    const std::string before = Bytes(project);
+    const std::string kept = Bytes(project);
     ui::Clipboard().SetText("*");
-    const int pid = os::StartProgram(os::AppPath() + "/TNDTEXT", {"-pu", project}, true);
+    const int pid = os::StartProgram(exe, {"-pu", project}, true);
     Check(pid != 0, "TNDTEXT could not be started from " + os::AppPath());
     const int rc = os::WaitForExit(pid, 60000);
     Check(rc == 0, "TNDTEXT -pu ended with exit code " + std::to_string(rc));
     Check(ui::Clipboard().GetText().empty(), "TNDTEXT -pu left the clipboard marker");
-    Check(Bytes(project) == before, "TNDTEXT -pu changed the project");
+    Check(Bytes(project) == kept, "TNDTEXT -pu changed the project");
     Say("  the clipboard marker cleared, the project as it was");
   }
   run.SayDone(person, {{"project", project},
@@ -332,6 +512,7 @@ int RunJob(const JobOptions& options, int& argc, char** argv, JobSteps& steps) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  OnABusOfItsOwn(argv);
   return JobMain("tnd_mainjob", argc, argv, "usage: tnd_mainjob [--folder DIR] [--project FILE] [--snapshot out.png]\n",
                  /*withProject=*/true, nullptr, [](const JobOptions& options, int& argc, char** argv) {
                    JobSteps steps;

@@ -16,6 +16,7 @@
 #include <sdbus-c++/sdbus-c++.h>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace automation_test {
 
@@ -146,6 +147,47 @@ inline std::string ControlCaption(BusClient& c, const std::string& name, std::in
       .withArguments(handle)
       .storeResultsTo(caption);
   return caption;
+}
+
+// The next file dialog of the program is answered so, as the person at
+// its screen would (ok false: cancelled).
+inline void AnswerFileDialog(BusClient& c, const std::string& name, bool ok, const std::string& fileName) {
+  c.Proxy(name, "/window")
+      ->callMethod("AnswerFileDialog")
+      .onInterface("de.veltram.Window")
+      .withArguments(ok, fileName);
+}
+
+// A file dialog the program showed: "open" or "save", its title, the name
+// it proposed and its filter.
+struct ShownFileDialog {
+  std::string kind, title, fileName, filter;
+};
+inline std::vector<ShownFileDialog> FileDialogs(BusClient& c, const std::string& name) {
+  std::vector<sdbus::Struct<std::string, std::string, std::string, std::string>> raw;
+  c.Proxy(name, "/window")->callMethod("FileDialogs").onInterface("de.veltram.Window").storeResultsTo(raw);
+  std::vector<ShownFileDialog> out;
+  for (const auto& r : raw) out.push_back({r.get<0>(), r.get<1>(), r.get<2>(), r.get<3>()});
+  return out;
+}
+
+// The next message box is answered with this button (1 OK ... 7 No).
+inline void AnswerMsgBox(BusClient& c, const std::string& name, std::int32_t answer) {
+  c.Proxy(name, "/window")->callMethod("AnswerMsgBox").onInterface("de.veltram.Window").withArguments(answer);
+}
+
+// A message box the program showed.
+struct ShownMsgBox {
+  std::string prompt;
+  std::int32_t style = 0;
+  std::string title;
+};
+inline std::vector<ShownMsgBox> MessageBoxes(BusClient& c, const std::string& name) {
+  std::vector<sdbus::Struct<std::string, std::int32_t, std::string>> raw;
+  c.Proxy(name, "/window")->callMethod("MessageBoxes").onInterface("de.veltram.Window").storeResultsTo(raw);
+  std::vector<ShownMsgBox> out;
+  for (const auto& r : raw) out.push_back({r.get<0>(), r.get<1>(), r.get<2>()});
+  return out;
 }
 
 // The name of the error a call raised ("" when it did not fail).

@@ -105,7 +105,8 @@ auto Guarded(F&& f) -> decltype(f()) {
 
 class Server::Impl : public ui::FrontEnd {
  public:
-  Impl(ClassDescription d, bool visual) : d_(std::move(d)), visual_(visual) {
+  Impl(ClassDescription d, bool visual, bool windowStart = false)
+      : d_(std::move(d)), visual_(visual), windowStart_(windowStart) {
     Validate(d_);
     windowInput_ = os::GetEnv("VTM_AUTOMATION_WINDOW_INPUT") == "1";
     const std::string address = os::GetEnv("DBUS_SESSION_BUS_ADDRESS");
@@ -145,6 +146,8 @@ class Server::Impl : public ui::FrontEnd {
 
   bool Alive() const {
     if (broken_) return false;
+    // A program started on its window lives for that window.
+    if (windowStart_) return true;
     if (!instances_.empty()) return true;
     return !everHad_ && ui::TickCount() - started_ < kIdleMs;
   }
@@ -158,14 +161,25 @@ class Server::Impl : public ui::FrontEnd {
   // ---- The front end: every call goes to the program's own front end;
   // the bus is served where window events are processed.
   int MsgBox(const std::string& prompt, int style, const std::string& title) override {
-    return inner_->MsgBox(prompt, style, title);
+    if (!AnswersFromOutside()) return inner_->MsgBox(prompt, style, title);
+    boxes_.push_back({prompt, style, title});
+    if (boxAnswers_.empty()) return inner_->MsgBox(prompt, style, title);
+    const int answer = boxAnswers_.front();
+    boxAnswers_.pop_front();
+    return answer;
   }
   ui::InputBoxAnswer InputBox(const std::string& prompt, const std::string& title,
                               const std::string& defaultText) override {
     return inner_->InputBox(prompt, title, defaultText);
   }
   ui::FileDialogAnswer FileDialog(const ui::FileDialogRequest& request) override {
-    return inner_->FileDialog(request);
+    if (!AnswersFromOutside()) return inner_->FileDialog(request);
+    fileDialogs_.push_back(request);
+    if (fileAnswers_.empty()) return inner_->FileDialog(request);
+    ui::FileDialogAnswer answer = fileAnswers_.front();
+    fileAnswers_.pop_front();
+    if (answer.ok) answer.filterIndex = request.filterIndex;
+    return answer;
   }
   ui::PrinterDialogAnswer PrinterDialog(const ui::PrinterDialogRequest& request) override {
     return inner_->PrinterDialog(request);
@@ -218,6 +232,9 @@ class Server::Impl : public ui::FrontEnd {
   };
 
   bool WaitsForWindowInput() const { return windowInput_ && !visual_ && dispatching_ == 0 && !broken_; }
+  // The boxes and file dialogs are answered as a client said beforehand
+  // (each one it did not answer as a run without a person answers it).
+  bool AnswersFromOutside() const { return windowInput_ && !visual_; }
 
   // Serves what the bus brought, never inside a call being served.
   void Dispatch() {
@@ -393,7 +410,8 @@ class Server::Impl : public ui::FrontEnd {
     // that a client's next Create (even one sent the moment this Release
     // was answered) starts a new server instead of reaching this one while
     // it goes.
-    if (instances_.empty() && !ending_) {
+    // A program started on its window goes on without its clients.
+    if (instances_.empty() && !ending_ && !windowStart_) {
       ending_ = true;
       try {
         conn_->releaseName(BusName(d_));
@@ -425,6 +443,8 @@ class Server::Impl : public ui::FrontEnd {
                               std::int32_t handle = 0;
                               for (ui::Form* f : ui::Forms()) {
                                 if (!f->IsLoaded() || f->Name() != form) continue;
+                                // No control named: the window itself.
+                                if (control.empty()) handle = f->hWnd();
                                 for (ui::Control* ctl : f->Controls())
                                   if (ctl->Name() == control && ctl->Index() == index) handle = ctl->hWnd();
                               }
@@ -449,7 +469,16 @@ class Server::Impl : public ui::FrontEnd {
                               std::int32_t handle = 0;
                               c >> handle;
                               const ui::Control* ctl = ui::ControlFromHwnd(handle);
-                              if (!ctl) throw sdbus::Error(kErrorName, "5: no control has the handle");
+                              if (!ctl) {
+                                // A window's caption: its title bar.
+                                const ui::Form* f = ui::FormFromHwnd(handle);
+                                if (!f || !f->IsLoaded())
+                                  throw sdbus::Error(kErrorName, "5: no control has the handle");
+                                auto reply = c.createReply();
+                                reply << f->Caption();
+                                reply.send();
+                                return;
+                              }
                               const std::optional<std::string> caption = CaptionOf(*ctl);
                               if (!caption)
                                 throw sdbus::Error(kErrorName, "438: " + ctl->Name() + " has no caption");
@@ -457,7 +486,54 @@ class Server::Impl : public ui::FrontEnd {
                               reply << *caption;
                               reply.send();
                             });
+    // The boxes and file dialogs the program shows next are answered as
+    // the person at the screen would answer them: pushed beforehand, used
+    // in order; what each showed is read back.
+    window_->registerMethod(kWindowInterface, "AnswerFileDialog", "bs", {"ok", "fileName"}, "", {},
+                            [this](sdbus::MethodCall c) {
+                              RequireHolder(c);
+                              bool ok = false;
+                              std::string fileName;
+                              c >> ok >> fileName;
+                              ui::FileDialogAnswer a;
+                              a.ok = ok;
+                              if (ok) a.fileName = fileName;
+                              fileAnswers_.push_back(a);
+                              c.createReply().send();
+                            });
+    window_->registerMethod(kWindowInterface, "FileDialogs", "", {}, "a(ssss)", {"dialogs"},
+                            [this](sdbus::MethodCall c) {
+                              RequireHolder(c);
+                              std::vector<sdbus::Struct<std::string, std::string, std::string, std::string>> out;
+                              for (const ui::FileDialogRequest& r : fileDialogs_)
+                                out.push_back({r.kind == ui::FileDialogRequest::Save ? "save" : "open", r.title,
+                                               r.fileName, r.filter});
+                              auto reply = c.createReply();
+                              reply << out;
+                              reply.send();
+                            });
+    window_->registerMethod(kWindowInterface, "AnswerMsgBox", "i", {"answer"}, "", {}, [this](sdbus::MethodCall c) {
+      RequireHolder(c);
+      std::int32_t answer = 0;
+      c >> answer;
+      if (answer < ui::vbOK || answer > ui::vbNo) throw sdbus::Error(kErrorName, "5: no button gives that answer");
+      boxAnswers_.push_back(answer);
+      c.createReply().send();
+    });
+    window_->registerMethod(kWindowInterface, "MessageBoxes", "", {}, "a(sis)", {"boxes"},
+                            [this](sdbus::MethodCall c) {
+                              RequireHolder(c);
+                              std::vector<sdbus::Struct<std::string, std::int32_t, std::string>> out;
+                              for (const Box& b : boxes_) out.push_back({b.prompt, b.style, b.title});
+                              auto reply = c.createReply();
+                              reply << out;
+                              reply.send();
+                            });
     window_->finishRegistration();
+  }
+
+  void RequireHolder(sdbus::MethodCall& c) const {
+    if (!OwnsAny(c.getSender())) throw sdbus::Error(kAccessDenied, "only a client holding an instance");
   }
 
   // What a person reads on a control that carries a caption, as it stands
@@ -471,9 +547,20 @@ class Server::Impl : public ui::FrontEnd {
     return std::nullopt;
   }
 
+  struct Box {
+    std::string prompt;
+    std::int32_t style;
+    std::string title;
+  };
+
   ClassDescription d_;
   bool visual_;
+  bool windowStart_ = false;
   bool windowInput_ = false;
+  std::deque<ui::FileDialogAnswer> fileAnswers_;
+  std::vector<ui::FileDialogRequest> fileDialogs_;
+  std::deque<int> boxAnswers_;
+  std::vector<Box> boxes_;
   ui::FrontEnd* inner_ = nullptr;
   std::unique_ptr<sdbus::IConnection> conn_;
   std::unique_ptr<sdbus::IProxy> daemon_;
@@ -515,7 +602,17 @@ int ServeOnBus(const ClassDescription& description, bool visual, const std::func
   return 0;
 }
 
-const BusModule kBusModule{&ServeOnBus};
+// A program's normal start on its window, served for a test harness.
+std::shared_ptr<void> ServeWindowStart(const ClassDescription& description, bool visual) {
+  try {
+    return std::make_shared<Server::Impl>(description, visual, /*windowStart=*/true);
+  } catch (const std::exception& e) {
+    con::Err(description.program + ": no window input for a test harness: " + e.what() + "\n");
+    return nullptr;
+  }
+}
+
+const BusModule kBusModule{&ServeOnBus, &ServeWindowStart};
 
 }  // namespace
 

@@ -121,19 +121,22 @@ bool frmTndText::AskForFile(const std::string& filter, const std::string& initia
   return true;
 }
 
-void frmTndText::RunOutput(ui::CommandButton& button, const std::string& failureText,
+bool frmTndText::RunOutput(ui::CommandButton& button, const std::string& failureText,
                            const std::string& file, const std::function<void()>& output) {
   button.SetEnabled(false);
   lblStatus.SetCaption("");
   try {
     output();
-    SayWritten("Geschrieben:", file);
+    SayWritten(LngText("txtWrit"), file);
   } catch (const std::exception& e) {
     std::string prompt = failureText + "\r\n\r\n" + ReasonOf(e);
     if (!file.empty()) prompt += "\r\n" + file;
     ui::MsgBox(prompt, ui::vbInformation, "Information");
+    button.SetEnabled(true);
+    return false;
   }
   button.SetEnabled(true);
+  return true;
 }
 
 // The DATANORM files keep their usual name; another one is written all
@@ -156,7 +159,7 @@ void frmTndText::Datanorm(ui::CommandButton& button, const std::string& filter, 
   const std::string name = vb::UCase(vb::Mid(path, std::max(vb::InStrRev(path, "\\"), vb::InStrRev(path, "/")) + 1));
   if (name != "DATANORM.001")
     ui::MsgBox(vb::Replace(LngText("txtFiNa"), "%s", "DATANORM.001"), ui::vbInformation, LngText("txtINFO"));
-  RunOutput(button, "Beim schreiben trat ein Fehler auf...", path, [&] { write(path, Projekt); });
+  if (!RunOutput(button, "Beim schreiben trat ein Fehler auf...", path, [&] { write(path, Projekt); })) return;
   // A position the templates give no text, article or dimension text
   // number becomes no article: the status line names it.
   std::string skipped;
@@ -167,9 +170,7 @@ void frmTndText::Datanorm(ui::CommandButton& button, const std::string& filter, 
     const std::string value = ProfileGetValue(section, "Position", "", 32, Projekt);
     skipped += (skipped.empty() ? "" : ", ") + value.substr(0, value.find('^'));
   }
-  if (!skipped.empty() && vb::Left(lblStatus.Caption(), 12) == "Geschrieben:")
-    lblStatus.SetCaption(lblStatus.Caption() + "\r\nohne Artikel (keine Vorlage für Text-, Artikel- oder " +
-                         "Maßtextnummer): " + skipped);
+  if (!skipped.empty()) lblStatus.SetCaption(lblStatus.Caption() + "\r\n" + LngText("txtNoArt") + " " + skipped);
 }
 
 void frmTndText::SayWritten(const std::string& heading, const std::string& path) {
@@ -203,8 +204,7 @@ void frmTndText::Command4_Click() {
   lblStatus.SetCaption("");
   // A list without positions would be a page with the date alone.
   if (ExportSections(Projekt).empty()) {
-    ui::MsgBox("Das Projekt enthält keine Positionen (oder keine, die der Filter durchlässt): es wird nichts gedruckt.",
-               ui::vbInformation, "Information");
+    ui::MsgBox(LngText("txtNoPos"), ui::vbInformation, LngText("txtINFO"));
     Command4.SetEnabled(true);
     return;
   }

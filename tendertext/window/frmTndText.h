@@ -72,8 +72,8 @@ class frmTndText : public ui::Form {
   // the person cancelled.
   bool AskForFile(const std::string& filter, const std::string& initialName, bool folderMayBeNew = false);
   // Runs an output with its button off; an error is told with its reason
-  // and the file.
-  void RunOutput(ui::CommandButton& button, const std::string& failureText, const std::string& file,
+  // and the file (false then).
+  bool RunOutput(ui::CommandButton& button, const std::string& failureText, const std::string& file,
                  const std::function<void()>& output);
   // The two DATANORM buttons and the two GAEB buttons.
   void Datanorm(ui::CommandButton& button, const std::string& filter, const std::string& folder,
