@@ -146,50 +146,60 @@ def snx_position(n):
 
 # ---- Volume flow controllers ----------------------------------------------------
 
-# (type index, code, drives, sizes as the type's series have them with one
-# between them, heights or None for a round type, option values)
+# (type index, code, drives, sizes as the type's series have them: a
+# diameter, or a width and height the type builds, option values)
+XN2_SIZES = [(200, 100), (200, 150), (200, 200), (300, 100), (300, 150), (300, 200), (300, 250), (300, 300),
+             (400, 200), (400, 250), (400, 300), (500, 200), (500, 300), (600, 250), (600, 300)]
+XNE1_SIZES = [(200, 100), (300, 100), (300, 200), (400, 200), (400, 300), (500, 100), (500, 400), (600, 100),
+              (600, 300), (700, 200), (800, 400)]
 VCX_TYPES = [
-    (0, "XT1", ["M0", "M1", "M2", "M3"], [80, 100, 125, 160, 200, 250, 315, 140], None, [0, 1, 2, 3]),
-    (1, "XN2", ["M0", "M2", "M3"], [200, 300, 400, 500, 600, 350], [100, 150, 200, 250, 300], [0, 1]),
-    (2, "XTE1", ["E0", "E1"], [100, 125, 160, 200, 250, 315, 400], None, [0, 1]),
-    (3, "XNE1", ["E0", "E1"], [200, 300, 400, 500, 600, 700, 800, 900], [100, 200, 300, 400], [0, 1]),
-    (4, "XTL1", ["L0", "L1", "L2", "L3"], [80, 100, 125, 160, 200, 250], None, [0, 1, 2]),
-    (5, "XPpro", ["N", "F", "Q"], [100, 125, 160, 200, 250, 315, 400], None, [0, 1]),
-    (6, "XTpro", ["N", "F", "Q"], [100, 125, 160, 200, 250, 315, 400, 500], None, [0, 1]),
-    (7, "XTup", ["U0"], [100, 125, 160, 200, 250, 315, 400], None, [0, 1]),
+    (0, "XT1", ["M0", "M1", "M2", "M3"], [80, 100, 125, 160, 200, 250, 315], [0, 1, 2, 3]),
+    (1, "XN2", ["M0", "M1", "M2", "M3"], XN2_SIZES, [0, 1]),
+    (2, "XTE1", ["E0", "E1"], [100, 125, 160, 200, 250, 315, 400], [0, 1]),
+    (3, "XNE1", ["E0", "E1"], XNE1_SIZES, [0, 1]),
+    (4, "XTL1", ["L0", "L1", "L2", "L3"], [80, 100, 125, 160, 200, 250], [0, 1, 2]),
+    (5, "XPpro", ["N", "FO", "FC", "Q"], [100, 125, 160, 200, 250, 315, 400], [0, 1]),
+    (6, "XTpro", ["N", "FO", "FC", "Q"], [100, 125, 160, 200, 250, 315, 400], [0, 1]),
+    (7, "XTup", [""], [100, 125, 160, 200, 250, 315, 400], [0, 1]),
 ]
 
 
 def vcx_position(n):
-    t, code, drives, widths, heights, options = VCX_TYPES[n % len(VCX_TYPES)]
+    t, code, drives, sizes, options = VCX_TYPES[n % len(VCX_TYPES)]
     k = n // len(VCX_TYPES)
-    b = widths[k % len(widths)]
-    h = heights[(k // 2) % len(heights)] if heights else 0
+    size = sizes[k % len(sizes)]
+    b, h = size if isinstance(size, tuple) else (size, 0)
+    rectangular = isinstance(size, tuple)
     drive = drives[(n // 3) % len(drives)]
     option = options[(n // 5) % len(options)]
     lip = (n // 7) % 2 if t in (0, 2, 5, 6, 7) else 0
     if t in (5, 6):
+        # The sensors the type's price rows have.
         sensor = [1, 2, 3, 4, 5, 6][(n // 11) % 6] if t == 5 else [2, 5][(n // 11) % 2]
         drive = "%s:%d:" % (drive, sensor)
     elif t == 7:
         # Communication kind 0 names no price key: no price.
-        drive = "U0::%d" % ((1 + (n // 11) % 5) if n % 50 != 7 else 0)
+        drive = "::%d" % ((1 + (n // 11) % 5) if n % 50 != 7 else 0)
     silencer = 0
     if n % 6 == 1:
-        silencer = [1, 2] [(n // 6) % 2] if heights else [3, 4][(n // 6) % 2]
+        silencer = [1, 2][(n // 6) % 2] if rectangular else [3, 4][(n // 6) % 2]
     quantity = 1 + n % 9
     flow = 100 + 37 * (n % 40)
     inputs = "V1.0:%d,%s,%d,%d,%d*%d,%d,,,,,,*" % (t, drive, option, lip, silencer, flow, 50 + 10 * (n % 15))
-    best = "%s-%d%s-%s--%s" % (code, b, "-%d" % h if heights else "", drive.split(":")[0], "DS" if option & 1 else "")
+    best = "%s-%d%s-%s--%s" % (code, b, "-%d" % h if rectangular else "", drive.split(":")[0],
+                               "DS" if option & 1 else "")
+    stored_b = str(b)
+    if n % 101 == 50:
+        stored_b = "breit"  # a damaged size: the position is kept and named
     name = "VCX%03d" % n
-    text = ("Version=V1.0\r\nPosition=01.%03d^N\r\nAnzahl=%d\r\nTyp=%s\r\nBm=%d\r\nHm=%s\r\nLm=%d\r\ndP=80.0\r\n"
+    text = ("Version=V1.0\r\nPosition=01.%03d^N\r\nAnzahl=%d\r\nTyp=%s\r\nBm=%s\r\nHm=%s\r\nLm=%d\r\ndP=80.0\r\n"
             "Lw=52.9\r\nLx=36.6\r\nva=8.8\r\nVol=%d\r\nkg=3\r\nPrei1=1.00\r\nPreis=1\r\nSORT=%d\r\nEingaben=%s\r\n"
             "BEST=%s\r\nLWAin=61 61 55 50 46 43 38 37\r\nLWAex=34 29 24 24 28 33 28 21\r\n"
-            % (n, quantity, code, b, str(h) if heights else "", 310 + b // 2, flow, n, inputs, best))
+            % (n, quantity, code, stored_b, str(h) if rectangular else "", 310 + b // 2, flow, n, inputs, best))
     if silencer:
         text += "kgVCX=3\r\ndPVCX=78.5\r\nPART2=%sSNX\r\n[%sSNX]\r\nTYP=%s\r\nBm=%d\r\nHm=%d\r\nLm=%d\r\nkg=5\r\n" \
                 "LA=34.5\r\ndP=1.5\r\nSumLA=44.2\r\n" % (
-                    name, name, "QLM-V" if silencer < 3 else "QRW", b, h if heights else -1,
+                    name, name, "QLM-V" if silencer < 3 else "QRW", b, h if rectangular else -1,
                     900 if silencer in (2, 4) else 600)
     if n % 10 == 9 and t == 4:
         # A mounting set of the XTL1 (an accessory position).
@@ -282,8 +292,9 @@ def priced_fdx_positions():
 
 
 def vcx_priced(n):
-    """Whether the flow controller position n gets a price."""
-    return not (n % len(VCX_TYPES) == 7 and n % 50 == 7)
+    """Whether the flow controller position n gets a price (a price key and
+    a readable size)."""
+    return not ((n % len(VCX_TYPES) == 7 and n % 50 == 7) or n % 101 == 50)
 
 
 def lvx_priced(n):

@@ -256,7 +256,7 @@ TEST_F(VcxAfterCalcTest, ThePipeSleeveChosenAfterACalculationIsStoredWithItsPric
   StoreNormal(w);
   const std::string body = SectionText(project, "VCX000");
   EXPECT_EQ(KeyOf(body, "BEST").substr(0, 17), "XTL1-01-R-160-HV-") << body;
-  EXPECT_EQ(KeyOf(body, "Prei1"), "143") << body;
+  EXPECT_EQ(KeyOf(body, "Prei1"), "143.00") << body;
   EXPECT_EQ(KeyOf(body, "kg"), sleevedWeight) << body;
   // The inputs string keeps the sleeve kind where the other types keep
   // shell and motor cover, so that the re-pricing prices it again.

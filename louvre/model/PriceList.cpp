@@ -1,6 +1,7 @@
 #include "louvre/model/PriceList.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/ProgramContext.h"
@@ -53,8 +54,22 @@ std::string ComponentSection(std::int32_t type) {
   return section;
 }
 
-std::string Field(const std::vector<std::string>& fields, std::size_t i) {
-  return i < fields.size() ? fields[i] : std::string();
+// The fields of a text between its separators, as views into it: every
+// position is decoded field by field, without a copy of each field.
+std::vector<std::string_view> Fields(std::string_view text, char separator) {
+  std::vector<std::string_view> fields;
+  if (text.empty()) return fields;
+  std::size_t from = 0;
+  for (std::size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, from)) {
+    fields.push_back(text.substr(from, at - from));
+    from = at + 1;
+  }
+  fields.push_back(text.substr(from));
+  return fields;
+}
+
+std::string_view Field(const std::vector<std::string_view>& fields, std::size_t i) {
+  return i < fields.size() ? fields[i] : std::string_view();
 }
 
 }  // namespace
@@ -121,11 +136,14 @@ namespace {
 
 // A stored whole number as the window writes it: digits only, at most
 // `most`.
-bool StoredWhole(const std::string& field, std::int32_t most, std::int32_t& n) {
+bool StoredWhole(std::string_view field, std::int32_t most, std::int32_t& n) {
   if (field.empty() || field.size() > 9) return false;
-  for (char c : field)
+  std::int32_t value = 0;
+  for (char c : field) {
     if (c < '0' || c > '9') return false;
-  n = std::stoi(field);
+    value = value * 10 + (c - '0');
+  }
+  n = value;
   return n <= most;
 }
 
@@ -145,33 +163,34 @@ bool DecodeInputs(const std::string& section, std::string* why) {
                                   : "inputs string \"" + vb::Left(gEingaben, 12) + "\" of another version");
   // Every field as the window writes it: one that is no number, or beyond
   // what it can hold, is damage, never a default.
-  const auto number = [&](const std::string& field, const char* what, std::int32_t most, std::int32_t& n) {
+  const auto number = [&](std::string_view field, const char* what, std::int32_t most, std::int32_t& n) {
     if (StoredWhole(field, most, n)) return true;
-    return fail(std::string(what) + " \"" + field + "\" is no number from 0 to " + std::to_string(most));
+    return fail(std::string(what) + " \"" + std::string(field) + "\" is no number from 0 to " + std::to_string(most));
   };
   std::int32_t flag = 0;
-  const auto check = [&](const std::string& field, const char* what, bool& to) {
+  const auto check = [&](std::string_view field, const char* what, bool& to) {
     if (!number(field, what, kMostField, flag)) return false;
     to = flag != 0;
     return true;
   };
-  const std::vector<std::string> blocks = vb::Split(vb::Mid(gEingaben, 6), "*");
-  const std::vector<std::string> types = vb::Split(Field(blocks, 0), ",");
+  // Behind the five ASCII characters of the version.
+  const std::vector<std::string_view> blocks = Fields(std::string_view(gEingaben).substr(5), '*');
+  const std::vector<std::string_view> types = Fields(Field(blocks, 0), ',');
   if (!number(Field(types, 0), "group", kGroupCombination, s.DimGroup)) return false;
   if (!number(Field(types, 1), "louvre type", 9, s.LouvreType)) return false;
   // "1:9010": the flag before the colour's number.
-  const std::string colour = Field(types, 2);
+  const std::string_view colour = Field(types, 2);
   if (!check(colour.substr(0, colour.find(':')), "special colour", s.SpecialColour)) return false;
   if (!check(Field(types, 3), "insect screen", s.InsectScreen)) return false;
   if (!check(Field(types, 4), "frame", s.Frame)) return false;
   if (!number(Field(types, 5), "damper type", 9, s.DamperType)) return false;
-  s.Actuator = Field(types, 6);
+  s.Actuator = std::string(Field(types, 6));
   if (!check(Field(types, 7), "opposed blades", s.OpposedBlades)) return false;
   if (!check(Field(types, 8), "linkage inside", s.LinkageInside)) return false;
   if (!number(Field(types, 9), "blade bearing", kMostField, s.BladeBearing)) return false;
   if (!number(Field(types, 10), "damper length", kMostField, s.DamperLength)) return false;
   if (!check(Field(types, 11), "left-hand actuator", s.LeftActuator)) return false;
-  const std::vector<std::string> sizing = vb::Split(Field(blocks, 1), ",");
+  const std::vector<std::string_view> sizing = Fields(Field(blocks, 1), ',');
   if (!number(Field(sizing, 0), "air direction", 5, s.AirDirection)) return false;
   if (!number(Field(sizing, 1), "mounting", 4, s.Mounting)) return false;
   if (!number(Field(sizing, 2), "blade angle", 90, s.BladeAngle)) return false;
