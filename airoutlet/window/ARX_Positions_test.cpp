@@ -3,6 +3,8 @@
 // re-pricing of stored positions, on fixture projects.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -869,10 +871,15 @@ TEST_F(ArxPositionsTest, StoreIntoAProjectWithoutAFreeSectionNameIsRefused) {
 TEST_F(ArxPositionsTest, NumberTakenByAnotherProgramMeanwhileIsNotStoredTwice) {
   Project("GAEB");
   ARX& w = Calculated();
+  // The other program writes within the second the list was read in, so
+  // that the look at the file's time when the store window opens sees no
+  // change: the store's own check must find the number taken.
+  const auto loaded = std::filesystem::last_write_time(project);
   IniEngine other;
   other.IniPutSection("FDXD000", "Version=V1.0\r\nPosition=01.005^N\r\nAnzahl=1\r\nBEST=FDX-K90\r\nSORT=0",
                       project);
   ASSERT_TRUE(other.gIniFlush(project));
+  std::filesystem::last_write_time(project, loaded);
   const std::string before = Disk();
   auto& events = Events();
   ui::TestFrontEnd().ExpectMsgBox("Positionsnummer veraendert");
