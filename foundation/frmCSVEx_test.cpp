@@ -275,6 +275,19 @@ TEST_F(CsvExport, AWordInAnotherProgramsRowMakesTheColumnTextInEveryRow) {
   (void)main;
 }
 
+// The louvre program shows bounds such as "<7.6" and "<20.0" among its
+// numbers: they go as text, and the column's numbers stay numbers with the
+// decimal comma (not texts with a point).
+TEST_F(CsvExport, ABoundAmongNumbersIsTextAndLeavesTheOthersNumbers) {
+  IniPutValue("LVX000", "dP", "<7.6", project);
+  IniPutValue("LVX001", "dP", "2.8", project);
+  gIniFlush(project);
+  OpenMain();
+  WriteSettings("[" + kUser + "]\nCVSsettings=0:1,7:1,#0,0,1,\n");
+  Export(CsvPath(), [](frmCSVEx& d) { ui::user::Click(d.cmdOK); });
+  EXPECT_EQ(Bytes(CsvPath()), Csv({"\"01.010\";\"<7,6\"", "\"01.020\";2,8", "\"02.000\";8"}));
+}
+
 TEST_F(CsvExport, OctaveBandValuesAndLessThanCellsOfTheFlowControllerVariant) {
   PositionListLayout layout = ProgramLayout();
   layout.csvLessThanValues = true;

@@ -65,10 +65,10 @@ class CsvWriter {
  private:
   std::string Cell(int r, int c) const { return grid_.TextMatrix(r, c); }
 
-  bool CountsAsNumber(std::string text) const {
-    if (layout_.csvLessThanValues) text = vb::Replace(text, "<", "");
-    return vb::IsNumeric(text);
-  }
+  // A bound such as "<20.0" or "<7.6" belongs to a column of numbers (it
+  // goes as text, the column's numbers stay numbers), in every program
+  // whose grid shows such bounds.
+  static bool CountsAsNumber(const std::string& text) { return vb::IsNumeric(vb::Replace(text, "<", "")); }
 
   // Numeric unless a data cell of it (in any row, exported or not) holds
   // a text that is no number. The position number is always text.
