@@ -125,7 +125,7 @@ TEST_F(FlowControllerPositionListTest, TheCsvExportAppendsTheOctaveBandsOfTheOwn
     at = end + 2;
   }
   // The header and the two own rows (VCX000, VCX001); the stored levels as
-  // they stand, "<20" included; a row without levels gets empty fields.
+  // they stand, a bound "<20" as text; a row without levels gets empty fields.
   ASSERT_EQ(lines.size(), 3u);
   std::string bands;
   for (const char* side : {"O(St)", "O(Ab)"})
@@ -133,7 +133,7 @@ TEST_F(FlowControllerPositionListTest, TheCsvExportAppendsTheOctaveBandsOfTheOwn
       bands += std::string(";\"") + side + f + "\"";
   EXPECT_TRUE(lines[0].ends_with(bands)) << lines[0];
   EXPECT_TRUE(lines[1].starts_with("\"01.010\";")) << lines[1];
-  EXPECT_TRUE(lines[1].ends_with(";47;46;45;44;40;35;30;<20;33;32;31;30;26;21;<20;<20")) << lines[1];
+  EXPECT_TRUE(lines[1].ends_with(";47;46;45;44;40;35;30;\"<20\";33;32;31;30;26;21;\"<20\";\"<20\"")) << lines[1];
   EXPECT_TRUE(lines[2].starts_with("\"02.000\";")) << lines[2];
   EXPECT_TRUE(lines[2].ends_with(std::string(16, ';'))) << lines[2];
 }

@@ -23,14 +23,11 @@ const std::string kHeader =
     "\"Pos.\";\"Art\";\"Anzahl\";\"Typ\";\"B [mm]\";\"H [mm]\";\"L [mm]\";\"dp \"\"Pa\"\"\";\"LWA [dB]\";"
     "\"v [m/s]\";\"V [m\xC2\xB3/h]\";\"Gewicht [kg]\";\"Einzelpreis [\xE2\x82\xAC]\";\"Gesamtpreis [\xE2\x82\xAC]\"";
 const std::string kRow010 =
-    "\"01.010\";\"N\";2,00;\"QW-1000-500\";1000,00;500,00;12,50;12,00;\"35\";2,10;3600,00;12,40;"
-    "617,25\xE2\x82\xAC;1234,50\xE2\x82\xAC";
+    "\"01.010\";\"N\";2;\"QW-1000-500\";1000;500;12,5;12;\"35\";2,1;3600;12,4;617,25;1234,50";
 const std::string kRow020 =
-    "\"01.020\";\"E\";1,00;\"QW\"\"S\"\"-800\";800,00;400,00;;20,00;\"ca. 40; \"\"max\"\"\";3,00;2400,00;9,00;"
-    "99,50\xE2\x82\xAC;\xE2\x82\xAC";
+    "\"01.020\";\"E\";1;\"QW\"\"S\"\"-800\";800;400;;20;\"ca. 40; \"\"max\"\"\";3;2400;9;99,50;";
 const std::string kRow200 =
-    "\"02.000\";\"N\";1,00;\"QW-600-300\";600,00;300,00;3,00;8,00;\"30\";1,50;1200,00;5,25;"
-    "12345678,90\xE2\x82\xAC;12345678,90\xE2\x82\xAC";
+    "\"02.000\";\"N\";1;\"QW-600-300\";600;300;3;8;\"30\";1,5;1200;5,25;12345678,90;12345678,90";
 
 const std::string kDefaultSettings = "0:1,1:1,2:1,3:1,4:1,5:1,6:1,7:1,8:1,9:1,10:1,11:1,12:1,13:1,#0,1,1,";
 
@@ -103,7 +100,9 @@ TEST_F(CsvExport, DefaultChoiceWritesOwnRowsWithHeaderLineAndFullOrderCode) {
 
   const std::string bytes = Bytes(CsvPath());
   EXPECT_EQ(bytes, Csv({kHeader, kRow010, kRow020, kRow200}));
-  EXPECT_NE(bytes.find("617,25\x80;1234,50\x80\r\n"), std::string::npos);  // the euro sign is byte 0x80
+  // The unit stands in the caption (the euro sign as byte 0x80), not in the amounts.
+  EXPECT_NE(bytes.find("\"Einzelpreis [\x80]\""), std::string::npos);
+  EXPECT_NE(bytes.find(";617,25;1234,50\r\n"), std::string::npos);
   EXPECT_NE(bytes.find("[m\xB3/h]"), std::string::npos);
   EXPECT_FALSE(ui::LoadedDefault<frmCSVEx>()->Visible());  // hidden, not destroyed
 
@@ -124,15 +123,12 @@ TEST_F(CsvExport, TheUsersArrangementDecidesColumnsOrderRowsHeaderAndOrderCode) 
     ui::user::Click(d.cmdOK);
   });
   EXPECT_EQ(Bytes(CsvPath()),
-            Csv({"\"01.010\";\"N\";\"QW\";1000,00;500,00;12,50;12,00;\"35\";2,10;3600,00;12,40;617,25\xE2\x82\xAC;"
-                 "1234,50\xE2\x82\xAC",
+            Csv({"\"01.010\";\"N\";\"QW\";1000;500;12,5;12;\"35\";2,1;3600;12,4;617,25;1234,50",
                  // Another program's rows: its order code from its own section, no values.
-                 "\"01.015\";\"A\";\"FK90\";;;;;\"\";;;;100,00\xE2\x82\xAC;300,00\xE2\x82\xAC",
-                 "\"01.020\";\"E\";\"QW\"\"S\"\"\";800,00;400,00;;20,00;\"ca. 40; \"\"max\"\"\";3,00;2400,00;9,00;"
-                 "99,50\xE2\x82\xAC;\xE2\x82\xAC",
-                 "\"01.030\";\"N\";\"DLQ\";;;;;\"\";;;;50,00\xE2\x82\xAC;200,00\xE2\x82\xAC",
-                 "\"02.000\";\"N\";\"QW\";600,00;300,00;3,00;8,00;\"30\";1,50;1200,00;5,25;12345678,90\xE2\x82\xAC;"
-                 "12345678,90\xE2\x82\xAC"}));
+                 "\"01.015\";\"A\";\"FK90\";;;;;\"\";;;;100,00;300,00",
+                 "\"01.020\";\"E\";\"QW\"\"S\"\"\";800;400;;20;\"ca. 40; \"\"max\"\"\";3;2400;9;99,50;",
+                 "\"01.030\";\"N\";\"DLQ\";;;;;\"\";;;;50,00;200,00",
+                 "\"02.000\";\"N\";\"QW\";600;300;3;8;\"30\";1,5;1200;5,25;12345678,90;12345678,90"}));
   EXPECT_EQ(StoredSettings(), "2:0,0:1,1:1,3:1,4:1,5:1,6:1,7:1,8:1,9:1,10:1,11:1,12:1,13:1,#1,0,0,");
 
   // The next showing keeps the arrangement of this run, whatever the file
@@ -251,24 +247,18 @@ TEST_F(CsvExport, AGridWithoutVisibleColumnsGivesNoFile) {
   EXPECT_EQ(StoredSettings(), "#0,1,1,");
 }
 
-TEST_F(CsvExport, PricesCarryThePriceListsUnitTextUnlessItIsEuro) {
-  struct Case {
-    const char* unit;
-    const char* unitPrice;
-    const char* totalPrice;
-  } cases[] = {{"EUR", "617,25\x80", "1234,50\x80"},
-               {"EURO", "617,25\x80", "1234,50\x80"},
-               {"CHF", "617,25CHF", "1234,50CHF"},
-               {"##", "617,25##", "1234,50##"}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.unit);
-    testprog::SetPriceUnit(c.unit);
+// A spreadsheet reads an amount with a unit glued on as text: the prices
+// are bare numbers whatever the price list's unit.
+TEST_F(CsvExport, PricesAreBareAmountsWhateverThePriceListsUnit) {
+  for (const char* unit : {"EUR", "EURO", "CHF", "##"}) {
+    SCOPED_TRACE(unit);
+    testprog::SetPriceUnit(unit);
     WriteSettings("[" + kUser + "]\nCVSsettings=0:1,12:1,13:1,#0,0,1,\n");
     if (frmCSVEx* old = ui::LoadedDefault<frmCSVEx>()) ui::Unload(*old);
     Export(CsvPath(), [](frmCSVEx& d) { ui::user::Click(d.cmdOK); });
     const std::string bytes = Bytes(CsvPath());
     const std::string first = bytes.substr(0, bytes.find("\r\n"));
-    EXPECT_EQ(first, std::string("\"01.010\";") + c.unitPrice + ";" + c.totalPrice);
+    EXPECT_EQ(first, "\"01.010\";617,25;1234,50");
   }
 }
 
@@ -285,12 +275,26 @@ TEST_F(CsvExport, AWordInAnotherProgramsRowMakesTheColumnTextInEveryRow) {
   (void)main;
 }
 
+// The louvre program shows bounds such as "<7.6" and "<20.0" among its
+// numbers: they go as text, and the column's numbers stay numbers with the
+// decimal comma (not texts with a point).
+TEST_F(CsvExport, ABoundAmongNumbersIsTextAndLeavesTheOthersNumbers) {
+  IniPutValue("LVX000", "dP", "<7.6", project);
+  IniPutValue("LVX001", "dP", "2.8", project);
+  gIniFlush(project);
+  OpenMain();
+  WriteSettings("[" + kUser + "]\nCVSsettings=0:1,7:1,#0,0,1,\n");
+  Export(CsvPath(), [](frmCSVEx& d) { ui::user::Click(d.cmdOK); });
+  EXPECT_EQ(Bytes(CsvPath()), Csv({"\"01.010\";\"<7,6\"", "\"01.020\";2,8", "\"02.000\";8"}));
+}
+
 TEST_F(CsvExport, OctaveBandValuesAndLessThanCellsOfTheFlowControllerVariant) {
   PositionListLayout layout = ProgramLayout();
   layout.csvLessThanValues = true;
   layout.csvBandKeys = {{"O(St)", "LWAin"}, {"O(Ab)", "LWAex"}};
   SetProgramLayout(layout);
   IniPutValue("LVX000", "dP", "<3.5", project);
+  IniPutValue("LVX000", "LWAin", "40 41.5 <7.6  44 45 46 47 48 49", project);
   gIniFlush(project);
   OpenMain();
   WriteSettings("[" + kUser + "]\nCVSsettings=0:1,7:1,#1,1,1,\n");
@@ -301,11 +305,13 @@ TEST_F(CsvExport, OctaveBandValuesAndLessThanCellsOfTheFlowControllerVariant) {
       header += std::string(";\"") + side + f + "\"";
   const std::string noBands(16, ';');
   EXPECT_EQ(Bytes(CsvPath()), Csv({header,
-                                   "\"01.010\";<3,5;40;41;42;;44;45;46;47;50;51;;;;;;",
+                                   // A bound below a value is text; the stored band
+                                   // values get the decimal comma.
+                                   "\"01.010\";\"<3,5\";40;41,5;\"<7,6\";;44;45;46;47;50;51;;;;;;",
                                    "\"01.015\";",  // another program's row: no band fields
-                                   "\"01.020\";20,00" + noBands,
+                                   "\"01.020\";20" + noBands,
                                    "\"01.030\";",
-                                   "\"02.000\";8,00" + noBands}));
+                                   "\"02.000\";8" + noBands}));
 }
 
 // A write that fails asks Retry or Cancel; Retry tries again, Cancel gives

@@ -1,5 +1,6 @@
 #include "foundation/modGrid2CSV.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "foundation/ProgramContext.h"
@@ -49,7 +50,6 @@ class CsvWriter {
 
   // The whole file as it goes to disk.
   std::string Build() {
-    currency_ = Currency();
     numeric_.clear();
     for (int c : columns_) numeric_.push_back(IsNumericColumn(c));
     std::string out;
@@ -63,18 +63,12 @@ class CsvWriter {
   }
 
  private:
-  // "€" for a price list in euros, else the price list's own unit text.
-  static std::string Currency() {
-    const std::string unit = Windows().PriceUnit();
-    return vb::Left(unit, 3) == "EUR" ? std::string("\xE2\x82\xAC") : unit;
-  }
-
   std::string Cell(int r, int c) const { return grid_.TextMatrix(r, c); }
 
-  bool CountsAsNumber(std::string text) const {
-    if (layout_.csvLessThanValues) text = vb::Replace(text, "<", "");
-    return vb::IsNumeric(text);
-  }
+  // A bound such as "<20.0" or "<7.6" belongs to a column of numbers (it
+  // goes as text, the column's numbers stay numbers), in every program
+  // whose grid shows such bounds.
+  static bool CountsAsNumber(const std::string& text) { return vb::IsNumeric(vb::Replace(text, "<", "")); }
 
   // Numeric unless a data cell of it (in any row, exported or not) holds
   // a text that is no number. The position number is always text.
@@ -119,7 +113,7 @@ class CsvWriter {
       const std::string section = SectionOf(r);
       for (const auto& band : layout_.csvBandKeys) {
         std::string parts = IniGetValue(section, band.key, "", 128, gProjectFile);
-        for (int i = 0; i <= 7; ++i) line += ";" + SplitFirst(parts, " ");
+        for (int i = 0; i <= 7; ++i) line += ";" + BandField(SplitFirst(parts, " "));
       }
     }
     return line;
@@ -133,12 +127,11 @@ class CsvWriter {
   std::string Field(int r, int c, bool numeric) const {
     const std::string text = Cell(r, c);
     if (numeric) {
-      if (c == layout_.unitPriceColumn || c == layout_.totalPriceColumn)
-        return vb::Replace(text, ".", "") + currency_;  // the thousands marks go
-      const std::string comma = vb::Replace(text, ".", ",");
-      if (comma.empty()) return comma;
-      if (layout_.csvLessThanValues && comma[0] == '<') return comma;
-      return TwoDecimals(comma);
+      // The displayed price carries thousands marks and a decimal comma;
+      // the unit stands in the caption, not in the field, so that a
+      // spreadsheet reads the amount as a number.
+      if (c == layout_.unitPriceColumn || c == layout_.totalPriceColumn) return vb::Replace(text, ".", "");
+      return NumberField(text);
     }
     if (c == layout_.orderCodeColumn) {
       const std::string code = IniGetValue(SectionOf(r), "BEST", "", 128, gProjectFile);
@@ -147,19 +140,51 @@ class CsvWriter {
     return Quoted(text);
   }
 
-  // A number with a decimal comma rewritten with exactly two decimals, a
-  // decimal comma, a zero before it, no grouping.
-  static std::string TwoDecimals(const std::string& withComma) {
+  // A number as a German spreadsheet reads it: decimal comma, no grouping,
+  // as many decimals as the value shows (a count stays a whole number). A
+  // bound such as "<20" is no number: it goes as text, so the spreadsheet
+  // neither drops it nor reads it as a formula.
+  static std::string NumberField(const std::string& text) {
+    const std::string t = vb::Trim(text);
+    if (t.empty()) return t;
+    // Values in the project file keep the point, the screen shows the
+    // comma; with a comma present any point is a thousands mark.
+    const std::string comma = t.find(',') != std::string::npos ? vb::Replace(t, ".", "") : vb::Replace(t, ".", ",");
+    if (comma[0] == '<') return Quoted(comma);
+    const size_t mark = comma.find(',');
+    size_t decimals = 0;
+    if (mark != std::string::npos)
+      while (mark + 1 + decimals < comma.size() && std::isdigit(static_cast<unsigned char>(comma[mark + 1 + decimals])))
+        ++decimals;
     double v = 0;
     try {
-      v = vb::Val(vb::Replace(withComma, ",", "."));
+      v = vb::Val(vb::Replace(comma, ",", "."));
     } catch (const vb::Error&) {
-      v = 0;
+      return Quoted(comma);
     }
-    std::string s = vb::Format(v, "0.00");
-    const std::string& mark = vb::UserFormat().decimal;
-    if (mark != ",") s = vb::Replace(s, mark, ",");
+    std::string s = vb::Format(v, decimals == 0 ? std::string("0") : "0." + std::string(decimals, '0'));
+    const std::string& decimal = vb::UserFormat().decimal;
+    if (decimal != ",") s = vb::Replace(s, decimal, ",");
     return s;
+  }
+
+  // One octave-band value of the position section: stored with the point,
+  // written like the numbers of the grid.
+  static std::string BandField(const std::string& stored) {
+    if (stored.empty()) return stored;
+    const std::string t = stored[0] == '<' ? stored.substr(1) : stored;
+    bool digit = false, mark = false, plain = !t.empty();
+    for (size_t i = 0; i < t.size() && plain; ++i) {
+      const char ch = t[i];
+      if (std::isdigit(static_cast<unsigned char>(ch)))
+        digit = true;
+      else if ((ch == '.' || ch == ',') && !mark)
+        mark = true;
+      else if (!(ch == '-' && i == 0))
+        plain = false;
+    }
+    if (!plain || !digit) return Quoted(stored);
+    return NumberField(stored);
   }
 
   const ui::FlexGrid& grid_;
@@ -167,7 +192,6 @@ class CsvWriter {
   std::vector<int> columns_;
   std::vector<bool> numeric_;
   bool ownRowsOnly_, withHeader_, fullOrderCode_;
-  std::string currency_;
 };
 
 }  // namespace

@@ -1,9 +1,9 @@
 #pragma once
 // The CSV export of the position list: the rows of a grid as a
 // semicolon-separated file that spreadsheet programs open directly (text
-// fields in double quotes, numbers bare with a decimal comma, prices with
-// the currency behind them, Windows-1252, CR LF). The program's section
-// prefix, columns and price unit come from the program context.
+// fields in double quotes, numbers bare with a decimal comma and without a
+// unit, Windows-1252, CR LF). The program's section prefix and columns come
+// from the program context.
 #include <string>
 #include <vector>
 

@@ -231,6 +231,10 @@ void VCX_DIM::Form_Load() {
   FGErgebnis.SetRow(1);
 
   for (int c = 0; c < FGPoslist.Cols(); ++c) FGPoslist.SetTextMatrix(1, c, FGPoslist.TextMatrix(0, c));
+  // The hidden caption row names the columns in the export: the two sound
+  // power columns share "LWA" in the visible row and need their side there.
+  FGPoslist.SetTextMatrix(1, 8, LngText("csvLw"));
+  FGPoslist.SetTextMatrix(1, 9, LngText("csvLx"));
   FGPoslist.SetTextMatrix(0, 7, vb::Space(6));
   FGPoslist.SetCellPictureAt(0, 7, Picture3[0].Picture(), ui::flexAlignCenterCenter);
   for (int n = 0; n < 3; ++n) {

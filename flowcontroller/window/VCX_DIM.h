@@ -207,7 +207,9 @@ class VCX_DIM : public ui::Form {
   void OctaveWindowSilencer(bool visible);
   void UnloadOctaveWindow();
   void cmdPrint_Click();
-  void DruckeOktavZeilen(const std::array<double, 8>& spectrum, bool markBelow20);
+  // The frequency line and the value line of a spectrum; `valueKey` names
+  // what the values are (levels, or a silencer's insertion loss).
+  void DruckeOktavZeilen(const std::array<double, 8>& spectrum, bool markBelow20, const char* valueKey = "OktPG");
   void DruckeSummenpegel(const std::string& key, double level);
   void cmdpripos_Click();
 

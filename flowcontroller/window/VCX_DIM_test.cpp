@@ -25,6 +25,7 @@
 #include "platform/forms_captions.h"
 #include "platform/forms_input.h"
 #include "platform/scripted_frontend.h"
+#include "platform/vbstring.h"
 #include "platform/timers.h"
 #include "platform/vbstring.h"
 
@@ -136,6 +137,51 @@ TEST_F(VcxWindowTest, TheLoadTranslatesLaysOutTheGridsAndListsTheProject) {
   EXPECT_TRUE(w.FGSizes.Visible());
   EXPECT_FALSE(w.Picture1.Visible());
   for (int i = 0; i < 7; ++i) EXPECT_EQ(w.Text1[i].Text(), "") << i;
+}
+
+// "Weiter >>" stands on the page it leaves: the flow box takes the focus,
+// so that a typed flow lands there and Enter is no press of "Positionstext".
+TEST_F(VcxWindowTest, TheNextPageButtonGivesTheFocusToTheFlowBox) {
+  VCX_DIM& w = Start();
+  ui::user::ClickTab(w.SSTab1, 0);
+  ui::user::Click(w.cmdNextPage);
+  ui::DoEvents();
+  EXPECT_EQ(w.SSTab1.Tab(), 1);
+  ASSERT_EQ(w.ActiveControl(), &w.Text1[0]) << (w.ActiveControl() ? w.ActiveControl()->Name() : "none");
+  ui::user::Type(*w.ActiveControl(), "1500");
+  EXPECT_EQ(w.Text1[0].Text(), "1500");
+  // The position list's text button is not the one Enter presses here.
+  EXPECT_NE(w.DefaultButton(), &w.cmdText);
+}
+
+// A drive row shows its code, a gap and its text, the texts in one column:
+// "KR1" is wider than the classic half tab and once ran into "Kompaktregler".
+TEST_F(VcxWindowTest, EveryDriveCodeStandsApartFromItsText) {
+  VCX_DIM& w = Start();
+  int coded = 0;
+  for (int g = 0; g < w.cmbGruppe.ListCount(); ++g) {
+    ui::user::SelectItem(w.cmbGruppe, g);
+    for (int t = 0; t < w.cmbTypen.ListCount(); ++t) {
+      ui::user::SelectItem(w.cmbTypen, t);
+      double column = -1;
+      for (int i = 0; i < w.cmbAntriebe.ListCount(); ++i) {
+        const std::string row = w.cmbAntriebe.List(i);
+        const std::string code = vb::RTrim(w.DriveCodeList[static_cast<size_t>(i)]);
+        const std::string shortText = LngText("shomot" + code);
+        if (shortText == "shomot" + code) continue;
+        ++coded;
+        ASSERT_EQ(row.compare(0, shortText.size(), shortText), 0) << row;
+        ASSERT_GT(row.size(), shortText.size()) << row;
+        EXPECT_EQ(row[shortText.size()], ' ') << row;
+        // The text starts within one blank of the other rows' texts.
+        const size_t text = row.find_first_not_of(' ', shortText.size());
+        const double at = w.TextWidth(row.substr(0, text));
+        if (column < 0) column = at;
+        EXPECT_NEAR(at, column, w.TextWidth(" ") + 0.5) << row;
+      }
+    }
+  }
+  EXPECT_GT(coded, 0);
 }
 
 TEST_F(VcxWindowTest, TheLeastWindowFollowsTheDefaultMetrics) {

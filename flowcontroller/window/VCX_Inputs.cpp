@@ -11,6 +11,7 @@
 #include "flowcontroller/model/VCX_START.h"
 #include "flowcontroller/window/VCX_DIM.h"
 #include "flowcontroller/window/VcxProgram.h"
+#include "foundation/PageFocus.h"
 #include "foundation/DIVERS.h"
 #include "foundation/NumberBox.h"
 #include "foundation/SPRACHEN.h"
@@ -338,7 +339,16 @@ void VCX_DIM::SSTab1_Click(int PreviousTab) {
   if (SSTab1.Tab() == 1) SetzeEingabeBereiche();
 }
 
-void VCX_DIM::cmdNextPage_Click() { SSTab1.SetTab(1); }
+void VCX_DIM::cmdNextPage_Click() {
+  SSTab1.SetTab(1);
+  // The button now stands on a hidden page: the flow box takes the focus,
+  // so that a typed flow lands there and Enter calculates (the page's
+  // display list comes first in the tab order).
+  if (Text1[0].CanFocusNow())
+    Text1[0].SetFocus();
+  else
+    FocusFirstOnPage(*this, SSTab1, 1);
+}
 
 void VCX_DIM::SSTab2_Click(int PreviousTab) {
   (void)PreviousTab;

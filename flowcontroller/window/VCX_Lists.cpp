@@ -84,14 +84,26 @@ void VCX_DIM::FuelleAntriebsListe() {
     // their own, which is no tab stop.
     const double tab = 8 * TextWidth("x");
     const double halfTab = tab / 2;
-    for (std::int32_t i = 0; i <= DriveOptionCount() && i < static_cast<std::int32_t>(DriveCodeList.size()); ++i) {
-      const std::string code = DriveCode(i);
+    const std::int32_t last = std::min<std::int32_t>(DriveOptionCount(), static_cast<std::int32_t>(DriveCodeList.size()) - 1);
+    const auto shortTextOf = [](const std::string& code) {
       const std::string key = "shomot" + code;
-      std::string shortText = LngText(key);
-      if (shortText == key) shortText.clear();
+      const std::string text = LngText(key);
+      return text == key ? std::string() : text;
+    };
+    // The drive texts start in one column: half a tab, or farther when a
+    // short text is wider, so that no code runs into its text ("KR1" is
+    // wider than half a tab in our font).
+    double column = halfTab;
+    for (std::int32_t i = 0; i <= last; ++i) {
+      const std::string shortText = shortTextOf(DriveCode(i));
+      if (!shortText.empty()) column = std::max(column, TextWidth(shortText) + blank);
+    }
+    for (std::int32_t i = 0; i <= last; ++i) {
+      const std::string code = DriveCode(i);
+      std::string shortText = shortTextOf(code);
       const double width = TextWidth(shortText);
-      if (width < halfTab && blank > 0)
-        shortText += vb::Space(static_cast<int>(vb::IntDiv(std::round(halfTab - width), blank)));
+      if (width < column && blank > 0)
+        shortText += vb::Space(static_cast<int>(vb::IntDiv(std::round(column - width), blank)));
       cmbAntriebe.AddItem(shortText + DriveText(code));
       const int row = cmbAntriebe.NewIndex();
       DriveCodeList[static_cast<size_t>(row)] = vb::Left(code + "   ", 3);

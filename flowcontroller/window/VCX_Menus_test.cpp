@@ -163,6 +163,41 @@ TEST_F(VcxMenus, DialogEntriesBlockTheWindowUntilTheDialogCloses) {
   EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
 }
 
+// The two sound power columns share "LWA" on screen; the export's
+// header and its column list name each with its side.
+TEST_F(VcxMenus, TheCsvHeaderNamesEveryColumnOnce) {
+  WriteProject();
+  VCX_DIM& w = Start();
+  const std::string csv = project + ".CSV";
+  std::vector<std::string> listed;
+  ui::TestFrontEnd().ExpectSaveDialog(csv);
+  ui::TestFrontEnd().ExpectModal("frmCSVEx", [&listed](ui::Form& f) {
+    frmCSVEx& d = static_cast<frmCSVEx&>(f);
+    for (int i = 0; i < d.lstColumns.ListCount(); ++i) listed.push_back(d.lstColumns.List(i));
+    ui::user::Click(d.cmdOK);
+  });
+  ui::user::Click(w.mnuCSVExport);
+  std::ifstream in(csv, std::ios::binary);
+  std::string head;
+  std::getline(in, head);
+  head = codec::Cp1252ToUtf8(head.substr(0, head.find('\r')));
+  std::vector<std::string> fields;
+  for (size_t at = 0;;) {
+    const size_t end = head.find(';', at);
+    fields.push_back(head.substr(at, end - at));
+    if (end == std::string::npos) break;
+    at = end + 1;
+  }
+  ASSERT_GT(fields.size(), 9u) << head;
+  EXPECT_EQ(fields[8], "\"LWA Kanal\"");
+  EXPECT_EQ(fields[9], "\"LWA Geh\xC3\xA4use\"");
+  for (size_t i = 0; i < fields.size(); ++i)
+    for (size_t k = i + 1; k < fields.size(); ++k) EXPECT_NE(fields[i], fields[k]) << i << " " << k;
+  ASSERT_GT(listed.size(), 9u);
+  EXPECT_EQ(listed[8], "LWA Kanal");
+  EXPECT_EQ(listed[9], "LWA Geh\xC3\xA4use");
+}
+
 TEST_F(VcxMenus, TheLegendIsNotModalAndHelpEntriesCallTheViewer) {
   WriteProject();
   VCX_DIM& w = Start();

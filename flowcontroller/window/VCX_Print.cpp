@@ -77,10 +77,10 @@ void Ignoring(Step&& step) {
 
 }  // namespace
 
-void VCX_DIM::DruckeOktavZeilen(const std::array<double, 8>& spectrum, bool markBelow20) {
+void VCX_DIM::DruckeOktavZeilen(const std::array<double, 8>& spectrum, bool markBelow20, const char* valueKey) {
   gfx::Printer& p = gfx::CurrentPrinter();
   std::string frequencies = M + "  " + LngTextPadded("OktFreq", 23) + ":";
-  std::string levels = M + "  " + LngTextPadded("OktPG", 23) + ":";
+  std::string levels = M + "  " + LngTextPadded(valueKey, 23) + ":";
   for (int i = 0; i < 8; ++i) {
     frequencies += " " + vb::Right(LngText("Okt" + std::to_string(i)), 4);
     const double level = spectrum[static_cast<size_t>(i)];
@@ -219,7 +219,9 @@ void VCX_DIM::cmdPrint_Click() {
           line(M + LngTextPadded("sorLm", 25) + ":" + Right(7, length) + " mm");
         } else {
           line(M + Pad(25, LngText("sorLm") + " (" + code + ")") + ":" + Right(7, length) + " mm");
-          line(M + Pad(25, LngText("sorLm") + " (" + SilencerTypeText(k) + ")") + ":" +
+          // The silencer's whole name does not fit the label column; it
+          // stands in the heading of its own block below.
+          line(M + LngTextPadded("prnLmSD", 25) + ":" +
                Right(7, std::to_string(SilencerLength())) + " mm");
         }
         line();
@@ -270,7 +272,7 @@ void VCX_DIM::cmdPrint_Click() {
           // spectrum printed before.
           spectrum = {};
           SilencerAttenuation(spectrum);
-          DruckeOktavZeilen(spectrum, false);
+          DruckeOktavZeilen(spectrum, false, "txtDE");
           spectrum = {};
           SilencerFlowNoise(Evaluated.va, spectrum);
           line(M);

@@ -100,8 +100,9 @@ class PositionListPrint {
       const std::string caption = g_.TextMatrix(0, c);
       switch (c) {
         case kOrderColumn: {
+          // Left-aligned as the order codes below it.
           const std::string t = LngText("shoBest");
-          Same(vb::Space(std::max(0, w - vb::Len(t))) + t + " ");
+          Same(t + vb::Space(std::max(0, w - vb::Len(t))) + " ");
           break;
         }
         case 7:

@@ -264,8 +264,8 @@ TEST_F(VcxPrintTest, OctaveLinesMarkLevelsBelow20OnlyWhereAsked) {
   EXPECT_EQ(lines[0], M8 + "  Oktavmittenfrequenz    :   63  125  250  500 1000 2000 4000 8000 [Hz]");
   EXPECT_EQ(lines[1], M8 + "  Schallleistungspegel   :  <20 20.0  <20100.0 33.0  <20  <20120.0 [dB]");
   EXPECT_EQ(lines[3], M8 + "  Schallleistungspegel   : 19.9 20.0  5.3100.0 33.0  0.0 19.9120.0 [dB]");
-  EXPECT_EQ(lines[4], M8 + "  Schallleistung abgestra:  <20 dB(A)");
-  EXPECT_EQ(lines[5], M8 + "  Schallleistung abgestra: 20.0 dB(A)");
+  EXPECT_EQ(lines[4], M8 + "  Schallleistung Gehäuse :  <20 dB(A)");
+  EXPECT_EQ(lines[5], M8 + "  Schallleistung Gehäuse : 20.0 dB(A)");
 }
 
 TEST_F(VcxPrintTest, InDuctSoundBelow20PrintsTheLevelLineAndTheNoteInsteadOfTheOctaves) {
@@ -311,7 +311,7 @@ TEST_F(VcxPrintTest, ACombinedSilencerSplitsThePressureDropAndAddsItsBlocks) {
   const std::string silencer = "Kulissenschalldämpfer QLM-V";
   EXPECT_NE(LineWith(lines, M8 + vb::Space(27) + "mit angebautem " + silencer), nullptr);
   EXPECT_NE(LineWith(lines, M8 + "Länge (XN2)              :    375 mm"), nullptr);
-  EXPECT_NE(LineWith(lines, M8 + "Länge (Kulissenschalldämp:" + Right(7, std::to_string(vcx::SilencerLength())) + " mm"),
+  EXPECT_NE(LineWith(lines, M8 + "Länge (Schalldämpfer)    :" + Right(7, std::to_string(vcx::SilencerLength())) + " mm"),
             nullptr);
   const int row = ResultRow(w, 500, 200);
   ASSERT_EQ(w.FGErgebnis.Row(), row);
@@ -330,7 +330,8 @@ TEST_F(VcxPrintTest, ACombinedSilencerSplitsThePressureDropAndAddsItsBlocks) {
   const int loss = printtest::IndexOfLineStarting(lines, M8 + "  Einfügungsdämpfung");
   ASSERT_GE(loss, 2);
   EXPECT_EQ(lines[loss - 1], M8 + silencer + ":");
-  // The insertion loss: small values as numbers.
+  // The insertion loss: captioned as what it is, small values as numbers.
+  EXPECT_EQ(vb::Left(lines[loss + 2], 34), M8 + "  Einfügungsdämpfung     :") << lines[loss + 2];
   EXPECT_EQ(lines[loss + 2].find("<20"), std::string::npos) << lines[loss + 2];
   EXPECT_NE(LineWith(lines, M8 + "XN2:"), nullptr);
   const int both = printtest::IndexOfLineStarting(lines, M8 + "XN2 & " + silencer + ":");
@@ -542,7 +543,12 @@ TEST_F(VcxListTest, ColumnsHeadSymbolsAndTheSumOfKindsNAndAOfEveryProgram) {
   EXPECT_NE(LineWith(lines, "  Projekt:             2026-42 Verwaltungsbau"), nullptr);
   EXPECT_NE(LineWith(lines, "       LV:                LV-3 Raumlufttechnik"), nullptr);
   EXPECT_NE(LineWith(lines, "  Positionsliste"), nullptr);
-  EXPECT_NE(LineWith(lines, "Bestellschlüssel"), nullptr);
+  // The order code's caption starts where the codes below it start.
+  const std::string* head = LineWith(lines, "Bestellschlüssel");
+  ASSERT_NE(head, nullptr);
+  const std::string* coded = LineWith(lines, "XN2-300-150-M1-A-VERY-LONG-ORDER-CODE");
+  ASSERT_NE(coded, nullptr);
+  EXPECT_EQ(vb::InStr(*head, "Bestellschlüssel"), vb::InStr(*coded, "XN2-300-150-M1-A-VERY-LONG-ORDER-CODE")) << *head;
   // The Δ in the symbol font, the subscripts in 6 points.
   bool delta = false;
   std::set<std::string> small;

@@ -3,15 +3,25 @@
 #include "louvre/model/LouvreSelection.h"
 #include "louvre/model/TypeDocuments.h"
 #include "louvre/window/LVX_DIM.h"
+
+#include "foundation/PageFocus.h"
 #include "platform/frontend.h"
 
 namespace lvx {
 
 // ---- Page and reset buttons ------------------------------------------------------
 
-void LVX_DIM::cmdGoOn_Click() { SSTab1.SetTab(SSTab1.TabEnabled(1) ? 1 : 2); }
+// Each "Weiter" button turns to the next page and gives the focus to that
+// page's first input: the button itself now stands on a hidden page.
+void LVX_DIM::cmdGoOn_Click() {
+  SSTab1.SetTab(SSTab1.TabEnabled(1) ? 1 : 2);
+  FocusFirstOnPage(*this, SSTab1, SSTab1.Tab());
+}
 
-void LVX_DIM::cmdGoOn2_Click() { SSTab1.SetTab(2); }
+void LVX_DIM::cmdGoOn2_Click() {
+  SSTab1.SetTab(2);
+  FocusFirstOnPage(*this, SSTab1, 2);
+}
 
 void LVX_DIM::cmdRstPg1_Click() {
   if (cmbWSGTyp.ListCount() > 0) cmbWSGTyp.SetListIndex(0);

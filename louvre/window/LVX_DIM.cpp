@@ -162,8 +162,15 @@ LVX_DIM::LVX_DIM() : Form("LVX_DIM", {.width = 12120, .height = 8835, .caption =
   cmdSplit.SetTabStop(false);
   Picture1.SetAutoRedraw(true);
   Picture1.SetBackColor(0xFFFFFF);
-  for (int i = 0; i < 2; ++i)
-    Picture2.Add(i, {.left = 0, .top = 0, .width = 1200, .height = 900, .visible = false}).SetAutoRedraw(true);
+  // The two hidden boxes take each type picture at its own size, so that
+  // their width and height give the picture's proportions to the screen
+  // and to the sheet (a fixed box would force every picture into 4:3).
+  for (int i = 0; i < 2; ++i) {
+    ui::PictureBox& box = Picture2.Add(i, {.left = 0, .top = 0, .width = 1200, .height = 900, .visible = false});
+    box.SetAutoRedraw(true);
+    box.SetBorderStyle(0);
+    box.SetAutoSize(true);
+  }
 
   // The symbols Δp and L with the index WA (15 x 12 and 18 x 12 pixels).
   for (int i = 0; i < 2; ++i) {

@@ -16,6 +16,7 @@
 
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
+#include "platform/picture.h"
 #include "foundation/frmLGND.h"
 #include "foundation/frmSort.h"
 #include "foundation/modIniIO.h"
@@ -173,6 +174,21 @@ TEST_F(LvxWindowTest, TheLoadTranslatesLaysOutTheGridsAndListsTheProject) {
   EXPECT_FALSE(w.mnuZulassung.Visible());
   EXPECT_FALSE(w.mnuHygiene.Visible());
   for (int i = 0; i < 7; ++i) EXPECT_EQ(w.Text1[i].Text(), "") << i;
+}
+
+// The hidden boxes hold each type picture at its own size: their inner
+// size, from which the screen and the sheet take the proportions, is the
+// picture's, whatever its shape.
+TEST_F(LvxWindowTest, TheTypePictureBoxesKeepThePicturesOwnProportions) {
+  LVX_DIM& w = Start();
+  const std::pair<int, int> shapes[] = {{32, 20}, {20, 40}, {40, 30}};
+  for (const auto& [pw, ph] : shapes)
+    for (int i = 0; i < 2; ++i) {
+      w.Picture2[i].SetPicture(gfx::SolidPicture(pw, ph, 0x00FF00));
+      EXPECT_DOUBLE_EQ(w.Picture2[i].ScaleWidth() / w.Picture2[i].ScaleHeight(), static_cast<double>(pw) / ph)
+          << i << ": " << pw << " x " << ph;
+      EXPECT_DOUBLE_EQ(w.Picture2[i].Width() / w.Picture2[i].Height(), static_cast<double>(pw) / ph);
+    }
 }
 
 TEST_F(LvxWindowTest, HandbooksFillTheCatalogueMenuAndApprovalsNeedAHandbook) {
@@ -422,12 +438,21 @@ TEST_F(LvxWindowTest, EachInputTabEnablesItsControlsAndItsDefaultButton) {
 
   // The page button goes to the wall page while it can be chosen, else
   // straight to the dimensioning page.
+  // Each time the focus goes to the new page's first input.
+  const auto onPage = [&w](int page) {
+    ui::DoEvents();
+    const ui::Control* c = w.ActiveControl();
+    while (c != nullptr && c->Container() != &w.SSTab1) c = c->Container();
+    return c != nullptr && c->ContainerPage() == page && w.ActiveControl()->Kind() != ui::ControlKind::CommandButton;
+  };
   ui::user::Click(w.cmdGoOn);
   EXPECT_EQ(w.SSTab1.Tab(), 1);
+  EXPECT_TRUE(onPage(1));
   ui::user::ClickTab(w.SSTab1, 0);
   Group(w, 1);
   ui::user::Click(w.cmdGoOn);
   EXPECT_EQ(w.SSTab1.Tab(), 2);
+  EXPECT_TRUE(onPage(2));
 
   // The result tabs enable their own controls.
   ui::user::ClickTab(w.SSTab2, 1);

@@ -84,8 +84,9 @@ class PositionListPrint {
       const int w = width_[static_cast<size_t>(c)];
       switch (c) {
         case kListTypeColumn: {
+          // Left-aligned as the order codes below it.
           const std::string s = LngText("shoBest");
-          Same(vb::Space(std::max(0, w - vb::Len(s))) + s + " ");
+          Same(s + vb::Space(std::max(0, w - vb::Len(s))) + " ");
           break;
         }
         case kListPressureColumn:

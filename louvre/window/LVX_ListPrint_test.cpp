@@ -160,8 +160,9 @@ TEST_F(ListPrintTest, EachPositionIsALineOfColumnsAsWideAsTheirLongestText) {
   const int title = IndexOf(lines, "  Positionsliste");
   ASSERT_NE(title, -1);
   const std::string& heading = lines[static_cast<size_t>(title) + 1];
-  EXPECT_EQ(vb::Left(heading, 24), "    Pos. Art Anz.       ");
-  EXPECT_NE(heading.find("      Bestellschlüssel      B   H   L"), std::string::npos) << heading;
+  // The order code's caption stands left-aligned over the codes.
+  EXPECT_EQ(vb::Left(heading, 34), "    Pos. Art Anz. Bestellschlüssel");
+  EXPECT_NE(heading.find("Bestellschlüssel" + vb::Space(12) + "B   H   L"), std::string::npos) << heading;
   const gfx::DrawOp* delta = printtest::FindText(jobs[0][0], "D");
   ASSERT_NE(delta, nullptr);
   bool symbol = false, subscript = false;

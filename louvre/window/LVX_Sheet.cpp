@@ -33,7 +33,13 @@ std::string R(const std::string& s, int n) { return vb::Right(vb::Space(n) + s, 
 std::string About(const std::string& key) { return IniGetValue("ABOUT", key, "", 0, gProjectFile); }
 
 // A label key's text padded to n, with its "&" dropped after padding.
-std::string Label(const std::string& key, int n) { return vb::Replace(LngTextPadded(key, n), "&", ""); }
+// The caption of a window control without its mnemonic mark, padded to n
+// characters: the mark goes before the padding, so that a colon behind
+// stands in the column of the other labels' colons.
+std::string Label(const std::string& key, int n) {
+  const std::string text = vb::Replace(LngText(key), "&", "");
+  return vb::Left(text + vb::Space(std::max(0, n)), std::max(0, n));
+}
 
 template <class F>
 void Ignoring(F f) {
@@ -186,11 +192,11 @@ std::string PrintDataSheet(gfx::Printer& p, const DataSheet& d) {
   }
   if (s.InsectScreen) line(hang + Label("lblInsSchG", 26));
   if (s.Frame) line(hang + Label("lblRahmenB", 50));
-  if (BladeAngleApplies()) line(M + Label("lbllamst", 26) + ": " + R(vb::CStr(s.BladeAngle), 6) + " °");
-  if (LinkageInsideAllowed()) line(M + Label("lblLamLag", 26) + ": " + d.BladeBearingText);
-  if (s.Mounting != 0) line(M + Label("lblAnbaut", 26) + ": " + d.MountingText);
+  if (BladeAngleApplies()) line(M + Label("lbllamst", 25) + ": " + R(vb::CStr(s.BladeAngle), 6) + " °");
+  if (LinkageInsideAllowed()) line(M + Label("lblLamLag", 25) + ": " + d.BladeBearingText);
+  if (s.Mounting != 0) line(M + Label("lblAnbaut", 25) + ": " + d.MountingText);
   if (s.SpecialColour)
-    line(M + Label("lblSoFarb", 26) + ": RAL" + vb::CStr(s.RalNumber) + " " + d.RalColourText);
+    line(M + Label("lblSoFarb", 25) + ": RAL" + vb::CStr(s.RalNumber) + " " + d.RalColourText);
 
   // Dimensions.
   value("sorBm", R(d.Results[5], 6) + " mm");
@@ -203,7 +209,7 @@ std::string PrintDataSheet(gfx::Printer& p, const DataSheet& d) {
 
   // Performance.
   if (AirDirectionAllowed(s.AirDirection))
-    line(M + Label("lblLuRi", 26) + ": " + AirDirectionText(s.AirDirection));
+    line(M + Label("lblLuRi", 25) + ": " + AirDirectionText(s.AirDirection));
   value("sorVol", R(d.Results[0], 6) + " m³/h");
   value("sordP", R(d.Results[1], 6) + " Pa");
   value("sorva", R(d.Results[2], 6) + " m/s");

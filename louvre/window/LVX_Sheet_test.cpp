@@ -167,6 +167,26 @@ TEST_F(SheetTest, TheHeadTheTypeItsOptionsAndTheValuesStandInTheirColumns) {
   EXPECT_EQ(see->font.size, 8);
 }
 
+// The labels taken from the window's captions put their colon in the same
+// column as the labels of the values.
+TEST_F(SheetTest, EveryOptionLabelHasItsColonInTheValuesColumn) {
+  DataSheet d = Damper();
+  lvx::LouvreSelection.SpecialColour = true;
+  lvx::LouvreSelection.RalNumber = 9010;
+  d.RalColourText = "Reinweiß";
+  d.MountingText = "Anbauteile M";
+  lvx::LouvreSelection.Mounting = 1;
+  const std::vector<std::string> lines = PrintedLines(d);
+  int seen = 0;
+  for (const char* key : {"lblLamSt", "lblLamLag", "lblAnbaut", "lblSoFarb", "lblLuRi"}) {
+    const int at = IndexOf(lines, "        " + LngText(key));
+    if (at < 0) continue;
+    ++seen;
+    EXPECT_EQ(lines[static_cast<size_t>(at)].find(':'), 8u + 25u) << lines[static_cast<size_t>(at)];
+  }
+  EXPECT_GE(seen, 3);
+}
+
 TEST_F(SheetTest, ACombinationWithDamperType5EndsItsTypeLineWithTheBladeBearingSuffix) {
   DataSheet d = Damper();
   lvx::LouvreSelectionRecord& s = lvx::LouvreSelection;

@@ -1,0 +1,22 @@
+#include "foundation/PageFocus.h"
+
+#include "platform/forms.h"
+
+namespace {
+
+bool StandsOnPage(const ui::Control* c, const ui::Control& tab, int page) {
+  for (; c != nullptr; c = c->Container())
+    if (c->Container() == &tab) return c->ContainerPage() == page;
+  return false;
+}
+
+}  // namespace
+
+bool FocusFirstOnPage(ui::Form& form, const ui::Control& tab, int page) {
+  for (ui::Control* c : form.TabOrder()) {
+    if (!StandsOnPage(c, tab, page) || !c->CanFocusNow()) continue;
+    c->SetFocus();
+    return true;
+  }
+  return false;
+}
