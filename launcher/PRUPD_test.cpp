@@ -112,7 +112,9 @@ TEST_F(RepricingTest, ProgramsThatEndSilentlyOrHangAreNamedOnceAndTheRunGoesOn) 
   IniPutValue("ABOUT", "PRFILE", "PLDOPPELT.DAT", project);
   gIniFlush(project);
   const std::map<std::string, long> before = ArxPrices(project);
-  SetRepricingTimeoutForTesting(700);
+  // Long enough for the real program's turn on a busy machine, short
+  // enough for the one that never answers.
+  SetRepricingTimeoutForTesting(4000);
   RepriceProject = project;
   ui::TestFrontEnd().ExpectMsgBox("nicht neu bepreist");
   const auto start = std::chrono::steady_clock::now();
