@@ -106,6 +106,7 @@ ONLUPD::ONLUPD()
   aktInput.SetWordWrap(true);
   cmdOK.Click = [this] { cmdOK_Click(); };
   cmdCancel.Click = [this] { cmdCancel_Click(); };
+  cmdCancel.SetCancel(true);  // Esc closes the window as "Abbrechen" / "Schließen" does
   chkCatalogues.Click = [this] { chkCatalogues_Click(); };
   chkImages.Click = [this] { chkImages_Click(); };
   lstFiles.Click = [this] { lstFiles_Click(); };

@@ -64,6 +64,9 @@ class FormWindow : public QWidget {
   // form's StartUpPosition says (over its owner, on the screen, at
   // Left/Top, or left to the window manager).
   void PlaceOnFirstShow();
+  // A window placed over its owner at its first show is placed over it
+  // again at its next (the owner may have moved meanwhile).
+  void PlaceAgainOverOwner();
   // True while the window is to wait before its show because `owner` is not
   // placed by the window manager yet; the front end shows it once the owner
   // is placed (or after a while without).
@@ -100,6 +103,7 @@ class FormWindow : public QWidget {
   void UpdateChildren(Control& container);
   void ApplyZOrder();
   void FollowFocus();
+  void CloseOnEscape();
   void Watch(QWidget* w, std::int32_t hwnd);
   Control* ControlOfObject(QObject* o) const;
   Control* ControlAtGlobal(const QPoint& global, QPointF* local) const;
