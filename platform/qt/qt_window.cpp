@@ -243,11 +243,22 @@ QRect GlobalFrameOf(const QWidget& w) {
   return QRect(frame->mapToGlobal(QPoint(0, 0)), frame->size());
 }
 
+QRect OwnerFrameFor(const QWidget& owner, const QSize& dialogFrame) {
+  const QRect own = GlobalFrameOf(owner);
+  // A dialog larger than its owner inside an MDI area (a project window)
+  // would hide it wholly, and one centred over a small window in the
+  // area's corner ends in the screen's corner: it stands over the MDI
+  // window instead.
+  if (!owner.isWindow() && dialogFrame.width() >= own.width() && dialogFrame.height() >= own.height())
+    return GlobalFrameOf(*owner.window());
+  return own;
+}
+
 void CentreOver(QWidget& dialog, const QWidget& owner) {
   QScreen* screen = QGuiApplication::primaryScreen();
   const QRect desk = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
   const QSize size = dialog.size().grownBy(ExpectedFrameMargins(dialog, &owner));
-  QPoint at = GlobalFrameOf(owner).center() - QPoint(size.width() / 2, size.height() / 2);
+  QPoint at = OwnerFrameFor(owner, size).center() - QPoint(size.width() / 2, size.height() / 2);
   at.setX(std::max(desk.left(), std::min(at.x(), desk.right() + 1 - size.width())));
   at.setY(std::max(desk.top(), std::min(at.y(), desk.bottom() + 1 - size.height())));
   qt::MoveFrameTo(dialog, at, &owner);
@@ -434,7 +445,7 @@ void FormWindow::PlaceOnFirstShow() {
     case vbStartUpWindowsDefault: return;  // the window manager places it
     case vbStartUpManual: at = QPoint(static_cast<int>(f->Left() / tpp), static_cast<int>(f->Top() / tpp)); break;
     case vbStartUpOwner: {
-      const QRect over = ow ? GlobalFrameOf(*ow) : desk;
+      const QRect over = ow ? OwnerFrameFor(*ow, size) : desk;
       at = over.center() - QPoint(size.width() / 2, size.height() / 2);
       break;
     }

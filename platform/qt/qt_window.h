@@ -36,6 +36,10 @@ int ButtonOf(Qt::MouseButton button);
 // Where a window stands on the desktop, its frame included; for the window
 // of an MDI child, its sub-window's place.
 QRect GlobalFrameOf(const QWidget& w);
+// The frame a dialog of that frame size is centred over: its owner's, or
+// for an owner inside an MDI area that the dialog would cover, its MDI
+// window's.
+QRect OwnerFrameFor(const QWidget& owner, const QSize& dialogFrame);
 // Moves a window's frame so that it stands centred over `owner`, inside
 // the screen.
 void CentreOver(QWidget& dialog, const QWidget& owner);
