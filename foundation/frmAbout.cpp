@@ -49,11 +49,12 @@ void frmAbout::Form_Load() {
 }
 
 double frmAbout::CaptionRoom() {
-  // The title bar's font as the desktops draw it (a bold face of about ten
-  // points), measured with the form's own face; the form's font stays.
+  // The title bar's font as the desktops draw it (icewm's, the widest, as
+  // a bold face of twelve points), measured with the form's own face; the
+  // form's font stays.
   const gfx::Font own = Font();
   gfx::Font bar = own;
-  bar.size = 10;
+  bar.size = 12;
   bar.bold = true;
   SetFont(bar);
   const double text = TextWidth(Caption());

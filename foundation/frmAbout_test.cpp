@@ -207,7 +207,7 @@ TEST_F(AboutBox, ALongProgramTitleHasRoomInTheTitleBarAndTheButtonsStayAtTheRigh
   struct Case {
     const char* title;
     bool widened;
-  } cases[] = {{"Wetterschutzgitter-Auslegung", false},
+  } cases[] = {{"Luftdurchlässe", false},
                {"Brandschutzklappen-Dimensionierung", true},
                {"VCXDIM - Dimensionierung von Volumenstromreglern", true}};
   int n = 0;
