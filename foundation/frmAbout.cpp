@@ -34,6 +34,7 @@ void frmAbout::Form_Load() {
   const std::string title = LngText("ProgTitle");
   SetCaption(LngText("txtInfo") + " " + title);
   lblTitle.SetCaption(title);
+  WidenForCaption();
   lblVersion.SetCaption("Version " + std::to_string(os::AppMajor()) + "." +
                         std::to_string(os::AppMinor()) + "." + std::to_string(os::AppRevision()));
   // A program without a main window of its own shows the box without icon.
@@ -45,6 +46,32 @@ void frmAbout::Form_Load() {
   }
   // No icon: no empty frame where it would be.
   picIcon.SetVisible(!picIcon.Picture().Empty());
+}
+
+double frmAbout::CaptionRoom() {
+  // The title bar's font as the desktops draw it (icewm's, the widest, as
+  // a bold face of twelve points), measured with the form's own face; the
+  // form's font stays.
+  const gfx::Font own = Font();
+  gfx::Font bar = own;
+  bar.size = 12;
+  bar.bold = true;
+  SetFont(bar);
+  const double text = TextWidth(Caption());
+  SetFont(own);
+  return text + kTitleBarChrome;
+}
+
+void frmAbout::WidenForCaption() {
+  // A long program title ("Info über Brandschutzklappen-Dimensionierung")
+  // would be cut in the title bar: the box grows to the right, its buttons
+  // stay at its right edge and its texts take the room.
+  const double extra = CaptionRoom() - Width();
+  if (extra <= 0) return;
+  SetWidth(Width() + extra);
+  for (ui::CommandButton* b : {&cmdOK, &cmdSysInfo}) b->SetLeft(b->Left() + extra);
+  for (ui::Label* l : {&lblTitle, &lblVersion, &lblDescription, &lblDisclaimer}) l->SetWidth(l->Width() + extra);
+  for (int i = 0; i < Line1.Count(); ++i) Line1[i].SetX2(Line1[i].X2() + extra);
 }
 
 void frmAbout::cmdOK_Click() { ui::Unload(*this); }

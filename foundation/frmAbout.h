@@ -20,6 +20,11 @@ class frmAbout : public ui::Form {
   void cmdOK_Click();
   void cmdSysInfo_Click();
 
+  // What the title bar needs for the caption: its text in a title bar's
+  // font and the room of the icon and the close box beside it, in twips.
+  double CaptionRoom();
+  static constexpr double kTitleBarChrome = 1800;
+
   // Starts the system information program where the registry says it is,
   // or shows the system's facts (the notice that none are available when
   // it tells nothing).
@@ -27,6 +32,11 @@ class frmAbout : public ui::Form {
   // The facts as the box shows them, one "label: value" a line ("" when
   // the system tells nothing).
   static std::string SystemFactsText(const os::SystemFacts& facts);
+
+ private:
+  void WidenForCaption();
+
+ public:
   // A text value of the registry: true and the value when it could be
   // read, false and an empty value otherwise.
   bool GetKeyValue(os::RegRoot KeyRoot, std::string_view KeyName, std::string_view SubKeyRef,

@@ -10,7 +10,9 @@
 
 #include "foundation/dialogs_testutil.h"
 #include "platform/os.h"
+#include "platform/forms_captions.h"
 #include "platform/registry.h"
+#include "foundation/SPRACHEN.h"
 
 namespace {
 
@@ -198,6 +200,34 @@ TEST_F(AboutBox, RegistryTextValuesAreReadWithoutTheirFinalNul) {
     EXPECT_EQ(value, c.text) << c.value;
   }
   ui::Unload(about);
+}
+
+TEST_F(AboutBox, ALongProgramTitleHasRoomInTheTitleBarAndTheButtonsStayAtTheRightEdge) {
+  testprog::MainWindow& main = OpenMain();
+  struct Case {
+    const char* title;
+    bool widened;
+  } cases[] = {{"Luftdurchlässe", false},
+               {"Brandschutzklappen-Dimensionierung", true},
+               {"VCXDIM - Dimensionierung von Volumenstromreglern", true}};
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    SetLanguage("de", dir.Write("LONG" + std::to_string(++n) + ".LNG", std::string("[de]\r\nProgTitle=") + c.title + "\r\ntxtInfo=Info \xFC" "ber\r\n"));
+    ui::TestFrontEnd().ExpectModal("frmAbout", [&](ui::Form& f) {
+      auto& about = static_cast<frmAbout&>(f);
+      EXPECT_GE(about.Width() + 0.5, about.CaptionRoom());
+      EXPECT_EQ(about.Width() > 5730, c.widened) << about.Caption() << " needs " << about.CaptionRoom();
+      // The buttons keep their distance to the right edge, the title label
+      // its own to them.
+      EXPECT_DOUBLE_EQ(about.Width() - about.cmdOK.Left(), 5730 - 4245);
+      EXPECT_DOUBLE_EQ(about.Width() - about.cmdSysInfo.Left(), 5730 - 4260);
+      EXPECT_DOUBLE_EQ(about.Width() - about.lblTitle.Width(), 5730 - 3885);
+      EXPECT_TRUE(ui::CutCaptions(about).empty());
+      ui::user::Click(about.cmdOK);
+    });
+    ui::user::Click(main.mnuAbout);
+  }
 }
 
 }  // namespace

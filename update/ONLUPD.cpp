@@ -106,6 +106,7 @@ ONLUPD::ONLUPD()
   aktInput.SetWordWrap(true);
   cmdOK.Click = [this] { cmdOK_Click(); };
   cmdCancel.Click = [this] { cmdCancel_Click(); };
+  cmdCancel.SetCancel(true);  // Esc closes the window as "Abbrechen" / "Schließen" does
   chkCatalogues.Click = [this] { chkCatalogues_Click(); };
   chkImages.Click = [this] { chkImages_Click(); };
   lstFiles.Click = [this] { lstFiles_Click(); };
@@ -117,8 +118,14 @@ ONLUPD::ONLUPD()
                                        std::to_string(n), 1, 1));
   };
   Run.OnFileStart = [this](const std::string& name) { aktStat.SetCaption(vb::Replace(LngText("lblGet"), "%s", name)); };
-  Run.OnFileDone = [this] { aktStat.SetCaption(LngText("lblReady")); };
-  Run.OnFileFailed = [this](const std::string& name) { FileFailed(name); };
+  Run.OnFileDone = [this](std::size_t i, const std::string& name) {
+    aktStat.SetCaption(LngText("lblReady"));
+    MarkListLine(i, name + " - " + LngText("txtReplaced"));
+  };
+  Run.OnFileFailed = [this](std::size_t i, const std::string& name) {
+    FileFailed(name);
+    if (!closing_) MarkListLine(i, name + " - " + LngText("txtNotLoaded"));
+  };
   Run.OnFileRefused = [this](std::size_t i, const std::string& name) { FileRefused(i, name); };
   Run.Stop = [this] { return closing_; };
   // The program's own loop closes the window on a close request only
@@ -278,7 +285,12 @@ void ONLUPD::StartSequence() {
   }
   // 5. The program folder against the list.
   aktStat.SetCaption(LngText("lblgetlocInf"));
+  // The window shows the status while the folder's files are read, rather
+  // than staying unpainted until the comparison is over.
+  Run.OnCompareStep = [] { ui::DoEvents(); };
   Run.CompareFolder(os::AppPath());
+  Run.OnCompareStep = nullptr;
+  if (closing_) return;
   // 6.
   Run.ResolveDependencies();
   lstFiles.Clear();
@@ -442,9 +454,16 @@ void ONLUPD::cmdOK_Click() {
 void ONLUPD::FileFailed(const std::string& name) {
   // A window that closes stopped the transfer itself.
   if (closing_) return;
-  if (failedFile_.empty()) failedFile_ = name;
   aktStat.SetCaption(vb::Replace(LngText("lblFailed"), "%s", name));
+  // The reason below is the first failed file's, which the last word of
+  // the run names; the list names every file not loaded.
+  if (!failedFile_.empty()) return;
+  failedFile_ = name;
   if (const std::string why = FailureText(); !why.empty()) aktInput.SetCaption(why);
+}
+
+void ONLUPD::MarkListLine(std::size_t i, const std::string& line) {
+  if (i >= 1 && static_cast<int>(i) <= lstFiles.ListCount()) lstFiles.SetList(static_cast<int>(i) - 1, line);
 }
 
 void ONLUPD::FileRefused(std::size_t i, const std::string& name) {

@@ -103,6 +103,8 @@ class ONLUPD : public ui::Form {
   void EnableOk();
   // A file of the OK run was not written: the window says so and why.
   void FileFailed(const std::string& name);
+  // Line i of the file list (row i of the comparison) says what became of it.
+  void MarkListLine(std::size_t i, const std::string& line);
   // Why the transfer wrote nothing, for the person; "" when the transfer
   // itself told it in aktInput.
   std::string FailureText() const;

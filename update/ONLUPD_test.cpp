@@ -314,7 +314,7 @@ TEST_F(UpdateWindow, WithTheMakersKeyOnlySignedCodeIsWritten) {
   EXPECT_EQ(Read(program / "UNSIGNED"), "old unsigned");
   EXPECT_FALSE(std::filesystem::exists(program / "VTMONLUPD.NEX"));
   const std::string bad = " - nicht geladen: die Signatur des Herstellers fehlt oder ist ungültig";
-  EXPECT_EQ(Lines(w), (std::vector<std::string>{"D.DAT", "SIGNED", "UNSIGNED" + bad, "VTMONLUPD" + bad,
+  EXPECT_EQ(Lines(w), (std::vector<std::string>{"D.DAT - ersetzt", "SIGNED - ersetzt", "UNSIGNED" + bad, "VTMONLUPD" + bad,
                                                 "VTMONLUPD.INI", "VTMONLUPD.LNG", "VTM_DIM.INI"}));
   EXPECT_EQ(w.aktInput.Caption(), "UNSIGNED" + bad + "\r\nVTMONLUPD" + bad);
   EXPECT_EQ(Names(ui::CutCaptions(w)), "") << "the window's labels hold what the run says";
@@ -676,6 +676,36 @@ TEST_F(UpdateWindow, AfterTheRunThePromptIsGone) {
   EXPECT_EQ(Read(program / "A.DAT"), "[VERSION]\r\nNR=2\r\n");
   EXPECT_EQ(w.aktStat.Caption(), "Fertig.");
   EXPECT_EQ(w.aktInput.Caption(), "");
+}
+
+// A file the server does not give as listed stays as it is and the run
+// goes on with the files after it, except one that needs it; the list
+// names what became of each file.
+TEST_F(UpdateWindow, AfterAFileTheServerDoesNotGiveTheRunGoesOnAndTheListSaysWhatWasReplaced) {
+  const std::string newer = "[VERSION]\r\nNR=2\r\n";
+  server.Write("PorTaLs/A.DAT", newer + "more");  // not the listed size
+  server.Write("PorTaLs/B.DAT", newer);
+  server.Write("PorTaLs/D.DAT", newer);
+  const std::string size = std::to_string(newer.size());
+  server.Write("PorTaLs/FILELIST.TXT", "[VERSION]\r\nNR=2\r\n"
+                                       "[A.DAT]\r\nVER=2\r\nSIZE=" + size + "\r\n"
+                                       "[B.DAT]\r\nVER=2\r\nSIZE=" + size + "\r\n"
+                                       "[D.DAT]\r\nVER=2\r\nSIZE=" + size + "\r\nDEP=A.DAT\r\n");
+  Server web({"origin", server.path()});
+  Settings(web);
+  const std::string old = "[VERSION]\r\nNR=1\r\n";
+  for (const char* name : {"A.DAT", "B.DAT", "D.DAT"}) program.Write(name, old);
+  ONLUPD& w = Open();
+  ui::user::Click(w.cmdOK);
+  EXPECT_EQ(Read(program / "A.DAT"), old);
+  EXPECT_EQ(Read(program / "B.DAT"), newer) << "the file after the failed one";
+  EXPECT_EQ(Read(program / "D.DAT"), old) << "it needs the A.DAT that stays old";
+  EXPECT_EQ(w.lstFiles.List(0), "A.DAT - nicht geladen");
+  EXPECT_EQ(w.lstFiles.List(1), "B.DAT - ersetzt");
+  EXPECT_EQ(w.lstFiles.List(2), "D.DAT - nicht geladen");
+  EXPECT_EQ(w.aktStat.Caption(), "A.DAT wurde nicht geladen: die bisherige Datei bleibt.");
+  EXPECT_EQ(w.aktInput.Caption(), "Die Datei auf dem Server passt nicht zur Dateiliste (Größe oder Prüfsumme).");
+  EXPECT_EQ(w.cmdCancel.Caption(), "Schließen");
 }
 
 }  // namespace

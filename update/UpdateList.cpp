@@ -117,6 +117,7 @@ void UpdateComparison::CompareFolder(const std::string& programFolder) {
   Rows.assign(1, UpdateEntry{});
   lstFiles.clear();
   for (const std::string& file : os::Dir(programFolder, "*")) {
+    if (OnCompareStep) OnCompareStep();
     UpdateEntry row;
     row.EntryName = os::FoldCase(file);
     lstFiles.push_back(row.EntryName);
@@ -206,10 +207,30 @@ std::string UpdateComparison::CompareListing(const std::string& programFolder, c
 
 bool UpdateComparison::DownloadFiles(UpdateTransfer& t, const std::string& base, const std::string& programFolder,
                                      const std::string& ownName) {
+  bool all = true;
+  std::unordered_set<std::string> notLoaded;  // folded names
+  const auto needsNotLoaded = [&](const UpdateEntry& row) {
+    std::size_t at = 0;
+    const std::string& deps = row.Dependencies;
+    while (at < deps.size()) {
+      std::size_t blank = deps.find(' ', at);
+      if (blank == std::string::npos) blank = deps.size();
+      if (blank > at && notLoaded.count(os::FoldCase(deps.substr(at, blank - at)))) return true;
+      at = blank + 1;
+    }
+    return false;
+  };
   for (std::size_t i = 1; i < Rows.size(); ++i) {
     if (Stop && Stop()) return false;
     const UpdateEntry& row = Rows[i];
     if (!row.Selected || IsProtected(row.EntryName)) continue;
+    if (needsNotLoaded(row)) {
+      // Its new edition relies on a file that stays old.
+      notLoaded.insert(os::FoldCase(row.EntryName));
+      all = false;
+      if (OnFileFailed) OnFileFailed(i, row.EntryName);
+      continue;
+    }
     if (OnFileStart) OnFileStart(row.EntryName);
     const std::string key = os::FoldCase(row.EntryName);
     const std::string own = os::FoldCase(ownName);
@@ -223,13 +244,21 @@ bool UpdateComparison::DownloadFiles(UpdateTransfer& t, const std::string& base,
         if (OnFileRefused) OnFileRefused(i, row.EntryName);
         continue;
       }
-      if (OnFileFailed) OnFileFailed(row.EntryName);
+      if (OnFileFailed) OnFileFailed(i, row.EntryName);
+      // Without the connection or a folder that takes the file, the files
+      // after it would fail the same way.
+      if (target.empty() || why == UpdateTransfer::Failure::Answer || why == UpdateTransfer::Failure::Incomplete ||
+          why == UpdateTransfer::Failure::NotAsListed) {
+        notLoaded.insert(os::FoldCase(row.EntryName));
+        all = false;
+        continue;
+      }
       return false;
     }
     // The launcher starts the new copy after its swap.
     if (isOwn) ::chmod(target.c_str(), 0755);
     t.DoneSize += row.ServerSize;
-    if (OnFileDone) OnFileDone();
+    if (OnFileDone) OnFileDone(i, row.EntryName);
   }
-  return true;
+  return all;
 }

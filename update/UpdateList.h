@@ -69,12 +69,17 @@ class UpdateComparison {
   // `Stop` ends the OK run early (the window closes).
   std::function<void(std::size_t i, std::size_t n)> OnResolve;
   std::function<void(const std::string& name)> OnFileStart;
-  std::function<void()> OnFileDone;
-  std::function<void(const std::string& name)> OnFileFailed;
+  // A file of the OK run replaced (row i), or not loaded (row i; a file
+  // that needs one not loaded before it is not fetched and told the same).
+  std::function<void(std::size_t i, const std::string& name)> OnFileDone;
+  std::function<void(std::size_t i, const std::string& name)> OnFileFailed;
   // Code refused for want of the maker's signature (row i): the run goes
   // on with the next file, since the others do not depend on its trust.
   std::function<void(std::size_t i, const std::string& name)> OnFileRefused;
   std::function<bool()> Stop;
+  // Between two files of the program folder's comparison (reading the
+  // version of every program file takes a while): the window paints.
+  std::function<void()> OnCompareStep;
 
   // Step 5 of the start: one row per normal file of the program folder
   // (names in upper case, sorted), selected when the server's version sorts
@@ -96,8 +101,11 @@ class UpdateComparison {
   // `base` & "/PorTaLs/" & name into the program folder, each only as the
   // list describes it; the program's own file `ownName` (or ownName.EXE)
   // is written as ownName.NEX, executable, never over the running one.
-  // Stops at the first file that fails; code refused for its signature
-  // (or for want of the maker's key) is told and passed over. DoneSize
+  // A file the server does not give as listed (an error answer, cut off,
+  // another size or checksum) is told and passed over, and so is every
+  // later one that needs it; a broken connection or a file that cannot be
+  // written ends the run there. Code refused for its signature (or for
+  // want of the maker's key) is told and passed over. DoneSize
   // grows by each file done.
   bool DownloadFiles(UpdateTransfer& t, const std::string& base, const std::string& programFolder,
                      const std::string& ownName);

@@ -186,7 +186,9 @@ TEST(DownloadFiles, NewerFilesReplaceTheOldOnesAndTheOwnFileArrivesAsNex) {
   EXPECT_EQ(t.DoneSize, 45);
 }
 
-TEST(DownloadFiles, AFileUnlikeTheListStopsTheRunAndStaysAsItWas) {
+// A file unlike the list stays as it was; the run goes on with the next
+// one, which does not need it, and tells that not all were loaded.
+TEST(DownloadFiles, AFileUnlikeTheListStaysAsItWasAndTheRunGoesOn) {
   testsupport::TempDir server;
   server.Write("PorTaLs/A.DAT", "[VERSION]\r\nNR=2\r\n");
   server.Write("PorTaLs/B.DAT", "[VERSION]\r\nNR=2\r\n");
@@ -201,8 +203,8 @@ TEST(DownloadFiles, AFileUnlikeTheListStopsTheRunAndStaysAsItWas) {
   UpdateTransfer t;
   EXPECT_FALSE(f.run.DownloadFiles(t, "http://localhost:" + std::to_string(web.port()), f.program.path(), "VTMONLUPD"));
   EXPECT_EQ(fsys::ReadFile(a), "[VERSION]\r\nNR=1\r\n");
-  EXPECT_EQ(fsys::ReadFile(b), "[VERSION]\r\nNR=1\r\n");
-  EXPECT_EQ(t.DoneSize, 0);
+  EXPECT_EQ(fsys::ReadFile(b), "[VERSION]\r\nNR=2\r\n");
+  EXPECT_EQ(t.DoneSize, 17);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QTimer>
+#include <QToolTip>
 #include <QTranslator>
 #include <QWindow>
 #include <cstdio>
@@ -36,6 +37,7 @@
 #include "platform/forms_detail.h"
 #include "platform/help.h"
 #include "platform/menu.h"
+#include "platform/os.h"
 #include "platform/printer.h"
 #include "platform/qt/qt_mdi.h"
 #include "platform/qt/qt_placement.h"
@@ -60,6 +62,14 @@ bool IsDialogStyle(const Form& form) {
 const char* const kOK = "OK";
 const char* const kCancel = "Abbrechen";
 
+// A tool tip shown over a window goes before a dialog opens over it: Qt
+// would let it stand a while longer above the dialog.
+void HideToolTip() {
+  QToolTip::hideText();
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->inherits("QTipLabel") && w->isVisible()) w->hide();
+}
+
 // The owner of a box or standard dialog: the window of the model's active
 // form. A form whose code opens the dialog while it shows (a save dialog
 // from Form_Activate) gets its window first, so that the dialog opens over
@@ -76,21 +86,36 @@ QWidget* ActiveWindowOf(QtFrontEnd& fe) {
 // The owner of a box or standard dialog once the window manager has placed
 // it: Qt centres the dialog over it when it shows.
 QWidget* OwnerPlaced(QWidget* owner) {
+  HideToolTip();  // no tip of the owner over the dialog
   WaitUntilPlaced(owner);
   return owner;
 }
 
-// "Text (*.txt)|*.txt|All|*.*" as Qt's name filters.
+}  // namespace
+
+// "Text (*.txt)|*.txt|All|*.*" as Qt's name filters. Qt reads the patterns
+// from the last parentheses of a filter: a description that names its
+// patterns already ("Projekt (*.VYD)") gets them once, not a second time.
 QStringList NameFilters(const std::string& filter) {
   QStringList parts = Q(filter).split('|');
   QStringList out;
   for (int i = 0; i + 1 < parts.size(); i += 2) {
-    QString patterns = parts[i + 1];
-    patterns.replace(';', ' ');
-    out << parts[i] + " (" + patterns + ")";
+    QString patterns = parts[i + 1].simplified();
+    patterns.replace(QRegularExpression("\\s*;\\s*"), " ");
+    QString description = parts[i].trimmed();
+    static const QRegularExpression trailing("\\(([^()]*)\\)\\s*$");
+    const QRegularExpressionMatch m = trailing.match(description);
+    if (m.hasMatch()) {
+      QString named = m.captured(1).simplified();
+      named.replace(QRegularExpression("\\s*[;,]\\s*"), " ");
+      if (named.compare(patterns, Qt::CaseInsensitive) == 0) description = description.left(m.capturedStart()).trimmed();
+    }
+    out << description + " (" + patterns + ")";
   }
   return out;
 }
+
+namespace {
 
 }  // namespace
 
@@ -155,6 +180,19 @@ QtFrontEnd* Create(int& argc, char** argv) {
     return t;
   }();
   (void)german;
+  if (QApplication::windowIcon().isNull()) {
+    // The program's icon beside it ("NAME.png", else the first of its
+    // icons "NAME_1.png"): the boxes of a program without a main window and
+    // the windows of one whose form sets no icon show it. A form's own icon
+    // replaces it once shown.
+    for (const char* suffix : {".png", "_1.png"}) {
+      const QString path = Q(os::AppPath() + "/" + os::ExeName() + suffix);
+      if (QPixmap pixmap(path); !pixmap.isNull()) {
+        QApplication::setWindowIcon(QIcon(pixmap));
+        break;
+      }
+    }
+  }
   g_instance = new QtFrontEnd;
   return g_instance;
 }
@@ -267,8 +305,10 @@ bool QtFrontEnd::ShowWindow(FormWindow& w, Form& form) {
   QWidget* ow = owner ? Window(owner->hWnd()) : nullptr;
   if (ow) ow = ow->window();
   if (ow == &w) ow = nullptr;
-  if (ow && !w.isVisible() && w.isWindow() && w.windowType() != Qt::Dialog)
-    w.setWindowFlags((w.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+  // A dialog has a title and a close box, no minimise and maximise buttons
+  // (the window manager minimises its owner with it).
+  if (ow && !w.isVisible() && w.isWindow() && w.windowFlags() != DialogFrameFlags())
+    w.setWindowFlags(DialogFrameFlags());
   if (form.IsModal() && !w.isVisible()) w.setWindowModality(Qt::ApplicationModal);
   if (ow) {
     w.winId();
@@ -279,6 +319,9 @@ bool QtFrontEnd::ShowWindow(FormWindow& w, Form& form) {
   // at the start) has no place until the window manager maps it: the
   // dialog opens once it has, centred over where the owner then stands.
   if (ow && w.WaitsForOwner(*ow)) return false;
+  // Shown again (a store window hidden after its answer): over where its
+  // owner stands now, not where it first stood.
+  if (!w.isVisible()) w.PlaceAgainOverOwner();
   w.PlaceOnFirstShow();
   w.show();
   if (ActiveForm() == &form) activeShown_ = form.hWnd();
@@ -546,6 +589,7 @@ void QtFrontEnd::QuitFinishedLoops() {
 
 void QtFrontEnd::RunModal(Form& form) {
   const std::int32_t hwnd = form.hWnd();
+  HideToolTip();  // a tip of the window below does not stand over the dialog
   Sync();
   // The window is made and shown here, modal from its first show.
   FormWindow* w = Window(hwnd);
@@ -618,8 +662,10 @@ int QtFrontEnd::MsgBoxHelp(const std::string& prompt, int style, const std::stri
                            const std::string& helpFile, std::int32_t context) {
   QWidget* owner = boxOwner_ ? boxOwner_.data() : ActiveWindowOf(*this);
   boxOwner_ = nullptr;
+  HideToolTip();
   WaitUntilPlaced(owner);
   QMessageBox box(owner);
+  box.setWindowFlags(DialogFrameFlags());
   box.setWindowTitle(Q(title.empty() ? QApplication::applicationName().toStdString() : title));
   box.setText(Q(prompt));
   switch (style & 0x70) {
@@ -692,6 +738,7 @@ int QtFrontEnd::MsgBoxHelp(const std::string& prompt, int style, const std::stri
 InputBoxAnswer QtFrontEnd::InputBox(const std::string& prompt, const std::string& title,
                                     const std::string& defaultText) {
   QInputDialog dlg(OwnerPlaced(ActiveWindowOf(*this)));
+  dlg.setWindowFlags(DialogFrameFlags());
   dlg.setWindowTitle(Q(title.empty() ? QApplication::applicationName().toStdString() : title));
   dlg.setLabelText(Q(prompt));
   dlg.setTextValue(Q(defaultText));
@@ -703,6 +750,7 @@ InputBoxAnswer QtFrontEnd::InputBox(const std::string& prompt, const std::string
 
 FileDialogAnswer QtFrontEnd::FileDialog(const FileDialogRequest& request) {
   QFileDialog dlg(OwnerPlaced(ActiveWindowOf(*this)));
+  dlg.setWindowFlags(DialogFrameFlags());
   dlg.setOption(QFileDialog::DontUseNativeDialog);
   const bool save = request.kind == FileDialogRequest::Save;
   dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -731,6 +779,7 @@ FileDialogAnswer QtFrontEnd::FileDialog(const FileDialogRequest& request) {
 
 PrinterDialogAnswer QtFrontEnd::PrinterDialog(const PrinterDialogRequest& request) {
   QDialog dlg(OwnerPlaced(ActiveWindowOf(*this)));
+  dlg.setWindowFlags(DialogFrameFlags());
   dlg.setWindowTitle("Drucken");
   auto* form = new QFormLayout(&dlg);
   auto* printer = new QComboBox(&dlg);

@@ -127,6 +127,10 @@ class QtFrontEnd : public FrontEnd {
   QPointer<QWidget> boxOwner_;  // the owner MsgBoxOwned found for the next box
 };
 
+// A classic file dialog filter ("Projekt (*.VYD)|*.VYD|Alle|*.*") as the
+// name filters of Qt's file dialog, each pattern named once.
+QStringList NameFilters(const std::string& filter);
+
 // Makes the QApplication when there is none (Qt's offscreen platform when
 // there is no display) and the front end; nullptr when Qt cannot start,
 // as when the display of $DISPLAY or $WAYLAND_DISPLAY cannot be opened

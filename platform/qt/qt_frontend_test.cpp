@@ -1600,3 +1600,269 @@ TEST_F(QtFrontEndTest, AWindowWithAMenuBarKeepsItsFormsSizeWhenItShowsAndItsBott
 
 }  // namespace
 }  // namespace ui::qt
+
+namespace ui::qt {
+namespace {
+
+// A window with what a person works with the keyboard: a menu and a tab
+// sharing a letter (FDXDIM's "&Datei" and "&Dimensionierung"), a check box
+// with a mnemonic, an option group, a file list, a slider and a remark box.
+class frmKeyboard : public Form {
+ public:
+  frmKeyboard() : Form("frmKeyboard", {.width = 7000, .height = 5200, .caption = "Tastatur"}) {
+    tabMain.SetTabs(2);
+    tabMain.SetTabCaption(0, "&Dimensionierung");
+    tabMain.SetTabCaption(1, "&Zubehör");
+    for (const char* s : {"Alpha", "Beta", "Bravo", "Charlie", "Delta"}) lstFiles.AddItem(s);
+    sldLevel.SetMax(10);
+    txtNotes.SetMultiLine(true);
+    optA.SetValue(true);
+    optA.Click = [this] { log.push_back("optA"); };
+    optB.Click = [this] { log.push_back("optB"); };
+    optC.Click = [this] { log.push_back("optC"); };
+    lstFiles.Click = [this] { log.push_back("lst " + std::to_string(lstFiles.ListIndex())); };
+  }
+  std::vector<std::string> log;
+  Menu mnuFile{this, "mnuFile", {.caption = "&Datei"}};
+  Menu mnuExit{this, "mnuExit", {.container = &mnuFile, .caption = "&Beenden"}};
+  SSTab tabMain{this, "tabMain", {.left = 120, .top = 120, .width = 3000, .height = 900}};
+  CheckBox chkFactory{this, "chkFactory", {.left = 120, .top = 1140, .width = 3000, .height = 255, .caption = "Mit &Werkseinstellung"}};
+  Frame fraGroup{this, "fraGroup", {.left = 120, .top = 1500, .width = 3000, .height = 1200, .caption = "Lage"}};
+  OptionButton optA{this, "optA", {.container = &fraGroup, .left = 120, .top = 240, .width = 2500, .height = 255, .caption = "Oben", .tabIndex = 4}};
+  OptionButton optB{this, "optB", {.container = &fraGroup, .left = 120, .top = 540, .width = 2500, .height = 255, .caption = "Mitte", .tabIndex = 5}};
+  OptionButton optC{this, "optC", {.container = &fraGroup, .left = 120, .top = 840, .width = 2500, .height = 255, .caption = "Unten", .tabIndex = 6}};
+  ListBox lstFiles{this, "lstFiles", {.left = 3300, .top = 120, .width = 3000, .height = 900}};
+  Slider sldLevel{this, "sldLevel", {.left = 3300, .top = 1140, .width = 3000, .height = 420}};
+  TextBox txtNotes{this, "txtNotes", {.left = 3300, .top = 1700, .width = 3000, .height = 900}};
+  CommandButton cmdOK{this, "cmdOK", {.left = 3300, .top = 2800, .width = 1500, .height = 375, .caption = "OK"}};
+};
+
+class KeyboardTest : public QtFrontEndTest {
+ protected:
+  frmKeyboard& Open() {
+    auto& f = Default<frmKeyboard>();
+    f.Show();
+    Fe().Sync();
+    PersonActivates(Fe().WindowOf(f));
+    return f;
+  }
+  void TearDown() override {
+    if (auto& f = Default<frmKeyboard>(); f.IsLoaded()) Unload(f);
+    QtFrontEndTest::TearDown();
+  }
+};
+
+TEST_F(KeyboardTest, AltAndTheLetterOfAMenuOpensTheMenuAlsoWhenATabHasTheLetter) {
+  frmKeyboard& f = Open();
+  QWidget* win = Fe().WindowOf(f);
+  QMenuBar* bar = win->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  QMenu* file = bar->actions().at(0)->menu<QMenu*>();
+  for (int round = 0; round < 2; ++round) {
+    QTest::keyClick(win, Qt::Key_D, Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(file->isVisible()) << "round " << round;
+    EXPECT_EQ(f.tabMain.Tab(), 0);
+    file->hide();
+    bar->setActiveAction(nullptr);
+    PersonActivates(win);
+  }
+  // A tab's letter that no menu has still turns to the tab.
+  QTest::keyClick(win, Qt::Key_Z, Qt::AltModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(f.tabMain.Tab(), 1);
+}
+
+TEST_F(KeyboardTest, ACheckBoxSwitchedByItsLetterShowsItsTickAndTheModelHasIt) {
+  frmKeyboard& f = Open();
+  QWidget* win = Fe().WindowOf(f);
+  auto* box = WidgetAs<QCheckBox>(f.chkFactory);
+  ASSERT_NE(box, nullptr);
+  QTest::keyClick(win, Qt::Key_W, Qt::AltModifier);
+  QApplication::processEvents();
+  Fe().Sync();
+  EXPECT_EQ(f.chkFactory.Value(), vbChecked);
+  EXPECT_EQ(box->checkState(), Qt::Checked);
+  EXPECT_EQ(f.ActiveControl(), &f.chkFactory);
+  QTest::keyClick(win, Qt::Key_W, Qt::AltModifier);
+  QApplication::processEvents();
+  Fe().Sync();
+  EXPECT_EQ(f.chkFactory.Value(), vbUnchecked);
+  EXPECT_EQ(box->checkState(), Qt::Unchecked);
+}
+
+TEST_F(KeyboardTest, ArrowKeysMoveWithinTheOptionGroupAndChooseTheButton) {
+  frmKeyboard& f = Open();
+  user::Focus(f.optA);
+  Fe().Sync();
+  f.log.clear();
+  Key(Fe().WidgetOf(f.optA), Qt::Key_Down);
+  Fe().Sync();
+  EXPECT_TRUE(f.optB.Value());
+  EXPECT_FALSE(f.optA.Value());
+  EXPECT_EQ(f.ActiveControl(), &f.optB);
+  Key(Fe().WidgetOf(f.optB), Qt::Key_Right);
+  Fe().Sync();
+  EXPECT_TRUE(f.optC.Value());
+  // Round from the last to the first, and back up.
+  Key(Fe().WidgetOf(f.optC), Qt::Key_Down);
+  Fe().Sync();
+  EXPECT_TRUE(f.optA.Value());
+  Key(Fe().WidgetOf(f.optA), Qt::Key_Up);
+  Fe().Sync();
+  EXPECT_TRUE(f.optC.Value());
+  EXPECT_EQ(f.ActiveControl(), &f.optC);
+  EXPECT_EQ(f.log, (std::vector<std::string>{"optB", "optC", "optA", "optC"}));
+  EXPECT_TRUE(WidgetAs<QRadioButton>(f.optC)->isChecked());
+}
+
+TEST_F(KeyboardTest, HomeEndAndLettersChooseInAList) {
+  frmKeyboard& f = Open();
+  user::SelectItem(f.lstFiles, 1);
+  Fe().Sync();
+  QWidget* list = Fe().WidgetOf(f.lstFiles);
+  f.log.clear();
+  struct Step {
+    int key;
+    const char* text;
+    int index;
+  };
+  const Step steps[] = {{Qt::Key_End, "", 4},  {Qt::Key_Home, "", 0}, {Qt::Key_B, "b", 1},
+                        {Qt::Key_B, "b", 2},   {Qt::Key_B, "B", 1},  {Qt::Key_D, "d", 4},
+                        {Qt::Key_X, "x", 4}};
+  for (const Step& s : steps) {
+    Key(list, s.key, s.text);
+    Fe().Sync();
+    EXPECT_EQ(f.lstFiles.ListIndex(), s.index) << "after key " << s.key << " '" << s.text << "'";
+  }
+  EXPECT_EQ(f.log, (std::vector<std::string>{"lst 4", "lst 0", "lst 1", "lst 2", "lst 1", "lst 4"}));
+  // The page keys go a page of the shown entries on and back.
+  Key(list, Qt::Key_PageUp);
+  Fe().Sync();
+  EXPECT_GT(f.lstFiles.ListIndex(), 0);
+  EXPECT_LT(f.lstFiles.ListIndex(), 4);
+  for (int i = 0; i < 3; ++i) Key(list, Qt::Key_PageUp);
+  Fe().Sync();
+  EXPECT_EQ(f.lstFiles.ListIndex(), 0);
+  for (int i = 0; i < 4; ++i) Key(list, Qt::Key_PageDown);
+  Fe().Sync();
+  EXPECT_EQ(f.lstFiles.ListIndex(), 4);
+}
+
+TEST_F(KeyboardTest, AClickedSliderTakesTheFocus) {
+  frmKeyboard& f = Open();
+  user::Focus(f.lstFiles);
+  Fe().Sync();
+  QWidget* slider = Fe().WidgetOf(f.sldLevel);
+  ClickWidget(slider, QPoint(slider->width() - 3, slider->height() / 2));
+  Fe().Sync();
+  EXPECT_EQ(f.ActiveControl(), &f.sldLevel);
+  EXPECT_EQ(QApplication::focusWidget(), slider);
+}
+
+bool HasPixelOf(const QImage& img, const QRect& area, const QColor& colour) {
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (img.pixelColor(x, y).rgb() == colour.rgb()) return true;
+  return false;
+}
+
+TEST_F(KeyboardTest, TheFocusShowsOnAMultiLineBoxAndOnAButton) {
+  frmKeyboard& f = Open();
+  QWidget* notes = Fe().WidgetOf(f.txtNotes);
+  QWidget* ok = Fe().WidgetOf(f.cmdOK);
+  const QColor highlight = notes->palette().color(QPalette::Active, QPalette::Highlight);
+  const QColor buttonText = ok->palette().color(QPalette::Active, QPalette::ButtonText);
+  const QRect notesEdge(0, notes->height() / 2, 1, 1);
+  // The dotted frame runs four pixels inside the button's face.
+  const QRect okFrame(ok->width() / 4, 4, ok->width() / 2, 1);
+  user::Focus(f.lstFiles);
+  Fe().Sync();
+  EXPECT_FALSE(HasPixelOf(notes->grab().toImage(), notesEdge, highlight));
+  EXPECT_FALSE(HasPixelOf(ok->grab().toImage(), okFrame, buttonText));
+  user::Focus(f.txtNotes);
+  Fe().Sync();
+  EXPECT_TRUE(HasPixelOf(notes->grab().toImage(), notesEdge, highlight));
+  user::Focus(f.cmdOK);
+  Fe().Sync();
+  EXPECT_TRUE(HasPixelOf(ok->grab().toImage(), okFrame, buttonText));
+}
+
+// A modal dialog without a cancel button, as the wall designer: its close
+// box is its cancel.
+class frmDesigner : public Form {
+ public:
+  frmDesigner() : Form("frmDesigner", {.width = 3000, .height = 2000, .caption = "Entwurf", .borderStyle = vbFixedDialog}) {
+    cmdOK.Click = [this] { Hide(); };
+    cmdOK.SetDefault(true);
+  }
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override {
+    closedBy = UnloadMode;
+    Cancel = 1;
+    Hide();
+  }
+  int closedBy = -1;
+  TextBox txtWidth{this, "txtWidth", {.left = 120, .top = 120, .width = 1500, .height = 315}};
+  CommandButton cmdOK{this, "cmdOK", {.left = 120, .top = 600, .width = 1200, .height = 375, .caption = "OK"}};
+};
+
+TEST_F(KeyboardTest, EscapeClosesADialogWithoutACancelButtonAsItsCloseBoxDoes) {
+  frmKeyboard& owner = Open();
+  auto& d = Default<frmDesigner>();
+  bool asModal = false;
+  Qt::WindowFlags flags;
+  QTimer::singleShot(300, [&] {
+    QWidget* w = Fe().WindowOf(d);
+    asModal = w && w->isVisible() && w->isModal();
+    if (w) flags = w->windowFlags();
+    if (QWidget* t = Fe().WidgetOf(d.txtWidth)) Key(t, Qt::Key_Escape);
+  });
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] { d.Hide(); });
+  guard.start(5000);
+  d.Show(vbModal, &owner);
+  EXPECT_TRUE(asModal);
+  EXPECT_EQ(d.closedBy, vbFormControlMenu);
+  // A dialog's frame: a close box, no minimise and maximise buttons.
+  EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  Unload(d);
+}
+
+TEST_F(KeyboardTest, ADialogShownAgainOpensOverItsMovedOwnerAndNoToolTipStaysAboveIt) {
+  frmKeyboard& owner = Open();
+  QWidget* ow = Fe().WindowOf(owner);
+  auto& d = Default<frmDesigner>();
+  QPoint centres[2];
+  bool tipShown[2] = {true, true};
+  for (int round = 0; round < 2; ++round) {
+    QToolTip::showText(ow->mapToGlobal(QPoint(20, 20)), "Ein Tipp", ow);
+    QTimer::singleShot(300, [&, round] {
+      tipShown[round] = QToolTip::isVisible();
+      if (QWidget* w = Fe().WindowOf(d)) centres[round] = w->frameGeometry().center();
+      d.Hide();
+    });
+    d.Show(vbModal, &owner);
+    ow->move(ow->pos() + QPoint(120, 80));
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(centres[1] - centres[0], QPoint(120, 80));
+  EXPECT_FALSE(tipShown[0]);
+  EXPECT_FALSE(tipShown[1]);
+  Unload(d);
+}
+
+TEST_F(QtFrontEndTest, FileDialogFiltersNameTheirPatternsOnce) {
+  EXPECT_EQ(NameFilters("Auslegungsprojekt (*.VYD)|*.VYD|Alle Dateien (*.*)|*.*"),
+            (QStringList{"Auslegungsprojekt (*.VYD)", "Alle Dateien (*.*)"}));
+  EXPECT_EQ(NameFilters("Auslegungsprojekt|*.VYD"), QStringList{"Auslegungsprojekt (*.VYD)"});
+  EXPECT_EQ(NameFilters("Texte (*.txt;*.csv)|*.txt;*.csv"), QStringList{"Texte (*.txt *.csv)"});
+  // A description whose parentheses say something else keeps the patterns.
+  EXPECT_EQ(NameFilters("Preisliste (neu)|PL*.DAT"), QStringList{"Preisliste (neu) (PL*.DAT)"});
+}
+
+}  // namespace
+}  // namespace ui::qt

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QScreen>
+#include <algorithm>
 #include <QTimer>
 #include <QWindow>
 #include <QMdiArea>
@@ -244,6 +246,39 @@ TEST_F(QtMdiTest, ADialogOwnedByAChildStandsOverTheChildAndBelongsToTheMdiWindow
   MsgBoxOwned(b.hWnd(), "Dieses Projekt verwendet eine andere Preisliste.", vbInformation, "Info");
   EXPECT_EQ(boxParent, Fe().WindowOf(b));
   EXPECT_LE((boxCentre - childOnScreen.center()).manhattanLength(), 2) << boxCentre.x() << "," << boxCentre.y();
+}
+
+// The project data dialog is larger than the project window in the area's
+// corner: centred over the window it would hide it and stand in the
+// screen's corner; it stands over the MDI window instead.
+class LargeChildDialog : public Form {
+ public:
+  LargeChildDialog()
+      : Form("LargeChildDialog", {.width = 8000, .height = 6000, .caption = "Projektdaten", .borderStyle = vbFixedDialog}) {}
+};
+
+TEST_F(QtMdiTest, ADialogLargerThanTheChildThatOwnsItStandsOverTheMdiWindow) {
+  Sub(a)->move(0, 0);
+  Sub(b)->move(0, 0);
+  QApplication::processEvents();
+  Fe().Sync();
+  QWidget* shellWindow = Fe().WindowOf(shell);
+  LargeChildDialog dialog;
+  QRect frame;
+  QTimer::singleShot(50, [&] {
+    if (QWidget* w = Fe().WindowOf(dialog)) frame = w->frameGeometry();
+    dialog.Hide();
+  });
+  dialog.Show(vbModal, &b);
+  ASSERT_TRUE(frame.isValid());
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect desk = screen->availableGeometry();
+  QPoint expected = shellWindow->frameGeometry().center();
+  // Inside the screen, as every window.
+  expected.setX(std::clamp(expected.x(), desk.left() + frame.width() / 2, desk.right() - frame.width() / 2));
+  expected.setY(std::clamp(expected.y(), desk.top() + frame.height() / 2, desk.bottom() - frame.height() / 2));
+  EXPECT_LE((frame.center() - expected).manhattanLength(), 3)
+      << frame.center().x() << "," << frame.center().y() << " for " << expected.x() << "," << expected.y();
 }
 
 }  // namespace

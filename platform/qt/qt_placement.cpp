@@ -161,6 +161,11 @@ void WaitUntilPlaced(QWidget* window, int timeoutMs) {
   loop.exec();
 }
 
+Qt::WindowFlags DialogFrameFlags() {
+  return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+         Qt::WindowCloseButtonHint;
+}
+
 bool BelongsToOwner(const QWidget& w) {
   if (!w.isWindow()) return false;
   switch (w.windowType()) {

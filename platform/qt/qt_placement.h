@@ -44,6 +44,11 @@ void WhenPlaced(QWidget& window, QObject* context, std::function<void()> then, i
 // own modal loop.
 void WaitUntilPlaced(QWidget* window, int timeoutMs = kPlacementWaitMs);
 
+// The window flags of a dialog: a title bar with its close box, no
+// minimise and maximise buttons (openbox shows them on every window that
+// does not say otherwise).
+Qt::WindowFlags DialogFrameFlags();
+
 // A window that belongs to another one of the program: a dialog, box or
 // tool window with a transient parent. It has no taskbar button.
 bool BelongsToOwner(const QWidget& window);

@@ -94,8 +94,44 @@ void PictureButton::DrawFace(QPainter& p) const {
   }
 }
 
+namespace {
+// The focus on a button as the classic toolkit marks it: a dotted frame
+// inside its face, plainly visible beside the style's faint one.
+void DrawButtonFocus(QPushButton& b) {
+  if (!b.hasFocus()) return;
+  QPainter p(&b);
+  QPen pen(b.palette().color(QPalette::Active, QPalette::ButtonText));
+  pen.setStyle(Qt::DotLine);
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(b.rect().adjusted(4, 4, -5, -5));
+}
+}  // namespace
+
+bool TextArea::event(QEvent* event) {
+  const bool done = QPlainTextEdit::event(event);
+  if (event->type() == QEvent::Paint && hasFocus()) {
+    // Over the frame the style drew (the text area covers what lies
+    // inside it): its lines in the highlight colour.
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::Active, QPalette::Highlight));
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < std::max(1, frameWidth()); ++i) p.drawRect(rect().adjusted(i, i, -1 - i, -1 - i));
+  }
+  if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) update();
+  return done;
+}
+
 void PictureButton::paintEvent(QPaintEvent* event) {
-  if (picture_.isNull() && !face_.isValid()) return QPushButton::paintEvent(event);
+  if (picture_.isNull() && !face_.isValid()) {
+    QPushButton::paintEvent(event);
+    DrawButtonFocus(*this);
+    return;
+  }
+  struct Focus {
+    PictureButton& b;
+    ~Focus() { DrawButtonFocus(b); }
+  } focus{*this};
   QPainter p(this);
   QStyleOptionButton opt;
   initStyleOption(&opt);

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QColor>
 #include <QImage>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
 #include <cstdint>
@@ -47,6 +48,16 @@ class PictureButton : public QPushButton {
   void DrawFace(QPainter& p) const;
   QImage picture_;
   QColor face_;
+};
+
+// A multi-line text box: its frame shows the focus as the one-line box's
+// does (the styles mark the focus of a line edit only).
+class TextArea : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+
+ protected:
+  bool event(QEvent* event) override;
 };
 
 // A frame as the classic toolkit draws it: the etched border starts half

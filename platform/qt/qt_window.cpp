@@ -34,6 +34,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/codec.h"
 #include "platform/controls.h"
 #include "platform/controls_common.h"
 #include "platform/controls_picture.h"
@@ -47,6 +48,7 @@
 #include "platform/qt/qt_placement.h"
 #include "platform/qt/qt_widgets.h"
 #include "platform/render_fonts.h"
+#include "platform/vbstring.h"
 
 namespace ui::qt {
 namespace {
@@ -139,6 +141,85 @@ bool OpenMenuOfMnemonic(QWidget* w, const QKeySequence& key) {
   return false;
 }
 
+// The arrow keys on an option button go to the next or previous button of
+// its group (the same container and tab page, in tab order, round), which
+// takes the focus and is chosen, as the classic toolkit does.
+void StepOptionGroup(Control& c, int code, int shift) {
+  int key = code;
+  Form& f = c.Parent();
+  if (f.KeyPreview()) f.Form_KeyDown(key, shift);
+  if (key) c.KeyDown(key, shift);
+  Control* target = &c;
+  if (key) {
+    std::vector<Control*> group;
+    for (Control* x : f.Controls())
+      if (x->Kind() == ControlKind::OptionButton && x->Container() == c.Container() &&
+          x->ContainerPage() == c.ContainerPage() && (x == &c || (x->IsShown() && x->IsEnabledInContext())))
+        group.push_back(x);
+    std::stable_sort(group.begin(), group.end(), [](Control* a, Control* b) { return a->TabIndex() < b->TabIndex(); });
+    const auto at = std::find(group.begin(), group.end(), &c);
+    if (group.size() > 1 && at != group.end()) {
+      const int n = static_cast<int>(group.size());
+      const int step = key == vbKeyRight || key == vbKeyDown ? 1 : -1;
+      Control* next = group[static_cast<size_t>(((at - group.begin()) + step + n) % n)];
+      if (user::Focus(*next)) {
+        target = next;
+        if (auto* o = dynamic_cast<OptionButton*>(next)) o->SetValue(true);
+      }
+    }
+  }
+  int up = code;
+  if (f.KeyPreview()) f.Form_KeyUp(up, shift);
+  if (up && ControlFromHwnd(target->hWnd())) target->KeyUp(up, shift);
+}
+
+// Home, End, the page keys and letters in a list box: the first, the last
+// entry, a page on or back, the next entry that begins with the letter
+// (round from the current one). The list's KeyDown and KeyPress hear the
+// key first and may take it; the move clicks the entry as the arrows do.
+void ListKey(ListBox& l, int code, int shift, const std::string& typed, int page) {
+  const std::int32_t id = l.hWnd();
+  Form& f = l.Parent();
+  int key = code;
+  if (f.KeyPreview()) f.Form_KeyDown(key, shift);
+  if (key) l.KeyDown(key, shift);
+  int ascii = 0;
+  if (!typed.empty() && key) {
+    ascii = static_cast<unsigned char>(codec::Utf8ToCp1252(typed)[0]);
+    if (f.KeyPreview()) f.Form_KeyPress(ascii);
+    if (ascii) l.KeyPress(ascii);
+  }
+  auto* list = dynamic_cast<ListBox*>(ControlFromHwnd(id));
+  if (list && key && list->ListCount() > 0) {
+    const int n = list->ListCount(), now = list->ListIndex();
+    int to = now;
+    if (!typed.empty()) {
+      if (ascii) {
+        const std::string wanted = vb::UCase(codec::Cp1252ToUtf8(std::string(1, static_cast<char>(ascii))));
+        for (int k = 1; k <= n; ++k) {
+          const int i = ((now < 0 ? -1 : now) + k + n) % n;
+          if (vb::UCase(vb::Left(list->List(i), 1)) == wanted) {
+            to = i;
+            break;
+          }
+        }
+      }
+    } else if (key == vbKeyHome) {
+      to = 0;
+    } else if (key == vbKeyEnd) {
+      to = n - 1;
+    } else if (key == vbKeyPageDown) {
+      to = std::min(n - 1, std::max(now, 0) + page);
+    } else if (key == vbKeyPageUp) {
+      to = std::max(0, now - page);
+    }
+    if (to != now) list->SetListIndex(to);
+  }
+  int up = code;
+  if (f.KeyPreview()) f.Form_KeyUp(up, shift);
+  if (auto* again = dynamic_cast<ListBox*>(ControlFromHwnd(id)); again && up) again->KeyUp(up, shift);
+}
+
 // A combo's drop-down list is as wide as its longest entry, however narrow
 // the box itself is ("T70 Thermische Auslösung: Schmelzlot ..." whole).
 void FitDropDownWidth(QComboBox& combo) {
@@ -162,11 +243,22 @@ QRect GlobalFrameOf(const QWidget& w) {
   return QRect(frame->mapToGlobal(QPoint(0, 0)), frame->size());
 }
 
+QRect OwnerFrameFor(const QWidget& owner, const QSize& dialogFrame) {
+  const QRect own = GlobalFrameOf(owner);
+  // A dialog larger than its owner inside an MDI area (a project window)
+  // would hide it wholly, and one centred over a small window in the
+  // area's corner ends in the screen's corner: it stands over the MDI
+  // window instead.
+  if (!owner.isWindow() && dialogFrame.width() >= own.width() && dialogFrame.height() >= own.height())
+    return GlobalFrameOf(*owner.window());
+  return own;
+}
+
 void CentreOver(QWidget& dialog, const QWidget& owner) {
   QScreen* screen = QGuiApplication::primaryScreen();
   const QRect desk = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
   const QSize size = dialog.size().grownBy(ExpectedFrameMargins(dialog, &owner));
-  QPoint at = GlobalFrameOf(owner).center() - QPoint(size.width() / 2, size.height() / 2);
+  QPoint at = OwnerFrameFor(owner, size).center() - QPoint(size.width() / 2, size.height() / 2);
   at.setX(std::max(desk.left(), std::min(at.x(), desk.right() + 1 - size.width())));
   at.setY(std::max(desk.top(), std::min(at.y(), desk.bottom() + 1 - size.height())));
   qt::MoveFrameTo(dialog, at, &owner);
@@ -353,7 +445,7 @@ void FormWindow::PlaceOnFirstShow() {
     case vbStartUpWindowsDefault: return;  // the window manager places it
     case vbStartUpManual: at = QPoint(static_cast<int>(f->Left() / tpp), static_cast<int>(f->Top() / tpp)); break;
     case vbStartUpOwner: {
-      const QRect over = ow ? GlobalFrameOf(*ow) : desk;
+      const QRect over = ow ? OwnerFrameFor(*ow, size) : desk;
       at = over.center() - QPoint(size.width() / 2, size.height() / 2);
       break;
     }
@@ -363,6 +455,15 @@ void FormWindow::PlaceOnFirstShow() {
   at.setX(std::max(desk.left(), std::min(at.x(), desk.right() + 1 - size.width())));
   at.setY(std::max(desk.top(), std::min(at.y(), desk.bottom() + 1 - size.height())));
   qt::MoveFrameTo(*this, at, like);
+}
+
+void FormWindow::PlaceAgainOverOwner() {
+  Form* f = Model();
+  if (!f || !placed_ || isVisible() || MdiSubWindowOf(*this)) return;
+  if (f->StartUpPosition() != vbStartUpOwner) return;
+  Form* owner = f->PlacementOwner();
+  QWidget* ow = owner ? fe_.WindowOf(*owner) : nullptr;
+  if (ow && ow->isVisible()) placed_ = false;
 }
 
 bool FormWindow::WaitsForOwner(QWidget& owner) {
@@ -475,7 +576,7 @@ void FormWindow::AddControl(Control& c) {
       auto& t = static_cast<TextBox&>(c);
       e.multiLine = t.MultiLine();
       if (e.multiLine) {
-        auto* pe = new QPlainTextEdit(client_);
+        auto* pe = new TextArea(client_);
         Watch(pe->viewport(), id);
         QObject::connect(pe, &QPlainTextEdit::cursorPositionChanged, pe, [this, id, pe] {
           if (syncing_) return;
@@ -1138,12 +1239,16 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
       return HandleMouse(*c, w, event);
     case QEvent::KeyPress:
       return HandleKey(*c, w, static_cast<QKeyEvent*>(event));
-    case QEvent::Shortcut:
-      // A mnemonic of a button: the person pressed Alt and its letter. A
+    case QEvent::Shortcut: {
+      // A mnemonic of a control: the person pressed Alt and its letter. A
       // menu of the window's menu bar with the same letter wins ("&Datei"
-      // over "&Drucken"): the menus are what Alt and a letter open first.
-      if (c->Kind() == ControlKind::CommandButton) {
-        if (OpenMenuOfMnemonic(w, static_cast<QShortcutEvent*>(event)->key())) return true;
+      // over "&Drucken", over a tab "&Dimensionierung"): the menus are what
+      // Alt and a letter open first.
+      if (OpenMenuOfMnemonic(w, static_cast<QShortcutEvent*>(event)->key())) return true;
+      const ControlKind k = c->Kind();
+      if (k == ControlKind::CommandButton || k == ControlKind::CheckBox || k == ControlKind::OptionButton) {
+        // The model switches the box (Qt's own click would step a check
+        // box through its grey third state the model never asked for).
         const std::int32_t id = c->hWnd();
         fe_.Act([&] {
           if (Control* m = ControlFromHwnd(id)) user::Click(*m);
@@ -1151,6 +1256,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
       }
       return false;
+    }
     default:
       return false;
   }
@@ -1265,6 +1371,14 @@ bool FormWindow::HandleMouse(Control& c, QWidget* w, QEvent* event) {
     case QEvent::MouseButtonPress:
       pressedHwnd_ = id;
       pendingDbl_ = false;
+      if (kind == ControlKind::Slider && button == vbLeftButton) {
+        // The click takes the focus (the arrow keys move the thumb next);
+        // Qt moves the thumb itself.
+        fe_.Act([&] {
+          if (Control* m = model()) user::Focus(*m);
+        });
+        return false;
+      }
       if (button != vbLeftButton || clickKind) {
         // The mouse goes to the model at its real place as it comes: a
         // button that works as a splitter follows the first drag.
@@ -1397,7 +1511,24 @@ bool FormWindow::HandleKey(Control& c, QWidget* w, QKeyEvent* ke) {
     });
     return false;
   }
+  const bool arrow = qk == Qt::Key_Left || qk == Qt::Key_Right || qk == Qt::Key_Up || qk == Qt::Key_Down;
+  if (kind == ControlKind::OptionButton && arrow && !(shift & (vbCtrlMask | vbAltMask))) {
+    fe_.Act([&] {
+      if (Control* m = model()) StepOptionGroup(*m, code, shift);
+    });
+    return true;
+  }
   const bool printable = !text.isEmpty() && text[0].isPrint() && !(shift & (vbCtrlMask | vbAltMask));
+  if (kind == ControlKind::ListBox && !(shift & (vbCtrlMask | vbAltMask)) &&
+      (printable || qk == Qt::Key_Home || qk == Qt::Key_End || qk == Qt::Key_PageUp || qk == Qt::Key_PageDown)) {
+    auto* lw = qobject_cast<QListWidget*>(WidgetOf(id));
+    int page = 1;
+    if (lw && lw->count() > 0) page = std::max(1, lw->viewport()->height() / std::max(1, lw->sizeHintForRow(0)) - 1);
+    fe_.Act([&] {
+      if (auto* l = dynamic_cast<ListBox*>(model())) ListKey(*l, code, shift, printable ? S(text) : std::string(), page);
+    });
+    return true;
+  }
   // The blank on a button or check box presses it, as its key, not as text.
   const bool pressable =
       kind == ControlKind::CheckBox || kind == ControlKind::OptionButton || kind == ControlKind::CommandButton;
@@ -1413,6 +1544,7 @@ bool FormWindow::HandleKey(Control& c, QWidget* w, QKeyEvent* ke) {
     if (code == vbKeyTab) setAttribute(Qt::WA_KeyboardFocusChange, true);
     fe_.Act([&] {
       if (Control* m = model()) user::PressKey(*m, code, shift);
+      if (code == vbKeyEscape && shift == 0) CloseOnEscape();
     });
     return true;
   }
@@ -1431,7 +1563,18 @@ void FormWindow::keyPressEvent(QKeyEvent* ke) {
       user::PressKey(*a, code, shift);
     else
       user::PressKey(*f, code, shift);
+    if (code == vbKeyEscape && shift == 0) CloseOnEscape();
   });
+}
+
+void FormWindow::CloseOnEscape() {
+  // Esc leaves a dialog, as its close box does, also when none of its
+  // buttons is the cancel button (the wall designer's close box is its
+  // cancel). A dialog whose cancel button took the key has gone already.
+  Form* f = Model();
+  if (!f || !f->IsLoaded() || !f->Visible() || !f->IsModal()) return;
+  if (CommandButton* x = f->CancelButton(); x && x->IsShown()) return;
+  user::Close(*f);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -36,6 +36,10 @@ int ButtonOf(Qt::MouseButton button);
 // Where a window stands on the desktop, its frame included; for the window
 // of an MDI child, its sub-window's place.
 QRect GlobalFrameOf(const QWidget& w);
+// The frame a dialog of that frame size is centred over: its owner's, or
+// for an owner inside an MDI area that the dialog would cover, its MDI
+// window's.
+QRect OwnerFrameFor(const QWidget& owner, const QSize& dialogFrame);
 // Moves a window's frame so that it stands centred over `owner`, inside
 // the screen.
 void CentreOver(QWidget& dialog, const QWidget& owner);
@@ -64,6 +68,9 @@ class FormWindow : public QWidget {
   // form's StartUpPosition says (over its owner, on the screen, at
   // Left/Top, or left to the window manager).
   void PlaceOnFirstShow();
+  // A window placed over its owner at its first show is placed over it
+  // again at its next (the owner may have moved meanwhile).
+  void PlaceAgainOverOwner();
   // True while the window is to wait before its show because `owner` is not
   // placed by the window manager yet; the front end shows it once the owner
   // is placed (or after a while without).
@@ -100,6 +107,7 @@ class FormWindow : public QWidget {
   void UpdateChildren(Control& container);
   void ApplyZOrder();
   void FollowFocus();
+  void CloseOnEscape();
   void Watch(QWidget* w, std::int32_t hwnd);
   Control* ControlOfObject(QObject* o) const;
   Control* ControlAtGlobal(const QPoint& global, QPointF* local) const;

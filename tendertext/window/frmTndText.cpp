@@ -5,6 +5,7 @@
 
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
+#include "foundation/SmallIcons.h"
 #include "platform/clipboard.h"
 #include "platform/frontend.h"
 #include "platform/os.h"
@@ -77,6 +78,7 @@ void frmTndText::Form_Load() {
     return;
   }
   Projekt = vb::Mid(gTndCommandLine, 5);
+  SetIcon(smallicons::ProgramIconBeside());
   gSortPositions = true;
   const std::string language =
       ProfileGetValue("GLOBAL", "LANGUAGE", "de", 8, os::AppPath() + "\\VTM_DIM.INI");
