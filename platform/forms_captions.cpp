@@ -1,9 +1,12 @@
 #include "platform/forms_captions.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "platform/controls.h"
+#include "platform/controls_common.h"
+#include "platform/menu.h"
 #include "platform/fonts.h"
 #include "platform/vbstring.h"
 
@@ -130,6 +133,67 @@ std::vector<std::pair<const Control*, const Control*>> OverlappingControls(const
       if (across > 0 && down > 0) over.emplace_back(&a, &b);
     }
   return over;
+}
+
+namespace {
+
+// The mnemonic letter of a caption, upper case; 0 when it has none.
+char MnemonicOf(const std::string& caption) {
+  for (size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    const unsigned char c = static_cast<unsigned char>(caption[i + 1]);
+    return c < 0x80 ? static_cast<char>(std::toupper(c)) : static_cast<char>(c);
+  }
+  return 0;
+}
+
+struct MarkedCaption {
+  std::string caption;
+  bool shown = false;
+  bool menuTitle = false;
+};
+
+void AddCaption(std::vector<MarkedCaption>& out, const std::string& caption, bool shown, bool menuTitle = false) {
+  if (MnemonicOf(caption) != 0) out.push_back({caption, shown, menuTitle});
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> ClashingMnemonics(const Form& form) {
+  std::vector<MarkedCaption> marked;
+  for (const Menu* m : form.MenuBar())
+    if (m->Visible()) AddCaption(marked, m->Caption(), true, true);
+  for (const Control* c : form.Controls()) {
+    if (!c->Visible()) continue;
+    const bool shown = c->IsShown();
+    if (auto* l = dynamic_cast<const Label*>(c)) {
+      if (l->UseMnemonic()) AddCaption(marked, l->Caption(), shown);
+    } else if (auto* k = dynamic_cast<const CheckBox*>(c)) {
+      AddCaption(marked, k->Caption(), shown);
+    } else if (auto* o = dynamic_cast<const OptionButton*>(c)) {
+      AddCaption(marked, o->Caption(), shown);
+    } else if (auto* b = dynamic_cast<const CommandButton*>(c)) {
+      AddCaption(marked, b->Caption(), shown);
+    } else if (auto* f = dynamic_cast<const Frame*>(c)) {
+      AddCaption(marked, f->Caption(), shown);
+    } else if (auto* t = dynamic_cast<const SSTab*>(c)) {
+      for (int i = 0; i < t->Tabs(); ++i)
+        if (t->TabVisible(i)) AddCaption(marked, t->TabCaption(i), shown);
+    }
+  }
+  std::vector<std::pair<std::string, std::string>> clashes;
+  for (size_t i = 0; i < marked.size(); ++i)
+    for (size_t j = i + 1; j < marked.size(); ++j) {
+      const MarkedCaption& a = marked[i];
+      const MarkedCaption& b = marked[j];
+      if (MnemonicOf(a.caption) != MnemonicOf(b.caption)) continue;
+      if (a.menuTitle || b.menuTitle || (a.shown && b.shown)) clashes.emplace_back(a.caption, b.caption);
+    }
+  return clashes;
 }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 // has the room it needs beside what the front end draws of the control
 // itself. Program tests check their forms with it, after the language
 // texts are in.
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -33,5 +34,12 @@ std::vector<const Control*> CutCaptions(const Form& form);
 // is left out, since the pages of its tabs are laid over it; so are the
 // kinds without a rectangle of their own (timers, menus, lines).
 std::vector<std::pair<const Control*, const Control*>> OverlappingControls(const Form& form);
+
+// The captions whose mnemonics ("&x") a person cannot tell apart by Alt+x:
+// a menu title's letter against every caption of the window (a tab's,
+// a frame's, a label's, a button's), since a control taking it leaves
+// the menu unreachable; two captions shown at the same time against each
+// other. Each pair is the two captions as they stand.
+std::vector<std::pair<std::string, std::string>> ClashingMnemonics(const Form& form);
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include "platform/controls_common.h"
 #include "platform/controls_picture.h"
 #include "platform/fonts.h"
+#include "platform/menu.h"
 
 namespace {
 
@@ -96,6 +97,53 @@ TEST(OverlappingControlsTest, NamesThePairsAPersonSeesOneOverTheOther) {
   f.lblOver.SetLeft(1500);
   f.fraBox.SetLeft(1020);
   EXPECT_TRUE(ui::OverlappingControls(f).empty());
+}
+
+// A window whose tab and buttons take letters of its menu titles, and two
+// pages that use the same letter each.
+class frmLetters : public ui::Form {
+ public:
+  frmLetters() : Form("frmLetters", {.width = 9000, .height = 6000}) {
+    tab.SetTabs(2);
+    tab.SetTabCaption(0, "&Typ");
+    tab.SetTabCaption(1, "&Dimensionierung");
+    cmdCalc.SetContainer(&tab, 0);
+    cmdPrint.SetContainer(&tab, 1);
+    lblAmount.SetContainer(&tab, 1);
+  }
+  ui::Menu mnuFile{this, "mnuFile", {.caption = "&Datei"}};
+  ui::Menu mnuQuit{this, "mnuQuit", {.container = &mnuFile, .caption = "&Beenden"}};
+  ui::Menu mnuHelp{this, "mnuHelp", {.caption = "&Hilfe"}};
+  ui::SSTab tab{this, "tab", {.left = 120, .top = 120, .width = 6000, .height = 4000}};
+  ui::CommandButton cmdCalc{this, "cmdCalc", {.left = 120, .top = 480, .width = 1500, .height = 375, .caption = "&Rechnen"}};
+  ui::CommandButton cmdPrint{this, "cmdPrint", {.left = 120, .top = 480, .width = 1500, .height = 375, .caption = "&Rahmen"}};
+  ui::Label lblAmount{this, "lblAmount", {.left = 120, .top = 960, .width = 1500, .height = 255, .caption = "&Anzahl"}};
+  ui::CheckBox chkAll{this, "chkAll", {.left = 6300, .top = 120, .width = 1500, .height = 255, .caption = "&alle"}};
+  ui::Label lblPlain{this, "lblPlain", {.left = 6300, .top = 480, .width = 1500, .height = 255, .caption = "R && D"}};
+};
+
+std::vector<std::string> Clashes(const ui::Form& f) {
+  std::vector<std::string> out;
+  for (const auto& [a, b] : ui::ClashingMnemonics(f)) out.push_back(a + " / " + b);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+TEST(ClashingMnemonicsTest, AMenuTitlesLetterAnywhereAndOneLetterTwiceOnScreenClash) {
+  frmLetters f;
+  f.Show();
+  // Page 0 shows "&Rechnen"; "&Rahmen" waits on page 1, so they do not meet.
+  EXPECT_EQ(Clashes(f), (std::vector<std::string>{"&Datei / &Dimensionierung"}));
+  f.tab.SetTab(1);
+  EXPECT_EQ(Clashes(f), (std::vector<std::string>{"&Anzahl / &alle", "&Datei / &Dimensionierung"}));
+  // A caption on a hidden page still takes a menu's letter.
+  f.cmdCalc.SetCaption("&Hilfsmaß");
+  EXPECT_EQ(Clashes(f),
+            (std::vector<std::string>{"&Anzahl / &alle", "&Datei / &Dimensionierung", "&Hilfe / &Hilfsmaß"}));
+  f.tab.SetTabCaption(1, "D&imensionierung");
+  f.chkAll.SetCaption("a&lle");
+  f.cmdCalc.SetCaption("&Rechnen");
+  EXPECT_TRUE(Clashes(f).empty());
 }
 
 }  // namespace

@@ -223,11 +223,11 @@ void ErgebnisInsGrid(ARX& w, int NA, int NB) {
   PutCell(g, r, rcBest, order);
   PutCell(g, r, rcH1, boxHeight > 0 ? std::to_string(boxHeight) : std::string(), geo);
   PutCell(g, r, rcStut, neckDiameter > 0 ? std::to_string(neckDiameter) : std::string(), geo);
-  PutCell(g, r, rcA, supply && NA >= 2 ? FmtDec2(A) : std::string(), geo);
-  PutCell(g, r, rcB, supply && NB >= 2 ? FmtDec2(B) : std::string(), geo);
-  PutCell(g, r, rcWA, supply && WA > 0 ? FmtDec2(WA) : std::string(), geo);
-  PutCell(g, r, rcWB, supply && WB > 0 ? FmtDec2(WB) : std::string(), geo);
-  PutCell(g, r, rcYm, FmtDec2(Ym), geo);
+  PutCell(g, r, rcA, supply && NA >= 2 ? ShownDecimal(FmtDec2(A)) : std::string(), geo);
+  PutCell(g, r, rcB, supply && NB >= 2 ? ShownDecimal(FmtDec2(B)) : std::string(), geo);
+  PutCell(g, r, rcWA, supply && WA > 0 ? ShownDecimal(FmtDec2(WA)) : std::string(), geo);
+  PutCell(g, r, rcWB, supply && WB > 0 ? ShownDecimal(FmtDec2(WB)) : std::string(), geo);
+  PutCell(g, r, rcYm, ShownDecimal(FmtDec2(Ym)), geo);
   PutCell(g, r, rcVol, WholeText(RV(rcVol) + 0.01), flow);
   if (supply) {
     bool over = false;
@@ -236,7 +236,7 @@ void ErgebnisInsGrid(ARX& w, int NA, int NB) {
       text = MarkedVelocity(RV(rcVAB), CalcSettings.V1, over);
       if (A > TypeConstants.ThrowHigh1 && B > TypeConstants.ThrowHigh1) text += "<";
     }
-    PutCell(g, r, rcVAB, text, flow);
+    PutCell(g, r, rcVAB, ShownDecimal(text), flow);
     if (over) MarkRed(g, r, rcVAB);
     over = false;
     text.clear();
@@ -244,7 +244,7 @@ void ErgebnisInsGrid(ARX& w, int NA, int NB) {
       text = MarkedVelocity(RV(rcVWA), CalcSettings.V2, over);
       if (WA > TypeConstants.ThrowHigh2) text += "<";
     }
-    PutCell(g, r, rcVWA, text, flow);
+    PutCell(g, r, rcVWA, ShownDecimal(text), flow);
     if (over) MarkRed(g, r, rcVWA);
     over = false;
     text.clear();
@@ -252,10 +252,10 @@ void ErgebnisInsGrid(ARX& w, int NA, int NB) {
       text = MarkedVelocity(RV(rcVWB), CalcSettings.V2, over);
       if (WB > TypeConstants.ThrowHigh2) text += "<";
     }
-    PutCell(g, r, rcVWB, text, flow);
+    PutCell(g, r, rcVWB, ShownDecimal(text), flow);
     if (over) MarkRed(g, r, rcVWB);
     PutCell(g, r, rcInd, WholeText(RV(rcInd)), sound);
-    PutCell(g, r, rcTemp, FmtDec2(RV(rcTemp)), sound);
+    PutCell(g, r, rcTemp, ShownDecimal(FmtDec2(RV(rcTemp))), sound);
   } else {
     for (int c : {rcVAB, rcVWA, rcVWB}) PutCell(g, r, c, "", flow);
     for (int c : {rcInd, rcTemp}) PutCell(g, r, c, "", sound);

@@ -286,8 +286,8 @@ TEST(ListFunctions, IsListItemSelectedComparesExactlyAndVisitsEveryItem) {
 }
 
 TEST(ListFunctions, FmtStrDec2ReadsTheLeadingNumber) {
-  const char* cases[][2] = {{"12.346", "12.35"}, {"3", "3.00"}, {"", "0.00"}, {"1,5", "1.00"},
-                            {"  7.1x", "7.10"}, {"abc", "0.00"}};
+  const char* cases[][2] = {{"12.346", "12,35"}, {"3", "3,00"}, {"", "0,00"}, {"1,5", "1,00"},
+                            {"  7.1x", "7,10"}, {"abc", "0,00"}};
   for (const auto& c : cases) EXPECT_EQ(FmtStrDec2(c[0]), c[1]) << c[0];
 }
 

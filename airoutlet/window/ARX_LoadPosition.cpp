@@ -10,6 +10,7 @@
 #include "airoutlet/core/Einstellungen.h"
 #include "airoutlet/core/PositionSection.h"
 #include "airoutlet/model/OutletOptions.h"
+#include "airoutlet/window/ListFunctions.h"
 #include "airoutlet/model/TypeCatalogue.h"
 #include "airoutlet/window/ARX.h"
 #include "airoutlet/window/ArxCalc.h"
@@ -307,7 +308,8 @@ void ARX::FGPosList_DblClick() {
       const bool supply = OutletOptions.Supply != 0;
       const bool measured = RaumMasseVorhanden();
       for (int r = 2; r < FGErgebnis.Rows(); ++r) {
-        auto res = [&](int c) { return FGErgebnis.TextMatrix(r, c); };
+        // The grid shows the user's decimal mark, the list the project's point.
+        auto res = [&](int c) { return StoredCell(FGErgebnis.TextMatrix(r, c)); };
         auto pos = [&](int c) { return list.TextMatrix(row, c); };
         bool match = true;
         if (supply)

@@ -2,6 +2,7 @@
 // deleting the inputs, the handbooks and hygiene documents, sorting the
 // results, the calculation settings, the CSV export of the position list,
 // What's-This help, the help file and the about box.
+#include "airoutlet/window/ListFunctions.h"
 #include "airoutlet/window/ARX_Menus.h"
 
 #include "airoutlet/core/Start.h"
@@ -32,7 +33,7 @@ constexpr int kHtmlHelpSearch = 3;
 
 bool IsWinHelpFile() { return vb::UCase(vb::Right(gHelpFile, 3)) == "HLP"; }
 
-std::int16_t CellInt(const ui::FlexGrid& g, int r, int c) { return vb::CInt(vb::Val(g.TextMatrix(r, c))); }
+std::int16_t CellInt(const ui::FlexGrid& g, int r, int c) { return vb::CInt(CellNumber(g.TextMatrix(r, c))); }
 
 }  // namespace
 
@@ -83,7 +84,7 @@ void ARX::mnuRelPg_Click() {
   try {
     SetupType(CellInt(g, r, 1), CellInt(g, r, 2), CellInt(g, r, 3), OutletOptions.Supply, OutletOptions.DamperClosed,
               CellInt(g, r, 4));
-    OctaveSpectrum(rel, VelocityFromFlow(vb::Val(g.TextMatrix(r, 15))));
+    OctaveSpectrum(rel, VelocityFromFlow(CellNumber(g.TextMatrix(r, 15))));
   } catch (const vb::Error&) {
     return;  // a row whose spectrum cannot be computed has no levels to show
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "airoutlet/model/OutletOptions.h"
+#include "airoutlet/window/ListFunctions.h"
 #include "airoutlet/window/ARX.h"
 #include "airoutlet/window/ARX_Drawing.h"
 #include "platform/vbconvert.h"
@@ -65,7 +66,7 @@ void ARX::DrawPlan(int column) {
   SetupDrawing(pic, {{0, 0}, {L, 0}, {L + 2 * m, W + 2 * m}, {0, W}});
   DrawThickPolygon(pic, {{0, 0}, {L, 0}, {L, W}, {0, W}});
 
-  auto cell = [&](int col) { return vb::Val(FGErgebnis.TextMatrix(row, col)); };
+  auto cell = [&](int col) { return CellNumber(FGErgebnis.TextMatrix(row, col)); };
   if (FGErgebnis.TextMatrix(row, 0).empty()) return;
   const double n = cell(0), NA = cell(6), NB = cell(7);
   const double A = cell(10), B = cell(11), WA = cell(12), WB = cell(13);

@@ -151,7 +151,10 @@ TEST_F(ArxPositionsTest, StoredSectionHoldsTheRowInItsKeyOrder) {
   std::string expected = "Version=V1.1\r\nPosition=01.003^N\r\nAnzahl=3";
   const char* keys[] = {"Typ", "Var", "Size", "Stut", "BEST", "NA", "NB", "H1", "DN", "A", "B", "WA",
                         "WB",  "Ym",  "VS",   "V1",   "V2",   "V3", "dP", "LW", "NR", "IN", "dT"};
-  for (int c = rcTyp; c <= rcTemp; ++c) expected += "\r\n" + std::string(keys[c - 1]) + "=" + row[c];
+  // The grid shows the decimal comma; the project file keeps the point.
+  EXPECT_EQ(row[rcA], "3,10");
+  for (int c = rcTyp; c <= rcTemp; ++c)
+    expected += "\r\n" + std::string(keys[c - 1]) + "=" + vb::Replace(row[c], ",", ".");
   expected += "\r\nPrei1=" + FmtDec2(vb::Val(total) / 3) + "\r\nPreis=" + total + "\r\nSORT=0";
   std::string stored = IniGetSection("ARX000", project);
   const size_t tail = stored.find("\r\nEingaben=");

@@ -109,9 +109,14 @@ TEST_F(ListTest, PrintsHeaderCaptionsPositionsSumAndClosingLines) {
   EXPECT_NE(rows[0].find(" XGQ-600-Z "), std::string::npos);
   EXPECT_NE(rows[3].find("FDX-K90-400"), std::string::npos);  // another program's row
 
-  // Columns 12 to 16 with two decimals when not 0; "1,5" reads as 1.
-  for (const char* t : {"1.50", "1.00", "1.25", "1.80"}) EXPECT_NE(FindText(page, t), nullptr) << t;
-  EXPECT_EQ(FindText(page, "0.00"), nullptr);  // a 0 (WA, V3) stays as it stands
+  // Columns 12 to 16 with two decimals when not 0, with the decimal comma;
+  // "1,5" in the project file reads as 1.
+  for (const char* t : {"1,50", "1,00", "1,25", "1,80"}) EXPECT_NE(FindText(page, t), nullptr) << t;
+  for (const gfx::DrawOp& op : page.ops) {  // a 0 (WA, V3) stays as it stands
+    if (op.kind == gfx::DrawOp::Kind::Text) {
+      EXPECT_NE(vb::Trim(op.text), "0,00");
+    }
+  }
   const gfx::DrawOp* overrun = nullptr;
   for (const gfx::DrawOp* op : Texts(page))
     if (op->text == "125") overrun = op;

@@ -11,6 +11,7 @@
 #include "airoutlet/model/PriceList.h"
 #include "airoutlet/model/TypeSetup.h"
 #include "airoutlet/model/TypeTexts.h"
+#include "airoutlet/window/ListFunctions.h"
 #include "airoutlet/window/ARX.h"
 #include "airoutlet/window/ARX_Drawing.h"
 #include "airoutlet/window/ARX_Print.h"
@@ -270,7 +271,7 @@ void PrintRoomPlan(ARX& w, gfx::Printer& printer) {
 
   const int row = FGErgebnis.Row();
   if (row < FGErgebnis.FixedRows() || FGErgebnis.TextMatrix(row, rcNum).empty()) return;
-  auto cell = [&](int col) { return vb::Val(FGErgebnis.TextMatrix(row, col)); };
+  auto cell = [&](int col) { return CellNumber(FGErgebnis.TextMatrix(row, col)); };
   const double WA = cell(rcWA), WB = cell(rcWB), A = cell(rcA), B = cell(rcB);
   const int NA = vb::CInt(cell(rcNA)), NB = vb::CInt(cell(rcNB));
   const int n = vb::CInt(cell(rcNum));

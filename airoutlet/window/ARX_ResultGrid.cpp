@@ -13,6 +13,7 @@
 #include "airoutlet/model/PriceList.h"
 #include "airoutlet/model/TypeSetup.h"
 #include "airoutlet/model/TypeTexts.h"
+#include "airoutlet/window/ListFunctions.h"
 #include "airoutlet/window/ArxCalc.h"
 #include "foundation/DIVERS.h"
 #include "foundation/ProgramContext.h"
@@ -191,11 +192,11 @@ void FGErgebnis_SelChange(ARX& w) {
   w.DrawPlan(0);
   if (r > 1) {
     try {
-      SetupType(I16(vb::Val(g.TextMatrix(r, 1))), I16(vb::Val(g.TextMatrix(r, 2))),
-                I16(vb::Val(g.TextMatrix(r, 3))), OutletOptions.Supply, OutletOptions.DamperClosed,
-                I16(vb::Val(g.TextMatrix(r, 4))));
+      SetupType(I16(CellNumber(g.TextMatrix(r, 1))), I16(CellNumber(g.TextMatrix(r, 2))),
+                I16(CellNumber(g.TextMatrix(r, 3))), OutletOptions.Supply, OutletOptions.DamperClosed,
+                I16(CellNumber(g.TextMatrix(r, 4))));
       double levels[8] = {};
-      OctaveSpectrum(levels, VelocityFromFlow(vb::Val(g.TextMatrix(r, 15))));
+      OctaveSpectrum(levels, VelocityFromFlow(CellNumber(g.TextMatrix(r, 15))));
       std::string text = LngText("txtRelPG");
       for (double l : levels) {
         if (l > 0) ReplaceFirst(text, "%s", "+%s");
@@ -216,7 +217,7 @@ void RefreshRowPrice(ARX& w) {
   const int current = g.Row();
   const std::int32_t oldWidth = g.Cell(1, rcBest).backColor;
   double W = 0;
-  const std::int16_t headerType = I16(vb::Val(g.TextMatrix(0, 1)));
+  const std::int16_t headerType = I16(CellNumber(g.TextMatrix(0, 1)));
   auto priceColour = [](std::int16_t t) {
     return PriceColumn(OutletOptions.FrontColourKind, OutletOptions.Supply, t) != 1 ||
                    OutletOptions.BoxColourKind > 0
@@ -228,11 +229,11 @@ void RefreshRowPrice(ARX& w) {
   g.SetCellForeColor(priceColour(headerType));
   g.SetRedraw(false);
   for (int r = 2; r < g.Rows(); ++r) {
-    const std::int16_t t = I16(vb::Val(g.TextMatrix(r, 1))), v = I16(vb::Val(g.TextMatrix(r, 2))),
-                       s = I16(vb::Val(g.TextMatrix(r, 3))), n = I16(vb::Val(g.TextMatrix(r, 4)));
+    const std::int16_t t = I16(CellNumber(g.TextMatrix(r, 1))), v = I16(CellNumber(g.TextMatrix(r, 2))),
+                       s = I16(CellNumber(g.TextMatrix(r, 3))), n = I16(CellNumber(g.TextMatrix(r, 4)));
     const std::int32_t p = ConfigurationPrice(t, v, s, n, OutletOptions.FrontColourKind, OutletOptions.BoxColourKind,
                                               OutletOptions.GridSize, OutletOptions.RoundShape, OutletOptions.Supply);
-    const double count = g.TextMatrix(r, 0).empty() ? 0 : vb::Val(g.TextMatrix(r, 0));
+    const double count = g.TextMatrix(r, 0).empty() ? 0 : CellNumber(g.TextMatrix(r, 0));
     g.SetRow(r);
     g.SetCol(rcPreis);
     g.SetCellForeColor(priceColour(t));

@@ -13,6 +13,7 @@
 #include "platform/forms_input.h"
 #include "foundation/SPRACHEN.h"
 #include "platform/vbconvert.h"
+#include "platform/vbstring.h"
 
 namespace {
 
@@ -331,7 +332,8 @@ class RoomCalcTest : public RoomTest {
     for (auto& [i, text] : boxes) w->Text1[i].SetText(text);
     ui::user::Click(w->cmdCALC);
   }
-  static double Cell(ui::FlexGrid& g, int r, int c) { return vb::Val(g.TextMatrix(r, c)); }
+  // The grid shows the user's decimal comma.
+  static double Cell(ui::FlexGrid& g, int r, int c) { return vb::Val(vb::Replace(g.TextMatrix(r, c), ",", ".")); }
 };
 
 TEST_F(RoomCalcTest, ResultRowsCarryTheirLayouts) {

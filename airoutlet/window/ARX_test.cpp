@@ -294,3 +294,21 @@ TEST_F(ArxTest, TheIconBesideTheProgramShowsInTheWindowAndTheAboutBox) {
     std::filesystem::remove(dir / "ARX_DIM.png");
   }
 }
+
+// Alt and a menu title's letter opens that menu: no caption of the window
+// takes a menu's letter, and no two captions on screen together share one,
+// on any page of either tab.
+TEST_F(ArxTest, NoMnemonicClashesWithAMenuTitleOrAnotherOnScreen) {
+  std::filesystem::copy_file(SUITE_DATA_DIR "/ARX_DIM.LNG", dir / "ARX_DIM.LNG",
+                             std::filesystem::copy_options::overwrite_existing);
+  ARX& w = Start();
+  std::string clashes;
+  for (int a = 0; a < w.SSTab2.Tabs(); ++a) {
+    w.SSTab2.SetTab(a);
+    for (int b = 0; b < w.SSTab1.Tabs(); ++b) {
+      w.SSTab1.SetTab(b);
+      for (const auto& [x, y] : ui::ClashingMnemonics(w)) clashes += x + " / " + y + "; ";
+    }
+  }
+  EXPECT_EQ(clashes, "");
+}

@@ -85,9 +85,9 @@ TEST_F(ArxCalcTest, RowsAgreeWithTheModel) {
     EXPECT_EQ(g.TextMatrix(r, rcdPt), WholeText(PressureDrop(300) + 0.01));
     EXPECT_EQ(g.TextMatrix(r, rcLwa), WholeText(SoundPower(300) + 0.01));
     EXPECT_EQ(g.TextMatrix(r, rcNR), WholeText(NoiseRating(300) + 0.01));
-    EXPECT_EQ(g.TextMatrix(r, rcVAB), "0.15");  // the spacing was solved for V1
-    EXPECT_EQ(g.TextMatrix(r, rcWA), "1.00");
-    EXPECT_EQ(g.TextMatrix(r, rcYm), "2.00");
+    EXPECT_EQ(g.TextMatrix(r, rcVAB), "0,15");  // the spacing was solved for V1
+    EXPECT_EQ(g.TextMatrix(r, rcWA), "1,00");
+    EXPECT_EQ(g.TextMatrix(r, rcYm), "2,00");
     EXPECT_EQ(g.TextMatrix(r, rcStut), std::to_string(NeckDiameter(7, 0, static_cast<std::int16_t>(neck))));
     EXPECT_EQ(g.TextMatrix(r, rcBest), BuildOrderKey(7, 0, 1, static_cast<std::int16_t>(neck), -1, 0, 0));
     const std::int32_t p = ConfigurationPrice(7, 0, 1, static_cast<std::int16_t>(neck), OutletOptions.FrontColourKind,
@@ -124,7 +124,7 @@ TEST_F(ArxCalcTest, ResidualVelocitiesAboveTheSettingAreMarkedRed) {
   struct Case {
     const char* v1;
     const char* shown;
-  } cases[] = {{"0.45", "0.45"}, {"0.55", ">0.5"}};
+  } cases[] = {{"0.45", "0,45"}, {"0.55", ">0,5"}};
   for (const Case& c : cases) {
     ARX& w = Open();
     auto boxes = Typical();
@@ -500,8 +500,8 @@ TEST_F(ArxCalcTest, GridSnappingCutsSpacingsToWholeGridFields) {
   ui::FlexGrid& g = w.FGErgebnis;
   ASSERT_GT(g.Rows(), 2);
   for (int r = 2; r < g.Rows(); ++r) {
-    EXPECT_EQ(g.TextMatrix(r, rcA), "1.88") << r;  // 1.875 m: three fields of 625 mm
-    EXPECT_EQ(g.TextMatrix(r, rcB), "1.88") << r;
+    EXPECT_EQ(g.TextMatrix(r, rcA), "1,88") << r;  // 1.875 m: three fields of 625 mm
+    EXPECT_EQ(g.TextMatrix(r, rcB), "1,88") << r;
   }
   EXPECT_EQ(vb::Split(gEingaben, ",")[2], "-2");
 }

@@ -9,6 +9,7 @@
 #include "airoutlet/model/PriceList.h"
 #include "airoutlet/model/TypeSetup.h"
 #include "airoutlet/window/ARX.h"
+#include "airoutlet/window/ListFunctions.h"
 #include "foundation/DIVERS.h"
 #include "foundation/PositionStore.h"
 #include "foundation/ProgramContext.h"
@@ -38,12 +39,12 @@ bool SupplyOnlyColumn(int listColumn) {
 
 // The octave-band text of the chosen result row.
 std::string BandTextOf(const ui::FlexGrid& g, int row) {
-  SetupType(vb::CInt(vb::Val(g.TextMatrix(row, rcTyp))), vb::CInt(vb::Val(g.TextMatrix(row, rcVar))),
-            vb::CInt(vb::Val(g.TextMatrix(row, rcSiz))), OutletOptions.Supply, OutletOptions.DamperClosed,
-            vb::CInt(vb::Val(g.TextMatrix(row, rcStutNR))));
+  SetupType(vb::CInt(CellNumber(g.TextMatrix(row, rcTyp))), vb::CInt(CellNumber(g.TextMatrix(row, rcVar))),
+            vb::CInt(CellNumber(g.TextMatrix(row, rcSiz))), OutletOptions.Supply, OutletOptions.DamperClosed,
+            vb::CInt(CellNumber(g.TextMatrix(row, rcStutNR))));
   std::array<double, 8> spectrum{};
-  OctaveSpectrum(spectrum, VelocityFromFlow(vb::Val(g.TextMatrix(row, rcVol))));
-  return OctaveBandText(vb::Val(g.TextMatrix(row, rcLwa)), spectrum);
+  OctaveSpectrum(spectrum, VelocityFromFlow(CellNumber(g.TextMatrix(row, rcVol))));
+  return OctaveBandText(CellNumber(g.TextMatrix(row, rcLwa)), spectrum);
 }
 
 }  // namespace
@@ -107,7 +108,7 @@ void TOPOSLIS::PositionSpeichern(const std::string& kind, bool checkNumberTaken)
         for (int c = rcTyp; c <= rcTemp; ++c) {
           const int listColumn = c + 2;
           list.SetTextMatrix(row, listColumn,
-                             !supply && SupplyOnlyColumn(listColumn) ? "" : results.TextMatrix(r, c));
+                             !supply && SupplyOnlyColumn(listColumn) ? "" : StoredCell(results.TextMatrix(r, c)));
         }
 
         // Prices: an empty price cell is a configuration without a price,

@@ -92,10 +92,10 @@ TEST_F(FdxCalcTest, Type24At2000GivesPricedRowsAndThe400x300RowOfTheWorkedExampl
   const int r = RowOf(w, "400", "300");
   ASSERT_GE(r, 0) << "400 x 300 is no result row";
   const auto& g = w.FGErgebnis;
-  EXPECT_EQ(g.TextMatrix(r, 6), "12.4");
-  EXPECT_EQ(g.TextMatrix(r, 5), "0.077");  // 216 x 356 mm free
-  EXPECT_EQ(g.TextMatrix(r, 8), "7.2");
-  EXPECT_EQ(g.TextMatrix(r, 9), "4.6");
+  EXPECT_EQ(g.TextMatrix(r, 6), "12,4");
+  EXPECT_EQ(g.TextMatrix(r, 5), "0,077");  // 216 x 356 mm free
+  EXPECT_EQ(g.TextMatrix(r, 8), "7,2");
+  EXPECT_EQ(g.TextMatrix(r, 9), "4,6");
   EXPECT_EQ(g.TextMatrix(r, 10), "2000");
   EXPECT_EQ(g.TextMatrix(r, 1), TypeText(24));
   EXPECT_FALSE(g.TextMatrix(r, 4).empty());
@@ -247,7 +247,7 @@ TEST_F(FdxCalcTest, ANewRunOnUnchangedInputsKeepsTheRowsAndTheMatrixCell) {
   EXPECT_EQ(w.FGErgebnis.Rows(), rows);
   EXPECT_EQ(w.FGSizes.Row(), mr);
   EXPECT_EQ(w.FGSizes.Col(), mc);
-  EXPECT_EQ(w.FGSizes.TextMatrix(mr, mc), "12.4");
+  EXPECT_EQ(w.FGSizes.TextMatrix(mr, mc), "12,4");
 }
 
 TEST_F(FdxCalcTest, TheDisplayChoiceWritesEachQuantityWithAPoint) {
@@ -266,7 +266,7 @@ TEST_F(FdxCalcTest, TheDisplayChoiceWritesEachQuantityWithAPoint) {
   }
 }
 
-TEST_F(FdxCalcTest, AfOf0_1234ShowsThreeDecimalsWithAPoint) {
+TEST_F(FdxCalcTest, AfOf0_1234ShowsThreeDecimalsWithTheUsersMark) {
   FDX_DIM& w = StartWithFlow("2000");
   Calculate(w);
   const int before = w.FGErgebnis.Rows();
@@ -275,8 +275,8 @@ TEST_F(FdxCalcTest, AfOf0_1234ShowsThreeDecimalsWithAPoint) {
   w.Candidate.DP = 3.25;
   w.AddResultRow();
   ASSERT_EQ(w.FGErgebnis.Rows(), before + 1);
-  EXPECT_EQ(w.FGErgebnis.TextMatrix(before, 5), "0.123");
-  EXPECT_EQ(w.FGErgebnis.TextMatrix(before, 6), "3.3");
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(before, 5), "0,123");
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(before, 6), "3,3");
   EXPECT_EQ(w.FGErgebnis.Row(), 1) << "the writer leaves the width row current";
 }
 
@@ -509,7 +509,7 @@ TEST_F(FdxCalcTest, AQuietSizeIsShownAndTestedAtTwentyDecibels) {
   int floors = 0;
   for (int r = 2; r < w.FGErgebnis.Rows(); ++r) {
     EXPECT_GE(vb::Val(w.FGErgebnis.TextMatrix(r, 7)), 20.0) << r;
-    floors += w.FGErgebnis.TextMatrix(r, 7) == "20.0";
+    floors += w.FGErgebnis.TextMatrix(r, 7) == "20,0";
   }
   EXPECT_GT(floors, 0);
 }

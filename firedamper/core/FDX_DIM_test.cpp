@@ -404,3 +404,19 @@ TEST_F(FdxTest, TheShippedCaptionsFitTheirControls) {
   FDX_DIM& w = Start();
   EXPECT_EQ(CutNames(w), "cmbAntriebe cmbEnds ");
 }
+
+// Alt and a menu title's letter opens that menu: no caption of the window
+// takes a menu's letter, and no two captions on screen together share one,
+// on any page of either tab.
+TEST_F(FdxTest, NoMnemonicClashesWithAMenuTitleOrAnotherOnScreen) {
+  FDX_DIM& w = Start();
+  std::string clashes;
+  for (int a = 0; a < w.SSTab1.Tabs(); ++a) {
+    w.SSTab1.SetTab(a);
+    for (int b = 0; b < w.SSTab2.Tabs(); ++b) {
+      w.SSTab2.SetTab(b);
+      for (const auto& [x, y] : ui::ClashingMnemonics(w)) clashes += x + " / " + y + "; ";
+    }
+  }
+  EXPECT_EQ(clashes, "");
+}

@@ -35,10 +35,8 @@ std::int32_t FieldLong(const std::string& text) {
   return vb::CLng(v);
 }
 
-// Decimals as the grids show them: always with a point.
-std::string PointFormat(double value, const char* picture) {
-  return vb::Replace(vb::Format(value, picture), ",", ".");
-}
+// Decimals as the grids show them: in the user's number format ("95,3").
+std::string PointFormat(double value, const char* picture) { return vb::Format(value, picture); }
 
 }  // namespace
 

@@ -94,13 +94,13 @@ void FDX_DIM::mnuRelPg_Click() {
   } catch (const vb::Error&) {
     return;  // no size of the type selected: there are no data to list
   }
-  // The labels show the numbers with a point, whatever the user's format.
+  // The labels show the numbers with the user's decimal comma.
   OctaveSpectrum levels{};
   std::string description;
-  InstallVariantSound(vb::Val(lblErg[3].Caption()), levels, description);
+  InstallVariantSound(vb::Val(vb::Replace(lblErg[3].Caption(), ",", ".")), levels, description);
   if (description == "???") return;
   std::string text = vb::Replace(LngText("lblRelPgl"), "\\n", "\r\n");
-  text = vb::Replace(text, "%d", vb::CStr(vb::Val(lblErg[4].Caption())));
+  text = vb::Replace(text, "%d", vb::CStr(vb::Val(vb::Replace(lblErg[4].Caption(), ",", "."))));
   text = vb::Replace(text, "%s", description);
   ui::MsgBox(text + SoundListingLines(levels), ui::vbOKOnly, gAppTitle);
 }

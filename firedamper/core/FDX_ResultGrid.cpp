@@ -36,9 +36,8 @@ constexpr std::int32_t kRedText = 0xFF;
 // are greyed.
 constexpr std::int32_t kTypeText = 0x010000;
 
-std::string PointFormat(double value, const char* picture) {
-  return vb::Replace(vb::Format(value, picture), ",", ".");
-}
+// Decimals in the user's number format, as beside the prices ("95,3").
+std::string PointFormat(double value, const char* picture) { return vb::Format(value, picture); }
 
 }  // namespace
 

@@ -230,7 +230,10 @@ void TOPOSLIS::PositionSpeichern(const std::string& Kind, bool GaebCheck) {
     list.SetTextMatrix(row, 1, Kind);
     list.SetTextMatrix(row, 2, std::to_string(quantity));
     for (int c = 1; c <= 4; ++c) list.SetTextMatrix(row, c + 2, r >= 0 ? results.TextMatrix(r, c) : "");
-    for (int c = 6; c <= 12; ++c) list.SetTextMatrix(row, c + 1, r >= 0 ? results.TextMatrix(r, c) : "");
+    // The results show the user's decimal comma; the project file (and the
+    // list read from it) keeps the point.
+    for (int c = 6; c <= 12; ++c)
+      list.SetTextMatrix(row, c + 1, r >= 0 ? vb::Replace(results.TextMatrix(r, c), ",", ".") : "");
     // A size without a price keeps no price rather than a negative one.
     const std::string priceText = r >= 0 ? vb::Trim(results.TextMatrix(r, 13)) : "";
     const double price = StrToDbl(priceText);

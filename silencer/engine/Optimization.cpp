@@ -224,7 +224,9 @@ void ShowCalcMessage(int number) {
   SilencerMainWindow& w = MainWindow();
   const bool redraw = w.ResultRedraw();
   w.SetResultRedraw(true);
-  ui::MsgBox(text, ui::vbOKOnly);
+  // A finding of the search, not a fault: titled and marked as every other
+  // information box of the program.
+  ui::MsgBox(text, ui::vbOKOnly | ui::vbInformation, LngText("lblInfo"));
   w.SetResultRedraw(redraw);
 }
 

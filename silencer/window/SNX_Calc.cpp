@@ -53,7 +53,7 @@ void SNX_DIM::cmdCALC_Click() {
   // 3.
   if (Text1[9].Text().empty() && SilencerSettings.dP <= 100 && !RequirementOff &&
       vb::InStr(Text1[15].Text(), "=") == 0 && vb::InStr(Text1[16].Text(), "=") == 0)
-    Text1[9].SetText(std::to_string(SilencerSettings.dP));
+    FillInField(9, std::to_string(SilencerSettings.dP));
   // 4.
   SilencerCalcErrors.fill(0);
   // 5.
@@ -90,7 +90,7 @@ void SNX_DIM::cmdCALC_Click() {
     } else {
       gEinga2.clear();
       if (!Text1[14].Text().empty() && lo.KD == up.KD && lo.Bm > FieldMinimum[15] && lo.KA > 0) {
-        Text1[13].SetText(WholeText(static_cast<double>(vb::IntDiv(lo.Bm, lo.KA) - lo.KD)));
+        FillInField(13, WholeText(static_cast<double>(vb::IntDiv(lo.Bm, lo.KA) - lo.KD)));
         bool cancel = false;
         Text1_Validate(13, cancel);
         if (cancel) {
@@ -132,7 +132,9 @@ void SNX_DIM::cmdCALC_Click() {
   }
   // 12.
   if (!searched || g.Rows() <= 2) {
-    if (g.Rows() > 2) LeereGrid(g);
+    // Also when the run left the grid empty itself: the figures and the
+    // sketch of the row chosen before go with it.
+    LeereGrid(g);
     std::string lines;
     for (int i = 0; i < 7; ++i)
       if (SilencerCalcErrors[static_cast<size_t>(i)]) lines += LngText("ErrCalc" + std::to_string(i)) + "\r\n";

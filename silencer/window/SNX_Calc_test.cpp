@@ -2,6 +2,7 @@
 // request, the refusals with their messages, the result rows, the chosen
 // row's details, the header sort and deleting a stored position.
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "foundation/ProgramContext.h"
@@ -454,6 +455,77 @@ TEST_F(Deleting, NoKeepsEverything) {
   EXPECT_EQ(Sort("SNXD003"), "3");
   EXPECT_EQ(Sort("SNXD005"), "5");
   EXPECT_TRUE(w.Timer1.Enabled());
+}
+
+}  // namespace
+
+namespace {
+
+// A requirement no length reaches is a finding the search reports, titled
+// and marked as the program's other information boxes; the emptied result
+// leaves neither the figures nor the sketch of the silencer found before.
+TEST_F(Calculation, ARequirementNoLengthReachesIsAnInformationBoxAndLeavesNoOldSilencer) {
+  SNX_DIM& w = Start();
+  w.Text1[8].SetText("3000");
+  w.Text1[3].SetText("20");
+  ui::user::Click(w.cmdCALC);
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  ASSERT_FALSE(w.lblErg[17].Caption().empty());
+  // The gap velocity beside the prices, in the same number format.
+  EXPECT_TRUE(std::regex_match(w.lblErg[10].Caption(), std::regex("[0-9]+,[0-9]"))) << w.lblErg[10].Caption();
+  ui::TestFrontEnd().Reset();
+
+  w.Text1[3].SetText("");
+  w.Text1[0].SetText("50");
+  ui::TestFrontEnd().ExpectMsgBox(LngTextML("60#"));
+  ui::user::Click(w.cmdCALC);
+  const auto shown = ui::TestFrontEnd().Shown();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].title, LngText("lblInfo"));
+  EXPECT_EQ(shown[0].title, "Hinweis");
+  EXPECT_EQ(shown[0].style & 0x70, ui::vbInformation);
+  EXPECT_EQ(w.FGErgebnis.Rows(), 2);
+  EXPECT_EQ(w.lblErg[17].Caption(), "");
+  // What the picture shows is the outline drawn without a row.
+  const std::vector<gfx::DrawOp> after = w.Picture1.Surface().Ops();
+  w.RefreshSketch();
+  const std::vector<gfx::DrawOp>& outline = w.Picture1.Surface().Ops();
+  ASSERT_EQ(after.size(), outline.size());
+  for (size_t i = 0; i < after.size(); ++i) {
+    EXPECT_EQ(after[i].kind, outline[i].kind) << i;
+    EXPECT_EQ(after[i].x1, outline[i].x1) << i;
+    EXPECT_EQ(after[i].y1, outline[i].y1) << i;
+    EXPECT_EQ(after[i].x2, outline[i].x2) << i;
+    EXPECT_EQ(after[i].y2, outline[i].y2) << i;
+  }
+}
+
+// The pressure drop the run puts into an empty field is the program's own
+// and looks so, in the box and in the status line, until the person types
+// a value of their own over it.
+TEST_F(Calculation, APressureDropTheRunFillsInIsMarkedUntilThePersonChangesIt) {
+  SNX_DIM& w = Start();
+  snx::SilencerSettings.dP = 75;
+  const std::int32_t plain = w.Text1[9].ForeColor();
+  w.Text1[2].SetText("20");
+  w.Text1[8].SetText("5000");
+  ui::user::Click(w.cmdCALC);
+  ASSERT_EQ(w.Text1[9].Text(), "75");
+  EXPECT_TRUE(w.FilledInByProgram(9));
+  EXPECT_NE(w.Text1[9].ForeColor(), plain);
+  EXPECT_TRUE(w.Text1[9].FontItalic());
+  EXPECT_FALSE(w.Text1[8].FontItalic());  // typed: as it was
+  EXPECT_EQ(w.Text1[8].ForeColor(), plain);
+  ui::user::Focus(w.Text1[9]);
+  EXPECT_NE(w.StatusBar1.Panels(1).Text().find(LngText("txtFilledIn")), std::string::npos);
+  ui::user::Type(w.Text1[9], "80");
+  EXPECT_EQ(w.Text1[9].Text(), "80");
+  EXPECT_FALSE(w.FilledInByProgram(9));
+  EXPECT_EQ(w.Text1[9].ForeColor(), plain);
+  EXPECT_FALSE(w.Text1[9].FontItalic());
+  ui::user::Focus(w.Text1[8]);
+  ui::user::Focus(w.Text1[9]);
+  EXPECT_EQ(w.StatusBar1.Panels(1).Text().find(LngText("txtFilledIn")), std::string::npos);
 }
 
 }  // namespace

@@ -106,7 +106,19 @@ class SNX_DIM : public ui::Form, public SilencerMainWindow {
   struct RowKey {
     std::string KD, KA, Bm, Hm, Lm;
   } SelectedRowKey;
-  void SetFieldText(int index, const std::string& text) override { Text1[index].SetText(text); }
+  // A value the search fills in is the program's own and shows as such;
+  // emptying a field is no value.
+  void SetFieldText(int index, const std::string& text) override {
+    if (text.empty())
+      Text1[index].SetText(text);
+    else
+      FillInField(index, text);
+  }
+  // Puts a value of the program's own into an input field, marked (blue
+  // and italic, "vom Programm eingesetzt" in the status line) until the
+  // person changes it.
+  void FillInField(int index, const std::string& text);
+  bool FilledInByProgram(int index) const { return filledIn_.at(static_cast<size_t>(index)); }
   void FocusField(int index) override;
   std::string ThicknessText() override { return cmbDick.Text(); }
   int ThicknessIndex() override { return cmbDick.ListIndex(); }
@@ -269,6 +281,9 @@ class SNX_DIM : public ui::Form, public SilencerMainWindow {
   std::string ValueKindText;
   bool ResizeBusy = false;
   bool selChangeBusy_ = false;
+  std::array<bool, 20> filledIn_{};
+  bool fillingIn_ = false;
+  void UnmarkFilledIn(int index);
   bool posSelChangeBusy_ = false;
 };
 

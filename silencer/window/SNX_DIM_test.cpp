@@ -587,3 +587,16 @@ TEST_F(SnxTest, TheShippedCaptionsFitTheirControls) {
     cut += c->Name() + (c->Index() >= 0 ? "(" + std::to_string(c->Index()) + ")" : "") + " ";
   EXPECT_EQ(cut, "");
 }
+
+// Alt and a menu title's letter opens that menu: no caption of the window
+// takes a menu's letter, and no two captions on screen together share one,
+// on any page.
+TEST_F(SnxTest, NoMnemonicClashesWithAMenuTitleOrAnotherOnScreen) {
+  SNX_DIM& w = Start();
+  std::string clashes;
+  for (int a = 0; a < w.SSTab1.Tabs(); ++a) {
+    w.SSTab1.SetTab(a);
+    for (const auto& [x, y] : ui::ClashingMnemonics(w)) clashes += x + " / " + y + "; ";
+  }
+  EXPECT_EQ(clashes, "");
+}

@@ -31,8 +31,8 @@ constexpr int kPositionField = 19;
 
 bool TakesDecimals(int i) { return vb::Mid(kDecimalMask, 2 * i + 1, 2) != "00"; }
 
-// A number as the range texts show it: plain, with a point.
-std::string Plain(double v) { return vb::Replace(vb::CStr(v), ",", "."); }
+// A bound as the messages name it, in the user's number format ("0,5").
+std::string Plain(double v) { return vb::CStr(v); }
 
 void HideResultLevels() {
   if (frmErgebnis* f = ui::LoadedDefault<frmErgebnis>()) f->Hide();
@@ -176,8 +176,36 @@ void SNX_DIM::cmbTyp_GotFocus() { RefreshSketch(); }
 
 void SNX_DIM::MarkResultsStale() { FGErgebnis.SetForeColor(0xAAAAAA); }
 
+namespace {
+// Blue, as the classic colour value (blue in the high byte).
+constexpr std::int32_t kFilledInColour = 0xC00000;
+}  // namespace
+
+void SNX_DIM::FillInField(int index, const std::string& text) {
+  ui::TextBox& box = Text1[index];
+  fillingIn_ = true;
+  box.SetText(text);
+  fillingIn_ = false;
+  if (!filledIn_.at(static_cast<size_t>(index))) {
+    filledIn_.at(static_cast<size_t>(index)) = true;
+    box.SetForeColor(kFilledInColour);
+    box.SetFontItalic(true);
+  }
+}
+
+void SNX_DIM::UnmarkFilledIn(int index) {
+  if (!filledIn_.at(static_cast<size_t>(index))) return;
+  filledIn_.at(static_cast<size_t>(index)) = false;
+  ui::TextBox& box = Text1[index];
+  box.SetForeColor(Text1[kPositionField].ForeColor());
+  box.SetFontItalic(false);
+}
+
 void SNX_DIM::Text1_Change(int Index) {
   if (Index == kPositionField) return;
+  // Any other change (typed, loaded, emptied) makes the value no longer the
+  // program's own.
+  if (!fillingIn_) UnmarkFilledIn(Index);
   MarkResultsStale();
   lblErg[Index].SetFontBold(!Text1[Index].Text().empty() && Index < 18);
 }
@@ -189,7 +217,9 @@ void SNX_DIM::Text1_GotFocus(int Index) {
   } else {
     const std::string range = RangeMessage("lblRANGE", Plain(FieldMinimum[static_cast<size_t>(Index)]),
                                         Plain(FieldMaximum[static_cast<size_t>(Index)]));
-    StatusBar1.Panels(1).SetText(box.ToolTipText() + " " + range);
+    std::string status = box.ToolTipText() + " " + range;
+    if (FilledInByProgram(Index)) status += " (" + LngText("txtFilledIn") + ")";
+    StatusBar1.Panels(1).SetText(status);
   }
   box.SetSelStart(0);
   box.SetSelLength(vb::Len(box.Text()));

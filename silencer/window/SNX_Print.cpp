@@ -250,8 +250,8 @@ void SNX_DIM::cmdPrint_Click() {
       technical("SorVV", R6(lblErg[11].Caption()) + " m/s");
       technical("SorLW", R6(cell(9)) + " dB(A) (" + LngText("txtLwa") + ")");
     }
-    technical("SorFA", R6(FmtDec2(static_cast<double>(KA) * Sp * Hm / 1000000)) + " m²");
-    technical("SorAA", R6(FmtDec2(static_cast<double>(Bm) * Hm / 1000000)) + " m²");
+    technical("SorFA", R6(vb::Format(static_cast<double>(KA) * Sp * Hm / 1000000, "#0.00")) + " m²");
+    technical("SorAA", R6(vb::Format(static_cast<double>(Bm) * Hm / 1000000, "#0.00")) + " m²");
     technical("SorKG", R6(cell(19)) + " kg");
     line(M + vb::String(65, "-"));
 

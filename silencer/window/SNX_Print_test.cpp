@@ -67,8 +67,8 @@ class SheetTest : public SnxTest, protected listprinttest::PrintRecording {
     g.SetRows(3);
     for (int c = 0; c < 21; ++c) g.SetTextMatrix(2, c, row[c]);
     g.SetRow(2);
-    w.lblErg[10].SetCaption("7.5");
-    w.lblErg[11].SetCaption("2.1");
+    w.lblErg[10].SetCaption("7,5");
+    w.lblErg[11].SetCaption("2,1");
     snx::frmErgebnis& levels = ui::Default<snx::frmErgebnis>();
     for (int i = 0; i < 8; ++i) levels.lblLw[i].SetCaption(std::to_string(20 + i) + ".5");
     return w;
@@ -126,11 +126,11 @@ TEST_F(SheetTest, TheSheetWithoutARequirementPrintsTheDataAndThreeOctaveRows) {
   EXPECT_TRUE(Has(lines, M + Label("SorLm") + ":  1750 mm (750 mm, 1000 mm)"));
   EXPECT_TRUE(Has(lines, M + Label("SorVol") + ":  5000 m³/h"));
   EXPECT_TRUE(HasStart(lines, M + Label("SordP") + ":    45 Pa, "));
-  EXPECT_TRUE(Has(lines, M + Label("SorVI") + ":   7.5 m/s"));
-  EXPECT_TRUE(Has(lines, M + Label("SorVV") + ":   2.1 m/s"));
+  EXPECT_TRUE(Has(lines, M + Label("SorVI") + ":   7,5 m/s"));
+  EXPECT_TRUE(Has(lines, M + Label("SorVV") + ":   2,1 m/s"));
   EXPECT_TRUE(Has(lines, M + Label("SorLW") + ":    32 dB(A) (" + LngText("txtLwa") + ")"));
-  EXPECT_TRUE(Has(lines, M + Label("SorFA") + ":  0.80 m²"));
-  EXPECT_TRUE(Has(lines, M + Label("SorAA") + ":  1.60 m²"));
+  EXPECT_TRUE(Has(lines, M + Label("SorFA") + ":  0,80 m²"));
+  EXPECT_TRUE(Has(lines, M + Label("SorAA") + ":  1,60 m²"));
   EXPECT_TRUE(Has(lines, M + Label("SorKG") + ":   310 kg"));
 
   // The octave table: three rows, a loss of 52 printed as 50, no sums.

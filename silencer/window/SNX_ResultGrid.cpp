@@ -224,7 +224,8 @@ void SNX_DIM::FGErgebnis_SelChange() {
   const double flow = num(18) / 3600;
   const double gapArea = num(3) * num(4) * num(6) / 1e6;
   const double faceArea = num(5) * num(6) / 1e6;
-  auto velocity = [](double v) { return vb::Replace(vb::Format(v, "#0.0"), ",", "."); };
+  // In the user's number format, as the prices beside them ("3,2").
+  auto velocity = [](double v) { return vb::Format(v, "#0.0"); };
   lblErg[10].SetCaption(gapArea > 0 ? velocity(flow / gapArea) : "");
   lblErg[11].SetCaption(faceArea > 0 ? velocity(flow / faceArea) : "");
   lblErg[12].SetCaption(cell(9));
@@ -257,7 +258,7 @@ void SNX_DIM::FGErgebnis_SelChange() {
   c.Lw = c.Velocity > 0 && area > 0 ? FlowNoiseLevel(c.Velocity, area) : 0;
   // 9.
   lblErg[18].SetCaption(cell(19) + " kg");
-  lblErg[19].SetCaption(FmtDec2(c.GapArea) + " m²");
+  lblErg[19].SetCaption(vb::Format(c.GapArea, "#0.00") + " m²");  // the user's decimal mark
   g.SetRedraw(true);
   auto append = [&](const std::string& separator, const std::string& text) {
     if (!status.empty()) status += separator;

@@ -335,7 +335,7 @@ void frmAnforderung::cmdOK_Click() {
   if (SNX_DIM* w = ui::LoadedDefault<SNX_DIM>()) {
     const double limit = vb::Val(txtLW.Text()) - 10;
     const double field = vb::Val(w->Text1[12].Text());
-    if (field == 0 || limit < field) w->Text1[12].SetText(vb::CStr(limit));
+    if (field == 0 || limit < field) w->FillInField(12, vb::CStr(limit));
     w->txtBrdr[0].ZOrder(ui::vbBringToFront);
     w->txtBrdr[0].SetBackColor(ui::vbButtonFace);
     // The cover says what stands in place of the octave fields: the
