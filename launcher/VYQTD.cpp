@@ -192,8 +192,13 @@ void VYQTD::ProjectDataClick() {
   RepriceProject = WindowProject;
   frmPrDat& dialog = ui::Default<frmPrDat>();
   dialog.SetCaption(LngText("lblPrjdat") + " " + WindowProject);
-  // The price list changes only while no program of this project runs.
-  dialog.Combo1.SetEnabled(free == count);
+  // The price list changes only while no program of this project runs;
+  // the greyed field says why.
+  const bool locked = free != count;
+  dialog.Combo1.SetEnabled(!locked);
+  const std::string why = locked ? LngText("tipPLlocked") : std::string();
+  dialog.Combo1.SetToolTipText(why);
+  dialog.lblPL.SetToolTipText(why);
   dialog.Show(ui::vbModal, this);
 }
 
