@@ -23,6 +23,10 @@ namespace {
 constexpr double kButtonWidth = 1800;
 constexpr double kButtonHeight = 1740;
 constexpr double kPictureSize = 64 * 15;
+// The cascade of project windows: a title bar's height per window, and
+// after this many windows the next starts again at the top left.
+constexpr double kCascadeStep = 360;
+constexpr int kCascadeWindows = 8;
 
 int TaskOf(const ui::CommandButton& b) { return b.Tag().empty() ? 0 : vb::CInt(vb::Val(b.Tag())); }
 
@@ -155,6 +159,15 @@ void VYQTD::Form_Load() {
     for (int i = 1; i < Command1.Count(); ++i)
       Command1[i].Move(w * (i % g.cols) + own.Left(), h * (i / g.cols) + own.Top());
   }
+
+  // Each further project window opens below and right of the one before,
+  // by the height of a title bar, so that the title bars of the earlier
+  // ones stay in sight to be clicked.
+  int earlier = 0;
+  for (VYQTD* other : main.ProjectWindows())
+    if (other != this && other->Visible()) ++earlier;
+  const double offset = kCascadeStep * (earlier % kCascadeWindows);
+  Move(offset, offset);
 
   if (IniGetValue("ABOUT", "PRFILE", "", 0, WindowProject) != main.DefaultPriceFile)
     ui::MsgBoxOwned(hWnd(), LngTextML("infNewPL"), ui::vbInformation, LngText("lblInfo"));
