@@ -28,9 +28,11 @@ namespace os {
 
 namespace {
 
-std::mutex g_mutex;
-std::set<pid_t> g_children;          // started by us, not reaped yet
-std::map<pid_t, int> g_exitCodes;    // reaped, with their exit codes
+// Never destroyed: a watcher of a child (WatchChild) may still wake up
+// while the program ends.
+std::mutex& g_mutex = *new std::mutex;
+std::set<pid_t>& g_children = *new std::set<pid_t>;          // started by us, not reaped yet
+std::map<pid_t, int>& g_exitCodes = *new std::map<pid_t, int>;  // reaped, with their exit codes
 std::function<int(const std::string&)> g_shellOpen;
 
 constexpr const char* kHiddenVar = "OS_START_HIDDEN";
