@@ -162,6 +162,14 @@ TEST_F(ProjectsTest, AnOpenProjectComesToTheFrontWithoutChangingTheHistory) {
   ASSERT_EQ(w.RecentFiles()[0], b);
   ASSERT_EQ(w.RecentFiles()[1], a);
   EXPECT_EQ(w.ActiveMDIChild()->Caption(), b);
+  // The later window stands below and right of the earlier one, whose
+  // title bar stays in sight.
+  const std::vector<VYQTD*> windows = w.ProjectWindows();
+  ASSERT_EQ(windows.size(), 2u);
+  EXPECT_EQ(windows[0]->Left(), 0);
+  EXPECT_EQ(windows[0]->Top(), 0);
+  EXPECT_EQ(windows[1]->Left(), 360);
+  EXPECT_EQ(windows[1]->Top(), 360);
   // Through the recent list, spelled in other letters.
   ui::user::Click(w.mnuHistory[1]);
   Open(vb::UCase(a).replace(0, projects.size(), projects));

@@ -23,6 +23,10 @@ namespace {
 constexpr double kButtonWidth = 1800;
 constexpr double kButtonHeight = 1740;
 constexpr double kPictureSize = 64 * 15;
+// The cascade of project windows: a title bar's height per window, and
+// after this many windows the next starts again at the top left.
+constexpr double kCascadeStep = 360;
+constexpr int kCascadeWindows = 8;
 
 int TaskOf(const ui::CommandButton& b) { return b.Tag().empty() ? 0 : vb::CInt(vb::Val(b.Tag())); }
 
@@ -156,6 +160,15 @@ void VYQTD::Form_Load() {
       Command1[i].Move(w * (i % g.cols) + own.Left(), h * (i / g.cols) + own.Top());
   }
 
+  // Each further project window opens below and right of the one before,
+  // by the height of a title bar, so that the title bars of the earlier
+  // ones stay in sight to be clicked.
+  int earlier = 0;
+  for (VYQTD* other : main.ProjectWindows())
+    if (other != this && other->Visible()) ++earlier;
+  const double offset = kCascadeStep * (earlier % kCascadeWindows);
+  Move(offset, offset);
+
   if (IniGetValue("ABOUT", "PRFILE", "", 0, WindowProject) != main.DefaultPriceFile)
     ui::MsgBoxOwned(hWnd(), LngTextML("infNewPL"), ui::vbInformation, LngText("lblInfo"));
 }
@@ -192,8 +205,13 @@ void VYQTD::ProjectDataClick() {
   RepriceProject = WindowProject;
   frmPrDat& dialog = ui::Default<frmPrDat>();
   dialog.SetCaption(LngText("lblPrjdat") + " " + WindowProject);
-  // The price list changes only while no program of this project runs.
-  dialog.Combo1.SetEnabled(free == count);
+  // The price list changes only while no program of this project runs;
+  // the greyed field says why.
+  const bool locked = free != count;
+  dialog.Combo1.SetEnabled(!locked);
+  const std::string why = locked ? LngText("tipPLlocked") : std::string();
+  dialog.Combo1.SetToolTipText(why);
+  dialog.lblPL.SetToolTipText(why);
   dialog.Show(ui::vbModal, this);
 }
 

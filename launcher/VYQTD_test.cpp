@@ -2,6 +2,7 @@
 // gate, the layout, and the start of a program on the project.
 #include <gtest/gtest.h>
 
+#include "launcher/frmPrDat.h"
 #include "launcher/programs_testutil.h"
 #include "platform/vbstring.h"
 
@@ -166,6 +167,39 @@ TEST_F(ProjectWindowTest, TheProgramGetsTheSwitchAndTheProjectPathAsTwoArguments
   EXPECT_GT(again, 0);
   EXPECT_NE(again, pid);
   os::WaitForExit(again, 10000);
+}
+
+// While a program has the project open, its price list stays as it is,
+// and the greyed field says why; once the program ended it is free again.
+TEST_F(ProjectWindowTest, TheProjectDataDialogSaysWhyThePriceListIsGreyedWhileAProgramRuns) {
+  Program("WARTE", "FV=V1.0-V1.1", 4, "while [ ! -e \"$0.stop\" ]; do sleep 0.05; done\n");
+  ProgramList({".\\WARTE.EXE,w"});
+  Start();
+  VYQTD& w = OpenWindow(Project());
+  ui::user::Click(w.Command1[1]);
+  const int pid = std::atoi(w.Command1[1].Tag().c_str());
+  ASSERT_GT(pid, 0);
+  started.push_back(pid);
+  const std::string why = "Die Preisliste kann nicht gewechselt werden, solange ein Programm dieses Projekt "
+                          "ge\xC3\xB6" "ffnet hat.";
+  ui::TestFrontEnd().ExpectModal("frmPrDat", [&](ui::Form& f) {
+    auto& d = static_cast<frmPrDat&>(f);
+    EXPECT_FALSE(d.Combo1.Enabled());
+    EXPECT_EQ(d.Combo1.ToolTipText(), why);
+    EXPECT_EQ(d.lblPL.ToolTipText(), why);
+    ui::user::Click(d.Command2);
+  });
+  ui::user::Click(w.Command1[0]);
+  dir.Write("prog/WARTE.stop", "");
+  EXPECT_EQ(os::WaitForExit(pid, 10000), 0);
+  ui::TestFrontEnd().ExpectModal("frmPrDat", [&](ui::Form& f) {
+    auto& d = static_cast<frmPrDat&>(f);
+    EXPECT_TRUE(d.Combo1.Enabled());
+    EXPECT_EQ(d.Combo1.ToolTipText(), "");
+    EXPECT_EQ(d.lblPL.ToolTipText(), "");
+    ui::user::Click(d.Command2);
+  });
+  ui::user::Click(w.Command1[0]);
 }
 
 TEST_F(ProjectWindowTest, AProgramThatCannotStartIsNamedAndItsButtonStaysFree) {

@@ -117,21 +117,39 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
-// Holds the lock file beside the socket while a start decides its role.
+// Holds the lock file beside the socket while a start decides its role,
+// or while the first instance ends. The instance that ends removes the
+// lock file under the lock; a start that was waiting for it then holds a
+// file nobody else can find, so it takes the lock again on the file now
+// at the path (made anew when needed): two starts never decide under two
+// different files.
 class RoleLock {
  public:
-  explicit RoleLock(const std::string& socketPath)
-      : fd_(::open((socketPath + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600)) {
-    if (fd_.fd >= 0) {
-      while (::flock(fd_.fd, LOCK_EX) != 0 && errno == EINTR) {
+  explicit RoleLock(const std::string& socketPath) : path_(socketPath + ".lock") {
+    for (int tries = 0; tries < 100; ++tries) {
+      Fd fd(::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+      if (fd.fd < 0) return;
+      while (::flock(fd.fd, LOCK_EX) != 0 && errno == EINTR) {
+      }
+      struct stat held, there;
+      if (::fstat(fd.fd, &held) != 0) return;
+      if (::lstat(path_.c_str(), &there) == 0 && there.st_ino == held.st_ino &&
+          there.st_dev == held.st_dev) {
+        fd_.fd = fd.release();
+        return;
       }
     }
   }
   ~RoleLock() {
     if (fd_.fd >= 0) ::flock(fd_.fd, LOCK_UN);
   }
+  // Removes the lock file while it is held (the lock ends with this object).
+  void Remove() {
+    if (fd_.fd >= 0) ::unlink(path_.c_str());
+  }
 
  private:
+  std::string path_;
   Fd fd_;
 };
 
@@ -201,13 +219,19 @@ InstanceChannel::~InstanceChannel() {
   for (int w : wake_)
     if (w >= 0) ::close(w);
   if (fd_ < 0) return;
+  // Under the lock, so that a start at this moment either still finds us
+  // or finds neither socket nor lock file and becomes the first itself.
+  RoleLock lock(path_);
   ::close(fd_);
   // Remove the socket only when it is still ours (a later first instance
-  // may have replaced one we could not answer on).
+  // may have replaced one we could not answer on); the lock file goes with
+  // it, as nobody is left to decide against.
   struct stat st;
   if (::lstat(path_.c_str(), &st) == 0 && S_ISSOCK(st.st_mode) &&
-      static_cast<unsigned long long>(st.st_ino) == inode_)
+      static_cast<unsigned long long>(st.st_ino) == inode_) {
     ::unlink(path_.c_str());
+    lock.Remove();
+  }
 }
 
 std::unique_ptr<InstanceChannel> InstanceChannel::Open(const std::string& name) {

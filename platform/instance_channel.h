@@ -13,7 +13,9 @@
 // busy with; the program takes them from it when it is ready (Receive).
 // A socket left behind by a program that crashed answers nobody: the next
 // start removes it and listens itself. Checking and binding run under a lock file beside the
-// socket, so two starts at the same moment never both become the first.
+// socket, so two starts at the same moment never both become the first;
+// the first instance removes socket and lock file when it ends, under the
+// same lock.
 #include <chrono>
 #include <memory>
 #include <mutex>

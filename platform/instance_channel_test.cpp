@@ -98,6 +98,37 @@ TEST_F(InstanceChannelTest, NobodyListeningMeansTheSendFails) {
   EXPECT_FALSE(os::SendToRunningInstance("probe", {"/tmp/x.VYD"}, 200));
 }
 
+// The runtime folder holds nothing of the program once it ended, and
+// starts that come while the first one ends still agree on one first.
+TEST_F(InstanceChannelTest, TheEndedInstanceLeavesNoFileAndStartsMeanwhileFindOneFirst) {
+  {
+    auto first = os::InstanceChannel::Open("probe");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(os::InstanceChannel::Open("probe"), nullptr);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "probe.sock"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "probe.sock.lock"));
+  for (int round = 0; round < 20; ++round) {
+    auto first = os::InstanceChannel::Open("probe");
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(first->Active());
+    constexpr int kStarts = 6;
+    std::vector<std::unique_ptr<os::InstanceChannel>> got(kStarts);
+    std::vector<std::thread> starts;
+    for (int i = 0; i < kStarts; ++i)
+      starts.emplace_back([&got, i] { got[i] = os::InstanceChannel::Open("probe"); });
+    first.reset();
+    for (auto& t : starts) t.join();
+    const auto firsts = std::count_if(got.begin(), got.end(), [](const auto& c) { return c != nullptr; });
+    EXPECT_LE(firsts, 1) << "round " << round;
+    for (const auto& c : got)
+      if (c) EXPECT_TRUE(c->Active());
+    got.clear();
+    EXPECT_FALSE(std::filesystem::exists(dir / "probe.sock"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "probe.sock.lock"));
+  }
+}
+
 TEST_F(InstanceChannelTest, ASocketLeftByACrashedStartDoesNotBlockTheNext) {
   // A bound socket whose program is gone: nothing listens on it any more.
   const std::string path = dir / "probe.sock";

@@ -17,6 +17,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <system_error>
 #include <thread>
 
 #include "platform/os.h"
@@ -27,9 +28,11 @@ namespace os {
 
 namespace {
 
-std::mutex g_mutex;
-std::set<pid_t> g_children;          // started by us, not reaped yet
-std::map<pid_t, int> g_exitCodes;    // reaped, with their exit codes
+// Never destroyed: a watcher of a child (WatchChild) may still wake up
+// while the program ends.
+std::mutex& g_mutex = *new std::mutex;
+std::set<pid_t>& g_children = *new std::set<pid_t>;          // started by us, not reaped yet
+std::map<pid_t, int>& g_exitCodes = *new std::map<pid_t, int>;  // reaped, with their exit codes
 std::function<int(const std::string&)> g_shellOpen;
 
 constexpr const char* kHiddenVar = "OS_START_HIDDEN";
@@ -61,6 +64,26 @@ bool ReapLocked(pid_t pid) {
     return true;
   }
   return false;
+}
+
+// A program we started is reaped as soon as it ends, so that none stays a
+// zombie while we run on. The watcher only waits for the end (WNOWAIT) and
+// leaves the reaping to ReapLocked under the lock, so that the exit code
+// is kept the one way and no one else's wait finds the child gone early.
+void WatchChild(pid_t pid) {
+  try {
+    std::thread([pid] {
+      siginfo_t info{};
+      int r;
+      do {
+        r = ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT);
+      } while (r != 0 && errno == EINTR);
+      std::lock_guard<std::mutex> lock(g_mutex);
+      if (g_children.count(pid)) ReapLocked(pid);
+    }).detach();
+  } catch (const std::system_error&) {
+    // No thread to spare: the child is reaped at the next start or look.
+  }
 }
 
 bool IsExecutableFile(const std::string& p) {
@@ -137,9 +160,12 @@ pid_t Spawn(const std::string& path, const std::vector<std::string>& args, bool 
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
   if (rc != 0) return 0;
-  std::lock_guard<std::mutex> lock(g_mutex);
-  g_children.insert(pid);
-  g_exitCodes.erase(pid);
+  {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_children.insert(pid);
+    g_exitCodes.erase(pid);
+  }
+  WatchChild(pid);
   return pid;
 }
 

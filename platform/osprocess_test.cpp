@@ -129,6 +129,22 @@ TEST(Processes, CloseRequestEndsARunningTask) {
   EXPECT_FALSE(os::ProcessRunning(-1));
 }
 
+// A program that ended is no zombie while we run on, and its exit code
+// is still known afterwards.
+TEST(Processes, AnEndedTaskIsReapedWithoutAnotherStartOrLook) {
+  int pid = os::StartProgram("sh", {"-c", "exit 5"}, false);
+  ASSERT_GT(pid, 0);
+  const std::string stat = "/proc/" + std::to_string(pid) + "/stat";
+  bool gone = false;
+  for (int i = 0; i < 1000 && !gone; ++i) {
+    gone = !std::filesystem::exists(stat);
+    if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(gone) << "the ended task stays a zombie";
+  EXPECT_FALSE(os::ProcessRunning(pid));
+  EXPECT_EQ(os::WaitForExit(pid, 0), 5);
+}
+
 TEST(Processes, AForcedEndStopsATaskThatIgnoresTheCloseRequest) {
   int pid = os::StartProgram("sh", {"-c", "trap '' TERM; exec sleep 30"}, false);
   ASSERT_GT(pid, 0);

@@ -45,7 +45,8 @@ void SetPriceFile(const std::string& path) {
 const std::string& PriceFile() { return gFile; }
 const std::string& PriceNumberFormat() { return gFormat; }
 
-std::string PriceTitle() { return Value("GLOBAL", "TITEL", "?", 33); }
+// The whole title: its edition stands at its end.
+std::string PriceTitle() { return Value("GLOBAL", "TITEL", "?", 255); }
 std::string PriceUnit() { return Value("GLOBAL", "EINHEIT", "##", 7); }
 
 double PriceFactor() {

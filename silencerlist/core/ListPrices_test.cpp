@@ -27,9 +27,9 @@ TEST_F(ListPricesTest, TheHeadOfTheListWithItsDefaults) {
   EXPECT_EQ(snxlist::PriceTitle(), "?");
   EXPECT_EQ(snxlist::PriceUnit(), "##");
   EXPECT_EQ(snxlist::PriceMode(), "NETTO");
-  // The title has room for 33 characters.
-  Use("TITEL=" + std::string(40, 'T') + "\r\n");
-  EXPECT_EQ(snxlist::PriceTitle(), std::string(33, 'T'));
+  // The title is read whole, up to its edition at the end.
+  Use("TITEL=Muster-Preisliste Luftdurchl\xE4sse 2025 \x96 Beispiel\r\n");
+  EXPECT_EQ(snxlist::PriceTitle(), "Muster-Preisliste Luftdurchl\xC3\xA4sse 2025 \xE2\x80\x93 Beispiel");
 }
 
 TEST_F(ListPricesTest, TheFactorTakesACommaAndZeroCountsAsOne) {

@@ -309,7 +309,6 @@ void PrintSilencerPos() {
   const bool priceOk = price && *price >= 0 && units <= kMaxPositionUnits;
   const bool piecesOk = pieces && *pieces >= 1 && *pieces <= kMaxQuantity && std::floor(*pieces) == *pieces;
   const std::string unitPrice = priceOk && piecesOk ? FormatPrice(*price / *pieces) : std::string();
-  PrintOfferLine(LngText("PrPrLiN") + " " + PriceTitle() + ":  " + unitPrice + " " + PriceUnit());
   std::string totalText;
   const bool counts = kind == "N" || kind == "A";
   const bool summed = counts && priceOk && piecesOk;
@@ -326,6 +325,20 @@ void PrintSilencerPos() {
   } else {
     totalText = LngText("ePreis");
   }
+  // The whole title, edition included: a line that would run into the
+  // total at the right goes on over as many lines as it needs, and the
+  // last of them ends with the unit price beside the total.
+  std::string priceLine = LngText("PrPrLiN") + " " + PriceTitle() + ":  " + unitPrice + " " + PriceUnit();
+  const int room = std::max(20, OfferLineWidth - vb::Len(totalText) - 5);
+  while (vb::Len(priceLine) > room) {
+    std::string piece = WrapLine(static_cast<std::int16_t>(room), priceLine);
+    if (priceLine.empty()) {
+      priceLine = piece;
+      break;
+    }
+    PrintOfferLine(piece);
+  }
+  PrintOfferLine(priceLine);
   P().SetCurrentY(P().CurrentY() - P().TextHeight(totalText));
   P().SetFontBold(summed);
   P().SetCurrentX(RightAlignedX(totalText));

@@ -129,6 +129,36 @@ TEST_F(OfferListTest, TheEndSumAddsTheCountedPositionsAndLeavesAnEventualPositio
   EXPECT_NE(Text().find("P.VYD"), std::string::npos);
 }
 
+// A price list title is printed whole, its edition at its end included;
+// one too long for the line beside the total goes on in the next line.
+TEST_F(OfferListTest, TheUnitPriceLineNamesThePriceListWithItsEdition) {
+  const struct {
+    std::string title;
+    std::vector<std::string> lines;  // the unit price line(s), trimmed at the left
+  } cases[] = {
+      {"Muster-Preisliste Luftdurchl\xE4sse 2025",
+       {"Einzelpreis nach Muster-Preisliste Luftdurchl\xC3\xA4sse 2025:  6,75 EUR"}},
+      {"Muster-Preisliste Luftdurchl\xE4sse 2025 \x96 Beispiel, keine g\xFCltigen Preise, nur zum Ausprobieren",
+       {"Einzelpreis nach Muster-Preisliste Luftdurchl\xC3\xA4sse 2025 \xE2\x80\x93 Beispiel,",
+        "keine g\xC3\xBCltigen Preise, nur zum Ausprobieren:  6,75 EUR"}},
+  };
+  std::string list = ostest::ReadBytes(TESTDATA_DIR "/SNXPRICE.DAT");
+  for (const auto& c : cases) {
+    dir.Write("SNXPRICE.DAT", vb::Replace(list, "TITEL=Testliste Schalldaempfer", "TITEL=" + c.title));
+    ASSERT_EQ(Print(About() + Silencer("SNXD001", "01.002^N", "3", "20.25")), 0);
+    const std::vector<std::string> all = Lines(0);
+    size_t at = 0;
+    while (at < all.size() && vb::LTrim(all[at]).rfind("Einzelpreis", 0) != 0) ++at;
+    ASSERT_LT(at + c.lines.size(), all.size() + 1) << c.title;
+    for (size_t i = 0; i < c.lines.size(); ++i) {
+      const std::string got = vb::LTrim(all[at + i]);
+      EXPECT_EQ(got.substr(0, c.lines[i].size()), c.lines[i]) << c.title;
+    }
+    // The total stands at the right of the last of them.
+    EXPECT_NE(all[at + c.lines.size() - 1].find("20,25 EUR"), std::string::npos) << c.title;
+  }
+}
+
 // A position number stored without its kind letter is a normal position:
 // its price counts and shows as an amount.
 TEST_F(OfferListTest, APositionWithoutItsKindLetterCountsAsNormal) {
