@@ -121,8 +121,11 @@ TEST_F(InstanceChannelTest, TheEndedInstanceLeavesNoFileAndStartsMeanwhileFindOn
     for (auto& t : starts) t.join();
     const auto firsts = std::count_if(got.begin(), got.end(), [](const auto& c) { return c != nullptr; });
     EXPECT_LE(firsts, 1) << "round " << round;
-    for (const auto& c : got)
-      if (c) EXPECT_TRUE(c->Active());
+    for (const auto& c : got) {
+      if (c) {
+        EXPECT_TRUE(c->Active());
+      }
+    }
     got.clear();
     EXPECT_FALSE(std::filesystem::exists(dir / "probe.sock"));
     EXPECT_FALSE(std::filesystem::exists(dir / "probe.sock.lock"));

@@ -1136,6 +1136,11 @@ void FormWindow::Sync() {
 void FormWindow::FollowFocus() {
   Form* f = Model();
   if (!f || !isVisible()) return;
+  // Only the active form's window follows its focus: a sync of the others
+  // would take the focus back from the window a person brought to the
+  // front (in the launcher, the project window chosen from the Fenster
+  // menu, the recent list or its title bar).
+  if (Form* active = ActiveForm(); active && active != f) return;
   Control* a = f->ActiveControl();
   if (!a) return;
   QWidget* w = WidgetOf(a->hWnd());
