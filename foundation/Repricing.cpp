@@ -88,6 +88,12 @@ std::string ProjectPriceFile(const std::string& fallback) {
   return ProgramFolderFile(IniGetValue("ABOUT", "PRFILE", fallback, 0, gProjectFile));
 }
 
+std::string WindowPriceFile(bool (*pricesFrom)(std::string_view section), const std::string& fallback) {
+  const std::string path = ProjectPriceFile(fallback);
+  if (path.empty() || !os::FileExists(path)) return path;
+  return PriceListFault(path, pricesFrom).empty() ? path : std::string();
+}
+
 namespace {
 
 std::int32_t QuantityOf(std::string_view text) {

@@ -39,6 +39,13 @@ std::string ProgramFolderFile(const std::string& name);
 // The price list gProjectFile names ([ABOUT] PRFILE, `fallback` when it
 // names none), as ProgramFolderFile gives it.
 std::string ProjectPriceFile(const std::string& fallback = "");
+// The price list a window start takes: ProjectPriceFile, or none (empty)
+// when that file is there but is no list the program can price from
+// (PriceListFault with `pricesFrom`: no price list, a FAKTOR that is no
+// positive number, DECIMALS beyond the price format). Its prices would all
+// be wrong, so the window shows none, as with a list that is missing; a
+// missing or unreadable file is left to the reads as before.
+std::string WindowPriceFile(bool (*pricesFrom)(std::string_view section), const std::string& fallback = "");
 
 // The largest quantity a position may hold.
 inline constexpr std::int32_t kMaxQuantity = 999999999;

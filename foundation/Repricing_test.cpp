@@ -297,3 +297,35 @@ TEST_F(RepricingRun, AListThatIsNoPriceListOrHasADamagedHeadChangesNothing) {
     testing::internal::GetCapturedStderr();
   }
 }
+
+// A window start takes no list for a file that is there but would price
+// everything wrongly, and leaves a good list and a missing one as they are.
+TEST_F(RepricingRun, AWindowTakesNoListForOneThatIsThereButDamaged) {
+  const auto pricesFrom = [](std::string_view s) { return s == "XYZPREISE"; };
+  const std::string prices = "[XYZPREISE]\nA=1000\n";
+  const std::string path = dir_.path() + "\\PL.DAT";
+  const struct {
+    std::string list;
+    bool taken;
+  } cases[] = {
+      {"[GLOBAL]\nFAKTOR=100\nDECIMALS=2\n" + prices, true},
+      {"[GLOBAL]\nTITEL=Test\n" + prices, true},
+      {"[GLOBAL]\nFAKTOR=0\n" + prices, false},
+      {"[GLOBAL]\nFAKTOR=hundert\n" + prices, false},
+      {"[GLOBAL]\nFAKTOR=-100\n" + prices, false},
+      {"[GLOBAL]\nDECIMALS=50\n" + prices, false},
+      {"[VERSION]\nNR=1\n[de]\nlblOK=OK\n", false},
+      {"", false},
+  };
+  for (const auto& c : cases) {
+    dir_.Write("PL.DAT", Crlf(c.list));
+    IniReload(path);
+    EXPECT_EQ(repricing::WindowPriceFile(pricesFrom), c.taken ? path : "") << c.list;
+  }
+  IniPutValue("ABOUT", "PRFILE", "FEHLT.DAT", project_);
+  gIniFlush(project_);
+  EXPECT_EQ(repricing::WindowPriceFile(pricesFrom), dir_.path() + "\\FEHLT.DAT");
+  IniPutValue("ABOUT", "PRFILE", "../PL.DAT", project_);
+  gIniFlush(project_);
+  EXPECT_EQ(repricing::WindowPriceFile(pricesFrom), "");
+}

@@ -8,11 +8,16 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/ProgramContext.h"
 #include "foundation/REGISTRY.h"
+#include "foundation/modIniIO.h"
 #include "platform/os.h"
 #include "testsupport/testutil.h"
 
@@ -54,6 +59,35 @@ class ProgramFolderTest : public ::testing::Test {
     ResetUserNameCacheForTesting();
     ::unsetenv("TEMP");
     ::unsetenv("SYSTEMDRIVE");
+  }
+
+  // The project's price list ([ABOUT] PRFILE) becomes `list`.
+  void UsePriceList(const std::string& list) {
+    IniPutValue("ABOUT", "PRFILE", list, project);
+    gIniFlush(project);
+  }
+  // The names of lists of the program folder that are there but would
+  // price every position wrongly: copies of the list `good` (with FAKTOR
+  // 100 and DECIMALS 2) whose factor is 0, no number or negative, or whose
+  // decimals are beyond a price's, and the program's language file, which
+  // is no price list.
+  std::vector<std::string> DamagedPriceLists(const std::string& languageFile, const std::string& good = "PLSAMPLE.DAT") {
+    std::ifstream in(dir / good, std::ios::binary);
+    const std::string sample((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::pair<const char*, const char*> damages[] = {{"FAKTOR=100\r\n", "FAKTOR=0\r\n"},
+                                                           {"FAKTOR=100\r\n", "FAKTOR=hundert\r\n"},
+                                                           {"FAKTOR=100\r\n", "FAKTOR=-100\r\n"},
+                                                           {"DECIMALS=2\r\n", "DECIMALS=50\r\n"}};
+    std::vector<std::string> names;
+    for (const auto& [from, to] : damages) {
+      const std::size_t at = sample.find(from);
+      EXPECT_NE(at, std::string::npos) << from;
+      if (at == std::string::npos) continue;
+      names.push_back("PLKAPUTT" + std::to_string(names.size()) + ".DAT");
+      dir.Write(names.back(), std::string(sample).replace(at, std::string(from).size(), to));
+    }
+    names.push_back(languageFile);
+    return names;
   }
 
   testsupport::TempDir dir;

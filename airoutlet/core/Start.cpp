@@ -49,7 +49,7 @@ void StartProgram() {
   PrepareHelpFile("ARXDIM", language);
   ui::SetWhatsThisHandler(HelpTopic);
   EinstellungenLaden();
-  SetPriceFile();
+  SetPriceFile(repricing::WindowPriceFile(AirOutletPriceSection));
   SetLanguage(language, ProgramFile("ARX_DIM.LNG"));
   LoadRalTable();
   if (g_openMainWindow) g_openMainWindow();

@@ -153,12 +153,6 @@ repricing::Prices PricePosition(const std::string& section) {
   return PricePositionFrom(section, lines);
 }
 
-// The outlets' price sections: the swirl diffusers' and the type-15
-// sections (XA2R0, XA2KAST, ...).
-bool AirOutletPriceSection(std::string_view section) {
-  return section == "DRALL2006" || section.starts_with("XA2");
-}
-
 const repricing::Program& AirOutletRun() {
   static const repricing::Program run{.name = "ARX_DIM",
                                       .ownsPosition = [](const std::string& s) { return IsOwnPositionName(s); },
@@ -175,6 +169,10 @@ const repricing::Program& AirOutletRun() {
 }
 
 }  // namespace
+
+bool AirOutletPriceSection(std::string_view section) {
+  return section == "DRALL2006" || section.starts_with("XA2");
+}
 
 std::vector<std::string> RepricePositions(std::vector<std::string>* problems) {
   std::vector<std::string> unpriced, lines;

@@ -1,6 +1,7 @@
 #pragma once
 // The batch re-pricing of this program's positions in the open project.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/Repricing.h"
@@ -13,6 +14,10 @@
 // price gets empty price keys. `problems`, when given, receives one line
 // per such section saying why.
 std::vector<std::string> RepricePositions(std::vector<std::string>* problems = nullptr);
+
+// The outlets' price sections: the swirl diffusers' and the type-15
+// sections (XA2R0, XA2KAST, ...).
+bool AirOutletPriceSection(std::string_view section);
 
 // How a re-pricing run ended, as the process's exit code tells it.
 enum RepricingExit : int {

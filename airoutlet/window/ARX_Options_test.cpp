@@ -405,4 +405,26 @@ TEST_F(OptionsTest, PositionTextNeedsAPositionRow) {
   EXPECT_TRUE(text->Visible());
 }
 
+// A project whose price list is there but would price every outlet wrongly
+// shows the rows without prices, as with a missing list.
+TEST_F(ArxTest, ADamagedPriceListShowsThePricesOfAMissingList) {
+  const auto prices = [&](const std::string& list) {
+    UsePriceList(list);
+    ARX& w = Start();
+    for (auto [box, text] : {std::pair{&w.List1, TypeCode(7)}, {&w.List2, std::string("K1")}, {&w.List3, std::string("400")}})
+      for (int i = 0; i < box->ListCount(); ++i) box->SetSelected(i, box->List(i) == text);
+    ui::user::ClickTab(w.SSTab2, 2);
+    for (auto& [i, text] : std::vector<std::pair<int, std::string>>{{3, "1"}, {4, "1"}, {5, "2"}, {6, "300"}})
+      w.Text1[i].SetText(text);
+    ui::user::Click(w.cmdCALC);
+    std::vector<std::string> shown;
+    for (int r = w.FGErgebnis.FixedRows(); r < w.FGErgebnis.Rows(); ++r) shown.push_back(w.FGErgebnis.TextMatrix(r, rcPreis));
+    ui::Unload(w);
+    return shown;
+  };
+  const std::vector<std::string> missing = prices("FEHLT.DAT");
+  ASSERT_NE(prices("PLSAMPLE.DAT"), missing);
+  for (const std::string& list : DamagedPriceLists("ARX_DIM.LNG")) EXPECT_EQ(prices(list), missing) << list;
+}
+
 }  // namespace

@@ -761,4 +761,22 @@ TEST_F(FdxCalcTest, EveryKeyARunLooksUpHasAText) {
   EXPECT_TRUE(missing.empty()) << list;
 }
 
+// A project whose price list is there but would price every size wrongly
+// (no price list at all, a factor that is no positive number, decimals
+// beyond a price's) shows the sizes without prices, as with a missing list.
+TEST_F(FdxCalcTest, ADamagedPriceListShowsThePricesOfAMissingList) {
+  const auto priceOf400x300 = [&](const std::string& list) {
+    UsePriceList(list);
+    FDX_DIM& w = StartWithFlow("2000");
+    Calculate(w);
+    const int r = RowOf(w, "400", "300");
+    const std::string price = r < 0 ? "no row" : w.FGErgebnis.TextMatrix(r, 13);
+    ui::Unload(w);
+    return price;
+  };
+  const std::string missing = priceOf400x300("FEHLT.DAT");
+  ASSERT_NE(priceOf400x300("PLSAMPLE.DAT"), missing);
+  for (const std::string& list : DamagedPriceLists("FDXDIM.LNG")) EXPECT_EQ(priceOf400x300(list), missing) << list;
+}
+
 }  // namespace

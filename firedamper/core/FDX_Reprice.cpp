@@ -478,13 +478,15 @@ repricing::Prices PricePosition(const std::string& /*section*/, const IniSection
 
 repricing::Prices PriceOf(const std::string& section) { return PricePosition(section, ReadPosition(section)); }
 
-// The dampers' price sections: the type sections of the series 90 to 92
-// (QA90K, QB92, QC90WF, QE90RE, ...).
+}  // namespace
+
 bool DamperPriceSection(std::string_view section) {
   return section.size() >= 4 && section[0] == 'Q' && (section[1] == 'A' || section[1] == 'B' || section[1] == 'C' ||
                                                        section[1] == 'E') &&
          section[2] == '9';
 }
+
+namespace {
 
 const repricing::Program kFireDamperRun{.name = "FDXDIM",
                                         .ownsPosition = OwnPositionName,

@@ -4,6 +4,7 @@
 // project's price list, and the readers of the stored inputs it needs.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The stored size of the position being re-priced (mm) and its accessory
@@ -31,6 +32,10 @@ std::int32_t StoredAccessoryKind(const std::string& einga2);
 bool ParseAccessoryPosition(const std::string& section);
 bool MatchesStoredSize();
 bool MatchesStoredSection();
+
+// The dampers' price sections: the type sections of the series 90 to 92
+// (QA90K, QB92, QC90WF, QE90RE, ...).
+bool DamperPriceSection(std::string_view section);
 
 // How a re-pricing run ended, as the exit code tells the launcher.
 enum FdxRepricingExit : int {

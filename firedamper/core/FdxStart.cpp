@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "firedamper/core/FDX_Reprice.h"
 #include "firedamper/core/FdxProgram.h"
 #include "firedamper/installation/ZEICHNEN.h"
 #include "firedamper/model/modFDXPreis.h"
@@ -56,7 +57,7 @@ bool StartProgram() {
     const std::string language = SettingsFolderAndLanguage();
 
     PrepareHelpFile("FDXDIM", language);
-    fdx::SetPriceFile(repricing::ProjectPriceFile(DefaultPriceListName()));
+    fdx::SetPriceFile(repricing::WindowPriceFile(DamperPriceSection, DefaultPriceListName()));
     // The program's own texts, also when another program (a main job)
     // runs it in its process.
     SetLanguage(language, ProgramFile("FDXDIM.LNG"));

@@ -135,7 +135,7 @@ bool StartProgram() {
   try {
     const std::string language = SettingsFolderAndLanguage();
     PrepareHelpFile(kProgram, language);
-    SetPriceFile(repricing::ProjectPriceFile());
+    SetPriceFile(repricing::WindowPriceFile(ControllerPriceSection));
     SetLanguage(language, LanguageFile());
     // Also the three sort levels: on the price column, ascending, in their
     // colours.

@@ -102,7 +102,7 @@ bool StartProgram() {
     const std::string language = SettingsFolderAndLanguage();
     PrepareHelpFile("LVXDIM", language);
     ui::SetWhatsThisHandler(HelpTopic);
-    SetPriceFile(repricing::ProjectPriceFile());
+    SetPriceFile(repricing::WindowPriceFile(LouvrePriceSection));
     SetLanguage(language, os::AppPath() + "\\" + os::ExeName() + ".LNG");
     InitSortSettings(kSortTokens, kPriceColumn, SortCaptionKey::SorThenToken);
     EinstellungenLaden();

@@ -1181,6 +1181,25 @@ namespace {
 
 std::string Pointed(double v, const char* picture) { return vb::Replace(vb::Format(v, picture), ",", "."); }
 
+// A project whose price list is there but would price every size wrongly
+// shows the rows without prices, as with a missing list.
+TEST_F(LvxCalcTest, ADamagedPriceListShowsThePricesOfAMissingList) {
+  const auto prices = [&](const std::string& list) {
+    UsePriceList(list);
+    LVX_DIM& w = Ready();
+    w.Text1[0].SetText("2000");
+    Calculate(w);
+    std::vector<std::string> shown;
+    for (int r = 2; r < w.FGErgebnis.Rows(); ++r) shown.push_back(w.FGErgebnis.TextMatrix(r, 11));
+    ui::Unload(w);
+    return shown;
+  };
+  const std::vector<std::string> missing = prices("FEHLT.DAT");
+  ASSERT_NE(prices("LVXPRICE.DAT"), missing);
+  for (const std::string& list : DamagedPriceLists("LVXDIM.LNG", "LVXPRICE.DAT"))
+    EXPECT_EQ(prices(list), missing) << list;
+}
+
 TEST_F(LvxCalcTest, TheResultRowsAgreeWithTheModelInEachGroup) {
   LVX_DIM& w = Start();
   for (int group : {0, 1, 2}) {

@@ -130,6 +130,15 @@ repricing::Prices RepricePosition(const std::string& section) {
   return RepricePositionFrom(section, lines);
 }
 
+// The silencer series' price sections: QLM and a thickness and QPZ, QN
+// and a thickness.
+bool SilencerPriceSection(std::string_view section) {
+  const auto thickness = [&](std::size_t from) {
+    return section.size() > from && section[from] >= '0' && section[from] <= '9';
+  };
+  return (section.starts_with("QLM") && thickness(3)) || (section.starts_with("QN") && thickness(2));
+}
+
 }  // namespace
 
 // The price text as the project file keeps it: PriceDecimals places,
@@ -143,7 +152,7 @@ bool StartProgram() {
     const std::string language = SettingsFolderAndLanguage();
     PrepareHelpFile("SNXDIM", language);
     ui::SetWhatsThisHandler(HelpTopic);
-    SetPriceFile(repricing::ProjectPriceFile());
+    SetPriceFile(repricing::WindowPriceFile(SilencerPriceSection));
     SetLanguage(language, os::AppPath() + "\\" + os::ExeName() + ".LNG");
     InitDampingTables();
     // Every 8-bit code of the font, so that the sketch's "Höhe H" and
@@ -162,15 +171,6 @@ bool StartProgram() {
 }
 
 namespace {
-
-// The silencer series' price sections: QLM and a thickness and QPZ, QN
-// and a thickness.
-bool SilencerPriceSection(std::string_view section) {
-  const auto thickness = [&](std::size_t from) {
-    return section.size() > from && section[from] >= '0' && section[from] <= '9';
-  };
-  return (section.starts_with("QLM") && thickness(3)) || (section.starts_with("QN") && thickness(2));
-}
 
 const repricing::Program& SilencerRun() {
   static const repricing::Program run{.name = "SNXDIM",

@@ -78,6 +78,22 @@ TEST_F(Calculation, AFixedWidthOfGapsAndSplittersGivesRowsOfTheThicknessThatFill
   EXPECT_FALSE(snx::gEingaben.empty());
 }
 
+// A project whose price list is there but would price every size wrongly
+// shows the rows without prices, as with a missing list.
+TEST_F(Calculation, ADamagedPriceListShowsThePricesOfAMissingList) {
+  const auto prices = [&](const std::string& list) {
+    UsePriceList(list);
+    SNX_DIM& w = FixedWidthRequest("1200=");
+    ui::user::Click(w.cmdCALC);
+    const std::vector<std::string> shown = Column(w.FGErgebnis, 20);
+    ui::Unload(w);
+    return shown;
+  };
+  const std::vector<std::string> missing = prices("FEHLT.DAT");
+  ASSERT_NE(prices("PLSAMPLE.DAT"), missing);
+  for (const std::string& list : DamagedPriceLists("SNXDIM.LNG")) EXPECT_EQ(prices(list), missing) << list;
+}
+
 TEST_F(Calculation, AWidthThatNoThicknessFillsIsOneBoxWithItsReasonAndHelp) {
   SNX_DIM& w = FixedWidthRequest("1250=");
   gHelpFile = dir / "SNXDIMde.CHM";
