@@ -200,9 +200,13 @@ TEST_F(FdxStoreTest, ANumberAnotherProgramTookMeanwhileIsRefusedAndNothingIsBold
   ResultRow(w);
   ASSERT_EQ(NextPosNr, "01.004");
   w.Text1[11].SetText("");
-  // Another program stores 01.004 after this one read the project.
+  // Another program stores 01.004 after this one read the project, within
+  // the second the list was read in: the look at the file's time when the
+  // store window opens sees no change, the store's own check must find it.
+  const auto loaded = std::filesystem::last_write_time(project);
   Project(vb::Replace(vb::Replace(kAbout, "%s", "GAEB"), "01.003", "01.004") + Position("ARX000", "01.003", 0) +
           Position("ARX001", "01.004", 1));
+  std::filesystem::last_write_time(project, loaded);
   ui::TestFrontEnd().ExpectMsgBox("");
   Store(w, [](TOPOSLIS& s) {
     s.txtPos.SetText("01.004");
