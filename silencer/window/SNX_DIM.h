@@ -260,9 +260,6 @@ class SNX_DIM : public ui::Form, public SilencerMainWindow {
   void FGPosList_KeyPress(int& KeyAscii);
   void FGPosList_MouseMove(int Button, int Shift, double X, double Y);
   void FGPosList_MouseDown(int Button, int Shift, double X, double Y);
-  // A press on the fixed columns of a data row chooses that row, as the
-  // row header of the classic grid does.
-  static void ChooseRowOfFixedCell(ui::FlexGrid& grid, int Button);
   void FGPosList_DragOver(ui::Control& Source, double X, double Y, int State);
   void FGPosList_DragDrop(ui::Control& Source, double X, double Y);
   void FGPosList_Scroll();

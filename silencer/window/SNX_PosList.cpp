@@ -51,20 +51,12 @@ void SNX_DIM::FGPosList_KeyPress(int& KeyAscii) {
   FocusIfPossible(Text1[CurrentInputField]);
 }
 
-void SNX_DIM::ChooseRowOfFixedCell(ui::FlexGrid& grid, int Button) {
-  if (Button != ui::vbLeftButton) return;
-  const int r = grid.MouseRow(), c = grid.MouseCol();
-  if (r < grid.FixedRows() || r >= grid.Rows() || c < 0 || c >= grid.FixedCols()) return;
-  grid.MoveTo(r, grid.FixedCols() < grid.Cols() ? grid.FixedCols() : c);
-  grid.SetColSel(grid.Cols() - 1);
-}
-
 // The position number, kind and quantity are fixed columns: a press there
 // (the first of a double click too) chooses the row, so that the double
 // click loads the position that was clicked.
 void SNX_DIM::FGPosList_MouseDown(int Button, int Shift, double X, double Y) {
-  (void)Shift, (void)X, (void)Y;
-  ChooseRowOfFixedCell(FGPosList, Button);
+  (void)Shift;
+  PositionListMouseDown(FGPosList, Button, X, Y);
 }
 
 void SNX_DIM::FGPosList_MouseMove(int Button, int Shift, double X, double Y) {

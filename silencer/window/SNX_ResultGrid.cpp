@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "foundation/DIVERS.h"
+#include "foundation/PositionListDrag.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/modIniIO.h"
 #include "foundation/ResizeFG.h"
@@ -333,7 +334,7 @@ void SNX_DIM::FGErgebnis_MouseDown(int Button, int Shift, double X, double Y) {
   // 1. Only a press on the caption row; one on the fixed columns of a
   // result row chooses that row.
   if (std::lround(Y) > g.RowHeight(0)) {
-    ChooseRowOfFixedCell(g, Button);
+    PositionListMouseDown(g, Button, X, Y);
     return;
   }
   // 2. The row selection waits for the end: the sort moves the rows.
