@@ -26,6 +26,7 @@
 #include "louvre/window/LVX_DIM.h"
 #include "louvre/window/LvxProgram.h"
 #include "louvre/window/TOPOSLIS.h"
+#include "louvre/window/lvx_window_testutil.h"
 #include "platform/codec.h"
 #include "platform/forms_captions.h"
 #include "platform/forms_input.h"
@@ -67,20 +68,10 @@ class LvxPositionTest : public ProgramFolderTest {
   void SetUp() override {
     SetUpProgramFolder({SUITE_DATA_DIR "/LVXDIM.LNG", SUITE_DATA_DIR "/PLSAMPLE.DAT"},
                        "PROBE.VYD");
-    lvx::ResetLouvreSelection();
-    lvx::gEingaben.clear();
-    lvx::gLoadedSection.clear();
-    lvx::gPositionLoaded = lvx::gLoadedPositionUnchanged = false;
-    lvx::InstallLouvreWindows();
+    lvxtest::InstallFreshLouvreWindows();
   }
   void TearDown() override {
-    if (TOPOSLIS* s = ui::LoadedDefault<TOPOSLIS>()) ui::Unload(*s);
-    if (LVX_DIM* w = ui::LoadedDefault<LVX_DIM>()) ui::Unload(*w);
-    lvx::UninstallLouvreWindows();
-    lvx::ResetLouvreSelection();
-    lvx::gEingaben.clear();
-    lvx::gLoadedSection.clear();
-    SetLanguage("", "");
+    lvxtest::UnloadLouvreWindows();
     TearDownProgramFolder();
   }
   void WriteProject(const std::string& sortTyp = "GAEB", const std::string& extra = "") {

@@ -26,6 +26,7 @@
 #include "louvre/window/LVX_DIM.h"
 #include "louvre/window/LvxProgram.h"
 #include "louvre/window/TOPOSLIS.h"
+#include "louvre/window/lvx_window_testutil.h"
 #include "platform/clipboard.h"
 #include "platform/codec.h"
 #include "platform/forms_input.h"
@@ -47,11 +48,7 @@ class LvxStaleTest : public ProgramFolderTest, protected listprinttest::PrintRec
   LvxStaleTest() : ProgramFolderTest("LVXDIM", "lvxstale") {}
   void SetUp() override {
     SetUpProgramFolder({SUITE_DATA_DIR "/LVXDIM.LNG", SUITE_DATA_DIR "/PLSAMPLE.DAT"}, "PROBE.VYD");
-    lvx::ResetLouvreSelection();
-    lvx::gEingaben.clear();
-    lvx::gLoadedSection.clear();
-    lvx::gPositionLoaded = lvx::gLoadedPositionUnchanged = false;
-    lvx::InstallLouvreWindows();
+    lvxtest::InstallFreshLouvreWindows();
     StartRecording(dir.Mkdir("pdf"));
     listprint::SetSheetObserverForTesting(JobKeeper());
     WriteProject();
@@ -59,13 +56,7 @@ class LvxStaleTest : public ProgramFolderTest, protected listprinttest::PrintRec
   void TearDown() override {
     listprint::SetSheetObserverForTesting({});
     StopRecording();
-    if (TOPOSLIS* s = ui::LoadedDefault<TOPOSLIS>()) ui::Unload(*s);
-    if (LVX_DIM* w = ui::LoadedDefault<LVX_DIM>()) ui::Unload(*w);
-    lvx::UninstallLouvreWindows();
-    lvx::ResetLouvreSelection();
-    lvx::gEingaben.clear();
-    lvx::gLoadedSection.clear();
-    SetLanguage("", "");
+    lvxtest::UnloadLouvreWindows();
     TearDownProgramFolder();
   }
   void WriteProject() {

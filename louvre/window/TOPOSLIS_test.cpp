@@ -16,6 +16,7 @@
 #include "louvre/model/LouvreSelection.h"
 #include "louvre/window/LVX_DIM.h"
 #include "louvre/window/LvxProgram.h"
+#include "louvre/window/lvx_window_testutil.h"
 #include "platform/codec.h"
 #include "platform/forms_input.h"
 #include "platform/scripted_frontend.h"
@@ -37,20 +38,10 @@ class LvxStoreWindowTest : public ProgramFolderTest {
   LvxStoreWindowTest() : ProgramFolderTest("LVXDIM", "lvxstore") {}
   void SetUp() override {
     SetUpProgramFolder({SUITE_DATA_DIR "/LVXDIM.LNG", SUITE_DATA_DIR "/PLSAMPLE.DAT"}, "PROBE.VYD");
-    lvx::ResetLouvreSelection();
-    lvx::gEingaben.clear();
-    lvx::gLoadedSection.clear();
-    lvx::gPositionLoaded = lvx::gLoadedPositionUnchanged = false;
-    lvx::InstallLouvreWindows();
+    lvxtest::InstallFreshLouvreWindows();
   }
   void TearDown() override {
-    if (TOPOSLIS* s = ui::LoadedDefault<TOPOSLIS>()) ui::Unload(*s);
-    if (LVX_DIM* w = ui::LoadedDefault<LVX_DIM>()) ui::Unload(*w);
-    lvx::UninstallLouvreWindows();
-    lvx::ResetLouvreSelection();
-    lvx::gEingaben.clear();
-    lvx::gLoadedSection.clear();
-    SetLanguage("", "");
+    lvxtest::UnloadLouvreWindows();
     TearDownProgramFolder();
   }
   // Numbers of the form 00.000, the last one 01.002; `positions` after.

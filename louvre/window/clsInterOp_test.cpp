@@ -23,6 +23,7 @@
 #include "louvre/window/LVX_DIM.h"
 #include "louvre/window/LvxProgram.h"
 #include "louvre/window/TOPOSLIS.h"
+#include "louvre/window/lvx_window_testutil.h"
 #include "platform/codec.h"
 #include "platform/forms_input.h"
 #include "platform/frontend.h"
@@ -47,24 +48,14 @@ class LvxInterOpTest : public ProgramFolderTest {
   LvxInterOpTest() : ProgramFolderTest("LVXDIM", "lvxinterop") {}
   void SetUp() override {
     SetUpProgramFolder({SUITE_DATA_DIR "/LVXDIM.LNG", SUITE_DATA_DIR "/PLSAMPLE.DAT"}, "PROBE.VYD");
-    lvx::ResetLouvreSelection();
-    lvx::gEingaben.clear();
-    lvx::gLoadedSection.clear();
-    lvx::gPositionLoaded = lvx::gLoadedPositionUnchanged = false;
-    lvx::InstallLouvreWindows();
+    lvxtest::InstallFreshLouvreWindows();
     std::ofstream(project, std::ios::binary)
         << "[ABOUT]\r\nProjekt=Probe\r\nPRFILE=PLSAMPLE.DAT\r\nVersion=V1.1\r\nLastPos=01.002\r\n"
            "INCPOS=0.001\r\nSortTyp=GAEB\r\n";
     IniReload(project);
   }
   void TearDown() override {
-    if (TOPOSLIS* s = ui::LoadedDefault<TOPOSLIS>()) ui::Unload(*s);
-    if (LVX_DIM* w = ui::LoadedDefault<LVX_DIM>()) ui::Unload(*w);
-    lvx::UninstallLouvreWindows();
-    lvx::ResetLouvreSelection();
-    lvx::gEingaben.clear();
-    lvx::gLoadedSection.clear();
-    SetLanguage("", "");
+    lvxtest::UnloadLouvreWindows();
     TearDownProgramFolder();
   }
   static std::int32_t New(clsInterOp& app, const Request& r) {
