@@ -17,6 +17,25 @@ LimitsTable::Index I16(int i) { return static_cast<LimitsTable::Index>(i); }
 LimitsDialogCore::LimitsDialogCore(ui::Form& dialog, ui::ControlArray<ui::TextBox>& boxes, LimitsTable table)
     : dialog_(dialog), boxes_(boxes), table_(std::move(table)) {}
 
+void LimitsDialogCore::SetUpButtons(ui::CommandButton& ok, ui::CommandButton& cancel) {
+  ok.SetDefault(true);
+  cancel.SetCancel(true);
+  cancel.SetCausesValidation(false);
+}
+
+void LimitsDialogCore::LoadRows(ui::ControlArray<ui::Label>& labels, ui::ControlArray<ui::Label>& units,
+                                double rowStep, bool boxesAfterButtons) {
+  BuildRows(labels, units, rowStep);
+  if (boxesAfterButtons)
+    for (int i = 1; i <= table_.count(); ++i) boxes_[i].SetTabIndex(299 + i);
+  TranslateForm(dialog_);
+}
+
+void LimitsDialogCore::ShowLoaded() {
+  ShowValues();
+  PutUserIntoCaption();
+}
+
 void LimitsDialogCore::BuildRows(ui::ControlArray<ui::Label>& labels, ui::ControlArray<ui::Label>& units,
                                  double rowStep) {
   for (ui::Control* t : std::initializer_list<ui::Control*>{&labels[0], &boxes_[0], &units[0]})
@@ -124,3 +143,50 @@ bool LimitsDialogCore::ValidateActiveBox() {
 void LimitsDialogCore::StoreBoxes() {
   for (int i = 1; i <= table_.count(); ++i) table_.store(I16(i), vb::Val(boxes_[i].Text()));
 }
+
+void LimitsDialogCore::StoreBox(int i) { table_.store(I16(i), vb::Val(boxes_[i].Text())); }
+
+bool LimitsDialogCore::Accept(const std::function<void()>& beforeHide) {
+  if (!ValidateActiveBox()) return false;
+  if (beforeHide) beforeHide();
+  dialog_.Hide();
+  StoreBoxes();
+  table_.save();
+  return true;
+}
+
+void LimitsDialogCore::Reload() {
+  table_.load();
+  ShowValues();
+}
+
+void LimitsDialogCore::Reset() {
+  table_.reset();
+  ShowValues();
+}
+
+void LimitsDialogForm::UseCore(ui::ControlArray<ui::TextBox>& boxes, LimitsTable table,
+                               LimitsDialogCore::Moves moves, bool storeOnLostFocus) {
+  core_.emplace(*this, boxes, std::move(table));
+  moves_ = std::move(moves);
+  boxes.GotFocus = [this](int Index) { Text1_GotFocus(Index); };
+  boxes.KeyDown = [this](int Index, int& KeyCode, int Shift) { Text1_KeyDown(Index, KeyCode, Shift); };
+  boxes.KeyPress = [this](int Index, int& KeyAscii) { Text1_KeyPress(Index, KeyAscii); };
+  if (storeOnLostFocus) boxes.LostFocus = [this](int Index) { Text1_LostFocus(Index); };
+  boxes.Validate = [this](int Index, bool& Cancel) { Text1_Validate(Index, Cancel); };
+}
+
+void LimitsDialogForm::Form_Deactivate() { Hide(); }
+
+void LimitsDialogForm::Text1_GotFocus(int Index) { core_->GotFocus(Index); }
+
+void LimitsDialogForm::Text1_KeyDown(int Index, int& KeyCode, int Shift) {
+  (void)Shift;
+  core_->KeyDown(Index, KeyCode, moves_);
+}
+
+void LimitsDialogForm::Text1_KeyPress(int Index, int& KeyAscii) { core_->KeyPress(Index, KeyAscii); }
+
+void LimitsDialogForm::Text1_LostFocus(int Index) { core_->StoreBox(Index); }
+
+void LimitsDialogForm::Text1_Validate(int Index, bool& Cancel) { core_->Validate(Index, Cancel); }

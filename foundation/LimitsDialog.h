@@ -6,10 +6,12 @@
 // dialog what their windows do alike: the rows built at load from the
 // template row, the values shown in the boxes, the focus, key and range
 // handling of a box, the arrow keys between the boxes, and handing the
-// boxes' numbers to the settings. The dialog keeps its controls and its
-// buttons' own steps.
+// boxes' numbers to the settings, the load, OK, Cancel and the reset. The
+// dialog keeps its controls and its buttons' own steps; LimitsDialogForm
+// is the base of the dialogs whose value boxes' handlers are the core's.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/controls.h"
@@ -26,8 +28,14 @@ struct LimitsTable {
   std::function<std::int16_t(Index i)> decimals;
   // The box's input length in characters.
   std::function<std::int16_t(Index i)> length;
-  // Language keys of the setting's label and of its box's tool tip.
+  // Language key of the setting's label.
   std::function<std::string(Index i)> labelKey;
+  // The settings module's reading of the settings file, its writing, and
+  // its factory values.
+  std::function<void()> load;
+  std::function<void()> save;
+  std::function<void()> reset;
+  // Language key of the box's tool tip.
   std::function<std::string(Index i)> toolTipKey;
   std::function<std::string(Index i)> unit;
   std::function<double(Index i)> value;
@@ -36,12 +44,36 @@ struct LimitsTable {
   std::function<void(Index i, double value)> store;
 };
 
+// The first fields of a LimitsTable as every settings module gives them:
+// each module names these functions alike (AnzahlEinstellungen,
+// EinstellungMin, EinstellungMax, EinstellungDezimalen, EinstellungStellen,
+// EinstellungLabelKey, EinstellungenLaden, EinstellungenSpeichern,
+// EinstellungenReset), and the names are looked up where the table is
+// made, in the program's own namespace. The dialog adds what its module
+// does its own way: toolTipKey, unit, value and store.
+#define LIMITS_TABLE_OF_SETTINGS_MODULE                                                                 \
+  .count = AnzahlEinstellungen, .min = EinstellungMin, .max = EinstellungMax,                           \
+  .decimals = EinstellungDezimalen, .length = EinstellungStellen, .labelKey = EinstellungLabelKey,      \
+  .load = EinstellungenLaden, .save = EinstellungenSpeichern, .reset = EinstellungenReset
+
 class LimitsDialogCore {
  public:
   // `boxes` are the dialog's value boxes, box i for setting i.
   LimitsDialogCore(ui::Form& dialog, ui::ControlArray<ui::TextBox>& boxes, LimitsTable table);
 
   const LimitsTable& Table() const { return table_; }
+
+  // OK is the default button and Cancel the cancel button (Esc);
+  // cancelling needs no valid box first.
+  void SetUpButtons(ui::CommandButton& ok, ui::CommandButton& cancel);
+
+  // The load of a dialog with a template row (BuildRows), then the form
+  // translated. `boxesAfterButtons`: the value boxes follow the buttons in
+  // the tab order (box i gets tab index 299 + i). ShowLoaded ends the load.
+  void LoadRows(ui::ControlArray<ui::Label>& labels, ui::ControlArray<ui::Label>& units, double rowStep,
+                bool boxesAfterButtons);
+  // The values shown (ShowValues) and the user put into the caption.
+  void ShowLoaded();
 
   // The rows of a dialog in pixels whose element 0 of each array is a
   // template row: the templates move `rowStep` up, then row i is made from
@@ -89,6 +121,20 @@ class LimitsDialogCore {
   bool ValidateActiveBox();
   // Hands every box's number to its setting (an empty box counts as 0).
   void StoreBoxes();
+  // Hands box i's number to its setting (the box lost the focus).
+  void StoreBox(int i);
+
+  // OK: the box that has the focus is validated first (Enter presses OK
+  // with the focus still in a box), and a refused number keeps the dialog
+  // open: false. Else `beforeHide` runs, the dialog is hidden, every box's
+  // number goes to its setting and the settings are saved.
+  bool Accept(const std::function<void()>& beforeHide = nullptr);
+  // Cancel: the settings are read from the file again and the boxes show
+  // them, so that a later OK cannot store the texts that were cancelled.
+  // The dialog hides itself afterwards.
+  void Reload();
+  // The factory values, shown.
+  void Reset();
 
  private:
   ui::Form& dialog_;
@@ -96,4 +142,35 @@ class LimitsDialogCore {
   LimitsTable table_;
   // True while the range message of a box is shown.
   bool checking_ = false;
+};
+
+// The base of a limits dialog whose value boxes are the control array
+// `Text1`: their handlers, the same in every such dialog, are the core's.
+// The dialog makes its controls, then its core with UseCore.
+class LimitsDialogForm : public ui::Form {
+ public:
+  using ui::Form::Form;
+
+  // The dialog is only hidden when it loses the activation, so that it
+  // shows again as it was left.
+  void Form_Deactivate() override;
+  void Text1_GotFocus(int Index);
+  void Text1_KeyDown(int Index, int& KeyCode, int Shift);
+  // Digits only, as the setting's decimals allow.
+  void Text1_KeyPress(int Index, int& KeyAscii);
+  // A value out of range is refused by the settings and stays unstored.
+  void Text1_LostFocus(int Index);
+  void Text1_Validate(int Index, bool& Cancel);
+
+ protected:
+  // The core over the value boxes, with the moves of the arrow keys; the
+  // boxes' events go to the handlers above (LostFocus only when
+  // `storeOnLostFocus`).
+  void UseCore(ui::ControlArray<ui::TextBox>& boxes, LimitsTable table, LimitsDialogCore::Moves moves,
+               bool storeOnLostFocus = true);
+  LimitsDialogCore& Core() { return *core_; }
+
+ private:
+  std::optional<LimitsDialogCore> core_;
+  LimitsDialogCore::Moves moves_;
 };

@@ -299,6 +299,36 @@ void ListPage::Subscript(const std::string& s) {
   p_.SetCurrentX(p_.CurrentX() + p_.TextWidth("L") * (vb::Len(s) + 1));
 }
 
+void ListPage::CaptionRow(const std::vector<int>& widths, int columns, const std::function<bool(int)>& printed,
+                          const std::function<std::string(int)>& caption, const std::function<bool(int, int)>& own) {
+  p_.SetFontBold(true);
+  p_.PrintSameLine(margin_);
+  for (int c = 0; c < columns; ++c) {
+    if (!printed(c)) continue;
+    const int w = widths[static_cast<size_t>(c)];
+    const std::string text = caption(c);
+    if (own(c, w)) continue;
+    if (text.empty())
+      p_.PrintSameLine(vb::Space(w + 1));
+    else
+      p_.PrintSameLine(vb::Space(std::max(0, w - vb::Len(text))) + text + " ");
+  }
+  p_.SetFontBold(false);
+  p_.SetFontSize(fontSize_);
+  p_.Print("");
+}
+
+void ListPage::PressureDropCaption(int width) {
+  p_.PrintSameLine(vb::Space(std::max(0, width - 2)));
+  SymbolChar("D");
+  p_.PrintSameLine("P ");
+}
+
+void ListPage::SoundPowerCaption(int width) {
+  p_.PrintSameLine(vb::Space(std::max(0, width - 3)) + "L");
+  Subscript("WA");
+}
+
 void ListPage::SumLine(int tableWidth, double sum) {
   const std::string text = LngText("txtSum") + ": " + vb::Format(sum, gPriceFormat);
   p_.SetFontBold(true);

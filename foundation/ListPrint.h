@@ -164,6 +164,21 @@ class ListPage {
   // one cell per character and a blank further.
   void Subscript(const std::string& s);
 
+  // The caption row of a table in bold, starting with the margin: for each
+  // column below `columns` that `printed` admits, `own`(column, width)
+  // prints a caption of its own and returns true; else the column's
+  // `caption` stands right-aligned over its width (blanks for none), with
+  // a blank after it. Afterwards the list's font size without bold, and
+  // the line is ended.
+  void CaptionRow(const std::vector<int>& widths, int columns, const std::function<bool(int column)>& printed,
+                  const std::function<std::string(int column)>& caption,
+                  const std::function<bool(int column, int width)>& own);
+  // The captions of a pressure drop column ("ΔP", the delta of the Symbol
+  // font) and of a sound power column ("L" with "WA" below), right-aligned
+  // over `width` characters.
+  void PressureDropCaption(int width);
+  void SoundPowerCaption(int width);
+
   // The sum line in bold: "txtSum", ": " and the sum in the price format,
   // ending one character before `tableWidth` characters past the margin.
   // A text wider than the table starts at the margin.

@@ -18,6 +18,7 @@
 #include "foundation/DIVERS.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/ResizeFG.h"
+#include "foundation/ResultGridSort.h"
 #include "foundation/SPRACHEN.h"
 #include "platform/frontend.h"
 #include "platform/vbconvert.h"
@@ -119,29 +120,10 @@ void FGErgebnis_MouseDown(ARX& w, int, int, double X, double Y) {
   if (std::lround(Y) > g.RowHeight(0)) return;
   std::optional<GridWriting> writing(std::in_place);
   g.SetRedraw(false);
-  g.SetRow(0);
-  int hit = -1;
-  double sum = 0;
-  for (int c = 0; c < g.Cols(); ++c) {
-    g.SetCol(c);
-    if (g.ColIsVisible(c)) sum += g.ColWidth(c);
-    if (X < sum) {
-      hit = c;
-      break;
-    }
-  }
+  const int hit = PressedCaptionColumn(g, X);
   std::string panel;
   if (hit >= 0) {
-    if (hit == SortSettings.SortKey[0]) {
-      SortSettings.SortDir[0] = static_cast<std::int16_t>(-SortSettings.SortDir[0]);
-    } else {
-      for (size_t l = 2; l > 0; --l) {
-        SortSettings.SortKey[l] = SortSettings.SortKey[l - 1];
-        SortSettings.SortDir[l] = SortSettings.SortDir[l - 1];
-      }
-      SortSettings.SortKey[0] = static_cast<std::int16_t>(hit);
-      SortSettings.SortDir[0] = 1;
-    }
+    SortFirstByPressedColumn(hit);
     SortResultGrid(w);
     panel = w.StatusBar1.Panels(1).Text();
   }

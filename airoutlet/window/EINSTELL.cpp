@@ -20,19 +20,8 @@ std::int16_t I16(int i) { return static_cast<std::int16_t>(i); }
 }  // namespace
 
 EINSTELL::EINSTELL()
-    : Form("EINSTELL", {.width = 6420, .height = 5220, .caption = "lblsettings",
-                        .borderStyle = ui::vbFixedDialog}),
-      core_(*this, Text1,
-            {.count = AnzahlEinstellungen,
-             .min = EinstellungMin,
-             .max = EinstellungMax,
-             .decimals = EinstellungDezimalen,
-             .length = EinstellungStellen,
-             .labelKey = EinstellungLabelKey,
-             .toolTipKey = EinstellungTooltipKey,
-             .unit = [](std::int16_t) { return std::string(); },
-             .value = GetEinstellung,
-             .store = SetEinstellung}) {
+    : LimitsDialogForm("EINSTELL", {.width = 6420, .height = 5220, .caption = "lblsettings",
+                                    .borderStyle = ui::vbFixedDialog}) {
   SSTab1.SetTabs(3);
   SSTab1.SetTabCaption(0, "txtSetpg1");
   SSTab1.SetTabCaption(1, "txtSetpg2");
@@ -70,10 +59,16 @@ EINSTELL::EINSTELL()
   Command1.SetDefault(true);
   Command2.SetCancel(true);
 
-  Text1.GotFocus = [this](int Index) { Text1_GotFocus(Index); };
-  Text1.KeyDown = [this](int Index, int& KeyCode, int Shift) { Text1_KeyDown(Index, KeyCode, Shift); };
-  Text1.KeyPress = [this](int Index, int& KeyAscii) { Text1_KeyPress(Index, KeyAscii); };
-  Text1.Validate = [this](int Index, bool& Cancel) { Text1_Validate(Index, Cancel); };
+  // A box hands its number over only with OK; a box on another page is
+  // reached by showing its page first.
+  UseCore(Text1,
+          {LIMITS_TABLE_OF_SETTINGS_MODULE,
+           .toolTipKey = EinstellungTooltipKey,
+           .unit = [](std::int16_t) { return std::string(); },
+           .value = GetEinstellung,
+           .store = SetEinstellung},
+          {.afterLast = &Command1, .beforeFirst = &Command2, .focus = [this](int i) { FocusBox(i); }},
+          false);
   List1.ItemCheck = [this](int Item) { List1_ItemCheck(Item); };
   cmdAllF.Click = [this] { cmdAllF_Click(); };
   cmdSwapMark.Click = [this] { cmdSwapMark_Click(); };
@@ -95,7 +90,7 @@ void EINSTELL::Form_Load() {
     const int length = EinstellungStellen(I16(i));
     box.SetMaxLength(length);
     box.SetWidth((length * 8 + 9) * 15.0);
-    box.SetToolTipText(core_.RangeToolTip(i, ""));
+    box.SetToolTipText(Core().RangeToolTip(i, ""));
     box.SetVisible(true);
   }
 
@@ -122,35 +117,19 @@ void EINSTELL::Form_Load() {
   SetScaleHeight(buttonsTop + Command1.Height() + 120);
 
   TranslateForm(*this);
-  ZeigeEinstellungen();
-  core_.PutUserIntoCaption();
+  Core().ShowLoaded();
 }
 
-void EINSTELL::ZeigeEinstellungen() { core_.ShowValues(); }
+void EINSTELL::ZeigeEinstellungen() { Core().ShowValues(); }
 
 void EINSTELL::ZeigeSpalten() {
   for (int n = 0; n < List1.ListCount(); ++n) List1.SetSelected(n, SpalteEingeblendet(List1.ItemData(n)));
 }
 
-void EINSTELL::Form_Deactivate() { Hide(); }
-
-void EINSTELL::Text1_GotFocus(int Index) { core_.GotFocus(Index); }
-
-void EINSTELL::Text1_KeyPress(int Index, int& KeyAscii) { core_.KeyPress(Index, KeyAscii); }
-
 void EINSTELL::FocusBox(int i) {
-  // A box on another page is reached by showing its page first.
   SSTab1.SetTab(PageOfBox(i));
   Text1[i].SetFocus();
 }
-
-void EINSTELL::Text1_KeyDown(int Index, int& KeyCode, int Shift) {
-  (void)Shift;
-  core_.KeyDown(Index, KeyCode,
-                {.afterLast = &Command1, .beforeFirst = &Command2, .focus = [this](int i) { FocusBox(i); }});
-}
-
-void EINSTELL::Text1_Validate(int Index, bool& Cancel) { core_.Validate(Index, Cancel); }
 
 void EINSTELL::List1_ItemCheck(int Item) {
   const std::int32_t column = List1.ItemData(Item);
@@ -168,16 +147,13 @@ void EINSTELL::cmdSwapMark_Click() {
   for (int n = 0; n < List1.ListCount(); ++n) List1.SetSelected(n, !List1.Selected(n));
 }
 
-void EINSTELL::cmdReset_Click() {
-  EinstellungenReset();
-  ZeigeEinstellungen();
-}
+void EINSTELL::cmdReset_Click() { Core().Reset(); }
 
 void EINSTELL::Command1_Click() {
   Hide();
   // A box out of its limits (or empty, read as 0) leaves its setting as it
   // was: the check of each value is the store's own.
-  core_.StoreBoxes();
+  Core().StoreBoxes();
   EinstellungenSpeichern();
 }
 

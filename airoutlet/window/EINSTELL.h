@@ -10,16 +10,13 @@
 #include "platform/controls_common.h"
 #include "platform/forms.h"
 
-class EINSTELL : public ui::Form {
+// The value boxes' handlers (Text1_GotFocus, _KeyDown, _KeyPress,
+// _Validate) and Form_Deactivate are the limits dialogs' own.
+class EINSTELL : public LimitsDialogForm {
  public:
   EINSTELL();
 
   void Form_Load() override;
-  void Form_Deactivate() override;
-  void Text1_GotFocus(int Index);
-  void Text1_KeyDown(int Index, int& KeyCode, int Shift);
-  void Text1_KeyPress(int Index, int& KeyAscii);
-  void Text1_Validate(int Index, bool& Cancel);
   void List1_ItemCheck(int Item);
   void cmdAllF_Click();
   void cmdSwapMark_Click();
@@ -55,7 +52,4 @@ class EINSTELL : public ui::Form {
 
  private:
   void FocusBox(int i);
-  // The boxes and keys as every limits dialog handles them; after the
-  // controls it works on.
-  LimitsDialogCore core_;
 };

@@ -17,18 +17,14 @@
 
 namespace fdx {
 
-class EINSTELL : public ui::Form {
+// The value boxes' handlers (Text1_GotFocus, _KeyDown, _KeyPress,
+// _LostFocus, _Validate) and Form_Deactivate are the limits dialogs' own.
+class EINSTELL : public LimitsDialogForm {
  public:
   EINSTELL();
 
   void Form_Load() override;
-  void Form_Deactivate() override;
   void TabStrip1_Click();
-  void Text1_GotFocus(int Index);
-  void Text1_KeyDown(int Index, int& KeyCode, int Shift);
-  void Text1_KeyPress(int Index, int& KeyAscii);
-  void Text1_LostFocus(int Index);
-  void Text1_Validate(int Index, bool& Cancel);
   void Command1_Click();
   void Command2_Click();
   void cmdReset_Click();
@@ -55,9 +51,6 @@ class EINSTELL : public ui::Form {
   ui::CommandButton Command1{this, "Command1", {.left = 362, .top = 308, .width = 86, .height = 25, .caption = "lblOK"}};
 
  private:
-  // The rows, boxes and keys as every limits dialog handles them; after
-  // the controls it works on.
-  LimitsDialogCore core_;
   // The group ShowGroup asked for before the dialog was loaded.
   int wantedGroup_ = -1;
 };

@@ -13,6 +13,7 @@
 #include "firedamper/model/Vocabulary.h"
 #include "foundation/DIVERS.h"
 #include "foundation/Hilfe.h"
+#include "foundation/MainMenus.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/SafeLinks.h"
@@ -27,27 +28,13 @@
 #include "platform/vbstring.h"
 
 void FDX_DIM::WireMenus() {
-  mnuQuit.Click = [this] { mnuQuit_Click(); };
+  WireCommonMenus(*this);
   mnuToPos.Click = [this] { mnuToPos_Click(); };
-  mnuRelPg.Click = [this] { mnuRelPg_Click(); };
-  mnuDelIn.Click = [this] { mnuDelIn_Click(); };
-  mnuKat.Click = [this](int Index) { mnuKat_Click(Index); };
   mnuZul.Click = [this](int Index) { mnuZul_Click(Index); };
   mnuEGZ.Click = [this](int Index) { mnuEGZ_Click(Index); };
   mnuCPRList.Click = [this](int Index) { mnuCPRList_Click(Index); };
   mnuBetr.Click = [this](int Index) { mnuBetr_Click(Index); };
-  mnuHyList.Click = [this](int Index) { mnuHyList_Click(Index); };
   mnuWallHelp.Click = [this] { mnuWallHelp_Click(); };
-  mnuCSVExport.Click = [this] { mnuCSVExport_Click(); };
-  mnuOptions.Click = [this] { mnuOptions_Click(); };
-  mnuSort.Click = [this] { mnuSort_Click(); };
-  mnuLGND.Click = [this] { mnuLGND_Click(); };
-  mnuVTMT.Click = [this] { mnuVTMT_Click(); };
-  mnuwww.Click = [this] { mnuwww_Click(); };
-  mnuOnlDocs.Click = [this] { mnuOnlDocs_Click(); };
-  mnuInhalt.Click = [this] { mnuInhalt_Click(); };
-  mnuIndex.Click = [this] { mnuIndex_Click(); };
-  mnuAbout.Click = [this] { mnuAbout_Click(); };
 }
 
 // ---- File and edit menus ------------------------------------------------------

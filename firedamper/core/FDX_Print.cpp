@@ -302,44 +302,31 @@ class PositionListPrint {
   // The column captions stand on every page.
   void Head() {
     page_.Head(LngText("txtPosLi"));
-
-    p_.SetFontBold(true);
-    Same(M);
-    for (int c = 0; c < Columns(); ++c) {
-      if (!Printed(c)) continue;
-      const int w = width_[static_cast<size_t>(c)];
-      const std::string caption = g_.TextMatrix(0, c);
-      // A caption wider than its column starts at the column (no blanks
-      // in front) rather than stopping the print.
-      switch (c) {
-        case 3: {
-          const std::string s = LngText("shoBest");
-          Same(vb::Space(std::max(0, w - vb::Len(s))) + s + " ");
-          break;
-        }
-        case 7:
-          Same(vb::Space(std::max(0, w - 2)));
-          page_.SymbolChar("D");
-          Same("P ");
-          break;
-        case 9:
-          Same("  v");
-          page_.Subscript("0");
-          break;
-        case 8:
-          Same(vb::Space(std::max(0, w - 3)) + "L");
-          page_.Subscript("WA");
-          break;
-        default:
-          if (caption.empty())
-            Same(vb::Space(w + 1));
-          else
-            Same(vb::Space(std::max(0, w - vb::Len(caption))) + caption + " ");
-      }
-    }
-    p_.SetFontBold(false);
-    p_.SetFontSize(8);
-    Line();
+    // A caption wider than its column starts at the column (no blanks in
+    // front) rather than stopping the print.
+    page_.CaptionRow(
+        width_, Columns(), [this](int c) { return Printed(c); }, [this](int c) { return g_.TextMatrix(0, c); },
+        [this](int c, int w) {
+          switch (c) {
+            case 3: {
+              const std::string s = LngText("shoBest");
+              Same(vb::Space(std::max(0, w - vb::Len(s))) + s + " ");
+              return true;
+            }
+            case 7:
+              page_.PressureDropCaption(w);
+              return true;
+            case 9:
+              Same("  v");
+              page_.Subscript("0");
+              return true;
+            case 8:
+              page_.SoundPowerCaption(w);
+              return true;
+            default:
+              return false;
+          }
+        });
   }
 
 

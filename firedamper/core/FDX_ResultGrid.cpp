@@ -16,6 +16,7 @@
 #include "foundation/DIVERS.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/ResizeFG.h"
+#include "foundation/ResultGridSort.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/SafeLinks.h"
 #include "platform/frontend.h"
@@ -326,31 +327,11 @@ void FDX_DIM::FGErgebnis_MouseDown(int Button, int Shift, double X, double Y) {
   if (vb::CLng(Y) > g.RowHeight(0)) return;  // below the captions
 
   g.SetRedraw(false);
-  g.SetRow(0);
-  int clicked = -1;
-  double w = 0;
-  for (int i = 0; i < g.Cols(); ++i) {
-    g.SetCol(i);
-    if (g.ColIsVisible(i)) w += g.ColWidth(i);
-    if (X < w) {
-      clicked = i;
-      break;
-    }
-  }
+  const int clicked = PressedCaptionColumn(g, X);
   std::string description;
   bool sorted = false;
   if (clicked >= 0) {
-    auto& s = SortSettings;
-    if (clicked == s.SortKey[0]) {
-      s.SortDir[0] = static_cast<std::int16_t>(-s.SortDir[0]);
-    } else {
-      s.SortKey[2] = s.SortKey[1];
-      s.SortDir[2] = s.SortDir[1];
-      s.SortKey[1] = s.SortKey[0];
-      s.SortDir[1] = s.SortDir[0];
-      s.SortKey[0] = static_cast<std::int16_t>(clicked);
-      s.SortDir[0] = 1;
-    }
+    SortFirstByPressedColumn(clicked);
     SortResultGrid();
     description = lblStatus.Caption();
     sorted = true;

@@ -1,5 +1,6 @@
 #include "firedamper/installation/frmZUBEH.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "firedamper/installation/AccessoryHost.h"
@@ -8,7 +9,9 @@
 #include "firedamper/model/InstallRules.h"
 #include "firedamper/model/SizeSeries.h"
 #include "firedamper/model/modFDXPreis.h"
+#include "foundation/AccessoryRows.h"
 #include "foundation/DIVERS.h"
+#include "foundation/NumberBox.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
@@ -235,11 +238,7 @@ void frmZUBEH::BuildAccessoryRows() {
       c->SetVisible(true);
     ++row;
   }
-  const double last = txtANZ[LastRow()].Top();
-  lblSum.SetTop(last + kRowStep);
-  lblSumme.SetTop(last + kRowStep);
-  cmdDone.SetTop(lblSum.Top() + 270);
-  SetHeight(cmdDone.Top() + 420 + ChromeHeight());
+  PlaceAccessorySum(*this, txtANZ[LastRow()].Top(), kRowStep, lblSum, lblSumme, cmdDone);
 }
 
 int frmZUBEH::LastRow() const {
@@ -252,13 +251,7 @@ void frmZUBEH::ShowRowPrice(int row, std::int32_t kind) {
   std::string price = vb::Format(ConvertPrice(AccessoryPrice(kind)), gPriceFormat);
   // Below 600 the wide grilles are not built: no price.
   if (DamperTypeData.B < 600 && (kind == 34 || kind == 35)) price = "-0.01";
-  lblPreis[row].SetCaption(price);
-  if (vb::InStr(1, price, "-") > 0) {
-    cmdSave[row].SetEnabled(false);
-    lblPreis[row].SetVisible(false);
-  } else {
-    lblPreis[row].SetVisible(true);
-  }
+  ShowAccessoryPrice(lblPreis[row], cmdSave[row], price);
   txtANZ_Change(row);
 }
 
@@ -331,24 +324,13 @@ void frmZUBEH::txtAnzKla_Change() { UpdateAccessoryRows(); }
 
 void frmZUBEH::txtANZ_Change(int Index) {
   // The price is shown in the display format (decimal comma): a price
-  // below 1 is a price too.
-  const bool usable = vb::Val(txtANZ[Index].Text()) > 0 && StrToDbl(lblPreis[Index].Caption()) > 0;
-  lblPreis[Index].SetEnabled(usable);
-  cmdSave[Index].SetEnabled(usable);
-  double sum = 0;
-  for (int k = 0; k <= 93; ++k) {
-    const int row = RowOfKind[static_cast<size_t>(k)];
-    if (row < 0 || !lblPreis[row].Enabled()) continue;
-    sum += vb::Val(txtANZ[row].Text()) * StrToDbl(lblPreis[row].Caption());
-  }
-  lblSumme.SetCaption(vb::Format(sum, gPriceFormat));
+  // below 1 is a price too. The rows are in the order of their kinds.
+  const int rows = static_cast<int>(std::count_if(RowOfKind.begin(), RowOfKind.end(), [](std::int16_t r) { return r >= 0; }));
+  UpdateAccessorySum({txtANZ, lblPreis, cmdSave, lblSumme}, Index, rows,
+                     [](const std::string& shown) { return StrToDbl(shown); });
 }
 
-void frmZUBEH::txtANZ_GotFocus(int Index) {
-  ui::TextBox& box = txtANZ[Index];
-  box.SetSelStart(0);
-  box.SetSelLength(vb::Len(box.Text()));
-}
+void frmZUBEH::txtANZ_GotFocus(int Index) { SelectWholeText(txtANZ[Index]); }
 
 void frmZUBEH::txtPos_KeyPress(int& KeyAscii) {
   if (KeyAscii == ',') KeyAscii = '.';

@@ -4,7 +4,6 @@
 #include "flowcontroller/window/VCX_DIM.h"
 #include "flowcontroller/window/VcxProgram.h"
 #include "foundation/SPRACHEN.h"
-#include "platform/vbconvert.h"
 
 namespace vcx {
 
@@ -13,81 +12,44 @@ namespace {
 // Rows of the boxes, in pixels.
 constexpr double kRowStep = 30;
 
-std::int16_t I16(int i) { return static_cast<std::int16_t>(i); }
-
 }  // namespace
 
 EINSTELL::EINSTELL()
-    : Form("EINSTELL", {.clientWidth = 380, .clientHeight = 325, .caption = "lblsettings",
-                        .scaleMode = ui::vbPixels, .borderStyle = ui::vbFixedDialog}),
-      core_(*this, Text1,
-            {.count = AnzahlEinstellungen,
-             .min = EinstellungMin,
-             .max = EinstellungMax,
-             .decimals = EinstellungDezimalen,
-             .length = EinstellungStellen,
-             .labelKey = EinstellungLabelKey,
-             .toolTipKey = EinstellungLabelKey2,
-             .unit = EinstellungEinheit,
-             .value = GetEinstellung,
-             .store = SetEinstellung}) {
+    : LimitsDialogForm("EINSTELL", {.clientWidth = 380, .clientHeight = 325, .caption = "lblsettings",
+                                    .scaleMode = ui::vbPixels, .borderStyle = ui::vbFixedDialog}) {
   Label1.Add(0, {.left = 12, .top = 45, .width = 260, .height = 18});
   Text1.Add(0, {.left = 280, .top = 42, .width = 33, .height = 21}).SetAlignment(ui::vbRightJustify);
   // The unit template stays out of sight: only its copies show a unit.
   Label2.Add(0, {.left = 316, .top = 45, .width = 52, .height = 18, .visible = false});
 
-  Command1.SetDefault(true);
-  // Esc cancels, and cancelling needs no valid box first.
-  Command2.SetCancel(true);
-  Command2.SetCausesValidation(false);
+  // Every limit is a whole number: a box takes digits only.
+  UseCore(Text1,
+          {LIMITS_TABLE_OF_SETTINGS_MODULE,
+           .toolTipKey = EinstellungLabelKey2,
+           .unit = EinstellungEinheit,
+           .value = GetEinstellung,
+           .store = SetEinstellung},
+          {.afterLast = &Command1, .beforeFirst = &Command2});
+  Core().SetUpButtons(Command1, Command2);
 
-  Text1.GotFocus = [this](int Index) { Text1_GotFocus(Index); };
-  Text1.KeyDown = [this](int Index, int& KeyCode, int Shift) { Text1_KeyDown(Index, KeyCode, Shift); };
-  Text1.KeyPress = [this](int Index, int& KeyAscii) { Text1_KeyPress(Index, KeyAscii); };
-  Text1.LostFocus = [this](int Index) { Text1_LostFocus(Index); };
-  Text1.Validate = [this](int Index, bool& Cancel) { Text1_Validate(Index, Cancel); };
   Command1.Click = [this] { Command1_Click(); };
   Command2.Click = [this] { Command2_Click(); };
   cmdreset.Click = [this] { cmdreset_Click(); };
 }
 
 void EINSTELL::Form_Load() {
-  core_.BuildRows(Label1, Label2, kRowStep);
-  TranslateForm(*this);
-  ZeigeEinstellungen();
-  core_.PutUserIntoCaption();
+  Core().LoadRows(Label1, Label2, kRowStep, false);
+  Core().ShowLoaded();
 }
 
-void EINSTELL::ZeigeEinstellungen() { core_.ShowValues(); }
-
-void EINSTELL::Form_Deactivate() { Hide(); }
-
-void EINSTELL::Text1_GotFocus(int Index) { core_.GotFocus(Index); }
-
-void EINSTELL::Text1_KeyDown(int Index, int& KeyCode, int Shift) {
-  (void)Shift;
-  core_.KeyDown(Index, KeyCode, {.afterLast = &Command1, .beforeFirst = &Command2});
-}
-
-void EINSTELL::Text1_KeyPress(int Index, int& KeyAscii) {
-  // Every limit is a whole number: the box takes digits only.
-  core_.KeyPress(Index, KeyAscii);
-}
-
-void EINSTELL::Text1_LostFocus(int Index) {
-  // A value out of range is refused by the limits and stays unstored.
-  SetEinstellung(I16(Index), vb::Val(Text1[Index].Text()));
-}
-
-void EINSTELL::Text1_Validate(int Index, bool& Cancel) { core_.Validate(Index, Cancel); }
+void EINSTELL::ZeigeEinstellungen() { Core().ShowValues(); }
 
 void EINSTELL::Command1_Click() {
-  // Enter presses OK with the focus still in a box.
-  if (!core_.ValidateActiveBox()) return;
-  if (ui::Form* main = LoadedMainWindow()) main->SetEnabled(true);
-  Hide();
-  core_.StoreBoxes();
-  EinstellungenSpeichern();
+  // The main window is enabled again before the dialog hides.
+  if (!Core().Accept([] {
+        if (ui::Form* main = LoadedMainWindow()) main->SetEnabled(true);
+      }))
+    return;
   gInputsChanged = -1;
   // The rows shown were judged by the limits before: they are greyed like
   // after any other input change, so that they are calculated again before
@@ -96,16 +58,10 @@ void EINSTELL::Command1_Click() {
 }
 
 void EINSTELL::Command2_Click() {
-  EinstellungenLaden();
-  // The boxes show what was reloaded, so that a later OK cannot store the
-  // texts that were cancelled.
-  ZeigeEinstellungen();
+  Core().Reload();
   Hide();
 }
 
-void EINSTELL::cmdreset_Click() {
-  EinstellungenReset();
-  ZeigeEinstellungen();
-}
+void EINSTELL::cmdreset_Click() { Core().Reset(); }
 
 }  // namespace vcx

@@ -18,17 +18,13 @@
 
 namespace vcx {
 
-class EINSTELL : public ui::Form {
+// The value boxes' handlers (Text1_GotFocus, _KeyDown, _KeyPress,
+// _LostFocus, _Validate) and Form_Deactivate are the limits dialogs' own.
+class EINSTELL : public LimitsDialogForm {
  public:
   EINSTELL();
 
   void Form_Load() override;
-  void Form_Deactivate() override;
-  void Text1_GotFocus(int Index);
-  void Text1_KeyDown(int Index, int& KeyCode, int Shift);
-  void Text1_KeyPress(int Index, int& KeyAscii);
-  void Text1_LostFocus(int Index);
-  void Text1_Validate(int Index, bool& Cancel);
   void Command1_Click();
   void Command2_Click();
   void cmdreset_Click();
@@ -44,11 +40,6 @@ class EINSTELL : public ui::Form {
   ui::CommandButton cmdreset{this, "cmdreset", {.left = 12, .top = 288, .width = 112, .height = 25, .caption = "lblReset"}};
   ui::CommandButton Command2{this, "Command2", {.left = 188, .top = 288, .width = 86, .height = 25, .caption = "lblcancel"}};
   ui::CommandButton Command1{this, "Command1", {.left = 282, .top = 288, .width = 86, .height = 25, .caption = "lblOK"}};
-
- private:
-  // The rows, boxes and keys as every limits dialog handles them; after
-  // the controls it works on.
-  LimitsDialogCore core_;
 };
 
 }  // namespace vcx

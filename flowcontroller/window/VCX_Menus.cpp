@@ -9,6 +9,7 @@
 #include "flowcontroller/window/EINSTELL.h"
 #include "flowcontroller/window/VCX_DIM.h"
 #include "foundation/Hilfe.h"
+#include "foundation/MainMenus.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/SafeLinks.h"
 #include "foundation/frmAbout.h"
@@ -29,22 +30,8 @@ double LabelNumber(const std::string& caption) { return vb::Val(vb::Replace(capt
 }  // namespace
 
 void VCX_DIM::WireMenus() {
-  mnuQuit.Click = [this] { mnuQuit_Click(); };
+  WireCommonMenus(*this);
   mnuToPos.Click = [this] { cmdToPos_Click(); };
-  mnuRelPg.Click = [this] { mnuRelPg_Click(); };
-  mnuDelIn.Click = [this] { mnuDelIn_Click(); };
-  mnuKat.Click = [this](int Index) { mnuKat_Click(Index); };
-  mnuHyList.Click = [this](int Index) { mnuHyList_Click(Index); };
-  mnuCSVExport.Click = [this] { mnuCSVExport_Click(); };
-  mnuOptions.Click = [this] { mnuOptions_Click(); };
-  mnuSort.Click = [this] { mnuSort_Click(); };
-  mnuLGND.Click = [this] { mnuLGND_Click(); };
-  mnuVTMT.Click = [this] { mnuVTMT_Click(); };
-  mnuwww.Click = [this] { mnuwww_Click(); };
-  mnuOnlDocs.Click = [this] { mnuOnlDocs_Click(); };
-  mnuInhalt.Click = [this] { mnuInhalt_Click(); };
-  mnuIndex.Click = [this] { mnuIndex_Click(); };
-  mnuAbout.Click = [this] { mnuAbout_Click(); };
 }
 
 // ---- File and edit menus ------------------------------------------------------

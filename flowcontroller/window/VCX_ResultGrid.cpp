@@ -13,6 +13,7 @@
 #include "foundation/DIVERS.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/ResizeFG.h"
+#include "foundation/ResultGridSort.h"
 #include "foundation/SPRACHEN.h"
 #include "platform/frontend.h"
 #include "platform/vbconvert.h"
@@ -177,29 +178,10 @@ void VCX_DIM::FGErgebnis_MouseDown(int Button, int Shift, double X, double Y) {
   ui::FlexGrid& g = FGErgebnis;
   if (Y > g.RowHeight(0)) return;
   g.SetRedraw(false);
-  g.SetRow(0);
-  int hit = -1;
-  double sum = 0;
-  for (int c = 0; c < g.Cols(); ++c) {
-    g.SetCol(c);
-    if (g.ColIsVisible(c)) sum += g.ColWidth(c);
-    if (X < sum) {
-      hit = c;
-      break;
-    }
-  }
+  const int hit = PressedCaptionColumn(g, X);
   std::string sortText;
   if (hit >= 0) {
-    if (hit == SortSettings.SortKey[0]) {
-      SortSettings.SortDir[0] = static_cast<std::int16_t>(-SortSettings.SortDir[0]);
-    } else {
-      for (size_t level = 2; level > 0; --level) {
-        SortSettings.SortKey[level] = SortSettings.SortKey[level - 1];
-        SortSettings.SortDir[level] = SortSettings.SortDir[level - 1];
-      }
-      SortSettings.SortKey[0] = static_cast<std::int16_t>(hit);
-      SortSettings.SortDir[0] = 1;
-    }
+    SortFirstByPressedColumn(hit);
     ZeigeSortierung();
     sortText = lblStatus.Caption();
   }

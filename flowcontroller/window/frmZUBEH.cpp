@@ -10,6 +10,8 @@
 #include "flowcontroller/model/VCX_START.h"
 #include "flowcontroller/window/TOPOSLIS.h"
 #include "flowcontroller/window/VCX_DIM.h"
+#include "foundation/AccessoryRows.h"
+#include "foundation/NumberBox.h"
 #include "foundation/PositionStore.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
@@ -164,23 +166,12 @@ void frmZUBEH::BuildAccessoryRows() {
     ++row;
   }
   RowCount = row;
-  const double last = txtAnz[std::max(row - 1, 0)].Top();
-  lblSum.SetTop(last + kRowStep);
-  lblSumme.SetTop(last + kRowStep);
-  cmdDone.SetTop(lblSum.Top() + 270);
-  SetHeight(cmdDone.Top() + 420 + ChromeHeight());
+  PlaceAccessorySum(*this, txtAnz[std::max(row - 1, 0)].Top(), kRowStep, lblSum, lblSumme, cmdDone);
 }
 
 void frmZUBEH::ShowRowPrice(int row) {
   const std::int32_t item = RowItem[static_cast<size_t>(row)];
-  const std::string price = vb::Format(ConvertPrice(AccessoryPrice(item)), gPriceFormat);
-  lblPreis[row].SetCaption(price);
-  if (vb::InStr(1, price, "-") > 0) {
-    cmdSave[row].SetEnabled(false);
-    lblPreis[row].SetVisible(false);
-  } else {
-    lblPreis[row].SetVisible(true);
-  }
+  ShowAccessoryPrice(lblPreis[row], cmdSave[row], vb::Format(ConvertPrice(AccessoryPrice(item)), gPriceFormat));
   txtAnz_Change(row);
 }
 
@@ -201,20 +192,11 @@ void frmZUBEH::txtAnz_Change(int Index) {
   if (Index < 0 || Index >= RowCount) return;
   // The price is read in the format it was shown in, so that "1.234,50"
   // and "1,234.50" are the same amount.
-  const bool usable = vb::Val(txtAnz[Index].Text()) > 0 && ShownPriceValue(lblPreis[Index].Caption()) > 0;
-  lblPreis[Index].SetEnabled(usable);
-  cmdSave[Index].SetEnabled(usable);
-  double sum = 0;
-  for (int row = 0; row < RowCount; ++row)
-    if (lblPreis[row].Enabled()) sum += vb::Val(txtAnz[row].Text()) * ShownPriceValue(lblPreis[row].Caption());
-  lblSumme.SetCaption(vb::Format(sum, gPriceFormat));
+  UpdateAccessorySum({txtAnz, lblPreis, cmdSave, lblSumme}, Index, RowCount,
+                     [](const std::string& shown) { return ShownPriceValue(shown); });
 }
 
-void frmZUBEH::txtAnz_GotFocus(int Index) {
-  ui::TextBox& box = txtAnz[Index];
-  box.SetSelStart(0);
-  box.SetSelLength(vb::Len(box.Text()));
-}
+void frmZUBEH::txtAnz_GotFocus(int Index) { SelectWholeText(txtAnz[Index]); }
 
 void frmZUBEH::txtAnz_KeyPress(int Index, int& KeyAscii) {
   (void)Index;

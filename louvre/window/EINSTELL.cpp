@@ -2,7 +2,6 @@
 
 #include "foundation/SPRACHEN.h"
 #include "louvre/model/DesignLimits.h"
-#include "platform/vbconvert.h"
 
 namespace lvx {
 
@@ -19,20 +18,8 @@ std::int16_t I16(int i) { return static_cast<std::int16_t>(i); }
 }  // namespace
 
 EINSTELL::EINSTELL()
-    : Form("EINSTELL", {.clientWidth = 540, .clientHeight = 291, .caption = "lblsettings",
-                        .scaleMode = ui::vbPixels, .borderStyle = ui::vbFixedDialog}),
-      core_(*this, Text1,
-            {.count = AnzahlEinstellungen,
-             .min = EinstellungMin,
-             .max = EinstellungMax,
-             .decimals = EinstellungDezimalen,
-             .length = EinstellungStellen,
-             .labelKey = EinstellungLabelKey,
-             // The tool tip names the setting as its label does.
-             .toolTipKey = EinstellungLabelKey,
-             .unit = EinstellungEinheit,
-             .value = [this](std::int16_t i) { return GetEinstellung(i, Group); },
-             .store = [this](std::int16_t i, double v) { SetEinstellung(i, Group, v); }}) {
+    : LimitsDialogForm("EINSTELL", {.clientWidth = 540, .clientHeight = 291, .caption = "lblsettings",
+                                    .scaleMode = ui::vbPixels, .borderStyle = ui::vbFixedDialog}) {
   for (const char* key : kTabKeys) TabStrip1.AddTab(0, "", key);
 
   Label1.Add(0, {.left = 20, .top = 53, .width = 340, .height = 18});
@@ -40,17 +27,18 @@ EINSTELL::EINSTELL()
   // The unit template stays out of sight: only its copies show a unit.
   Label2.Add(0, {.left = 406, .top = 53, .width = 60, .height = 18, .visible = false});
 
-  Command1.SetDefault(true);
-  // Esc cancels, and cancelling needs no valid box first.
-  Command2.SetCancel(true);
-  Command2.SetCausesValidation(false);
+  // Every limit is a whole number: a box takes digits only.
+  UseCore(Text1,
+          {LIMITS_TABLE_OF_SETTINGS_MODULE,
+           // The tool tip names the setting as its label does.
+           .toolTipKey = EinstellungLabelKey,
+           .unit = EinstellungEinheit,
+           .value = [this](std::int16_t i) { return GetEinstellung(i, Group); },
+           .store = [this](std::int16_t i, double v) { SetEinstellung(i, Group, v); }},
+          {.afterLast = &Command1, .beforeFirst = &Command2});
+  Core().SetUpButtons(Command1, Command2);
 
   TabStrip1.Click = [this] { TabStrip1_Click(); };
-  Text1.GotFocus = [this](int Index) { Text1_GotFocus(Index); };
-  Text1.KeyDown = [this](int Index, int& KeyCode, int Shift) { Text1_KeyDown(Index, KeyCode, Shift); };
-  Text1.KeyPress = [this](int Index, int& KeyAscii) { Text1_KeyPress(Index, KeyAscii); };
-  Text1.LostFocus = [this](int Index) { Text1_LostFocus(Index); };
-  Text1.Validate = [this](int Index, bool& Cancel) { Text1_Validate(Index, Cancel); };
   Command1.Click = [this] { Command1_Click(); };
   Command2.Click = [this] { Command2_Click(); };
   cmdreset.Click = [this] { cmdreset_Click(); };
@@ -58,15 +46,11 @@ EINSTELL::EINSTELL()
 
 void EINSTELL::Form_Load() {
   Group = I16(TabStrip1.SelectedIndex() - 1);
-  core_.BuildRows(Label1, Label2, kRowStep);
-  // The value boxes follow the buttons in the tab order.
-  for (int i = 1; i <= AnzahlEinstellungen(); ++i) Text1[i].SetTabIndex(299 + i);
-  TranslateForm(*this);
-  ShowSettingValues();
-  core_.PutUserIntoCaption();
+  Core().LoadRows(Label1, Label2, kRowStep, true);
+  Core().ShowLoaded();
 }
 
-void EINSTELL::ShowSettingValues() { core_.ShowValues(); }
+void EINSTELL::ShowSettingValues() { Core().ShowValues(); }
 
 void EINSTELL::TabStrip1_Click() {
   // The boxes of the tab left behind reached the limits when they lost
@@ -75,48 +59,16 @@ void EINSTELL::TabStrip1_Click() {
   ShowSettingValues();
 }
 
-void EINSTELL::Form_Deactivate() { Hide(); }
-
-void EINSTELL::Text1_GotFocus(int Index) { core_.GotFocus(Index); }
-
-void EINSTELL::Text1_KeyDown(int Index, int& KeyCode, int Shift) {
-  (void)Shift;
-  core_.KeyDown(Index, KeyCode, {.afterLast = &Command1, .beforeFirst = &Command2});
-}
-
-void EINSTELL::Text1_KeyPress(int Index, int& KeyAscii) {
-  // Every limit is a whole number: the box takes digits only.
-  core_.KeyPress(Index, KeyAscii);
-}
-
-void EINSTELL::Text1_LostFocus(int Index) {
-  // A value out of range is refused by the limits and stays unstored.
-  SetEinstellung(I16(Index), Group, vb::Val(Text1[Index].Text()));
-}
-
-void EINSTELL::Text1_Validate(int Index, bool& Cancel) { core_.Validate(Index, Cancel); }
-
 void EINSTELL::Command1_Click() {
-  // Enter presses OK with the focus still in a box.
-  if (!core_.ValidateActiveBox()) return;
-  Hide();
-  core_.StoreBoxes();
-  EinstellungenSpeichern();
-  if (InputsChanged) InputsChanged();
+  if (Core().Accept() && InputsChanged) InputsChanged();
 }
 
 void EINSTELL::Command2_Click() {
-  EinstellungenLaden();
-  // The boxes show what was reloaded, so that a later OK cannot store the
-  // texts that were cancelled.
-  ShowSettingValues();
+  Core().Reload();
   if (InputsChanged) InputsChanged();
   Hide();
 }
 
-void EINSTELL::cmdreset_Click() {
-  EinstellungenReset();
-  ShowSettingValues();
-}
+void EINSTELL::cmdreset_Click() { Core().Reset(); }
 
 }  // namespace lvx

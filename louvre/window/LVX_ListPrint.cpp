@@ -77,39 +77,26 @@ class PositionListPrint {
   // Every page starts with the head and the column captions in bold.
   void Head() {
     page_.Head(LngText("txtPosLi"));
-    p_.SetFontBold(true);
-    Same(M);
-    for (int c = 0; c < Columns(); ++c) {
-      if (!Printed(c)) continue;
-      const int w = width_[static_cast<size_t>(c)];
-      switch (c) {
-        case kListTypeColumn: {
-          // Left-aligned as the order codes below it.
-          const std::string s = LngText("shoBest");
-          Same(s + vb::Space(std::max(0, w - vb::Len(s))) + " ");
-          break;
-        }
-        case kListPressureColumn:
-          Same(vb::Space(std::max(0, w - 2)));
-          page_.SymbolChar("D");
-          Same("P ");
-          break;
-        case kListSoundColumn:
-          Same(vb::Space(std::max(0, w - 3)) + "L");
-          page_.Subscript("WA");
-          break;
-        default: {
-          const std::string caption = g_.TextMatrix(0, c);
-          if (caption.empty())
-            Same(vb::Space(w + 1));
-          else
-            Same(vb::Space(std::max(0, w - vb::Len(caption))) + caption + " ");
-        }
-      }
-    }
-    p_.SetFontBold(false);
-    p_.SetFontSize(8);
-    Line();
+    page_.CaptionRow(
+        width_, Columns(), [this](int c) { return Printed(c); }, [this](int c) { return g_.TextMatrix(0, c); },
+        [this](int c, int w) {
+          switch (c) {
+            case kListTypeColumn: {
+              // Left-aligned as the order codes below it.
+              const std::string s = LngText("shoBest");
+              Same(s + vb::Space(std::max(0, w - vb::Len(s))) + " ");
+              return true;
+            }
+            case kListPressureColumn:
+              page_.PressureDropCaption(w);
+              return true;
+            case kListSoundColumn:
+              page_.SoundPowerCaption(w);
+              return true;
+            default:
+              return false;
+          }
+        });
   }
 
   void PositionLine(int r) {

@@ -7,6 +7,7 @@
 #include "foundation/DIVERS.h"
 #include "foundation/PositionListDrag.h"
 #include "foundation/ProgramContext.h"
+#include "foundation/ResultGridSort.h"
 #include "foundation/modIniIO.h"
 #include "foundation/ResizeFG.h"
 #include "foundation/SPRACHEN.h"
@@ -340,33 +341,12 @@ void SNX_DIM::FGErgebnis_MouseDown(int Button, int Shift, double X, double Y) {
   // 2. The row selection waits for the end: the sort moves the rows.
   g.SetRedraw(false);
   selChangeBusy_ = true;
-  g.SetRow(0);
   // 3.
-  int hit = -1;
-  double sum = 0;
-  for (int col = 0; col < g.Cols(); ++col) {
-    g.SetCol(col);
-    if (g.ColIsVisible(col)) sum += g.ColWidth(col);
-    if (X < sum) {
-      hit = col;
-      break;
-    }
-  }
+  const int hit = PressedCaptionColumn(g, X);
   // 4.
   std::string panel;
   if (hit >= 0) {
-    auto& key = SortSettings.SortKey;
-    auto& dir = SortSettings.SortDir;
-    if (hit == key[0]) {
-      dir[0] = static_cast<std::int16_t>(-dir[0]);
-    } else {
-      for (size_t l = 2; l > 0; --l) {
-        key[l] = key[l - 1];
-        dir[l] = dir[l - 1];
-      }
-      key[0] = static_cast<std::int16_t>(hit);
-      dir[0] = 1;
-    }
+    SortFirstByPressedColumn(hit);
     SortResultGrid();
     panel = StatusBar1.Panels(1).Text();
   }
