@@ -11,6 +11,21 @@ ProgramWindows* g_windows = nullptr;
 const PositionListLayout& ProgramLayout() { return g_layout; }
 void SetProgramLayout(PositionListLayout layout) { g_layout = std::move(layout); }
 
+PositionListLayout OwnPositionListLayout(std::string sectionPrefix, std::vector<std::string> valueKeys,
+                                         int firstValueColumn, int unitPriceColumn, int positionFieldIndex) {
+  PositionListLayout layout;
+  layout.sectionPrefix = std::move(sectionPrefix);
+  layout.ownVersion = PositionListLayout::OwnVersion::ExactlyV10;
+  layout.valueKeys = std::move(valueKeys);
+  layout.firstValueColumn = firstValueColumn;
+  layout.unitPriceColumn = unitPriceColumn;
+  layout.totalPriceColumn = unitPriceColumn + 1;
+  layout.sortColumn = unitPriceColumn + 2;
+  layout.sectionColumn = unitPriceColumn + 3;
+  layout.positionFieldIndex = positionFieldIndex;
+  return layout;
+}
+
 ProgramWindows& Windows() {
   if (!g_windows) vb::Raise(91);
   return *g_windows;

@@ -90,6 +90,13 @@ struct PositionListLayout {
 
 const PositionListLayout& ProgramLayout();
 void SetProgramLayout(PositionListLayout layout);
+// The layout of a program whose own sections are `sectionPrefix` and three
+// digits of version "V1.0": the value keys in the columns from
+// `firstValueColumn`, then unit price, total price, sort key and section
+// side by side from `unitPriceColumn`; the position number in
+// `Text1`(`positionFieldIndex`).
+PositionListLayout OwnPositionListLayout(std::string sectionPrefix, std::vector<std::string> valueKeys,
+                                         int firstValueColumn, int unitPriceColumn, int positionFieldIndex);
 
 // The windows and services every dimensioning program provides to the
 // library. Each accessor creates and loads its window when it does not

@@ -19,6 +19,7 @@
 #include "airoutlet/window/ListFunctions.h"
 #include "airoutlet/window/TOPOSLIS.h"
 #include "foundation/DIVERS.h"
+#include "foundation/DimMainWindow.h"
 #include "foundation/Hilfe.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SmallIcons.h"
@@ -146,12 +147,7 @@ ARX::ARX()
     Label2.Add(i, {.container = &SSTab2, .page = 2, .left = i == 15 ? 4860.0 : 3480.0, .top = top + 30,
                    .width = i == 15 ? 420.0 : 1800.0, .height = 255});
   }
-  Text1.Change = [this](int Index) { Text1_Change(Index); };
-  Text1.GotFocus = [this](int Index) { Text1_GotFocus(Index); };
-  Text1.KeyDown = [this](int Index, int& KeyCode, int Shift) { Text1_KeyDown(Index, KeyCode, Shift); };
-  Text1.KeyPress = [this](int Index, int& KeyAscii) { Text1_KeyPress(Index, KeyAscii); };
-  Text1.LostFocus = [this](int Index) { Text1_LostFocus(Index); };
-  Text1.Validate = [this](int Index, bool& Cancel) { Text1_Validate(Index, Cancel); };
+  WireInputBoxEvents(*this);
 
   cmdCALC.SetDefault(true);
   Command4.SetTabStop(false);

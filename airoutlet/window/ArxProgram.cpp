@@ -33,17 +33,12 @@ class ArxWindows : public ProgramWindows {
 void InstallAirOutletProgram() {
   static ArxWindows windows;
   gAppTitle = "ARX_DIM";
-  PositionListLayout layout;
-  layout.sectionPrefix = "ARX";
+  PositionListLayout layout = OwnPositionListLayout(
+      "ARX",
+      {"Var", "Size", "Stut", "BEST", "NA", "NB", "H1", "DN", "A", "B", "WA",
+       "WB", "Ym", "VS", "V1", "V2", "V3", "dP", "LW", "NR", "IN", "dT"},
+      /*firstValueColumn=*/4, /*unitPriceColumn=*/26, /*positionFieldIndex=*/15);
   layout.ownVersion = PositionListLayout::OwnVersion::UpToV11;
-  layout.valueKeys = {"Var", "Size", "Stut", "BEST", "NA", "NB", "H1", "DN", "A",  "B",  "WA",
-                      "WB",  "Ym",   "VS",   "V1",   "V2", "V3", "dP", "LW", "NR", "IN", "dT"};
-  layout.firstValueColumn = 4;
-  layout.unitPriceColumn = 26;
-  layout.totalPriceColumn = 27;
-  layout.sortColumn = 28;
-  layout.sectionColumn = 29;
-  layout.positionFieldIndex = 15;
   layout.otherProgramsOrderCodeColumn = 7;
   layout.orderCodeColumn = 7;
   SetProgramLayout(layout);

@@ -12,6 +12,7 @@
 #include "firedamper/model/InstallRules.h"
 #include "firedamper/model/SizeSeries.h"
 #include "foundation/DIVERS.h"
+#include "foundation/DimMainWindow.h"
 #include "foundation/NumberBox.h"
 #include "foundation/SPRACHEN.h"
 #include "platform/frontend.h"
@@ -37,12 +38,7 @@ constexpr std::int32_t kOutdatedGrey = 170 + 256 * 170 + 65536 * 170;
 
 }  // namespace
 
-void FDX_DIM::WireInputBoxes() {
-  Text1.KeyPress = [this](int Index, int& KeyAscii) { Text1_KeyPress(Index, KeyAscii); };
-  Text1.KeyDown = [this](int Index, int& KeyCode, int Shift) { Text1_KeyDown(Index, KeyCode, Shift); };
-  Text1.GotFocus = [this](int Index) { Text1_GotFocus(Index); };
-  Text1.LostFocus = [this](int Index) { Text1_LostFocus(Index); };
-}
+void FDX_DIM::WireInputBoxes() { WireInputBoxEvents(*this); }
 
 void FDX_DIM::Text1_KeyPress(int Index, int& KeyAscii) {
   ui::TextBox& box = Text1[Index];

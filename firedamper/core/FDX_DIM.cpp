@@ -16,6 +16,7 @@
 #include "firedamper/model/InstallRules.h"
 #include "firedamper/model/Vocabulary.h"
 #include "foundation/DIVERS.h"
+#include "foundation/DimMainWindow.h"
 #include "foundation/Hilfe.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/ProgramStart.h"
@@ -42,35 +43,14 @@ constexpr const char* kPositionFormat =
     "<shoPos|^shoPArt|^shoAnz|^shoTyp|^ShoBm|^shoHm|^shoLm|^shodP|^shoLw|>shov0|>shova|>shoVol|>shoAD|"
     ">shokg|>shoPreis|>shoGesPr|<xxx|<xxx";
 constexpr const char* kInputTips = "VSdPV0VALWkgBmHmLmPaAnPO";
-constexpr double kMinWidth = 6300;
-
-// Input lengths of the boxes Text1(0 to 11).
-constexpr int kInputLength[kInputFieldCount] = {6, 4, 4, 4, 4, 4, 5, 5, 5, 4, 3, 15};
-// Caption and unit keys of the input boxes.
-constexpr const char* kInputCaption[kInputFieldCount] = {"lblVol", "lbldP", "lblv0", "lblvans", "lblLwa", "lblGew",
-                                                         "lblBm", "lblHm", "lblLm", "lblpA", "txtMen", "txtPos"};
-constexpr const char* kInputUnit[kInputFieldCount] = {"m³/h", "Pa", "m/s", "m/s", "dB(A)", "kg",
-                                                      "mm", "mm", "mm", "Pa", "txtStk", ""};
 
 }  // namespace
 
 FDX_DIM::FDX_DIM() : Form("FDX_DIM", {.width = 12120, .height = 8745, .caption = "ProgTitle"}) {
-  SSTab1.SetTabs(3);
-  SSTab1.SetTabCaption(0, "lblTyp");
-  SSTab1.SetTabCaption(1, "lblEinbauSeite");
-  SSTab1.SetTabCaption(2, "lblDim");
-  SSTab2.SetTabs(2);
-  SSTab2.SetTabCaption(0, "lblErgl");
-  SSTab2.SetTabCaption(1, "lblPosl");
+  SetTabCaptions(SSTab1, {"lblTyp", "lblEinbauSeite", "lblDim"});
+  SetTabCaptions(SSTab2, {"lblErgl", "lblPosl"});
 
-  mnuQuit.SetShortcut("Ctrl+Q");
-  mnuToPos.SetShortcut("F5");
-  mnuRelPg.SetShortcut("F7");
-  mnuDelIn.SetShortcut("F9");
-  mnuWallHelp.SetShortcut("Ctrl+W");
-  mnuCSVExport.SetShortcut("Ctrl+E");
-  mnuOptions.SetShortcut("Ctrl+O");
-  mnuSort.SetShortcut("Ctrl+S");
+  SetMainMenuShortcuts(*this);
   mnuKat.Add(0, {.container = &mnuKatalog, .caption = "mnuKat"});
   mnuZul.Add(0, {.container = &mnuZulassung, .caption = "mnuZul"});
   mnuEGZ.Add(0, {.container = &mnuEGZert, .caption = "mnuEGZ"});
@@ -150,19 +130,15 @@ FDX_DIM::FDX_DIM() : Form("FDX_DIM", {.width = 12120, .height = 8745, .caption =
   }
 
   // The request boxes with caption, unit and, for 0 to 9, the result label.
-  for (int i = 0; i < kInputFieldCount; ++i) {
-    const double top = 480.0 + 420 * i;
-    lbText1.Add(i, {.container = &SSTab1, .page = 2, .left = 120, .top = top + 30, .width = 1740, .height = 255,
-                    .caption = kInputCaption[i]});
-    ui::TextBox& t = Text1.Add(i, {.container = &SSTab1, .page = 2, .left = 1920, .top = top,
-                                   .width = i == 11 ? 1500.0 : 840.0, .height = 285, .tabIndex = 200 + i});
-    t.SetMaxLength(kInputLength[i]);
-    t.SetAlignment(ui::vbRightJustify);
-    lblEinh.Add(i, {.container = &SSTab1, .page = 2, .left = i == 11 ? 3480.0 : 2820.0, .top = top + 30,
-                    .width = 720, .height = 255, .caption = kInputUnit[i]});
-    if (i < 10)
-      lblErg.Add(i, {.container = &SSTab1, .page = 2, .left = 3600, .top = top + 30, .width = 1080, .height = 255});
-  }
+  DesignInputBoxes(*this, {.page = 2,
+                           .resultLabels = 10,
+                           .positionBoxLeftAligned = false,
+                           .resultsRightAligned = false,
+                           // Lengths, caption and unit keys of the boxes Text1(0 to 11).
+                           .lengths = {6, 4, 4, 4, 4, 4, 5, 5, 5, 4, 3, 15},
+                           .captions = {"lblVol", "lbldP", "lblv0", "lblvans", "lblLwa", "lblGew", "lblBm",
+                                        "lblHm", "lblLm", "lblpA", "txtMen", "txtPos"},
+                           .units = {"m³/h", "Pa", "m/s", "m/s", "dB(A)", "kg", "mm", "mm", "mm", "Pa", "txtStk", ""}});
   txtTLT.SetMultiLine(true);
   txtTLT.SetBackColor(0xE1FFFF);
 
@@ -173,9 +149,7 @@ FDX_DIM::FDX_DIM() : Form("FDX_DIM", {.width = 12120, .height = 8745, .caption =
     g->SetSelectionMode(ui::flexSelectionByRow);
     g->SetRedraw(false);
   }
-  FGSizes.SetRows(2);
-  FGSizes.SetCols(2);
-  cmdSplit.SetTabStop(false);
+  DesignSizeGridAndSplitter(*this);
   for (int i = 0; i < 3; ++i) {
     ui::PictureBox& p = Picture3.Add(i, {.left = 120.0 + 360 * i, .top = 0, .width = 240, .height = 240, .visible = false});
     p.SetPicture(fdxicons::HeaderSymbol(i));
@@ -183,12 +157,8 @@ FDX_DIM::FDX_DIM() : Form("FDX_DIM", {.width = 12120, .height = 8745, .caption =
   Timer1.SetInterval(1000);
   Timer1.SetEnabled(false);
 
-  // Labels show the page behind them.
-  for (ui::Control* c : Controls())
-    if (c->Kind() == ui::ControlKind::Label) static_cast<ui::Label*>(c)->SetBackStyle(0);
+  LabelsShowPageBehind(*this);
 
-  Text1.Change = [this](int Index) { Text1_Change(Index); };
-  Text1.Validate = [this](int Index, bool& Cancel) { Text1_Validate(Index, Cancel); };
   WireInputBoxes();
   WirePages();
   WirePositionList();
@@ -219,13 +189,8 @@ void FDX_DIM::Form_Load() {
   for (int i = 0; i < 3; ++i) GroupCodes[static_cast<size_t>(i)] = cmbGruppe.ItemData(i);
   for (int i = 0; i < 3; ++i) State.GroupByList[static_cast<size_t>(i)] = cmbGruppe.ItemData(i);
 
-  TranslateFormMenu(hWnd());
-  // Translating the tab captions walks through every page; the pages'
-  // handlers would fill and enable lists whose entries are not translated
-  // yet. The window starts with its design state.
-  translating_ = true;
-  TranslateForm(*this);
-  translating_ = false;
+  // The window starts with its design state.
+  TranslateMainWindow(*this, translating_);
   // Width, height and length take the fixed-dimension mark.
   for (int i : {6, 7, 8}) lblEinh[i].SetCaption(lblEinh[i].Caption() + " =");
 
@@ -337,52 +302,10 @@ void FDX_DIM::Form_Load() {
 }
 
 void FDX_DIM::Form_Resize() {
-  if (resizing_) return;
+  if (resizing_ || WindowState() == ui::vbMinimized) return;
   resizing_ = true;
-  if (WindowState() == ui::vbMinimized) {
-    resizing_ = false;
-    return;
-  }
-  KeepMinimumWindowSize(*this, kMinWidth, 6315);
-
-  lblStatus.SetTop(ScaleHeight() - lblStatus.Height());
-  lblStatus.SetWidth(ScaleWidth());
-  SSTab2.SetHeight(std::floor(lblStatus.Top()));
-  const double W = std::floor(ScaleWidth() - SSTab2.Left());
-  if (W > 0) SSTab2.SetWidth(W);
-  SSTab1.SetHeight(SSTab2.Height());
-
-  if (SSTab2.Height() - cmdToPos.Height() - 480 < FGErgebnis.Top()) {
-    const double half = std::trunc(SSTab2.Height() / 2);
-    Picture1.SetHeight(half);
-    FGSizes.SetHeight(half);
-    cmdSplit.SetTop(Picture1.Top() + Picture1.Height());
-    FGErgebnis.SetTop(cmdSplit.Top() + cmdSplit.Height());
-  }
-  const double buttonsTop = SSTab2.Height() - cmdToPos.Height() - 90;
-  for (ui::CommandButton* b : {&cmdToPos, &cmdPrint, &cmdpripos, &cmddelpos, &cmdText}) b->SetTop(buttonsTop);
-
-  if (W > 120) {
-    cmdSplit.SetWidth(W - 120);
-    Picture1.SetWidth(W - 120);
-    FGSizes.SetWidth(W - 120);
-    if (FGSizes.Visible()) FitGridColumns(FGSizes);
-  }
-
-  const double rowHeight = FGErgebnis.RowHeight(0);
-  double h = std::floor(cmdToPos.Top() - 390);
-  if (rowHeight > 0) h -= std::fmod(h, rowHeight);
-  double w = SSTab2.Width() - 120;
-  if (h > 0 && w > 0) {
-    FGPoslist.SetRedraw(false);
-    FGPoslist.SetHeight(h);
-    FGPoslist.SetWidth(w);
-    FitGridColumns(FGPoslist);
-    FGPoslist.SetRedraw(true);
-  }
-
-  FitResultGridSize(FGErgebnis, cmdToPos.Top() - FGErgebnis.Top() - 15, SSTab2.Width() - 120, rowHeight,
-                    FGErgebnis.FixedCols() + 1);
+  // The request pages reach down to the status line as the tabs beside them.
+  LayOutResultSide(*this, {&cmdToPos, &cmdPrint, &cmdpripos, &cmddelpos, &cmdText}, &SSTab1);
   FitProductPicture();
   resizing_ = false;
 }

@@ -9,6 +9,7 @@
 #include "firedamper/core/FdxProgram.h"
 #include "firedamper/model/DamperState.h"
 #include "foundation/DIVERS.h"
+#include "foundation/DimMainWindow.h"
 #include "foundation/REGISTRY.h"
 #include "foundation/ResizeFG.h"
 #include "foundation/SPRACHEN.h"
@@ -36,10 +37,7 @@ void FDX_DIM::WireButtons() {
   cmdToPos.Click = [this] { cmdToPos_Click(); };
   cmdText.Click = [this] { cmdText_Click(); };
   cmdZubeh.Click = [this] { cmdZubeh_Click(); };
-  cmdSplit.KeyDown = [this](int& KeyCode, int Shift) { cmdSplit_KeyDown(KeyCode, Shift); };
-  cmdSplit.MouseDown = [this](int Button, int Shift, double X, double Y) { cmdSplit_MouseDown(Button, Shift, X, Y); };
-  cmdSplit.MouseMove = [this](int Button, int Shift, double X, double Y) { cmdSplit_MouseMove(Button, Shift, X, Y); };
-  cmdSplit.MouseUp = [this](int Button, int Shift, double X, double Y) { cmdSplit_MouseUp(Button, Shift, X, Y); };
+  WireSplitterEvents(*this);
 }
 
 // ---- Page resets -----------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "firedamper/model/Vocabulary.h"
 #include "firedamper/model/modFDXPreis.h"
 #include "foundation/DIVERS.h"
+#include "foundation/DimMainWindow.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/ResizeFG.h"
 #include "foundation/ResultGridSort.h"
@@ -231,21 +232,7 @@ constexpr std::int32_t kFocusSelection = ui::vbHighlight;
 constexpr std::int32_t kIdleSelection = 0xFF8080;
 }  // namespace
 
-void FDX_DIM::WireGrids() {
-  FGErgebnis.SelChange = [this] { FGErgebnis_SelChange(); };
-  FGErgebnis.MouseDown = [this](int Button, int Shift, double X, double Y) { FGErgebnis_MouseDown(Button, Shift, X, Y); };
-  FGErgebnis.Compare = [this](int Row1, int Row2, int& Cmp) { FGErgebnis_Compare(Row1, Row2, Cmp); };
-  FGErgebnis.KeyDown = [this](int& KeyCode, int Shift) { FGErgebnis_KeyDown(KeyCode, Shift); };
-  FGErgebnis.GotFocus = [this] { FGErgebnis_GotFocus(); };
-  FGErgebnis.LostFocus = [this] { FGErgebnis_LostFocus(); };
-  FGSizes.EnterCell = [this] { FGSizes_EnterCell(); };
-  FGSizes.LeaveCell = [this] { FGSizes_LeaveCell(); };
-  FGSizes.SelChange = [this] { FGSizes_SelChange(); };
-  FGSizes.MouseDown = [this](int Button, int Shift, double X, double Y) { FGSizes_MouseDown(Button, Shift, X, Y); };
-  FGSizes.KeyDown = [this](int& KeyCode, int Shift) { FGSizes_KeyDown(KeyCode, Shift); };
-  FGSizes.GotFocus = [this] { FGSizes_GotFocus(); };
-  FGSizes.LostFocus = [this] { FGSizes_LostFocus(); };
-}
+void FDX_DIM::WireGrids() { WireResultGridEvents(*this); }
 
 void FDX_DIM::BackToLastInput() {
   SSTab1.SetTab(2);

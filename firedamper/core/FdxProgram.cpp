@@ -99,16 +99,9 @@ class FdxWindows : public ProgramWindows {
 
 void InstallFireDamperProgram() {
   static FdxWindows windows;
-  PositionListLayout layout;
-  layout.sectionPrefix = "FDXD";
-  layout.ownVersion = PositionListLayout::OwnVersion::ExactlyV10;
-  layout.valueKeys = {"Typ", "Bm", "Hm", "Lm", "dP", "LW", "v0", "va", "Vol", "AD", "kg"};
-  layout.firstValueColumn = 3;
-  layout.unitPriceColumn = 14;
-  layout.totalPriceColumn = 15;
-  layout.sortColumn = 16;
-  layout.sectionColumn = 17;
-  layout.positionFieldIndex = 11;
+  PositionListLayout layout =
+      OwnPositionListLayout("FDXD", {"Typ", "Bm", "Hm", "Lm", "dP", "LW", "v0", "va", "Vol", "AD", "kg"},
+                            /*firstValueColumn=*/3, /*unitPriceColumn=*/14, /*positionFieldIndex=*/11);
   layout.orderCodeColumn = 3;
   SetProgramLayout(layout);
   SetCurrentProgram(SuiteProgram::FireDamper);

@@ -11,6 +11,7 @@
 #include "flowcontroller/window/VCX_Markup.h"
 #include "flowcontroller/window/VCX_SizeMatrix.h"
 #include "flowcontroller/window/VcxProgram.h"
+#include "foundation/DimMainWindow.h"
 #include "foundation/Hilfe.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/ProgramStart.h"
@@ -37,35 +38,17 @@ constexpr const char* kPositionFormat =
     ">shoGesPr|<xxx|<xxx";
 // Two characters per box: the tool tip of box i is "tlt" and its code.
 constexpr const char* kInputTips = "VSdPVALWLxBmHmAnPO";
-constexpr double kMinWidth = 6300;
-constexpr int kInputLength[kInputFieldCount] = {6, 4, 4, 4, 4, 5, 5, 3, 15};
-constexpr const char* kInputCaption[kInputFieldCount] = {"lblVol", "lbldPs", "lblvans", "lblLwa", "lblLwb",
-                                                         "lblBm",  "lblHm",  "txtMen",  "txtPos"};
-constexpr const char* kInputUnit[kInputFieldCount] = {"m³/h", "Pa", "m/s", "dB(A)", "dB(A)", "mm =", "mm =", "txtStk", ""};
 constexpr const char* kDisplayKeys[9] = {"sorVol", "sordP", "sorva", "sorLW", "sorLX",
                                          "txtAa",  "sorkg", "sorP1", "txtVCXPic"};
 
 }  // namespace
 
 VCX_DIM::VCX_DIM() : Form("VCX_DIM", {.width = 12120, .height = 8835, .caption = "ProgTitle"}) {
-  SSTab1.SetTabs(2);
-  SSTab1.SetTabCaption(0, "lblTyp");
-  SSTab1.SetTabCaption(1, "lblDim");
-  SSTab2.SetTabs(2);
-  SSTab2.SetTabCaption(0, "lblErg");
-  SSTab2.SetTabCaption(1, "lblPos");
+  SetTabCaptions(SSTab1, {"lblTyp", "lblDim"});
+  SetTabCaptions(SSTab2, {"lblErg", "lblPos"});
 
-  mnuQuit.SetShortcut("Ctrl+Q");
-  mnuToPos.SetShortcut("F5");
-  mnuRelPg.SetShortcut("F7");
-  mnuDelIn.SetShortcut("F9");
-  mnuWallHelp.SetShortcut("Ctrl+W");
-  mnuCSVExport.SetShortcut("Ctrl+E");
-  mnuOptions.SetShortcut("Ctrl+O");
-  mnuSort.SetShortcut("Ctrl+S");
-  mnuKat.Add(0, {.container = &mnuKatalog, .caption = "mnuKat"});
-  mnuZul.Add(0, {.container = &mnuZulassung, .caption = "mnuZul"});
-  mnuHyList.Add(0, {.container = &mnuHygiene, .caption = "mnuHyList"});
+  SetMainMenuShortcuts(*this);
+  AddDocumentMenuArrays(*this);
 
   for (ui::ComboBox* c : {&cmbGruppe, &cmbTypen, &cmbAntriebe, &cmbSensoren, &cmbKommArt, &cmbSNX, &cmbHuelse,
                           &cmbDarst})
@@ -77,38 +60,15 @@ VCX_DIM::VCX_DIM() : Form("VCX_DIM", {.width = 12120, .height = 8835, .caption =
   cmdAddOn.SetStyle(1);
 
   // The request boxes with caption, unit and, for 0 to 6, the result label.
-  for (int i = 0; i < kInputFieldCount; ++i) {
-    const double top = 480.0 + 420 * i;
-    lbText1.Add(i, {.container = &SSTab1, .page = 1, .left = 120, .top = top + 30, .width = 1740, .height = 255,
-                    .caption = kInputCaption[i]});
-    ui::TextBox& t = Text1.Add(i, {.container = &SSTab1, .page = 1, .left = 1920, .top = top,
-                                   .width = i == 8 ? 1500.0 : 840.0, .height = 285, .tabIndex = 200 + i});
-    t.SetMaxLength(kInputLength[i]);
-    t.SetAlignment(i == 8 ? ui::vbLeftJustify : ui::vbRightJustify);
-    lblEinh.Add(i, {.container = &SSTab1, .page = 1, .left = i == 8 ? 3480.0 : 2820.0, .top = top + 30,
-                    .width = 720, .height = 255, .caption = kInputUnit[i]});
-    if (i < 7)
-      lblErg.Add(i, {.container = &SSTab1, .page = 1, .left = 3600, .top = top + 30, .width = 1080, .height = 255})
-          .SetAlignment(ui::vbRightJustify);
-  }
-  txtTLT.SetMultiLine(true);
-  txtTLT.SetLocked(true);
-  txtTLT.SetTabStop(false);
-  txtTLT.SetBackColor(0xE1FFFF);
+  DesignInputBoxes(
+      *this, {.page = 1,
+              .resultLabels = 7,
+              .lengths = {6, 4, 4, 4, 4, 5, 5, 3, 15},
+              .captions = {"lblVol", "lbldPs", "lblvans", "lblLwa", "lblLwb", "lblBm", "lblHm", "txtMen", "txtPos"},
+              .units = {"m³/h", "Pa", "m/s", "dB(A)", "dB(A)", "mm =", "mm =", "txtStk", ""}});
+  DesignTipBox(txtTLT);
 
-  for (ui::FlexGrid* g : {&FGErgebnis, &FGPoslist}) {
-    g->SetRows(2);
-    g->SetFixedRows(2);
-    g->SetSelectionMode(ui::flexSelectionByRow);
-    g->SetRedraw(false);
-  }
-  FGErgebnis.SetCols(15);
-  FGErgebnis.SetFixedCols(1);
-  FGPoslist.SetCols(17);
-  FGPoslist.SetFixedCols(4);
-  FGSizes.SetRows(2);
-  FGSizes.SetCols(2);
-  cmdSplit.SetTabStop(false);
+  DesignGrids(*this, /*resultCols=*/15, /*resultFixedCols=*/1, /*positionCols=*/17, /*positionFixedCols=*/4);
   Picture1.SetAutoRedraw(true);
   Picture1.SetBackColor(0xFFFFFF);
 
@@ -123,20 +83,13 @@ VCX_DIM::VCX_DIM() : Form("VCX_DIM", {.width = 12120, .height = 8835, .caption =
   Timer1.SetInterval(1000);
   Timer1.SetEnabled(false);
 
-  // Labels show the page behind them.
-  for (ui::Control* c : Controls())
-    if (c->Kind() == ui::ControlKind::Label) static_cast<ui::Label*>(c)->SetBackStyle(0);
+  LabelsShowPageBehind(*this);
 
   WireEvents();
 }
 
 void VCX_DIM::WireEvents() {
-  Text1.Change = [this](int Index) { Text1_Change(Index); };
-  Text1.GotFocus = [this](int Index) { Text1_GotFocus(Index); };
-  Text1.KeyDown = [this](int Index, int& KeyCode, int Shift) { Text1_KeyDown(Index, KeyCode, Shift); };
-  Text1.KeyPress = [this](int Index, int& KeyAscii) { Text1_KeyPress(Index, KeyAscii); };
-  Text1.LostFocus = [this](int Index) { Text1_LostFocus(Index); };
-  Text1.Validate = [this](int Index, bool& Cancel) { Text1_Validate(Index, Cancel); };
+  WireInputBoxEvents(*this);
   SSTab1.Click = [this](int PreviousTab) { SSTab1_Click(PreviousTab); };
   SSTab2.Click = [this](int PreviousTab) { SSTab2_Click(PreviousTab); };
   SSTab2.GotFocus = [this] { SSTab2_GotFocus(); };
@@ -164,19 +117,7 @@ void VCX_DIM::WireEvents() {
   chkEilli.Click = [this] { chkEilli_Click(); };
   cmdAddOn.Click = [this] { cmdAddOn_Click(); };
   cmdCALC.Click = [this] { cmdCALC_Click(); };
-  FGErgebnis.SelChange = [this] { FGErgebnis_SelChange(); };
-  FGErgebnis.Compare = [this](int Row1, int Row2, int& Cmp) { FGErgebnis_Compare(Row1, Row2, Cmp); };
-  FGErgebnis.MouseDown = [this](int Button, int Shift, double X, double Y) { FGErgebnis_MouseDown(Button, Shift, X, Y); };
-  FGErgebnis.KeyDown = [this](int& KeyCode, int Shift) { FGErgebnis_KeyDown(KeyCode, Shift); };
-  FGErgebnis.GotFocus = [this] { FGErgebnis_GotFocus(); };
-  FGErgebnis.LostFocus = [this] { FGErgebnis_LostFocus(); };
-  FGSizes.EnterCell = [this] { FGSizes_EnterCell(); };
-  FGSizes.LeaveCell = [this] { FGSizes_LeaveCell(); };
-  FGSizes.SelChange = [this] { FGSizes_SelChange(); };
-  FGSizes.MouseDown = [this](int Button, int Shift, double X, double Y) { FGSizes_MouseDown(Button, Shift, X, Y); };
-  FGSizes.KeyDown = [this](int& KeyCode, int Shift) { FGSizes_KeyDown(KeyCode, Shift); };
-  FGSizes.GotFocus = [this] { FGSizes_GotFocus(); };
-  FGSizes.LostFocus = [this] { FGSizes_LostFocus(); };
+  WireResultGridEvents(*this);
   FGPoslist.SelChange = [this] { FGPoslist_SelChange(); };
   FGPoslist.Compare = [](int Row1, int Row2, int& Cmp) {
     Cmp = GaebPositionCompare(Windows().PositionGrid(), Row1, Row2, 16);
@@ -200,10 +141,7 @@ void VCX_DIM::Form_Load() {
   FGPoslist.SetFormatString(kPositionFormat);
   for (int i = 0; i < kInputFieldCount; ++i) Text1[i].SetToolTipText("tlt" + vb::Mid(kInputTips, 2 * i + 1, 2));
 
-  TranslateFormMenu(hWnd());
-  translating_ = true;
-  TranslateForm(*this);
-  translating_ = false;
+  TranslateMainWindow(*this, translating_);
 
   const std::string unit = PriceUnit();
   FGErgebnis.SetTextMatrix(0, 14, vb::Replace(FGErgebnis.TextMatrix(0, 14), "%s", unit));
@@ -254,18 +192,7 @@ void VCX_DIM::Form_Load() {
 
   // Document menus: hygiene documents by prefix, then handbooks and hygiene
   // documents of the listed types.
-  std::string prefixes = LngText("txtHyFiles");
-  while (!prefixes.empty()) {
-    const std::string prefix = SplitFirst(prefixes, "\\");
-    if (prefix.empty()) continue;
-    const std::string file = FindCatalogFile(prefix);
-    // Without a match the search pattern comes back, which names no file.
-    if (file.empty() || vb::InStr(file, "*") > 0) continue;
-    ui::Menu& item = mnuHyList.Load(mnuHyList.UBound() + 1);
-    item.SetCaption(vb::Replace(prefix, "_", " "));
-    item.SetTag(file);
-    item.SetVisible(true);
-  }
+  AddHygieneDocumentMenus(mnuHyList);
   for (std::int32_t p = 0; p <= 7; ++p) {
     const std::int32_t t = TypeListOrder(p);
     if (!HandbookFile(t).empty()) {
@@ -320,52 +247,9 @@ void VCX_DIM::Form_Load() {
 // ---- Layout -------------------------------------------------------------------
 
 void VCX_DIM::Form_Resize() {
-  if (resizing_) return;
+  if (resizing_ || WindowState() == ui::vbMinimized) return;
   resizing_ = true;
-  if (WindowState() == ui::vbMinimized) {
-    resizing_ = false;
-    return;
-  }
-  KeepMinimumWindowSize(*this, kMinWidth, 6315);
-
-  lblStatus.SetTop(ScaleHeight() - lblStatus.Height());
-  lblStatus.SetWidth(ScaleWidth());
-  SSTab2.SetHeight(std::floor(lblStatus.Top()));
-  const double W = std::floor(ScaleWidth() - SSTab2.Left());
-  if (W > 0) SSTab2.SetWidth(W);
-
-  if (SSTab2.Height() - cmdToPos.Height() - 480 < FGErgebnis.Top()) {
-    const double half = std::trunc(SSTab2.Height() / 2);
-    Picture1.SetHeight(half);
-    FGSizes.SetHeight(half);
-    cmdSplit.SetTop(Picture1.Top() + Picture1.Height());
-    FGErgebnis.SetTop(cmdSplit.Top() + cmdSplit.Height());
-  }
-  const double buttonsTop = SSTab2.Height() - cmdToPos.Height() - 90;
-  for (ui::CommandButton* b : {&cmdToPos, &cmdPrint, &cmdTOerg, &cmdpripos, &cmddelpos, &cmdText})
-    b->SetTop(buttonsTop);
-
-  if (SSTab2.Width() > 120) {
-    cmdSplit.SetWidth(SSTab2.Width() - 120);
-    Picture1.SetWidth(SSTab2.Width() - 120);
-    FGSizes.SetWidth(SSTab2.Width() - 120);
-    if (FGSizes.Visible()) FitGridColumns(FGSizes);
-  }
-
-  const double rowHeight = FGErgebnis.RowHeight(0);
-  double h = std::floor(cmdToPos.Top() - 390);
-  if (rowHeight > 0) h -= std::fmod(h, rowHeight);
-  const double w = SSTab2.Width() - 120;
-  if (h > 0 && w > 0) {
-    FGPoslist.SetRedraw(false);
-    FGPoslist.SetHeight(h);
-    FGPoslist.SetWidth(w);
-    FitGridColumns(FGPoslist);
-    FGPoslist.SetRedraw(true);
-  }
-
-  FitResultGridSize(FGErgebnis, cmdToPos.Top() - FGErgebnis.Top() - 15, SSTab2.Width() - 120, rowHeight,
-                    FGErgebnis.FixedCols() + 1);
+  LayOutResultSide(*this, {&cmdToPos, &cmdPrint, &cmdTOerg, &cmdpripos, &cmddelpos, &cmdText});
   ZeigeBild(Picture1, Picture2, FGSizes);
   resizing_ = false;
 }

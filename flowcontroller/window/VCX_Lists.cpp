@@ -12,6 +12,7 @@
 #include "flowcontroller/window/VCX_DIM.h"
 #include "flowcontroller/window/VCX_Markup.h"
 #include "flowcontroller/window/VCX_SizeMatrix.h"
+#include "foundation/DimMainWindow.h"
 #include "foundation/ResizeFG.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/SafeLinks.h"
@@ -375,10 +376,7 @@ void VCX_DIM::cmbSNX_Click() {
   OctaveWindowSilencer(kind != 0);
 }
 
-bool VCX_DIM::ResultsStale() {
-  const std::int32_t colour = FGErgebnis.ForeColor();
-  return colour != 0 && colour != ui::vbWindowText;
-}
+bool VCX_DIM::ResultsStale() { return ResultsGreyed(FGErgebnis); }
 
 bool VCX_DIM::ResultsCurrent() { return FGErgebnis.ForeColor() == 0 && FGSizes.Visible() && gInputsChanged == 0; }
 

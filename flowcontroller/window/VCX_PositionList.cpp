@@ -14,6 +14,7 @@
 #include "flowcontroller/window/VCX_SizeMatrix.h"
 #include "flowcontroller/window/VcxProgram.h"
 #include "foundation/DIVERS.h"
+#include "foundation/DimMainWindow.h"
 #include "foundation/PositionListDrag.h"
 #include "foundation/PositionStore.h"
 #include "foundation/ProgramContext.h"
@@ -73,10 +74,7 @@ void VCX_DIM::WirePositionListEvents() {
   FGPoslist.GotFocus = [this] { FGPoslist_GotFocus(); };
   FGPoslist.LostFocus = [this] { FGPoslist_LostFocus(); };
   cmddelpos.Click = [this] { cmddelpos_Click(); };
-  cmdSplit.MouseDown = [this](int Button, int Shift, double X, double Y) { cmdSplit_MouseDown(Button, Shift, X, Y); };
-  cmdSplit.MouseMove = [this](int Button, int Shift, double X, double Y) { cmdSplit_MouseMove(Button, Shift, X, Y); };
-  cmdSplit.MouseUp = [this](int Button, int Shift, double X, double Y) { cmdSplit_MouseUp(Button, Shift, X, Y); };
-  cmdSplit.KeyDown = [this](int& KeyCode, int Shift) { cmdSplit_KeyDown(KeyCode, Shift); };
+  WireSplitterEvents(*this);
   cmdRstPg1.Click = [this] { cmdRstPg1_Click(); };
   cmdRstPg2.Click = [this] { cmdRstPg2_Click(); };
   cmdText.Click = [this] { cmdText_Click(); };

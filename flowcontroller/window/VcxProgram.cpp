@@ -49,16 +49,9 @@ void SetMainWindowProvider(std::function<ui::Form*()> loaded) { g_loadedMainWind
 
 void InstallFlowControllerProgram() {
   gAppTitle = "VCXDIM";
-  PositionListLayout layout;
-  layout.sectionPrefix = "VCX";
-  layout.ownVersion = PositionListLayout::OwnVersion::ExactlyV10;
-  layout.valueKeys = {"Anzahl", "Typ", "Bm", "Hm", "Lm", "dP", "Lw", "Lx", "va", "Vol", "kg"};
-  layout.firstValueColumn = 2;
-  layout.unitPriceColumn = 13;
-  layout.totalPriceColumn = 14;
-  layout.sortColumn = 15;
-  layout.sectionColumn = 16;
-  layout.positionFieldIndex = 8;
+  PositionListLayout layout =
+      OwnPositionListLayout("VCX", {"Anzahl", "Typ", "Bm", "Hm", "Lm", "dP", "Lw", "Lx", "va", "Vol", "kg"},
+                            /*firstValueColumn=*/2, /*unitPriceColumn=*/13, /*positionFieldIndex=*/kPositionField);
   layout.csvLessThanValues = true;
   layout.csvBandKeys = {{"O(St)", "LWAin"}, {"O(Ab)", "LWAex"}};
   SetProgramLayout(layout);

@@ -81,17 +81,9 @@ bool IsLouvrePosition(const std::string& section) {
 
 void InstallLouvreProgram() {
   gAppTitle = "LVXDIM";
-  PositionListLayout layout;
-  layout.sectionPrefix = "LVX";
-  layout.ownVersion = PositionListLayout::OwnVersion::ExactlyV10;
-  layout.valueKeys = {"Anzahl", "Typ", "Bm", "Hm", "Lm", "dP", "Lw", "va", "Vol", "kg"};
-  layout.firstValueColumn = 2;
-  layout.unitPriceColumn = 12;
-  layout.totalPriceColumn = 13;
-  layout.sortColumn = 14;
-  layout.sectionColumn = 15;
-  layout.positionFieldIndex = kPositionField;
-  SetProgramLayout(layout);
+  SetProgramLayout(OwnPositionListLayout("LVX", {"Anzahl", "Typ", "Bm", "Hm", "Lm", "dP", "Lw", "va", "Vol", "kg"},
+                                         /*firstValueColumn=*/2, /*unitPriceColumn=*/12,
+                                         /*positionFieldIndex=*/kPositionField));
   SetCurrentProgram(SuiteProgram::Louvre);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/DIVERS.h"
+#include "foundation/DimMainWindow.h"
 #include "foundation/Hilfe.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/ProgramStart.h"
@@ -39,36 +40,17 @@ constexpr const char* kPositionFormat =
     "<xxx|<xxx";
 // Two characters per box: the tool tip of box i is "tlt" and its code.
 constexpr const char* kInputTips = "VSdPVALWAaBmHmAnPO";
-constexpr double kMinWidth = 6300;
-constexpr int kInputLength[kInputFieldCount] = {6, 4, 4, 4, 5, 5, 5, 3, 15};
-constexpr const char* kInputCaption[kInputFieldCount] = {"lblVol", "lbldP", "lblvans", "lblLwa", "lblAans",
-                                                         "lblBm",  "lblHm", "txtMen",  "txtPos"};
-constexpr const char* kInputUnit[kInputFieldCount] = {"m³/h", "Pa", "m/s", "dB(A)", "m²", "mm =", "mm =", "txtStk", ""};
 constexpr const char* kDisplayKeys[8] = {"sorVol", "sordP", "sorva", "sorLW", "sorAa", "sorkg", "sorP1", "txtLVXPic"};
 constexpr const char* kGroupKeys[3] = {"lblGrpWSG", "lblGrpJAL", "lblGrpKombi"};
 
 }  // namespace
 
 LVX_DIM::LVX_DIM() : Form("LVX_DIM", {.width = 12120, .height = 8835, .caption = "FormTitle"}) {
-  SSTab1.SetTabs(3);
-  SSTab1.SetTabCaption(0, "lblTyp");
-  SSTab1.SetTabCaption(1, "lblTeil");
-  SSTab1.SetTabCaption(2, "lblDim");
-  SSTab2.SetTabs(2);
-  SSTab2.SetTabCaption(0, "lblErg");
-  SSTab2.SetTabCaption(1, "lblPos");
+  SetTabCaptions(SSTab1, {"lblTyp", "lblTeil", "lblDim"});
+  SetTabCaptions(SSTab2, {"lblErg", "lblPos"});
 
-  mnuQuit.SetShortcut("Ctrl+Q");
-  mnuToPos.SetShortcut("F5");
-  mnuRelPg.SetShortcut("F7");
-  mnuDelIn.SetShortcut("F9");
-  mnuWallHelp.SetShortcut("Ctrl+W");
-  mnuCSVExport.SetShortcut("Ctrl+E");
-  mnuOptions.SetShortcut("Ctrl+O");
-  mnuSort.SetShortcut("Ctrl+S");
-  mnuKat.Add(0, {.container = &mnuKatalog, .caption = "mnuKat"});
-  mnuZul.Add(0, {.container = &mnuZulassung, .caption = "mnuZul"});
-  mnuHyList.Add(0, {.container = &mnuHygiene, .caption = "mnuHyList"});
+  SetMainMenuShortcuts(*this);
+  AddDocumentMenuArrays(*this);
 
   for (int i = 0; i < 3; ++i)
     optDimGrp.Add(i, {.container = &fraSelGrp, .left = 120, .top = 270.0 + 270 * i, .width = 4920, .height = 255,
@@ -128,38 +110,21 @@ LVX_DIM::LVX_DIM() : Form("LVX_DIM", {.width = 12120, .height = 8835, .caption =
 
   // The dimensioning boxes with caption, unit and, for 0 to 6, the label
   // that turns bold while the box holds a value.
-  for (int i = 0; i < kInputFieldCount; ++i) {
-    const double top = 480.0 + 405 * i;
-    lbText1.Add(i, {.container = &SSTab1, .page = 2, .left = 120, .top = top + 30, .width = 2040, .height = 255,
-                    .caption = kInputCaption[i]});
-    ui::TextBox& t = Text1.Add(i, {.container = &SSTab1, .page = 2, .left = 2220, .top = top,
-                                   .width = i == 8 ? 1500.0 : 840.0, .height = 285, .tabIndex = 200 + i});
-    t.SetMaxLength(kInputLength[i]);
-    t.SetAlignment(i == 8 ? ui::vbLeftJustify : ui::vbRightJustify);
-    lblEinh.Add(i, {.container = &SSTab1, .page = 2, .left = i == 8 ? 3780.0 : 3120.0, .top = top + 30,
-                    .width = 780, .height = 255, .caption = kInputUnit[i]});
-    if (i < 7)
-      lblErg.Add(i, {.container = &SSTab1, .page = 2, .left = 3960, .top = top + 30, .width = 1320, .height = 255})
-          .SetAlignment(ui::vbRightJustify);
-  }
-  txtTLT.SetMultiLine(true);
-  txtTLT.SetLocked(true);
-  txtTLT.SetTabStop(false);
-  txtTLT.SetBackColor(0xE1FFFF);
+  DesignInputBoxes(
+      *this, {.page = 2,
+              .rowStep = 405,
+              .captionWidth = 2040,
+              .boxLeft = 2220,
+              .unitWidth = 780,
+              .resultLeft = 3960,
+              .resultWidth = 1320,
+              .resultLabels = 7,
+              .lengths = {6, 4, 4, 4, 5, 5, 5, 3, 15},
+              .captions = {"lblVol", "lbldP", "lblvans", "lblLwa", "lblAans", "lblBm", "lblHm", "txtMen", "txtPos"},
+              .units = {"m³/h", "Pa", "m/s", "dB(A)", "m²", "mm =", "mm =", "txtStk", ""}});
+  DesignTipBox(txtTLT);
 
-  for (ui::FlexGrid* g : {&FGErgebnis, &FGPoslist}) {
-    g->SetRows(2);
-    g->SetFixedRows(2);
-    g->SetSelectionMode(ui::flexSelectionByRow);
-    g->SetRedraw(false);
-  }
-  FGErgebnis.SetCols(12);
-  FGErgebnis.SetFixedCols(1);
-  FGPoslist.SetCols(16);
-  FGPoslist.SetFixedCols(4);
-  FGSizes.SetRows(2);
-  FGSizes.SetCols(2);
-  cmdSplit.SetTabStop(false);
+  DesignGrids(*this, /*resultCols=*/12, /*resultFixedCols=*/1, /*positionCols=*/16, /*positionFixedCols=*/4);
   Picture1.SetAutoRedraw(true);
   Picture1.SetBackColor(0xFFFFFF);
   // The two hidden boxes take each type picture at its own size, so that
@@ -183,19 +148,13 @@ LVX_DIM::LVX_DIM() : Form("LVX_DIM", {.width = 12120, .height = 8835, .caption =
   Timer1.SetInterval(1000);
   Timer1.SetEnabled(false);
 
-  for (ui::Control* c : Controls())
-    if (c->Kind() == ui::ControlKind::Label) static_cast<ui::Label*>(c)->SetBackStyle(0);
+  LabelsShowPageBehind(*this);
 
   WireEvents();
 }
 
 void LVX_DIM::WireEvents() {
-  Text1.Change = [this](int Index) { Text1_Change(Index); };
-  Text1.GotFocus = [this](int Index) { Text1_GotFocus(Index); };
-  Text1.KeyDown = [this](int Index, int& KeyCode, int Shift) { Text1_KeyDown(Index, KeyCode, Shift); };
-  Text1.KeyPress = [this](int Index, int& KeyAscii) { Text1_KeyPress(Index, KeyAscii); };
-  Text1.LostFocus = [this](int Index) { Text1_LostFocus(Index); };
-  Text1.Validate = [this](int Index, bool& Cancel) { Text1_Validate(Index, Cancel); };
+  WireInputBoxEvents(*this);
   Timer1.Tick = [this] { Timer1_Timer(); };
   txtTLT.Click = [this] { txtTLT_Click(); };
 
@@ -260,23 +219,8 @@ void LVX_DIM::WireEvents() {
   cmdRstPg2.Click = [this] { cmdRstPg2_Click(); };
   cmdRstPg3.Click = [this] { cmdRstPg3_Click(); };
   cmdToPos.Click = [this] { cmdToPos_Click(); };
-  FGErgebnis.SelChange = [this] { FGErgebnis_SelChange(); };
-  FGErgebnis.Compare = [this](int Row1, int Row2, int& Cmp) { FGErgebnis_Compare(Row1, Row2, Cmp); };
-  FGErgebnis.MouseDown = [this](int Button, int Shift, double X, double Y) { FGErgebnis_MouseDown(Button, Shift, X, Y); };
-  FGErgebnis.KeyDown = [this](int& KeyCode, int Shift) { FGErgebnis_KeyDown(KeyCode, Shift); };
-  FGErgebnis.GotFocus = [this] { FGErgebnis_GotFocus(); };
-  FGErgebnis.LostFocus = [this] { FGErgebnis_LostFocus(); };
-  FGSizes.EnterCell = [this] { FGSizes_EnterCell(); };
-  FGSizes.LeaveCell = [this] { FGSizes_LeaveCell(); };
-  FGSizes.SelChange = [this] { FGSizes_SelChange(); };
-  FGSizes.GotFocus = [this] { FGSizes_GotFocus(); };
-  FGSizes.LostFocus = [this] { FGSizes_LostFocus(); };
-  FGSizes.KeyDown = [this](int& KeyCode, int Shift) { FGSizes_KeyDown(KeyCode, Shift); };
-  FGSizes.MouseDown = [this](int Button, int Shift, double X, double Y) { FGSizes_MouseDown(Button, Shift, X, Y); };
-  cmdSplit.MouseDown = [this](int Button, int Shift, double X, double Y) { cmdSplit_MouseDown(Button, Shift, X, Y); };
-  cmdSplit.MouseMove = [this](int Button, int Shift, double X, double Y) { cmdSplit_MouseMove(Button, Shift, X, Y); };
-  cmdSplit.MouseUp = [this](int Button, int Shift, double X, double Y) { cmdSplit_MouseUp(Button, Shift, X, Y); };
-  cmdSplit.KeyDown = [this](int& KeyCode, int Shift) { cmdSplit_KeyDown(KeyCode, Shift); };
+  WireResultGridEvents(*this);
+  WireSplitterEvents(*this);
   FGPoslist.SelChange = [this] { FGPoslist_SelChange(); };
   FGPoslist.Compare = [this](int Row1, int Row2, int& Cmp) { FGPoslist_Compare(Row1, Row2, Cmp); };
   WirePositionList();
@@ -328,10 +272,7 @@ void LVX_DIM::Form_Load() {
   FGPoslist.SetFormatString(kPositionFormat);
   for (int i = 0; i < kInputFieldCount; ++i) Text1[i].SetToolTipText("tlt" + vb::Mid(kInputTips, 2 * i + 1, 2));
 
-  TranslateFormMenu(hWnd());
-  translating_ = true;
-  TranslateForm(*this);
-  translating_ = false;
+  TranslateMainWindow(*this, translating_);
   SSTab1.SetTab(0);
 
   const std::string unit = PriceUnit();
@@ -351,17 +292,7 @@ void LVX_DIM::Form_Load() {
 
   // Document menus: hygiene documents by prefix, then the handbooks,
   // approvals and hygiene certificates of the listed types.
-  std::string prefixes = LngText("txtHyFiles");
-  while (!prefixes.empty()) {
-    const std::string prefix = SplitFirst(prefixes, "\\");
-    if (prefix.empty()) continue;
-    const std::string file = FindCatalogFile(prefix);
-    if (file.empty() || vb::InStr(file, "*") > 0) continue;
-    ui::Menu& item = mnuHyList.Load(mnuHyList.UBound() + 1);
-    item.SetCaption(vb::Replace(prefix, "_", " "));
-    item.SetTag(file);
-    item.SetVisible(true);
-  }
+  AddHygieneDocumentMenus(mnuHyList);
   for (std::int32_t j = 0; j <= 9; ++j) {
     for (std::int32_t i = 0; i <= 9; ++i) {
       if (TypeIndex(j) != i) continue;
@@ -444,45 +375,7 @@ void LVX_DIM::Form_Activate() {
 void LVX_DIM::Form_Resize() {
   if (resizeBusy_ || WindowState() == ui::vbMinimized) return;
   resizeBusy_ = true;
-  KeepMinimumWindowSize(*this, kMinWidth, 6315);
-
-  lblStatus.SetTop(ScaleHeight() - lblStatus.Height());
-  lblStatus.SetWidth(ScaleWidth());
-  SSTab2.SetHeight(std::floor(lblStatus.Top()));
-  const double W = std::floor(ScaleWidth() - SSTab2.Left());
-  if (W > 0) SSTab2.SetWidth(W);
-
-  if (SSTab2.Height() - cmdToPos.Height() - 480 < FGErgebnis.Top()) {
-    const double half = std::trunc(SSTab2.Height() / 2);
-    Picture1.SetHeight(half);
-    FGSizes.SetHeight(half);
-    cmdSplit.SetTop(Picture1.Top() + Picture1.Height());
-    FGErgebnis.SetTop(cmdSplit.Top() + cmdSplit.Height());
-  }
-  const double buttonsTop = SSTab2.Height() - cmdToPos.Height() - 90;
-  for (ui::CommandButton* b : {&cmdToPos, &cmdPrint, &cmdpripos, &cmddelpos, &cmdText}) b->SetTop(buttonsTop);
-
-  if (W >= 121) {
-    cmdSplit.SetWidth(W - 120);
-    Picture1.SetWidth(W - 120);
-    FGSizes.SetWidth(W - 120);
-    if (FGSizes.Visible()) FitGridColumns(FGSizes);
-  }
-
-  const double rowHeight = FGErgebnis.RowHeight(0);
-  double h = std::floor(cmdToPos.Top() - 390);
-  if (rowHeight > 0) h -= std::fmod(h, rowHeight);
-  const double w = SSTab2.Width() - 120;
-  if (h > 0 && w > 0) {
-    FGPoslist.SetRedraw(false);
-    FGPoslist.SetHeight(h);
-    FGPoslist.SetWidth(w);
-    FitGridColumns(FGPoslist);
-    FGPoslist.SetRedraw(true);
-  }
-
-  FitResultGridSize(FGErgebnis, cmdToPos.Top() - FGErgebnis.Top() - 15, SSTab2.Width() - 120, rowHeight,
-                    FGErgebnis.FixedCols() + 1);
+  LayOutResultSide(*this, {&cmdToPos, &cmdPrint, &cmdpripos, &cmddelpos, &cmdText});
   PaintTypePictures();
   resizeBusy_ = false;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/DIVERS.h"
+#include "foundation/DimMainWindow.h"
 #include "foundation/PositionListDrag.h"
 #include "foundation/PositionStore.h"
 #include "foundation/ProgramContext.h"
@@ -230,10 +231,7 @@ void LVX_DIM::cmdToPos_Click() {
   ui::Default<TOPOSLIS>().Show(ui::vbModal);
 }
 
-bool LVX_DIM::ResultsStale() const {
-  const std::int32_t colour = FGErgebnis.ForeColor();
-  return colour != 0 && colour != ui::vbWindowText;
-}
+bool LVX_DIM::ResultsStale() const { return ResultsGreyed(FGErgebnis); }
 
 void LVX_DIM::mnuToPos_Click() { cmdToPos_Click(); }
 

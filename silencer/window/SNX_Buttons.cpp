@@ -1,6 +1,7 @@
 // The splitter bar between the sketch and the result grid, and the
 // position text button.
 #include "foundation/DIVERS.h"
+#include "foundation/DimMainWindow.h"
 #include "foundation/REGISTRY.h"
 #include "foundation/ResizeFG.h"
 #include "foundation/frmText.h"
@@ -23,10 +24,7 @@ double ScrollBarSize() {
 }  // namespace
 
 void SNX_DIM::WireButtonEvents() {
-  cmdSplit.KeyDown = [this](int& KeyCode, int Shift) { cmdSplit_KeyDown(KeyCode, Shift); };
-  cmdSplit.MouseDown = [this](int Button, int Shift, double X, double Y) { cmdSplit_MouseDown(Button, Shift, X, Y); };
-  cmdSplit.MouseMove = [this](int Button, int Shift, double X, double Y) { cmdSplit_MouseMove(Button, Shift, X, Y); };
-  cmdSplit.MouseUp = [this](int Button, int Shift, double X, double Y) { cmdSplit_MouseUp(Button, Shift, X, Y); };
+  WireSplitterEvents(*this);
   cmdText.Click = [this] { cmdText_Click(); };
 }
 

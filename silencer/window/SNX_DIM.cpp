@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "foundation/DIVERS.h"
+#include "foundation/DimMainWindow.h"
 #include "foundation/SmallIcons.h"
 #include "foundation/Hilfe.h"
 #include "foundation/ProgramContext.h"
@@ -226,12 +227,7 @@ void SNX_DIM::PlaceControls() {
 }
 
 void SNX_DIM::WireEvents() {
-  Text1.Change = [this](int Index) { Text1_Change(Index); };
-  Text1.GotFocus = [this](int Index) { Text1_GotFocus(Index); };
-  Text1.KeyDown = [this](int Index, int& KeyCode, int Shift) { Text1_KeyDown(Index, KeyCode, Shift); };
-  Text1.KeyPress = [this](int Index, int& KeyAscii) { Text1_KeyPress(Index, KeyAscii); };
-  Text1.LostFocus = [this](int Index) { Text1_LostFocus(Index); };
-  Text1.Validate = [this](int Index, bool& Cancel) { Text1_Validate(Index, Cancel); };
+  WireInputBoxEvents(*this);
   cmbTyp.Click = [this] { cmbTyp_Click(); };
   cmbTyp.GotFocus = [this] { cmbTyp_GotFocus(); };
   cmbDick.Click = [this] { cmbDick_Click(); };

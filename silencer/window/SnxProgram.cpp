@@ -33,17 +33,9 @@ class SnxWindows : public ProgramWindows {
 void InstallSilencerProgram() {
   static SnxWindows windows;
   gAppTitle = "SNXDIM";
-  PositionListLayout layout;
-  layout.sectionPrefix = "SNXD";
-  layout.ownVersion = PositionListLayout::OwnVersion::ExactlyV10;
-  layout.valueKeys = {"Typ", "KD", "KA", "Sp", "Bm", "Hm", "Lm", "dP", "LW", "06",
-                      "12",  "25", "50", "1k", "2k", "4k", "8k", "Vol", "kg"};
-  layout.firstValueColumn = 3;
-  layout.unitPriceColumn = 22;
-  layout.totalPriceColumn = 23;
-  layout.sortColumn = 24;
-  layout.sectionColumn = 25;
-  layout.positionFieldIndex = kPositionField;
+  PositionListLayout layout = OwnPositionListLayout(
+      "SNXD", {"Typ", "KD", "KA", "Sp", "Bm", "Hm", "Lm", "dP", "LW", "06", "12", "25", "50", "1k", "2k", "4k", "8k", "Vol", "kg"},
+      /*firstValueColumn=*/3, /*unitPriceColumn=*/22, /*positionFieldIndex=*/kPositionField);
   layout.orderCodeColumn = 3;
   SetProgramLayout(layout);
   SetCurrentProgram(SuiteProgram::Silencer);
