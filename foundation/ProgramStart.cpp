@@ -99,7 +99,8 @@ void PrepareHelpFile(const std::string& stem, const std::string& language) {
     const long seconds = static_cast<long>(std::floor(vb::Timer()));
     const std::string copy = os::GetEnv("TEMP") + "\\" + std::to_string(seconds) + name;
     try {
-      os::CopyFile(help, copy);
+      // A copy for this run only: nothing to wait for the disk for.
+      os::CopyHelpFile(help, copy);
       gHelpFile = copy;
       gHelpTempCopy = copy;
       os::HoldHelpCopy(copy);

@@ -513,11 +513,9 @@ void FileSystem::ReadPieces(const std::string& path, const PieceTaker& take) {
   take(all, true);
 }
 
-void ReplaceFile(const std::string& path, std::string_view bytes) {
-  ReplaceFileWith(path, [bytes](const ByteSink& write) { write(bytes); });
-}
+namespace {
 
-void ReplaceFileWith(const std::string& path, const std::function<void(const ByteSink&)>& produce) {
+void Replace(const std::string& path, const std::function<void(const ByteSink&)>& produce, bool durable) {
   FileSystem& fs = Current();
   const std::string target = os::MapPath(path);
   const std::string temp = TemporaryBeside(target);
@@ -545,13 +543,13 @@ void ReplaceFileWith(const std::string& path, const std::function<void(const Byt
     handle = fs.Open(temp, OpenMode::CreateNew);
     fs.KeepAttributes(handle, target);
     produce([&fs, handle](std::string_view bytes) { fs.Write(handle, bytes); });
-    fs.Sync(handle);
+    if (durable) fs.Sync(handle);
     const int h = handle;
     handle = -1;
     fs.Close(h);
     fs.Rename(temp, target);
     renamed = true;
-    fs.SyncDir(FolderOf(target));
+    if (durable) fs.SyncDir(FolderOf(target));
   } catch (...) {
     if (!renamed) {
       // Best effort: the error that stopped us is the one to report.
@@ -568,6 +566,20 @@ void ReplaceFileWith(const std::string& path, const std::function<void(const Byt
     }
     throw;
   }
+}
+
+}  // namespace
+
+void ReplaceFile(const std::string& path, std::string_view bytes) {
+  Replace(path, [bytes](const ByteSink& write) { write(bytes); }, true);
+}
+
+void ReplaceFileWith(const std::string& path, const std::function<void(const ByteSink&)>& produce) {
+  Replace(path, produce, true);
+}
+
+void ReplaceScratchFile(const std::string& path, std::string_view bytes) {
+  Replace(path, [bytes](const ByteSink& write) { write(bytes); }, false);
 }
 
 void AppendToFile(const std::string& path, std::string_view bytes) {

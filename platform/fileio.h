@@ -117,6 +117,12 @@ void ReplaceFile(const std::string& path, std::string_view bytes);
 using ByteSink = std::function<void(std::string_view)>;
 void ReplaceFileWith(const std::string& path, const std::function<void(const ByteSink&)>& produce);
 
+// The same for a file of use only while the program runs (a temporary
+// copy it reads): replaced through a temporary file and a rename, so that
+// nobody reads it half written, but not synced, since after a crash it is
+// of no use anyway and waiting for the disk would only hold up the program.
+void ReplaceScratchFile(const std::string& path, std::string_view bytes);
+
 // Temporary files of a replacement are named "." + file name + "." + the
 // writer's process id + ".tmp" beside the file. A writer that holds the
 // file's lock knows that no other writer of the file is at work, so any

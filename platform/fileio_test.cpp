@@ -241,6 +241,47 @@ TEST(ReplaceFile, TakesItsBytesInPiecesOneWriteEachAndNothingOnAFailure) {
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"P.VYD"});
 }
 
+// A durable replacement waits for the disk twice (the new file, then its
+// folder); one for a file of this run only never does, and both replace
+// the file whole through a rename, leaving the old one and nothing else
+// when a write fails.
+TEST(ReplaceFile, ADurableReplacementSyncsTheFileAndItsFolderAScratchFileNeither) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&, std::string_view)> replace;
+    int syncs;
+  };
+  const Case cases[] = {
+      {"durable", [](const std::string& p, std::string_view b) { fsys::ReplaceFile(p, b); }, 1},
+      {"scratch", [](const std::string& p, std::string_view b) { fsys::ReplaceScratchFile(p, b); }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDir dir;
+    const std::string path = dir / "HELP.htm";
+    fsys::ReplaceFile(path, "old");
+    const fsys::FileId before = fsys::Posix().Stat(path);
+    fsys::FaultyFs faulty;
+    {
+      fsys::ScopedFileSystem use(faulty);
+      c.replace(path, "new");
+    }
+    EXPECT_EQ(fsys::ReadFile(path), "new");
+    EXPECT_NE(fsys::Posix().Stat(path).inode, before.inode) << "a rename, not a rewrite in place";
+    EXPECT_EQ(faulty.Calls(fsys::Step::Sync), c.syncs);
+    EXPECT_EQ(faulty.Calls(fsys::Step::SyncDir), c.syncs);
+    EXPECT_EQ(faulty.Calls(fsys::Step::Rename), 1);
+    faulty.Reset();
+    faulty.FailAt(fsys::Step::Write, 1, 61);
+    {
+      fsys::ScopedFileSystem use(faulty);
+      EXPECT_EQ(ErrorOf([&] { c.replace(path, "newer"); }), 61);
+    }
+    EXPECT_EQ(fsys::ReadFile(path), "new");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"HELP.htm"});
+  }
+}
+
 TEST(ReplaceFile, MissingFolderIsError76) {
   ScratchDir dir;
   EXPECT_EQ(ErrorOf([&] { fsys::ReplaceFile(dir / "no/P.VYD", "x"); }), 76);

@@ -1,9 +1,12 @@
 #include "platform/frontend.h"
 #include "platform/frontend_start.h"
 
+#include <dlfcn.h>
+
 #include <charconv>
 #include <cstdlib>
 #include <string_view>
+#include <thread>
 
 #include "platform/console.h"
 #include "platform/controls.h"
@@ -176,6 +179,25 @@ bool StartFrontEnd(int& argc, char** argv) {
   return visual;
 }
 
+namespace {
+
+// The font configuration (some tens of files of the system's font setup)
+// is read the first time a text is measured, and a window measures its
+// texts before it can show. It is read on a thread of its own while the
+// front end loads, which takes as long. The library is opened here, as
+// the front end would open it, so that the front end's loading does not
+// wait for the thread; where there is no such library nothing is read
+// ahead, and the first measuring reads it as before.
+std::thread ReadFontConfigurationAhead() {
+  void* library = ::dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_LOCAL);
+  using Init = int (*)();
+  Init init = library ? reinterpret_cast<Init>(::dlsym(library, "FcInit")) : nullptr;
+  if (!init) return {};
+  return std::thread([init] { init(); });
+}
+
+}  // namespace
+
 bool StartWindowFrontEnd(int& argc, char** argv, bool& visual) {
   const std::string forced = EnvOr("VTM_FRONTEND");
   visual = false;
@@ -185,7 +207,9 @@ bool StartWindowFrontEnd(int& argc, char** argv, bool& visual) {
              "VTM_FRONTEND=headless runs the program without windows)\n");
     return false;
   }
+  std::thread fonts = forced == "headless" ? std::thread() : ReadFontConfigurationAhead();
   visual = ChooseFrontEnd(argc, argv);
+  if (fonts.joinable()) fonts.join();
   if (g_visualProblem.empty()) return true;
   con::Err(os::ExeName() + ": " + g_visualProblem + "\n");
   return false;

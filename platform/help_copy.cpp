@@ -9,7 +9,9 @@
 #include <cerrno>
 #include <ctime>
 
+#include "platform/fileio.h"
 #include "platform/os.h"
+#include "platform/vberror.h"
 
 namespace os {
 
@@ -20,6 +22,12 @@ int g_held = -1;
 constexpr time_t kSettleSeconds = 10;
 
 }  // namespace
+
+void CopyHelpFile(const std::string& from, const std::string& to) {
+  const std::string source = MapPath(from);
+  if (!FileExists(source)) vb::Raise(vb::errFileNotFound);
+  fsys::ReplaceScratchFile(MapPath(to), fsys::ReadFile(source));
+}
 
 void HoldHelpCopy(const std::string& path) {
   ReleaseHelpCopy();

@@ -7,6 +7,10 @@
 
 namespace os {
 
+// Copies the help file `from` to `to` for this run (os::CopyFile's errors):
+// replaced whole through a rename, but not synced to the disk, since the
+// copy is of no use after the run and a start should not wait for the disk.
+void CopyHelpFile(const std::string& from, const std::string& to);
 // Marks the copy at `path` as held by this process until ReleaseHelpCopy
 // (or the end of the process). A copy that cannot be opened is not held.
 void HoldHelpCopy(const std::string& path);
