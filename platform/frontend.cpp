@@ -207,9 +207,16 @@ bool StartWindowFrontEnd(int& argc, char** argv, bool& visual) {
              "VTM_FRONTEND=headless runs the program without windows)\n");
     return false;
   }
-  std::thread fonts = forced == "headless" ? std::thread() : ReadFontConfigurationAhead();
-  visual = ChooseFrontEnd(argc, argv);
-  if (fonts.joinable()) fonts.join();
+  {
+    // Joined on every way out, also when loading the front end throws.
+    struct Joined {
+      std::thread thread;
+      ~Joined() {
+        if (thread.joinable()) thread.join();
+      }
+    } fonts{forced == "headless" ? std::thread() : ReadFontConfigurationAhead()};
+    visual = ChooseFrontEnd(argc, argv);
+  }
   if (g_visualProblem.empty()) return true;
   con::Err(os::ExeName() + ": " + g_visualProblem + "\n");
   return false;
