@@ -12,6 +12,7 @@
 #include "flowcontroller/window/VCX_DIM.h"
 #include "flowcontroller/window/VcxProgram.h"
 #include "foundation/PageFocus.h"
+#include "foundation/ComboChoice.h"
 #include "foundation/DIVERS.h"
 #include "foundation/NumberBox.h"
 #include "foundation/RequestBoxes.h"
@@ -121,41 +122,14 @@ bool VCX_DIM::RestoreEingaben() {
 }
 
 bool VCX_DIM::SetValue(std::int32_t value, const std::int32_t* map, std::size_t mapSize, ui::ComboBox& combo) {
-  if (value < 0) return true;
-  bool found = false;
-  for (int row = 0; row < combo.ListCount(); ++row) {
-    if (static_cast<std::size_t>(row) >= mapSize) vb::Raise(9);
-    if (map[row] == value) {
-      combo.SetListIndex(row);
-      found = true;
-    }
-  }
-  return found;
+  return ChooseByTable(value, {map, mapSize}, combo, true);
 }
 
-bool VCX_DIM::SetValue2(std::int32_t value, ui::ComboBox& combo) {
-  if (value < 0) return true;
-  bool found = false;
-  for (int row = 0; row < combo.ListCount(); ++row)
-    if (combo.ItemData(row) == value) {
-      combo.SetListIndex(row);
-      found = true;
-    }
-  return found;
-}
+bool VCX_DIM::SetValue2(std::int32_t value, ui::ComboBox& combo) { return ChooseByItemData(value, combo); }
 
 bool VCX_DIM::SetValueStr(const std::string& value, const std::string* list, std::size_t listSize,
                           ui::ComboBox& combo) {
-  if (value.empty()) return true;
-  bool found = false;
-  for (int row = 0; row < combo.ListCount(); ++row) {
-    if (static_cast<std::size_t>(row) >= listSize) vb::Raise(9);
-    if (vb::Trim(list[row]) == value) {
-      combo.SetListIndex(row);
-      found = true;
-    }
-  }
-  return found;
+  return ChooseByCode(value, {list, listSize}, combo, true);
 }
 
 // ---- Emptying and ranges ---------------------------------------------------------------
