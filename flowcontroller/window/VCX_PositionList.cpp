@@ -264,23 +264,7 @@ void VCX_DIM::cmdSplit_MouseUp(int Button, int Shift, double X, double Y) {
 }
 
 void VCX_DIM::cmdSplit_KeyDown(int& KeyCode, int Shift) {
-  if (Shift != ui::vbCtrlMask) return;
-  const double step = FGErgebnis.RowHeight(0);
-  if (KeyCode == ui::vbKeyUp) {
-    KeyCode = 0;
-    if (Picture1.Height() <= step) return;
-    cmdSplit.SetTop(cmdSplit.Top() - step);
-    FGErgebnis.SetTop(FGErgebnis.Top() - step);
-    FGErgebnis.SetHeight(FGErgebnis.Height() + step);
-  } else if (KeyCode == ui::vbKeyDown) {
-    KeyCode = 0;
-    if (FGErgebnis.Height() <= 3 * step) return;
-    cmdSplit.SetTop(cmdSplit.Top() + step);
-    FGErgebnis.SetTop(FGErgebnis.Top() + step);
-    FGErgebnis.SetHeight(FGErgebnis.Height() - step);
-  } else {
-    return;
-  }
+  if (Shift != ui::vbCtrlMask || !StepSplitterBar(KeyCode, cmdSplit, Picture1, FGErgebnis)) return;
   FGSizes.SetHeight(std::max(0.0, cmdSplit.Top() - FGSizes.Top()));
   Picture1.SetHeight(FGSizes.Height());
   if (FGSizes.Visible()) FitGridColumns(FGSizes);
