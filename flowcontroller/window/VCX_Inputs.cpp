@@ -220,20 +220,14 @@ void VCX_DIM::cmdNextPage_Click() {
 void VCX_DIM::SSTab2_Click(int PreviousTab) {
   (void)PreviousTab;
   if (translating_) return;
-  const bool results = SSTab2.Tab() == 0;
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&FGSizes, &cmdSplit, &FGErgebnis, &cmdToPos, &cmdPrint})
-    c->SetEnabled(results);
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&FGPoslist, &cmdpripos, &cmddelpos, &cmdText})
-    c->SetEnabled(!results);
+  EnableShownPage(SSTab2.Tab() == 0, {&FGSizes, &cmdSplit, &FGErgebnis, &cmdToPos, &cmdPrint},
+                  {&FGPoslist, &cmdpripos, &cmddelpos, &cmdText});
   SSTab2_GotFocus();
 }
 
 void VCX_DIM::SSTab2_GotFocus() {
   if (translating_) return;
-  if (SSTab2.Tab() == 0)
-    cmdToPos.SetDefault(true);
-  else
-    cmdText.SetDefault(true);
+  (SSTab2.Tab() == 0 ? cmdToPos : cmdText).SetDefault(true);
 }
 
 // ---- Timer --------------------------------------------------------------------
