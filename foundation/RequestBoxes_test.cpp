@@ -47,6 +47,7 @@ class RequestForm : public ui::Form {
 TEST(RequestBoxesTest, TheArrowKeysGoToTheNextEnabledBoxAndARefusedValueKeepsTheFocus) {
   RequestForm f;
   f.Show();
+  ui::ProcessEvents();
   f.Text1[2].SetEnabled(false);
   f.Text1[7].SetEnabled(false);
   struct Case {
@@ -61,7 +62,7 @@ TEST(RequestBoxesTest, TheArrowKeysGoToTheNextEnabledBoxAndARefusedValueKeepsThe
     ui::user::Focus(f.Text1[c.from]);
     ui::user::PressKey(f.Text1[c.from], c.key);
     ui::ProcessEvents();
-    EXPECT_EQ(f.ActiveControl(), &f.Text1[c.to]) << c.from << " key " << c.key;
+    EXPECT_EQ(f.ActiveControl(), &f.Text1[c.to]) << c.from << " key " << c.key << " at " << (f.ActiveControl() ? f.ActiveControl()->Name() : "none");
   }
   f.Text1[4].SetText("500");
   ui::user::Focus(f.Text1[4]);
@@ -81,6 +82,7 @@ TEST(RequestBoxesTest, TheArrowKeysGoToTheNextEnabledBoxAndARefusedValueKeepsThe
 TEST(RequestBoxesTest, TheKeypadKeysGoToThePageShownAndSpaceEmptiesTheSelection) {
   RequestForm f;
   f.Show();
+  ui::ProcessEvents();
   for (int key : {ui::vbKeyAdd, ui::vbKeyMultiply}) {
     for (int page : {0, 1}) {
       ui::user::ClickTab(f.SSTab2, page);
@@ -127,6 +129,7 @@ TEST(RequestBoxesTest, TheKeyFilterOfTheBoxes) {
   };
   RequestForm f;
   f.Show();
+  ui::ProcessEvents();
   for (const Case& c : cases) {
     f.emptyGivesZeroPoint = c.zeroPoint;
     f.Text1[c.box].SetText(c.text);
@@ -151,6 +154,7 @@ TEST(RequestBoxesTest, APastedTextKeepsWhatTheFilterLetsIn) {
   };
   RequestForm f;
   f.Show();
+  ui::ProcessEvents();
   for (const Case& c : cases) {
     f.Text1[c.box].SetText(c.pasted);
     EXPECT_EQ(f.Text1[c.box].Text(), c.kept) << c.box << " " << c.pasted;
