@@ -20,3 +20,9 @@ bool FocusFirstOnPage(ui::Form& form, const ui::Control& tab, int page) {
   }
   return false;
 }
+
+void EnableShownPage(bool firstShown, std::initializer_list<ui::Control*> firstPage,
+                     std::initializer_list<ui::Control*> secondPage) {
+  for (ui::Control* c : firstPage) c->SetEnabled(firstShown);
+  for (ui::Control* c : secondPage) c->SetEnabled(!firstShown);
+}

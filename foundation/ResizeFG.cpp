@@ -191,3 +191,24 @@ void LayOutResultsTab(ui::Form& form, const ResultsTabLayout& t) {
   FitResultGridSize(t.results, first.Top() - t.results.Top() - 15, t.tab.Width() - 120, rowHeight, 0,
                     t.keepResultsRedraw ? t.results.Redraw() : true);
 }
+
+bool StepSplitterBar(int& KeyCode, ui::Control& bar, const ui::Control& picture, ui::FlexGrid& results) {
+  const double step = results.RowHeight(0);
+  if (KeyCode == ui::vbKeyUp) {
+    KeyCode = 0;
+    if (picture.Height() <= step) return false;
+    bar.SetTop(bar.Top() - step);
+    results.SetTop(results.Top() - step);
+    results.SetHeight(results.Height() + step);
+    return true;
+  }
+  if (KeyCode == ui::vbKeyDown) {
+    KeyCode = 0;
+    if (results.Height() <= 3 * step) return false;
+    bar.SetTop(bar.Top() + step);
+    results.SetTop(results.Top() + step);
+    results.SetHeight(results.Height() - step);
+    return true;
+  }
+  return false;
+}

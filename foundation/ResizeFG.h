@@ -62,3 +62,12 @@ struct ResultsTabLayout {
 // the tab's height; the grids fill the tab's width less 120 and whole rows
 // of its height.
 void LayOutResultsTab(ui::Form& form, const ResultsTabLayout& t);
+
+// Ctrl+Up and Ctrl+Down on the splitter bar between the picture of the
+// sizes and the result grid, the modifier checked by the caller: Up moves
+// the bar and the grid's top up one result row while the picture is
+// taller than a row, Down moves them down while the grid is taller than
+// three rows; the grid's height takes up the difference. Either key is
+// used up (KeyCode 0). True when the bar moved: the caller then fits the
+// picture and the grids.
+bool StepSplitterBar(int& KeyCode, ui::Control& bar, const ui::Control& picture, ui::FlexGrid& results);

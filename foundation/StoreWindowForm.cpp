@@ -268,3 +268,19 @@ bool StoreWindowForm::ChooseTarget(ui::Form& owner, const std::string& number, c
   }
   return true;
 }
+
+PositionStoreRequest StoreWindowForm::StoreRequest(const std::string& prefix, const std::string& number,
+                                                   const std::string& kind, const std::string& target,
+                                                   bool recheckNumber, ui::FlexGrid& list, int sortColumn,
+                                                   int sectionColumn, ui::Timer& poll) {
+  return {.prefix = prefix,
+          .number = number,
+          .kind = kind,
+          .target = target,
+          .recheckNumber = recheckNumber,
+          .grid = &list,
+          .sortColumn = sortColumn,
+          .sectionColumn = sectionColumn,
+          .poll = &poll,
+          .deletePosition = [this](const std::string& s) { Delete_Position(s); }};
+}

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/PositionStore.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/timers.h"
@@ -96,6 +97,14 @@ class StoreWindowForm : public ui::Form {
   // Hides the window and gives the main window back its focus, at its
   // number box; `mark` shows the chosen row in bold there.
   void Finish(bool mark);
+
+  // The request of a store into the main window's position list `list`
+  // (its SORT and section columns), `poll` the main window's project file
+  // poll; a section of another program that the store replaces is deleted
+  // through this window's Delete_Position.
+  PositionStoreRequest StoreRequest(const std::string& prefix, const std::string& number, const std::string& kind,
+                                    const std::string& target, bool recheckNumber, ui::FlexGrid& list,
+                                    int sortColumn, int sectionColumn, ui::Timer& poll);
 
   bool ChooseTarget(const std::string& number, const std::string& kind, bool checkNumberTaken, bool loaded,
                     const std::string& loadedSection, std::string& target) {

@@ -86,16 +86,9 @@ void TOPOSLIS::PositionSpeichern(const std::string& kind, bool checkNumberTaken)
 
   const double quantity = StoredQuantity(txtANZ.Text());
   if (quantity <= 0 || (number.empty() && !FreeNumbering())) return Finish(true);
-  PositionStoreRequest request{.prefix = kPositionPrefix,
-                               .number = number,
-                               .kind = kind,
-                               .target = target,
-                               .recheckNumber = GaebNumbering() && checkNumberTaken,
-                               .grid = &list,
-                               .sortColumn = kSortColumn,
-                               .sectionColumn = kSectionColumn,
-                               .poll = &main.Timer1,
-                               .deletePosition = [this](const std::string& s) { Delete_Position(s); }};
+  const PositionStoreRequest request =
+      StoreRequest(kPositionPrefix, number, kind, target, GaebNumbering() && checkNumberTaken,
+                   list, kSortColumn, kSectionColumn, main.Timer1);
   StorePositionSection(
       request,
       [&](const StoredPosition& stored) {

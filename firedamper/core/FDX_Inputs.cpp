@@ -15,6 +15,7 @@
 #include "firedamper/model/InstallRules.h"
 #include "firedamper/model/SizeSeries.h"
 #include "firedamper/model/Vocabulary.h"
+#include "foundation/ComboChoice.h"
 #include "foundation/DIVERS.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
@@ -87,36 +88,13 @@ void FDX_DIM::ResetInputs() {
 // ---- Selection by a stored value -----------------------------------------
 
 bool FDX_DIM::SetValue(std::int32_t value, std::span<const std::int32_t> values, ui::ComboBox& combo) {
-  if (value < 0) return true;
-  bool found = false;
-  for (int i = 0; i < combo.ListCount() && static_cast<size_t>(i) < values.size(); ++i)
-    if (values[static_cast<size_t>(i)] == value) {
-      combo.SetListIndex(i);
-      found = true;
-    }
-  return found;
+  return ChooseByTable(value, values, combo);
 }
 
-bool FDX_DIM::SetValue1(std::int32_t value, ui::ComboBox& combo) {
-  if (value < 0) return true;
-  bool found = false;
-  for (int i = 0; i < combo.ListCount(); ++i)
-    if (combo.ItemData(i) == value) {
-      combo.SetListIndex(i);
-      found = true;
-    }
-  return found;
-}
+bool FDX_DIM::SetValue1(std::int32_t value, ui::ComboBox& combo) { return ChooseByItemData(value, combo); }
 
 bool FDX_DIM::SetValueStr(const std::string& code, std::span<const std::string> codes, ui::ComboBox& combo) {
-  if (code.empty()) return true;
-  bool found = false;
-  for (int i = 0; i < combo.ListCount() && static_cast<size_t>(i) < codes.size(); ++i)
-    if (vb::Trim(codes[static_cast<size_t>(i)]) == code) {
-      combo.SetListIndex(i);
-      found = true;
-    }
-  return found;
+  return ChooseByCode(code, codes, combo);
 }
 
 bool FDX_DIM::SetValue2(std::int32_t value, const std::array<std::array<std::int32_t, 16>, 2>& values, int column,

@@ -344,16 +344,8 @@ void TOPOSLIS::PositionSpeichern(const std::string& kind, bool askDuplicate) {
   const std::string kgVCX = silencer ? std::to_string(ControllerWeight(true, false)) : std::string();
   const std::string companion = silencer ? CompanionSilencerBody(va, dP) : std::string();
 
-  PositionStoreRequest request{.prefix = kPrefix,
-                               .number = number,
-                               .kind = kind,
-                               .target = target,
-                               .recheckNumber = gaeb && askDuplicate,
-                               .grid = &list,
-                               .sortColumn = kSortColumn,
-                               .sectionColumn = kSectionColumn,
-                               .poll = &main.Timer1,
-                               .deletePosition = [this](const std::string& s) { Delete_Position(s); }};
+  const PositionStoreRequest request = StoreRequest(kPrefix, number, kind, target, gaeb && askDuplicate,
+                                                    list, kSortColumn, kSectionColumn, main.Timer1);
   std::string stored;
   const bool done = StorePositionSection(
       request,

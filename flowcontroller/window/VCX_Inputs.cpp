@@ -12,8 +12,10 @@
 #include "flowcontroller/window/VCX_DIM.h"
 #include "flowcontroller/window/VcxProgram.h"
 #include "foundation/PageFocus.h"
+#include "foundation/ComboChoice.h"
 #include "foundation/DIVERS.h"
 #include "foundation/NumberBox.h"
+#include "foundation/RequestBoxes.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
 #include "foundation/modPosNr.h"
@@ -25,16 +27,6 @@
 namespace vcx {
 
 namespace {
-
-// Pairs of characters, one per box: a non-zero second character lets the
-// box take a decimal point.
-constexpr const char* kPointMask = "000101010100000000";
-
-bool TakesPoint(int i) { return vb::Mid(kPointMask, 2 * i + 2, 1) != "0"; }
-
-// A bound as the classic Str$ writes it: a blank before a non-negative
-// number, a point as decimal mark, no zero before the point.
-std::string StrBound(double v) { return vb::Str(v); }
 
 // A bound in the user's number format, as the status line shows it.
 std::string PlainBound(double v) { return vb::CStr(v); }
@@ -130,41 +122,14 @@ bool VCX_DIM::RestoreEingaben() {
 }
 
 bool VCX_DIM::SetValue(std::int32_t value, const std::int32_t* map, std::size_t mapSize, ui::ComboBox& combo) {
-  if (value < 0) return true;
-  bool found = false;
-  for (int row = 0; row < combo.ListCount(); ++row) {
-    if (static_cast<std::size_t>(row) >= mapSize) vb::Raise(9);
-    if (map[row] == value) {
-      combo.SetListIndex(row);
-      found = true;
-    }
-  }
-  return found;
+  return ChooseByTable(value, {map, mapSize}, combo, true);
 }
 
-bool VCX_DIM::SetValue2(std::int32_t value, ui::ComboBox& combo) {
-  if (value < 0) return true;
-  bool found = false;
-  for (int row = 0; row < combo.ListCount(); ++row)
-    if (combo.ItemData(row) == value) {
-      combo.SetListIndex(row);
-      found = true;
-    }
-  return found;
-}
+bool VCX_DIM::SetValue2(std::int32_t value, ui::ComboBox& combo) { return ChooseByItemData(value, combo); }
 
 bool VCX_DIM::SetValueStr(const std::string& value, const std::string* list, std::size_t listSize,
                           ui::ComboBox& combo) {
-  if (value.empty()) return true;
-  bool found = false;
-  for (int row = 0; row < combo.ListCount(); ++row) {
-    if (static_cast<std::size_t>(row) >= listSize) vb::Raise(9);
-    if (vb::Trim(list[row]) == value) {
-      combo.SetListIndex(row);
-      found = true;
-    }
-  }
-  return found;
+  return ChooseByCode(value, {list, listSize}, combo, true);
 }
 
 // ---- Emptying and ranges ---------------------------------------------------------------
@@ -189,35 +154,10 @@ void VCX_DIM::SetzeEingabeBereiche() {
 
 void VCX_DIM::Text1_Change(int Index) {
   if (Index == 7 || Index == 8) return;
-  // Text that came without the key filter (pasted, set by code) keeps only
-  // what the filter would have let in: a "," or "*" would shift the fields
-  // of the inputs string, and "1,5" would read as 1.
   ui::TextBox& box = Text1[Index];
-  const std::string text = box.Text();
-  std::string kept;
-  bool point = false;
-  for (char ch : text) {
-    if (ch >= '0' && ch <= '9') {
-      kept += ch;
-    } else if ((ch == '.' || ch == ',') && Index >= 1 && Index <= 4 && !point) {
-      kept += '.';
-      point = true;
-    } else if (ch == '=' && (Index == 5 || Index == 6) && kept.find('=') == std::string::npos) {
-      kept += '=';
-    }
-  }
-  // The fixed-dimension mark stays last.
-  if (const auto eq = kept.find('='); eq != std::string::npos && eq + 1 != kept.size()) {
-    kept.erase(eq, 1);
-    kept += '=';
-  }
-  if (kept != text) {
-    box.SetText(kept);  // runs this handler again with the clean text
-    box.SetSelStart(static_cast<int>(kept.size()));
-    return;
-  }
+  if (CleanRequestBoxText(box, Index)) return;
   FGErgebnis.SetForeColor(0xAAAAAA);
-  if (Index < static_cast<int>(lblErg.Count())) lblErg[Index].SetFontBold(!text.empty());
+  if (Index < static_cast<int>(lblErg.Count())) lblErg[Index].SetFontBold(!box.Text().empty());
   cmdTOerg.SetEnabled(false);
   HideOctaveWindow();
   gInputsChanged = -1;
@@ -240,77 +180,12 @@ void VCX_DIM::Text1_GotFocus(int Index) {
 
 void VCX_DIM::Text1_KeyDown(int Index, int& KeyCode, int Shift) {
   (void)Shift;
-  switch (KeyCode) {
-    case ui::vbKeyDown: {
-      KeyCode = 0;
-      bool cancel = false;
-      Text1_Validate(Index, cancel);
-      if (cancel) return;
-      for (int i = Index + 1; i < kInputFieldCount; ++i)
-        if (Text1[i].Enabled()) return Text1[i].SetFocus();
-      for (int i = 0; i < kInputFieldCount; ++i)
-        if (Text1[i].Enabled()) return Text1[i].SetFocus();
-      return;
-    }
-    case ui::vbKeyUp: {
-      KeyCode = 0;
-      bool cancel = false;
-      Text1_Validate(Index, cancel);
-      if (cancel) return;
-      const int previous = Index == 0 ? 8 : Index - 1;
-      Text1[Text1[previous].Enabled() ? previous : 8].SetFocus();
-      return;
-    }
-    case ui::vbKeyAdd:
-    case ui::vbKeyMultiply:
-      KeyCode = 0;
-      if (SSTab2.Tab() == 1)
-        FGPoslist.SetFocus();
-      else
-        FGErgebnis.SetFocus();
-      return;
-    case ui::vbKeySpace:
-      Text1[Index].SetSelText("");
-      return;
-    default:
-      return;
-  }
+  RequestBoxKeyDown(
+      Text1, kInputFieldCount, Index, KeyCode, [this](int i, bool& Cancel) { Text1_Validate(i, Cancel); }, SSTab2,
+      FGPoslist, FGErgebnis);
 }
 
-void VCX_DIM::Text1_KeyPress(int Index, int& KeyAscii) {
-  ui::TextBox& box = Text1[Index];
-  if (vb::Left(box.Text(), 1) == "." && box.SelStart() >= 2) PrefixLeadingPoint(box);
-  if (KeyAscii < 32 || (KeyAscii >= '0' && KeyAscii <= '9')) {
-    const std::string text = box.Text();
-    if (KeyAscii >= 32 && vb::InStr(text, "=") > 0 && box.SelStart() == static_cast<int>(text.size()))
-      box.SetSelStart(box.SelStart() - 1);
-    return;
-  }
-  if (KeyAscii == '#' || KeyAscii == '-' || KeyAscii == '=') {
-    if (Index == 5 || Index == 6) {
-      if (vb::InStr(box.Text(), "=") > 0) {
-        KeyAscii = 0;
-        return;
-      }
-      box.SetSelStart(static_cast<int>(box.Text().size()));
-      KeyAscii = '=';
-      return;
-    }
-    if (Index != 8) KeyAscii = 0;
-    return;
-  }
-  if (KeyAscii == ',' || KeyAscii == '.') {
-    if (Index == 8) {
-      KeyAscii = '.';
-      return;
-    }
-    DecimalPointKey(box, TakesPoint(Index) ? 1 : 0, KeyAscii);
-    return;
-  }
-  if (Index == 8) return;
-  ui::Beep();
-  KeyAscii = 0;
-}
+void VCX_DIM::Text1_KeyPress(int Index, int& KeyAscii) { RequestBoxKeyPress(Text1[Index], Index, KeyAscii, false); }
 
 void VCX_DIM::Text1_LostFocus(int Index) {
   bool cancel = false;
@@ -319,16 +194,8 @@ void VCX_DIM::Text1_LostFocus(int Index) {
 }
 
 void VCX_DIM::Text1_Validate(int Index, bool& Cancel) {
-  ui::TextBox& box = Text1[Index];
-  if (box.Text() == "=") box.SetText("");
-  if (Index > 7 || box.Text().empty()) return;
-  const double v = vb::Val(box.Text());
-  const double lower = InputRangeMin[static_cast<size_t>(Index)];
-  const double upper = InputRangeMax[static_cast<size_t>(Index)];
-  if (v >= lower && v <= upper) return;
-  ShowInfo(RangeMessage("txtRANGE", StrBound(lower), StrBound(upper)));
-  Cancel = true;
-  SelectWholeText(box);
+  ValidateRequestBox(Text1[Index], Index <= 7, InputRangeMin[static_cast<size_t>(Index)],
+                     InputRangeMax[static_cast<size_t>(Index)], Cancel);
 }
 
 // ---- Tabs ---------------------------------------------------------------------
@@ -353,20 +220,14 @@ void VCX_DIM::cmdNextPage_Click() {
 void VCX_DIM::SSTab2_Click(int PreviousTab) {
   (void)PreviousTab;
   if (translating_) return;
-  const bool results = SSTab2.Tab() == 0;
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&FGSizes, &cmdSplit, &FGErgebnis, &cmdToPos, &cmdPrint})
-    c->SetEnabled(results);
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&FGPoslist, &cmdpripos, &cmddelpos, &cmdText})
-    c->SetEnabled(!results);
+  EnableShownPage(SSTab2.Tab() == 0, {&FGSizes, &cmdSplit, &FGErgebnis, &cmdToPos, &cmdPrint},
+                  {&FGPoslist, &cmdpripos, &cmddelpos, &cmdText});
   SSTab2_GotFocus();
 }
 
 void VCX_DIM::SSTab2_GotFocus() {
   if (translating_) return;
-  if (SSTab2.Tab() == 0)
-    cmdToPos.SetDefault(true);
-  else
-    cmdText.SetDefault(true);
+  (SSTab2.Tab() == 0 ? cmdToPos : cmdText).SetDefault(true);
 }
 
 // ---- Timer --------------------------------------------------------------------

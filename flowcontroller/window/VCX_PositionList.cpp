@@ -15,6 +15,7 @@
 #include "flowcontroller/window/VcxProgram.h"
 #include "foundation/DIVERS.h"
 #include "foundation/DimMainWindow.h"
+#include "foundation/MainPositionList.h"
 #include "foundation/PositionListDrag.h"
 #include "foundation/PositionStore.h"
 #include "foundation/ProgramContext.h"
@@ -48,6 +49,10 @@ double ScrollBarSize() {
 std::int32_t WholeMod(double a, double b) {
   const std::int32_t d = vb::CLng(b);
   return d == 0 ? 0 : vb::CLng(a) % d;
+}
+
+PositionListDrag DragOf(VCX_DIM& w) {
+  return {w.FGPoslist, w.txtDrag, w.DragStartFileTime, kSortColumn, kSectionColumn};
 }
 
 }  // namespace
@@ -108,57 +113,34 @@ void VCX_DIM::FGPoslist_KeyPress(int& KeyAscii) {
 
 void VCX_DIM::FGPoslist_KeyDown(int& KeyCode, int Shift) {
   (void)Shift;
-  if (KeyCode != ui::vbKeyAdd) return;
-  ui::TextBox& box = Text1[LastInputField];
-  if (box.CanFocusNow()) box.SetFocus();
+  PositionListKeyDown(KeyCode, Text1[LastInputField]);
 }
 
-void VCX_DIM::FGPoslist_GotFocus() {
-  FGPoslist.SetBackColorSel(ui::vbHighlight);
-  cmdText.SetDefault(true);
-}
+void VCX_DIM::FGPoslist_GotFocus() { PositionListGotFocus(FGPoslist, cmdText); }
 
 void VCX_DIM::FGPoslist_LostFocus() { FGPoslist.SetBackColorSel(kInactiveSelection); }
 
 // ---- Drag and drop ----------------------------------------------------------------
 
-void VCX_DIM::FGPoslist_MouseMove(int Button, int Shift, double X, double Y) {
-  (void)Shift;
-  PositionListMouseMove({FGPoslist, txtDrag, DragStartFileTime, kSortColumn, kSectionColumn}, Button, X, Y);
+void VCX_DIM::FGPoslist_MouseMove(int Button, int, double X, double Y) {
+  PositionListMouseMove(DragOf(*this), Button, X, Y);
 }
 
-void VCX_DIM::FGPoslist_DragOver(ui::Control& Source, double X, double Y, int State) {
-  (void)X;
-  (void)Y;
-  PositionListDragOver({FGPoslist, txtDrag, DragStartFileTime, kSortColumn, kSectionColumn}, Source, State);
+void VCX_DIM::FGPoslist_DragOver(ui::Control& Source, double, double, int State) {
+  PositionListDragOver(DragOf(*this), Source, State);
 }
 
-void VCX_DIM::FGPoslist_DragDrop(ui::Control& Source, double X, double Y) {
-  (void)Source;
-  PositionListDragDrop({FGPoslist, txtDrag, DragStartFileTime, kSortColumn, kSectionColumn}, X, Y);
-}
+void VCX_DIM::FGPoslist_DragDrop(ui::Control&, double X, double Y) { PositionListDragDrop(DragOf(*this), X, Y); }
 
-void VCX_DIM::FGPoslist_Scroll() {
-  PositionListScroll({FGPoslist, txtDrag, DragStartFileTime, kSortColumn, kSectionColumn});
-}
+void VCX_DIM::FGPoslist_Scroll() { PositionListScroll(DragOf(*this)); }
 
 // ---- Loading a stored position ----------------------------------------------------
 
 void VCX_DIM::FGPoslist_DblClick() {
   ui::FlexGrid& list = FGPoslist;
   const int r = list.Row();
-  if (r < list.FixedRows() || r >= list.Rows()) return;
-  const std::string section = list.TextMatrix(r, kSectionColumn);
-  if (vb::Left(section, 3) != "VCX") {
-    ShowInfo("txtNotHere");
-    return;
-  }
-  txtDrag.Drag(ui::vbEndDrag);
-  list.SetRedraw(true);
-  if (FGErgebnis.Rows() > 2) {
-    FGErgebnis.SetRow(2);
-    FGErgebnis.Refresh();
-  }
+  const std::string section = PositionToLoad(list, kSectionColumn, "VCX", txtDrag, FGErgebnis);
+  if (section.empty()) return;
   PositionLoaded = -1;
   ShowRoundTypes = -1;
   ShowRectangularTypes = -1;
@@ -228,35 +210,9 @@ void VCX_DIM::FGPoslist_DblClick() {
 // ---- Deleting a position ----------------------------------------------------------
 
 void VCX_DIM::cmddelpos_Click() {
-  ui::FlexGrid& g = FGPoslist;
-  const int shown = g.Row();
-  if (shown < g.FixedRows() || shown >= g.Rows()) return;
-  const std::string section = g.TextMatrix(shown, kSectionColumn);
-  if (section.empty()) return;
-  const std::string prompt = vb::Replace(LngText("lblsuredp"), "%s", g.TextMatrix(shown, 0));
-  if (ui::MsgBox(prompt, ui::vbYesNo | ui::vbDefaultButton2, LngText("lblInfo")) != ui::vbYes) return;
-
-  // The renumbering and the delete are one step under the project file's
-  // lock, worked out from the file as it is then: the list is read again
-  // there and the position found by its section, so that a position
-  // another program stored or moved meanwhile keeps its place.
-  Timer1.SetEnabled(false);
-  int row = -1;
-  const bool deleted = IniUnderLock(gProjectFile, [&] {
-    LoadPositionList();
-    row = PositionGridRowOf(g, section, kSectionColumn);
-    if (row < 0) return false;
-    LowerSortBehind(g, kSortColumn, kSectionColumn, vb::Val(g.TextMatrix(row, kSortColumn)));
-    ui::Default<TOPOSLIS>().Delete_Position(section);
-    return true;
-  });
-  if (!deleted) {
-    if (row < 0) ShowInfo("txtPosGone");
-  } else {
-    RemovePositionGridRow(g, row);
-    g.SetColSel(g.Cols() - 1);
-  }
-  Timer1.SetEnabled(true);
+  DeleteSelectedPosition(
+      FGPoslist, kSortColumn, kSectionColumn, Timer1,
+      [](const std::string& section) { ui::Default<TOPOSLIS>().Delete_Position(section); }, false);
 }
 
 // ---- Splitter ---------------------------------------------------------------------
@@ -306,23 +262,7 @@ void VCX_DIM::cmdSplit_MouseUp(int Button, int Shift, double X, double Y) {
 }
 
 void VCX_DIM::cmdSplit_KeyDown(int& KeyCode, int Shift) {
-  if (Shift != ui::vbCtrlMask) return;
-  const double step = FGErgebnis.RowHeight(0);
-  if (KeyCode == ui::vbKeyUp) {
-    KeyCode = 0;
-    if (Picture1.Height() <= step) return;
-    cmdSplit.SetTop(cmdSplit.Top() - step);
-    FGErgebnis.SetTop(FGErgebnis.Top() - step);
-    FGErgebnis.SetHeight(FGErgebnis.Height() + step);
-  } else if (KeyCode == ui::vbKeyDown) {
-    KeyCode = 0;
-    if (FGErgebnis.Height() <= 3 * step) return;
-    cmdSplit.SetTop(cmdSplit.Top() + step);
-    FGErgebnis.SetTop(FGErgebnis.Top() + step);
-    FGErgebnis.SetHeight(FGErgebnis.Height() - step);
-  } else {
-    return;
-  }
+  if (Shift != ui::vbCtrlMask || !StepSplitterBar(KeyCode, cmdSplit, Picture1, FGErgebnis)) return;
   FGSizes.SetHeight(std::max(0.0, cmdSplit.Top() - FGSizes.Top()));
   Picture1.SetHeight(FGSizes.Height());
   if (FGSizes.Visible()) FitGridColumns(FGSizes);

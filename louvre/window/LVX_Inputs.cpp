@@ -5,6 +5,7 @@
 
 #include "foundation/DIVERS.h"
 #include "foundation/NumberBox.h"
+#include "foundation/RequestBoxes.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modPosNr.h"
 #include "louvre/model/SizeSeries.h"
@@ -16,44 +17,12 @@
 
 namespace lvx {
 
-namespace {
-
-// The boxes that take a decimal point: the limits 1 to 4 and the position
-// number.
-bool TakesPoint(int i) { return (i >= 1 && i <= 4) || i == 8; }
-
-}  // namespace
-
 void LVX_DIM::Text1_Change(int Index) {
   if (Index == 7 || Index == 8) return;
-  // Text that came without the key filter (pasted, set by code) keeps only
-  // what the filter would have let in: a "," would shift the fields of the
-  // inputs string, and "1,5" would read as 1.
   ui::TextBox& box = Text1[Index];
-  const std::string text = box.Text();
-  std::string kept;
-  bool point = false;
-  for (char ch : text) {
-    if (ch >= '0' && ch <= '9') {
-      kept += ch;
-    } else if ((ch == '.' || ch == ',') && TakesPoint(Index) && !point) {
-      kept += '.';
-      point = true;
-    } else if (ch == '=' && (Index == 5 || Index == 6) && kept.find('=') == std::string::npos) {
-      kept += '=';
-    }
-  }
-  if (const auto eq = kept.find('='); eq != std::string::npos && eq + 1 != kept.size()) {
-    kept.erase(eq, 1);
-    kept += '=';
-  }
-  if (kept != text) {
-    box.SetText(kept);  // runs this handler again with the clean text
-    box.SetSelStart(static_cast<int>(kept.size()));
-    return;
-  }
+  if (CleanRequestBoxText(box, Index)) return;
   FGErgebnis.SetForeColor(0xAAAAAA);
-  if (Index < static_cast<int>(lblErg.Count())) lblErg[Index].SetFontBold(!text.empty());
+  if (Index < static_cast<int>(lblErg.Count())) lblErg[Index].SetFontBold(!box.Text().empty());
   gInputsChanged = true;
 }
 
@@ -74,84 +43,12 @@ void LVX_DIM::Text1_GotFocus(int Index) {
 
 void LVX_DIM::Text1_KeyDown(int Index, int& KeyCode, int Shift) {
   (void)Shift;
-  switch (KeyCode) {
-    case ui::vbKeyDown: {
-      KeyCode = 0;
-      bool cancel = false;
-      Text1_Validate(Index, cancel);
-      if (cancel) return;
-      for (int i = Index + 1; i < kInputFieldCount; ++i)
-        if (Text1[i].Enabled()) return Text1[i].SetFocus();
-      for (int i = 0; i < kInputFieldCount; ++i)
-        if (Text1[i].Enabled()) return Text1[i].SetFocus();
-      return;
-    }
-    case ui::vbKeyUp: {
-      KeyCode = 0;
-      bool cancel = false;
-      Text1_Validate(Index, cancel);
-      if (cancel) return;
-      const int previous = Index == 0 ? 8 : Index - 1;
-      Text1[Text1[previous].Enabled() ? previous : 8].SetFocus();
-      return;
-    }
-    case ui::vbKeyAdd:
-    case ui::vbKeyMultiply:
-      KeyCode = 0;
-      if (SSTab2.Tab() == 1)
-        FGPoslist.SetFocus();
-      else
-        FGErgebnis.SetFocus();
-      return;
-    case ui::vbKeySpace:
-      Text1[Index].SetSelText("");
-      return;
-    default:
-      return;
-  }
+  RequestBoxKeyDown(
+      Text1, kInputFieldCount, Index, KeyCode, [this](int i, bool& Cancel) { Text1_Validate(i, Cancel); }, SSTab2,
+      FGPoslist, FGErgebnis);
 }
 
-void LVX_DIM::Text1_KeyPress(int Index, int& KeyAscii) {
-  ui::TextBox& box = Text1[Index];
-  if (vb::Left(box.Text(), 1) == "." && box.SelStart() >= 2) PrefixLeadingPoint(box);
-  if (KeyAscii < 32 || (KeyAscii >= '0' && KeyAscii <= '9')) {
-    const std::string text = box.Text();
-    if (KeyAscii >= 32 && vb::InStr(text, "=") > 0 && box.SelStart() == static_cast<int>(text.size()))
-      box.SetSelStart(box.SelStart() - 1);
-    return;
-  }
-  if (KeyAscii == '#' || KeyAscii == '-' || KeyAscii == '=') {
-    if (Index == 5 || Index == 6) {
-      if (vb::InStr(box.Text(), "=") > 0) {
-        KeyAscii = 0;
-        return;
-      }
-      box.SetSelStart(static_cast<int>(box.Text().size()));
-      KeyAscii = '=';
-      return;
-    }
-    if (Index != 8) KeyAscii = 0;
-    return;
-  }
-  if (KeyAscii == ',' || KeyAscii == '.') {
-    if (Index == 8) {
-      KeyAscii = '.';
-      return;
-    }
-    // An empty box counts as wholly selected: the point gives "0.".
-    if (TakesPoint(Index) && box.Text().empty()) {
-      box.SetText("0.");
-      box.SetSelStart(2);
-      KeyAscii = 0;
-      return;
-    }
-    DecimalPointKey(box, TakesPoint(Index) ? 1 : 0, KeyAscii);
-    return;
-  }
-  if (Index == 8) return;
-  ui::Beep();
-  KeyAscii = 0;
-}
+void LVX_DIM::Text1_KeyPress(int Index, int& KeyAscii) { RequestBoxKeyPress(Text1[Index], Index, KeyAscii, true); }
 
 void LVX_DIM::Text1_LostFocus(int Index) {
   bool cancel = false;
@@ -160,16 +57,8 @@ void LVX_DIM::Text1_LostFocus(int Index) {
 }
 
 void LVX_DIM::Text1_Validate(int Index, bool& Cancel) {
-  ui::TextBox& box = Text1[Index];
-  if (box.Text() == "=") box.SetText("");
-  if (Index == 8 || box.Text().empty()) return;
-  const double v = vb::Val(box.Text());
-  const double lower = InputMin[static_cast<size_t>(Index)];
-  const double upper = InputMax[static_cast<size_t>(Index)];
-  if (v >= lower && v <= upper) return;
-  ShowInfo(RangeMessage("txtRANGE", vb::Str(lower), vb::Str(upper)));
-  Cancel = true;
-  SelectWholeText(box);
+  ValidateRequestBox(Text1[Index], Index != 8, InputMin[static_cast<size_t>(Index)],
+                     InputMax[static_cast<size_t>(Index)], Cancel);
 }
 
 // ---- Timer --------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "foundation/ComboChoice.h"
 #include "foundation/DIVERS.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
@@ -159,26 +160,13 @@ bool LVX_DIM::RestoreEingaben() {
 }
 
 bool LVX_DIM::SetValue(std::int32_t value, const std::int32_t* table, std::size_t tableSize, ui::ComboBox& list) {
-  if (value < 0) return true;
-  bool found = false;
-  for (int i = 0; i < list.ListCount() && static_cast<std::size_t>(i) < tableSize; ++i)
-    if (table[i] == value) {
-      list.SetListIndex(i);
-      found = true;
-    }
-  return found;
+  return ChooseByTable(value, {table, tableSize}, list);
 }
 
 bool LVX_DIM::SetValueStr(const std::string& value, const std::string* table, std::size_t tableSize,
                           ui::ComboBox& list) {
-  if (!list.Enabled() || value.empty()) return true;
-  bool found = false;
-  for (int i = 0; i < list.ListCount() && static_cast<std::size_t>(i) < tableSize; ++i)
-    if (vb::Trim(table[i]) == value) {
-      list.SetListIndex(i);
-      found = true;
-    }
-  return found;
+  if (!list.Enabled()) return true;
+  return ChooseByCode(value, {table, tableSize}, list);
 }
 
 bool LVX_DIM::SetListItemValue(const std::string& value, ui::ComboBox& list) {

@@ -2,6 +2,7 @@
 // group buttons and its two tab controls.
 #include <initializer_list>
 
+#include "foundation/PageFocus.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/SafeLinks.h"
 #include "foundation/frmAbout.h"
@@ -159,20 +160,14 @@ void LVX_DIM::SSTab1_GotFocus() {
 void LVX_DIM::SSTab2_Click(int PreviousTab) {
   (void)PreviousTab;
   if (translating_) return;
-  const bool results = SSTab2.Tab() == 0;
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&FGSizes, &cmdSplit, &FGErgebnis, &cmdToPos, &cmdPrint})
-    c->SetEnabled(results);
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&FGPoslist, &cmdpripos, &cmddelpos, &cmdText})
-    c->SetEnabled(!results);
+  EnableShownPage(SSTab2.Tab() == 0, {&FGSizes, &cmdSplit, &FGErgebnis, &cmdToPos, &cmdPrint},
+                  {&FGPoslist, &cmdpripos, &cmddelpos, &cmdText});
   SSTab2_GotFocus();
 }
 
 void LVX_DIM::SSTab2_GotFocus() {
   if (translating_) return;
-  if (SSTab2.Tab() == 0)
-    cmdToPos.SetDefault(true);
-  else
-    cmdText.SetDefault(true);
+  (SSTab2.Tab() == 0 ? cmdToPos : cmdText).SetDefault(true);
 }
 
 }  // namespace lvx

@@ -6,6 +6,7 @@
 
 #include "foundation/DIVERS.h"
 #include "foundation/DimMainWindow.h"
+#include "foundation/MainPositionList.h"
 #include "foundation/PositionListDrag.h"
 #include "foundation/PositionStore.h"
 #include "foundation/ProgramContext.h"
@@ -30,6 +31,10 @@ namespace {
 constexpr int kSortColumn = 14;
 constexpr int kSectionColumn = 15;
 constexpr std::int32_t kInactiveSelection = 0xFF8080;
+
+PositionListDrag DragOf(LVX_DIM& w) {
+  return {w.FGPoslist, w.txtDrag, w.DragStartFileTime, kSortColumn, kSectionColumn};
+}
 
 }  // namespace
 
@@ -78,62 +83,38 @@ void LVX_DIM::FGPoslist_KeyPress(int& KeyAscii) {
 
 void LVX_DIM::FGPoslist_KeyDown(int& KeyCode, int Shift) {
   (void)Shift;
-  if (KeyCode != ui::vbKeyAdd) return;
-  ui::TextBox& box = Text1[gLastInputIndex];
-  if (box.CanFocusNow()) box.SetFocus();
+  PositionListKeyDown(KeyCode, Text1[gLastInputIndex]);
 }
 
-void LVX_DIM::FGPoslist_GotFocus() {
-  FGPoslist.SetBackColorSel(ui::vbHighlight);
-  cmdText.SetDefault(true);
-}
+void LVX_DIM::FGPoslist_GotFocus() { PositionListGotFocus(FGPoslist, cmdText); }
 
 void LVX_DIM::FGPoslist_LostFocus() { FGPoslist.SetBackColorSel(kInactiveSelection); }
 
 // ---- Drag and drop ----------------------------------------------------------------
 
-void LVX_DIM::FGPoslist_MouseDown(int Button, int Shift, double X, double Y) {
-  (void)Shift;
+void LVX_DIM::FGPoslist_MouseDown(int Button, int, double X, double Y) {
   PositionListMouseDown(FGPoslist, Button, X, Y);
 }
 
-void LVX_DIM::FGPoslist_MouseMove(int Button, int Shift, double X, double Y) {
-  (void)Shift;
-  PositionListMouseMove({FGPoslist, txtDrag, DragStartFileTime, kSortColumn, kSectionColumn}, Button, X, Y);
+void LVX_DIM::FGPoslist_MouseMove(int Button, int, double X, double Y) {
+  PositionListMouseMove(DragOf(*this), Button, X, Y);
 }
 
-void LVX_DIM::FGPoslist_DragOver(ui::Control& Source, double X, double Y, int State) {
-  (void)X;
-  (void)Y;
-  PositionListDragOver({FGPoslist, txtDrag, DragStartFileTime, kSortColumn, kSectionColumn}, Source, State);
+void LVX_DIM::FGPoslist_DragOver(ui::Control& Source, double, double, int State) {
+  PositionListDragOver(DragOf(*this), Source, State);
 }
 
-void LVX_DIM::FGPoslist_DragDrop(ui::Control& Source, double X, double Y) {
-  (void)Source;
-  PositionListDragDrop({FGPoslist, txtDrag, DragStartFileTime, kSortColumn, kSectionColumn}, X, Y);
-}
+void LVX_DIM::FGPoslist_DragDrop(ui::Control&, double X, double Y) { PositionListDragDrop(DragOf(*this), X, Y); }
 
-void LVX_DIM::FGPoslist_Scroll() {
-  PositionListScroll({FGPoslist, txtDrag, DragStartFileTime, kSortColumn, kSectionColumn});
-}
+void LVX_DIM::FGPoslist_Scroll() { PositionListScroll(DragOf(*this)); }
 
 // ---- Loading a stored position ----------------------------------------------------
 
 void LVX_DIM::FGPoslist_DblClick() {
   ui::FlexGrid& list = FGPoslist;
   const int r = list.Row();
-  if (r < list.FixedRows() || r >= list.Rows()) return;
-  const std::string section = list.TextMatrix(r, kSectionColumn);
-  if (vb::Left(section, 3) != "LVX") {
-    ShowInfo("txtNotHere");
-    return;
-  }
-  txtDrag.Drag(ui::vbEndDrag);
-  list.SetRedraw(true);
-  if (FGErgebnis.Rows() > 2) {
-    FGErgebnis.SetRow(2);
-    FGErgebnis.Refresh();
-  }
+  const std::string section = PositionToLoad(list, kSectionColumn, "LVX", txtDrag, FGErgebnis);
+  if (section.empty()) return;
   // What the load replaces, put back when the inputs string is refused:
   // the next store must not write other inputs under this position's
   // section, number or quantity.
@@ -176,38 +157,9 @@ void LVX_DIM::FGPoslist_DblClick() {
 // ---- Deleting a position ----------------------------------------------------------
 
 void LVX_DIM::cmddelpos_Click() {
-  ui::FlexGrid& g = FGPoslist;
-  const int shown = g.Row();
-  if (shown < g.FixedRows() || shown >= g.Rows()) {
-    ShowInfo("txtNoLine");
-    return;
-  }
-  const std::string section = g.TextMatrix(shown, kSectionColumn);
-  if (section.empty()) return;
-  const std::string prompt = vb::Replace(LngText("lblsuredp"), "%s", g.TextMatrix(shown, 0));
-  if (ui::MsgBox(prompt, ui::vbYesNo | ui::vbDefaultButton2, LngText("lblInfo")) != ui::vbYes) return;
-
-  // The renumbering and the delete are one step under the project file's
-  // lock, worked out from the file as it is then: the list is read again
-  // there and the position found by its section, so that a position
-  // another program stored or moved meanwhile keeps its place.
-  Timer1.SetEnabled(false);
-  int row = -1;
-  const bool deleted = IniUnderLock(gProjectFile, [&] {
-    LoadPositionList();
-    row = PositionGridRowOf(g, section, kSectionColumn);
-    if (row < 0) return false;
-    LowerSortBehind(g, kSortColumn, kSectionColumn, vb::Val(g.TextMatrix(row, kSortColumn)));
-    ui::Default<TOPOSLIS>().Delete_Position(section);
-    return true;
-  });
-  if (!deleted) {
-    if (row < 0) ShowInfo("txtPosGone");
-  } else {
-    RemovePositionGridRow(g, row);
-    g.SetColSel(g.Cols() - 1);
-  }
-  Timer1.SetEnabled(true);
+  DeleteSelectedPosition(
+      FGPoslist, kSortColumn, kSectionColumn, Timer1,
+      [](const std::string& section) { ui::Default<TOPOSLIS>().Delete_Position(section); }, true);
 }
 
 // ---- Buttons ----------------------------------------------------------------------

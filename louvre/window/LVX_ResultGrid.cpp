@@ -328,23 +328,7 @@ void LVX_DIM::cmdSplit_MouseUp(int Button, int Shift, double X, double Y) {
 }
 
 void LVX_DIM::cmdSplit_KeyDown(int& KeyCode, int Shift) {
-  if ((Shift & ui::vbCtrlMask) == 0) return;
-  const double r = FGErgebnis.RowHeight(0);
-  if (KeyCode == ui::vbKeyUp) {
-    KeyCode = 0;
-    if (Picture1.Height() <= r) return;
-    cmdSplit.SetTop(cmdSplit.Top() - r);
-    FGErgebnis.SetTop(FGErgebnis.Top() - r);
-    FGErgebnis.SetHeight(FGErgebnis.Height() + r);
-  } else if (KeyCode == ui::vbKeyDown) {
-    KeyCode = 0;
-    if (FGErgebnis.Height() <= 3 * r) return;
-    cmdSplit.SetTop(cmdSplit.Top() + r);
-    FGErgebnis.SetTop(FGErgebnis.Top() + r);
-    FGErgebnis.SetHeight(FGErgebnis.Height() - r);
-  } else {
-    return;
-  }
+  if ((Shift & ui::vbCtrlMask) == 0 || !StepSplitterBar(KeyCode, cmdSplit, Picture1, FGErgebnis)) return;
   FGSizes.SetHeight(cmdSplit.Top() - FGSizes.Top());
   Picture1.SetHeight(FGSizes.Height());
   if (FGSizes.Visible()) FitGridColumns(FGSizes);

@@ -81,16 +81,9 @@ void TOPOSLIS::PositionSpeichern(const std::string& kind, bool askDuplicate) {
   p.Inputs = gEingaben;
   p.OrderCode = OrderCode();
 
-  PositionStoreRequest request{.prefix = kLouvrePositionPrefix,
-                               .number = number,
-                               .kind = kind,
-                               .target = target,
-                               .recheckNumber = ProjectSortType() == "GAEB" && askDuplicate,
-                               .grid = &list,
-                               .sortColumn = kSortColumn,
-                               .sectionColumn = kSectionColumn,
-                               .poll = &main.Timer1,
-                               .deletePosition = [this](const std::string& s) { Delete_Position(s); }};
+  const PositionStoreRequest request =
+      StoreRequest(kLouvrePositionPrefix, number, kind, target, ProjectSortType() == "GAEB" && askDuplicate,
+                   list, kSortColumn, kSectionColumn, main.Timer1);
   std::string stored;
   const bool done = StorePositionSection(
       request,

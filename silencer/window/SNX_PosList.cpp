@@ -1,6 +1,7 @@
 // The position list's own behaviour: loading by key, reordering by drag
 // and drop with free numbering, the focus colours, and the window's Ctrl
 // shortcuts to the input fields.
+#include "foundation/MainPositionList.h"
 #include "foundation/PositionListDrag.h"
 #include "platform/forms.h"
 #include "platform/vberror.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr int kSortColumn = 24;
 constexpr int kSectionColumn = 25;
-constexpr std::int32_t kSystemHighlight = static_cast<std::int32_t>(0x8000000D);
 constexpr std::int32_t kInactiveSelection = 0xDD4444;
 
 // A field that cannot take the focus now (disabled, or hidden) is left
@@ -24,6 +24,10 @@ void FocusIfPossible(ui::Control& c) {
     c.SetFocus();
   } catch (const vb::Error&) {
   }
+}
+
+PositionListDrag DragOf(SNX_DIM& w) {
+  return {w.FGPosList, w.txtDrag, w.DragStartFileTime, kSortColumn, kSectionColumn};
 }
 
 }  // namespace
@@ -54,35 +58,23 @@ void SNX_DIM::FGPosList_KeyPress(int& KeyAscii) {
 // The position number, kind and quantity are fixed columns: a press there
 // (the first of a double click too) chooses the row, so that the double
 // click loads the position that was clicked.
-void SNX_DIM::FGPosList_MouseDown(int Button, int Shift, double X, double Y) {
-  (void)Shift;
+void SNX_DIM::FGPosList_MouseDown(int Button, int, double X, double Y) {
   PositionListMouseDown(FGPosList, Button, X, Y);
 }
 
-void SNX_DIM::FGPosList_MouseMove(int Button, int Shift, double X, double Y) {
-  (void)Shift;
-  PositionListMouseMove({FGPosList, txtDrag, DragStartFileTime, kSortColumn, kSectionColumn}, Button, X, Y);
+void SNX_DIM::FGPosList_MouseMove(int Button, int, double X, double Y) {
+  PositionListMouseMove(DragOf(*this), Button, X, Y);
 }
 
-void SNX_DIM::FGPosList_DragOver(ui::Control& Source, double X, double Y, int State) {
-  (void)X;
-  (void)Y;
-  PositionListDragOver({FGPosList, txtDrag, DragStartFileTime, kSortColumn, kSectionColumn}, Source, State);
+void SNX_DIM::FGPosList_DragOver(ui::Control& Source, double, double, int State) {
+  PositionListDragOver(DragOf(*this), Source, State);
 }
 
-void SNX_DIM::FGPosList_DragDrop(ui::Control& Source, double X, double Y) {
-  (void)Source;
-  PositionListDragDrop({FGPosList, txtDrag, DragStartFileTime, kSortColumn, kSectionColumn}, X, Y);
-}
+void SNX_DIM::FGPosList_DragDrop(ui::Control&, double X, double Y) { PositionListDragDrop(DragOf(*this), X, Y); }
 
-void SNX_DIM::FGPosList_Scroll() {
-  PositionListScroll({FGPosList, txtDrag, DragStartFileTime, kSortColumn, kSectionColumn});
-}
+void SNX_DIM::FGPosList_Scroll() { PositionListScroll(DragOf(*this)); }
 
-void SNX_DIM::FGPosList_GotFocus() {
-  FGPosList.SetBackColorSel(kSystemHighlight);
-  cmdText.SetDefault(true);
-}
+void SNX_DIM::FGPosList_GotFocus() { PositionListGotFocus(FGPosList, cmdText); }
 
 void SNX_DIM::FGPosList_LostFocus() {
   FGPosList.SetBackColorSel(kInactiveSelection);

@@ -169,16 +169,8 @@ void TOPOSLIS::PositionSpeichern(const std::string& kind, bool checkNumberTaken)
   const std::string best = BuildOrderCode(code);
   const std::string inlet = VolumeFlowGiven ? InletBands(vb::Val(main.lblErg[12].Caption())) : std::string();
 
-  PositionStoreRequest request{.prefix = kPrefix,
-                               .number = number,
-                               .kind = kind,
-                               .target = target,
-                               .recheckNumber = gaeb && checkNumberTaken,
-                               .grid = &list,
-                               .sortColumn = kSortColumn,
-                               .sectionColumn = kSectionColumn,
-                               .poll = &main.Timer1,
-                               .deletePosition = [this](const std::string& s) { Delete_Position(s); }};
+  const PositionStoreRequest request = StoreRequest(kPrefix, number, kind, target, gaeb && checkNumberTaken,
+                                                    list, kSortColumn, kSectionColumn, main.Timer1);
   StorePositionSection(
       request,
       [&](const StoredPosition& stored) {
