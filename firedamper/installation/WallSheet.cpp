@@ -55,6 +55,8 @@ void SetWallLayerPositions(WallBuildUp& wall) {
     wall.LayerPos[i] = vb::AddLng(wall.LayerPos[i - 1], wall.LayerThickness[i - 1]);
 }
 
+bool DesignerDrawsVariant(std::int32_t variant) { return variant == 20 || variant == 21 || variant == 23; }
+
 void DrawDesignerPicture(WallDrawing& d) {
   WallBuildUp& w = d.Wall();
   const std::int32_t variant = d.Inputs().Variant;

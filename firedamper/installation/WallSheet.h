@@ -47,10 +47,13 @@ bool WallBuildUpImplausible(const WallCheckValues& v);
 // previous one plus the layer between them.
 void SetWallLayerPositions(WallBuildUp& wall);
 
+// The installation variants the designer tab draws: mortar grouting (20)
+// and the installation frames ER1 (21) and ER3 (23).
+bool DesignerDrawsVariant(std::int32_t variant);
 // The designer tab's picture: layer positions and opening edge, the view
 // fitted to the wall and the damper, then the elements of the installation
-// variant in the order that decides what covers what. A variant other than
-// 20, 21 and 23 gets no picture (the view is fitted all the same).
+// variant in the order that decides what covers what. A variant the
+// designer does not draw gets no picture (the view is fitted all the same).
 void DrawDesignerPicture(WallDrawing& drawing);
 // One of the eight standard details (the build-up's DrawingOption): its
 // damper length, positions and view, its elements, the casing and its

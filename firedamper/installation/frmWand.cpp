@@ -127,9 +127,14 @@ void frmWand::Form_Load() {
   TranslateForm(*this);
   DamperSelection.Einbau = 2;
 
+  // The variants of a lightweight wall that the designer draws and builds
+  // up. The wall situation offers more (partial grouting, the frame ER4):
+  // listed, they would give an empty picture and an empty list, and the
+  // first of them would be the one shown whenever the main window's
+  // variant is none of the wall variants.
   for (std::int32_t i = 0; i < kWallVariantSlots; ++i) {
     std::int32_t situation = 2, type = 20, variant = i;
-    if (i == 28 || !InstallVariantAllowed(situation, type, variant)) continue;
+    if (!DesignerDrawsVariant(i) || !InstallVariantAllowed(situation, type, variant)) continue;
     const int position = cmbEBvar.ListCount();
     Wall.VariantByListIndex.at(static_cast<size_t>(position)) = i;
     cmbEBvar.AddItem(InstallVariantText(i));

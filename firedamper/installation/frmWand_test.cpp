@@ -120,7 +120,11 @@ TEST_F(WallDesignerTest, LoadListsFramesDoublingsAndTheRequestsVariant) {
   EXPECT_TRUE(f.Wall.Symmetric);
   ASSERT_GE(VariantIndex(f, 21), 0);
   EXPECT_EQ(f.cmbEBvar.ListIndex(), VariantIndex(f, 21));
-  EXPECT_EQ(VariantIndex(f, 28), -1);
+  // The wall situation's variants the designer draws; partial grouting
+  // and the frame ER4 it has no picture for are not listed.
+  std::vector<std::int32_t> listed;
+  for (int i = 0; i < f.cmbEBvar.ListCount(); ++i) listed.push_back(f.Wall.VariantByListIndex[static_cast<size_t>(i)]);
+  EXPECT_EQ(listed, (std::vector<std::int32_t>{20, 21, 23}));
   EXPECT_EQ(DamperSelection.Einbau, 2);
   EXPECT_EQ(DamperSelection.EBvar, 21);
   EXPECT_EQ(f.Wall.FlangeGap(), 100);
@@ -152,7 +156,10 @@ TEST_F(WallDesignerTest, AVariantTheListDoesNotOfferGivesTheFirstListedOne) {
   DamperSelection.EBvar = 28;
   frmWand& f = Open();
   EXPECT_EQ(f.cmbEBvar.ListIndex(), 0);
-  EXPECT_EQ(DamperSelection.EBvar, f.Wall.VariantByListIndex[0]);
+  EXPECT_EQ(DamperSelection.EBvar, 20);
+  // Mortar grouting: its build-ups are listed and the first is drawn.
+  EXPECT_GT(f.FGResult.Rows(), f.FGResult.FixedRows());
+  EXPECT_GT(f.picWand.Surface().Ops().size(), 50u);
   ui::Unload(f);
   EXPECT_EQ(DamperSelection.Einbau, 5);
   EXPECT_EQ(DamperSelection.EBvar, 28);

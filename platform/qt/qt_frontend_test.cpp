@@ -41,6 +41,7 @@
 #include "platform/qt/qt_widgets.h"
 #include "platform/qt/qt_window.h"
 #include "platform/qt/showcase.h"
+#include "platform/vbruntime.h"
 #include "platform/scripted_frontend.h"
 #include "platform/timers.h"
 #include "platform/vberror.h"
@@ -1853,6 +1854,82 @@ TEST_F(KeyboardTest, ADialogShownAgainOpensOverItsMovedOwnerAndNoToolTipStaysAbo
   EXPECT_FALSE(tipShown[0]);
   EXPECT_FALSE(tipShown[1]);
   Unload(d);
+}
+
+// Boxes that leave with Up and Down as the limits dialogs do: the key
+// checks the box and, when its entry is accepted, moves to the next or
+// the previous one; a refused entry says so and keeps the focus.
+class frmArrowBoxes : public Form {
+ public:
+  frmArrowBoxes() : Form("frmArrowBoxes", {.width = 4000, .height = 3600, .caption = "Grenzwerte"}) {
+    for (int i = 0; i < 3; ++i) {
+      box.Add(i, {.left = 120, .top = 120.0 + 420 * i, .width = 1500, .height = 315, .text = "10", .tabIndex = i});
+    }
+    txtNotes.SetMultiLine(true);
+    box.KeyDown = [this](int i, int& key, int) {
+      if (key != vbKeyDown && key != vbKeyUp) return;
+      ++keyDowns;
+      if (vb::Val(box[i].Text()) > 99) {
+        messages.push_back("Wert zwischen 0 und 99");
+        return;
+      }
+      const int next = key == vbKeyDown ? i + 1 : i - 1;
+      if (next >= 0 && next < 3) box[next].SetFocus();
+      key = 0;
+    };
+  }
+  int keyDowns = 0;
+  std::vector<std::string> messages;
+  ControlArray<TextBox> box{this, "box"};
+  TextBox txtNotes{this, "txtNotes", {.left = 1800, .top = 120, .width = 2000, .height = 1200, .tabIndex = 3}};
+};
+
+TEST_F(KeyboardTest, UpAndDownInAOneLineBoxReachTheProgramOnce) {
+  // The focus moves the model posts run on the front end's timer.
+  auto Settle = [] { QTest::qWait(60); };
+  auto& f = Default<frmArrowBoxes>();
+  f.Show();
+  Fe().Sync();
+  PersonActivates(Fe().WindowOf(f));
+  user::Focus(f.box[0]);
+  Fe().Sync();
+  // An accepted entry: Down goes to the next box, not past it.
+  Key(Fe().WidgetOf(f.box[0]), Qt::Key_Down);
+  Settle();
+  EXPECT_EQ(f.keyDowns, 1);
+  EXPECT_EQ(f.ActiveControl(), &f.box[1]);
+  Key(Fe().WidgetOf(f.box[1]), Qt::Key_Up);
+  Settle();
+  EXPECT_EQ(f.keyDowns, 2);
+  EXPECT_EQ(f.ActiveControl(), &f.box[0]);
+  // A refused entry: one key press, one message, the focus stays.
+  user::Type(f.box[0], "150");
+  Fe().Sync();
+  Key(Fe().WidgetOf(f.box[0]), Qt::Key_Down);
+  Settle();
+  EXPECT_EQ(f.keyDowns, 3);
+  EXPECT_EQ(f.messages, std::vector<std::string>{"Wert zwischen 0 und 99"});
+  EXPECT_EQ(f.ActiveControl(), &f.box[0]);
+  // The caret keys still move the caret of the boxes themselves.
+  auto* line = WidgetAs<QLineEdit>(f.box[2]);
+  ASSERT_NE(line, nullptr);
+  user::Focus(f.box[2]);
+  Fe().Sync();
+  line->setCursorPosition(2);
+  Key(line, Qt::Key_Left);
+  EXPECT_EQ(line->cursorPosition(), 1);
+  Key(line, Qt::Key_End);
+  EXPECT_EQ(line->cursorPosition(), 2);
+  user::Focus(f.txtNotes);
+  Fe().Sync();
+  auto* notes = WidgetAs<QPlainTextEdit>(f.txtNotes);
+  ASSERT_NE(notes, nullptr);
+  notes->setPlainText("eins\nzwei");
+  notes->moveCursor(QTextCursor::End);
+  Key(notes, Qt::Key_Up);
+  EXPECT_EQ(notes->textCursor().blockNumber(), 0);
+  EXPECT_EQ(f.ActiveControl(), &f.txtNotes);
+  Unload(f);
 }
 
 TEST_F(QtFrontEndTest, FileDialogFiltersNameTheirPatternsOnce) {

@@ -1506,6 +1506,7 @@ bool FormWindow::HandleKey(Control& c, QWidget* w, QKeyEvent* ke) {
   const bool caretKey = qk == Qt::Key_Left || qk == Qt::Key_Right || qk == Qt::Key_Home || qk == Qt::Key_End ||
                         ((qk == Qt::Key_Up || qk == Qt::Key_Down) && kind == ControlKind::TextBox);
   if ((editor && caretKey) || (kind == ControlKind::Slider && code >= vbKeyPageUp && code <= vbKeyDown)) {
+    QPointer<QWidget> target(w);
     fe_.Act([&] {
       if (Control* m = model()) {
         int key = code;
@@ -1514,7 +1515,14 @@ bool FormWindow::HandleKey(Control& c, QWidget* w, QKeyEvent* ke) {
         if (Control* again = model()) again->KeyUp(up, shift);
       }
     });
-    return false;
+    // The widget moves its caret or handle itself; the key goes to it
+    // alone. A key it has no use for (Up and Down in a one-line box, Left
+    // at its start) would else travel on to the window, which gives it to
+    // the active control: the model would hear the one key twice. Qt hands
+    // a key on unless it comes back handled and accepted.
+    if (target) static_cast<QObject*>(target.data())->event(ke);
+    ke->accept();
+    return true;
   }
   const bool arrow = qk == Qt::Key_Left || qk == Qt::Key_Right || qk == Qt::Key_Up || qk == Qt::Key_Down;
   if (kind == ControlKind::OptionButton && arrow && !(shift & (vbCtrlMask | vbAltMask))) {
