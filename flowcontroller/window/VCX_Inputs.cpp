@@ -14,12 +14,14 @@
 #include "foundation/PageFocus.h"
 #include "foundation/DIVERS.h"
 #include "foundation/NumberBox.h"
+#include "foundation/NumberTexts.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
 #include "foundation/modPosNr.h"
 #include "platform/frontend.h"
 #include "platform/vbconvert.h"
 #include "platform/vberror.h"
+#include "platform/vblocale.h"
 #include "platform/vbstring.h"
 
 namespace vcx {
@@ -31,10 +33,6 @@ namespace {
 constexpr const char* kPointMask = "000101010100000000";
 
 bool TakesPoint(int i) { return vb::Mid(kPointMask, 2 * i + 2, 1) != "0"; }
-
-// A bound as the classic Str$ writes it: a blank before a non-negative
-// number, a point as decimal mark, no zero before the point.
-std::string StrBound(double v) { return vb::Str(v); }
 
 // A bound in the user's number format, as the status line shows it.
 std::string PlainBound(double v) { return vb::CStr(v); }
@@ -64,7 +62,9 @@ void VCX_DIM::EingabenSichern() {
   s += "," + std::to_string(option);
   s += "," + std::string(chkLippDicht.Value() == ui::vbChecked ? "1" : "0");
   s += "," + std::to_string(d.Silencer) + "*";
-  for (int i = 0; i <= 6; ++i) s += Text1[i].Text() + ",";
+  // The boxes show the user's decimal comma; the string keeps the point
+  // (its fields are separated by commas).
+  for (int i = 0; i <= 6; ++i) s += StoredCell(Text1[i].Text()) + ",";
   gEingaben = s + "*";
 }
 
@@ -125,7 +125,7 @@ bool VCX_DIM::RestoreEingaben() {
     return false;
   }
   std::string boxes = SplitFirst(gEingaben, "*");
-  for (int i = 0; i <= 6; ++i) Text1[i].SetText(SplitFirst(boxes, ","));
+  for (int i = 0; i <= 6; ++i) Text1[i].SetText(ShownCell(SplitFirst(boxes, ",")));
   return true;
 }
 
@@ -190,8 +190,10 @@ void VCX_DIM::SetzeEingabeBereiche() {
 void VCX_DIM::Text1_Change(int Index) {
   if (Index == 7 || Index == 8) return;
   // Text that came without the key filter (pasted, set by code) keeps only
-  // what the filter would have let in: a "," or "*" would shift the fields
-  // of the inputs string, and "1,5" would read as 1.
+  // what the filter would have let in: digits, one decimal mark (written as
+  // the user's, which the box's readers and the inputs string convert) and
+  // the "=" of a fixed size; a "*" would shift the fields of the inputs
+  // string.
   ui::TextBox& box = Text1[Index];
   const std::string text = box.Text();
   std::string kept;
@@ -200,7 +202,7 @@ void VCX_DIM::Text1_Change(int Index) {
     if (ch >= '0' && ch <= '9') {
       kept += ch;
     } else if ((ch == '.' || ch == ',') && Index >= 1 && Index <= 4 && !point) {
-      kept += '.';
+      kept += vb::UserFormat().decimal;
       point = true;
     } else if (ch == '=' && (Index == 5 || Index == 6) && kept.find('=') == std::string::npos) {
       kept += '=';
@@ -279,7 +281,8 @@ void VCX_DIM::Text1_KeyDown(int Index, int& KeyCode, int Shift) {
 
 void VCX_DIM::Text1_KeyPress(int Index, int& KeyAscii) {
   ui::TextBox& box = Text1[Index];
-  if (vb::Left(box.Text(), 1) == "." && box.SelStart() >= 2) PrefixLeadingPoint(box);
+  const std::string first = vb::Left(box.Text(), 1);
+  if ((first == "." || first == ",") && box.SelStart() >= 2) PrefixLeadingPoint(box);
   if (KeyAscii < 32 || (KeyAscii >= '0' && KeyAscii <= '9')) {
     const std::string text = box.Text();
     if (KeyAscii >= 32 && vb::InStr(text, "=") > 0 && box.SelStart() == static_cast<int>(text.size()))
@@ -304,7 +307,7 @@ void VCX_DIM::Text1_KeyPress(int Index, int& KeyAscii) {
       KeyAscii = '.';
       return;
     }
-    DecimalPointKey(box, TakesPoint(Index) ? 1 : 0, KeyAscii);
+    DecimalPointKey(box, TakesPoint(Index) ? 1 : 0, KeyAscii, false, vb::UserFormat().decimal);
     return;
   }
   if (Index == 8) return;
@@ -322,11 +325,11 @@ void VCX_DIM::Text1_Validate(int Index, bool& Cancel) {
   ui::TextBox& box = Text1[Index];
   if (box.Text() == "=") box.SetText("");
   if (Index > 7 || box.Text().empty()) return;
-  const double v = vb::Val(box.Text());
+  const double v = CellNumber(box.Text());
   const double lower = InputRangeMin[static_cast<size_t>(Index)];
   const double upper = InputRangeMax[static_cast<size_t>(Index)];
   if (v >= lower && v <= upper) return;
-  ShowInfo(RangeMessage("txtRANGE", StrBound(lower), StrBound(upper)));
+  ShowInfo(RangeMessage("txtRANGE", ShownStr(lower), ShownStr(upper)));
   Cancel = true;
   SelectWholeText(box);
 }

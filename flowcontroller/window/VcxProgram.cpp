@@ -60,6 +60,7 @@ void InstallFlowControllerProgram() {
   layout.sectionColumn = 16;
   layout.positionFieldIndex = 8;
   layout.csvLessThanValues = true;
+  layout.valuesInUserFormat = true;
   layout.csvBandKeys = {{"O(St)", "LWAin"}, {"O(Ab)", "LWAex"}};
   SetProgramLayout(layout);
   SetCurrentProgram(SuiteProgram::FlowController);

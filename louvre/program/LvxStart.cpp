@@ -85,6 +85,7 @@ void InstallLouvreProgram() {
   layout.sectionPrefix = "LVX";
   layout.ownVersion = PositionListLayout::OwnVersion::ExactlyV10;
   layout.valueKeys = {"Anzahl", "Typ", "Bm", "Hm", "Lm", "dP", "Lw", "va", "Vol", "kg"};
+  layout.valuesInUserFormat = true;
   layout.firstValueColumn = 2;
   layout.unitPriceColumn = 12;
   layout.totalPriceColumn = 13;

@@ -5,6 +5,7 @@
 
 #include "foundation/DIVERS.h"
 #include "foundation/NumberBox.h"
+#include "foundation/NumberTexts.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modPosNr.h"
 #include "louvre/model/SizeSeries.h"
@@ -12,6 +13,7 @@
 #include "louvre/window/LvxProgram.h"
 #include "platform/frontend.h"
 #include "platform/vbconvert.h"
+#include "platform/vblocale.h"
 #include "platform/vbstring.h"
 
 namespace lvx {
@@ -27,8 +29,9 @@ bool TakesPoint(int i) { return (i >= 1 && i <= 4) || i == 8; }
 void LVX_DIM::Text1_Change(int Index) {
   if (Index == 7 || Index == 8) return;
   // Text that came without the key filter (pasted, set by code) keeps only
-  // what the filter would have let in: a "," would shift the fields of the
-  // inputs string, and "1,5" would read as 1.
+  // what the filter would have let in: digits, one decimal mark (written as
+  // the user's, which the box's readers and the inputs string convert) and
+  // the "=" of a fixed size.
   ui::TextBox& box = Text1[Index];
   const std::string text = box.Text();
   std::string kept;
@@ -37,7 +40,7 @@ void LVX_DIM::Text1_Change(int Index) {
     if (ch >= '0' && ch <= '9') {
       kept += ch;
     } else if ((ch == '.' || ch == ',') && TakesPoint(Index) && !point) {
-      kept += '.';
+      kept += vb::UserFormat().decimal;
       point = true;
     } else if (ch == '=' && (Index == 5 || Index == 6) && kept.find('=') == std::string::npos) {
       kept += '=';
@@ -113,7 +116,8 @@ void LVX_DIM::Text1_KeyDown(int Index, int& KeyCode, int Shift) {
 
 void LVX_DIM::Text1_KeyPress(int Index, int& KeyAscii) {
   ui::TextBox& box = Text1[Index];
-  if (vb::Left(box.Text(), 1) == "." && box.SelStart() >= 2) PrefixLeadingPoint(box);
+  const std::string first = vb::Left(box.Text(), 1);
+  if ((first == "." || first == ",") && box.SelStart() >= 2) PrefixLeadingPoint(box);
   if (KeyAscii < 32 || (KeyAscii >= '0' && KeyAscii <= '9')) {
     const std::string text = box.Text();
     if (KeyAscii >= 32 && vb::InStr(text, "=") > 0 && box.SelStart() == static_cast<int>(text.size()))
@@ -138,14 +142,14 @@ void LVX_DIM::Text1_KeyPress(int Index, int& KeyAscii) {
       KeyAscii = '.';
       return;
     }
-    // An empty box counts as wholly selected: the point gives "0.".
+    // An empty box counts as wholly selected: the mark gives "0,".
     if (TakesPoint(Index) && box.Text().empty()) {
-      box.SetText("0.");
+      box.SetText("0" + vb::UserFormat().decimal);
       box.SetSelStart(2);
       KeyAscii = 0;
       return;
     }
-    DecimalPointKey(box, TakesPoint(Index) ? 1 : 0, KeyAscii);
+    DecimalPointKey(box, TakesPoint(Index) ? 1 : 0, KeyAscii, false, vb::UserFormat().decimal);
     return;
   }
   if (Index == 8) return;
@@ -163,11 +167,11 @@ void LVX_DIM::Text1_Validate(int Index, bool& Cancel) {
   ui::TextBox& box = Text1[Index];
   if (box.Text() == "=") box.SetText("");
   if (Index == 8 || box.Text().empty()) return;
-  const double v = vb::Val(box.Text());
+  const double v = CellNumber(box.Text());
   const double lower = InputMin[static_cast<size_t>(Index)];
   const double upper = InputMax[static_cast<size_t>(Index)];
   if (v >= lower && v <= upper) return;
-  ShowInfo(RangeMessage("txtRANGE", vb::Str(lower), vb::Str(upper)));
+  ShowInfo(RangeMessage("txtRANGE", ShownStr(lower), ShownStr(upper)));
   Cancel = true;
   SelectWholeText(box);
 }
