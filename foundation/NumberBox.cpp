@@ -6,21 +6,23 @@
 #include "platform/vbstring.h"
 
 void PrefixLeadingPoint(ui::TextBox& box) {
-  if (vb::Left(box.Text(), 1) != ".") return;
+  const std::string first = vb::Left(box.Text(), 1);
+  if (first != "." && first != ",") return;
   const int start = box.SelStart(), length = box.SelLength();
   box.SetText("0" + box.Text());
   box.SetSelStart(start + 1);
   box.SetSelLength(length);
 }
 
-void DecimalPointKey(ui::TextBox& box, int decimals, int& KeyAscii, bool limitPlaces) {
+void DecimalPointKey(ui::TextBox& box, int decimals, int& KeyAscii, bool limitPlaces, const std::string& mark) {
   if (decimals == 0) {
     KeyAscii = 0;
     ui::Beep();
     return;
   }
-  KeyAscii = '.';
-  if (vb::InStr(box.Text(), ".") > 0) {
+  KeyAscii = static_cast<unsigned char>(mark.empty() ? '.' : mark[0]);
+  // A box of the user's mark may still hold a point (a value set by code).
+  if (vb::InStr(box.Text(), ".") > 0 || vb::InStr(box.Text(), mark) > 0) {
     KeyAscii = 0;
     return;
   }
@@ -30,7 +32,7 @@ void DecimalPointKey(ui::TextBox& box, int decimals, int& KeyAscii, bool limitPl
     return;
   }
   if (box.SelLength() > 0 && box.SelLength() == vb::Len(box.Text())) {
-    box.SetText("0.");
+    box.SetText("0" + mark);
     box.SetSelStart(2);
     box.SetSelLength(0);
     KeyAscii = 0;

@@ -6,16 +6,19 @@
 #include "platform/controls.h"
 #include "platform/forms.h"
 
-// A text that starts with "." gets its "0" in front, the caret and the
+// A text that starts with "." or "," gets its "0" in front, the caret and the
 // selection staying where the person sees them.
 void PrefixLeadingPoint(ui::TextBox& box);
 // A "," or "." typed into a number box with `decimals` places: it goes in
-// as the point, at most once, and over a wholly selected text it gives
-// "0."; a box without places refuses it with a beep. With `limitPlaces`
-// it is also refused with a beep where more than `decimals` characters
-// would stand behind it (the text's length less the caret's place, the
-// selection not counted). Other keys are left to the caller.
-void DecimalPointKey(ui::TextBox& box, int decimals, int& KeyAscii, bool limitPlaces = false);
+// as `mark` (the point, or the user's decimal mark for a box whose readers
+// take it), at most once (a box holding a point or the mark takes no
+// second one), and over a wholly selected text it gives "0" and the mark; a box
+// without places refuses it with a beep. With `limitPlaces` it is also
+// refused with a beep where more than `decimals` characters would stand
+// behind it (the text's length less the caret's place, the selection not
+// counted). Other keys are left to the caller.
+void DecimalPointKey(ui::TextBox& box, int decimals, int& KeyAscii, bool limitPlaces = false,
+                     const std::string& mark = ".");
 // The key filter of a number box with `decimals` places: a leading "."
 // gets its "0" first; control keys and digits pass; "," and "." as
 // DecimalPointKey; any other key is refused with a beep. With

@@ -62,4 +62,43 @@ TEST(NumberBoxTest, TheKeyFilterWithAndWithoutTheLimitOnPlaces) {
   }
 }
 
+
+// A box whose readers take the user's decimal mark: "," and "." go in as
+// that mark, once, and a leading mark gets its zero.
+class MarkForm : public ui::Form {
+ public:
+  MarkForm() : Form("MarkForm") {
+    txtNumber.KeyPress = [this](int& KeyAscii) {
+      if (KeyAscii == ',' || KeyAscii == '.') DecimalPointKey(txtNumber, 1, KeyAscii, false, mark);
+    };
+    txtNumber.Change = [this] { PrefixLeadingPoint(txtNumber); };
+  }
+  std::string mark = ",";
+  ui::TextBox txtNumber{this, "txtNumber"};
+};
+
+TEST(NumberBoxTest, TypedDecimalsStayInTheMarkTheBoxShows) {
+  struct Case {
+    const char* mark;
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {",", "1,5", "1,5"},    // typed as the person sees it
+      {",", "1.5", "1,5"},    // the point key gives the mark too
+      {",", "1,5,2", "1,52"}, // a second mark goes silently
+      {",", "1.5,", "1,5"},
+      {",", ",5", "0,5"},     // a leading mark gets its zero
+      {".", "1,5", "1.5"},    // a box read with the point keeps the point
+  };
+  MarkForm f;
+  f.Show();
+  for (const Case& c : cases) {
+    f.mark = c.mark;
+    f.txtNumber.SetText("");
+    ui::user::Focus(f.txtNumber);
+    ui::user::Type(f.txtNumber, c.typed);
+    EXPECT_EQ(f.txtNumber.Text(), c.shown) << c.mark << " " << c.typed;
+  }
+}
+
 }  // namespace

@@ -77,6 +77,9 @@ struct PositionListLayout {
   // Cells such as "<20" count as numbers and are written as they stand
   // (the volume flow controller program).
   bool csvLessThanValues = false;
+  // The values are shown in the user's number format ("27,3"), the file
+  // keeping the point; else as the file holds them.
+  bool valuesInUserFormat = false;
   // Octave-band values that the export appends to each own row and to the
   // header line: for each entry eight fields, the first eight
   // blank-separated parts of the position's key, under the captions

@@ -4,8 +4,10 @@
 
 #include "foundation/DIVERS.h"
 #include "foundation/NumberBox.h"
+#include "foundation/NumberTexts.h"
 #include "platform/frontend.h"
 #include "platform/vbconvert.h"
+#include "platform/vblocale.h"
 #include "platform/vbstring.h"
 
 namespace {
@@ -59,7 +61,8 @@ void RequestBoxKeyDown(ui::ControlArray<ui::TextBox>& boxes, int count, int Inde
 }
 
 void RequestBoxKeyPress(ui::TextBox& box, int Index, int& KeyAscii, bool emptyGivesZeroPoint) {
-  if (vb::Left(box.Text(), 1) == "." && box.SelStart() >= 2) PrefixLeadingPoint(box);
+  const std::string first = vb::Left(box.Text(), 1);
+  if ((first == "." || first == ",") && box.SelStart() >= 2) PrefixLeadingPoint(box);
   if (KeyAscii < 32 || (KeyAscii >= '0' && KeyAscii <= '9')) {
     const std::string text = box.Text();
     if (KeyAscii >= 32 && vb::InStr(text, "=") > 0 && box.SelStart() == static_cast<int>(text.size()))
@@ -84,14 +87,14 @@ void RequestBoxKeyPress(ui::TextBox& box, int Index, int& KeyAscii, bool emptyGi
       KeyAscii = '.';
       return;
     }
-    // An empty box counts as wholly selected: the point gives "0.".
+    // An empty box counts as wholly selected: the mark gives "0,".
     if (emptyGivesZeroPoint && RequestBoxTakesPoint(Index) && box.Text().empty()) {
-      box.SetText("0.");
+      box.SetText("0" + vb::UserFormat().decimal);
       box.SetSelStart(2);
       KeyAscii = 0;
       return;
     }
-    DecimalPointKey(box, RequestBoxTakesPoint(Index) ? 1 : 0, KeyAscii);
+    DecimalPointKey(box, RequestBoxTakesPoint(Index) ? 1 : 0, KeyAscii, false, vb::UserFormat().decimal);
     return;
   }
   if (Index == kNumberBox) return;
@@ -100,8 +103,9 @@ void RequestBoxKeyPress(ui::TextBox& box, int Index, int& KeyAscii, bool emptyGi
 }
 
 bool CleanRequestBoxText(ui::TextBox& box, int Index) {
-  // A "," or "*" would shift the fields of the inputs string, and "1,5"
-  // would read as 1.
+  // Digits, one decimal mark (written as the user's, which the box's
+  // readers and the inputs string convert) and the "=" of a fixed size; a
+  // "*" would shift the fields of the inputs string.
   const std::string text = box.Text();
   std::string kept;
   bool point = false;
@@ -109,7 +113,7 @@ bool CleanRequestBoxText(ui::TextBox& box, int Index) {
     if (ch >= '0' && ch <= '9') {
       kept += ch;
     } else if ((ch == '.' || ch == ',') && RequestBoxTakesPoint(Index) && !point) {
-      kept += '.';
+      kept += vb::UserFormat().decimal;
       point = true;
     } else if (ch == '=' && FixedDimension(Index) && kept.find('=') == std::string::npos) {
       kept += '=';
@@ -129,9 +133,9 @@ bool CleanRequestBoxText(ui::TextBox& box, int Index) {
 void ValidateRequestBox(ui::TextBox& box, bool checked, double lower, double upper, bool& Cancel) {
   if (box.Text() == "=") box.SetText("");
   if (!checked || box.Text().empty()) return;
-  const double v = vb::Val(box.Text());
+  const double v = CellNumber(box.Text());
   if (v >= lower && v <= upper) return;
-  ShowInfo(RangeMessage("txtRANGE", vb::Str(lower), vb::Str(upper)));
+  ShowInfo(RangeMessage("txtRANGE", ShownStr(lower), ShownStr(upper)));
   Cancel = true;
   SelectWholeText(box);
 }

@@ -107,7 +107,7 @@ TEST(RequestBoxesTest, TheKeyFilterOfTheBoxes) {
     const char* text;
     int selStart;
     char key;
-    bool zeroPoint;  // an empty box that takes a point gets "0."
+    bool zeroPoint;  // an empty box that takes a decimal mark gets "0,"
     const char* after;
     bool beep;
   } cases[] = {
@@ -117,12 +117,12 @@ TEST(RequestBoxesTest, TheKeyFilterOfTheBoxes) {
       {5, "500=", 4, '1', false, "5001=", false}, // a digit at the end goes in before it
       {0, "500", 3, '=', false, "500", false},    // the others refuse it
       {8, "1", 1, '-', false, "1-", false},       // the number box takes it
-      {1, "1", 1, ',', false, "1.", false},
-      {1, "1.5", 3, '.', false, "1.5", false},    // one point
+      {1, "1", 1, ',', false, "1,", false},   // the user's decimal mark
+      {1, "1,5", 3, '.', false, "1,5", false},    // one mark
       {0, "1", 1, ',', false, "1", true},         // a box without places
       {8, "1", 1, ',', false, "1.", false},
-      {2, "", 0, ',', false, ".", false},
-      {2, "", 0, ',', true, "0.", false},
+      {2, "", 0, '.', false, ",", false},
+      {2, "", 0, ',', true, "0,", false},
       {0, "", 0, ',', true, "", true},
       {3, "12", 2, 'x', false, "12", true},
       {8, "12", 2, 'x', false, "12x", false},
@@ -149,7 +149,7 @@ TEST(RequestBoxesTest, APastedTextKeepsWhatTheFilterLetsIn) {
     const char* pasted;
     const char* kept;
   } cases[] = {
-      {1, "1,5 m", "1.5"}, {1, "1.5.2", "1.52"}, {0, "1,5", "15"},
+      {1, "1,5 m", "1,5"}, {1, "1.5.2", "1,52"}, {0, "1,5", "15"},
       {5, "5=00", "500="}, {6, "=4=5", "45="},   {2, "a*b", ""},
   };
   RequestForm f;

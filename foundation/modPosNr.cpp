@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/DIVERS.h"
+#include "foundation/NumberTexts.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/ResizeFG.h"
 #include "foundation/SPRACHEN.h"
@@ -450,9 +451,11 @@ void LoadPositionList() {
 
     if (section.compare(0, layout.sectionPrefix.size(), layout.sectionPrefix) == 0) {
       if (OwnVersion(ProjectValue(section, "Version", ""), layout.ownVersion)) {
-        for (size_t i = 0; i < layout.valueKeys.size(); ++i)
+        for (size_t i = 0; i < layout.valueKeys.size(); ++i) {
+          const std::string stored = ProjectValue(section, layout.valueKeys[i], "");
           g.SetTextMatrix(r, layout.firstValueColumn + static_cast<int>(i),
-                          ProjectValue(section, layout.valueKeys[i], ""));
+                          layout.valuesInUserFormat ? ShownCell(stored) : stored);
+        }
       }
     } else {
       for (int c = 0; c < g.Cols(); ++c) SetCellColours(g, c, kGreyRow, 0);

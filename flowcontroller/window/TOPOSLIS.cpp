@@ -11,6 +11,7 @@
 #include "flowcontroller/model/VCX_START.h"
 #include "flowcontroller/window/VCX_DIM.h"
 #include "foundation/DIVERS.h"
+#include "foundation/NumberTexts.h"
 #include "foundation/PositionStore.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
@@ -324,7 +325,8 @@ void TOPOSLIS::PositionSpeichern(const std::string& kind, bool askDuplicate) {
   const int r = results.Row();
   const bool rowChosen = r >= results.FixedRows() && r < results.Rows();
   std::array<std::string, 10> cells;
-  for (size_t i = 0; i < cells.size(); ++i) cells[i] = rowChosen ? results.TextMatrix(r, kRowColumns[i]) : "";
+  // The grid shows the user's decimal comma, the project file keeps the point.
+  for (size_t i = 0; i < cells.size(); ++i) cells[i] = rowChosen ? StoredCell(results.TextMatrix(r, kRowColumns[i])) : "";
   const PositionPrices prices = PricesFromShown(rowChosen ? results.TextMatrix(r, kPriceCell) : "", quantity);
 
   std::string best = BuildOrderKey();

@@ -18,6 +18,7 @@
 #include "platform/forms_input.h"
 #include "platform/os.h"
 #include "platform/vbconvert.h"
+#include "platform/vbformat.h"
 #include "platform/vblocale.h"
 #include "platform/vbstring.h"
 
@@ -82,7 +83,7 @@ TEST_F(StoreWindowTest, WithTheRoundSilencerTheOwnerNamesItsCompanionAndAnUpdate
   // silencer's drop at va, rounded to one decimal) less that drop.
   const double silencerDrop = vb::Round(vcx::SilencerPressureDrop(6.0), 1);
   ASSERT_GT(silencerDrop, 0);
-  EXPECT_EQ(w.lblErg[1].Caption(), FmtDec1(80 + silencerDrop));
+  EXPECT_EQ(w.lblErg[1].Caption(), vb::Format(80 + silencerDrop, "#0.0"));
   const std::string tail = "\r\nkgVCX=" + std::to_string(vcx::ControllerWeight(true, false)) +
                            "\r\ndPVCX=80.0\r\nPART2=VCX000SNX\r\n";
   ASSERT_GE(owner.size(), tail.size());
@@ -475,6 +476,66 @@ TEST_F(StoreWindowTest, TheKeysOfTheStoreWindowAndThePositionListHaveTheirTexts)
   std::string text;
   for (const std::string& k : missing) text += k + " ";
   EXPECT_EQ(text, "");
+}
+
+
+// The decimal comma as a person meets it: typed into a box it stays there,
+// the results show it, the project file keeps the point (the form the
+// re-pricing, the launcher and the tender text tool read), and the
+// position list and a loaded position show the comma again.
+TEST_F(StoreWindowTest, ATypedDecimalCommaStaysInTheWindowAndTheFileKeepsThePoint) {
+  vb::UserFormatScope german(vb::GermanFormat());
+  WriteProject();
+  VCX_DIM& w = Start();
+  ui::user::ClickTab(w.SSTab1, 0);
+  for (int g = 0; g < w.cmbGruppe.ListCount() && vcx::ControllerSizeData.Type != vcx::kXT1; ++g) {
+    if (w.cmbGruppe.ListIndex() != g) ui::user::SelectItem(w.cmbGruppe, g);
+    for (int i = 0; i < w.cmbTypen.ListCount(); ++i)
+      if (w.TypeListMap[static_cast<size_t>(i)] == vcx::kXT1) ui::user::SelectItem(w.cmbTypen, i);
+  }
+  ASSERT_EQ(vcx::ControllerSizeData.Type, vcx::kXT1);
+  ui::user::ClickTab(w.SSTab1, 1);
+  for (const auto& [box, text] : std::vector<std::pair<int, std::string>>{{0, "1200"}, {3, "50,5"}, {5, "250="}}) {
+    ui::user::Focus(w.Text1[box]);
+    ui::user::Type(w.Text1[box], text);
+  }
+  EXPECT_EQ(w.Text1[3].Text(), "50,5");
+  ui::user::Click(w.cmdCALC);
+  EXPECT_EQ(w.Text1[3].Text(), "50,5");
+  EXPECT_NE(vcx::gEingaben.find("*1200,,,50.5,,250=,,*"), std::string::npos) << vcx::gEingaben;
+
+  const ui::FlexGrid& g = w.FGErgebnis;
+  ASSERT_GE(g.Rows(), 3);
+  ui::user::ClickCell(w.FGErgebnis, 2, 2);
+  // Cross-section, drops, in-duct level and velocity: decimals with the comma.
+  for (int c : {5, 6, 7, 9, 11}) {
+    EXPECT_EQ(g.TextMatrix(2, c).find('.'), std::string::npos) << c << " " << g.TextMatrix(2, c);
+    EXPECT_NE(g.TextMatrix(2, c).find(','), std::string::npos) << c << " " << g.TextMatrix(2, c);
+  }
+  EXPECT_EQ(g.TextMatrix(2, 5), vb::Format(vcx::ControllerSizeData.Area, "#0.000"));
+  EXPECT_EQ(w.lblErg[2].Caption(), g.TextMatrix(2, 11));
+  const std::string shownVa = g.TextMatrix(2, 11), shownDp = g.TextMatrix(2, 6);
+
+  Store(w, &TOPOSLIS::cmdNorm, "01.003");
+  EXPECT_EQ(IniGetValue("VCX000", "va", "", 0, project), vb::Replace(shownVa, ",", "."));
+  EXPECT_EQ(IniGetValue("VCX000", "dP", "", 0, project), vb::Replace(shownDp, ",", "."));
+  EXPECT_EQ(IniGetValue("VCX000", "Lw", "", 0, project), vb::Replace(g.TextMatrix(2, 9), ",", "."));
+  EXPECT_NE(IniGetValue("VCX000", "Eingaben", "", 0, project).find("*1200,,,50.5,,250=,,*"), std::string::npos);
+
+  // The list read back from the file shows what the results showed.
+  const ui::FlexGrid& list = w.FGPoslist;
+  const int row = list.Rows() - 1;
+  ASSERT_EQ(list.TextMatrix(row, 16), "VCX000");
+  EXPECT_EQ(list.TextMatrix(row, 7), shownDp);
+  EXPECT_EQ(list.TextMatrix(row, 10), shownVa);
+
+  // Loaded again, the box shows the comma it was typed with.
+  ui::user::Focus(w.Text1[3]);
+  w.Text1[3].SetText("");
+  ui::user::ClickTab(w.SSTab2, 1);
+  ui::user::DblClickCell(w.FGPoslist, row, 1);
+  EXPECT_EQ(w.Text1[3].Text(), "50,5");
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(w.FGErgebnis.Row(), 11), shownVa);
 }
 
 }  // namespace

@@ -357,25 +357,27 @@ TEST_F(VcxAfterCalcTest, TheCombinedSilencerStoresAndPrintsTheDropsAndNoiseTheGr
   ASSERT_TRUE(ClickRow(w, "300", "150"));
   const int r = w.FGErgebnis.Row();
   const std::string controller = w.FGErgebnis.TextMatrix(r, 7), silencer = w.FGErgebnis.TextMatrix(r, 8);
-  EXPECT_EQ(controller, "85.1");
-  EXPECT_EQ(silencer, "14.9");
+  EXPECT_EQ(controller, "85,1");
+  EXPECT_EQ(silencer, "14,9");
   ui::user::Click(w.cmdTOerg);
   vcx::frmErgebnis& octave = ui::Default<vcx::frmErgebnis>();
   const std::string noise = octave.lblLw[8].Caption();
-  EXPECT_EQ(noise, "22.4");
+  EXPECT_EQ(noise, "22,4");
 
   const std::vector<std::string> sheet = PrintSheet(w);
-  EXPECT_TRUE(HasLine(sheet, ":  100.0 Pa = " + controller + " Pa(XN2) + " + silencer)) << "pressure drop line";
+  EXPECT_TRUE(HasLine(sheet, ":  100,0 Pa = " + controller + " Pa(XN2) + " + silencer)) << "pressure drop line";
   EXPECT_TRUE(HasLine(sheet, LngTextPadded("sorLw", 23) + ":" + vb::Right("     " + noise, 5) + " dB(A)"))
       << "silencer flow noise";
 
   StoreNormal(w);
   const std::string owner = SectionText(project, "VCX000");
   const std::string companion = SectionText(project, "VCX000SNX");
-  EXPECT_EQ(KeyOf(owner, "dPVCX"), controller) << owner;
-  EXPECT_EQ(KeyOf(owner, "dP"), w.FGErgebnis.TextMatrix(r, 6)) << owner;
-  EXPECT_EQ(KeyOf(companion, "dP"), silencer) << companion;
-  EXPECT_EQ(KeyOf(companion, "LA"), noise) << companion;
+  // The file keeps the point of what the windows show with the comma.
+  auto stored = [](const std::string& shown) { return vb::Replace(shown, ",", "."); };
+  EXPECT_EQ(KeyOf(owner, "dPVCX"), stored(controller)) << owner;
+  EXPECT_EQ(KeyOf(owner, "dP"), stored(w.FGErgebnis.TextMatrix(r, 6))) << owner;
+  EXPECT_EQ(KeyOf(companion, "dP"), stored(silencer)) << companion;
+  EXPECT_EQ(KeyOf(companion, "LA"), stored(noise)) << companion;
 }
 
 // ---- The position list: a double click on its grey columns ------------------------------

@@ -16,6 +16,7 @@
 #include "flowcontroller/window/VCX_SizeMatrix.h"
 #include "flowcontroller/window/VcxProgram.h"
 #include "foundation/DIVERS.h"
+#include "foundation/NumberTexts.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/ResizeFG.h"
 #include "foundation/SPRACHEN.h"
@@ -29,24 +30,21 @@ namespace vcx {
 
 namespace {
 
-// A number with a point as decimal mark whatever the regional settings.
-std::string Pointed(double v, const char* picture) { return vb::Replace(vb::Format(v, picture), ",", "."); }
-
 // What a matrix cell shows of the size just judged, by the display choice.
 std::string DisplayText(int display, const CalcValues& e) {
   switch (display) {
     case 0:
       return std::to_string(e.V);
     case 1:
-      return Pointed(e.dP, "#0.0");
+      return vb::Format(e.dP, "#0.0");
     case 2:
-      return Pointed(e.va, "#0.0");
+      return vb::Format(e.va, "#0.0");
     case 3:
-      return Pointed(e.Lw, "#0.0");
+      return vb::Format(e.Lw, "#0.0");
     case 4:
-      return HasCasingRadiation() ? Pointed(e.Lx, "#0.0") : std::string("-/-");
+      return HasCasingRadiation() ? vb::Format(e.Lx, "#0.0") : std::string("-/-");
     case 5:
-      return Pointed(ControllerSizeData.Area, "#0.000");
+      return vb::Format(ControllerSizeData.Area, "#0.000");
     case 6:
       return std::to_string(ControllerSizeData.Weight);
     case 7: {
@@ -82,7 +80,8 @@ void VCX_DIM::cmdCALC_Click() {
   if (rebuild) LeereGrid(FGErgebnis);
 
   std::array<std::string, 7> boxes;
-  for (int i = 0; i < 7; ++i) boxes[static_cast<size_t>(i)] = Text1[i].Text();
+  // The request is read with the point; the boxes show the user's mark.
+  for (int i = 0; i < 7; ++i) boxes[static_cast<size_t>(i)] = StoredCell(Text1[i].Text());
   Limits = ReadCalcRequest(boxes);
 
   const std::int32_t type = ControllerSizeData.Type;

@@ -145,13 +145,13 @@ TEST_F(VcxCalcTest, AFixedDiameterGivesColouredCellsAndOnePricedRowThatAgreesWit
   ASSERT_EQ(g.Rows(), 3) << Rows(g);
   vcx::SelectSize(vcx::kXT1, 5, 0, 0);
   const double va = 1200.0 / 3600 / 0.0490874;
-  const double dp = vb::Val(g.TextMatrix(2, 7));
+  const double dp = vb::Val(vb::Replace(g.TextMatrix(2, 7), ",", "."));
   EXPECT_EQ(g.TextMatrix(2, 1), "XT1");
   EXPECT_EQ(g.TextMatrix(2, 2), "250");
   EXPECT_EQ(g.TextMatrix(2, 3), "");
   EXPECT_EQ(g.TextMatrix(2, 4), "404");
-  EXPECT_EQ(g.TextMatrix(2, 5), "0.049");
-  EXPECT_EQ(g.TextMatrix(2, 11), "6.8");
+  EXPECT_EQ(g.TextMatrix(2, 5), "0,049");
+  EXPECT_EQ(g.TextMatrix(2, 11), "6,8");
   EXPECT_EQ(g.TextMatrix(2, 12), "1200");
   EXPECT_EQ(g.TextMatrix(2, 13), std::to_string(vcx::ControllerSizeData.Weight));
   EXPECT_EQ(g.TextMatrix(2, 14), vb::Format(vcx::ConvertPrice(vcx::ConfigurationPrice()), gPriceFormat));
@@ -161,8 +161,8 @@ TEST_F(VcxCalcTest, AFixedDiameterGivesColouredCellsAndOnePricedRowThatAgreesWit
   EXPECT_LE(vcx::SoundPowerInDuct(va, dp), 50.1);
   EXPECT_GT(vcx::SoundPowerInDuct(va, dp + 1), 50);
   EXPECT_EQ(g.TextMatrix(2, 6), g.TextMatrix(2, 7));
-  EXPECT_EQ(g.TextMatrix(2, 9), vb::Replace(vb::Format(vcx::SoundPowerInDuct(va, dp), "#0.0"), ",", "."));
-  EXPECT_EQ(g.TextMatrix(2, 10), vb::Replace(vb::Format(vcx::SoundPowerRadiated(va, dp), "#0.0"), ",", "."));
+  EXPECT_EQ(g.TextMatrix(2, 9), vb::Format(vcx::SoundPowerInDuct(va, dp), "#0.0"));
+  EXPECT_EQ(g.TextMatrix(2, 10), vb::Format(vcx::SoundPowerRadiated(va, dp), "#0.0"));
   // The type cell carries the cell's status colour.
   EXPECT_EQ(g.Cell(2, 1).backColor, m.Cell(1, 5).backColor);
 
@@ -273,7 +273,7 @@ TEST_F(VcxCalcTest, AnotherQuantityOrColourSetRepaintsTheMatrixOnlyWhileResultsA
   ui::user::SelectItem(w.cmbDarst, 6);  // weight
   EXPECT_EQ(w.FGSizes.TextMatrix(1, 6), w.FGErgebnis.TextMatrix(4, 13));
   ui::user::SelectItem(w.cmbDarst, 5);  // area
-  EXPECT_EQ(w.FGSizes.TextMatrix(1, 6), "0.078");
+  EXPECT_EQ(w.FGSizes.TextMatrix(1, 6), "0,078");
   // The picture entry leaves the cells of working sizes empty.
   ui::user::SelectItem(w.cmbDarst, 8);
   EXPECT_TRUE(w.Picture1.Visible());
@@ -349,7 +349,8 @@ TEST_F(VcxCalcTest, TheComparisonReadsLessThanTwentyAsTwentyAndWalksTheLevels) {
     int cmp;
   } cases[] = {
       {9, 1, "<20", "20", 0},     {9, 1, "<20", "21", -1},   {9, 1, "<20", "19", 1},
-      {9, 1, "<20", "20.0", -1},  {9, -1, "<20", "20.0", 1}, {9, 1, "35.2", "35.1", 1},
+      {9, 1, "<20", "20,0", 0},   {9, 1, "<20", "20,1", -1}, {9, -1, "<20", "20,1", 1}, {9, 1, "35,2", "35,1", 1},
+      {11, 1, "6,8", "12,1", -1},  // the shown decimals, not their digits
       {14, 1, "1.200,50", "980,00", 1},  // the price in the German format
       {0, 1, "B", "a", -1},       {0, -1, "B", "a", 1},
   };
@@ -895,9 +896,9 @@ TEST_F(VcxCalcTest, TheSilencerDropIsRoundedOnceToATenthHalvesToEven) {
   // As in a calculation: drawing off, so the new row is not chosen yet.
   w.FGErgebnis.SetRedraw(false);
   w.AddErgebnisZeile();
-  EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 8), "12.2");
-  EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 7), "40.0");
-  EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 6), "52.2");
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 8), "12,2");
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 7), "40,0");
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 6), "52,2");
 }
 
 }  // namespace

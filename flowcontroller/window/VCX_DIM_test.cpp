@@ -310,10 +310,11 @@ TEST_F(VcxWindowTest, TheKeyFilterKeepsTheMarkLastAndTakesOnePoint) {
   ui::TextBox& dp = w.Text1[1];
   dp.SetText("45");
   ui::user::Focus(dp);  // takes the whole text
+  // The decimal mark goes in as the user's, once.
   ui::user::Type(dp, ",");
-  EXPECT_EQ(dp.Text(), "0.");
+  EXPECT_EQ(dp.Text(), "0,");
   ui::user::Type(dp, ".");
-  EXPECT_EQ(dp.Text(), "0.");
+  EXPECT_EQ(dp.Text(), "0,");
 }
 
 TEST_F(VcxWindowTest, PastedTextKeepsOnlyWhatTheFilterLetsIn) {
@@ -322,7 +323,7 @@ TEST_F(VcxWindowTest, PastedTextKeepsOnlyWhatTheFilterLetsIn) {
     int box;
     std::string pasted, kept;
   } cases[] = {
-      {0, "1,200*", "1200"}, {1, "1,5", "1.5"}, {3, "3.5.1", "3.51"}, {5, "=300", "300="}, {6, "2,00==", "200="},
+      {0, "1,200*", "1200"}, {1, "1,5", "1,5"}, {1, "1.5", "1,5"}, {3, "3.5.1", "3,51"}, {5, "=300", "300="}, {6, "2,00==", "200="},
   };
   for (const Case& c : cases) {
     w.Text1[c.box].SetText(c.pasted);
@@ -361,7 +362,7 @@ TEST_F(VcxWindowTest, TheRangesFollowTheTypeAndRefuseOutside) {
   EXPECT_DOUBLE_EQ(w.InputRangeMax[7], 999);
   w.Text1[2].SetText("0.05");
   // The lower bound as the range message writes it.
-  ui::TestFrontEnd().ExpectMsgBox("zwischen 0.1 und");
+  ui::TestFrontEnd().ExpectMsgBox("zwischen 0,1 und");
   bool cancel = false;
   w.Text1_Validate(2, cancel);
   EXPECT_TRUE(cancel);
@@ -382,8 +383,8 @@ TEST_F(VcxWindowTest, AResultRowShowsLevelsBelowTwentyAndAnUnpricedSizeEmpty) {
   w.AddErgebnisZeile();
   ASSERT_EQ(w.FGErgebnis.Rows(), 3);
   EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 9), "<20");
-  EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 10), "20.0");
-  EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 6), "40.0");
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 10), "20,0");
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 6), "40,0");
   EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 12), "1200");
   EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 3), "");  // round: no height
   EXPECT_FALSE(w.FGErgebnis.TextMatrix(2, 14).empty());
@@ -513,7 +514,7 @@ TEST_F(VcxWindowTest, AnUnrequestedValueAboveItsLimitIsRedAndARequestedOneIsNot)
     EXPECT_NE(w.FGErgebnis.Cell(3, c).foreColor, 255) << c;
   }
   EXPECT_NE(w.FGErgebnis.Cell(2, 9).foreColor, 255);
-  EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 7), "300.5");
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 7), "300,5");
 }
 
 TEST_F(VcxWindowTest, TheStoredRowTurnsBoldAndItsColumnsTakeTheBoldWidth) {

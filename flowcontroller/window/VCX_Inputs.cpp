@@ -15,6 +15,7 @@
 #include "foundation/ComboChoice.h"
 #include "foundation/DIVERS.h"
 #include "foundation/NumberBox.h"
+#include "foundation/NumberTexts.h"
 #include "foundation/RequestBoxes.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
@@ -22,6 +23,7 @@
 #include "platform/frontend.h"
 #include "platform/vbconvert.h"
 #include "platform/vberror.h"
+#include "platform/vblocale.h"
 #include "platform/vbstring.h"
 
 namespace vcx {
@@ -56,7 +58,9 @@ void VCX_DIM::EingabenSichern() {
   s += "," + std::to_string(option);
   s += "," + std::string(chkLippDicht.Value() == ui::vbChecked ? "1" : "0");
   s += "," + std::to_string(d.Silencer) + "*";
-  for (int i = 0; i <= 6; ++i) s += Text1[i].Text() + ",";
+  // The boxes show the user's decimal comma; the string keeps the point
+  // (its fields are separated by commas).
+  for (int i = 0; i <= 6; ++i) s += StoredCell(Text1[i].Text()) + ",";
   gEingaben = s + "*";
 }
 
@@ -117,7 +121,7 @@ bool VCX_DIM::RestoreEingaben() {
     return false;
   }
   std::string boxes = SplitFirst(gEingaben, "*");
-  for (int i = 0; i <= 6; ++i) Text1[i].SetText(SplitFirst(boxes, ","));
+  for (int i = 0; i <= 6; ++i) Text1[i].SetText(ShownCell(SplitFirst(boxes, ",")));
   return true;
 }
 

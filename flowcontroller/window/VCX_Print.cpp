@@ -22,6 +22,7 @@
 #include "flowcontroller/window/VCX_DIM.h"
 #include "foundation/DIVERS.h"
 #include "foundation/ListPrint.h"
+#include "foundation/NumberTexts.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/SharedHelpers.h"
@@ -84,7 +85,7 @@ void VCX_DIM::DruckeOktavZeilen(const std::array<double, 8>& spectrum, bool mark
   for (int i = 0; i < 8; ++i) {
     frequencies += " " + vb::Right(LngText("Okt" + std::to_string(i)), 4);
     const double level = spectrum[static_cast<size_t>(i)];
-    levels += markBelow20 && level < 20 ? std::string("  <20") : Right(5, FmtDec1(level));
+    levels += markBelow20 && level < 20 ? std::string("  <20") : Right(5, ShownDec1(level));
   }
   p.Print(frequencies + " [Hz]");
   p.Print(levels + " [dB]");
@@ -92,7 +93,7 @@ void VCX_DIM::DruckeOktavZeilen(const std::array<double, 8>& spectrum, bool mark
 
 void VCX_DIM::DruckeSummenpegel(const std::string& key, double level) {
   gfx::CurrentPrinter().Print(M + "  " + LngTextPadded(key, 23) + ":" +
-                              Right(5, level >= 20 ? FmtDec1(level) : std::string("<20")) + " dB(A)");
+                              Right(5, level >= 20 ? ShownDec1(level) : std::string("<20")) + " dB(A)");
 }
 
 void VCX_DIM::cmdPrint_Click() {

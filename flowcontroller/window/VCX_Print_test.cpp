@@ -29,6 +29,7 @@
 #include "foundation/ListPrint.h"
 #include "foundation/ListPrint_testutil.h"
 #include "foundation/ProgramContext.h"
+#include "foundation/NumberTexts.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/SharedHelpers.h"
 #include "foundation/modIniIO.h"
@@ -201,19 +202,20 @@ TEST_F(VcxPrintTest, SheetHeadDateCustomerPhoneAndTheValueLines) {
   EXPECT_EQ(lines[customer + 4], M8 + "Bearbeiter: Frau B");
 
   EXPECT_NE(LineWith(lines, M8 + LngTextPadded("shoTyp", 25) + ": XN2"), nullptr);
-  // 500 x 200 is 375 mm long; 2000 m³/h through 0.1 m² is 5.6 m/s.
+  // 500 x 200 is 375 mm long; 2000 m³/h through 0.1 m² is 5.6 m/s, shown
+  // with the decimal comma.
   EXPECT_NE(LineWith(lines, M8 + LngTextPadded("lblBm", 25) + ":" + Right(7, "500") + " mm"), nullptr);
   EXPECT_NE(LineWith(lines, M8 + LngTextPadded("sorHm", 25) + ":" + Right(7, "200") + " mm"), nullptr);
   EXPECT_NE(LineWith(lines, M8 + LngTextPadded("sorLm", 25) + ":" + Right(7, "375") + " mm"), nullptr);
   EXPECT_NE(LineWith(lines, M8 + LngTextPadded("sorVol", 25) + ":   2000 m³/h"), nullptr);
-  EXPECT_NE(LineWith(lines, M8 + LngTextPadded("sordP", 25) + ":  100.0 Pa"), nullptr);
-  EXPECT_NE(LineWith(lines, M8 + LngTextPadded("sorva", 25) + ":    5.6 m/s"), nullptr);
+  EXPECT_NE(LineWith(lines, M8 + LngTextPadded("sordP", 25) + ":  100,0 Pa"), nullptr);
+  EXPECT_NE(LineWith(lines, M8 + LngTextPadded("sorva", 25) + ":    5,6 m/s"), nullptr);
   EXPECT_NE(LineWith(lines, M8 + LngTextPadded("prnAntriebe", 25) + ": "), nullptr);
 
   // The in-duct block: its total and its two octave lines.
   vcx::OctaveLevels p{};
   vcx::SpectrumController(2000.0 / 3600 / 0.1, 100, 1.204, p);
-  const std::string sum = M8 + "  " + LngTextPadded("sorLw", 23) + ":" + Right(5, FmtDec1(vcx::TotalLevelA(p))) + " dB(A)";
+  const std::string sum = M8 + "  " + LngTextPadded("sorLw", 23) + ":" + Right(5, ShownDec1(vcx::TotalLevelA(p))) + " dB(A)";
   const int total = printtest::IndexOfLineStarting(lines, sum);
   ASSERT_GE(total, 0) << sum;
   EXPECT_EQ(lines[total + 1], M8 + "  Oktavmittenfrequenz    :   63  125  250  500 1000 2000 4000 8000 [Hz]");
@@ -262,10 +264,10 @@ TEST_F(VcxPrintTest, OctaveLinesMarkLevelsBelow20OnlyWhereAsked) {
   const std::vector<std::string> lines = Lines(page, Cell(page, 10));
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[0], M8 + "  Oktavmittenfrequenz    :   63  125  250  500 1000 2000 4000 8000 [Hz]");
-  EXPECT_EQ(lines[1], M8 + "  Schallleistungspegel   :  <20 20.0  <20100.0 33.0  <20  <20120.0 [dB]");
-  EXPECT_EQ(lines[3], M8 + "  Schallleistungspegel   : 19.9 20.0  5.3100.0 33.0  0.0 19.9120.0 [dB]");
+  EXPECT_EQ(lines[1], M8 + "  Schallleistungspegel   :  <20 20,0  <20100,0 33,0  <20  <20120,0 [dB]");
+  EXPECT_EQ(lines[3], M8 + "  Schallleistungspegel   : 19,9 20,0  5,3100,0 33,0  0,0 19,9120,0 [dB]");
   EXPECT_EQ(lines[4], M8 + "  Schallleistung Gehäuse :  <20 dB(A)");
-  EXPECT_EQ(lines[5], M8 + "  Schallleistung Gehäuse : 20.0 dB(A)");
+  EXPECT_EQ(lines[5], M8 + "  Schallleistung Gehäuse : 20,0 dB(A)");
 }
 
 TEST_F(VcxPrintTest, InDuctSoundBelow20PrintsTheLevelLineAndTheNoteInsteadOfTheOctaves) {
@@ -316,13 +318,13 @@ TEST_F(VcxPrintTest, ACombinedSilencerSplitsThePressureDropAndAddsItsBlocks) {
   const int row = ResultRow(w, 500, 200);
   ASSERT_EQ(w.FGErgebnis.Row(), row);
   // The controller works with what the silencer leaves of the 100 Pa.
-  const double controller = vb::Val(w.FGErgebnis.TextMatrix(row, 7)), splitter = vb::Val(w.FGErgebnis.TextMatrix(row, 8));
+  const double controller = vb::CDbl(w.FGErgebnis.TextMatrix(row, 7)), splitter = vb::CDbl(w.FGErgebnis.TextMatrix(row, 8));
   EXPECT_GT(splitter, 0);
   EXPECT_NEAR(controller + splitter, 100, 0.051);
-  const std::string drop = M8 + LngTextPadded("sordP", 25) + ":  100.0 Pa = " + w.FGErgebnis.TextMatrix(row, 7) +
+  const std::string drop = M8 + LngTextPadded("sordP", 25) + ":  100,0 Pa = " + w.FGErgebnis.TextMatrix(row, 7) +
                            " Pa(XN2) + " + w.FGErgebnis.TextMatrix(row, 8) + " Pa(" + silencer + ")";
   // Too long for the page, it goes on under the values.
-  const int at = printtest::IndexOfLineStarting(lines, M8 + LngTextPadded("sordP", 25) + ":  100.0 Pa = ");
+  const int at = printtest::IndexOfLineStarting(lines, M8 + LngTextPadded("sordP", 25) + ":  100,0 Pa = ");
   ASSERT_GE(at, 0);
   EXPECT_LE(vb::Len(lines[at]), LineChars(10, 8));
   EXPECT_EQ(vb::Left(lines[at + 1], 35), vb::Space(35));
@@ -693,7 +695,7 @@ TEST_F(VcxDemoTest, TheDemoProjectsSheetAndListReadAsTheyArePrinted) {
   VCX_DIM& w = DemoRow();
   const int row = ResultRow(w, 500, 200);
   EXPECT_EQ(w.lblErg[0].Caption(), "2000");
-  EXPECT_EQ(w.lblErg[1].Caption(), "100.0");
+  EXPECT_EQ(w.lblErg[1].Caption(), "100,0");
   w.cmdPrint_Click();
   ASSERT_EQ(jobs.size(), 1u);
   ASSERT_EQ(Pdfs().size(), 1u);

@@ -31,10 +31,7 @@ constexpr std::int32_t kPressureBack = Rgb(224, 255, 224);
 constexpr std::int32_t kSoundBack = Rgb(255, 224, 224);
 constexpr std::int32_t kFlowBack = Rgb(224, 255, 255);
 
-// A number with a point as decimal mark whatever the regional settings.
-std::string Pointed(double v, const char* picture) { return vb::Replace(vb::Format(v, picture), ",", "."); }
-
-std::string SoundText(double lw) { return lw < 20 ? std::string("<20") : Pointed(lw, "#0.0"); }
+std::string SoundText(double lw) { return lw < 20 ? std::string("<20") : vb::Format(lw, "#0.0"); }
 
 // Red when the value passes its upper limit and the request left it open.
 bool BreaksLimit(double value, double upper, double requested) { return requested == 0 && value > upper; }
@@ -75,14 +72,14 @@ void VCX_DIM::AddErgebnisZeile() {
   put(2, std::to_string(s.B), 0, kDimensionBack);
   put(3, IsRoundType(s.Type) || s.H < 1 ? std::string() : std::to_string(s.H), 0, kDimensionBack);
   put(4, std::to_string(Evaluated.L), 0, kDimensionBack);
-  put(5, Pointed(s.Area, "#0.000"), 0, kDimensionBack);
-  put(7, Pointed(Evaluated.dP, "#0.0"), pressureRed ? kRed : 0, kPressureBack);
-  put(6, Pointed(Evaluated.dP + silencerDrop, "#0.0"), pressureRed ? kRed : 0, kPressureBack);
-  put(8, Pointed(silencerDrop, "#0.0"), pressureRed ? kRed : 0, kPressureBack);
+  put(5, vb::Format(s.Area, "#0.000"), 0, kDimensionBack);
+  put(7, vb::Format(Evaluated.dP, "#0.0"), pressureRed ? kRed : 0, kPressureBack);
+  put(6, vb::Format(Evaluated.dP + silencerDrop, "#0.0"), pressureRed ? kRed : 0, kPressureBack);
+  put(8, vb::Format(silencerDrop, "#0.0"), pressureRed ? kRed : 0, kPressureBack);
   put(9, SoundText(Evaluated.Lw), BreaksLimit(Evaluated.Lw, UpperLimit.Lw, Request.Lw) ? kRed : 0, kSoundBack);
   put(10, HasCasingRadiation() ? SoundText(Evaluated.Lx) : std::string(),
       BreaksLimit(Evaluated.Lx, UpperLimit.Lx, Request.Lx) ? kRed : 0, kSoundBack);
-  put(11, Pointed(Evaluated.va, "#0.0"), BreaksLimit(Evaluated.va, UpperLimit.va, Request.va) ? kRed : 0, kFlowBack);
+  put(11, vb::Format(Evaluated.va, "#0.0"), BreaksLimit(Evaluated.va, UpperLimit.va, Request.va) ? kRed : 0, kFlowBack);
   put(12, vb::Format(vb::Round(Evaluated.V), "0"), 0, kFlowBack);
   put(13, std::to_string(s.Weight), 0, kFlowBack);
   // A configuration without a list price keeps its row with an empty
@@ -156,8 +153,8 @@ void VCX_DIM::FGErgebnis_Compare(int Row1, int Row2, int& Cmp) {
     const int dir = SortSettings.SortDir[level];
     int order = 0;
     if (col != 0) {
-      // "<20" counts as 20; the fixed decimals of each column keep the
-      // order of the values when the point is dropped.
+      // "<20" counts as 20; the cells show the user's number format, which
+      // the conversion reads.
       const double a = StrToDbl(vb::Replace(g.TextMatrix(Row1, col), "<", ""));
       const double b = StrToDbl(vb::Replace(g.TextMatrix(Row2, col), "<", ""));
       order = a > b ? 1 : (a < b ? -1 : 0);

@@ -53,6 +53,7 @@ void InstallFlowControllerProgram() {
       OwnPositionListLayout("VCX", {"Anzahl", "Typ", "Bm", "Hm", "Lm", "dP", "Lw", "Lx", "va", "Vol", "kg"},
                             /*firstValueColumn=*/2, /*unitPriceColumn=*/13, /*positionFieldIndex=*/kPositionField);
   layout.csvLessThanValues = true;
+  layout.valuesInUserFormat = true;
   layout.csvBandKeys = {{"O(St)", "LWAin"}, {"O(Ab)", "LWAex"}};
   SetProgramLayout(layout);
   SetCurrentProgram(SuiteProgram::FlowController);

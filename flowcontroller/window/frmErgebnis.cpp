@@ -5,8 +5,10 @@
 #include "flowcontroller/model/LevelArithmetic.h"
 #include "flowcontroller/window/VCX_DIM.h"
 #include "foundation/SPRACHEN.h"
+#include "foundation/NumberTexts.h"
 #include "foundation/SharedHelpers.h"
 #include "platform/vbconvert.h"
+#include "platform/vblocale.h"
 #include "platform/vbstring.h"
 
 namespace vcx {
@@ -37,10 +39,10 @@ double RowTop(int row) { return kFirstRowTop + kRowHeight * row; }
 // In the frame the row and column places count from the frame's corner.
 double FrameRowTop(int row) { return 240 + kRowHeight * row; }
 
-// A level: "<20" below 20 dB, else one decimal with a point.
-void SetLevelLabel(ui::Label& label, double value) { label.SetCaption(value < 20 ? "<20" : FmtDec1(value)); }
+// A level: "<20" below 20 dB, else one decimal in the user's number format.
+void SetLevelLabel(ui::Label& label, double value) { label.SetCaption(value < 20 ? "<20" : ShownDec1(value)); }
 
-void Plain(ui::Label& label, double value) { label.SetCaption(FmtDec1(value)); }
+void Plain(ui::Label& label, double value) { label.SetCaption(ShownDec1(value)); }
 
 }  // namespace
 
@@ -247,33 +249,33 @@ void frmErgebnis::NeuBerechnen() {
 void frmErgebnis::Text1_Change(int Index) {
   if (Index < 0 || Index > 7) return;
   ui::TextBox& box = Text1[Index];
-  if (vb::Val(box.Text()) > 99.9) {
-    box.SetText("99.9");  // runs this handler again with the capped value
+  if (CellNumber(box.Text()) > 99.9) {
+    box.SetText(ShownDec1(99.9));  // runs this handler again with the capped value
     return;
   }
   const auto b = static_cast<size_t>(Index);
-  upstreamA_[b] = vb::Val(box.Text());
+  upstreamA_[b] = CellNumber(box.Text());
   if (IsActive(box))
     Text2[Index].SetText(box.Text().empty() ? std::string()
-                                            : FmtDec1(upstreamA_[b] - AWeighting(static_cast<std::int16_t>(Index))));
+                                            : ShownDec1(upstreamA_[b] - AWeighting(static_cast<std::int16_t>(Index))));
   const double sum = TotalLevelLin(upstreamA_);
-  Text1[8].SetText(sum > 0 ? FmtDec1(sum) : std::string());
+  Text1[8].SetText(sum > 0 ? ShownDec1(sum) : std::string());
 }
 
 void frmErgebnis::Text2_Change(int Index) {
   if (Index < 0 || Index > 7) return;
   ui::TextBox& box = Text2[Index];
-  if (vb::Val(box.Text()) > 999.9) {
-    box.SetText("999.9");
+  if (CellNumber(box.Text()) > 999.9) {
+    box.SetText(ShownDec1(999.9));
     return;
   }
   const auto b = static_cast<size_t>(Index);
-  upstreamLin_[b] = vb::Val(box.Text());
+  upstreamLin_[b] = CellNumber(box.Text());
   if (IsActive(box))
     Text1[Index].SetText(box.Text().empty() ? std::string()
-                                            : FmtDec1(AWeighting(static_cast<std::int16_t>(Index)) + upstreamLin_[b]));
+                                            : ShownDec1(AWeighting(static_cast<std::int16_t>(Index)) + upstreamLin_[b]));
   const double sum = TotalLevelLin(upstreamLin_);
-  Text2[8].SetText(sum > 0 ? FmtDec1(sum) : std::string());
+  Text2[8].SetText(sum > 0 ? ShownDec1(sum) : std::string());
   NeuBerechnen();
 }
 
@@ -285,15 +287,16 @@ void frmErgebnis::Text2_KeyPress(int Index, int& KeyAscii) {
   if (Index >= 0 && Index <= 7) LevelKeyPress(Text2[Index], KeyAscii);
 }
 
-// Digits, backspace and one decimal point pass (a comma is the point).
-// A digit typed behind a three-figure number of 100 or more gets the point
-// in front of it, so that "1200" typed reads 120.0. A digit that replaces
-// a selection is a new number and gets none.
+// Digits, backspace and one decimal mark pass (a comma or a point goes in
+// as the user's decimal mark). A digit typed behind a three-figure number
+// of 100 or more gets the mark in front of it, so that "1200" typed reads
+// 120,0. A digit that replaces a selection is a new number and gets none.
 void frmErgebnis::LevelKeyPress(ui::TextBox& box, int& KeyAscii) {
-  if (KeyAscii == ',') KeyAscii = '.';
+  const std::string& mark = vb::UserFormat().decimal;
   const std::string text = box.Text();
-  if (KeyAscii == '.') {
-    if (vb::InStr(text, ".") > 0 && vb::InStr(box.SelText(), ".") == 0) KeyAscii = 0;
+  if (KeyAscii == ',' || KeyAscii == '.') {
+    KeyAscii = static_cast<unsigned char>(mark[0]);
+    if (vb::InStr(text, mark) > 0 && vb::InStr(box.SelText(), mark) == 0) KeyAscii = 0;
     return;
   }
   if (KeyAscii == ui::vbKeyBack) return;
@@ -301,8 +304,8 @@ void frmErgebnis::LevelKeyPress(ui::TextBox& box, int& KeyAscii) {
     KeyAscii = 0;
     return;
   }
-  if (box.SelLength() == 0 && vb::Len(text) == 3 && vb::InStr(text, ".") == 0 && vb::Val(text) >= 100) {
-    box.SetText(text + ".");
+  if (box.SelLength() == 0 && vb::Len(text) == 3 && vb::InStr(text, mark) == 0 && CellNumber(text) >= 100) {
+    box.SetText(text + mark);
     box.SetSelStart(4);
   }
 }

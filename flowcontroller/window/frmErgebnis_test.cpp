@@ -105,7 +105,7 @@ class OctaveWindowTest : public ProgramFolderTest {
   static std::string Level1000(double va, double dp) {
     OctaveLevels p{};
     vcx::SpectrumController(va, dp, 1.204, p);
-    return vb::Replace(vb::Format(p[4], "0.0"), ",", ".");
+    return vb::Format(p[4], "0.0");
   }
   static void TypeInto(ui::TextBox& box, const std::string& text) {
     ui::user::Focus(box);
@@ -123,18 +123,18 @@ TEST_F(OctaveWindowTest, LevelsBelow20ShowAsLessThan20AndTheSumsFollowTheUpstrea
   controller[1] = 20;
   f.ShowLevels(controller, {}, {});
   EXPECT_EQ(f.lblLw[9].Caption(), "<20");
-  EXPECT_EQ(f.lblLw[10].Caption(), "20.0");
-  EXPECT_EQ(f.lblLw[11].Caption(), "40.0");
+  EXPECT_EQ(f.lblLw[10].Caption(), "20,0");
+  EXPECT_EQ(f.lblLw[11].Caption(), "40,0");
 
   // 40 dB in every band and 40 dB upstream at 63 Hz: 43.0 there, 40.0
   // elsewhere (40 dB and 0 dB), 49.5 dB and 47.0 dB(A) in all.
   f.ShowLevels(All(40), {}, {});
   TypeInto(f.Text2[0], "40");
-  EXPECT_EQ(f.Label4[18].Caption(), "43.0");
-  EXPECT_EQ(f.Label4[19].Caption(), "40.0");
-  EXPECT_EQ(f.Label4[26].Caption(), "49.5");
-  EXPECT_EQ(f.Label4[27].Caption(), "47.0");
-  EXPECT_EQ(f.lblLw[17].Caption(), "47.0");
+  EXPECT_EQ(f.Label4[18].Caption(), "43,0");
+  EXPECT_EQ(f.Label4[19].Caption(), "40,0");
+  EXPECT_EQ(f.Label4[26].Caption(), "49,5");
+  EXPECT_EQ(f.Label4[27].Caption(), "47,0");
+  EXPECT_EQ(f.lblLw[17].Caption(), "47,0");
   // Without the silencer frame its rows stay empty.
   EXPECT_EQ(f.Label3[18].Caption(), "");
   EXPECT_EQ(f.Label4[9].Caption(), "");
@@ -144,39 +144,39 @@ TEST_F(OctaveWindowTest, LevelsBelow20ShowAsLessThan20AndTheSumsFollowTheUpstrea
   for (ui::ControlArray<ui::Label>* row : {&f.lblLw, &f.Label3, &f.Label4})
     for (const ui::Label* l : row->Elements()) EXPECT_EQ(l->Caption(), "") << NameOf(l);
   TypeInto(f.Text2[1], "10");
-  EXPECT_EQ(f.Label4[18].Caption(), "43.0");
+  EXPECT_EQ(f.Label4[18].Caption(), "43,0");
 }
 
 TEST_F(OctaveWindowTest, TheSilencerRowsTakeTheLossOffAndAddItsFlowNoise) {
   frmErgebnis& f = Shown(true);
   TypeInto(f.Text2[0], "40");
   f.ShowLevels(All(40), All(10), All(30));
-  EXPECT_EQ(f.Label3[0].Caption(), "10.0");
-  EXPECT_EQ(f.lblLw[0].Caption(), "30.0");
-  EXPECT_EQ(f.lblLw[8].Caption(), "37.0");
-  EXPECT_EQ(f.Label3[18].Caption(), "33.0");
-  EXPECT_EQ(f.Label3[26].Caption(), "39.5");
-  EXPECT_EQ(f.Label3[17].Caption(), "37.0");
-  EXPECT_EQ(f.Label4[9].Caption(), "34.8");
-  EXPECT_EQ(f.Label4[10].Caption(), "33.0");
-  EXPECT_EQ(f.Label4[17].Caption(), "42.3");
-  EXPECT_EQ(f.Label4[8].Caption(), "40.0");
+  EXPECT_EQ(f.Label3[0].Caption(), "10,0");
+  EXPECT_EQ(f.lblLw[0].Caption(), "30,0");
+  EXPECT_EQ(f.lblLw[8].Caption(), "37,0");
+  EXPECT_EQ(f.Label3[18].Caption(), "33,0");
+  EXPECT_EQ(f.Label3[26].Caption(), "39,5");
+  EXPECT_EQ(f.Label3[17].Caption(), "37,0");
+  EXPECT_EQ(f.Label4[9].Caption(), "34,8");
+  EXPECT_EQ(f.Label4[10].Caption(), "33,0");
+  EXPECT_EQ(f.Label4[17].Caption(), "42,3");
+  EXPECT_EQ(f.Label4[8].Caption(), "40,0");
 
   // Small values: the insertion loss and the final bands as numbers, the
   // other levels as "<20".
   TypeInto(f.Text2[0], "");
   f.ShowLevels(All(12), All(3), All(12));
-  EXPECT_EQ(f.Label3[0].Caption(), "3.0");
+  EXPECT_EQ(f.Label3[0].Caption(), "3,0");
   EXPECT_EQ(f.Label3[18].Caption(), "<20");
   // 12 dB and 0 dB upstream less 3 dB (9.4 dB), plus 12 dB of flow noise.
-  EXPECT_EQ(f.Label4[9].Caption(), "13.9");
+  EXPECT_EQ(f.Label4[9].Caption(), "13,9");
   EXPECT_EQ(f.lblLw[0].Caption(), "<20");
 }
 
 TEST_F(OctaveWindowTest, BeforeTheFirstSpectraTheSumRowsShowNothing) {
   frmErgebnis& f = Shown(true);
   TypeInto(f.Text2[0], "50");
-  EXPECT_EQ(f.Text1[0].Text(), "23.8");
+  EXPECT_EQ(f.Text1[0].Text(), "23,8");
   EXPECT_FALSE(f.HasSpectra());
   for (ui::ControlArray<ui::Label>* row : {&f.Label3, &f.Label4})
     for (const ui::Label* l : row->Elements()) EXPECT_EQ(l->Caption(), "") << NameOf(l);
@@ -187,22 +187,23 @@ TEST_F(OctaveWindowTest, BeforeTheFirstSpectraTheSumRowsShowNothing) {
 TEST_F(OctaveWindowTest, TypingInOneRowFillsTheOtherWithinItsLimits) {
   frmErgebnis& f = Shown(false);
   TypeInto(f.Text1[0], "45");
-  EXPECT_EQ(f.Text2[0].Text(), "71.2") << "45 less -26.2";
+  EXPECT_EQ(f.Text2[0].Text(), "71,2") << "45 less -26.2";
   TypeInto(f.Text1[3], "120");
-  EXPECT_EQ(f.Text1[3].Text(), "99.9");
-  EXPECT_EQ(f.Text2[3].Text(), "103.1");
+  EXPECT_EQ(f.Text1[3].Text(), "99,9");
+  EXPECT_EQ(f.Text2[3].Text(), "103,1");
   TypeInto(f.Text2[5], "50");
-  EXPECT_EQ(f.Text1[5].Text(), "51.2");
-  // The fourth digit behind a three-figure number comes behind a point.
+  EXPECT_EQ(f.Text1[5].Text(), "51,2");
+  // The fourth digit behind a three-figure number comes behind the mark.
   TypeInto(f.Text2[3], "1200");
-  EXPECT_EQ(f.Text2[3].Text(), "120.0");
+  EXPECT_EQ(f.Text2[3].Text(), "120,0");
   // A longer number pasted is capped.
   ui::user::Focus(f.Text2[4]);
   f.Text2[4].SetText("1234.5");
-  EXPECT_EQ(f.Text2[4].Text(), "999.9");
-  // Commas are points, a second point and letters are dropped.
+  EXPECT_EQ(f.Text2[4].Text(), "999,9");
+  // A comma or a point goes in as the decimal comma; a second one and
+  // letters are dropped.
   TypeInto(f.Text2[6], "4,5.x6");
-  EXPECT_EQ(f.Text2[6].Text(), "4.56");
+  EXPECT_EQ(f.Text2[6].Text(), "4,56");
 }
 
 TEST_F(OctaveWindowTest, EmptiedBandsCountAsZeroDecibels) {
@@ -213,9 +214,9 @@ TEST_F(OctaveWindowTest, EmptiedBandsCountAsZeroDecibels) {
   EXPECT_EQ(f.Text1[0].Text(), "");
   EXPECT_EQ(f.Text2[0].Text(), "");
   // Eight bands of 0 dB: 10 lg 8.
-  EXPECT_EQ(f.Text1[8].Text(), "9.0");
-  EXPECT_EQ(f.Text2[8].Text(), "9.0");
-  EXPECT_EQ(f.Label4[18].Caption(), "40.0");
+  EXPECT_EQ(f.Text1[8].Text(), "9,0");
+  EXPECT_EQ(f.Text2[8].Text(), "9,0");
+  EXPECT_EQ(f.Label4[18].Caption(), "40,0");
 }
 
 TEST_F(OctaveWindowTest, TabAndTheArrowKeysRunAlongTheInputRow) {
@@ -379,7 +380,7 @@ TEST_F(OctaveWindowTest, TheMainWindowsInputsHideItAndItsSilencerChoiceSwitchesT
   TypeInto(f.Text1[0], "45");
   f.Hide();
   f.Show(ui::vbModeless, &w);
-  EXPECT_EQ(f.Text2[0].Text(), "71.2");
+  EXPECT_EQ(f.Text2[0].Text(), "71,2");
 }
 
 }  // namespace

@@ -81,9 +81,11 @@ bool IsLouvrePosition(const std::string& section) {
 
 void InstallLouvreProgram() {
   gAppTitle = "LVXDIM";
-  SetProgramLayout(OwnPositionListLayout("LVX", {"Anzahl", "Typ", "Bm", "Hm", "Lm", "dP", "Lw", "va", "Vol", "kg"},
-                                         /*firstValueColumn=*/2, /*unitPriceColumn=*/12,
-                                         /*positionFieldIndex=*/kPositionField));
+  PositionListLayout layout = OwnPositionListLayout("LVX", {"Anzahl", "Typ", "Bm", "Hm", "Lm", "dP", "Lw", "va", "Vol", "kg"},
+                                                    /*firstValueColumn=*/2, /*unitPriceColumn=*/12,
+                                                    /*positionFieldIndex=*/kPositionField);
+  layout.valuesInUserFormat = true;
+  SetProgramLayout(layout);
   SetCurrentProgram(SuiteProgram::Louvre);
 }
 

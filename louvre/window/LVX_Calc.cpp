@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "foundation/DIVERS.h"
+#include "foundation/NumberTexts.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/ResizeFG.h"
 #include "foundation/SPRACHEN.h"
@@ -35,11 +36,8 @@ constexpr std::int32_t kDropBack = Rgb(224, 255, 224);
 constexpr std::int32_t kSoundBack = Rgb(255, 224, 224);
 constexpr std::int32_t kFlowBack = Rgb(224, 255, 255);
 
-// A number with a point as decimal mark whatever the regional settings.
-std::string Pointed(double v, const char* picture) { return vb::Replace(vb::Format(v, picture), ",", "."); }
-
-// The number a box holds, a trailing "=" ignored.
-double BoxValue(const ui::TextBox& box) { return vb::Val(vb::Replace(box.Text(), "=", "")); }
+// The number a box holds (the user's decimal mark), a trailing "=" ignored.
+double BoxValue(const ui::TextBox& box) { return CellNumber(vb::Replace(box.Text(), "=", "")); }
 
 std::int32_t Whole(double v) { return static_cast<std::int32_t>(vb::Round(v)); }
 
@@ -101,12 +99,11 @@ void LVX_DIM::cmdCALC_Click() {
       return;
     }
   }
-  if (Text1[0].Text().empty() && vb::Val(Text1[1].Text()) == 0 && vb::Val(Text1[2].Text()) == 0 &&
-      vb::Val(Text1[3].Text()) == 0) {
+  if (Text1[0].Text().empty() && BoxValue(Text1[1]) == 0 && BoxValue(Text1[2]) == 0 && BoxValue(Text1[3]) == 0) {
     if (ui::MsgBox(LngTextML("hlpINPUT"), ui::vbYesNo | ui::vbInformation, LngText("lblInfo")) != ui::vbYes)
       return;
     const double v = std::min<double>(GrenzeVA(LouvreSelection.DimGroup), InputMax[2]);
-    Text1[2].SetText(vb::Replace(vb::CStr(v), ",", "."));
+    Text1[2].SetText(vb::CStr(v));
   }
   CalcFlags.fill(0);
   BuildSizeMatrix();
@@ -245,19 +242,19 @@ int LVX_DIM::EvaluateSize(std::int32_t w, std::int32_t h) {
         text = std::to_string(r.Flow);
         break;
       case 1:
-        text = r.Velocity < s.VelocityMin ? "<" + Pointed(PressureDrop(s.VelocityMin), "#0.0") : Pointed(r.Drop, "#0.0");
+        text = r.Velocity < s.VelocityMin ? "<" + vb::Format(PressureDrop(s.VelocityMin), "#0.0") : vb::Format(r.Drop, "#0.0");
         break;
       case 2:
-        text = Pointed(r.Velocity, "#0.0");
+        text = vb::Format(r.Velocity, "#0.0");
         break;
       case 3:
-        text = r.SoundPower < 20 ? std::string("<20.0") : Pointed(r.SoundPower, "#0.0");
+        text = r.SoundPower < 20 ? "<" + vb::Format(20.0, "#0.0") : vb::Format(r.SoundPower, "#0.0");
         break;
       case 4:
-        text = Pointed(s.FreeArea, "#0.000");
+        text = vb::Format(s.FreeArea, "#0.000");
         break;
       case 5:
-        text = Pointed(s.Weight, "#0.0");
+        text = vb::Format(s.Weight, "#0.0");
         break;
       case 6:
         text = PriceText();
@@ -341,15 +338,15 @@ void LVX_DIM::AddResultRow() {
   put(2, std::to_string(s.Width), kSizeBack, false);
   put(3, HideHeight() || s.Height < 1 ? std::string() : std::to_string(s.Height), kSizeBack, false);
   put(4, std::to_string(r.Depth), kSizeBack, false);
-  put(5, Pointed(s.FreeArea, "#0.000"), kSizeBack, q.MinFreeArea == 0 && r.FreeArea > q.FreeAreaBound);
+  put(5, vb::Format(s.FreeArea, "#0.000"), kSizeBack, q.MinFreeArea == 0 && r.FreeArea > q.FreeAreaBound);
   put(6,
-      r.Velocity < s.VelocityMin ? "<" + Pointed(PressureDrop(s.VelocityMin), "#0.0") : Pointed(r.Drop, "#0.0"),
+      r.Velocity < s.VelocityMin ? "<" + vb::Format(PressureDrop(s.VelocityMin), "#0.0") : vb::Format(r.Drop, "#0.0"),
       kDropBack, q.MaxDrop == 0 && r.Drop > q.DropLimit);
-  put(7, r.SoundPower >= 20 ? Pointed(r.SoundPower, "#0.0") : std::string("<20.0"), kSoundBack,
+  put(7, r.SoundPower >= 20 ? vb::Format(r.SoundPower, "#0.0") : "<" + vb::Format(20.0, "#0.0"), kSoundBack,
       q.MaxSoundPower == 0 && r.SoundPower > q.SoundPowerLimit);
-  put(8, Pointed(r.Velocity, "#0.0"), kFlowBack, q.MaxVelocity == 0 && r.Velocity > q.VelocityLimit);
+  put(8, vb::Format(r.Velocity, "#0.0"), kFlowBack, q.MaxVelocity == 0 && r.Velocity > q.VelocityLimit);
   put(9, std::to_string(r.Flow), kFlowBack, false);
-  put(10, Pointed(s.Weight, "#0.0"), kFlowBack, false);
+  put(10, vb::Format(s.Weight, "#0.0"), kFlowBack, false);
   put(11, PriceText(), kFlowBack, false);
 }
 

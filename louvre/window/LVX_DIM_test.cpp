@@ -592,13 +592,14 @@ TEST_F(LvxWindowTest, TheKeyFilterTakesOnePointAndKeepsTheMarkLast) {
   ui::user::ClickTab(w.SSTab1, 2);
   ui::TextBox& dp = w.Text1[1];
   ui::user::Focus(dp);
+  // A point or a comma goes in as the user's decimal comma, once.
   ui::user::Type(dp, ".");
-  EXPECT_EQ(dp.Text(), "0.");
+  EXPECT_EQ(dp.Text(), "0,");
   EXPECT_EQ(dp.SelStart(), 2);
   ui::user::Type(dp, ",");
-  EXPECT_EQ(dp.Text(), "0.");
+  EXPECT_EQ(dp.Text(), "0,");
   ui::user::Type(dp, "50");
-  EXPECT_EQ(dp.Text(), "0.50");
+  EXPECT_EQ(dp.Text(), "0,50");
   dp.SetText("");
 
   ui::TextBox& b = w.Text1[5];
@@ -834,7 +835,7 @@ TEST_F(LvxCalcTest, AFlowPaintsEveryCellAndListsTheSizesThatFit) {
   ASSERT_GE(wi, 0);
   ASSERT_GE(hi, 0);
   const double drop = DropAt(wi, hi, 2000);
-  EXPECT_EQ(w.FGErgebnis.TextMatrix(row, 6), vb::Replace(vb::Format(drop, "#0.0"), ",", "."));
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(row, 6), vb::Format(drop, "#0.0"));
   EXPECT_EQ(w.FGErgebnis.TextMatrix(row, 9), "2000");
   EXPECT_EQ(w.FGErgebnis.TextMatrix(row, 1), LngText("W") == "W" ? "W" : lvx::TypeName(1));
   // The selected row is shown beside the inputs and is the selection.
@@ -1100,7 +1101,7 @@ TEST_F(LvxCalcTest, ASizeWithoutPriceKeepsItsRowWithAnEmptyPrice) {
   w.AddResultRow();
   ASSERT_EQ(w.FGErgebnis.Rows(), 3);
   EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 11), "");
-  EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 7), "<20.0");
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 7), "<20,0");
   EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 9), "500");
   EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 1), lvx::TypeName(9));
   // A combination row names the combination.
@@ -1179,7 +1180,7 @@ TEST_F(LvxCalcTest, TheGridsShowTheirSelectionBrightOnlyWhileTheyHaveTheFocus) {
 
 namespace {
 
-std::string Pointed(double v, const char* picture) { return vb::Replace(vb::Format(v, picture), ",", "."); }
+std::string Shown(double v, const char* picture) { return vb::Format(v, picture); }
 
 // A project whose price list is there but would price every size wrongly
 // shows the rows without prices, as with a missing list.
@@ -1223,14 +1224,14 @@ TEST_F(LvxCalcTest, TheResultRowsAgreeWithTheModelInEachGroup) {
       const double v = lvx::VelocityFromFlow(2000);
       const lvx::LouvreSelectionRecord& s = lvx::LouvreSelection;
       const std::string drop =
-          v < s.VelocityMin ? "<" + Pointed(lvx::PressureDrop(s.VelocityMin), "#0.0") : Pointed(lvx::PressureDrop(v), "#0.0");
+          v < s.VelocityMin ? "<" + Shown(lvx::PressureDrop(s.VelocityMin), "#0.0") : Shown(lvx::PressureDrop(v), "#0.0");
       const double lw = lvx::SoundPower(v);
       EXPECT_EQ(g.TextMatrix(row, 6), drop) << group << " row " << row;
-      EXPECT_EQ(g.TextMatrix(row, 7), lw < 20 ? std::string("<20.0") : Pointed(lw, "#0.0")) << group;
-      EXPECT_EQ(g.TextMatrix(row, 8), Pointed(v, "#0.0")) << group;
+      EXPECT_EQ(g.TextMatrix(row, 7), lw < 20 ? std::string("<20,0") : Shown(lw, "#0.0")) << group;
+      EXPECT_EQ(g.TextMatrix(row, 8), Shown(v, "#0.0")) << group;
       EXPECT_EQ(g.TextMatrix(row, 9), std::to_string(static_cast<int>(vb::Round(lvx::FlowFromVelocity(v))))) << group;
-      EXPECT_EQ(g.TextMatrix(row, 10), Pointed(s.Weight, "#0.0")) << group;
-      EXPECT_EQ(g.TextMatrix(row, 5), Pointed(s.FreeArea, "#0.000")) << group;
+      EXPECT_EQ(g.TextMatrix(row, 10), Shown(s.Weight, "#0.0")) << group;
+      EXPECT_EQ(g.TextMatrix(row, 5), Shown(s.FreeArea, "#0.000")) << group;
       const std::int32_t price = lvx::ConfigurationPrice();
       EXPECT_EQ(g.TextMatrix(row, 11),
                 price < 0 ? std::string() : vb::Format(lvx::ConvertPrice(price), lvx::PriceListInfo.gPriceFormat))

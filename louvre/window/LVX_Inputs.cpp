@@ -13,6 +13,7 @@
 #include "louvre/window/LvxProgram.h"
 #include "platform/frontend.h"
 #include "platform/vbconvert.h"
+#include "platform/vblocale.h"
 #include "platform/vbstring.h"
 
 namespace lvx {

@@ -8,6 +8,7 @@
 
 #include "foundation/ComboChoice.h"
 #include "foundation/DIVERS.h"
+#include "foundation/NumberTexts.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
 #include "foundation/modRAL_Farben.h"
@@ -69,7 +70,9 @@ void LVX_DIM::EingabenSichern() {
   field(std::to_string(s.AirDirection));
   field(std::to_string(s.Mounting));
   field(std::to_string(sliLamSt.Value()));
-  for (int i = 0; i <= 6; ++i) field(Text1[i].Text());
+  // The boxes show the user's decimal comma; the string keeps the point
+  // (its fields are separated by commas).
+  for (int i = 0; i <= 6; ++i) field(StoredCell(Text1[i].Text()));
   t += "*";
   field(txtGesVol.Text());
   field(txtWidth.Text());
@@ -142,7 +145,7 @@ bool LVX_DIM::RestoreEingaben() {
   if (!SetListItemValue(next(), cmbLuRi)) all = false;
   if (!SetListItemValue(next(), cmbAnbaut)) all = false;
   SetSlider(sliLamSt, next());
-  for (int i = 0; i <= 6; ++i) Text1[i].SetText(next());
+  for (int i = 0; i <= 6; ++i) Text1[i].SetText(ShownCell(next()));
 
   block = SplitFirst(rest, "*");
   if (!block.empty()) {

@@ -34,6 +34,7 @@
 #include "platform/os.h"
 #include "platform/scripted_frontend.h"
 #include "platform/vbconvert.h"
+#include "platform/vblocale.h"
 #include "platform/vbstring.h"
 
 namespace {
@@ -230,7 +231,8 @@ TEST_F(LvxPositionTest, AStoredRowIsTheSectionWithItsValuesAndRaisesInsertThenUp
   const std::string inputs = lvx::gEingaben;
   ASSERT_EQ(inputs.substr(0, 5), "V1.0:");
   const ui::FlexGrid& g = w.FGErgebnis;
-  auto c = [&](int col) { return g.TextMatrix(2, col); };
+  // The grid shows the decimal comma, the file keeps the point.
+  auto c = [&](int col) { return vb::Replace(g.TextMatrix(2, col), ",", "."); };
   std::vector<std::string>& events = Events();
   Store(w, "01.003", "2");
   const std::string body = SectionText(project, "LVX000");
@@ -260,6 +262,43 @@ TEST_F(LvxPositionTest, AStoredRowIsTheSectionWithItsValuesAndRaisesInsertThenUp
   EXPECT_EQ(IniGetValue("LVX000", "Anzahl", "", 0, project), "3");
   EXPECT_EQ(SectionText(project, "LVX001"), "<missing>");
   EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
+}
+
+// The typed comma stays in its box and comes back with the loaded
+// position; the file keeps the point in the values and the inputs string,
+// the list read back from it shows the comma.
+TEST_F(LvxPositionTest, ATypedDecimalCommaStaysInTheWindowAndTheFileKeepsThePoint) {
+  vb::UserFormatScope german(vb::GermanFormat());
+  WriteProject();
+  LVX_DIM& w = Start();
+  ui::user::ClickTab(w.SSTab1, 2);
+  ui::user::Focus(w.Text1[3]);
+  ui::user::Type(w.Text1[3], "45,5");
+  Calculate(w, "2000");
+  EXPECT_EQ(w.Text1[3].Text(), "45,5");
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  ASSERT_EQ(w.FGErgebnis.Row(), 2);
+  EXPECT_NE(lvx::gEingaben.find(",45.5,"), std::string::npos) << lvx::gEingaben;
+  const ui::FlexGrid& g = w.FGErgebnis;
+  const std::string shownDrop = g.TextMatrix(2, 6), shownVelocity = g.TextMatrix(2, 8);
+  ASSERT_NE(shownVelocity.find(','), std::string::npos) << shownVelocity;
+
+  Store(w, "01.003");
+  EXPECT_EQ(IniGetValue("LVX000", "dP", "", 0, project), vb::Replace(shownDrop, ",", "."));
+  EXPECT_EQ(IniGetValue("LVX000", "va", "", 0, project), vb::Replace(shownVelocity, ",", "."));
+  EXPECT_EQ(IniGetValue("LVX000", "Eingaben", "", 0, project), lvx::gEingaben);
+
+  const ui::FlexGrid& list = w.FGPoslist;
+  const int row = list.Rows() - 1;
+  EXPECT_EQ(list.TextMatrix(row, 7), shownDrop);
+  EXPECT_EQ(list.TextMatrix(row, 9), shownVelocity);
+
+  ui::user::Focus(w.Text1[3]);
+  w.Text1[3].SetText("");
+  ui::user::ClickTab(w.SSTab2, 1);
+  ui::user::DblClickCell(w.FGPoslist, row, 1);
+  EXPECT_EQ(w.Text1[3].Text(), "45,5");
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(w.FGErgebnis.Row(), 8), shownVelocity);
 }
 
 TEST_F(LvxPositionTest, ANumberHeldByAnotherProgramIsReplacedAfterOk) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/MATH.h"
+#include "foundation/NumberTexts.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/ZEICHNEN.h"
 #include "louvre/model/LouvreSelection.h"
@@ -295,11 +296,11 @@ void PrintWallSummary(gfx::Surface& p, const WallPage& page, const WallSummary& 
   line("txtAnzH", right(Text(page.NumH.Value)));
   line("txtGesVol", right(page.TotalFlow) + " m³/h");
   const bool below = summary.SoundPower.find('<') != std::string::npos;
-  const double lw = vb::Val(vb::Replace(summary.SoundPower, "<", ""));
+  const double lw = CellNumber(vb::Replace(summary.SoundPower, "<", ""));
   const double units = vb::Val(summary.Units);
   // Without a count of units the level is the one unit's.
   const double total = units > 0 ? Log10Level(lw, units) : lw;
-  const std::string level = (below ? "<" : "") + vb::Replace(vb::Format(total, "0.0"), ",", ".");
+  const std::string level = (below ? "<" : "") + vb::Format(total, "0.0");
   line("txtGesLW", right(level) + " dB(A)");
   line("txtAnbaut", summary.MountingText);
   line("txtAnbauart", summary.FramePlacementText);

@@ -24,6 +24,9 @@
 #include "platform/forms_input.h"
 #include "platform/printer_testutil.h"
 #include "platform/scripted_frontend.h"
+#include "platform/vbconvert.h"
+#include "platform/vblocale.h"
+#include "platform/vbstring.h"
 
 namespace {
 
@@ -346,6 +349,58 @@ TEST_F(LvxWallPageTest, TheOptionsMenuOpensTheLimitsDialogAndItsCancelMakesTheRe
   ui::user::Click(w.mnuOptions);
   EXPECT_TRUE(lvx::gInputsChanged);
   EXPECT_EQ(lvx::GrenzeDP(0), 77);
+}
+
+
+// Decimals as the person reads them: the typed comma stays in its box, the
+// results, the labels beside the boxes and the sheet show the comma, and
+// a wall's total level too.
+TEST_F(LvxWallPageTest, TheWindowAndItsSheetsShowDecimalsWithTheComma) {
+  vb::UserFormatScope german(vb::GermanFormat());
+  LVX_DIM& w = Start();
+  ui::user::ClickTab(w.SSTab1, 2);
+  ui::user::Focus(w.Text1[0]);
+  ui::user::Type(w.Text1[0], "2000");
+  ui::user::Focus(w.Text1[3]);
+  ui::user::Type(w.Text1[3], "45,5");
+  EXPECT_EQ(w.Text1[3].Text(), "45,5");
+  ui::user::Click(w.cmdCALC);
+  EXPECT_EQ(w.Text1[3].Text(), "45,5");
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  ui::user::ClickCell(w.FGErgebnis, 2, 2);
+  const ui::FlexGrid& g = w.FGErgebnis;
+  // Free area, drop, level, velocity and weight.
+  for (int c : {5, 6, 7, 8, 10}) {
+    EXPECT_EQ(g.TextMatrix(2, c).find('.'), std::string::npos) << c << " " << g.TextMatrix(2, c);
+    EXPECT_NE(g.TextMatrix(2, c).find(','), std::string::npos) << c << " " << g.TextMatrix(2, c);
+  }
+  EXPECT_LE(vb::CDbl(vb::Replace(g.TextMatrix(2, 7), "<", "")), 45.5);
+  EXPECT_EQ(w.lblErg[2].Caption(), g.TextMatrix(2, 8));
+
+  ui::user::Click(w.cmdPrint);
+  const std::vector<std::string> lines = SheetLines();
+  for (const auto& [key, text] : std::vector<std::pair<const char*, std::string>>{
+           {"sordP", g.TextMatrix(2, 6) + " Pa"}, {"sorva", g.TextMatrix(2, 8) + " m/s"}}) {
+    const int at = IndexOf(lines, LngTextPadded(key, 25));
+    ASSERT_NE(at, -1) << key;
+    EXPECT_NE(lines[static_cast<size_t>(at)].find(text), std::string::npos) << lines[static_cast<size_t>(at)];
+  }
+
+  // A wall of three modules: its total level with the comma too.
+  Opening(w, "3000", "3000", "600");
+  w.sliNumB.SetValue(3);
+  if (w.sliNumH.Value() != 1) w.sliNumH.SetValue(1);
+  ui::user::Click(w.cmdCALC1);
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  ui::user::ClickCell(w.FGErgebnis, 2, 2);
+  ui::user::Click(w.cmdPrint);
+  const std::vector<std::string> wall = SheetLines(1);
+  const int level = IndexOf(wall, LngTextPadded("txtGesLW", 25));
+  ASSERT_NE(level, -1);
+  const std::string& line = wall[static_cast<size_t>(level)];
+  EXPECT_NE(line.find(" dB(A)"), std::string::npos) << line;
+  EXPECT_NE(line.find(','), std::string::npos) << line;
+  EXPECT_EQ(line.find('.'), std::string::npos) << line;
 }
 
 }  // namespace

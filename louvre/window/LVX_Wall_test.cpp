@@ -388,7 +388,7 @@ TEST_F(WallTest, TheSummaryBlockPrintsEachValueBehindItsPaddedLabel) {
   p.GapWidth = "12";
   p.GapHeight = "0";
   gfx::Printer printer("PDF", "");
-  lvx::PrintWallSummary(printer, p, {.SoundPower = "45.3", .Units = "3", .MountingText = "ohne Anbauteile",
+  lvx::PrintWallSummary(printer, p, {.SoundPower = "45,3", .Units = "3", .MountingText = "ohne Anbauteile",
                                      .FramePlacementText = "Rahmen in der Öffnung"});
   lvx::PrintWallSummary(printer, p, {.SoundPower = "<30", .Units = "6", .MountingText = "", .FramePlacementText = ""});
   std::vector<std::string> lines;
@@ -408,14 +408,14 @@ TEST_F(WallTest, TheSummaryBlockPrintsEachValueBehindItsPaddedLabel) {
   // Longer than six characters: its last six.
   EXPECT_EQ(lines[2], M + label("txtGesVol") + "234567 m³/h");
   // 45.3 + 10 log10(3) = 50.07
-  EXPECT_EQ(lines[3], M + label("txtGesLW") + "  50.1 dB(A)");
+  EXPECT_EQ(lines[3], M + label("txtGesLW") + "  50,1 dB(A)");
   EXPECT_EQ(lines[4], M + label("txtAnbaut") + "ohne Anbauteile");
   EXPECT_EQ(lines[5], M + label("txtAnbauart") + "Rahmen in der Öffnung");
   EXPECT_EQ(lines[6], M + label("txtGapsize") + "12 mm, 0 mm " + LngText("txtGreyMark"));
   // An empty line follows the block.
   EXPECT_DOUBLE_EQ(tops[7] - tops[6], 2 * (tops[1] - tops[0]));
   // 30 + 10 log10(6) = 37.78, still an upper bound.
-  EXPECT_EQ(lines[10], M + label("txtGesLW") + " <37.8 dB(A)");
+  EXPECT_EQ(lines[10], M + label("txtGesLW") + " <37,8 dB(A)");
   for (const char* key : {"txtAnzB", "txtAnzH", "txtGesVol", "txtGesLW", "txtAnbaut", "txtAnbauart", "txtGapsize",
                           "txtGreyMark"})
     EXPECT_NE(LngText(key), key) << key;

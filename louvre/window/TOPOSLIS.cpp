@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "foundation/NumberTexts.h"
 #include "foundation/PositionStore.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/modIniIO.h"
@@ -65,7 +66,8 @@ void TOPOSLIS::PositionSpeichern(const std::string& kind, bool askDuplicate) {
   p.Quantity = quantity;
   const int r = results.Row();
   const bool rowChosen = r >= results.FixedRows() && r < results.Rows();
-  auto cell = [&](int c) { return rowChosen ? results.TextMatrix(r, c) : std::string(); };
+  // The grid shows the user's decimal comma, the project file keeps the point.
+  auto cell = [&](int c) { return rowChosen ? StoredCell(results.TextMatrix(r, c)) : std::string(); };
   p.Type = cell(1);
   p.Bm = cell(2);
   p.Hm = cell(3);

@@ -314,6 +314,9 @@ void SNX_DIM::Form_Load() {
   FGPosList.SetTextMatrix(0, 22, FGErgebnis.TextMatrix(0, 20));
   FGPosList.SetTextMatrix(0, 23, vb::Replace(FGPosList.TextMatrix(0, 23), "%s", unit));
   for (int c = 0; c < FGPosList.Cols(); ++c) FGPosList.SetTextMatrix(1, c, FGPosList.TextMatrix(0, c));
+  // The hidden caption row names the columns in the export: the quantity
+  // and the number of baffles share "Anz." in the visible row.
+  FGPosList.SetTextMatrix(1, 5, LngText("csvKA"));
   FGPosList.SetColWidth(24, 0);
   FGPosList.SetColWidth(25, 0);
   SetupHeaderPictures(FGPosList, 10, 11);
