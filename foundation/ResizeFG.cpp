@@ -212,3 +212,21 @@ bool StepSplitterBar(int& KeyCode, ui::Control& bar, const ui::Control& picture,
   }
   return false;
 }
+
+void BoldCurrentRow(ui::Form& form, ui::FlexGrid& g) {
+  const int row = g.Row();
+  g.SetRedraw(false);
+  for (int c = 0; c < g.Cols(); ++c) {
+    g.SetCol(c);
+    g.SetRow(row);
+    g.SetCellFontBold(true);
+  }
+  form.SetFontBold(true);
+  for (int c = 0; c < g.Cols(); ++c) WidenColumnWidth(g, c, form.TextWidth(g.TextMatrix(row, c)));
+  form.SetFontBold(false);
+  FitGridColumns(g);
+  g.SetRow(row);
+  g.SetCol(0);
+  g.SetColSel(g.Cols() - 1);
+  g.SetRedraw(true);
+}

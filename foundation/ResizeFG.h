@@ -71,3 +71,8 @@ void LayOutResultsTab(ui::Form& form, const ResultsTabLayout& t);
 // used up (KeyCode 0). True when the bar moved: the caller then fits the
 // picture and the grids.
 bool StepSplitterBar(int& KeyCode, ui::Control& bar, const ui::Control& picture, ui::FlexGrid& results);
+
+// Marks the grid's current row as stored: every cell of it bold, the
+// columns widened to the row's bold texts (measured in the form's font),
+// fitted again, and the whole row selected from column 0.
+void BoldCurrentRow(ui::Form& form, ui::FlexGrid& grid);

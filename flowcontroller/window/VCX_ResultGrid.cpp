@@ -96,24 +96,7 @@ void VCX_DIM::SpaltenWahl() {
   FitGridColumns(FGErgebnis);
 }
 
-void VCX_DIM::ZeileFett() {
-  ui::FlexGrid& g = FGErgebnis;
-  g.SetRedraw(false);
-  const int row = g.Row();
-  for (int c = 0; c < g.Cols(); ++c) {
-    g.SetCol(c);
-    g.SetRow(row);
-    g.SetCellFontBold(true);
-  }
-  SetFontBold(true);
-  for (int c = 0; c < g.Cols(); ++c) WidenColumnWidth(g, c, TextWidth(g.TextMatrix(row, c)));
-  SetFontBold(false);
-  FitGridColumns(g);
-  g.SetRow(row);
-  g.SetCol(0);
-  g.SetColSel(g.Cols() - 1);
-  g.SetRedraw(true);
-}
+void VCX_DIM::ZeileFett() { BoldCurrentRow(*this, FGErgebnis); }
 
 void VCX_DIM::ZeigeSortierung() {
   ui::FlexGrid& g = FGErgebnis;

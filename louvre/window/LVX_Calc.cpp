@@ -458,23 +458,6 @@ void LVX_DIM::SortResults() {
   lblStatus.SetCaption(text);
 }
 
-void LVX_DIM::ZeileFett() {
-  ui::FlexGrid& g = FGErgebnis;
-  const int row = g.Row();
-  g.SetRedraw(false);
-  for (int c = 0; c < g.Cols(); ++c) {
-    g.SetCol(c);
-    g.SetRow(row);
-    g.SetCellFontBold(true);
-  }
-  SetFontBold(true);
-  for (int c = 0; c < g.Cols(); ++c) WidenColumnWidth(g, c, TextWidth(g.TextMatrix(row, c)));
-  SetFontBold(false);
-  FitGridColumns(g);
-  g.SetRow(row);
-  g.SetCol(0);
-  g.SetColSel(g.Cols() - 1);
-  g.SetRedraw(true);
-}
+void LVX_DIM::ZeileFett() { BoldCurrentRow(*this, FGErgebnis); }
 
 }  // namespace lvx
