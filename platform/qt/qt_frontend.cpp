@@ -413,16 +413,19 @@ void QtFrontEnd::Sync() {
   --syncing_;
 }
 
+void QtFrontEnd::QueueSync() {
+  if (syncQueued_) return;
+  syncQueued_ = true;
+  QTimer::singleShot(0, [this] { Sync(); });
+}
+
 void QtFrontEnd::Changed(Form& form, Control* control, std::string_view property) {
   FormWindow* w = Window(form.hWnd());
   if (!w) {
     if (property == "Visible" && form.Visible() && form.IsLoaded()) {
       // A form that shows for the first time: its window comes at once,
       // unless the model is in the middle of building it.
-      if (!syncQueued_) {
-        syncQueued_ = true;
-        QTimer::singleShot(0, [this] { Sync(); });
-      }
+      QueueSync();
     }
     return;
   }
@@ -431,9 +434,8 @@ void QtFrontEnd::Changed(Form& form, Control* control, std::string_view property
       if (!form.Visible() || !form.IsLoaded()) {
         w->hide();
         QuitFinishedLoops();
-      } else if (!syncQueued_) {
-        syncQueued_ = true;
-        QTimer::singleShot(0, [this] { Sync(); });
+      } else {
+        QueueSync();
       }
       return;
     }

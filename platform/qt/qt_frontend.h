@@ -56,6 +56,8 @@ class QtFrontEnd : public FrontEnd {
   // picture box drawings. Runs by itself whenever Qt or the model processes
   // events; tests call it after a change to look at the widgets.
   void Sync();
+  // A Sync at the next turn of the event loop (once, however often asked).
+  void QueueSync();
 
   // The window of a form and the widget of a control (nullptr when none is
   // shown). For tests and snapshots.

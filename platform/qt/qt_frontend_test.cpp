@@ -120,6 +120,11 @@ TEST_F(QtFrontEndTest, EveryControlKindShowsAtItsGeometryWithItsText) {
       EXPECT_EQ(Fe().WidgetOf(*c), nullptr) << c->Name();
       continue;
     }
+    // One on a tab page not opened yet gets its widget when the page opens.
+    if (c->Container() && c->ContainerPage() >= 0 && !c->Container()->PageShown(c->ContainerPage())) {
+      EXPECT_EQ(Fe().WidgetOf(*c), nullptr) << c->Name();
+      continue;
+    }
     QWidget* w = Fe().WidgetOf(*c);
     ASSERT_NE(w, nullptr) << c->Name();
     if (k == ControlKind::Line) continue;  // its box is one pixel wider than its length
@@ -143,7 +148,7 @@ TEST_F(QtFrontEndTest, EveryControlKindShowsAtItsGeometryWithItsText) {
   EXPECT_EQ(Fe().WidgetOf(f.optUp)->parentWidget(), Fe().WidgetOf(f.fraDir));
   EXPECT_EQ(Fe().WidgetOf(f.txtRemark)->parentWidget(), Fe().WidgetOf(f.tabPages));
   EXPECT_TRUE(Fe().WidgetOf(f.txtRemark)->isVisible());
-  EXPECT_FALSE(Fe().WidgetOf(f.chkRound)->isVisible());
+  EXPECT_EQ(Fe().WidgetOf(f.chkRound), nullptr);
   QTabBar* tabs = Fe().WidgetOf(f.tabPages)->findChild<QTabBar*>();
   ASSERT_NE(tabs, nullptr);
   EXPECT_EQ(tabs->count(), 2);
@@ -247,7 +252,12 @@ TEST_F(QtFrontEndTest, ModelChangesShowInTheWidgetsAtOnce) {
   EXPECT_EQ(WidgetAs<QListWidget>(f.lstTypes)->count(), 5);
   f.tabPages.SetTab(1);
   EXPECT_FALSE(Fe().WidgetOf(f.txtRemark)->isVisible());
+  ASSERT_NE(Fe().WidgetOf(f.chkRound), nullptr);
   EXPECT_TRUE(Fe().WidgetOf(f.chkRound)->isVisible());
+  EXPECT_EQ(Fe().WidgetOf(f.chkRound)->parentWidget(), Fe().WidgetOf(f.tabPages));
+  EXPECT_EQ(Fe().WidgetOf(f.chkRound)->geometry(),
+            Twips(f.chkRound.LeftTwips(), f.chkRound.TopTwips(), f.chkRound.WidthTwips(), f.chkRound.HeightTwips()));
+  EXPECT_EQ(WidgetAs<QCheckBox>(f.chkRound)->text(), "Runden");
   f.sldZoom.SetValue(9);
   EXPECT_EQ(WidgetAs<QSlider>(f.sldZoom)->value(), 9);
   f.SetCaption("Bestellung 2");

@@ -117,6 +117,18 @@ bool HasWidget(ControlKind k) {
          k != ControlKind::CommonDialog;
 }
 
+// Whether a control's widget would be seen now: it and every container it
+// stands in are visible, each on a page its container shows.
+bool ShowsNow(const Control& c) {
+  for (const Control* k = &c; k; k = k->Container()) {
+    if (!k->Visible()) return false;
+    const Control* p = k->Container();
+    if (p && p->Kind() != ControlKind::Menu && k->ContainerPage() >= 0 && !p->PageShown(k->ContainerPage()))
+      return false;
+  }
+  return true;
+}
+
 bool IsContainerKind(ControlKind k) {
   return k == ControlKind::Frame || k == ControlKind::PictureBox || k == ControlKind::SSTab ||
          k == ControlKind::TabStrip;
@@ -348,13 +360,7 @@ void FormWindow::Build() {
   FormChanged("BackColor");
   FormChanged("Enabled");
   FormChanged("Icon");  // set by the load, before the window was there
-  for (Control* c : f->Controls()) AddControl(*c);
-  // Containers may come after their controls: place everything once all
-  // widgets exist.
-  for (Control* c : f->Controls()) {
-    auto it = entries_.find(c->hWnd());
-    if (it != entries_.end()) PlaceControl(*c, it->second);
-  }
+  AddShownControls();
   ApplyZOrder();
   RebuildMenus();
   ApplyFormGeometry();
@@ -717,6 +723,35 @@ void FormWindow::AddControl(Control& c) {
   --syncing_;
 }
 
+// Widgets are made for the controls that show: those on tab pages not
+// opened yet, in hidden frames or hidden themselves get theirs when they
+// first show, so that a window of many pages comes up at the cost of its
+// first. True when a widget was made (all are placed again then).
+bool FormWindow::AddShownControls() {
+  Form* f = Model();
+  if (!f) return false;
+  bool added = false, waiting = false;
+  for (Control* c : f->Controls()) {
+    if (!HasWidget(c->Kind()) || entries_.count(c->hWnd())) continue;
+    if (ShowsNow(*c)) {
+      AddControl(*c);
+      added = true;
+    } else {
+      waiting = true;
+    }
+  }
+  deferred_ = waiting;
+  if (added) {
+    // Containers may come after their controls: place everything once all
+    // widgets exist.
+    for (Control* c : f->Controls()) {
+      auto it = entries_.find(c->hWnd());
+      if (it != entries_.end()) PlaceControl(*c, it->second);
+    }
+  }
+  return added;
+}
+
 void FormWindow::RemoveControl(std::int32_t hwnd) {
   auto it = entries_.find(hwnd);
   if (it == entries_.end()) return;
@@ -795,10 +830,18 @@ void FormWindow::ControlChanged(Control& c, std::string_view property) {
   auto it = entries_.find(c.hWnd());
   if (it == entries_.end()) {
     if (c.Kind() == ControlKind::Menu) menusDirty_ = true;
-    return;  // a control under construction: Sync adds it
+    // A control under construction, or one not shown yet: Sync adds it
+    // once it shows.
+    if (deferred_ && property == "Visible" && HasWidget(c.Kind())) fe_.QueueSync();
+    return;
   }
   Entry& e = it->second;
   ++syncing_;
+  // A container that shows a page or itself: the widgets of what now shows
+  // in it are made at once, before the page is painted.
+  if (deferred_ && IsContainerKind(c.Kind()) &&
+      (property == "Visible" || property == "Tab" || property == "Container") && AddShownControls())
+    ApplyZOrder();
   if (property == "Left" || property == "Top" || property == "Width" || property == "Height" ||
       property == "Geometry" || property == "Container") {
     PlaceControl(c, e);
@@ -1102,20 +1145,14 @@ void FormWindow::Sync() {
     if (!c || &c->Parent() != f || e.rebuild) gone.push_back(hwnd);
   }
   for (std::int32_t hwnd : gone) RemoveControl(hwnd);
-  bool added = !gone.empty();
-  for (Control* c : f->Controls()) {
-    if (HasWidget(c->Kind()) && !entries_.count(c->hWnd())) {
-      AddControl(*c);
-      added = true;
-    }
-  }
-  if (added) {
+  bool added = AddShownControls();
+  if (!added && !gone.empty()) {
     for (Control* c : f->Controls()) {
       auto it = entries_.find(c->hWnd());
       if (it != entries_.end()) PlaceControl(*c, it->second);
     }
-    ApplyZOrder();
   }
+  if (added || !gone.empty()) ApplyZOrder();
   if (menusDirty_) RebuildMenus();
   // Picture boxes: the drawing layer tells nobody when it records.
   for (auto& [hwnd, e] : entries_) {

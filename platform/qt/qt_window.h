@@ -100,6 +100,7 @@ class FormWindow : public QWidget {
  private:
   void Build();
   void AddControl(Control& c);
+  bool AddShownControls();
   void RemoveControl(std::int32_t hwnd);
   void PlaceControl(Control& c, Entry& e);
   void UpdateControl(Control& c, Entry& e, std::string_view property);
@@ -125,6 +126,7 @@ class FormWindow : public QWidget {
   std::int32_t pressedHwnd_ = 0;
   bool pendingDbl_ = false;
   bool menusDirty_ = true;
+  bool deferred_ = false;  // controls not shown yet have no widget yet
   bool placed_ = false;
   bool waitingForOwner_ = false, ownerWaitOver_ = false;
   double placedLeft_ = 0, placedTop_ = 0;  // the model's Left/Top when placed
