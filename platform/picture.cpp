@@ -3,6 +3,9 @@
 // cairo's premultiplied ARGB32 so renderers draw them directly.
 #include "platform/picture.h"
 
+#include <deque>
+#include <mutex>
+
 #include "platform/drawing.h"
 #include "platform/fileio.h"
 #include "platform/os.h"
@@ -22,6 +25,52 @@ bool IsJpeg(std::string_view b) {
 bool IsPng(std::string_view b) { return b.size() > 8 && b.substr(0, 8) == "\x89PNG\r\n\x1a\n"; }
 
 [[noreturn]] void BadPicture() { vb::Raise(vb::errInvalidPicture); }
+
+// The pictures decoded lately, by file. A window loads the same type
+// picture again at each change of its lists; a file that is still the same
+// file (identity, size and times) is not decoded again. The newest few
+// megabytes are kept.
+struct DecodedFile {
+  std::string path;
+  fsys::FileId id;
+  std::shared_ptr<const PictureData> data;
+};
+
+constexpr size_t kDecodedBytes = 16u << 20;
+
+std::mutex& DecodedMutex() {
+  static std::mutex m;
+  return m;
+}
+
+std::deque<DecodedFile>& Decoded() {
+  static std::deque<DecodedFile> d;
+  return d;
+}
+
+size_t BytesOf(const PictureData& d) { return d.pixels.size() * sizeof(d.pixels[0]); }
+
+std::shared_ptr<const PictureData> FindDecoded(const std::string& path, const fsys::FileId& id) {
+  std::lock_guard<std::mutex> lock(DecodedMutex());
+  for (const DecodedFile& f : Decoded())
+    if (f.path == path && f.id == id) return f.data;
+  return nullptr;
+}
+
+void KeepDecoded(const std::string& path, const fsys::FileId& id, std::shared_ptr<const PictureData> data) {
+  std::lock_guard<std::mutex> lock(DecodedMutex());
+  auto& d = Decoded();
+  std::erase_if(d, [&](const DecodedFile& f) { return f.path == path; });
+  d.push_front({path, id, std::move(data)});
+  size_t bytes = 0;
+  for (size_t i = 0; i < d.size(); ++i) {
+    bytes += BytesOf(*d[i].data);
+    if (bytes > kDecodedBytes && i > 0) {
+      d.resize(i);
+      break;
+    }
+  }
+}
 
 }  // namespace
 
@@ -45,8 +94,15 @@ Picture DecodePicture(std::string_view bytes) {
 
 Picture LoadPicture(std::string_view path) {
   if (path.empty()) return Picture();
+  const std::string file(path);
+  const fsys::FileId id = fsys::Current().Stat(file);
+  if (id.exists) {
+    if (auto known = FindDecoded(file, id)) return Picture(std::move(known));
+  }
   // A missing file raises 53 from the file interface.
-  return DecodePicture(fsys::ReadFile(std::string(path)));
+  Picture picture = DecodePicture(fsys::ReadFile(file));
+  if (id.exists) KeepDecoded(file, id, picture.Shared());
+  return picture;
 }
 
 Picture ProgramIcon(std::string_view programPath, int index) {

@@ -51,6 +51,24 @@ TEST(PictureTest, KindIsToldByContentNotByName) {
   EXPECT_EQ(gfx::LoadPicture(path).PixelWidth(), 5);
 }
 
+TEST(PictureTest, AFileLoadedAgainIsDecodedOnceWhileItStaysTheSameFile) {
+  ostest::TempDir dir;
+  const std::string path = dir.Write("TYPE.JPG", fsys::ReadFile(kData + "/red8x6.jpg"));
+  const gfx::Picture first = gfx::LoadPicture(path);
+  const gfx::Picture again = gfx::LoadPicture(path);
+  EXPECT_EQ(again.Data(), first.Data());
+  EXPECT_EQ(again.Handle(), first.Handle());
+
+  // Replaced by another picture under the same name: the new one shows.
+  fsys::ReplaceFile(path, fsys::ReadFile(kData + "/blue5x4.png"));
+  const gfx::Picture replaced = gfx::LoadPicture(path);
+  EXPECT_EQ(replaced.PixelWidth(), 5);
+  EXPECT_EQ(Pixel(replaced, 4, 3), 0xFF1428DCu);
+  // Gone: the file interface's error, not the picture it was.
+  fsys::Current().Remove(path);
+  EXPECT_EQ(LoadError(path), vb::errFileNotFound);
+}
+
 TEST(PictureTest, BadMissingAndEmptyPictures) {
   EXPECT_EQ(LoadError(kData + "/notapicture.jpg"), vb::errInvalidPicture);
   EXPECT_EQ(LoadError(kData + "/truncated.jpg"), vb::errInvalidPicture);
