@@ -3,6 +3,8 @@
 // server, and every file it needs, and every file those need, is chosen.
 // The goal: linear, the chain in well under a second.
 //   upd_dependency_bench <work folder> [chain length]
+#include <time.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
@@ -30,12 +32,21 @@ int main(int argc, char** argv) {
   run.ClusSz = 4096;
   run.NumFreeClus = 1 << 30;
   run.CompareFolder(program);
+  // The processor time too: on a loaded machine the clock on the wall
+  // also counts the turns of the other programs.
+  const auto cpuMs = [] {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+  };
+  const double cpuStart = cpuMs();
   const auto start = std::chrono::steady_clock::now();
   run.ResolveDependencies();
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  const double cpu = cpuMs() - cpuStart;
   std::size_t chosen = 0;
   for (const UpdateEntry& row : run.Rows) chosen += row.Selected ? 1 : 0;
-  std::printf("dependency chain of %d files: %zu chosen, walk %.0f ms\n", kChain, chosen, ms);
-  std::printf("goal upd-dependencies %.1f %zu\n", ms, chosen);
+  std::printf("dependency chain of %d files: %zu chosen, walk %.0f ms (processor %.0f ms)\n", kChain, chosen, ms, cpu);
+  std::printf("goal upd-dependencies %.1f %zu %.1f\n", ms, chosen, cpu);
   return chosen == static_cast<std::size_t>(kChain) ? 0 : 1;
 }

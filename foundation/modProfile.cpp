@@ -33,6 +33,12 @@ std::string NameList(const std::vector<std::string>& names, int size) {
   return vb::Replace(raw, std::string(1, '\0'), kLineBreak);
 }
 
+// A value as the tool programs see it: every NUL a line break.
+std::string WithLineBreaks(const std::string& value) {
+  if (value.find('\0') == std::string::npos) return value;
+  return vb::Replace(value, std::string(1, '\0'), kLineBreak);
+}
+
 }  // namespace
 
 std::string ProfileGetValue(const std::optional<std::string>& section,
@@ -49,9 +55,12 @@ std::string ProfileGetValue(const std::optional<std::string>& section,
     }
     return NameList(keys, size);
   }
-  const std::string value =
-      ui::GetPrivateProfileString(*section, *key, defaultValue.value_or(""), size, file);
-  return vb::Replace(value, std::string(1, '\0'), kLineBreak);
+  return WithLineBreaks(ui::GetPrivateProfileString(*section, *key, defaultValue.value_or(""), size, file));
+}
+
+std::string ProfileValueReader::Get(const std::string& section, const std::string& key,
+                                    const std::string& defaultValue, int size) const {
+  return WithLineBreaks(snapshot_.GetString(section, key, defaultValue, size));
 }
 
 std::string ProfileSectionNames(const std::string& file) {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/profile.h"
+
 // The value of key in section, at most size - 1 characters, every NUL
 // turned into a line break. No section: all section names of the file; no
 // key: all key names of the section; each then followed by a line break.
@@ -13,6 +15,20 @@ std::string ProfileGetValue(const std::optional<std::string>& section,
                             const std::optional<std::string>& key,
                             const std::optional<std::string>& defaultValue, int size,
                             const std::string& file);
+
+// ProfileGetValue of a section and key, for many look-ups in one file that
+// nobody changes meanwhile (a private copy of a download): the file is read
+// once, when the reader is made, and not looked at again.
+class ProfileValueReader {
+ public:
+  explicit ProfileValueReader(const std::string& file) : snapshot_(file) {}
+  std::string Get(const std::string& section, const std::string& key, const std::string& defaultValue,
+                  int size) const;
+  const std::string& File() const { return snapshot_.File(); }
+
+ private:
+  ui::ProfileSnapshot snapshot_;
+};
 
 // Every section name of the file, each followed by a line break. More than
 // 31,744 characters of names: overflow (error 6).

@@ -32,6 +32,16 @@ bool IsHeader(const std::string& line, std::string& name) {
 // Names match as the classic text comparison matches them: two names are
 // the same when their characters, made small, are the same.
 std::string Folded(const std::string& name) {
+  // Plain ASCII names, by far the most, need neither decoding nor the
+  // table of small letters.
+  bool ascii = true;
+  for (const char c : name) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  if (ascii) {
+    std::string folded = name;
+    for (char& c : folded)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return folded;
+  }
   std::string decoded;
   size_t pos = 0;
   while (pos < name.size()) codec::AppendUtf8(decoded, codec::NextCodePoint(name, pos));
@@ -49,9 +59,11 @@ std::string Unquote(std::string v) {
   return v;
 }
 
+}  // namespace
+
 // A file as the profile functions see it: its sections in file order, each
 // with the lines a section read gives and the first value of every key.
-struct ParsedFile {
+struct ParsedProfile {
   struct Section {
     std::string name;
     std::vector<std::string> lines;                      // trimmed, no blank or comment lines
@@ -66,10 +78,12 @@ struct ParsedFile {
   }
 };
 
-std::shared_ptr<const ParsedFile> Parse(const std::string& bytes) {
-  auto file = std::make_shared<ParsedFile>();
+namespace {
+
+std::shared_ptr<const ParsedProfile> Parse(const std::string& bytes) {
+  auto file = std::make_shared<ParsedProfile>();
   const std::string text = codec::Cp1252ToUtf8(bytes);
-  ParsedFile::Section* current = nullptr;
+  ParsedProfile::Section* current = nullptr;
   for (std::string_view raw : vb::SplitLines(text)) {
     const std::string line = TrimBlanks(std::string(raw));
     std::string name;
@@ -97,7 +111,7 @@ std::shared_ptr<const ParsedFile> Parse(const std::string& bytes) {
 // read afresh every time until that moment has passed.
 class ReadCache {
  public:
-  std::shared_ptr<const ParsedFile> Get(const std::string& file) {
+  std::shared_ptr<const ParsedProfile> Get(const std::string& file) {
     fsys::FileSystem& fs = fsys::Current();
     // A test's file system (faults, crashes) is read afresh every time.
     if (!enabled_ || &fs != &fsys::Posix()) return Read(file);
@@ -114,7 +128,7 @@ class ReadCache {
       ++hits_;
       return it->second.parsed;
     }
-    std::shared_ptr<const ParsedFile> parsed = Read(file);
+    std::shared_ptr<const ParsedProfile> parsed = Read(file);
     if (entries_.size() >= kMaxFiles) entries_.clear();
     entries_[file] = Entry{id, parsed, Settled(id)};
     return parsed;
@@ -133,7 +147,7 @@ class ReadCache {
  private:
   struct Entry {
     fsys::FileId id;
-    std::shared_ptr<const ParsedFile> parsed;
+    std::shared_ptr<const ParsedProfile> parsed;
     bool settled = false;
   };
   static constexpr size_t kMaxFiles = 32;
@@ -148,12 +162,12 @@ class ReadCache {
     return nowNs - std::max(id.ctimeNs, id.mtimeNs) > kTimeStepNs;
   }
 
-  static std::shared_ptr<const ParsedFile> Read(const std::string& file) {
+  static std::shared_ptr<const ParsedProfile> Read(const std::string& file) {
     std::string bytes;
     try {
       bytes = fsys::ReadFile(file);
     } catch (const vb::Error&) {
-      return std::make_shared<ParsedFile>();
+      return std::make_shared<ParsedProfile>();
     }
     return Parse(bytes);
   }
@@ -171,14 +185,16 @@ ReadCache& Cache() {
 
 }  // namespace
 
-std::string GetPrivateProfileString(const std::string& section, const std::string& key,
-                                    const std::string& defaultValue, int bufferSize,
-                                    const std::string& file) {
-  const std::shared_ptr<const ParsedFile> parsed = Cache().Get(file);
-  if (const std::vector<size_t>* found = parsed->Find(section)) {
+namespace {
+
+// The value of key in the sections `found` of a section name (nullptr: no
+// such section), else the default.
+std::string ValueIn(const ParsedProfile& parsed, const std::vector<size_t>* found, const std::string& key,
+                    const std::string& defaultValue, int bufferSize) {
+  if (found) {
     const std::string folded = Folded(key);
     for (size_t index : *found) {
-      const auto& values = parsed->sections[index].values;
+      const auto& values = parsed.sections[index].values;
       const auto it = values.find(folded);
       if (it != values.end()) return Cut(it->second, bufferSize);
     }
@@ -188,10 +204,31 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
   return Cut(def, bufferSize);
 }
 
+}  // namespace
+
+std::string GetPrivateProfileString(const std::string& section, const std::string& key,
+                                    const std::string& defaultValue, int bufferSize,
+                                    const std::string& file) {
+  const std::shared_ptr<const ParsedProfile> parsed = Cache().Get(file);
+  return ValueIn(*parsed, parsed->Find(section), key, defaultValue, bufferSize);
+}
+
+ProfileSnapshot::ProfileSnapshot(const std::string& file) : file_(file), parsed_(Cache().Get(file)) {}
+
+std::string ProfileSnapshot::GetString(const std::string& section, const std::string& key,
+                                       const std::string& defaultValue, int bufferSize) const {
+  // The keys of one section are mostly asked one after the other.
+  if (!lastSection_ || *lastSection_ != section) {
+    lastSection_ = section;
+    lastFound_ = parsed_->Find(section);
+  }
+  return ValueIn(*parsed_, lastFound_, key, defaultValue, bufferSize);
+}
+
 std::vector<std::string> GetPrivateProfileSection(const std::string& section, int bufferSize,
                                                   const std::string& file) {
   std::vector<std::string> result;
-  const std::shared_ptr<const ParsedFile> parsed = Cache().Get(file);
+  const std::shared_ptr<const ParsedProfile> parsed = Cache().Get(file);
   const std::vector<size_t>* found = parsed->Find(section);
   if (!found) return result;
   long used = 0;
@@ -206,7 +243,7 @@ std::vector<std::string> GetPrivateProfileSection(const std::string& section, in
 
 std::vector<std::string> GetPrivateProfileSectionNames(const std::string& file) {
   std::vector<std::string> names;
-  const std::shared_ptr<const ParsedFile> parsed = Cache().Get(file);
+  const std::shared_ptr<const ParsedProfile> parsed = Cache().Get(file);
   for (const auto& s : parsed->sections) names.push_back(s.name);
   return names;
 }

@@ -7,16 +7,40 @@
 // of the file gives; a file whose identity (device, inode, size, change
 // and modification time) is unchanged since the last read is not read
 // again.
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace ui {
+
+struct ParsedProfile;
 
 // The value of key in section, or the default (its trailing blanks
 // removed), cut to bufferSize - 1 characters.
 std::string GetPrivateProfileString(const std::string& section, const std::string& key,
                                     const std::string& defaultValue, int bufferSize,
                                     const std::string& file);
+
+// One read of a file for many look-ups: GetString gives what
+// GetPrivateProfileString gave for the file as it was when the snapshot
+// was taken, without looking at the file again (no check of its identity
+// per call). For a file that nobody changes while it is asked, such as a
+// private copy of a download. One snapshot serves one thread.
+class ProfileSnapshot {
+ public:
+  explicit ProfileSnapshot(const std::string& file);
+  std::string GetString(const std::string& section, const std::string& key, const std::string& defaultValue,
+                        int bufferSize) const;
+  const std::string& File() const { return file_; }
+
+ private:
+  std::string file_;
+  std::shared_ptr<const ParsedProfile> parsed_;
+  // The section asked last, and where it is.
+  mutable std::optional<std::string> lastSection_;
+  mutable const std::vector<size_t>* lastFound_ = nullptr;
+};
 
 // The lines "key=value" of a section (blanks around the line removed,
 // blank lines and comment lines starting with ";" left out), in file order.

@@ -104,3 +104,45 @@ TEST(ProfileReadCache, DuplicateSectionsAndKeysReadAsBefore) {
 }
 
 }  // namespace
+
+namespace {
+
+// A snapshot answers every question as the profile function does for the
+// file as it was read, whichever section was asked before, and does not
+// look at the file again: a later change is not seen.
+TEST(ProfileSnapshot, AnswersAsTheProfileFunctionAndKeepsTheFileAsItWasRead) {
+  ostest::TempDir dir;
+  // Windows characters in the names, a section given twice, a quoted and a
+  // long value.
+  const std::string f = WriteFile(dir / "S.INI",
+                                  "[Global]\r\nLANGUAGE = en \r\nQuoted=\"  spaced  \"\r\nLong=" + std::string(200, 'x') +
+                                      "\r\n[Ma\xDF" "e]\r\n\xC4nderung=1\r\n[other]\r\na=1\r\n[GLOBAL]\r\nLANGUAGE=fr\r\n"
+                                      "Extra=only here\r\n");
+  const ui::ProfileSnapshot snapshot(f);
+  const struct {
+    const char* section;
+    const char* key;
+    const char* defaultValue;
+    int size;
+  } asks[] = {
+      {"GLOBAL", "language", "de", 128},   {"other", "a", "", 128},
+      {"global", "Quoted", "", 128},       {"Global", "Long", "", 128},
+      {"Global", "Long", "", 10},          {"global", "extra", "none", 128},  // from the second [GLOBAL]
+      {"MA\xC3\x9F" "E", "\xC3\xA4NDERUNG", "", 128},  // folded beyond ASCII
+      {"other", "zz", "dflt  ", 128},      {"missing", "a", "none", 128},
+      {"other", "a", "", 1},               {"Global", "LANGUAGE", "", 2},
+  };
+  for (const auto& a : asks)
+    EXPECT_EQ(snapshot.GetString(a.section, a.key, a.defaultValue, a.size),
+              ui::GetPrivateProfileString(a.section, a.key, a.defaultValue, a.size, f))
+        << a.section << " " << a.key << " " << a.size;
+  EXPECT_EQ(snapshot.GetString("MA\xC3\x9F" "E", "\xC3\xA4nderung", "", 128), "1");
+  EXPECT_EQ(snapshot.GetString("global", "extra", "", 128), "only here");
+  LetTheChangeSettle();
+  WriteFile(f, "[other]\r\na=changed\r\n");
+  EXPECT_EQ(ui::GetPrivateProfileString("other", "a", "", 128, f), "changed");
+  EXPECT_EQ(snapshot.GetString("other", "a", "", 128), "1");
+  EXPECT_EQ(snapshot.File(), f);
+}
+
+}  // namespace

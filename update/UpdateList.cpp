@@ -24,6 +24,12 @@ std::int64_t SizeValue(const std::string& text) {
   while (at < t.size() && (t[at] == ' ' || t[at] == '\t')) ++at;
   t.erase(0, at);
   if (t.empty() || t.size() > 24 || t.find_first_not_of("0123456789.") != std::string::npos) return 0;
+  // The common form, plain digits, without the detour through a double.
+  if (t.size() <= 15 && t.find('.') == std::string::npos) {
+    std::int64_t n = 0;
+    for (const char c : t) n = n * 10 + (c - '0');
+    return n;
+  }
   char* end = nullptr;
   const double v = std::strtod(t.c_str(), &end);
   if (end == nullptr || *end != '\0' || !std::isfinite(v) || !(v > 0) || v > 1.0e15) return 0;
@@ -100,20 +106,28 @@ std::int64_t ClustersOf(std::int64_t bytes, std::int64_t clusterSize) {
 }
 
 void UpdateComparison::FillFromList(UpdateEntry& row, const std::string& name) const {
-  row.ServerVersion = ProfileGetValue(name, std::string("VER"), std::string(), 16, TempFile);
-  row.ServerSize = SizeValue(ProfileGetValue(name, std::string("SIZE"), std::string(), 32, TempFile));
-  row.Dependencies = ProfileGetValue(name, std::string("DEP"), std::string(), 128, TempFile);
-  row.Sha256 = ProfileGetValue(name, std::string("SHA256"), std::string(), 65, TempFile);
+  // A row added on its own, outside the comparison and the walk, reads the
+  // list afresh.
+  std::optional<ProfileValueReader> own;
+  const ProfileValueReader& list = list_ && list_->File() == TempFile ? *list_ : own.emplace(TempFile);
+  row.ServerVersion = list.Get(name, "VER", "", 16);
+  row.ServerSize = SizeValue(list.Get(name, "SIZE", "", 32));
+  row.Dependencies = list.Get(name, "DEP", "", 128);
+  row.Sha256 = list.Get(name, "SHA256", "", 65);
 }
 
 bool UpdateComparison::IsProtected(const std::string& name) const {
-  const std::string key = os::FoldCase(name);
+  return !Protected.empty() && IsProtectedFolded(os::FoldCase(name));
+}
+
+bool UpdateComparison::IsProtectedFolded(const std::string& folded) const {
   for (const std::string& p : Protected)
-    if (os::FoldCase(p) == key) return true;
+    if (os::FoldCase(p) == folded) return true;
   return false;
 }
 
 void UpdateComparison::CompareFolder(const std::string& programFolder) {
+  const ListRead read(*this);
   Rows.assign(1, UpdateEntry{});
   lstFiles.clear();
   for (const std::string& file : os::Dir(programFolder, "*")) {
@@ -126,7 +140,7 @@ void UpdateComparison::CompareFolder(const std::string& programFolder) {
     row.LocalSize = LocalFileSize(programFolder + "/" + file);
     row.Selected = row.ServerVersion > row.LocalVersion && !IsProtected(row.EntryName);
     MarkUnloadable(row);
-    Rows.push_back(row);
+    Rows.push_back(std::move(row));
   }
   IndexRows();
 }
@@ -146,20 +160,23 @@ void UpdateComparison::IndexRows() {
 }
 
 void UpdateComparison::AddFileEntry(const std::string& name) {
-  if (!IsPlainFileName(name) || IsProtected(name)) return;
+  if (!IsPlainFileName(name)) return;
+  std::string folded = os::FoldCase(name);
+  if (IsProtectedFolded(folded)) return;
   // The names met so far are kept in a set: a long chain of dependencies
   // costs one look-up per name, not a walk over every row.
-  if (!names_.insert(os::FoldCase(name)).second) return;
+  if (!names_.insert(std::move(folded)).second) return;
   UpdateEntry row;
   lstFiles.push_back(name);
   row.EntryName = name;
   FillFromList(row, name);
   row.Selected = true;
   MarkUnloadable(row);
-  Rows.push_back(row);
+  Rows.push_back(std::move(row));
 }
 
 void UpdateComparison::ResolveDependencies() {
+  const ListRead read(*this);
   IndexRows();
   for (std::size_t i = 1; i < Rows.size(); ++i) {
     const std::string deps = Rows[i].Dependencies;

@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
+
+#include "foundation/modProfile.h"
 
 // A name from the file list, a DEP value or a folder listing that may be
 // written: a plain file name, without a drive, "\" or "/", and not "." or
@@ -116,5 +119,14 @@ class UpdateComparison {
   void IndexRows();
   // The names of the rows, folded, for the dependency walk.
   std::unordered_set<std::string> names_;
+  // The file list, read once for the comparison and once for the walk
+  // (four values of every row), not looked at again for each value.
+  std::optional<ProfileValueReader> list_;
+  struct ListRead {
+    explicit ListRead(UpdateComparison& c) : c_(c) { c_.list_.emplace(c_.TempFile); }
+    ~ListRead() { c_.list_.reset(); }
+    UpdateComparison& c_;
+  };
   bool IsProtected(const std::string& name) const;
+  bool IsProtectedFolded(const std::string& folded) const;
 };
