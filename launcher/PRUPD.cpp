@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/SPRACHEN.h"
+#include "foundation/SettingsNumber.h"
 #include "foundation/modIniIO.h"
 #include "launcher/MDIForm1.h"
 #include "platform/clipboard.h"
@@ -198,9 +199,25 @@ std::string g_settingsFile;
 
 void SetRepricingSettingsFile(const std::string& ini) { g_settingsFile = ini; }
 
+int ProgramPartCount(const std::string& section, const std::string& ini) {
+  const std::int32_t num = WholeNumberSetting(IniGetValue(section, "Num", "0", 0, ini));
+  if (num <= 0) return 0;
+  std::int32_t last = 0;
+  std::string lines = IniGetSection(section, ini);
+  while (!lines.empty()) {
+    const std::string line = SplitFirst(lines, "\r\n");
+    const size_t eq = line.find('=');
+    const std::string key = vb::Trim(line.substr(0, eq));
+    if (key.size() > 4 && vb::UCase(key.substr(0, 4)) == "PART" &&
+        key.find_first_not_of("0123456789", 4) == std::string::npos)
+      last = std::max(last, WholeNumberSetting(key.substr(4)));
+  }
+  return std::min(num, last);
+}
+
 void RunPriceUpdate(bool switched) {
   const std::string ini = g_settingsFile.empty() ? ui::Default<MDIForm1>().IniFile : g_settingsFile;
-  const int n = vb::CInt(vb::Val(IniGetValue("ProgParts", "Num", "0", 0, ini)));
+  const int n = ProgramPartCount("ProgParts", ini);
   std::vector<std::string> failed;
   std::vector<std::string> programs;
   bool ran = false;

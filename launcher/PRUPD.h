@@ -22,6 +22,13 @@ std::string ReadAbout(const std::string& key);
 // chose the list, not the user). Nothing otherwise.
 void CheckPriceList(const std::string& title, bool switched = false);
 
+// How many program parts `section` of the settings file `ini` lists: its
+// Num, read as a person may have edited it (no number is 0, never an
+// overflow), but not beyond the last Part<i> the section holds, so that a
+// Num of 99999 over three parts gives those three, not thousands of empty
+// buttons or turns.
+int ProgramPartCount(const std::string& section, const std::string& ini);
+
 // Runs every program of [ProgParts] of the suite settings, one after the
 // other, hidden with "-pu" and RepriceProject: it puts "*" on the
 // clipboard, starts the program and waits, processing window events,

@@ -102,12 +102,11 @@ void VYQTD::Form_Load() {
   SetCaption(WindowProject);
 
   ProgramListSection = GetUser();
-  int n = vb::CInt(vb::Val(IniGetValue(ProgramListSection, "Num", "0", 0, main.IniFile)));
+  int n = ProgramPartCount(ProgramListSection, main.IniFile);
   if (n == 0) {
     ProgramListSection = "ProgParts";
-    n = vb::CInt(vb::Val(IniGetValue(ProgramListSection, "Num", "0", 0, main.IniFile)));
+    n = ProgramPartCount(ProgramListSection, main.IniFile);
   }
-  if (n < 0) n = 0;
 
   ProgramExe.assign(static_cast<size_t>(n) + 1, std::string());
   ProgramExe[0] = os::AppPath() + "\\" + os::ExeName() + ".EXE";

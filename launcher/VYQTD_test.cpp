@@ -60,6 +60,31 @@ TEST_F(ProjectWindowTest, AProgramWithoutItsFourthIconLeavesItsButtonToTheNext) 
   EXPECT_DOUBLE_EQ(w.ScaleWidth(), 3 * w.Command1[0].Width());
 }
 
+// A count a person edited in the settings: beyond the parts listed it
+// adds nothing, one that is no number lists none, and neither stops the
+// window with an overflow.
+TEST_F(ProjectWindowTest, AnEditedCountOpensTheListedPartsAndNoOverflow) {
+  Program("EINS", "FV=V1.0-V1.1", 4);
+  Program("ZWEI", "FV=V1.0-V1.1", 4);
+  ProgramList({".\\EINS.EXE,Erstes", ".\\ZWEI.EXE,Zweites"});
+  Start();
+  const std::string ini = ui::LoadedDefault<MDIForm1>()->IniFile;
+  const std::string path = Project();
+  for (const char* num : {"99999", "1e400", "70000 "}) {
+    IniPutValue("ProgParts", "Num", num, ini);
+    VYQTD& w = OpenWindow(path);
+    EXPECT_EQ(Visible(w), (std::vector<int>{0, 1, 2})) << num;
+    EXPECT_EQ(w.Command1.Count(), 3) << num;
+    ui::Unload(w);
+  }
+  IniPutValue("ProgParts", "Num", "zwei", ini);
+  VYQTD& none = OpenWindow(path);
+  EXPECT_EQ(Visible(none), (std::vector<int>{0}));
+  EXPECT_EQ(ProgramPartCount("ProgParts", ini), 0);
+  IniPutValue("ProgParts", "Num", "1", ini);
+  EXPECT_EQ(ProgramPartCount("ProgParts", ini), 1);
+}
+
 // A program whose pictures are shipped but whose file is not installed
 // keeps its button greyed in every project, also in a new one (format
 // V1.0, which the default range of a missing program takes in); each
