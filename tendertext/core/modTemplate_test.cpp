@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/codec.h"
 #include "platform/os.h"
 #include "platform/vbstring.h"
 #include "testsupport/testutil.h"
@@ -158,8 +159,9 @@ struct ShippedTemplates : ::testing::Test {
   TempDir dir;
   void SetUp() override { os::SetAppForTesting(SUITE_DATA_DIR, "TNDTEXT"); }
   void TearDown() override { os::SetAppForTesting("", ""); }
+  // A project file as the programs write it, in Windows-1252.
   std::string Project(const std::string& best) {
-    return dir.Write("P.VYD", "[POS]\r\nPosition=01.001^N\r\nAnzahl=1\r\nBEST=" + best + "\r\n");
+    return dir.Write("P.VYD", codec::Utf8ToCp1252("[POS]\r\nPosition=01.001^N\r\nAnzahl=1\r\nBEST=" + best + "\r\n"));
   }
 };
 
@@ -173,6 +175,10 @@ TEST_F(ShippedTemplates, SizesComeFromTheFieldsTheProgramsWrite) {
       {"KOMBI-W-QYK - N180-600-345-----HV", "Nennmaß 600 x 345 mm", "600 x 345 mm"},
       {"XTL1-01-S-250-A1-", "Nennweite 250 mm, Antrieb A1", "NW 250 mm"},
       {"XTL1-00-BG1", "MontageSatz BG1", "BG1"},
+      // round fire dampers: the nominal size, then the length or the drive
+      {"QB90-315-400-T70-E-", "Nennweite 315 mm", "DN 315 mm"},
+      {"QD90-200-E--", "Nennweite 200 mm", "DN 200 mm"},
+      {"QA90V-400-200-500-T70-E-KoG", "Nennmaß 400 x 200 mm, Länge 500 mm", "400 x 200 mm"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.best);
@@ -188,7 +194,10 @@ TEST_F(ShippedTemplates, EveryTypeIsADatanormArticleAndEachTextHasItsNumber) {
                                "XFQ-150", "XGQ-800-400", "XHQ-160", "QA92-400-200-500--verzinkt-70-T90-ohne",
                                "Verl.-400-200", "QLM200-6-2002-550-750---S40N", "QN100-2400-1500-",
                                "XTE1-200-HV---", "XTL1-01-S-250-A1-", "XTL1-00-BG1", "XN2-400-200-HV",
-                               "W-1457-1500---", "QYK-N-180--400-180--HV", "KOMBI-W-QYK - N180-600-345-----HV"};
+                               "W-1457-1500---", "QYK-N-180--400-180--HV", "KOMBI-W-QYK - N180-600-345-----HV",
+                               "QA90V-400-200-500-T70-E-KoG", "QA90S-400-200-500-T70--", "QA90Z-400-200-500-T70--",
+                               "QC90 - WF-400-200-500-T70-I", "QE90_mE-400-200-500-T70", "QB90K - WF-400-200-500-T70",
+                               "QB90 - WF-315-400-T70--", "QD18S-200", "QAU30-400/200S-01-E", "QA92K-400-200-ER5L3-KoA-70-T70"};
   for (const char* best : codes) {
     SCOPED_TRACE(best);
     const std::string project = Project(best);
@@ -226,6 +235,14 @@ TEST_F(ShippedTemplates, OneNumberStandsForOneText) {
       "XFQ-150", "XGQ-800-400", "XHQ-160", "XJQ-250",
       "QA92-400-200-500--verzinkt, ungeschliffen-70-T70-ohne-ohne Revisionsöffnung",
       "QA90-400-200-500--verzinkt-70-T90-ohne", "QB90-315-315-400--Edelstahl-72-T30-mit",
+      // every fire damper type, as the program writes its order code
+      "QA90V-400-200-500-T70-E-KoG", "QA90V(90°)-400-200-500-T70-E-", "QA90S-400-200-500-T70--",
+      "QA90Z-400-200-500-T70--", "QC90-400-200-500-T70-E-", "QC90 - WF-400-200-500-T70-I", "QC90E-400-200-500-T70",
+      "QE90-400-200-500-T70-OR", "QE92-400-200-50-300-NL-T70-KL-A", "QE90_mE-400-200-500-T70",
+      "QB90K - WF-400-200-500-T70", "QAKUE-400-200-500-ER1-LR1-T70", "QA92K-400-200-ER5L3-KoA-70-T70",
+      "QAU31-400-200-01-70-E", "QA91-400-200-500--verzinkt-70-T70-E-", "QA120-400-200-500--verzinkt-70-T70-E-",
+      "QB90-315-400-T70-E-", "QB90 - WF-315-400-T70--", "QB90K-315-E-2-TE", "QB90F-200-TK-E-1-ST", "QD18S-200",
+      "QD90-200-E--", "QB92-250-300-BE-LD-70-T70-E", "QAU30-400/200S-01-E", "QAU90-400-T70-LA",
       "Verl.-400-200", "QLM200-6-2002-550-750---S40N", "QLM100-1-278-1600-1500---", "QN100-2400-1500-",
       "QN200-1200-1000-", "XTE1-200-HV---", "XTE1-200-HV-LD-DS--QRW600", "XT1-160-MP---",
       "XTL1-01-S-250-A1-", "XTL1-02-S-315-A2-", "XTL1-00-BG1", "XN2-400-200-HV", "XNE1-600-300-MP",
