@@ -54,22 +54,28 @@ std::string ReplaceOnce(std::string bytes, const std::string& from, const std::s
   return bytes;
 }
 
-class ExchangeCheck : public ::testing::Test {
+// What a project's files must hold, with the templates and price list of
+// `programFolder` as the program folder's.
+class Expectation : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // The fixture's templates and price list are the program folder's.
-    os::SetAppForTesting(TESTDATA_DIR "/exp", "TNDTEXT");
+  void Read(const char* programFolder, const char* project) {
+    os::SetAppForTesting(programFolder, "TNDTEXT");
     SetCurrentProgram(SuiteProgram::TenderText);
     SetLanguage("de", SUITE_DATA_DIR "/TNDTEXT.LNG");
     gSortPositions = true;
     PosFilter.clear();
-    expected = ExpectedOf(TESTDATA_DIR "/exp/EXPORT.VYD");
+    expected = ExpectedOf(project);
   }
   void TearDown() override {
     os::SetAppForTesting("", "");
     SetCurrentProgram(SuiteProgram::Louvre);
   }
   ProjectExpectation expected;
+};
+
+class ExchangeCheck : public Expectation {
+ protected:
+  void SetUp() override { Read(TESTDATA_DIR "/exp", TESTDATA_DIR "/exp/EXPORT.VYD"); }
 };
 
 using Checker = FileReport (*)(const std::string&, const ProjectExpectation*);
@@ -224,22 +230,10 @@ TEST_F(ExchangeCheck, EveryFaultIsFound) {
 // The demo project, whose positions the five programs stored: its golden
 // files hold every position as the project does, and a file that loses a
 // position's price, unit, order code or article is told.
-class DemoFiles : public ::testing::Test {
+class DemoFiles : public Expectation {
  protected:
-  void SetUp() override {
-    os::SetAppForTesting(SUITE_DATA_DIR, "TNDTEXT");
-    SetCurrentProgram(SuiteProgram::TenderText);
-    SetLanguage("de", SUITE_DATA_DIR "/TNDTEXT.LNG");
-    gSortPositions = true;
-    PosFilter.clear();
-    expected = ExpectedOf(SUITE_DATA_DIR "/DEMO.VYD");
-  }
-  void TearDown() override {
-    os::SetAppForTesting("", "");
-    SetCurrentProgram(SuiteProgram::Louvre);
-  }
+  void SetUp() override { Read(SUITE_DATA_DIR, SUITE_DATA_DIR "/DEMO.VYD"); }
   static std::string Demo(const std::string& kind) { return Bytes(TESTDATA_DIR "/demo/DEMO.expected." + kind); }
-  ProjectExpectation expected;
 };
 
 TEST_F(DemoFiles, EveryFileHoldsEveryPosition) {
