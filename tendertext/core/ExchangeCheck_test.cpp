@@ -8,11 +8,13 @@
 
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modPosSort.h"
+#include "foundation/modProfile.h"
 #include "platform/os.h"
 
 namespace {
@@ -80,6 +82,26 @@ class ExchangeCheck : public Expectation {
 
 using Checker = FileReport (*)(const std::string&, const ProjectExpectation*);
 
+// A file with one fault, and what its check must say of it.
+struct FaultCase {
+  const char* fault;
+  Checker check;
+  std::string bytes;
+  const char* found;
+  void ExpectFound(const ProjectExpectation& expected) const {
+    SCOPED_TRACE(fault);
+    const std::string problems = check(bytes, &expected).Problems();
+    EXPECT_NE(problems.find(found), std::string::npos) << problems;
+  }
+};
+
+// A golden file of a kind, its check and the positions it holds.
+struct GoldenCase {
+  const char* kind;
+  Checker check;
+  int positions;
+};
+
 TEST_F(ExchangeCheck, TheProjectSaysWhatItsFilesHold) {
   EXPECT_EQ(expected.positions, 4);
   EXPECT_EQ(expected.totalCents, 84400 + 42250 + 48500);  // the contingent silencer has no total
@@ -92,12 +114,8 @@ TEST_F(ExchangeCheck, TheProjectSaysWhatItsFilesHold) {
 }
 
 TEST_F(ExchangeCheck, TheGoldenFilesAreSoundAndHoldTheProject) {
-  const struct {
-    const char* kind;
-    Checker check;
-    int positions;
-  } cases[] = {{"D81", CheckGaeb90, 4}, {"X81", CheckGaeb2000, 4}, {"DN4", CheckDatanorm4, 3},
-               {"DN5", CheckDatanorm5, 3}};
+  const GoldenCase cases[] = {{"D81", CheckGaeb90, 4}, {"X81", CheckGaeb2000, 4}, {"DN4", CheckDatanorm4, 3},
+                              {"DN5", CheckDatanorm5, 3}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
     const FileReport alone = c.check(Golden(c.kind), nullptr);
@@ -116,12 +134,7 @@ TEST_F(ExchangeCheck, TheGoldenFilesAreSoundAndHoldTheProject) {
 
 TEST_F(ExchangeCheck, EveryFaultIsFound) {
   const std::string d81 = Golden("D81"), x81 = Golden("X81"), dn4 = Golden("DN4"), dn5 = Golden("DN5");
-  const struct {
-    const char* fault;
-    Checker check;
-    std::string bytes;
-    const char* found;
-  } cases[] = {
+  const FaultCase cases[] = {
       {"a record one column short", CheckGaeb90,
        EditRecords(d81, 2, [](auto& r) { r[9].erase(60, 1); }), "79 columns, not 80"},
       {"a running number skipped", CheckGaeb90, ReplaceOnce(d81, "000012\r\n", "000013\r\n"), "running number 000013"},
@@ -220,11 +233,7 @@ TEST_F(ExchangeCheck, EveryFaultIsFound) {
        ReplaceOnce(dn5, "T;N;TN_200;1;03;Minuten", "T;N;TN_200;1;03;Minuten" + std::string(34, 'x')),
        "longer than 40 characters"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.fault);
-    const std::string problems = c.check(c.bytes, &expected).Problems();
-    EXPECT_NE(problems.find(c.found), std::string::npos) << problems;
-  }
+  for (const FaultCase& c : cases) c.ExpectFound(expected);
 }
 
 // The demo project, whose positions the five programs stored: its golden
@@ -237,17 +246,20 @@ class DemoFiles : public Expectation {
 };
 
 TEST_F(DemoFiles, EveryFileHoldsEveryPosition) {
+  // Positions of all five programs, each with an order code and an
+  // article (the three outlets of one order code share one).
   ASSERT_EQ(expected.list.size(), 12u);
+  std::set<std::string> programs;
+  for (const std::string& s : SectionsOfList(ExportSections(SUITE_DATA_DIR "/DEMO.VYD")))
+    if (!ProfileGetValue(s, "Position", "", 32, SUITE_DATA_DIR "/DEMO.VYD").empty()) programs.insert(s.substr(0, 3));
+  EXPECT_EQ(programs, (std::set<std::string>{"ARX", "FDX", "SNX", "VCX", "LVX"}));
   for (const ExpectedPosition& p : expected.list) {
     SCOPED_TRACE(p.number);
-    EXPECT_FALSE(p.article.empty());  // every position has an order code and an article
+    EXPECT_FALSE(p.article.empty());
   }
-  const struct {
-    const char* kind;
-    Checker check;
-    int positions;
-  } cases[] = {{"D81", CheckGaeb90, 12}, {"P81", CheckGaeb2000, 12}, {"DN4", CheckDatanorm4, 10},
-               {"DN5", CheckDatanorm5, 10}};
+  EXPECT_EQ(expected.articles.size(), 10u);
+  const GoldenCase cases[] = {{"D81", CheckGaeb90, 12}, {"P81", CheckGaeb2000, 12}, {"DN4", CheckDatanorm4, 10},
+                              {"DN5", CheckDatanorm5, 10}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
     const FileReport report = c.check(Demo(c.kind), &expected);
@@ -267,12 +279,7 @@ TEST_F(DemoFiles, APositionsPriceOrderCodeOrArticleLostIsFound) {
                                                            rec.rfind("D;N;" + withSilencer + ";", 0) == 0; });
     });
   };
-  const struct {
-    const char* fault;
-    Checker check;
-    std::string bytes;
-    const char* found;
-  } cases[] = {
+  const FaultCase cases[] = {
       {"an article at the price of another position", CheckDatanorm4,
        ReplaceOnce(dn4, ";Stck;61900;", ";Stck;42900;"),
        "position 01.010: unit price 42900 cents in its article XTE1-200-HV----QRW600, the project's 61900"},
@@ -288,11 +295,7 @@ TEST_F(DemoFiles, APositionsPriceOrderCodeOrArticleLostIsFound) {
       {"a quantity in the GAEB 2000 file of another position", CheckGaeb2000,
        ReplaceOnce(Demo("P81"), "[Menge]6[end]", "[Menge]4[end]"), "position 01.004: Menge 4, the project's 6"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.fault);
-    const std::string problems = c.check(c.bytes, &expected).Problems();
-    EXPECT_NE(problems.find(c.found), std::string::npos) << problems;
-  }
+  for (const FaultCase& c : cases) c.ExpectFound(expected);
 }
 
 }  // namespace

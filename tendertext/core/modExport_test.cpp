@@ -6,13 +6,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <sstream>
 
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modPosSort.h"
-#include "foundation/modProfile.h"
 #include "platform/codec.h"
 #include "platform/faultyfs.h"
 #include "platform/os.h"
@@ -468,40 +466,22 @@ TEST_F(ExportFixture, ControlCharactersOfStoredTextsBecomeBlanks) {
 }  // namespace
 
 // The demo project, whose positions the five programs stored as they store
-// them, with the shipped templates and price list: its four files are the
-// golden ones and hold every position with its price, quantity, unit,
-// kind and texts; the DATANORM files an article for every position (the
-// three outlets of one order code share one).
+// them, with the shipped templates and price list, gives its golden files
+// (which the exchange checks hold to the project).
 TEST_F(ExportFixture, TheDemoProjectOfAllFiveProgramsGivesItsGoldenFiles) {
   os::SetAppForTesting(SUITE_DATA_DIR, "TNDTEXT");
   const std::string project = dir / "DEMO.VYD";
   std::filesystem::copy_file(SUITE_DATA_DIR "/DEMO.VYD", project);
-  const exchange_check::ProjectExpectation expected = exchange_check::ExpectedOf(project);
-  ASSERT_EQ(expected.list.size(), 12u);
-  std::set<std::string> programs;
-  for (const std::string& s : SectionsOfList(ExportSections(project)))
-    if (!ProfileGetValue(s, "Position", "", 32, project).empty()) programs.insert(s.substr(0, 3));
-  EXPECT_EQ(programs, (std::set<std::string>{"ARX", "FDX", "SNX", "VCX", "LVX"}));
-  EXPECT_EQ(expected.articles.size(), 10u);
   struct Case {
     void (*write)(const std::string&, const std::string&);
     bool pathFirst;
     const char* golden;
-    exchange_check::FileReport (*check)(const std::string&, const exchange_check::ProjectExpectation*);
-    int positions;
-  } cases[] = {{WriteGaeb90, false, "D81", exchange_check::CheckGaeb90, 12},
-               {WriteGaeb2000, false, "P81", exchange_check::CheckGaeb2000, 12},
-               {WriteDatanorm4, true, "DN4", exchange_check::CheckDatanorm4, 10},
-               {WriteDatanorm5, true, "DN5", exchange_check::CheckDatanorm5, 10}};
+  } cases[] = {{WriteGaeb90, false, "D81"}, {WriteGaeb2000, false, "P81"}, {WriteDatanorm4, true, "DN4"},
+               {WriteDatanorm5, true, "DN5"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.golden);
     const std::string out = dir / (std::string("DEMO.") + c.golden);
     if (c.pathFirst) c.write(out, project); else c.write(project, out);
-    const std::string bytes = Bytes(out);
-    const exchange_check::FileReport report = c.check(bytes, &expected);
-    EXPECT_EQ(report.Problems(), "");
-    EXPECT_EQ(report.positions, c.positions);
-    const std::string golden = Bytes(std::string(TESTDATA_DIR "/demo/DEMO.expected.") + c.golden);
-    EXPECT_EQ(bytes, golden);
+    EXPECT_EQ(Bytes(out), Bytes(std::string(TESTDATA_DIR "/demo/DEMO.expected.") + c.golden));
   }
 }
