@@ -367,7 +367,8 @@ int RunJob(const JobOptions& options, int& argc, char** argv, JobSteps& steps) {
   const FileReport g90 = exchange_check::CheckGaeb90(Bytes(d81), &expected);
   Passed(g90, "the GAEB DA 1990 file");
   Say("  " + std::to_string(g90.records) + " records of 80 columns in code page 850, " +
-      std::to_string(g90.positions) + " positions, totals " + Euro(g90.totalCents));
+      std::to_string(g90.positions) + " positions, each with the project's quantity, unit, unit price, total and " +
+      "kind; totals " + Euro(g90.totalCents));
   Say("  the free texts of " +
       std::to_string(TextsShown(positions, Gaeb90Texts(Bytes(d81)), "the GAEB DA 1990 file", codec::Utf8ToCp850,
                                 codec::Cp850ToUtf8)) +
@@ -377,8 +378,8 @@ int RunJob(const JobOptions& options, int& argc, char** argv, JobSteps& steps) {
   const std::string x81 = Output(w, folder, "Command6", fs::path(stem + "P81").filename().string(), stem + "P81");
   const FileReport g2000 = exchange_check::CheckGaeb2000(Bytes(x81), &expected);
   Passed(g2000, "the GAEB 2000 file");
-  Say("  " + std::to_string(g2000.records) + " lines, " + std::to_string(g2000.positions) + " positions, totals " +
-      Euro(g2000.totalCents));
+  Say("  " + std::to_string(g2000.records) + " lines, " + std::to_string(g2000.positions) +
+      " positions, each with the project's Menge, ME, EP, GB and kind; totals " + Euro(g2000.totalCents));
   Say("  the free texts of " +
       std::to_string(TextsShown(positions, codec::Cp1252ToUtf8(Bytes(x81)), "the GAEB 2000 file",
                                 codec::Utf8ToCp1252, codec::Cp1252ToUtf8)) +
@@ -387,17 +388,15 @@ int RunJob(const JobOptions& options, int& argc, char** argv, JobSteps& steps) {
   steps.Begin(4, "DATANORM 4", " (button \"" + w.ButtonText("Command1") + "\")");
   const std::string dn4 =
       Output(w, folder, "Command1", "DATANORM4/DATANORM.001", folder + "/DATANORM4/DATANORM.001");
-  // Every position with an order code becomes an article (positions of
-  // one article number share it).
-  for (const std::string& s : SectionsOfList(ExportSections(project)))
-    if (!ProfileGetValue(s, "BEST", "", 64, project).empty())
-      Check(!GetTextNo(project, s).empty() && !GetArtNo(project, s).empty() && !GetDimTextNo(project, s).empty(),
-            "the position " + ProfileGetValue(s, "Position", "", 32, project) + " (" +
-                ProfileGetValue(s, "BEST", "", 64, project) + ") has no DATANORM article in the templates");
+  // Every position with an order code is an article of the file, at its
+  // unit price (positions of one article number share it); an article
+  // file has no quantities.
   const FileReport d4 = exchange_check::CheckDatanorm4(Bytes(dn4), &expected);
   Passed(d4, "the DATANORM 4 file");
-  Say("  " + std::to_string(d4.records) + " records, " + std::to_string(d4.positions) +
-      " articles with the project's unit prices, texts in code page 437, end byte 1A");
+  Say("  " + std::to_string(d4.records) + " records, " + std::to_string(d4.positions) + " articles for the " +
+      std::to_string(expected.orderedPositions) +
+      " positions with an order code, each at the position's unit price in Stck; texts in code page 437, end "
+      "byte 1A");
 
   steps.Begin(5, "DATANORM 5", " (button \"" + w.ButtonText("Command2") + "\")");
   const std::string dn5 =
@@ -405,7 +404,7 @@ int RunJob(const JobOptions& options, int& argc, char** argv, JobSteps& steps) {
   const FileReport d5 = exchange_check::CheckDatanorm5(Bytes(dn5), &expected);
   Passed(d5, "the DATANORM 5 file");
   Say("  " + std::to_string(d5.records) + " records counted by the end record, " + std::to_string(d5.positions) +
-      " articles with the project's unit prices");
+      " articles, each position's at its unit price in PCE with its order code");
 
   steps.Begin(6, "Text list", " (button \"" + w.ButtonText("Command5") + "\")");
   const std::string txt = Output(w, folder, "Command5", fs::path(stem + "TXT").filename().string(), stem + "TXT");

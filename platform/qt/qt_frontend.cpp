@@ -6,7 +6,9 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEventLoop>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QInputDialog>
 #include <QLibraryInfo>
@@ -769,7 +771,22 @@ FileDialogAnswer QtFrontEnd::FileDialog(const FileDialogRequest& request) {
   }
   if (!request.initDir.empty()) dlg.setDirectory(Q(request.initDir));
   if (!request.defaultExt.empty()) dlg.setDefaultSuffix(Q(request.defaultExt));
-  if (!request.fileName.empty()) dlg.selectFile(Q(request.fileName));
+  if (!request.fileName.empty()) {
+    // A proposed file in a folder that is not made yet: Qt cannot open
+    // that folder and would take the path as one below the working folder.
+    // The dialog opens the nearest folder that is there and proposes the
+    // rest of the path as the name, so the file goes where it was proposed.
+    const QFileInfo proposed(Q(request.fileName));
+    QString folder = proposed.absolutePath();
+    while (proposed.isAbsolute() && !QFileInfo(folder).isDir() && QFileInfo(folder).path() != folder)
+      folder = QFileInfo(folder).path();
+    if (proposed.isAbsolute() && folder != proposed.absolutePath()) {
+      dlg.setDirectory(folder);
+      dlg.selectFile(QDir(folder).relativeFilePath(proposed.absoluteFilePath()));
+    } else {
+      dlg.selectFile(Q(request.fileName));
+    }
+  }
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
   FileDialogAnswer a;
   a.ok = true;

@@ -14,6 +14,8 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
 #include <QEventLoop>
 #include <QPointer>
 #include <QPlainTextEdit>
@@ -1940,6 +1942,39 @@ TEST_F(KeyboardTest, UpAndDownInAOneLineBoxReachTheProgramOnce) {
   EXPECT_EQ(notes->textCursor().blockNumber(), 0);
   EXPECT_EQ(f.ActiveControl(), &f.txtNotes);
   Unload(f);
+}
+
+// A save dialog that proposes a file in a folder not made yet (the tender
+// text tool's DATANORM4/DATANORM.001 beside the project) opens the nearest
+// folder that is there, and Save gives the proposed path, not one below
+// the working folder.
+TEST_F(QtFrontEndTest, ASaveDialogInAFolderNotMadeYetKeepsTheProposedPath) {
+  std::string base = (std::filesystem::path(::testing::TempDir()) / "savedlg.XXXXXX").string();
+  ASSERT_NE(::mkdtemp(base.data()), nullptr);
+  const std::string proposed = base + "/DATANORM4/DATANORM.001";
+  QString shownFolder, shownName;
+  QTimer::singleShot(300, [&] {
+    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!d) return;
+    shownFolder = d->directory().absolutePath();
+    if (auto* name = d->findChild<QLineEdit*>("fileNameEdit")) shownName = name->text();
+    QTest::keyClick(d, Qt::Key_Return);  // the person presses Save
+  });
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+  });
+  guard.start(5000);
+  FileDialogRequest save;
+  save.kind = FileDialogRequest::Save;
+  save.fileName = proposed;
+  const FileDialogAnswer answer = Fe().FileDialog(save);
+  EXPECT_EQ(S(shownFolder), QDir(Q(base)).absolutePath().toStdString());
+  EXPECT_EQ(S(shownName), "DATANORM4/DATANORM.001");
+  EXPECT_TRUE(answer.ok);
+  EXPECT_EQ(answer.fileName, proposed);
+  std::filesystem::remove_all(base);
 }
 
 TEST_F(QtFrontEndTest, FileDialogFiltersNameTheirPatternsOnce) {

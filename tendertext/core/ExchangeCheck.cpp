@@ -11,6 +11,7 @@
 #include "platform/vbconvert.h"
 #include "platform/vbstring.h"
 #include "tendertext/core/modDatanorm.h"
+#include "tendertext/core/modExport.h"
 #include "tendertext/core/modReuse.h"
 #include "tendertext/core/modTemplate.h"
 #include "tendertext/core/modTextLine.h"
@@ -150,8 +151,39 @@ void CompareCount(Report& rep, const char* what, long long actual, long long exp
     rep.Fail(std::string(what) + " " + std::to_string(actual) + ", the project's " + std::to_string(expected));
 }
 
+// The articles of a DATANORM file against the project: every position
+// with an order code is an article of the file whose unit price is the
+// position's (positions of one article number share it), in the unit
+// `unit` of the format; the first position of an article gives its short
+// text and, where the format has the field (`orderCodes` not null), its
+// order code.
 void CompareArticles(Report& rep, const std::map<std::string, double>& found,
-                     const std::map<std::string, std::string>& texts, const ProjectExpectation& e) {
+                     const std::map<std::string, std::string>& texts, const ProjectExpectation& e,
+                     const std::map<std::string, std::string>& units, const char* unit,
+                     const std::map<std::string, std::string>* orderCodes = nullptr) {
+  std::set<std::string> first;
+  for (const ExpectedPosition& p : e.list) {
+    if (p.orderCode.empty() && p.article.empty()) continue;
+    const std::string at = "position " + p.number + ": ";
+    const auto f = p.article.empty() ? found.end() : found.find(p.article);
+    if (f == found.end()) {
+      rep.Fail(at + "no article" + (p.article.empty() ? std::string() : " " + p.article) + " for its order code " +
+               p.orderCode);
+      continue;
+    }
+    if (!SamePrice(f->second, static_cast<double>(p.unitCents)))
+      rep.Fail(at + "unit price " + std::to_string(std::llround(f->second)) + " cents in its article " + p.article +
+               ", the project's " + std::to_string(p.unitCents));
+    const auto u = units.find(p.article);
+    if (u != units.end() && u->second != unit) rep.Fail(at + "unit \"" + u->second + "\" in its article " + p.article);
+    if (orderCodes && first.insert(p.article).second) {
+      const auto o = orderCodes->find(p.article);
+      const std::string want = Printable(codec::Utf8ToCp1252(p.orderCode)).substr(0, 35);
+      if (o != orderCodes->end() && o->second != vb::Replace(want, ";", ","))
+        rep.Fail(at + "order code \"" + codec::Cp1252ToUtf8(o->second) + "\" in its article " + p.article +
+                 ", the project's " + p.orderCode);
+    }
+  }
   for (const auto& [key, text] : texts) {
     const auto w = e.articleTexts.find(key);
     if (w != e.articleTexts.end() && w->second != text)
@@ -194,6 +226,15 @@ class TextRuns {
   std::set<std::string> seen_;
 };
 
+// The key of the DATANORM article a position is, as the files write it;
+// empty when the templates give it no text, article or dimension text
+// number.
+std::string ArticleKey(const std::string& project, const std::string& section) {
+  const std::string article = GetArtNo(project, section);
+  if (GetTextNo(project, section).empty() || article.empty() || GetDimTextNo(project, section).empty()) return {};
+  return vb::Replace(Printable(codec::Utf8ToCp1252(vb::Replace(vb::Trim(article), " ", "_"))), ";", ",");
+}
+
 }  // namespace
 
 std::string FileReport::Problems() const {
@@ -225,9 +266,8 @@ ProjectExpectation ExpectedOf(const std::string& project) {
   // the order of the exports.
   for (const std::string& s : SectionsOfList(ExportSections(project))) {
     const double total = vb::Val(ProfileGetValue(s, "Preis", "", 32, project));
-    const std::string article = GetArtNo(project, s);
-    if (GetTextNo(project, s).empty() || article.empty() || GetDimTextNo(project, s).empty()) continue;
-    const std::string key = vb::Replace(vb::Trim(article), " ", "_");
+    const std::string key = ArticleKey(project, s);
+    if (key.empty()) continue;
     const std::string quantity = ProfileGetValue(s, "Anzahl", "", 16, project);
     const double pieces = quantity.empty() ? 1 : vb::Val(quantity);
     if (!e.articles.count(key) && pieces != 0) {
@@ -253,6 +293,8 @@ ProjectExpectation ExpectedOf(const std::string& project) {
     p.ordered = !ProfileGetValue(s, "BEST", "", 30, project).empty();
     p.shortText1 = LowerMidWordCaps(GetShortText1(project, s));
     p.longText = ReferenceText(project, s);
+    p.orderCode = ProfileGetValue(s, "BEST", "", 64, project);
+    p.article = ArticleKey(project, s);
     e.list.push_back(p);
   }
   return e;
@@ -558,7 +600,7 @@ FileReport CheckDatanorm4(const std::string& bytes, const ProjectExpectation* ex
   if (HasControlByte(v)) rep.Record(0, "a control byte");
   TextRuns runs;
   std::map<std::string, double> articles;
-  std::map<std::string, std::string> texts;
+  std::map<std::string, std::string> texts, units, orderCodes;
   std::string article;
   for (size_t i = 1; i < recs.size(); ++i) {
     const std::vector<std::string> f = Fields(recs[i]);
@@ -585,6 +627,7 @@ FileReport CheckDatanorm4(const std::string& bytes, const ProjectExpectation* ex
       if (!UnitPrice(f[9], cents)) rep.Record(i, "unit price " + f[9]);
       articles[article] = cents;
       texts[article] = f[4];
+      units[article] = f[8];
       if (Unconverted437(f[4]) || Unconverted437(f[5])) rep.Record(i, "a short text not in code page 437");
     } else if (f[0] == "D" && f.size() == 12u) {
       runs.Other();
@@ -595,7 +638,7 @@ FileReport CheckDatanorm4(const std::string& bytes, const ProjectExpectation* ex
       rep.Record(i, "unknown record " + recs[i]);
     }
   }
-  if (expected) CompareArticles(rep, articles, texts, *expected);
+  if (expected) CompareArticles(rep, articles, texts, *expected, units, "Stck");
   return rep.r;
 }
 
@@ -623,7 +666,7 @@ FileReport CheckDatanorm5(const std::string& bytes, const ProjectExpectation* ex
     rep.Record(0, "no DATANORM 5 header: " + recs[0]);
   TextRuns runs;
   std::map<std::string, double> articles;
-  std::map<std::string, std::string> texts;
+  std::map<std::string, std::string> texts, units, orderCodes;
   std::string article;
   long long segment = 0;
   for (size_t i = 1; i + 1 < recs.size(); ++i) {
@@ -649,6 +692,8 @@ FileReport CheckDatanorm5(const std::string& bytes, const ProjectExpectation* ex
       if (!UnitPrice(f[8], cents)) rep.Record(i, "unit price " + f[8]);
       articles[article] = cents;
       texts[article] = f[3];
+      units[article] = f[5];
+      orderCodes[article] = f[16];
       if (Unconverted437(f[3]) || Unconverted437(f[4])) rep.Record(i, "a short text not in code page 437");
       if (f[16].size() > 35) rep.Record(i, "an order code of " + std::to_string(f[16].size()) + " characters");
     } else if (f[0] == "D" && f.size() == 7u) {
@@ -666,7 +711,7 @@ FileReport CheckDatanorm5(const std::string& bytes, const ProjectExpectation* ex
     rep.Fail("the last record is no end record: " + recs.back());
   else if (e[1] != std::to_string(recs.size()))
     rep.Fail("the end record counts " + e[1] + " records, the file holds " + std::to_string(recs.size()));
-  if (expected) CompareArticles(rep, articles, texts, *expected);
+  if (expected) CompareArticles(rep, articles, texts, *expected, units, "PCE", &orderCodes);
   return rep.r;
 }
 

@@ -33,6 +33,10 @@ struct ExpectedPosition {
   bool ordered = false;      // it has an order code (GAEB 2000 lists it)
   std::string shortText1;    // as the files write it, UTF-8
   std::string longText;      // the text (or reference) the GAEB files give it
+  // The DATANORM article it is, as the files write its key (code page
+  // bytes); empty when the templates give it none.
+  std::string article;
+  std::string orderCode;     // BEST, UTF-8
 };
 
 struct ProjectExpectation {

@@ -8,11 +8,13 @@
 
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modPosSort.h"
+#include "foundation/modProfile.h"
 #include "platform/os.h"
 
 namespace {
@@ -54,16 +56,17 @@ std::string ReplaceOnce(std::string bytes, const std::string& from, const std::s
   return bytes;
 }
 
-class ExchangeCheck : public ::testing::Test {
+// What a project's files must hold, with the templates and price list of
+// `programFolder` as the program folder's.
+class Expectation : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // The fixture's templates and price list are the program folder's.
-    os::SetAppForTesting(TESTDATA_DIR "/exp", "TNDTEXT");
+  void Read(const char* programFolder, const char* project) {
+    os::SetAppForTesting(programFolder, "TNDTEXT");
     SetCurrentProgram(SuiteProgram::TenderText);
     SetLanguage("de", SUITE_DATA_DIR "/TNDTEXT.LNG");
     gSortPositions = true;
     PosFilter.clear();
-    expected = ExpectedOf(TESTDATA_DIR "/exp/EXPORT.VYD");
+    expected = ExpectedOf(project);
   }
   void TearDown() override {
     os::SetAppForTesting("", "");
@@ -72,7 +75,32 @@ class ExchangeCheck : public ::testing::Test {
   ProjectExpectation expected;
 };
 
+class ExchangeCheck : public Expectation {
+ protected:
+  void SetUp() override { Read(TESTDATA_DIR "/exp", TESTDATA_DIR "/exp/EXPORT.VYD"); }
+};
+
 using Checker = FileReport (*)(const std::string&, const ProjectExpectation*);
+
+// A file with one fault, and what its check must say of it.
+struct FaultCase {
+  const char* fault;
+  Checker check;
+  std::string bytes;
+  const char* found;
+  void ExpectFound(const ProjectExpectation& expected) const {
+    SCOPED_TRACE(fault);
+    const std::string problems = check(bytes, &expected).Problems();
+    EXPECT_NE(problems.find(found), std::string::npos) << problems;
+  }
+};
+
+// A golden file of a kind, its check and the positions it holds.
+struct GoldenCase {
+  const char* kind;
+  Checker check;
+  int positions;
+};
 
 TEST_F(ExchangeCheck, TheProjectSaysWhatItsFilesHold) {
   EXPECT_EQ(expected.positions, 4);
@@ -86,18 +114,19 @@ TEST_F(ExchangeCheck, TheProjectSaysWhatItsFilesHold) {
 }
 
 TEST_F(ExchangeCheck, TheGoldenFilesAreSoundAndHoldTheProject) {
-  const struct {
-    const char* kind;
-    Checker check;
-    int positions;
-  } cases[] = {{"D81", CheckGaeb90, 4}, {"X81", CheckGaeb2000, 4}, {"DN4", CheckDatanorm4, 3},
-               {"DN5", CheckDatanorm5, 3}};
+  const GoldenCase cases[] = {{"D81", CheckGaeb90, 4}, {"X81", CheckGaeb2000, 4}, {"DN4", CheckDatanorm4, 3},
+                              {"DN5", CheckDatanorm5, 3}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
     const FileReport alone = c.check(Golden(c.kind), nullptr);
     EXPECT_EQ(alone.Problems(), "");
     EXPECT_EQ(alone.positions, c.positions);
-    EXPECT_EQ(c.check(Golden(c.kind), &expected).Problems(), "");
+    // The alternative outlet shares the article number of the first one
+    // at another unit price: an article carries one price, the first
+    // position's, so the DATANORM files do not hold the second's.
+    const bool datanorm = std::string(c.kind).rfind("DN", 0) == 0;
+    EXPECT_EQ(c.check(Golden(c.kind), &expected).Problems(),
+              datanorm ? "position 01.002: unit price 21100 cents in its article LDB-400, the project's 21125" : "");
   }
   EXPECT_EQ(CheckGaeb90(Golden("D81")).records, 37);
   EXPECT_EQ(CheckDatanorm5(Golden("DN5")).records, 17);
@@ -105,12 +134,7 @@ TEST_F(ExchangeCheck, TheGoldenFilesAreSoundAndHoldTheProject) {
 
 TEST_F(ExchangeCheck, EveryFaultIsFound) {
   const std::string d81 = Golden("D81"), x81 = Golden("X81"), dn4 = Golden("DN4"), dn5 = Golden("DN5");
-  const struct {
-    const char* fault;
-    Checker check;
-    std::string bytes;
-    const char* found;
-  } cases[] = {
+  const FaultCase cases[] = {
       {"a record one column short", CheckGaeb90,
        EditRecords(d81, 2, [](auto& r) { r[9].erase(60, 1); }), "79 columns, not 80"},
       {"a running number skipped", CheckGaeb90, ReplaceOnce(d81, "000012\r\n", "000013\r\n"), "running number 000013"},
@@ -209,11 +233,69 @@ TEST_F(ExchangeCheck, EveryFaultIsFound) {
        ReplaceOnce(dn5, "T;N;TN_200;1;03;Minuten", "T;N;TN_200;1;03;Minuten" + std::string(34, 'x')),
        "longer than 40 characters"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.fault);
-    const std::string problems = c.check(c.bytes, &expected).Problems();
-    EXPECT_NE(problems.find(c.found), std::string::npos) << problems;
+  for (const FaultCase& c : cases) c.ExpectFound(expected);
+}
+
+// The demo project, whose positions the five programs stored: its golden
+// files hold every position as the project does, and a file that loses a
+// position's price, unit, order code or article is told.
+class DemoFiles : public Expectation {
+ protected:
+  void SetUp() override { Read(SUITE_DATA_DIR, SUITE_DATA_DIR "/DEMO.VYD"); }
+  static std::string Demo(const std::string& kind) { return Bytes(TESTDATA_DIR "/demo/DEMO.expected." + kind); }
+};
+
+TEST_F(DemoFiles, EveryFileHoldsEveryPosition) {
+  // Positions of all five programs, each with an order code and an
+  // article (the three outlets of one order code share one).
+  ASSERT_EQ(expected.list.size(), 12u);
+  std::set<std::string> programs;
+  for (const std::string& s : SectionsOfList(ExportSections(SUITE_DATA_DIR "/DEMO.VYD")))
+    if (!ProfileGetValue(s, "Position", "", 32, SUITE_DATA_DIR "/DEMO.VYD").empty()) programs.insert(s.substr(0, 3));
+  EXPECT_EQ(programs, (std::set<std::string>{"ARX", "FDX", "SNX", "VCX", "LVX"}));
+  for (const ExpectedPosition& p : expected.list) {
+    SCOPED_TRACE(p.number);
+    EXPECT_FALSE(p.article.empty());
   }
+  EXPECT_EQ(expected.articles.size(), 10u);
+  const GoldenCase cases[] = {{"D81", CheckGaeb90, 12}, {"P81", CheckGaeb2000, 12}, {"DN4", CheckDatanorm4, 10},
+                              {"DN5", CheckDatanorm5, 10}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const FileReport report = c.check(Demo(c.kind), &expected);
+    EXPECT_EQ(report.Problems(), "");
+    EXPECT_EQ(report.positions, c.positions);
+  }
+}
+
+TEST_F(DemoFiles, APositionsPriceOrderCodeOrArticleLostIsFound) {
+  const std::string dn4 = Demo("DN4"), dn5 = Demo("DN5");
+  // The flow controller with its silencer as an article of its own; the
+  // one without, of the same size, costs less.
+  const std::string withSilencer = "XTE1-200-HV----QRW600";
+  const auto withoutItsArticle = [&](const std::string& bytes, size_t tail) {
+    return EditRecords(bytes, tail, [&](auto& r) {
+      std::erase_if(r, [&](const std::string& rec) { return rec.rfind("A;N;" + withSilencer + ";", 0) == 0 ||
+                                                           rec.rfind("D;N;" + withSilencer + ";", 0) == 0; });
+    });
+  };
+  const FaultCase cases[] = {
+      {"an article at the price of another position", CheckDatanorm4,
+       ReplaceOnce(dn4, ";Stck;61900;", ";Stck;42900;"),
+       "position 01.010: unit price 42900 cents in its article XTE1-200-HV----QRW600, the project's 61900"},
+      {"a position without its article", CheckDatanorm4, withoutItsArticle(dn4, 3),
+       "position 01.010: no article XTE1-200-HV----QRW600 for its order code XTE1-200-HV----QRW600"},
+      {"a DATANORM 5 position without its article", CheckDatanorm5,
+       ReplaceOnce(withoutItsArticle(dn5, 2), "\r\nE;74;", "\r\nE;72;"), "position 01.010: no article"},
+      {"another order code", CheckDatanorm5, ReplaceOnce(dn5, ";;;;;XTE1-200-HV----QRW600;", ";;;;;XTE1-200-HV---;"),
+       "position 01.010: order code \"XTE1-200-HV---\""},
+      {"a price in the GAEB DA 1990 file of another position", CheckGaeb90,
+       ReplaceOnce(Demo("D81"), "23010100000 0000061900  000000061900", "23010100000 0000042900  000000042900"),
+       "position 01.010: total 42900 cents, the project's 61900"},
+      {"a quantity in the GAEB 2000 file of another position", CheckGaeb2000,
+       ReplaceOnce(Demo("P81"), "[Menge]6[end]", "[Menge]4[end]"), "position 01.004: Menge 4, the project's 6"},
+  };
+  for (const FaultCase& c : cases) c.ExpectFound(expected);
 }
 
 }  // namespace

@@ -464,3 +464,24 @@ TEST_F(ExportFixture, ControlCharactersOfStoredTextsBecomeBlanks) {
 }
 
 }  // namespace
+
+// The demo project, whose positions the five programs stored as they store
+// them, with the shipped templates and price list, gives its golden files
+// (which the exchange checks hold to the project).
+TEST_F(ExportFixture, TheDemoProjectOfAllFiveProgramsGivesItsGoldenFiles) {
+  os::SetAppForTesting(SUITE_DATA_DIR, "TNDTEXT");
+  const std::string project = dir / "DEMO.VYD";
+  std::filesystem::copy_file(SUITE_DATA_DIR "/DEMO.VYD", project);
+  struct Case {
+    void (*write)(const std::string&, const std::string&);
+    bool pathFirst;
+    const char* golden;
+  } cases[] = {{WriteGaeb90, false, "D81"}, {WriteGaeb2000, false, "P81"}, {WriteDatanorm4, true, "DN4"},
+               {WriteDatanorm5, true, "DN5"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.golden);
+    const std::string out = dir / (std::string("DEMO.") + c.golden);
+    if (c.pathFirst) c.write(out, project); else c.write(project, out);
+    EXPECT_EQ(Bytes(out), Bytes(std::string(TESTDATA_DIR "/demo/DEMO.expected.") + c.golden));
+  }
+}

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "platform/codec.h"
 #include "platform/os.h"
+#include "platform/vbstring.h"
 #include "testsupport/testutil.h"
 
 namespace {
@@ -153,8 +159,9 @@ struct ShippedTemplates : ::testing::Test {
   TempDir dir;
   void SetUp() override { os::SetAppForTesting(SUITE_DATA_DIR, "TNDTEXT"); }
   void TearDown() override { os::SetAppForTesting("", ""); }
+  // A project file as the programs write it, in Windows-1252.
   std::string Project(const std::string& best) {
-    return dir.Write("P.VYD", "[POS]\r\nPosition=01.001^N\r\nAnzahl=1\r\nBEST=" + best + "\r\n");
+    return dir.Write("P.VYD", codec::Utf8ToCp1252("[POS]\r\nPosition=01.001^N\r\nAnzahl=1\r\nBEST=" + best + "\r\n"));
   }
 };
 
@@ -168,6 +175,10 @@ TEST_F(ShippedTemplates, SizesComeFromTheFieldsTheProgramsWrite) {
       {"KOMBI-W-QYK - N180-600-345-----HV", "Nennmaß 600 x 345 mm", "600 x 345 mm"},
       {"XTL1-01-S-250-A1-", "Nennweite 250 mm, Antrieb A1", "NW 250 mm"},
       {"XTL1-00-BG1", "MontageSatz BG1", "BG1"},
+      // round fire dampers: the nominal size, then the length or the drive
+      {"QB90-315-400-T70-E-", "Nennweite 315 mm", "DN 315 mm"},
+      {"QD90-200-E--", "Nennweite 200 mm", "DN 200 mm"},
+      {"QA90V-400-200-500-T70-E-KoG", "Nennmaß 400 x 200 mm, Länge 500 mm", "400 x 200 mm"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.best);
@@ -183,7 +194,10 @@ TEST_F(ShippedTemplates, EveryTypeIsADatanormArticleAndEachTextHasItsNumber) {
                                "XFQ-150", "XGQ-800-400", "XHQ-160", "QA92-400-200-500--verzinkt-70-T90-ohne",
                                "Verl.-400-200", "QLM200-6-2002-550-750---S40N", "QN100-2400-1500-",
                                "XTE1-200-HV---", "XTL1-01-S-250-A1-", "XTL1-00-BG1", "XN2-400-200-HV",
-                               "W-1457-1500---", "QYK-N-180--400-180--HV", "KOMBI-W-QYK - N180-600-345-----HV"};
+                               "W-1457-1500---", "QYK-N-180--400-180--HV", "KOMBI-W-QYK - N180-600-345-----HV",
+                               "QA90V-400-200-500-T70-E-KoG", "QA90S-400-200-500-T70--", "QA90Z-400-200-500-T70--",
+                               "QC90 - WF-400-200-500-T70-I", "QE90_mE-400-200-500-T70", "QB90K - WF-400-200-500-T70",
+                               "QB90 - WF-315-400-T70--", "QD18S-200", "QAU30-400/200S-01-E", "QA92K-400-200-ER5L3-KoA-70-T70"};
   for (const char* best : codes) {
     SCOPED_TRACE(best);
     const std::string project = Project(best);
@@ -205,4 +219,92 @@ TEST_F(ShippedTemplates, EveryTypeIsADatanormArticleAndEachTextHasItsNumber) {
     const std::string a = GetTextNo(Project(d.a), "POS");
     EXPECT_NE(a, GetTextNo(Project(d.b), "POS"));
   }
+}
+
+// What the exports take a number for, on the order codes of every type of
+// the five programs and on each code with one field changed: positions
+// whose text number is the same get the same long text (the GAEB files and
+// lists write "wie Position ..." for the second), positions of one
+// dimension text number the same DATANORM text, and positions of one
+// article number the same short texts, dimension text and text numbers
+// (the DATANORM files write an article once).
+TEST_F(ShippedTemplates, OneNumberStandsForOneText) {
+  const char* const codes[] = {
+      "XA-400-100---", "XA2-625-125---", "XAG-825-225---", "XBQ0-400-400-ST-K1-200-L-VK-",
+      "XBR0-400-400-AL-K1-200-L-VK-", "XB-300-300-ST----", "XCQ0-250", "XCR0-250", "XEQ0-1000-2", "XER0-1200-3",
+      "XFQ-150", "XGQ-800-400", "XHQ-160", "XJQ-250",
+      "QA92-400-200-500--verzinkt, ungeschliffen-70-T70-ohne-ohne Revisionsöffnung",
+      "QA90-400-200-500--verzinkt-70-T90-ohne", "QB90-315-315-400--Edelstahl-72-T30-mit",
+      // every fire damper type, as the program writes its order code
+      "QA90V-400-200-500-T70-E-KoG", "QA90V(90°)-400-200-500-T70-E-", "QA90S-400-200-500-T70--",
+      "QA90Z-400-200-500-T70--", "QC90-400-200-500-T70-E-", "QC90 - WF-400-200-500-T70-I", "QC90E-400-200-500-T70",
+      "QE90-400-200-500-T70-OR", "QE92-400-200-50-300-NL-T70-KL-A", "QE90_mE-400-200-500-T70",
+      "QB90K - WF-400-200-500-T70", "QAKUE-400-200-500-ER1-LR1-T70", "QA92K-400-200-ER5L3-KoA-70-T70",
+      "QAU31-400-200-01-70-E", "QA91-400-200-500--verzinkt-70-T70-E-", "QA120-400-200-500--verzinkt-70-T70-E-",
+      "QB90-315-400-T70-E-", "QB90 - WF-315-400-T70--", "QB90K-315-E-2-TE", "QB90F-200-TK-E-1-ST", "QD18S-200",
+      "QD90-200-E--", "QB92-250-300-BE-LD-70-T70-E", "QAU30-400/200S-01-E", "QAU90-400-T70-LA",
+      "Verl.-400-200", "QLM200-6-2002-550-750---S40N", "QLM100-1-278-1600-1500---", "QN100-2400-1500-",
+      "QN200-1200-1000-", "XTE1-200-HV---", "XTE1-200-HV-LD-DS--QRW600", "XT1-160-MP---",
+      "XTL1-01-S-250-A1-", "XTL1-02-S-315-A2-", "XTL1-00-BG1", "XN2-400-200-HV", "XNE1-600-300-MP",
+      "W-1457-1500---", "QW-1000-800-OB-MR-", "QYK-N-180--400-180--HV", "QYL-N-180--600-300--HV",
+      "KOMBI-W-QYK - N180-600-345-----HV", "KOMBI-QW-QYL - N180-800-400-----HV"};
+  std::vector<std::string> all;
+  for (const std::string code : codes) {
+    all.push_back(code);
+    // The fields split as the templates split them: " - " stays inside one.
+    std::string marked = vb::Replace(code, " - ", " ~ ");
+    const std::vector<std::string> fields = vb::Split(marked, "-");
+    for (size_t k = 1; k < fields.size() + 2; ++k)
+      for (const char* other : {"1", "Z"}) {
+        std::vector<std::string> f = fields;
+        f.resize(std::max(f.size(), k + 1));
+        f[k] += other;
+        std::string changed;
+        for (size_t i = 0; i < f.size(); ++i) changed += (i ? "-" : "") + f[i];
+        all.push_back(vb::Replace(changed, " ~ ", " - "));
+      }
+  }
+  struct Texts {
+    std::string code, textNo, articleNo, dimNo, longText, dtText, dmText, short1, short2;
+  };
+  std::vector<Texts> texts;
+  for (const std::string& code : all) {
+    const std::string p = Project(code);
+    texts.push_back({code, GetTextNo(p, "POS"), GetArtNo(p, "POS"), GetDimTextNo(p, "POS"), GetLangText(p, "POS"),
+                     GetDtText(p, "POS"), GetDmText(p, "POS"), GetShortText1(p, "POS"), GetShortText2(p, "POS")});
+    // A long text is never filled: a piece of a field or a value there
+    // would read "$".
+    EXPECT_EQ(texts.back().longText.find('$'), std::string::npos) << code << ": " << texts.back().longText;
+  }
+  // Each number with every text it was given, and the first code of each.
+  const auto oneTextEach = [&](const char* what, std::string Texts::*number,
+                               std::string (*text)(const Texts&)) {
+    std::map<std::string, std::map<std::string, std::string>> seen;
+    for (const Texts& t : texts) seen[t.*number].emplace(text(t), t.code);
+    for (const auto& [n, byText] : seen) {
+      if (byText.size() < 2) continue;
+      std::string list;
+      for (const auto& [t, code] : byText) list += "\n  " + code + ": " + t;
+      ADD_FAILURE() << what << " " << n << " for " << byText.size() << " texts:" << list;
+    }
+  };
+  oneTextEach("text number", &Texts::textNo, [](const Texts& t) { return t.longText; });
+  oneTextEach("dimension text number", &Texts::dimNo, [](const Texts& t) { return t.dtText; });
+  oneTextEach("article number", &Texts::articleNo, [](const Texts& t) {
+    return t.short1 + " | " + t.short2 + " | " + t.dmText + " | " + t.textNo + " | " + t.dimNo;
+  });
+}
+
+// A flow controller stored with its silencer (the program adds the keys
+// of the silencer, dPVCX among them) is another article with another text
+// than the same controller alone.
+TEST_F(ShippedTemplates, AFlowControllerWithItsSilencerHasTextsOfItsOwn) {
+  const std::string alone = dir.Write("A.VYD", "[POS]\r\nPosition=01.001^N\r\nBEST=XTE1-200-HV---\r\n");
+  const std::string with = dir.Write(
+      "S.VYD", "[POS]\r\nPosition=01.001^N\r\nBEST=XTE1-200-HV----QRW600\r\nkgVCX=3\r\ndPVCX=98.5\r\nPART2=POSSNX\r\n");
+  EXPECT_EQ(GetLangText(alone, "POS").find("SchallDämpfer"), std::string::npos);
+  EXPECT_NE(GetLangText(with, "POS").find("mit NachschaltSchallDämpfer"), std::string::npos);
+  EXPECT_NE(GetTextNo(alone, "POS"), GetTextNo(with, "POS"));
+  EXPECT_NE(GetArtNo(alone, "POS"), GetArtNo(with, "POS"));
+  EXPECT_NE(GetDimTextNo(alone, "POS"), GetDimTextNo(with, "POS"));
 }

@@ -159,6 +159,9 @@ TEST_F(TndWindow, TheTextListButtonWritesTheGoldenList) {
   EXPECT_TRUE(w.Command5.Enabled());
   EXPECT_EQ(w.OutputPath, out);
   EXPECT_EQ(Bytes(out), Bytes(TESTDATA_DIR "/MIXED.expected.TXT"));
+  // The window names the file written, its folder and name on lines of
+  // their own.
+  EXPECT_EQ(w.lblStatus.Caption(), "Geschrieben:\r\n" + dir.path() + "/\r\nHalle.TXT");
 }
 
 TEST_F(TndWindow, TheFilterChoosesThePositionsOfTheList) {
