@@ -402,8 +402,8 @@ TEST_F(LoadRequirement, TheStoredRequirementComesBackIntoTheDialogOutOfSightWith
   EXPECT_EQ(req.Combo2.Text().rfind("T ", 0), 0u) << req.Combo2.Text();
   // Written by the program, the rows follow each other both ways and keep
   // one decimal.
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(req.Text2[i].Text(), std::to_string(80 + i) + ".0") << i;
-  EXPECT_EQ(req.Text1[0].Text(), "53.8");  // 80 dB less the A-weighting of 63 Hz
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(req.Text2[i].Text(), std::to_string(80 + i) + ",0") << i;
+  EXPECT_EQ(req.Text1[0].Text(), "53,8");  // 80 dB less the A-weighting of 63 Hz
   EXPECT_EQ(req.txtLW.Text(), "45");
   EXPECT_EQ(req.Combo1.Text(), kFan);
   EXPECT_EQ(req.lblAbs[7].Caption(), "87");
@@ -443,7 +443,7 @@ TEST_F(LoadRequirement, AFanNoLongerListedLeavesTheListAtItsFirstEntry) {
   EXPECT_FALSE(snx::RequirementOff);
   EXPECT_EQ(req.Combo1.ListIndex(), 0);
   EXPECT_EQ(req.Combo2.Text().rfind("RR ", 0), 0u) << req.Combo2.Text();
-  EXPECT_EQ(req.Text2[7].Text(), "77.0");
+  EXPECT_EQ(req.Text2[7].Text(), "77,0");
   EXPECT_EQ(req.txtLW.Text(), "40");
 }
 
