@@ -70,6 +70,8 @@ TEST_F(LoadPosition, AStoredPositionComesBackWithItsOptionsFieldsAndSize) {
   w.Text1[13].SetText("200");
   w.Text1[14].SetText("4");
   w.Text1[15].SetText("1200=");
+  ui::user::Focus(w.Text1[10]);
+  ui::user::Type(w.Text1[10], "9,5");  // the user's decimal comma stays as typed
   w.mnuLochBl_Click();
   ui::user::Click(w.cmdCALC);
   ASSERT_GT(w.FGErgebnis.Rows(), 3);
@@ -87,13 +89,16 @@ TEST_F(LoadPosition, AStoredPositionComesBackWithItsOptionsFieldsAndSize) {
   w.cmdToPos_Click();
   const std::string stored = IniGetValue("SNXD000", "Eingaben", "", 0, project);
   ASSERT_EQ(stored.compare(0, 5, "LO&-,"), 0) << stored;
+  EXPECT_NE(stored.find(",9.5,"), std::string::npos) << stored;  // the file keeps the point
 
   // Another request in the window, the options off.
   w.mnuLochBl_Click();
   w.Text1[8].SetText("800");
   w.Text1[15].SetText("");
+  w.Text1[10].SetText("");
   w.Text1[19].SetText("");
   Load(w, "SNXD000");
+  EXPECT_EQ(w.Text1[10].Text(), "9,5");
   EXPECT_TRUE(snx::SilencerOptions.PerforatedSheet);
   EXPECT_TRUE(w.mnuLochBl.Checked());
   EXPECT_EQ(w.Text1[8].Text(), "5000");
