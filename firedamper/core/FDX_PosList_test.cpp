@@ -19,6 +19,15 @@ namespace {
 
 class FdxPosListTest : public FdxTest {
  protected:
+  // An empty project opened through the automation class, with a request
+  // for 2000 m³/h under the number 01.001.
+  static FDX_DIM& EmptyProjectWithARequest(fdx::clsInterOp& c, const std::string& file) {
+    std::filesystem::copy_file(TESTDATA_DIR "/LEER.VYD", file);
+    c.OpenFile(file);
+    FDX_DIM& w = *ui::LoadedDefault<FDX_DIM>();
+    c.NewOptimization(2000, 0, 0, "01.001", 0, 0, 0);
+    return w;
+  }
   static int RowOf(ui::FlexGrid& g, const std::string& section) {
     for (int r = g.FixedRows(); r < g.Rows(); ++r)
       if (g.TextMatrix(r, 17) == section) return r;
@@ -69,11 +78,8 @@ TEST_F(FdxPosListTest, ANewRequestForgetsTheLoadedPosition) {
 // request, then a double click on the stored row.
 TEST_F(FdxPosListTest, ADoubleClickRestoresRecalculatesAndSelectsTheStoredSize) {
   const std::string file = dir / "LEER.VYD";
-  std::filesystem::copy_file(TESTDATA_DIR "/LEER.VYD", file);
   fdx::clsInterOp c;
-  c.OpenFile(file);
-  FDX_DIM& w = *ui::LoadedDefault<FDX_DIM>();
-  c.NewOptimization(2000, 0, 0, "01.001", 0, 0, 0);
+  FDX_DIM& w = EmptyProjectWithARequest(c, file);
   c.StartOptimization();
   ui::FlexGrid& g = w.FGErgebnis;
   ASSERT_GT(g.Rows(), 3);
@@ -115,11 +121,8 @@ TEST_F(FdxPosListTest, ADoubleClickRestoresRecalculatesAndSelectsTheStoredSize) 
 // inputs string, and the position list read back from it shows the comma.
 TEST_F(FdxPosListTest, ATypedDecimalCommaStaysInItsBoxAndTheListShowsTheCommaWhileTheFileKeepsThePoint) {
   const std::string file = dir / "LEER.VYD";
-  std::filesystem::copy_file(TESTDATA_DIR "/LEER.VYD", file);
   fdx::clsInterOp c;
-  c.OpenFile(file);
-  FDX_DIM& w = *ui::LoadedDefault<FDX_DIM>();
-  c.NewOptimization(2000, 0, 0, "01.001", 0, 0, 0);
+  FDX_DIM& w = EmptyProjectWithARequest(c, file);
   ui::user::ClickTab(w.SSTab1, 2);
   ui::user::Focus(w.Text1[1]);
   ui::user::Type(w.Text1[1], "15,5");
