@@ -39,12 +39,13 @@ void DecimalPointKey(ui::TextBox& box, int decimals, int& KeyAscii, bool limitPl
   }
 }
 
-void NumberKeyPress(ui::TextBox& box, int decimals, bool limitPlaces, int& KeyAscii) {
+void NumberKeyPress(ui::TextBox& box, int decimals, bool limitPlaces, int& KeyAscii, const std::string& mark) {
   PrefixLeadingPoint(box);
   const int k = KeyAscii;
   if (k >= 0 && k < 32) return;
   if (k >= '0' && k <= '9') {
-    const int point = vb::InStr(box.Text(), ".");
+    int point = vb::InStr(box.Text(), mark);
+    if (point == 0) point = vb::InStr(box.Text(), ".");
     if (limitPlaces && decimals > 0 && point > 0 &&
         vb::Len(box.Text()) - point - box.SelLength() >= decimals) {
       KeyAscii = 0;
@@ -53,7 +54,7 @@ void NumberKeyPress(ui::TextBox& box, int decimals, bool limitPlaces, int& KeyAs
     return;
   }
   if (k == ',' || k == '.') {
-    DecimalPointKey(box, decimals, KeyAscii, limitPlaces);
+    DecimalPointKey(box, decimals, KeyAscii, limitPlaces, mark);
     return;
   }
   KeyAscii = 0;

@@ -24,8 +24,9 @@ void DecimalPointKey(ui::TextBox& box, int decimals, int& KeyAscii, bool limitPl
 // DecimalPointKey; any other key is refused with a beep. With
 // `limitPlaces` a digit is refused with a beep once the places behind the
 // point are full (the text's length behind the point less the selection,
-// wherever the caret stands), and the point as DecimalPointKey says.
-void NumberKeyPress(ui::TextBox& box, int decimals, bool limitPlaces, int& KeyAscii);
+// wherever the caret stands), and the point as DecimalPointKey says. The
+// mark goes in as `mark`, as with DecimalPointKey.
+void NumberKeyPress(ui::TextBox& box, int decimals, bool limitPlaces, int& KeyAscii, const std::string& mark = ".");
 // The text with its first "%d" replaced by `lower` and the next one by
 // `upper`.
 std::string FillRange(const std::string& text, const std::string& lower, const std::string& upper);

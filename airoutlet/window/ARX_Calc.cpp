@@ -46,9 +46,9 @@ std::int16_t I16(double v) { return static_cast<std::int16_t>(v); }
 std::vector<std::string> gFaults;
 
 // The number a box holds (point as decimal mark, empty = 0).
-double BoxNumber(const ui::TextBox& t) { return vb::Val(t.Text()); }
+double BoxNumber(const ui::TextBox& t) { return CellNumber(t.Text()); }
 
-std::string NumberText(double v) { return vb::Replace(vb::CStr(v), ",", "."); }
+std::string NumberText(double v) { return vb::CStr(v); }  // the user's decimal mark
 
 bool SupplyBox(ARX& w) { return w.optZu.Value(); }
 
@@ -685,8 +685,10 @@ InputsSnapshot SnapshotInputs(ARX& w) {
     std::vector<bool>& mask = l == &w.List1 ? s.types : l == &w.List2 ? s.variants : s.sizes;
     for (int i = 0; i < l->ListCount(); ++i) mask.push_back(l->Selected(i));
   }
-  for (int i = 0; i < 10; ++i) s.room.push_back(w.Text2[i].Text());
-  for (int i = 1; i < kOutletFields; ++i) s.outlet.push_back(w.Text1[i].Text());
+  // The boxes show the user's decimal mark, the string keeps the point (its
+  // fields are separated by commas).
+  for (int i = 0; i < 10; ++i) s.room.push_back(StoredCell(w.Text2[i].Text()));
+  for (int i = 1; i < kOutletFields; ++i) s.outlet.push_back(StoredCell(w.Text1[i].Text()));
   s.symm = w.chkSymm.Value();
   s.singleRow = w.chk1reihig.Value();
   s.filter = w.chkActivateFilter.Value();

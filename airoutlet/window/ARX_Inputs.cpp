@@ -10,16 +10,18 @@
 #include "foundation/NumberBox.h"
 #include "foundation/SPRACHEN.h"
 #include "platform/vbconvert.h"
+#include "platform/vblocale.h"
 #include "platform/vbstring.h"
 
 namespace {
 
 constexpr std::int32_t Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 
-// Box texts carry a point as decimal mark (the key filter makes sure).
+// Box texts carry the user's decimal mark (the key filter makes sure; a
+// point set by code counts too).
 bool NumericBox(const std::string& t, double& v) {
-  if (!vb::IsNumeric(vb::Replace(t, ".", ","))) return false;
-  v = vb::Val(t);
+  if (!vb::IsNumeric(ShownCell(StoredCell(t)))) return false;
+  v = CellNumber(t);
   return true;
 }
 
@@ -30,8 +32,8 @@ bool Determined(int i) { return (InputState[static_cast<size_t>(i)] & (kEntered 
 void ARX::FieldLimits(int i, double& lower, double& upper) {
   lower = InputMin[static_cast<size_t>(i)];
   upper = InputMax[static_cast<size_t>(i)];
-  if (i == 3 && RaumDatenVorhanden()) upper = vb::Val(Text2[1].Text()) / 2;
-  if (i == 4 && RaumDatenVorhanden()) upper = vb::Val(Text2[0].Text()) / 2;
+  if (i == 3 && RaumDatenVorhanden()) upper = CellNumber(Text2[1].Text()) / 2;
+  if (i == 4 && RaumDatenVorhanden()) upper = CellNumber(Text2[0].Text()) / 2;
 }
 
 // Grey text of results that no longer belong to the request (the black of
@@ -51,7 +53,7 @@ void ARX::Text1_Change(int Index) {
   // itself writes the next one into the box).
   if (Index != 15) MarkResultsStale();
   if (chk1reihig.Value() == ui::vbChecked && Text1[Index].Enabled() && (Index == 1 || Index == 2))
-    Text1[3 - Index].SetText(vb::Replace(vb::CStr(InputMax[static_cast<size_t>(Index)]), ",", "."));
+    Text1[3 - Index].SetText(vb::CStr(InputMax[static_cast<size_t>(Index)]));
 }
 
 void ARX::Text1_GotFocus(int Index) {
@@ -89,7 +91,7 @@ void ARX::Text1_KeyPress(int Index, int& KeyAscii) {
     if (k == ',' || k == '.') KeyAscii = '.';
     return;
   }
-  NumberKeyPress(box, FieldDecimals(Index), true, KeyAscii);
+  NumberKeyPress(box, FieldDecimals(Index), true, KeyAscii, vb::UserFormat().decimal);
 }
 
 void ARX::Text1_Validate(int Index, bool& Cancel) {
@@ -97,12 +99,12 @@ void ARX::Text1_Validate(int Index, bool& Cancel) {
   FieldLimits(Index, lower, upper);
   ui::TextBox& box = Text1[Index];
   if (box.Text().empty() || Index == 15) return;
-  const double v = vb::Val(box.Text());
+  const double v = CellNumber(box.Text());
   auto& state = InputState[static_cast<size_t>(Index)];
   if (v < lower || (v > upper && state != kOutOfRange)) {
     state = kOutOfRange;
     SSTab2.SetTab(2);
-    ShowInfo(OutOfRangeMessage(lower, upper));
+    ShowInfo(RangeMessage("txtRANGE", ShownStr(lower), ShownStr(upper)));
     SelectWholeText(box);
     Cancel = true;
     return;
@@ -178,8 +180,8 @@ void ARX::CheckColourInputs() {
     state &= static_cast<std::int16_t>(~(kDerived | kOutOfRange));
     double lower = InputMin[static_cast<size_t>(i)];
     double upper = InputMax[static_cast<size_t>(i)];
-    if (room && i == 3) upper = vb::Val(Text2[1].Text()) / 2;
-    if (room && i == 4) upper = vb::Val(Text2[0].Text()) / 2;
+    if (room && i == 3) upper = CellNumber(Text2[1].Text()) / 2;
+    if (room && i == 4) upper = CellNumber(Text2[0].Text()) / 2;
     double v = 0;
     if (NumericBox(Text1[i].Text(), v) && (state & kEntered) && (v < lower || v > upper))
       state |= kOutOfRange;
@@ -244,10 +246,10 @@ bool ARX::RaumDatenVorhanden() {
 }
 
 bool ARX::RaumMasseVorhanden() {
-  return vb::Val(Text2[0].Text()) > 0 && vb::Val(Text2[1].Text()) > 0 && vb::Val(Text2[2].Text()) > 0;
+  return CellNumber(Text2[0].Text()) > 0 && CellNumber(Text2[1].Text()) > 0 && CellNumber(Text2[2].Text()) > 0;
 }
 
 double ARX::Raumvolumen() {
   if (!RaumMasseVorhanden()) return 0;
-  return vb::Val(Text2[0].Text()) * vb::Val(Text2[1].Text()) * vb::Val(Text2[2].Text());
+  return CellNumber(Text2[0].Text()) * CellNumber(Text2[1].Text()) * CellNumber(Text2[2].Text());
 }

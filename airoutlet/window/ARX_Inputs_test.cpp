@@ -43,15 +43,15 @@ TEST_F(Inputs, KeyFilterByFieldDecimals) {
     const char* result;
     bool beep;
   } cases[] = {
-      {1, "1", 1, 0, ',', "1.", false},       // comma becomes a point
+      {1, "1", 1, 0, ',', "1,", false},       // the user's decimal comma stays
       {6, "25", 2, 0, ',', "25", true},        // no decimals: refused
       {15, "01", 2, 0, ',', "01.", false},     // position number takes a point
       {1, "1.25", 4, 0, '3', "1.25", true},    // two decimals are full
       {1, "1.25", 2, 2, '3', "1.3", false},    // the decimals selected: accepted
       {1, "1.2", 3, 0, '.', "1.2", false},     // second point dropped silently
       {13, "12", 0, 0, '.', "12", true},       // two characters would follow the point
-      {13, "12", 1, 0, '.', "1.2", false},
-      {1, "25", 0, 2, '.', "0.", false},       // whole text selected
+      {13, "12", 1, 0, '.', "1,2", false},     // a point goes in as the comma
+      {1, "25", 0, 2, '.', "0,", false},       // whole text selected
       {1, "2.5", 0, 3, '.', "2.5", false},     // a point already there wins
       {1, ".", 1, 0, '5', "0.5", false},       // a leading point gets a zero
       {6, "2", 1, 0, 'a', "2", true},
@@ -69,7 +69,7 @@ TEST_F(Inputs, UpperLimitWarnsOnceLowerLimitAlways) {
   InputMin[1] = 0.5;
   InputMax[1] = 5;
   w->Text1[1].SetText("6");
-  ui::TestFrontEnd().ExpectMsgBox("Zulässig sind  0.5 bis  5.");
+  ui::TestFrontEnd().ExpectMsgBox("Zulässig sind  0,5 bis  5.");
   bool cancel = false;
   w->Text1_Validate(1, cancel);
   EXPECT_TRUE(cancel);
@@ -168,7 +168,7 @@ TEST_F(Inputs, AnyChangeGreysTheResultsAndTheSingleRowOptionFillsThePartner) {
   w->chk1reihig.SetValue(ui::vbChecked);
   w->Text1[2].SetEnabled(false);
   w->Text1[1].SetText("2");
-  EXPECT_EQ(w->Text1[2].Text(), "3.5");
+  EXPECT_EQ(w->Text1[2].Text(), "3,5");
 }
 
 TEST_F(Inputs, DerivedAndOutOfRangeStatesColourTheBoxes) {
@@ -285,8 +285,9 @@ TEST(ListFunctions, IsListItemSelectedComparesExactlyAndVisitsEveryItem) {
   EXPECT_FALSE(IsListItemSelected("XY", f.L));
 }
 
+// Shown ("1,5") and stored ("12.346") texts read alike.
 TEST(ListFunctions, FmtStrDec2ReadsTheLeadingNumber) {
-  const char* cases[][2] = {{"12.346", "12,35"}, {"3", "3,00"}, {"", "0,00"}, {"1,5", "1,00"},
+  const char* cases[][2] = {{"12.346", "12,35"}, {"3", "3,00"}, {"", "0,00"}, {"1,5", "1,50"},
                             {"  7.1x", "7,10"}, {"abc", "0,00"}};
   for (const auto& c : cases) EXPECT_EQ(FmtStrDec2(c[0]), c[1]) << c[0];
 }

@@ -138,21 +138,22 @@ StoredInputs DecodeStoredInputs(std::string inputs, bool v11, const std::string&
   return d;
 }
 
-double Less(const std::string& text) { return vb::Val(vb::Replace(text, "<", "")); }
+double Less(const std::string& text) { return CellNumber(vb::Replace(text, "<", "")); }
 
 // Whether the stored values no longer meet the current calculation limits.
+// The list shows them in the user's number format.
 bool SettingsChanged(ARX& w, const ui::FlexGrid& list, int row) {
   auto cell = [&](int c) { return list.TextMatrix(row, c); };
   const std::string in = cell(24), v1 = cell(18), v2 = cell(19), v3 = cell(20);
   const CalcSettingsRecord& s = CalcSettings;
-  if (!in.empty() && vb::Val(in) < s.INmin) return true;
-  if (!v1.empty() && Less(v1) < s.V1min && vb::Val(cell(2)) > 1) return true;
+  if (!in.empty() && CellNumber(in) < s.INmin) return true;
+  if (!v1.empty() && Less(v1) < s.V1min && CellNumber(cell(2)) > 1) return true;
   if (!v2.empty() && Less(v2) < s.V2min) return true;
   if (!v3.empty() && Less(v3) < s.V2min) return true;
-  if (vb::Val(cell(22)) > s.LWmax && vb::Val(w.Text1[11].Text()) == 0) return true;
-  if (vb::Val(v1) > s.V1 && vb::Val(w.Text1[7].Text()) == 0) return true;
-  if (vb::Val(v2) > s.V2 && vb::Val(w.Text1[8].Text()) == 0) return true;
-  if (vb::Val(v3) > s.V2 && vb::Val(w.Text1[9].Text()) == 0) return true;
+  if (CellNumber(cell(22)) > s.LWmax && CellNumber(w.Text1[11].Text()) == 0) return true;
+  if (Less(v1) > s.V1 && CellNumber(w.Text1[7].Text()) == 0) return true;
+  if (Less(v2) > s.V2 && CellNumber(w.Text1[8].Text()) == 0) return true;
+  if (Less(v3) > s.V2 && CellNumber(w.Text1[9].Text()) == 0) return true;
   return false;
 }
 
@@ -268,8 +269,9 @@ void ARX::FGPosList_DblClick() {
     }
     // 11. Room boxes, 12. outlet boxes.
     chk1reihig.SetValue(ui::vbChecked);
-    for (size_t i = 0; i < 10; ++i) Text2[static_cast<int>(i)].SetText(i < in.room.size() ? in.room[i] : "");
-    for (int i = 1; i <= 14; ++i) Text1[i].SetText(in.outlet[static_cast<size_t>(i - 1)]);
+    // The string keeps the point, the boxes show the user's decimal mark.
+    for (size_t i = 0; i < 10; ++i) Text2[static_cast<int>(i)].SetText(i < in.room.size() ? ShownCell(in.room[i]) : "");
+    for (int i = 1; i <= 14; ++i) Text1[i].SetText(ShownCell(in.outlet[static_cast<size_t>(i - 1)]));
     // 13. Flags.
     const std::int32_t flags = in.flags;
     chkSymm.SetValue((flags & 1) ? ui::vbUnchecked : ui::vbChecked);
@@ -284,8 +286,8 @@ void ARX::FGPosList_DblClick() {
     }
     chk1reihig.SetVisible(true);
     // 14. A box below its lowest value disables its partner.
-    if (!Text1[1].Text().empty() && vb::Val(Text1[1].Text()) < InputMin[1]) Text1[2].SetEnabled(false);
-    if (!Text1[2].Text().empty() && vb::Val(Text1[2].Text()) < InputMin[2]) Text1[1].SetEnabled(false);
+    if (!Text1[1].Text().empty() && CellNumber(Text1[1].Text()) < InputMin[1]) Text1[2].SetEnabled(false);
+    if (!Text1[2].Text().empty() && CellNumber(Text1[2].Text()) < InputMin[2]) Text1[1].SetEnabled(false);
     // 15.
     gPositionSection = section;
     SSTab2_Click(SSTab2.Tab());
@@ -308,9 +310,9 @@ void ARX::FGPosList_DblClick() {
       const bool supply = OutletOptions.Supply != 0;
       const bool measured = RaumMasseVorhanden();
       for (int r = 2; r < FGErgebnis.Rows(); ++r) {
-        // The grid shows the user's decimal mark, the list the project's point.
+        // Both show the user's decimal mark; compared as the file keeps them.
         auto res = [&](int c) { return StoredCell(FGErgebnis.TextMatrix(r, c)); };
-        auto pos = [&](int c) { return list.TextMatrix(row, c); };
+        auto pos = [&](int c) { return StoredCell(list.TextMatrix(row, c)); };
         bool match = true;
         if (supply)
           match = res(rcA) == pos(12) && res(rcB) == pos(13) && res(rcWA) == pos(14) && res(rcWB) == pos(15);

@@ -42,8 +42,8 @@ void ARX::DrawPlan(int column) {
     return;
   }
 
-  const double enteredL = vb::Val(Text2[0].Text());
-  const double enteredW = vb::Val(Text2[1].Text());
+  const double enteredL = CellNumber(Text2[0].Text());
+  const double enteredW = CellNumber(Text2[1].Text());
   const double L = enteredL < 2 ? 3 : enteredL;
   const double W = enteredW < 2 ? 3 : enteredW;
   pic.Cls();

@@ -602,6 +602,47 @@ TEST_F(ArxPositionsTest, LoadingAStoredPositionRestoresAndSelectsItsRow) {
   EXPECT_EQ(w.FGErgebnis.TextMatrix(w.FGErgebnis.Row(), rcBest), best);
 }
 
+// A comma typed into a box stays a comma there and comes back with the
+// loaded position; the file keeps the point in its values and its inputs
+// string, and the position list read back from it shows the comma.
+TEST_F(ArxPositionsTest, ATypedDecimalCommaStaysInItsBoxAndTheListShowsTheCommaWhileTheFileKeepsThePoint) {
+  Project("GAEB");
+  ARX& w = Start();
+  arxcalc::FillTypeList(w);
+  SelectOnly(w.List1, {TypeCode(7)});
+  SelectOnly(w.List2, {"K1"});
+  SelectOnly(w.List3, {"400"});
+  ui::user::ClickTab(w.SSTab2, 2);
+  for (auto& [i, t] : std::vector<std::pair<int, std::string>>{{3, "1"}, {4, "1"}, {6, "300"}}) w.Text1[i].SetText(t);
+  ui::user::Focus(w.Text1[5]);
+  ui::user::Type(w.Text1[5], "1,75");
+  EXPECT_EQ(w.Text1[5].Text(), "1,75");
+  ui::user::Click(w.cmdCALC);
+  ASSERT_GE(w.FGErgebnis.Rows(), 3);
+  EXPECT_EQ(w.Text1[5].Text(), "1,75");
+  w.FGErgebnis.SetRow(w.FGErgebnis.Rows() - 1);  // not the first row: the load has to find it
+  Store(w, &TOPOSLIS::cmdNorm, "01.003", "2");
+  const std::string best = IniGetValue("ARX000", "BEST", "", 0, project);
+  const std::string ym = IniGetValue("ARX000", "Ym", "", 0, project);
+  EXPECT_EQ(ym.find(','), std::string::npos) << ym;
+  EXPECT_NE(ym.find('.'), std::string::npos) << ym;
+  EXPECT_NE(IniGetValue("ARX000", "Eingaben", "", 0, project).find(",1.75,"), std::string::npos);
+
+  int row = -1;
+  for (int r = w.FGPosList.FixedRows(); r < w.FGPosList.Rows(); ++r)
+    if (w.FGPosList.TextMatrix(r, 29) == "ARX000") row = r;
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(w.FGPosList.TextMatrix(row, 16), vb::Replace(ym, ".", ","));
+
+  w.Text1[5].SetText("");
+  ui::user::ClickTab(w.SSTab1, 1);
+  ui::user::DblClickCell(w.FGPosList, row, 1);
+  EXPECT_EQ(w.Text1[5].Text(), "1,75");
+  ASSERT_GE(w.FGErgebnis.Rows(), 3);
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(w.FGErgebnis.Row(), rcBest), best);
+  EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
+}
+
 TEST_F(ArxPositionsTest, RefusedVersionChangesNothing) {
   Project("GAEB", "[ARX000]\r\nVersion=V1.2\r\nPosition=05^N\r\nAnzahl=7\r\nBEST=X-1\r\nEingaben=1,0,0,\r\n"
                   "[ARX001]\r\nVersion=V0.9\r\nPosition=06^N\r\nAnzahl=8\r\nBEST=X-1\r\n"

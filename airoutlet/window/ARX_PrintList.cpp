@@ -86,7 +86,7 @@ class PositionListPrint {
     for (int r = 1; r < g.Rows(); ++r)
       for (int k = 0; k < kColumns && k < g.Cols(); ++k) {
         std::string t = g.TextMatrix(r, k);
-        if (k >= 12 && k <= 16) t = vb::Format(vb::Val(t), "0.00");
+        if (k >= 12 && k <= 16) t = vb::Format(CellNumber(t), "0.00");
         width_[k] = std::max(width_[k], vb::Len(t));
       }
     width_[1] = 1;
@@ -184,7 +184,7 @@ class PositionListPrint {
     for (int k = 0; k < kColumns && k < g.Cols(); ++k) {
       if (!Printed(k)) continue;
       std::string t = g.TextMatrix(r, k);
-      if (((k >= 12 && k <= 16) || (k >= 18 && k <= 20)) && vb::Val(t) != 0) t = FmtStrDec2(t);
+      if (((k >= 12 && k <= 16) || (k >= 18 && k <= 20)) && CellNumber(t) != 0) t = FmtStrDec2(t);
       if (k == 24) t = "  " + t;
       if (k == 25) t = " " + t;
       if (k == kTypeColumn || k == kOrderCodeColumn)

@@ -109,9 +109,11 @@ TEST_F(ListTest, PrintsHeaderCaptionsPositionsSumAndClosingLines) {
   EXPECT_NE(rows[0].find(" XGQ-600-Z "), std::string::npos);
   EXPECT_NE(rows[3].find("FDX-K90-400"), std::string::npos);  // another program's row
 
-  // Columns 12 to 16 with two decimals when not 0, with the decimal comma;
-  // "1,5" in the project file reads as 1.
-  for (const char* t : {"1,50", "1,00", "1,25", "1,80"}) EXPECT_NE(FindText(page, t), nullptr) << t;
+  // Columns 12 to 16 with two decimals when not 0, with the decimal comma,
+  // read from the list as it shows them: "1.5" and a "1,5" of the project
+  // file both show and print as 1,5.
+  for (const char* t : {"1,50", "1,25", "1,80"}) EXPECT_NE(FindText(page, t), nullptr) << t;
+  EXPECT_EQ(FindText(page, "1,00"), nullptr);
   for (const gfx::DrawOp& op : page.ops) {  // a 0 (WA, V3) stays as it stands
     if (op.kind == gfx::DrawOp::Kind::Text) {
       EXPECT_NE(vb::Trim(op.text), "0,00");

@@ -175,7 +175,7 @@ void ARX::cmdPrint_Click() {
       line(in + padded("PrRaum3", 20) + ": " + Text2[2].Text() + " m");
       line(in + padded("PrNumLW", 20) + ": " + Text2[6].Text() + "/h");
       line(in + padded("PrGesVS", 20) + ": " + Text2[7].Text() + " m³/h");
-      line(in + padded("PrGesKL", 20) + ": " + PrintedNumber(vb::Val(Text2[8].Text())) + " W");
+      line(in + padded("PrGesKL", 20) + ": " + PrintedNumber(CellNumber(Text2[8].Text())) + " W");
       line();
     }
     line(in + padded("Prprodu", 15) + ": " + cell(rcBest));
@@ -204,7 +204,7 @@ void ARX::cmdPrint_Click() {
       line(in + padded("sorWA", 20) + ": " + cell(rcWA) + " m");
       line(in + padded("sorWB", 20) + ": " + cell(rcWB) + " m");
       line(in + padded("sorYm", 20) + ": " + cell(rcYm) + " m");
-      if (vb::Val(Text1[13].Text()) > 0) line(in + padded("sorTemp", 20) + ": -" + Text1[13].Text() + " K");
+      if (CellNumber(Text1[13].Text()) > 0) line(in + padded("sorTemp", 20) + ": -" + Text1[13].Text() + " K");
       line();
     }
     line(in + padded("sorVol", 30) + ": " + cell(rcVol) + " m³/h");
@@ -262,8 +262,8 @@ void PrintRoomPlan(ARX& w, gfx::Printer& printer) {
   const std::int32_t half = vb::IntDiv(vb::CLng(printer.ScaleHeight()), 2);
   if (printer.CurrentY() < half) printer.SetCurrentY(half);
 
-  const double L = vb::Val(w.Text2[0].Text());
-  const double Wd = vb::Val(w.Text2[1].Text());
+  const double L = CellNumber(w.Text2[0].Text());
+  const double Wd = CellNumber(w.Text2[1].Text());
   const double u = (Wd < L ? L : Wd) / 100;
   const std::vector<PlanPoint> outline{{0, 0}, {L, 0}, {L, Wd}, {0, Wd}, {0, 0}};
   SetupDrawing(printer, outline);

@@ -38,7 +38,7 @@ bool Supply(ARX& w) { return w.optZu.Value(); }
 
 // The shortest decimal form with a point, blank before numbers that are
 // not negative (" 3", " 2.5").
-std::string WallText(double v) { return vb::Str(v); }
+std::string WallText(double v) { return vb::CStr(v); }  // the user's decimal mark
 
 struct Limits {
   double Amin = 0, Amax = 0, WAmin = 0, Vmin = 0, Vmax = 0;
@@ -135,7 +135,7 @@ void EvaluateCandidate(ARX& w) {
   if (OI(6) != 0 && OI(6) > k.Vmin) k.Vmin = OI(6);
   // 4.
   k.Vmax = OI(11) == 0 ? FlowForSoundPower(CalcSettings.LWmax) : FlowForSoundPower(OI(11) + 0.4);
-  if (OI(10) != 0) k.Vmax = std::min(k.Vmax, FlowForDrop(vb::Val(w.Text1[10].Text()) + 0.4));
+  if (OI(10) != 0) k.Vmax = std::min(k.Vmax, FlowForDrop(CellNumber(w.Text1[10].Text()) + 0.4));
   if (OI(12) != 0) k.Vmax = std::min(k.Vmax, FlowForNoiseRating(OI(12) + 0.4));
   // 5-6.
   const double L = RoomData[0], W = RoomData[1], Vtot = RoomData[7];

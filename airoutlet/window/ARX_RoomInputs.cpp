@@ -16,6 +16,7 @@
 #include "platform/frontend.h"
 #include "platform/vbconvert.h"
 #include "platform/vbformat.h"
+#include "platform/vblocale.h"
 #include "platform/vbstring.h"
 
 namespace {
@@ -24,7 +25,7 @@ constexpr const char* kRoomDecimals = "02020202000001000000";
 
 int RoomDecimals(int i) { return static_cast<int>(vb::Val(vb::Mid(kRoomDecimals, 2 * i + 1, 2))); }
 
-std::string PointText(double v) { return vb::Replace(vb::CStr(v), ",", "."); }
+std::string PointText(double v) { return vb::CStr(v); }  // the user's decimal mark
 
 constexpr double kTempDiffMax = 12;
 
@@ -33,7 +34,7 @@ constexpr double kTempDiffMax = 12;
 double ARX::RaumEingabeMin(int i) {
   const double V = Raumvolumen();
   const double DA = CalcSettings.DA;
-  const double H = vb::Val(Text2[2].Text());
+  const double H = CellNumber(Text2[2].Text());
   switch (i) {
     case 0:
     case 1:
@@ -47,7 +48,7 @@ double ARX::RaumEingabeMin(int i) {
       return 1;
     case 6: {
       if (V == 0) return 0.5;
-      const double Q = vb::Val(Text2[8].Text());
+      const double Q = CellNumber(Text2[8].Text());
       return std::max(0.5, vb::Round(TempDiffFromLoad(Q, kTempDiffMax) / V, 1));
     }
     case 7:
@@ -68,7 +69,7 @@ double ARX::RaumEingabeMax(int i) {
     case 2:
       return Text2[3].Enabled() ? 20 : DA + 2.1;
     case 3: {
-      const double H = Text2[2].Text().empty() ? RaumEingabeMax(2) : vb::Val(Text2[2].Text());
+      const double H = Text2[2].Text().empty() ? RaumEingabeMax(2) : CellNumber(Text2[2].Text());
       return std::max(0.0, H - 0.6 - DA);
     }
     case 4:
@@ -107,12 +108,15 @@ void ARX::Text2_KeyPress(int Index, int& KeyAscii) {
   if (box.SelStart() >= 2) PrefixLeadingPoint(box);
   const int k = KeyAscii;
   if (k >= 0 && k <= 31) return;
+  // The mark goes in as the user's decimal mark ("1,5" stays as typed).
+  const std::string& mark = vb::UserFormat().decimal;
   if (k == ',' || k == '.') {
-    DecimalPointKey(box, d, KeyAscii);
+    DecimalPointKey(box, d, KeyAscii, false, mark);
     return;
   }
   if (k >= '0' && k <= '9') {
-    const int point = vb::InStr(box.Text(), ".");
+    int point = vb::InStr(box.Text(), mark);
+    if (point == 0) point = vb::InStr(box.Text(), ".");
     if (point > 0 && box.SelStart() >= point && box.SelLength() == 0 && vb::Len(box.Text()) - point >= d)
       KeyAscii = 0;
     return;
@@ -139,15 +143,15 @@ void ARX::Text2_KeyDown(int Index, int& KeyCode, int Shift) {
 // The temperature difference that carries the cooling load with the total
 // flow, both taken as whole numbers.
 void ARX::RoomTempDiff() {
-  const double Q = vb::CLng(vb::Val(Text2[8].Text()));
-  const double Vt = vb::CLng(vb::Val(Text2[7].Text()));
+  const double Q = vb::CLng(CellNumber(Text2[8].Text()));
+  const double Vt = vb::CLng(CellNumber(Text2[7].Text()));
   // A flow that rounds to nothing carries no load: the box stays empty, as
   // the other derived boxes do, rather than dividing by zero.
   if (Vt == 0) {
     Text2[9].SetText("");
     return;
   }
-  Text2[9].SetText(vb::Replace(vb::Format(TempDiffFromLoad(Q, Vt), "#0.0"), ",", "."));
+  Text2[9].SetText(vb::Format(TempDiffFromLoad(Q, Vt), "#0.0"));
 }
 
 void ARX::Text2_Change(int Index) {
@@ -169,7 +173,7 @@ void ARX::Text2_Change(int Index) {
       case 1:
       case 2:
       case 6: {
-        const double changes = vb::Val(Text2[6].Text());
+        const double changes = CellNumber(Text2[6].Text());
         if (changes == 0) {
           Text2[7].SetText("");
         } else {
@@ -179,7 +183,7 @@ void ARX::Text2_Change(int Index) {
         break;
       }
       case 7: {
-        const double flow = vb::Val(Text2[7].Text());
+        const double flow = CellNumber(Text2[7].Text());
         if (flow == 0) {
           Text2[6].SetText("");
         } else {
@@ -189,7 +193,7 @@ void ARX::Text2_Change(int Index) {
         break;
       }
       case 8:
-        if (vb::Val(Text2[8].Text()) == 0)
+        if (CellNumber(Text2[8].Text()) == 0)
           Text2[9].SetText("");
         else
           RoomTempDiff();
@@ -204,8 +208,8 @@ void ARX::Text2_Change(int Index) {
 void ARX::Text2_LostFocus(int Index) {
   StatusBar1.Panels(1).SetText("");
   if (Index == 2 || Index == 3) {
-    double y = vb::Val(Text2[2].Text()) - CalcSettings.DA;
-    if (Combo1.ListIndex() == 1) y -= vb::Val(Text2[3].Text());
+    double y = CellNumber(Text2[2].Text()) - CalcSettings.DA;
+    if (Combo1.ListIndex() == 1) y -= CellNumber(Text2[3].Text());
     if (y > 0) Text1[5].SetText(PointText(y));
   }
   DrawPlan(0);
@@ -217,11 +221,11 @@ void ARX::Text2_Validate(int Index, bool& Cancel) {
   if (box.Text().empty()) return;
   if (Index == 3 && Text2[2].Text().empty())
     Text2[2].SetText(
-        vb::Replace(vb::Format(CalcSettings.DA + vb::Val(box.Text()) + 1.0, "0.00"), ",", "."));
+        vb::Format(CalcSettings.DA + CellNumber(box.Text()) + 1.0, "0.00"));
   const double lower = RaumEingabeMin(Index), upper = RaumEingabeMax(Index);
-  const double v = vb::Val(box.Text());
+  const double v = CellNumber(box.Text());
   if (v < lower - 0.001 || v > upper + 0.001) {
-    const std::string message = RangeMessage("txtRANGE", vb::Str(lower), vb::Str(upper));
+    const std::string message = RangeMessage("txtRANGE", ShownStr(lower), ShownStr(upper));
     SSTab2.SetTab(1);
     ShowInfo(message);
     box.SetSelStart(0);

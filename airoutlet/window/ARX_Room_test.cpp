@@ -55,11 +55,11 @@ TEST_F(RoomTest, AirChangesFlowAndCoolingLoadFollowEachOther) {
   w->Text2[8].SetText("2000");
   TypeInto(6, "4");
   EXPECT_EQ(w->Text2[7].Text(), "600");
-  EXPECT_EQ(w->Text2[9].Text(), "9.9");  // 3 / 1.007 * 2000 / 600 = 9.93
-  EXPECT_EQ(w->Text1[13].Text(), "9.9");
+  EXPECT_EQ(w->Text2[9].Text(), "9,9");  // 3 / 1.007 * 2000 / 600 = 9.93
+  EXPECT_EQ(w->Text1[13].Text(), "9,9");
   TypeInto(7, "500");
-  EXPECT_EQ(w->Text2[6].Text(), "3.3");
-  EXPECT_EQ(w->Text2[9].Text(), "11.9");
+  EXPECT_EQ(w->Text2[6].Text(), "3,3");
+  EXPECT_EQ(w->Text2[9].Text(), "11,9");
   TypeInto(8, "0");
   EXPECT_EQ(w->Text2[9].Text(), "");
   EXPECT_EQ(w->Text1[13].Text(), "");
@@ -124,7 +124,7 @@ TEST_F(RoomTest, OutOfRangeIsRefusedEveryTime) {
     SCOPED_TRACE(c.text);
     for (int attempt = 0; attempt < 2; ++attempt) {
       w->Text2[2].SetText(c.text);
-      if (c.refused) ui::TestFrontEnd().ExpectMsgBox("Zulässig sind  2.4 bis  3.9.");
+      if (c.refused) ui::TestFrontEnd().ExpectMsgBox("Zulässig sind  2,4 bis  3,9.");
       bool cancel = false;
       w->Text2_Validate(2, cancel);
       EXPECT_EQ(cancel, c.refused);
@@ -143,7 +143,7 @@ TEST_F(RoomTest, SuspensionHeightWithoutRoomHeightFillsTheHeight) {
   w->Text2[3].SetText("0.5");
   bool cancel = false;
   w->Text2_Validate(3, cancel);
-  EXPECT_EQ(w->Text2[2].Text(), "3.30");
+  EXPECT_EQ(w->Text2[2].Text(), "3,30");
   EXPECT_FALSE(cancel);
 }
 
@@ -153,7 +153,7 @@ TEST_F(RoomTest, LeavingTheHeightSetsTheDistanceToTheOccupiedZone) {
     const char* H;
     const char* suspension;
     const char* Ym;
-  } cases[] = {{0, "3.0", "", "1.2"}, {1, "3.0", "0.5", "0.7"}, {0, "1.5", "", "keep"}};
+  } cases[] = {{0, "3,0", "", "1,2"}, {1, "3.0", "0,5", "0,7"}, {0, "1,5", "", "keep"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.H);
     w->Combo1.SetListIndex(c.installation);
@@ -174,10 +174,12 @@ TEST_F(RoomTest, KeyFilterByFieldDecimals) {
     const char* result;
     int beeps;
   } cases[] = {
-      {0, "12", 2, 0, '.', "12.", 0},
-      {0, "12", 2, 0, ',', "12.", 0},     // the comma becomes a point
+      {0, "12", 2, 0, '.', "12,", 0},     // the point becomes the user's decimal comma
+      {0, "12", 2, 0, ',', "12,", 0},
       {0, "1.5", 3, 0, '.', "1.5", 0},    // a second point is dropped
-      {0, "12", 0, 2, '.', "0.", 0},      // all selected: "0."
+      {0, "12", 0, 2, '.', "0,", 0},      // all selected: "0,"
+      {0, "1,25", 4, 0, '7', "1,25", 0},  // two decimals already
+      {0, "1,5", 3, 0, '.', "1,5", 0},    // a second mark is dropped
       {0, "1.25", 4, 0, '7', "1.25", 0},  // two decimals already
       {0, "1.25", 0, 0, '7', "71.25", 0}, // in front of the point
       {4, "12", 2, 0, '.', "12", 1},      // no decimals in field 4
@@ -401,7 +403,7 @@ TEST_F(RoomCalcTest, WallDistanceLargerThanHalfTheRoomIsCut) {
   ui::TestFrontEnd().ExpectMsgBox("ErrNoGVS");  // the flow of 5 m³/h stops the run after the cut
   StartCalcWithRoom(*w);
   EXPECT_EQ(OutletInputs[4], 3);
-  EXPECT_EQ(w->Text1[4].Text(), " 3");
+  EXPECT_EQ(w->Text1[4].Text(), "3");  // in the user's number format, no sign place
   EXPECT_EQ(OutletInputs[3], 2.5);
   EXPECT_EQ(w->Text1[3].Text(), "");
 }

@@ -73,7 +73,7 @@ TEST_F(ArxCalcTest, RowsAgreeWithTheModel) {
   Request(w, Typical());
   ui::FlexGrid& g = w.FGErgebnis;
   ASSERT_EQ(g.Rows(), 4);  // the row and its second spacing
-  EXPECT_EQ(w.Text1[7].Text(), "0.15");  // V1 from the user's settings
+  EXPECT_EQ(w.Text1[7].Text(), "0,15");  // V1 from the user's settings
   for (int r = 2; r < 4; ++r) {
     const int neck = std::stoi(g.TextMatrix(r, rcStutNR));
     EXPECT_EQ(g.TextMatrix(r, rcTyp), "7");

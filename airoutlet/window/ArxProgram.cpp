@@ -41,6 +41,7 @@ void InstallAirOutletProgram() {
   layout.ownVersion = PositionListLayout::OwnVersion::UpToV11;
   layout.otherProgramsOrderCodeColumn = 7;
   layout.orderCodeColumn = 7;
+  layout.valuesInUserFormat = true;
   SetProgramLayout(layout);
   SetCurrentProgram(SuiteProgram::AirOutlet);
   SetProgramWindows(&windows);

@@ -11,4 +11,4 @@ bool IsListItemSelected(const std::string& text, const ui::ListBox& list) {
   return result;
 }
 
-std::string FmtStrDec2(const std::string& text) { return vb::Format(vb::Val(text), "#0.00"); }
+std::string FmtStrDec2(const std::string& text) { return vb::Format(CellNumber(text), "#0.00"); }

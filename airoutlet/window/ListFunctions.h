@@ -9,7 +9,7 @@
 
 // True when at least one item of that exact text (case counts) is selected.
 bool IsListItemSelected(const std::string& text, const ui::ListBox& list);
-// The leading number of the text (point as decimal mark, as the project
-// file holds it) as "#0.00" in the user's number format: "12.346" ->
-// "12,35", "1,5" -> "1,00".
+// The leading number of a shown or stored text (the user's decimal mark
+// or the point) as "#0.00" in the user's number format: "12.346" ->
+// "12,35", "1,5" -> "1,50".
 std::string FmtStrDec2(const std::string& text);

@@ -14,10 +14,12 @@
 #include "foundation/DIVERS.h"
 #include "foundation/DimMainWindow.h"
 #include "foundation/NumberBox.h"
+#include "foundation/NumberTexts.h"
 #include "foundation/SPRACHEN.h"
 #include "platform/frontend.h"
 #include "platform/vbconvert.h"
 #include "platform/vberror.h"
+#include "platform/vblocale.h"
 #include "platform/vbstring.h"
 
 namespace {
@@ -42,9 +44,10 @@ void FDX_DIM::WireInputBoxes() { WireInputBoxEvents(*this); }
 
 void FDX_DIM::Text1_KeyPress(int Index, int& KeyAscii) {
   ui::TextBox& box = Text1[Index];
-  // A text that starts with "." gets its "0" before the key goes in, so
-  // the key lands where the person typed it.
-  if (vb::Left(box.Text(), 1) == "." && box.SelStart() > 1) PrefixLeadingPoint(box);
+  // A text that starts with its decimal mark gets its "0" before the key
+  // goes in, so the key lands where the person typed it.
+  const std::string first = vb::Left(box.Text(), 1);
+  if ((first == "." || first == ",") && box.SelStart() > 1) PrefixLeadingPoint(box);
 
   if (KeyAscii >= '0' && KeyAscii <= '9') {
     // Digits typed at the end go in front of the fixed-dimension mark.
@@ -64,15 +67,18 @@ void FDX_DIM::Text1_KeyPress(int Index, int& KeyAscii) {
       ui::Beep();
       return;
     }
+    // The mark goes in as the user's decimal mark ("1,5" stays as typed);
+    // the readers and the inputs string take either.
+    const std::string& mark = vb::UserFormat().decimal;
     if (box.Text().empty()) {
-      // Into an empty box the point comes with its zero.
-      box.SetText("0.");
+      // Into an empty box the mark comes with its zero.
+      box.SetText("0" + mark);
       box.SetSelStart(2);
       box.SetSelLength(0);
       KeyAscii = 0;
       return;
     }
-    DecimalPointKey(box, BoxDecimals(Index), KeyAscii);
+    DecimalPointKey(box, BoxDecimals(Index), KeyAscii, false, mark);
     return;
   }
 
@@ -175,11 +181,11 @@ void FDX_DIM::Text1_Validate(int Index, bool& Cancel) {
     return;
   }
   if (t.Text().empty() || Index == kPositionBox) return;
-  const double v = vb::Val(vb::Replace(t.Text(), ",", "."));
+  const double v = CellNumber(t.Text());
   const double lo = State.InputMin[static_cast<size_t>(Index)];
   const double hi = State.InputMax[static_cast<size_t>(Index)];
   if (v >= lo && v <= hi) return;
-  std::string message = RangeMessage("txtRANGE", vb::Str(lo), vb::Str(hi));
+  std::string message = RangeMessage("txtRANGE", ShownStr(lo), ShownStr(hi));
   // The plain damper of type 0 is small: a large flow or a high face
   // velocity means another type is wanted, and the box is emptied.
   const bool tooBigForType0 = DamperTypeData.TypeIndex == 0 && ((Index == 2 && v > 10) || (Index == 0 && v > 20000));
@@ -219,7 +225,7 @@ void FDX_DIM::optRAdir_Click(int Index) {
 
 void FDX_DIM::txtWaDi_Change() {
   DamperSelection.WallThickness = -1;
-  const double typed = vb::Val(vb::Replace(txtWaDi.Text(), ",", "."));
+  const double typed = CellNumber(txtWaDi.Text());
   const std::int32_t t = vb::CLng(typed);  // halves to the even number
   bool found = false;
   for (int k = 2; k >= 0; --k) {
@@ -262,7 +268,7 @@ void FDX_DIM::txtWaDi_LostFocus() {
     const std::int32_t minimum = WallTypeOptions(DamperSelection.WandArt, static_cast<std::int16_t>(k));
     if (minimum > 0) lowest = minimum;
   }
-  const double typed = vb::Val(vb::Replace(txtWaDi.Text(), ",", "."));
+  const double typed = CellNumber(txtWaDi.Text());
   if (typed < lowest) {
     txtWaDi.SetText(std::to_string(lowest));
     DamperSelection.WallThickness = lowest;

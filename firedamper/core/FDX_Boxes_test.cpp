@@ -26,9 +26,9 @@ TEST_F(FdxBoxesTest, KeyScripts) {
       {6, "", "1200==", "1200=", 0},   // a second mark is dropped
       {6, "", "120=5", "1205=", 0},    // digits go in front of the mark
       {6, "", "12=00", "1200=", 0},    // the mark stays last
-      {1, "", ",", "0.", 0},
-      {1, "", ",5.", "0.5", 0},        // a second point is refused
-      {1, "", ".57", "0.57", 0},
+      {1, "", ",", "0,", 0},          // the user's decimal comma, as typed
+      {1, "", ",5.", "0,5", 0},        // a second mark is refused
+      {1, "", ".57", "0,57", 0},
       {0, "", "5,0", "50", 1},         // no decimals in the volume flow
       {0, "", "5=", "5", 0},           // the mark is dropped silently
       {0, "", "5a", "5", 1},
@@ -66,7 +66,7 @@ TEST_F(FdxBoxesTest, TheRangeInTheStatusLineHasItsLeadingZero) {
   EXPECT_TRUE(w.cmdCALC.Default());
 
   w.Text1[2].SetText("50");
-  ui::TestFrontEnd().ExpectMsgBox(" 0.1");
+  ui::TestFrontEnd().ExpectMsgBox(" 0,1 ");
   bool cancel = false;
   w.Text1_Validate(2, cancel);
   EXPECT_TRUE(cancel);

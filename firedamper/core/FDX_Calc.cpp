@@ -12,6 +12,7 @@
 #include "firedamper/model/DamperTypes.h"
 #include "firedamper/model/SizeSeries.h"
 #include "foundation/DIVERS.h"
+#include "foundation/NumberTexts.h"
 #include "foundation/ResizeFG.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modFARBE.h"
@@ -27,7 +28,7 @@ bool In(std::int32_t v, std::initializer_list<std::int32_t> set) {
   return std::find(set.begin(), set.end(), v) != set.end();
 }
 
-double FieldValue(const ui::TextBox& t) { return vb::Val(vb::Replace(t.Text(), ",", ".")); }
+double FieldValue(const ui::TextBox& t) { return CellNumber(t.Text()); }
 
 // What a classic runtime error means to the user, in the program's language
 // where the language file has a text for it.

@@ -24,6 +24,9 @@ class FDX_DIM : public ui::Form {
   void Form_Load() override;
   void Form_Resize() override;
   void Form_Unload(int& Cancel) override;
+  // A dialog or another window taking the activation takes the hint box
+  // with it: it belongs to the control the person works in here.
+  void Form_Deactivate() override { HideTip(); }
 
   // ---- Request state held by the window.
   DamperRequestState State;

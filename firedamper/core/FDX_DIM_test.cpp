@@ -7,11 +7,13 @@
 #include <map>
 #include <set>
 
+#include "firedamper/core/EINSTELL.h"
 #include "firedamper/core/fdx_testutil.h"
 #include "firedamper/model/DamperTypes.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/store_testutil.h"
 #include "platform/forms_captions.h"
+#include "platform/forms_input.h"
 #include "platform/vbruntime.h"
 
 namespace {
@@ -194,6 +196,26 @@ TEST_F(FdxTest, TheInspectionFittingOfType25SetsTheOpeningAndRebuildsTheLists) {
   w.chkQG32.SetValue(ui::vbUnchecked);
   EXPECT_EQ(DamperSelection.RevOpen, 0);
   EXPECT_EQ(actuatorClicks, 2);
+}
+
+// The type's hint (QA120's among them) goes when a dialog opens over the
+// window, and stays gone when it closes.
+TEST_F(FdxTest, TheTypeHintGoesWhenADialogOpensOverTheWindow) {
+  FDX_DIM& w = Start();
+  OfferType(w, 27);
+  Focus(w.cmbGruppe);
+  Focus(w.cmbTypen);
+  ASSERT_TRUE(w.txtTLT.Visible());
+  EXPECT_EQ(w.txtTLT.Text(), LngTextML("tltQA120"));
+  bool shownUnderTheDialog = true;
+  ui::TestFrontEnd().ExpectModal("EINSTELL", [&](ui::Form& f) {
+    shownUnderTheDialog = w.txtTLT.Visible();
+    ui::user::Click(static_cast<fdx::EINSTELL&>(f).Command2);
+  });
+  ui::user::Click(w.mnuOptions);
+  EXPECT_FALSE(shownUnderTheDialog);
+  EXPECT_FALSE(w.txtTLT.Visible());
+  EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
 }
 
 TEST_F(FdxTest, TheTypeTipStaysTwentyTicksTheOthersSixAndFocusLossHidesThem) {

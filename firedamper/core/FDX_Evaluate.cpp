@@ -14,6 +14,7 @@
 #include "firedamper/model/SizeSeries.h"
 #include "firedamper/model/SoundPower.h"
 #include "firedamper/model/modFDXPreis.h"
+#include "foundation/NumberTexts.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "platform/vbconvert.h"
@@ -25,7 +26,7 @@ namespace {
 
 // A typed number: comma or point as decimal mark, the leading number only
 // (so "400=" reads 400 and an empty field 0).
-double FieldNumber(const std::string& text) { return vb::Val(vb::Replace(text, ",", ".")); }
+double FieldNumber(const std::string& text) { return CellNumber(text); }
 
 // A whole number of a field; a typed exponent cannot overflow the run.
 std::int32_t FieldLong(const std::string& text) {

@@ -17,6 +17,7 @@
 #include "firedamper/model/Vocabulary.h"
 #include "foundation/ComboChoice.h"
 #include "foundation/DIVERS.h"
+#include "foundation/NumberTexts.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "platform/frontend.h"
@@ -321,7 +322,8 @@ bool FDX_DIM::RestoreEingaben() {
 
   // 19. An accessory position restores its dialog instead of the fields.
   if (!CurrentEinga2.empty()) return ShowStoredAccessoryPosition();
-  for (int i = 0; i < 10; ++i) Text1[i].SetText(in.Fields[static_cast<size_t>(i)]);
+  // The string keeps the point, the boxes show the user's decimal mark.
+  for (int i = 0; i < 10; ++i) Text1[i].SetText(ShownCell(in.Fields[static_cast<size_t>(i)]));
   CurrentEinga2.clear();
   return ok;
 }

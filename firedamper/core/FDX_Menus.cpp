@@ -14,6 +14,7 @@
 #include "foundation/DIVERS.h"
 #include "foundation/Hilfe.h"
 #include "foundation/MainMenus.h"
+#include "foundation/NumberTexts.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/SafeLinks.h"
@@ -84,10 +85,10 @@ void FDX_DIM::mnuRelPg_Click() {
   // The labels show the numbers with the user's decimal comma.
   OctaveSpectrum levels{};
   std::string description;
-  InstallVariantSound(vb::Val(vb::Replace(lblErg[3].Caption(), ",", ".")), levels, description);
+  InstallVariantSound(CellNumber(lblErg[3].Caption()), levels, description);
   if (description == "???") return;
   std::string text = vb::Replace(LngText("lblRelPgl"), "\\n", "\r\n");
-  text = vb::Replace(text, "%d", vb::CStr(vb::Val(vb::Replace(lblErg[4].Caption(), ",", "."))));
+  text = vb::Replace(text, "%d", vb::CStr(CellNumber(lblErg[4].Caption())));
   text = vb::Replace(text, "%s", description);
   ui::MsgBox(text + SoundListingLines(levels), ui::vbOKOnly, gAppTitle);
 }

@@ -8,15 +8,26 @@
 #include "firedamper/core/clsInterOp.h"
 #include "firedamper/core/fdx_testutil.h"
 #include "firedamper/installation/frmZUBEH.h"
+#include "foundation/modIniIO.h"
 #include "foundation/modPosNr.h"
 #include "foundation/store_testutil.h"
 #include "platform/vbconvert.h"
+#include "platform/vbstring.h"
 #include "platform/forms_input.h"
 
 namespace {
 
 class FdxPosListTest : public FdxTest {
  protected:
+  // An empty project opened through the automation class, with a request
+  // for 2000 m³/h under the number 01.001.
+  static FDX_DIM& EmptyProjectWithARequest(fdx::clsInterOp& c, const std::string& file) {
+    std::filesystem::copy_file(TESTDATA_DIR "/LEER.VYD", file);
+    c.OpenFile(file);
+    FDX_DIM& w = *ui::LoadedDefault<FDX_DIM>();
+    c.NewOptimization(2000, 0, 0, "01.001", 0, 0, 0);
+    return w;
+  }
   static int RowOf(ui::FlexGrid& g, const std::string& section) {
     for (int r = g.FixedRows(); r < g.Rows(); ++r)
       if (g.TextMatrix(r, 17) == section) return r;
@@ -67,11 +78,8 @@ TEST_F(FdxPosListTest, ANewRequestForgetsTheLoadedPosition) {
 // request, then a double click on the stored row.
 TEST_F(FdxPosListTest, ADoubleClickRestoresRecalculatesAndSelectsTheStoredSize) {
   const std::string file = dir / "LEER.VYD";
-  std::filesystem::copy_file(TESTDATA_DIR "/LEER.VYD", file);
   fdx::clsInterOp c;
-  c.OpenFile(file);
-  FDX_DIM& w = *ui::LoadedDefault<FDX_DIM>();
-  c.NewOptimization(2000, 0, 0, "01.001", 0, 0, 0);
+  FDX_DIM& w = EmptyProjectWithARequest(c, file);
   c.StartOptimization();
   ui::FlexGrid& g = w.FGErgebnis;
   ASSERT_GT(g.Rows(), 3);
@@ -105,6 +113,45 @@ TEST_F(FdxPosListTest, ADoubleClickRestoresRecalculatesAndSelectsTheStoredSize) 
   w.FGPoslist.SetTextMatrix(r, 4, "1");
   w.FGPoslist_DblClick();
   EXPECT_EQ(g.Row(), 2);
+  CurrentSection.clear();
+}
+
+// A comma typed into a box stays a comma there and comes back with the
+// loaded position; the file keeps the point in its values and in the
+// inputs string, and the position list read back from it shows the comma.
+TEST_F(FdxPosListTest, ATypedDecimalCommaStaysInItsBoxAndTheListShowsTheCommaWhileTheFileKeepsThePoint) {
+  const std::string file = dir / "LEER.VYD";
+  fdx::clsInterOp c;
+  FDX_DIM& w = EmptyProjectWithARequest(c, file);
+  ui::user::ClickTab(w.SSTab1, 2);
+  ui::user::Focus(w.Text1[1]);
+  ui::user::Type(w.Text1[1], "15,5");
+  EXPECT_EQ(w.Text1[1].Text(), "15,5");
+  ui::user::Type(w.Text1[1], ".");  // a second mark is refused
+  EXPECT_EQ(w.Text1[1].Text(), "15,5");
+  c.StartOptimization();
+  EXPECT_EQ(w.Text1[1].Text(), "15,5");
+  ui::FlexGrid& g = w.FGErgebnis;
+  ASSERT_GT(g.Rows(), 2);
+  const std::string shownDrop = g.TextMatrix(g.Row(), 6), shownVelocity = g.TextMatrix(g.Row(), 8);
+  ASSERT_NE(shownVelocity.find(','), std::string::npos) << shownVelocity;
+  ui::TestFrontEnd().ExpectModal("TOPOSLIS", [](ui::Form& f) { ui::user::Click(static_cast<fdx::TOPOSLIS&>(f).cmdNorm); });
+  w.cmdToPos_Click();
+  EXPECT_EQ(IniGetValue("FDXD000", "dP", "", 0, file), vb::Replace(shownDrop, ",", "."));
+  EXPECT_EQ(IniGetValue("FDXD000", "v0", "", 0, file), vb::Replace(shownVelocity, ",", "."));
+  EXPECT_NE(IniGetValue("FDXD000", "Eingaben", "", 0, file).find(",15.5,"), std::string::npos);
+  const int r = RowOf(w.FGPoslist, "FDXD000");
+  ASSERT_GE(r, 0);
+  EXPECT_EQ(w.FGPoslist.TextMatrix(r, 7), shownDrop);
+  EXPECT_EQ(w.FGPoslist.TextMatrix(r, 9), shownVelocity);
+
+  c.NewOptimization(500, 0, 0, "", 0, 0, 0);
+  EXPECT_EQ(w.Text1[1].Text(), "");
+  ui::user::ClickTab(w.SSTab2, 1);
+  ui::user::DblClickCell(w.FGPoslist, r, 0);
+  EXPECT_EQ(w.Text1[1].Text(), "15,5");
+  EXPECT_EQ(g.TextMatrix(g.Row(), 8), shownVelocity);
+  EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
   CurrentSection.clear();
 }
 

@@ -103,6 +103,7 @@ void InstallFireDamperProgram() {
       OwnPositionListLayout("FDXD", {"Typ", "Bm", "Hm", "Lm", "dP", "LW", "v0", "va", "Vol", "AD", "kg"},
                             /*firstValueColumn=*/3, /*unitPriceColumn=*/14, /*positionFieldIndex=*/11);
   layout.orderCodeColumn = 3;
+  layout.valuesInUserFormat = true;
   SetProgramLayout(layout);
   SetCurrentProgram(SuiteProgram::FireDamper);
   SetProgramWindows(&windows);

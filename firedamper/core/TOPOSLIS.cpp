@@ -12,6 +12,7 @@
 #include "firedamper/model/InstallSound.h"
 #include "firedamper/model/SizeSeries.h"
 #include "foundation/DIVERS.h"
+#include "foundation/NumberTexts.h"
 #include "foundation/PositionStore.h"
 #include "foundation/Repricing.h"
 #include "foundation/ProgramContext.h"
@@ -83,7 +84,7 @@ void SetUpChosenSize() {
 // below 20 dB, else at least two digits, blank-separated.
 void BandLevels(std::string& levels, std::string& text) {
   OctaveSpectrum bands{};
-  InstallVariantSound(vb::Val(vb::Replace(Main().lblErg[3].Caption(), ",", ".")), bands, text);
+  InstallVariantSound(CellNumber(Main().lblErg[3].Caption()), bands, text);
   levels.clear();
   for (double level : bands) levels += (level < 20 ? std::string("<20") : vb::Format(level, "00")) + " ";
   if (!levels.empty()) levels.pop_back();
@@ -233,7 +234,7 @@ void TOPOSLIS::PositionSpeichern(const std::string& Kind, bool GaebCheck) {
     // The results show the user's decimal comma; the project file (and the
     // list read from it) keeps the point.
     for (int c = 6; c <= 12; ++c)
-      list.SetTextMatrix(row, c + 1, r >= 0 ? vb::Replace(results.TextMatrix(r, c), ",", ".") : "");
+      list.SetTextMatrix(row, c + 1, r >= 0 ? StoredCell(results.TextMatrix(r, c)) : "");
     // A size without a price keeps no price rather than a negative one.
     const std::string priceText = r >= 0 ? vb::Trim(results.TextMatrix(r, 13)) : "";
     const double price = StrToDbl(priceText);

@@ -208,6 +208,13 @@ bool IsWallModule(const WallPage& page, const std::string& flow, const std::stri
          vb::Val(quantity) == static_cast<double>(page.NumB.Value) * page.NumH.Value;
 }
 
+namespace {
+// The distance of a dimension line from the wall, in figure sizes th: the
+// figure stands in a gap of its line and reaches about th towards the
+// wall, and keeps more than a quarter of its height clear of it.
+constexpr double kDimensionDistance = 1.7;
+}  // namespace
+
 void DrawWall(gfx::Surface* target, const WallPage& page) {
   if (!target) return;
   gfx::Surface& t = *target;
@@ -231,7 +238,7 @@ void DrawWall(gfx::Surface* target, const WallPage& page) {
   const std::int32_t ten = WorldToLength(10);
   double th = ten == 0 ? 100 : 1000.0 / ten;
   th = std::min(th, 0.05 * H);
-  const double d = 1.2 * th;
+  const double d = kDimensionDistance * th;
   FitView(t, {from, {to.x + 2 * d, to.y + 2 * d}});
 
   // The gaps the modules leave, at the right and at the bottom.

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "foundation/ZEICHNEN.h"
 #include "louvre/model/LouvreSelection.h"
 #include "platform/os.h"
+#include "platform/os_testutil.h"
 #include "platform/printer.h"
 #include "platform/render.h"
 #include "platform/vbconvert.h"
@@ -376,6 +378,125 @@ TEST_F(WallTest, OnThePrinterTheWallStandsBelowWhatThePageHolds) {
   EXPECT_GT(top, 0.45 * printer.ScaleHeight());
   EXPECT_LT(top, 0.5 * printer.ScaleHeight());
   printer.KillDoc();
+}
+
+// The strokes of the dimension figures: what the drawing has more than the
+// same drawing without a stroke font, in runs (one run a figure).
+std::vector<std::vector<gfx::DrawOp>> FigureRuns(const std::vector<gfx::DrawOp>& withFont,
+                                                 const std::vector<gfx::DrawOp>& withoutFont) {
+  auto same = [](const gfx::DrawOp& a, const gfx::DrawOp& b) {
+    return a.kind == b.kind && a.dx1 == b.dx1 && a.dy1 == b.dy1 && a.dx2 == b.dx2 && a.dy2 == b.dy2;
+  };
+  std::vector<std::vector<gfx::DrawOp>> runs;
+  bool inRun = false;
+  size_t j = 0;
+  for (const gfx::DrawOp& op : withFont) {
+    if (j < withoutFont.size() && same(op, withoutFont[j])) {
+      ++j;
+      inRun = false;
+      continue;
+    }
+    if (!inRun) runs.emplace_back();
+    inRun = true;
+    runs.back().push_back(op);
+  }
+  return runs;
+}
+
+struct DeviceBox {
+  double left = 1e18, top = 1e18, right = -1e18, bottom = -1e18;
+  void Add(double x, double y) {
+    left = std::min(left, x), right = std::max(right, x);
+    top = std::min(top, y), bottom = std::max(bottom, y);
+  }
+};
+
+// Whether the segment (x1, y1)-(x2, y2) of an axis-parallel outline comes
+// within `pen` of the box.
+bool Crosses(const DeviceBox& b, double x1, double y1, double x2, double y2, double pen) {
+  return std::max(x1, x2) >= b.left - pen && std::min(x1, x2) <= b.right + pen && std::max(y1, y2) >= b.top - pen &&
+         std::min(y1, y2) <= b.bottom + pen;
+}
+
+// What crosses a figure: the edges of the opening and of the modules (in
+// device twips, with half their pen's width).
+std::string StrokesThroughTheFigures(const std::vector<gfx::DrawOp>& withFont,
+                                     const std::vector<gfx::DrawOp>& withoutFont, double twipsPerPixel) {
+  const auto runs = FigureRuns(withFont, withoutFont);
+  if (runs.size() != 2) return std::to_string(runs.size()) + " figures";
+  std::string crossed;
+  for (size_t f = 0; f < runs.size(); ++f) {
+    DeviceBox box;
+    for (const gfx::DrawOp& op : runs[f]) {
+      box.Add(op.dx1, op.dy1);
+      if (op.kind == gfx::DrawOp::Kind::Line) box.Add(op.dx2, op.dy2);
+    }
+    // Clear by a quarter of the figure's height at least, to be read.
+    const double clearance = std::min(box.bottom - box.top, box.right - box.left) / 4;
+    for (const gfx::DrawOp& op : withoutFont) {
+      if (op.kind != gfx::DrawOp::Kind::Box) continue;
+      const double pen = std::max(1, op.pen.drawWidth) * twipsPerPixel / 2 + clearance;
+      const double l = op.dx1, t = op.dy1, r = op.dx2, b = op.dy2;
+      const std::array<std::array<double, 4>, 4> edges{{{l, t, r, t}, {r, t, r, b}, {r, b, l, b}, {l, b, l, t}}};
+      for (const auto& e : edges)
+        if (Crosses(box, e[0], e[1], e[2], e[3], pen))
+          crossed += "figure " + std::to_string(f) + " (" + std::to_string(box.left) + ", " + std::to_string(box.top) +
+                     ")-(" + std::to_string(box.right) + ", " + std::to_string(box.bottom) + ") by the edge (" +
+                     std::to_string(e[0]) + ", " + std::to_string(e[1]) + ")-(" + std::to_string(e[2]) + ", " +
+                     std::to_string(e[3]) + ") of width " + std::to_string(op.pen.drawWidth) + "; ";
+    }
+  }
+  return crossed;
+}
+
+// The opening's figures ("3000", "1500") stand clear of the wall: no edge
+// of the opening or of a module runs through them, on the sheet's scale
+// (the wall below the sheet's text, small) as on the screen's.
+TEST_F(WallTest, TheDimensionFiguresStandClearOfTheWallOnTheSheetAndOnScreen) {
+  Louvre(1);
+  ostest::TempDir fontless;  // a program folder whose stroke font has no glyphs
+  fontless.Write("STD.VGF", "");
+  struct Case {
+    const char* width;
+    const char* height;
+    int across, down;
+  };
+  for (const Case& c : {Case{"3000", "1500", 3, 2}, Case{"2000", "1500", 3, 2}, Case{"1000", "2000", 1, 2},
+                        Case{"2000", "400", 2, 1}, Case{"600", "600", 1, 1}}) {
+    SCOPED_TRACE(std::string(c.width) + " x " + c.height);
+    WallPage p = Opening(c.width, c.height, "1000");
+    p.NumB.Value = c.across;
+    p.NumH.Value = c.down;
+    lvx::DivideWall(p);
+    ASSERT_TRUE(p.Drawable());
+
+    auto sheet = [&](bool font) {
+      os::SetAppForTesting(font ? SUITE_DATA_DIR : fontless.path(), "LVXDIM");
+      LoadStrokeFont();
+      gfx::Printer printer("PDF", "");
+      // Where the sheet's text ends and the wall begins.
+      printer.Print("a line of the sheet");
+      printer.SetCurrentY(printer.ScaleHeight() * 115 / 300);
+      lvx::DrawWall(&printer, p);
+      std::vector<gfx::DrawOp> ops = printer.CurrentPage().ops;
+      printer.KillDoc();
+      return ops;
+    };
+    auto screen = [&](bool font) {
+      os::SetAppForTesting(font ? SUITE_DATA_DIR : fontless.path(), "LVXDIM");
+      LoadStrokeFont();
+      gfx::Surface box = PictureBox();
+      lvx::DrawWall(&box, p);
+      return box.Ops();
+    };
+    gfx::Printer probe("PDF", "");
+    const double printerPixel = probe.TwipsPerPixel();
+    probe.KillDoc();
+    EXPECT_EQ(StrokesThroughTheFigures(sheet(true), sheet(false), printerPixel), "");
+    EXPECT_EQ(StrokesThroughTheFigures(screen(true), screen(false), 15), "");
+  }
+  os::SetAppForTesting(SUITE_DATA_DIR, "LVXDIM");
+  LoadStrokeFont();
 }
 
 // ---- Summary ------------------------------------------------------------------------

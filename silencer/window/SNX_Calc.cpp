@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "foundation/DIVERS.h"
+#include "foundation/NumberTexts.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/ResizeFG.h"
 #include "foundation/SPRACHEN.h"
@@ -78,7 +79,7 @@ void SNX_DIM::cmdCALC_Click() {
       if (std::abs(lo.Bm - (lo.Sp + t) * lo.KA) < lo.KA) SilencerCalcErrors[1] = 0;
     if (SilencerCalcErrors[1]) stop = true;
   }
-  if (!RequirementOff && SilencerSettings.dS > 0 && vb::CLng(vb::Val(Text1[13].Text())) % SilencerSettings.dS != 0) {
+  if (!RequirementOff && SilencerSettings.dS > 0 && vb::CLng(CellNumber(Text1[13].Text())) % SilencerSettings.dS != 0) {
     SilencerCalcErrors[5] = 1;
     stop = true;
   }
@@ -107,7 +108,7 @@ void SNX_DIM::cmdCALC_Click() {
     // 9.
     cmdCALC.SetEnabled(false);
     SetMousePointer(ui::vbHourglass);
-    VolumeFlowGiven = vb::Val(Text1[8].Text()) > 0 ? -1 : 0;
+    VolumeFlowGiven = CellNumber(Text1[8].Text()) > 0 ? -1 : 0;
     ui::DoEvents();
     g.SetRedraw(false);
     if (g.Rows() > 2) {
@@ -124,7 +125,9 @@ void SNX_DIM::cmdCALC_Click() {
     // 11.
     g.SetForeColor(0);
     InputFieldTexts fields;
-    for (int i = 0; i < 20; ++i) fields[static_cast<size_t>(i)] = Text1[i].Text();
+    // The fields show the user's decimal mark, the string keeps the point
+    // (its fields are separated by commas).
+    for (int i = 0; i < 20; ++i) fields[static_cast<size_t>(i)] = StoredCell(Text1[i].Text());
     gEingaben = BuildInputsString(o, cmbDick.ListIndex(), fields);
     SetMousePointer(ui::vbDefault);
     g.SetRedraw(true);

@@ -194,17 +194,17 @@ TEST_F(SnxTest, ChangingTheSeriesEmptiesTheResults) {
 TEST_F(SnxTest, KeysAreFilteredPerField) {
   SNX_DIM& w = Start();
   ASSERT_TRUE(ui::user::Focus(w.Text1[10]));
-  ui::user::Type(w.Text1[10], "7,5,");
-  EXPECT_EQ(w.Text1[10].Text(), "7.5");
+  ui::user::Type(w.Text1[10], "7,5,");  // the user's decimal comma, once
+  EXPECT_EQ(w.Text1[10].Text(), "7,5");
   w.Text1[10].SetSelStart(0);
   w.Text1[10].SetSelLength(3);
   ui::user::Type(w.Text1[10], ",");
-  EXPECT_EQ(w.Text1[10].Text(), "7.5");  // a point is there already
+  EXPECT_EQ(w.Text1[10].Text(), "7,5");  // a mark is there already
   w.Text1[10].SetText("7");
   w.Text1[10].SetSelStart(0);
   w.Text1[10].SetSelLength(1);
   ui::user::Type(w.Text1[10], ",");
-  EXPECT_EQ(w.Text1[10].Text(), "0.");
+  EXPECT_EQ(w.Text1[10].Text(), "0,");
   EXPECT_EQ(w.Text1[10].SelStart(), 2);
   w.Text1[10].SetText("8");  // a valid value, so the focus may leave
 

@@ -5,6 +5,7 @@
 
 #include "foundation/DIVERS.h"
 #include "foundation/NumberBox.h"
+#include "foundation/NumberTexts.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
@@ -13,6 +14,7 @@
 #include "platform/os.h"
 #include "platform/vbconvert.h"
 #include "platform/vberror.h"
+#include "platform/vblocale.h"
 #include "platform/vbstring.h"
 #include "silencer/engine/DampingTables.h"
 #include "silencer/engine/Formulas.h"
@@ -99,7 +101,7 @@ void SNX_DIM::SetInputLimits() {
 }
 
 void SNX_DIM::ReadInputs(std::int16_t& ok) {
-  auto field = [this](int n) { return vb::CLng(vb::Val(Text1[n].Text())); };
+  auto field = [this](int n) { return vb::CLng(CellNumber(Text1[n].Text())); };
   const SilencerOptionsRecord& o = SilencerOptions;
   SearchBounds& lo = SearchLowerLimit;
   SearchBounds& up = SearchUpperLimit;
@@ -117,7 +119,7 @@ void SNX_DIM::ReadInputs(std::int16_t& ok) {
   lo.Sp = field(13) == 0 ? static_cast<std::int32_t>(FieldMinimum[13]) : field(13);
   bool gapGiven = field(13) > 0;
   lo.KA = field(14) == 0 ? static_cast<std::int32_t>(FieldMinimum[14]) : field(14);
-  lo.Vol = vb::Val(Text1[8].Text());
+  lo.Vol = CellNumber(Text1[8].Text());
 
   up.Lm = field(17) > 0 ? LengthFromIndex(LengthIndex(field(17))) : static_cast<std::int32_t>(FieldMaximum[17]);
   up.Hm = heightJoint(field(16) == 0 ? static_cast<std::int32_t>(FieldMaximum[16]) : field(16));
@@ -126,13 +128,13 @@ void SNX_DIM::ReadInputs(std::int16_t& ok) {
   up.Sp = field(13) == 0 ? static_cast<std::int32_t>(FieldMaximum[13]) : field(13);
   if (up.Bm == lo.Bm && field(14) > 0) gapGiven = true;
   up.KA = field(14) == 0 ? static_cast<std::int32_t>(FieldMaximum[14]) : field(14);
-  up.dP = vb::Val(Text1[9].Text());
-  up.Velocity = vb::Val(Text1[10].Text());
-  up.FaceVelocity = vb::Val(Text1[11].Text());
-  up.Lw = vb::Val(Text1[12].Text());
+  up.dP = CellNumber(Text1[9].Text());
+  up.Velocity = CellNumber(Text1[10].Text());
+  up.FaceVelocity = CellNumber(Text1[11].Text());
+  up.Lw = CellNumber(Text1[12].Text());
   bool octaves = false;
   for (int i = 0; i < 8; ++i) {
-    lo.Loss[static_cast<size_t>(i)] = vb::Val(Text1[i].Text());
+    lo.Loss[static_cast<size_t>(i)] = CellNumber(Text1[i].Text());
     if (lo.Loss[static_cast<size_t>(i)] != 0) octaves = true;
   }
   const bool sizeGiven = lo.Bm == up.Bm && lo.Lm == up.Lm;
@@ -256,7 +258,7 @@ void SNX_DIM::Text1_KeyPress(int Index, int& KeyAscii) {
     if (Index == kPositionField)
       KeyAscii = '.';
     else
-      DecimalPointKey(box, TakesDecimals(Index) ? 1 : 0, KeyAscii);
+      DecimalPointKey(box, TakesDecimals(Index) ? 1 : 0, KeyAscii, false, vb::UserFormat().decimal);
     return;
   }
   if (Index == kPositionField) return;
@@ -301,7 +303,7 @@ void SNX_DIM::Text1_Validate(int Index, bool& Cancel) {
   ui::TextBox& box = Text1[Index];
   if (box.Text() == "=") box.SetText("");
   if (Index == kPositionField || box.Text().empty()) return;
-  const double v = vb::Val(box.Text());
+  const double v = CellNumber(box.Text());
   const double lower = FieldMinimum[static_cast<size_t>(Index)];
   const double upper = FieldMaximum[static_cast<size_t>(Index)];
   if (v < lower || v > upper) {

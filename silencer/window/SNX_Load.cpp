@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "foundation/DIVERS.h"
+#include "foundation/NumberTexts.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
@@ -111,7 +112,9 @@ void SNX_DIM::FGPoslist_DblClick() {
   const int thickness = static_cast<int>(vb::Val(next())) - 1;
   if (thickness >= 0 && thickness < cmbDick.ListCount()) cmbDick.SetListIndex(thickness);
 
-  for (int i = 0; i < 20; ++i) Text1[i].SetText(next());
+  // The string keeps the point, the fields show the user's decimal mark
+  // (the position number, field 19, keeps its points).
+  for (int i = 0; i < 20; ++i) Text1[i].SetText(i == 19 ? next() : ShownCell(next()));
   Text1[18].SetText(IniGetValue(section, "Anzahl", "", 0, gProjectFile));
   std::string position = IniGetValue(section, "Position", "", 0, gProjectFile);
   Text1[19].SetText(SplitFirst(position, "^"));
@@ -131,17 +134,17 @@ void SNX_DIM::FGPoslist_DblClick() {
   if (RequirementOff || !ReadRequirementLine(gEinga2, stored)) {
     req.cmdCancel_Click();
   } else {
-    req.txtVol.SetText(stored.volumeFlow);
-    req.txtdP.SetText(stored.pressure);
-    req.txtUPM.SetText(stored.speed);
+    req.txtVol.SetText(ShownCell(stored.volumeFlow));
+    req.txtdP.SetText(ShownCell(stored.pressure));
+    req.txtUPM.SetText(ShownCell(stored.speed));
     if (req.Combo1.ListCount() > 0) req.Combo1.SetListIndex(0);
     SelectLastMatch(req.Combo2, [&](const std::string& entry) {
       return entry.compare(0, stored.fanType.size(), stored.fanType) == 0;
     });
     for (int i = 0; i < 8; ++i)
-      if (req.Text2[i].Text() != stored.levels[static_cast<size_t>(i)])
-        req.Text2[i].SetText(stored.levels[static_cast<size_t>(i)]);
-    req.txtLW.SetText(stored.permittedLevel);
+      if (req.Text2[i].Text() != ShownCell(stored.levels[static_cast<size_t>(i)]))
+        req.Text2[i].SetText(ShownCell(stored.levels[static_cast<size_t>(i)]));
+    req.txtLW.SetText(ShownCell(stored.permittedLevel));
     // The fan name lies between the guillemets, so its commas are its own.
     SelectLastMatch(req.Combo1, [&](const std::string& entry) { return entry == stored.fanChoice; });
     req.cmdOK_Click();
@@ -151,9 +154,9 @@ void SNX_DIM::FGPoslist_DblClick() {
   gPositionSection = section;
 
   // The stored size may no longer follow the user's search steps.
-  const double hs = vb::Val(list.TextMatrix(row, 8));
-  const double sps = vb::Val(list.TextMatrix(row, 6));
-  const double dps = vb::Val(list.TextMatrix(row, 10));
+  const double hs = CellNumber(list.TextMatrix(row, 8));
+  const double sps = CellNumber(list.TextMatrix(row, 6));
+  const double dps = CellNumber(list.TextMatrix(row, 10));
   const SilencerSettingsRecord& s = SilencerSettings;
   const bool heightFixed = Text1[16].Text().find('=') != std::string::npos;
   const bool widthFixed = Text1[15].Text().find('=') != std::string::npos;

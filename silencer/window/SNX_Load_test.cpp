@@ -70,6 +70,8 @@ TEST_F(LoadPosition, AStoredPositionComesBackWithItsOptionsFieldsAndSize) {
   w.Text1[13].SetText("200");
   w.Text1[14].SetText("4");
   w.Text1[15].SetText("1200=");
+  ui::user::Focus(w.Text1[10]);
+  ui::user::Type(w.Text1[10], "9,5");  // the user's decimal comma stays as typed
   w.mnuLochBl_Click();
   ui::user::Click(w.cmdCALC);
   ASSERT_GT(w.FGErgebnis.Rows(), 3);
@@ -87,13 +89,16 @@ TEST_F(LoadPosition, AStoredPositionComesBackWithItsOptionsFieldsAndSize) {
   w.cmdToPos_Click();
   const std::string stored = IniGetValue("SNXD000", "Eingaben", "", 0, project);
   ASSERT_EQ(stored.compare(0, 5, "LO&-,"), 0) << stored;
+  EXPECT_NE(stored.find(",9.5,"), std::string::npos) << stored;  // the file keeps the point
 
   // Another request in the window, the options off.
   w.mnuLochBl_Click();
   w.Text1[8].SetText("800");
   w.Text1[15].SetText("");
+  w.Text1[10].SetText("");
   w.Text1[19].SetText("");
   Load(w, "SNXD000");
+  EXPECT_EQ(w.Text1[10].Text(), "9,5");
   EXPECT_TRUE(snx::SilencerOptions.PerforatedSheet);
   EXPECT_TRUE(w.mnuLochBl.Checked());
   EXPECT_EQ(w.Text1[8].Text(), "5000");
@@ -402,8 +407,8 @@ TEST_F(LoadRequirement, TheStoredRequirementComesBackIntoTheDialogOutOfSightWith
   EXPECT_EQ(req.Combo2.Text().rfind("T ", 0), 0u) << req.Combo2.Text();
   // Written by the program, the rows follow each other both ways and keep
   // one decimal.
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(req.Text2[i].Text(), std::to_string(80 + i) + ".0") << i;
-  EXPECT_EQ(req.Text1[0].Text(), "53.8");  // 80 dB less the A-weighting of 63 Hz
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(req.Text2[i].Text(), std::to_string(80 + i) + ",0") << i;
+  EXPECT_EQ(req.Text1[0].Text(), "53,8");  // 80 dB less the A-weighting of 63 Hz
   EXPECT_EQ(req.txtLW.Text(), "45");
   EXPECT_EQ(req.Combo1.Text(), kFan);
   EXPECT_EQ(req.lblAbs[7].Caption(), "87");
@@ -443,7 +448,7 @@ TEST_F(LoadRequirement, AFanNoLongerListedLeavesTheListAtItsFirstEntry) {
   EXPECT_FALSE(snx::RequirementOff);
   EXPECT_EQ(req.Combo1.ListIndex(), 0);
   EXPECT_EQ(req.Combo2.Text().rfind("RR ", 0), 0u) << req.Combo2.Text();
-  EXPECT_EQ(req.Text2[7].Text(), "77.0");
+  EXPECT_EQ(req.Text2[7].Text(), "77,0");
   EXPECT_EQ(req.txtLW.Text(), "40");
 }
 

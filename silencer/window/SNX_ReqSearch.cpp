@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "foundation/MATH.h"
+#include "foundation/NumberTexts.h"
 #include "platform/vbconvert.h"
 #include "silencer/engine/CandidateSize.h"
 #include "silencer/engine/DampingTables.h"
@@ -19,7 +20,7 @@ namespace snx {
 double SNX_DIM::OutletLevel(const std::array<double, 8>& losses) {
   frmAnforderung& q = ui::Default<frmAnforderung>();
   double sum = 0;
-  for (int i = 0; i < 8; ++i) sum += Pow10((vb::Val(q.Text1[i].Text()) - losses[static_cast<size_t>(i)]) / 10);
+  for (int i = 0; i < 8; ++i) sum += Pow10((CellNumber(q.Text1[i].Text()) - losses[static_cast<size_t>(i)]) / 10);
   return 10 * Log10(sum);
 }
 
@@ -27,7 +28,7 @@ std::int32_t SNX_DIM::GapForTargetLevel() {
   const CandidateSizeRecord& c = CandidateSize;
   std::int32_t narrow = vb::CLng(FieldMinimum[13]);
   std::int32_t wide = vb::CLng(FieldMaximum[13]);
-  const double target = vb::Val(ui::Default<frmAnforderung>().txtLW.Text());
+  const double target = CellNumber(ui::Default<frmAnforderung>().txtLW.Text());
   const auto kind = static_cast<std::int16_t>(vb::IntDiv(c.KD - 100, 100));
   const auto length = static_cast<std::int16_t>(c.LengthIndex);
   auto meets = [&](std::int32_t gap) {
@@ -135,10 +136,10 @@ void SNX_DIM::RequirementSearch() {
           bool duplicate = false;
           if (c.Hm == lo.Hm) {
             for (int r = g.Rows() - 1; r >= 2; --r) {
-              if (vb::CLng(vb::Val(g.TextMatrix(r, 2))) != c.KD || vb::CLng(vb::Val(g.TextMatrix(r, 4))) != c.Sp ||
-                  vb::CLng(vb::Val(g.TextMatrix(r, 6))) != c.Hm)
+              if (vb::CLng(CellNumber(g.TextMatrix(r, 2))) != c.KD || vb::CLng(CellNumber(g.TextMatrix(r, 4))) != c.Sp ||
+                  vb::CLng(CellNumber(g.TextMatrix(r, 6))) != c.Hm)
                 continue;
-              if (up.Lm == lo.Lm + 250 && c.Lm == up.Lm && vb::CLng(vb::Val(g.TextMatrix(r, 7))) == lo.Lm) break;
+              if (up.Lm == lo.Lm + 250 && c.Lm == up.Lm && vb::CLng(CellNumber(g.TextMatrix(r, 7))) == lo.Lm) break;
               duplicate = true;
               break;
             }
@@ -165,13 +166,15 @@ namespace snx {
 
 RequirementLine CurrentRequirementLine() {
   frmAnforderung& q = ui::Default<frmAnforderung>();
+  // The dialog shows the user's decimal mark, the line keeps the point
+  // (its fields are separated by commas).
   RequirementLine r;
-  r.volumeFlow = q.txtVol.Text();
-  r.pressure = q.txtdP.Text();
-  r.speed = q.txtUPM.Text();
+  r.volumeFlow = StoredCell(q.txtVol.Text());
+  r.pressure = StoredCell(q.txtdP.Text());
+  r.speed = StoredCell(q.txtUPM.Text());
   r.fanType = q.Combo2.Text();
-  for (int i = 0; i < 8; ++i) r.levels[static_cast<size_t>(i)] = q.Text2[i].Text();
-  r.permittedLevel = q.txtLW.Text();
+  for (int i = 0; i < 8; ++i) r.levels[static_cast<size_t>(i)] = StoredCell(q.Text2[i].Text());
+  r.permittedLevel = StoredCell(q.txtLW.Text());
   r.fanChoice = q.Combo1.Text();
   return r;
 }

@@ -2,7 +2,9 @@
 
 #include "foundation/MATH.h"
 #include "platform/vbconvert.h"
+#include "platform/vblocale.h"
 #include "platform/vbstring.h"
+#include "foundation/NumberTexts.h"
 #include "foundation/SharedHelpers.h"
 
 namespace snx {
@@ -13,30 +15,35 @@ std::string LevelSumText(const std::array<std::string, 8>& levels) {
   for (const std::string& t : levels) {
     if (t.empty()) continue;
     any = true;
-    sum += Pow10(vb::Val(t) / 10);
+    sum += Pow10(CellNumber(t) / 10);
   }
-  return any ? FmtDec1(10 * Log10(sum)) : "";
+  return any ? ShownDec1(10 * Log10(sum)) : "";
 }
 
 void LevelKeyPress(ui::TextBox& box, int& KeyAscii) {
   if (KeyAscii == 8) return;
-  if (KeyAscii == '.') {
-    if (vb::InStr(box.Text(), ".") > 0) KeyAscii = 0;
+  const std::string& mark = vb::UserFormat().decimal;
+  if (KeyAscii == '.' || KeyAscii == ',') {
+    if (vb::InStr(box.Text(), ".") > 0 || vb::InStr(box.Text(), mark) > 0)
+      KeyAscii = 0;
+    else if (mark.size() == 1)
+      KeyAscii = static_cast<unsigned char>(mark[0]);
     return;
   }
   if (KeyAscii < '0' || KeyAscii > '9') {
     KeyAscii = 0;
     return;
   }
-  if (vb::Len(box.Text()) == 3 && vb::Val(box.Text()) >= 100) {
-    box.SetText(box.Text() + ".");
+  if (vb::Len(box.Text()) == 3 && CellNumber(box.Text()) >= 100) {
+    box.SetText(box.Text() + mark);
     box.SetSelStart(4);
     box.SetSelLength(0);
   }
 }
 
 void DialogKeyPress(int& KeyAscii) {
-  if (KeyAscii == ',') KeyAscii = '.';
+  const std::string& mark = vb::UserFormat().decimal;
+  if ((KeyAscii == ',' || KeyAscii == '.') && mark.size() == 1) KeyAscii = static_cast<unsigned char>(mark[0]);
 }
 
 void DialogArrowKey(ui::Form& form, int& KeyCode, int Shift) {

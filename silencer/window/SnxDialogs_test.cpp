@@ -2,6 +2,7 @@
 // drives them: typed levels, the fan estimate, the fan list, OK and Cancel.
 #include <cmath>
 
+#include "foundation/NumberTexts.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
@@ -48,9 +49,9 @@ TEST_F(Dialogs, TypedLevelGivesItsAWeightedLevelAndTotals) {
   frmAnforderung& q = OpenRequirement(w);
   ui::user::Focus(q.Text2[0]);
   ui::user::Type(q.Text2[0], "85");
-  EXPECT_EQ(q.Text1[0].Text(), "58.8");
-  EXPECT_EQ(q.Text2[8].Text(), "85.0");
-  EXPECT_EQ(q.Text1[8].Text(), "58.8");
+  EXPECT_EQ(q.Text1[0].Text(), "58,8");
+  EXPECT_EQ(q.Text2[8].Text(), "85,0");
+  EXPECT_EQ(q.Text1[8].Text(), "58,8");
 }
 
 TEST_F(Dialogs, TypingIntoALevelRowForgetsTheFan) {
@@ -74,11 +75,11 @@ TEST_F(Dialogs, FanEstimateFollowsTypeFlowPressureAndSpeed) {
   q.Combo2.SetListIndex(0);
   q.txtVol.SetText("3600");
   q.txtdP.SetText("1000");
-  EXPECT_EQ(q.Label8.Caption(), "94.0");
+  EXPECT_EQ(q.Label8.Caption(), "94,0");
   q.txtUPM.SetText("1450");
-  const char* rel[] = {"-3.9", "-5.3", "-7.6", "-10.8", "-15.0", "-20.0", "-25.9", "-32.8"};
+  const char* rel[] = {"-3,9", "-5,3", "-7,6", "-10,8", "-15,0", "-20,0", "-25,9", "-32,8"};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(q.lblRel[i].Caption(), rel[i]) << i;
-  EXPECT_EQ(q.lblFAN[0].Caption(), "90.1");
+  EXPECT_EQ(q.lblFAN[0].Caption(), "90,1");
   for (const char* speed : {"4001", "600"}) {
     q.txtUPM.SetText(speed);
     EXPECT_EQ(q.lblRel[0].Caption(), "") << speed;
@@ -164,7 +165,7 @@ TEST_F(Dialogs, TheCoverOfTheOctaveFieldsNamesTheRequirementAndNoStaleSketchStay
   q.txtLW.SetText("45");
   ui::user::Click(q.cmdOK);
   // Eight bands of 80 dB: 80 + 10 lg 8 = 89.0 dB in front.
-  EXPECT_EQ(w.txtBrdr[0].Text(), LngText("txtGvor") + "\r\n89.0 dB\r\n\r\nmax. 45 dB(A)");
+  EXPECT_EQ(w.txtBrdr[0].Text(), LngText("txtGvor") + "\r\n89,0 dB\r\n\r\nmax. 45 dB(A)");
   EXPECT_TRUE(w.txtBrdr[0].MultiLine());
   EXPECT_EQ(w.FGErgebnis.Rows(), 2);
   EXPECT_TRUE(same(w.Picture1.Surface().Ops(), outline)) << "no result, no sketch of one";
@@ -231,7 +232,7 @@ TEST_F(Dialogs, FlowNoiseLevelShowsBelow20AsText) {
   e.SetLWA(15);
   EXPECT_EQ(e.lblLWA.Caption(), "<20");
   e.SetLWA(35);
-  EXPECT_EQ(e.lblLWA.Caption(), "35.0");
+  EXPECT_EQ(e.lblLWA.Caption(), "35,0");
   EXPECT_DOUBLE_EQ(e.FlowNoiseOctaves[4], 35 + snx::OctaveSpectrumCorr(4));
 }
 
@@ -243,21 +244,21 @@ TEST_F(Dialogs, LevelBehindTheSilencerIsLevelInFrontLessLoss) {
   for (int i = 0; i < 8; ++i) e.Label3[i].SetCaption("25");
   ui::user::Focus(e.Text2[4]);
   ui::user::Type(e.Text2[4], "80");
-  EXPECT_EQ(e.Label3[22].Caption(), "55.0");
-  EXPECT_EQ(e.Label3[13].Caption(), "55.0");
+  EXPECT_EQ(e.Label3[22].Caption(), "55,0");
+  EXPECT_EQ(e.Label3[13].Caption(), "55,0");
   const double flow = e.FlowNoiseOctaves[4];
   const double with = 10 * std::log10(std::pow(10, flow / 10) + std::pow(10, 5.5));
-  EXPECT_EQ(e.Label4[13].Caption(), FmtDec1(with));
+  EXPECT_EQ(e.Label4[13].Caption(), ShownDec1(with));
   // A band without a level in front shows the flow noise alone.
-  EXPECT_EQ(e.Label4[9].Caption(), e.FlowNoiseOctaves[0] >= 20 ? FmtDec1(e.FlowNoiseOctaves[0]) : "<20");
+  EXPECT_EQ(e.Label4[9].Caption(), e.FlowNoiseOctaves[0] >= 20 ? ShownDec1(e.FlowNoiseOctaves[0]) : "<20");
 }
 
 TEST_F(Dialogs, RowsWithFlowNoiseBelow20TotalToNine) {
   frmErgebnis& e = ui::Default<frmErgebnis>();
   e.SetLWA(0);
   for (int i = 0; i < 8; ++i) e.Label3[i].SetCaption("10");
-  EXPECT_EQ(e.Label4[17].Caption(), "9.0");
-  EXPECT_EQ(e.Label4[8].Caption(), "9.0");
+  EXPECT_EQ(e.Label4[17].Caption(), "9,0");
+  EXPECT_EQ(e.Label4[8].Caption(), "9,0");
 }
 
 TEST_F(Dialogs, SelectedRowGivesFlowNoiseAndCappedLosses) {
@@ -293,7 +294,7 @@ TEST_F(Dialogs, NewRequirementTakesTheLevelsBehind) {
   EXPECT_FALSE(e.Visible());
   EXPECT_TRUE(q.Visible());
   EXPECT_EQ(q.txtVol.Text(), "");
-  EXPECT_EQ(q.Text2[4].Text(), "55.0");
+  EXPECT_EQ(q.Text2[4].Text(), "55,0");
   EXPECT_EQ(q.Text2[0].Text(), "<20") << "a level below 20 is copied as it stands";
 }
 
@@ -302,12 +303,12 @@ TEST_F(Dialogs, LevelFieldTypingRules) {
   frmAnforderung& q = OpenRequirement(w);
   ui::user::Focus(q.Text2[2]);
   ui::user::Type(q.Text2[2], "1055");
-  EXPECT_EQ(q.Text2[2].Text(), "105.5");
+  EXPECT_EQ(q.Text2[2].Text(), "105,5");
   q.Text2[2].SetText("");
   ui::user::Type(q.Text2[2], "7,5.x1");
-  EXPECT_EQ(q.Text2[2].Text(), "7.51");
+  EXPECT_EQ(q.Text2[2].Text(), "7,51");
   q.Text2[2].SetText("1000");
-  EXPECT_EQ(q.Text2[2].Text(), "999.9");
+  EXPECT_EQ(q.Text2[2].Text(), "999,9");
 }
 
 // ---- Options ------------------------------------------------------------------
@@ -368,7 +369,20 @@ TEST_F(Dialogs, StoringAFanBuildsItsKeyAndRefusesBadNames) {
   const std::string key = "Fan1(5000 m³/h, , )";
   EXPECT_EQ(IniGetValue(snx::kFanListSection, key, "", 0, gProgramIni), "80 80 80 80 80 80 80 80");
   EXPECT_EQ(o.Combo1.Text(), key);
-  EXPECT_EQ(o.Label3[8].Caption(), "89.0");
+  EXPECT_EQ(o.Label3[8].Caption(), "89,0");
+  // A level typed with the decimal comma is kept with the point and shown
+  // with the comma again.
+  fill("Fan2");
+  ui::user::Focus(o.Text1[0]);
+  o.Text1[0].SetText("");
+  ui::user::Type(o.Text1[0], "80.5");
+  EXPECT_EQ(o.Text1[0].Text(), "80,5");
+  ui::user::Click(o.Command1);
+  EXPECT_EQ(IniGetValue(snx::kFanListSection, "Fan2(5000 m³/h, , )", "", 0, gProgramIni), "80.5 80 80 80 80 80 80 80");
+  EXPECT_EQ(o.Combo1.Text(), "Fan2(5000 m³/h, , )");
+  EXPECT_EQ(o.Label3[0].Caption(), "80,5");
+  for (int i = 0; i < o.Combo1.ListCount(); ++i)
+    if (o.Combo1.List(i) == key) o.Combo1.SetListIndex(i);
   ui::user::Click(o.cmdRstFan);
   ui::user::Click(o.cmdCopy);
   EXPECT_EQ(o.txtFAN.Text(), vb::Replace(LngText("lblCopyOf"), "%s", "Fan1"));
@@ -377,7 +391,8 @@ TEST_F(Dialogs, StoringAFanBuildsItsKeyAndRefusesBadNames) {
   EXPECT_EQ(o.txtUPM.Text(), "");
   ui::TestFrontEnd().ExpectMsgBox("Fan1", ui::vbYes);
   ui::user::Click(o.cmdDelFAN);
-  EXPECT_EQ(IniGetKeyNames(snx::kFanListSection, gProgramIni), "");
+  EXPECT_EQ(IniGetValue(snx::kFanListSection, key, "", 0, gProgramIni), "");
+  EXPECT_EQ(o.Combo1.ListCount(), 2);  // the own entry and Fan2
   ui::user::Click(o.cmdCancel);
 }
 

@@ -37,6 +37,7 @@ void InstallSilencerProgram() {
       "SNXD", {"Typ", "KD", "KA", "Sp", "Bm", "Hm", "Lm", "dP", "LW", "06", "12", "25", "50", "1k", "2k", "4k", "8k", "Vol", "kg"},
       /*firstValueColumn=*/3, /*unitPriceColumn=*/22, /*positionFieldIndex=*/kPositionField);
   layout.orderCodeColumn = 3;
+  layout.valuesInUserFormat = true;
   SetProgramLayout(layout);
   SetCurrentProgram(SuiteProgram::Silencer);
   SetProgramWindows(&windows);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "foundation/DIVERS.h"
+#include "foundation/NumberTexts.h"
 #include "foundation/PositionStore.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
@@ -143,7 +144,8 @@ void TOPOSLIS::PositionSpeichern(const std::string& kind, bool checkNumberTaken)
 
   const int r = results.Row();
   std::vector<std::string> values;
-  for (int c = 1; c <= 19; ++c) values.push_back(r >= 0 && r < results.Rows() ? results.TextMatrix(r, c) : "");
+  // The grid shows the user's decimal mark, the project file keeps the point.
+  for (int c = 1; c <= 19; ++c) values.push_back(r >= 0 && r < results.Rows() ? StoredCell(results.TextMatrix(r, c)) : "");
   for (int i = 9; i <= 16; ++i)
     if (vb::Val(values[static_cast<size_t>(i)]) > 50) values[static_cast<size_t>(i)] = "50";
   if (!VolumeFlowGiven) values[7] = values[8] = values[17] = "";

@@ -2,6 +2,7 @@
 // silencer (typed, estimated from fan data or taken from the user's fan
 // list) and the A-weighted level that may remain behind it.
 #include "foundation/MATH.h"
+#include "foundation/NumberTexts.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
@@ -146,7 +147,7 @@ frmAnforderung::frmAnforderung()
   keys(Text1);
   keys(Text2);
   auto digits = [](int& KeyAscii) {
-    if (KeyAscii != 8 && KeyAscii != '.' && (KeyAscii < '0' || KeyAscii > '9')) KeyAscii = 0;
+    if (KeyAscii != 8 && KeyAscii != '.' && KeyAscii != ',' && (KeyAscii < '0' || KeyAscii > '9')) KeyAscii = 0;
   };
   txtVol.KeyPress = digits;
   txtdP.KeyPress = digits;
@@ -219,8 +220,8 @@ void frmAnforderung::Form_KeyPress(int& KeyAscii) { DialogKeyPress(KeyAscii); }
 
 void frmAnforderung::Text2_Change(int Index) {
   if (Index == 8) return;
-  if (vb::Val(Text2[Index].Text()) > 999.9) {
-    Text2[Index].SetText("999.9");
+  if (CellNumber(Text2[Index].Text()) > 999.9) {
+    Text2[Index].SetText(ShownDec1(999.9));
     return;
   }
   const auto band = static_cast<std::int16_t>(Index);
@@ -229,7 +230,7 @@ void frmAnforderung::Text2_Change(int Index) {
   if (Visible()) {
     if (name != "Text1")
       Text1[Index].SetText(Text2[Index].Text().empty() ? ""
-                                                       : FmtDec1(vb::Val(Text2[Index].Text()) + AWeighting(band)));
+                                                       : ShownDec1(CellNumber(Text2[Index].Text()) + AWeighting(band)));
     if (vb::Left(name, 4) == "Text") {
       // Typed levels no longer stem from a fan.
       txtVol.SetText("");
@@ -238,7 +239,7 @@ void frmAnforderung::Text2_Change(int Index) {
       if (Combo1.ListCount() > 0) Combo1.SetListIndex(0);
     }
   } else {
-    Text1[Index].SetText(FmtDec1(vb::Val(Text2[Index].Text()) + AWeighting(band)));
+    Text1[Index].SetText(ShownDec1(CellNumber(Text2[Index].Text()) + AWeighting(band)));
   }
   std::array<std::string, 8> t;
   for (int b = 0; b < 8; ++b) t[static_cast<size_t>(b)] = Text2[b].Text();
@@ -248,15 +249,15 @@ void frmAnforderung::Text2_Change(int Index) {
 
 void frmAnforderung::Text1_Change(int Index) {
   if (Index == 8) return;
-  if (vb::Val(Text1[Index].Text()) > 999.9) {
-    Text1[Index].SetText("999.9");
+  if (CellNumber(Text1[Index].Text()) > 999.9) {
+    Text1[Index].SetText(ShownDec1(999.9));
     return;
   }
   ui::Control* focused = ActiveControl();
   if (Visible() && !(focused && focused->Name() == "Text2"))
     Text2[Index].SetText(Text1[Index].Text().empty()
                              ? ""
-                             : FmtDec1(vb::Val(Text1[Index].Text()) - AWeighting(static_cast<std::int16_t>(Index))));
+                             : ShownDec1(CellNumber(Text1[Index].Text()) - AWeighting(static_cast<std::int16_t>(Index))));
   std::array<std::string, 8> t;
   for (int b = 0; b < 8; ++b) t[static_cast<size_t>(b)] = Text1[b].Text();
   Text1[8].SetText(LevelSumText(t));
@@ -265,27 +266,27 @@ void frmAnforderung::Text1_Change(int Index) {
 }
 
 void frmAnforderung::UpdateOkButton() {
-  bool ok = vb::Val(txtLW.Text()) > 20 && vb::Val(Text1[8].Text()) > 30;
-  for (int i = 0; i < 8 && ok; ++i) ok = vb::Val(Text1[i].Text()) >= 10;
+  bool ok = CellNumber(txtLW.Text()) > 20 && CellNumber(Text1[8].Text()) > 30;
+  for (int i = 0; i < 8 && ok; ++i) ok = CellNumber(Text1[i].Text()) >= 10;
   cmdOK.SetEnabled(ok);
 }
 
 void frmAnforderung::EstimateTotal() {
-  const double v = vb::Val(txtVol.Text()), dp = vb::Val(txtdP.Text());
+  const double v = CellNumber(txtVol.Text()), dp = CellNumber(txtdP.Text());
   const auto type = static_cast<std::int16_t>(Combo2.ListIndex());
-  Label8.SetCaption(v >= 100 && dp >= 100 ? FmtDec1(FanTotalLw(type, vb::CLng(v), vb::CLng(dp))) : "");
+  Label8.SetCaption(v >= 100 && dp >= 100 ? ShownDec1(FanTotalLw(type, vb::CLng(v), vb::CLng(dp))) : "");
 }
 
 void frmAnforderung::EstimateSpectrum() {
-  const std::int32_t n = vb::CLng(vb::Val(txtUPM.Text()));
+  const std::int32_t n = vb::CLng(CellNumber(txtUPM.Text()));
   const auto type = static_cast<std::int16_t>(Combo2.ListIndex());
   if (n >= FanTypeDefault(type) && n <= 4000 && n > 0 && !Label8.Caption().empty()) {
     std::array<double, 8> rel{}, lw{};
     FanRelSpectrum(type, n, rel);
-    FanOctaveLw(type, vb::CLng(vb::Val(txtVol.Text())), vb::CLng(vb::Val(txtdP.Text())), n, lw);
+    FanOctaveLw(type, vb::CLng(CellNumber(txtVol.Text())), vb::CLng(CellNumber(txtdP.Text())), n, lw);
     for (int i = 0; i < 8; ++i) {
-      lblRel[i].SetCaption(FmtDec1(rel[static_cast<size_t>(i)]));
-      lblFAN[i].SetCaption(FmtDec1(lw[static_cast<size_t>(i)]));
+      lblRel[i].SetCaption(ShownDec1(rel[static_cast<size_t>(i)]));
+      lblFAN[i].SetCaption(ShownDec1(lw[static_cast<size_t>(i)]));
     }
   } else {
     for (int i = 0; i < 8; ++i) {
@@ -297,7 +298,7 @@ void frmAnforderung::EstimateSpectrum() {
 
 void frmAnforderung::cmdCOPYFAN_Click() {
   for (int i = 0; i < 8; ++i) Text2[i].SetText(lblFAN[i].Caption());
-  CopiedVolumeFlow = vb::CLng(vb::Val(txtVol.Text()));
+  CopiedVolumeFlow = vb::CLng(CellNumber(txtVol.Text()));
 }
 
 void frmAnforderung::Combo1_Click() {
@@ -308,12 +309,12 @@ void frmAnforderung::Combo1_Click() {
   std::string value = IniGetValue(kFanListSection, Combo1.Text(), "", 0, gProgramIni);
   std::array<std::string, 8> parts;
   for (int i = 0; i < 8; ++i) {
-    parts[static_cast<size_t>(i)] = SplitFirst(value, " ");
+    parts[static_cast<size_t>(i)] = ShownCell(SplitFirst(value, " "));  // kept with the point
     lblAbs[i].SetCaption(parts[static_cast<size_t>(i)]);
   }
   double sum = 0;
-  for (const std::string& t : parts) sum += Pow10(vb::Val(t) / 10);
-  lblAbs[8].SetCaption(FmtDec1(10 * Log10(sum)));
+  for (const std::string& t : parts) sum += Pow10(CellNumber(t) / 10);
+  lblAbs[8].SetCaption(ShownDec1(10 * Log10(sum)));
 }
 
 void frmAnforderung::cmdCOPYOTHER_Click() {
@@ -333,8 +334,8 @@ void frmAnforderung::cmdNew_Click() {
 void frmAnforderung::cmdOK_Click() {
   RequirementOff = 0;
   if (SNX_DIM* w = ui::LoadedDefault<SNX_DIM>()) {
-    const double limit = vb::Val(txtLW.Text()) - 10;
-    const double field = vb::Val(w->Text1[12].Text());
+    const double limit = CellNumber(txtLW.Text()) - 10;
+    const double field = CellNumber(w->Text1[12].Text());
     if (field == 0 || limit < field) w->FillInField(12, vb::CStr(limit));
     w->txtBrdr[0].ZOrder(ui::vbBringToFront);
     w->txtBrdr[0].SetBackColor(ui::vbButtonFace);

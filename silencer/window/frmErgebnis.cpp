@@ -1,6 +1,7 @@
 // The result-level dialog: what the chosen silencer leaves of the sound in
 // front of it, band by band, with and without its own flow noise.
 #include "foundation/MATH.h"
+#include "foundation/NumberTexts.h"
 #include "foundation/SPRACHEN.h"
 #include "platform/vbconvert.h"
 #include "platform/vbstring.h"
@@ -22,7 +23,7 @@ constexpr std::int32_t kLightRed = 0xE0E0FF;  // RGB 255, 224, 224
 double ColLeft(int c) { return kCol0 + kColW * c; }
 double RowTop(int r) { return kTop + kRowH * r; }
 
-void ShowLevel(ui::Label& label, double value) { label.SetCaption(value >= 20 ? FmtDec1(value) : "<20"); }
+void ShowLevel(ui::Label& label, double value) { label.SetCaption(value >= 20 ? ShownDec1(value) : "<20"); }
 
 }  // namespace
 
@@ -157,15 +158,15 @@ void frmErgebnis::SetLWA(double v) {
 void frmErgebnis::FrontChange(ui::ControlArray<ui::TextBox>& row, ui::ControlArray<ui::TextBox>& other, int i,
                               double sign) {
   if (i == 8) return;
-  if (vb::Val(row[i].Text()) > 999.9) {
-    row[i].SetText("999.9");
+  if (CellNumber(row[i].Text()) > 999.9) {
+    row[i].SetText(ShownDec1(999.9));
     return;
   }
   ui::Control* focused = ActiveControl();
   if (focused && focused->Name() == row[i].Name()) {
     other[i].SetText(row[i].Text().empty()
                          ? ""
-                         : FmtDec1(vb::Val(row[i].Text()) + sign * AWeighting(static_cast<std::int16_t>(i))));
+                         : ShownDec1(CellNumber(row[i].Text()) + sign * AWeighting(static_cast<std::int16_t>(i))));
   }
   std::array<std::string, 8> t;
   for (int b = 0; b < 8; ++b) t[static_cast<size_t>(b)] = row[b].Text();
@@ -190,10 +191,10 @@ void frmErgebnis::RecomputeBand(int i) {
   const double flow = FlowNoiseOctaves[static_cast<size_t>(i)];
   double v = flow;
   if (!Text1[i].Text().empty()) {
-    const double loss = vb::Val(Label3[i].Caption());
-    Label3[i + 9].SetCaption(FmtDec1(vb::Val(Text1[i].Text()) - loss));
-    Label3[i + 18].SetCaption(FmtDec1(vb::Val(Text2[i].Text()) - loss));
-    v = 10 * Log10(Pow10(flow / 10) + Pow10(vb::Val(Label3[i + 18].Caption()) / 10));
+    const double loss = CellNumber(Label3[i].Caption());
+    Label3[i + 9].SetCaption(ShownDec1(CellNumber(Text1[i].Text()) - loss));
+    Label3[i + 18].SetCaption(ShownDec1(CellNumber(Text2[i].Text()) - loss));
+    v = 10 * Log10(Pow10(flow / 10) + Pow10(CellNumber(Label3[i + 18].Caption()) / 10));
   } else {
     Label3[i + 9].SetCaption("");
     Label3[i + 18].SetCaption("");
@@ -203,11 +204,11 @@ void frmErgebnis::RecomputeBand(int i) {
   // Here a "<20" counts as 0 dB, so these totals never fall below 9.0.
   double sumZ = 0, sumA = 0;
   for (int b = 0; b < 8; ++b) {
-    sumZ += Pow10(vb::Val(Label4[b + 9].Caption()) / 10);
-    sumA += Pow10(vb::Val(Label4[b].Caption()) / 10);
+    sumZ += Pow10(CellNumber(Label4[b + 9].Caption()) / 10);
+    sumA += Pow10(CellNumber(Label4[b].Caption()) / 10);
   }
-  Label4[17].SetCaption(FmtDec1(10 * Log10(sumZ)));
-  Label4[8].SetCaption(FmtDec1(10 * Log10(sumA)));
+  Label4[17].SetCaption(ShownDec1(10 * Log10(sumZ)));
+  Label4[8].SetCaption(ShownDec1(10 * Log10(sumA)));
 }
 
 void frmErgebnis::Command1_Click() {

@@ -1,6 +1,7 @@
 // The options dialog: the user's search steps, the preset pressure drop,
 // the result columns shown, and the fan list of the requirement dialog.
 #include "foundation/MATH.h"
+#include "foundation/NumberTexts.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
@@ -282,7 +283,7 @@ void frmOptions::Combo1_Click() {
       Combo1.ListIndex() > 0 ? IniGetValue(kFanListSection, Combo1.Text(), "", 0, gProgramIni) : std::string();
   std::array<std::string, 8> parts;
   for (int i = 0; i < 8; ++i) {
-    parts[static_cast<size_t>(i)] = SplitFirst(value, " ");
+    parts[static_cast<size_t>(i)] = ShownCell(SplitFirst(value, " "));
     Label3[i].SetCaption(parts[static_cast<size_t>(i)]);
   }
   Label3[8].SetCaption(LevelSumText(parts));
@@ -316,7 +317,7 @@ void frmOptions::Command1_Click() {
     return;
   }
   for (int i = 0; i < 8; ++i)
-    if (vb::Val(Text1[i].Text()) == 0) {
+    if (CellNumber(Text1[i].Text()) == 0) {
       ShowInfoOwner(hWnd(), "msgAllRel");
       return;
     }
@@ -327,7 +328,8 @@ void frmOptions::Command1_Click() {
       ui::MsgBox(LngText("lblFAXex"), ui::vbExclamation | ui::vbOKCancel, LngText("lblWARN")) == ui::vbCancel)
     return;
   std::string value;
-  for (int i = 0; i < 8; ++i) value += (i ? " " : "") + Text1[i].Text();
+  // The program's settings keep the levels with the point.
+  for (int i = 0; i < 8; ++i) value += (i ? " " : "") + StoredCell(Text1[i].Text());
   IniPutValue(kFanListSection, key, value, gProgramIni);
   gIniFlush(gProgramIni);
   FillFanCombo();
@@ -342,8 +344,8 @@ void frmOptions::cmdRstFan_Click() {
 
 void frmOptions::Text1_Change(int Index) {
   if (Index == 8) return;
-  if (vb::Val(Text1[Index].Text()) > 999) {
-    Text1[Index].SetText(FmtDec1(vb::Val(Text1[Index].Text()) / 10));
+  if (CellNumber(Text1[Index].Text()) > 999) {
+    Text1[Index].SetText(ShownDec1(CellNumber(Text1[Index].Text()) / 10));
     Text1[Index].SetSelStart(4);
     return;
   }
@@ -352,9 +354,6 @@ void frmOptions::Text1_Change(int Index) {
   Text1[8].SetText(LevelSumText(t));
 }
 
-void frmOptions::Text1_KeyPress(int Index, int& KeyAscii) {
-  if (KeyAscii == ',') KeyAscii = '.';
-  LevelKeyPress(Text1[Index], KeyAscii);
-}
+void frmOptions::Text1_KeyPress(int Index, int& KeyAscii) { LevelKeyPress(Text1[Index], KeyAscii); }
 
 }  // namespace snx
