@@ -75,6 +75,28 @@ class FdxPrintTest : public FdxTest, protected listprinttest::PrintRecording {
     return w;
   }
 
+  // The window with the type chosen (in the installation situation, or
+  // -1: wherever the type is offered first) and the flow calculated
+  // through the Berechnen button.
+  FDX_DIM& CalculatedAs(int type, int situation, const std::string& flow) {
+    FDX_DIM& w = Start();
+    if (situation >= 0) {
+      ChooseSituation(w, situation);
+      ChooseType(w, type);
+    } else {
+      OfferType(w, type);
+    }
+    for (int i : {0, 6, 7, 8})
+      if (w.State.InputMax[static_cast<size_t>(i)] <= 0) w.State.InputMax[static_cast<size_t>(i)] = 99999;
+    for (int i : {2, 3})
+      if (w.State.InputMax[static_cast<size_t>(i)] <= 0) w.State.InputMax[static_cast<size_t>(i)] = 99;
+    ui::user::ClickTab(w.SSTab1, 2);
+    w.Text1[0].SetText(flow);
+    ui::user::Click(w.cmdCALC);
+    ui::DoEvents();
+    return w;
+  }
+
   static const std::string* LineWith(const std::vector<std::string>& lines, const std::string& part) {
     for (const std::string& l : lines)
       if (l.find(part) != std::string::npos) return &l;
@@ -581,21 +603,7 @@ TEST_F(FdxPrintTest, ATypesOwnChoiceAfterTheCalculationAsksForANewOne) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
-    FDX_DIM& w = Start();
-    if (c.situation >= 0) {
-      ChooseSituation(w, c.situation);
-      ChooseType(w, c.type);
-    } else {
-      OfferType(w, c.type);
-    }
-    for (int i : {0, 6, 7, 8})
-      if (w.State.InputMax[static_cast<size_t>(i)] <= 0) w.State.InputMax[static_cast<size_t>(i)] = 99999;
-    for (int i : {2, 3})
-      if (w.State.InputMax[static_cast<size_t>(i)] <= 0) w.State.InputMax[static_cast<size_t>(i)] = 99;
-    ui::user::ClickTab(w.SSTab1, 2);
-    w.Text1[0].SetText(c.flow);
-    ui::user::Click(w.cmdCALC);
-    ui::DoEvents();
+    FDX_DIM& w = CalculatedAs(c.type, c.situation, c.flow);
     ASSERT_GT(w.FGErgebnis.Rows(), 2) << "no result rows";
     ASSERT_EQ(w.FGErgebnis.ForeColor(), 0);
     const std::string before = ProjectText(project);
@@ -704,21 +712,7 @@ TEST_F(FdxPrintTest, EveryChoiceOfTheTypePageAfterTheCalculationLeavesNothingToS
   for (const Setup& setup : setups) {
     for (const auto& [what, change] : changes) {
       SCOPED_TRACE(std::to_string(setup.type) + " " + what);
-      FDX_DIM& w = Start();
-      if (setup.situation >= 0) {
-        ChooseSituation(w, setup.situation);
-        ChooseType(w, setup.type);
-      } else {
-        OfferType(w, setup.type);
-      }
-      for (int i : {0, 6, 7, 8})
-        if (w.State.InputMax[static_cast<size_t>(i)] <= 0) w.State.InputMax[static_cast<size_t>(i)] = 99999;
-      for (int i : {2, 3})
-        if (w.State.InputMax[static_cast<size_t>(i)] <= 0) w.State.InputMax[static_cast<size_t>(i)] = 99;
-      ui::user::ClickTab(w.SSTab1, 2);
-      w.Text1[0].SetText(setup.flow);
-      ui::user::Click(w.cmdCALC);
-      ui::DoEvents();
+      FDX_DIM& w = CalculatedAs(setup.type, setup.situation, setup.flow);
       const bool calculated = w.FGErgebnis.Rows() > 2 && w.FGErgebnis.ForeColor() == 0;
       const bool offered = calculated && change(w);
       if (offered) {
