@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "firedamper/core/FDX_Print.h"
@@ -71,6 +72,28 @@ class FdxPrintTest : public FdxTest, protected listprinttest::PrintRecording {
       if (w.FGErgebnis.TextMatrix(r, 2) == "400" && w.FGErgebnis.TextMatrix(r, 3) == "300") row = r;
     if (row < 0) throw std::runtime_error("no 400 x 300 row");
     ui::user::ClickCell(w.FGErgebnis, row, 2);
+    return w;
+  }
+
+  // The window with the type chosen (in the installation situation, or
+  // -1: wherever the type is offered first) and the flow calculated
+  // through the Berechnen button.
+  FDX_DIM& CalculatedAs(int type, int situation, const std::string& flow) {
+    FDX_DIM& w = Start();
+    if (situation >= 0) {
+      ChooseSituation(w, situation);
+      ChooseType(w, type);
+    } else {
+      OfferType(w, type);
+    }
+    for (int i : {0, 6, 7, 8})
+      if (w.State.InputMax[static_cast<size_t>(i)] <= 0) w.State.InputMax[static_cast<size_t>(i)] = 99999;
+    for (int i : {2, 3})
+      if (w.State.InputMax[static_cast<size_t>(i)] <= 0) w.State.InputMax[static_cast<size_t>(i)] = 99;
+    ui::user::ClickTab(w.SSTab1, 2);
+    w.Text1[0].SetText(flow);
+    ui::user::Click(w.cmdCALC);
+    ui::DoEvents();
     return w;
   }
 
@@ -580,21 +603,7 @@ TEST_F(FdxPrintTest, ATypesOwnChoiceAfterTheCalculationAsksForANewOne) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
-    FDX_DIM& w = Start();
-    if (c.situation >= 0) {
-      ChooseSituation(w, c.situation);
-      ChooseType(w, c.type);
-    } else {
-      OfferType(w, c.type);
-    }
-    for (int i : {0, 6, 7, 8})
-      if (w.State.InputMax[static_cast<size_t>(i)] <= 0) w.State.InputMax[static_cast<size_t>(i)] = 99999;
-    for (int i : {2, 3})
-      if (w.State.InputMax[static_cast<size_t>(i)] <= 0) w.State.InputMax[static_cast<size_t>(i)] = 99;
-    ui::user::ClickTab(w.SSTab1, 2);
-    w.Text1[0].SetText(c.flow);
-    ui::user::Click(w.cmdCALC);
-    ui::DoEvents();
+    FDX_DIM& w = CalculatedAs(c.type, c.situation, c.flow);
     ASSERT_GT(w.FGErgebnis.Rows(), 2) << "no result rows";
     ASSERT_EQ(w.FGErgebnis.ForeColor(), 0);
     const std::string before = ProjectText(project);
@@ -615,6 +624,122 @@ TEST_F(FdxPrintTest, ATypesOwnChoiceAfterTheCalculationAsksForANewOne) {
     DamperTypeData = {};
     DamperSelection = {};
   }
+}
+
+// Every list, option box and outlet direction of the type page that a type
+// or installation offers, changed after the calculation as a person changes
+// it, leaves no result to store: the results are grey and "Speichern"
+// asks for a new calculation, or the change emptied the result grid.
+TEST_F(FdxPrintTest, EveryChoiceOfTheTypePageAfterTheCalculationLeavesNothingToStore) {
+  struct Setup {
+    int type;
+    int situation;  // -1: wherever the type is offered first
+    const char* flow = "2000";
+  };
+  const Setup setups[] = {{24, 1}, {24, -1}, {27, -1}, {25, -1}, {30, -1}, {21, -1}, {26, -1}};
+  using Change = std::function<bool(FDX_DIM&)>;  // false: not offered here
+  // The page of the type tabs that holds a control, shown as a person
+  // goes there before a choice.
+  auto onItsPage = [](FDX_DIM& w, ui::Control& c) -> ui::Control& {
+    const ui::Control* x = &c;
+    while (x->Container() && x->Container() != &w.SSTab1) x = x->Container();
+    if (x->Container()) ui::user::ClickTab(w.SSTab1, x->ContainerPage());
+    return c;
+  };
+  auto otherEntry = [onItsPage](ui::ComboBox FDX_DIM::*combo) -> Change {
+    return [combo, onItsPage](FDX_DIM& w) {
+      ui::ComboBox& c = w.*combo;
+      onItsPage(w, c);
+      if (!c.Visible() || !c.Enabled() || c.ListCount() < 2) return false;
+      ui::user::SelectItem(c, c.ListIndex() == 0 ? 1 : 0);
+      return true;
+    };
+  };
+  auto otherEntryOf = [onItsPage](ui::ControlArray<ui::ComboBox> FDX_DIM::*combos, int i) -> Change {
+    return [combos, i, onItsPage](FDX_DIM& w) {
+      ui::ComboBox& c = (w.*combos)[i];
+      onItsPage(w, c);
+      if (!c.Visible() || !c.Enabled() || c.ListCount() < 2) return false;
+      ui::user::SelectItem(c, c.ListIndex() == 0 ? 1 : 0);
+      return true;
+    };
+  };
+  auto tick = [onItsPage](ui::CheckBox FDX_DIM::*box) -> Change {
+    return [box, onItsPage](FDX_DIM& w) {
+      ui::CheckBox& b = w.*box;
+      onItsPage(w, b);
+      if (!b.Visible() || !b.Enabled()) return false;
+      ui::user::Click(b);
+      return true;
+    };
+  };
+  const std::pair<const char*, Change> changes[] = {
+      {"installation variant", otherEntry(&FDX_DIM::cmbEBvar)},
+      {"connection side 1", otherEntryOf(&FDX_DIM::cmbAnsch, 0)},
+      {"connection side 2", otherEntryOf(&FDX_DIM::cmbAnsch, 1)},
+      {"add-on part side 1", otherEntryOf(&FDX_DIM::cmbAnbau, 0)},
+      {"add-on part side 2", otherEntryOf(&FDX_DIM::cmbAnbau, 1)},
+      {"air direction", otherEntry(&FDX_DIM::cmbLuRi)},
+      {"actuator side", otherEntry(&FDX_DIM::cmbMotLag)},
+      {"stud width", otherEntry(&FDX_DIM::cmbProfSt)},
+      {"actuator", otherEntry(&FDX_DIM::cmbAntriebe)},
+      {"end switches", otherEntry(&FDX_DIM::cmbEnds)},
+      {"execution", otherEntry(&FDX_DIM::cmbAusf)},
+      {"inspection opening", otherEntry(&FDX_DIM::cmbRevOpen)},
+      {"adjustment position", otherEntry(&FDX_DIM::cmbVStell)},
+      {"actuator accessory", otherEntry(&FDX_DIM::cmbMotZub)},
+      {"protection", otherEntry(&FDX_DIM::cmbSchuSiWi)},
+      {"wall thickness", otherEntry(&FDX_DIM::cmbWaDiQA90)},
+      {"outlet kind", otherEntry(&FDX_DIM::cmbXeTyp)},
+      {"inspection fitting", tick(&FDX_DIM::chkQG32)},
+      {"90 degrees", tick(&FDX_DIM::chk90VW)},
+      {"cold smoke", tick(&FDX_DIM::chkKoLot)},
+      {"casing", tick(&FDX_DIM::chkKoGeh)},
+      {"ESR", tick(&FDX_DIM::chkESR)},
+      {"second actuator", tick(&FDX_DIM::chkMot2)},
+      {"lip seal", tick(&FDX_DIM::chkLippD)},
+      {"big actuator", tick(&FDX_DIM::chkQE92BigMot)},
+      {"outlet fixing", tick(&FDX_DIM::chkBefARX)},
+      {"outlet direction",
+       [onItsPage](FDX_DIM& w) {
+         onItsPage(w, w.fraRAdir);
+         if (!w.fraRAdir.Visible()) return false;
+         ui::user::Click(w.optRAdir[w.optRAdir[0].Value() ? 1 : 0]);
+         return true;
+       }},
+  };
+  std::set<std::string> tried;
+  for (const Setup& setup : setups) {
+    for (const auto& [what, change] : changes) {
+      SCOPED_TRACE(std::to_string(setup.type) + " " + what);
+      FDX_DIM& w = CalculatedAs(setup.type, setup.situation, setup.flow);
+      const bool calculated = w.FGErgebnis.Rows() > 2 && w.FGErgebnis.ForeColor() == 0;
+      const bool offered = calculated && change(w);
+      if (offered) {
+        tried.insert(what);
+        const std::string before = ProjectText(project);
+        ui::user::ClickTab(w.SSTab2, 0);
+        if (w.FGErgebnis.Rows() > 2) {
+          EXPECT_NE(w.FGErgebnis.ForeColor(), 0) << "the results stay black";
+          Script().ExpectMsgBox(vb::Left(LngText("txtRecalculate"), 20));
+          ui::user::Click(w.cmdToPos);
+          EXPECT_TRUE(Script().ModalForms().empty());
+        }
+        EXPECT_EQ(ProjectText(project), before) << "stored";
+      }
+      for (const auto& p : Script().Problems()) ADD_FAILURE() << p;
+      Script().Reset();
+      ui::Unload(w);
+      DamperTypeData = {};
+      DamperSelection = {};
+    }
+  }
+  // The choices that once left the results black were each offered by some
+  // setup (the actuator side, the stud width and the outlet direction are
+  // offered by no type of the sample list).
+  for (const char* what : {"installation variant", "connection side 1", "connection side 2", "execution",
+                           "protection", "wall thickness", "inspection opening"})
+    EXPECT_EQ(tried.count(what), 1u) << what << " was never offered";
 }
 
 // A click on a size of the size matrix that is no result row explains why

@@ -295,7 +295,10 @@ std::string ActuatorCode(std::int32_t index) {
 
 std::string ActuatorText(const std::string& code) { return LngText("txtmot" + code); }
 
-std::string ActuatorShortText(const std::string& code) { return LngTextOrEmpty("shomot" + code); }
+std::string ActuatorShortText(const std::string& code) {
+  // No actuator (a type without any) has no short text to look up.
+  return code.empty() ? std::string() : LngTextOrEmpty("shomot" + code);
+}
 
 bool HideHeight() { return false; }
 

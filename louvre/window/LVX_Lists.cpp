@@ -71,6 +71,11 @@ void LVX_DIM::FillActuatorList() {
     if (cmbAntriebe.ListCount() > 0) cmbAntriebe.SetListIndex(chosen);
   }
   const bool any = cmbAntriebe.ListCount() > 0;
+  // A damper type without actuators (QM, QS) has none: the code of one
+  // chosen before for QYK or QYL would stay in the inputs string and count
+  // in the wall division of a combination. A louvre alone keeps the damper
+  // fields as they stand, as it keeps the damper type.
+  if (!any && LouvreSelection.DimGroup != kGroupLouvre) LouvreSelection.Actuator.clear();
   cmbAntriebe.SetEnabled(any);
   lblAntriebe.SetEnabled(any);
   if (!StdActuatorQYK()) {

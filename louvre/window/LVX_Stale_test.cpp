@@ -3,7 +3,7 @@
 // a calculation greys the results and makes "Speichern", its key and
 // "Drucken" ask for a new calculation; a click on a size that is no result
 // leaves the chosen row what is stored and printed; a damper type without
-// actuators prices none; and a double click on a grey column of the
+// actuators keeps and prices none; and a double click on a grey column of the
 // position list loads the position clicked.
 #include <gtest/gtest.h>
 
@@ -293,7 +293,7 @@ TEST_F(LvxStaleTest, AfterAClickOnAStarredSizeTheChosenRowIsStoredAndPrintedWhol
 
 // ---- A damper type without actuators ---------------------------------------------------
 
-TEST_F(LvxStaleTest, QmAndQsPriceNoActuatorChosenBeforeForQykAlsoWhenRepriced) {
+TEST_F(LvxStaleTest, QmAndQsKeepAndPriceNoActuatorChosenBeforeForQykAlsoWhenRepriced) {
   for (std::int32_t type : {8, 9}) {
     SCOPED_TRACE(type);
     WriteProject();
@@ -320,10 +320,15 @@ TEST_F(LvxStaleTest, QmAndQsPriceNoActuatorChosenBeforeForQykAlsoWhenRepriced) {
     ExpectStore("01.003");
     ui::user::Click(w.cmdToPos);
     EXPECT_DOUBLE_EQ(vb::Val(Stored("01.003", "Prei1")), plain);
+    // The inputs string names no actuator (its seventh field).
+    const std::string inputs = Stored("01.003", "Eingaben");
+    ASSERT_EQ(inputs.rfind("V1.0:", 0), 0u) << inputs;
+    std::string fields = inputs.substr(5, inputs.find('*') - 5);
+    for (int field = 0; field < 6; ++field) fields.erase(0, fields.find(',') + 1);
+    EXPECT_EQ(fields.substr(0, fields.find(',')), "") << inputs;
     Close(w);
 
-    // The inputs string keeps the actuator's code; the re-pricing adds
-    // nothing for it.
+    // The re-pricing prices no actuator either.
     ui::Clipboard().SetText("*");
     lvx::LvxMain("-pu " + project);
     IniReload(project);
