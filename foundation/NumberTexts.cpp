@@ -1,5 +1,7 @@
 #include "foundation/NumberTexts.h"
 
+#include <cstdlib>
+
 #include "platform/vbconvert.h"
 #include "platform/vbformat.h"
 #include "platform/vblocale.h"
@@ -50,3 +52,13 @@ std::string StoredCell(const std::string& cell) {
 }
 
 std::string ShownCell(const std::string& stored) { return SwapMark(stored, '.', vb::UserFormat().decimal); }
+
+std::optional<double> StoredPositionNumber(const std::string& value, double empty) {
+  const std::string t = vb::Trim(value);
+  if (t.empty()) return empty;
+  if (t.find_first_not_of("0123456789.+-eE") != std::string::npos) return std::nullopt;
+  char* end = nullptr;
+  const double v = std::strtod(t.c_str(), &end);
+  if (end == nullptr || *end != '\0') return std::nullopt;
+  return v;
+}

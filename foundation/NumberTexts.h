@@ -2,6 +2,7 @@
 // Numbers as the windows, sheets and lists show them (the user's number
 // format: "95,3") and as the project file keeps them (a point: "95.3",
 // the form the re-pricing, the launcher and the tender text tool read).
+#include <optional>
 #include <string>
 
 // The number with one decimal ("#0.0") in the user's number format, as a
@@ -27,3 +28,11 @@ std::string StoredCell(const std::string& cell);
 // ("0.35" -> "0,35", "<20.0" -> "<20,0"); a text that is not a number
 // (an order code, a date "17.12.2026") stays.
 std::string ShownCell(const std::string& stored);
+// A price or quantity of a position section as the readers of stored
+// positions (the exchange files, the offer list) take it: digits, a point
+// as decimal mark, a sign and an exponent, nothing else ("1.234,56" or
+// "12 EUR" are no number); blanks around it do not count and an empty
+// text gives `empty`. Nothing for any other text. A number beyond the
+// range of a number ("1e400") reads as infinite, which no bound of a
+// reader lets pass.
+std::optional<double> StoredPositionNumber(const std::string& value, double empty);

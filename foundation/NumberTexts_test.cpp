@@ -3,6 +3,9 @@
 // that are no number left alone.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+
 #include "foundation/NumberTexts.h"
 #include "platform/vblocale.h"
 
@@ -52,6 +55,21 @@ TEST(NumberTextsTest, AShownNumberReadsWithEitherMark) {
   EXPECT_EQ(ShownDec1(95.25), "95,3");
   EXPECT_EQ(ShownDec1(0.04), "0,0");
   EXPECT_EQ(ShownDecimal(">0.5"), ">0,5");
+}
+
+// A stored price or quantity reads with its point whatever the user's
+// format; a regional text or one with a unit is no number.
+TEST(NumberTextsTest, AStoredPositionNumberIsDigitsWithAPoint) {
+  vb::UserFormatScope german(vb::GermanFormat());
+  const struct {
+    const char* text;
+    std::optional<double> value;
+  } cases[] = {{"211.5", 211.5}, {" 12 ", 12},         {"", 7},          {"-3", -3},
+               {"1e3", 1000},    {"1.234,56", {}},     {"12 EUR", {}},   {"zwei", {}},
+               {"1,5", {}},      {"0x10", {}},         {"1e", {}},       {"--1", {}}};
+  for (const auto& c : cases) EXPECT_EQ(StoredPositionNumber(c.text, 7), c.value) << c.text;
+  EXPECT_EQ(StoredPositionNumber("1e400", 0), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(StoredPositionNumber("-1e400", 0), -std::numeric_limits<double>::infinity());
 }
 
 }  // namespace

@@ -39,6 +39,25 @@ const std::string& ProgramFolder() {
   return folder;
 }
 
+// The text list as a spreadsheet reads it: lines ending with CR LF, each
+// of printable characters with its two TABs (or none, a blank line).
+void CheckTextList(const std::string& bytes) {
+  for (std::size_t from = 0; from < bytes.size();) {
+    const std::size_t end = bytes.find("\r\n", from);
+    if (end == std::string::npos) fuzzing::Broken("text list: a line without its CR LF");
+    int tabs = 0;
+    for (std::size_t i = from; i < end; ++i) {
+      const auto b = static_cast<unsigned char>(bytes[i]);
+      if (b == '\t')
+        ++tabs;
+      else if (b < 0x20 || b == 0x7F)
+        fuzzing::Broken("text list: a control byte in a line");
+    }
+    if (tabs != 0 && tabs != 2) fuzzing::Broken("text list: a line of " + std::to_string(tabs) + " TABs");
+    from = end + 2;
+  }
+}
+
 }  // namespace
 
 int FuzzExports(const std::uint8_t* data, std::size_t size) {
@@ -94,6 +113,8 @@ int FuzzExports(const std::uint8_t* data, std::size_t size) {
     if (e.check) {
       const exchange_check::FileReport report = e.check(fuzzing::ReadBytes(out), nullptr);
       if (!report.Sound()) fuzzing::Broken(std::string(e.name) + " a receiver cannot read: " + report.Problems());
+    } else {
+      CheckTextList(fuzzing::ReadBytes(out));
     }
   }
   gProjectFile.clear();

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "foundation/ListPrint.h"
+#include "foundation/NumberTexts.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/Repricing.h"
 #include "foundation/SPRACHEN.h"
@@ -80,19 +81,6 @@ std::string SumText(const std::string& key, double amount) {
   std::string number = FormatPrice(amount);
   if (number.empty() || !std::isdigit(static_cast<unsigned char>(number[0]))) number = "0" + number;
   return vb::Replace(vb::Replace(LngText(key), "%d", number), "%s", PriceUnit());
-}
-
-// A number as the position stores it: digits, a point as decimal mark,
-// nothing else ("1.234,56" is no number); empty gives `empty`; nothing
-// when it is no finite number.
-std::optional<double> StoredNumber(const std::string& value, double empty) {
-  const std::string t = vb::Trim(value);
-  if (t.empty()) return empty;
-  if (t.find_first_not_of("0123456789.+-eE") != std::string::npos) return std::nullopt;
-  char* end = nullptr;
-  const double v = std::strtod(t.c_str(), &end);
-  if (end == nullptr || *end != '\0' || !std::isfinite(v)) return std::nullopt;
-  return v;
 }
 
 // The most a quantity may be: a whole number the sum can multiply.
@@ -303,8 +291,8 @@ void PrintSilencerPos() {
   // is no whole positive number, is no amount: the position is named as
   // one the sum leaves out, never summed as a part of its text.
   const std::string total = ReadPosValue("Preis");
-  const std::optional<double> price = StoredNumber(total, 0);
-  const std::optional<double> pieces = StoredNumber(quantity, 1);
+  const std::optional<double> price = StoredPositionNumber(total, 0);
+  const std::optional<double> pieces = StoredPositionNumber(quantity, 1);
   const double units = price ? *price * Pow10(PriceDecimals()) * 10000.0 : 0;
   const bool priceOk = price && *price >= 0 && units <= kMaxPositionUnits;
   const bool piecesOk = pieces && *pieces >= 1 && *pieces <= kMaxQuantity && std::floor(*pieces) == *pieces;

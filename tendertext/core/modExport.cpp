@@ -1,8 +1,9 @@
 #include "tendertext/core/modExport.h"
 
 #include <cmath>
-#include <cstdlib>
+#include <optional>
 
+#include "foundation/NumberTexts.h"
 #include "platform/codec.h"
 #include "platform/vberror.h"
 #include "platform/vbruntime.h"
@@ -17,14 +18,9 @@ const char32_t kOtherByte = 0xF000;  // private use: a byte of no class
 
 double StoredNumber(const std::string& value, double empty, const std::string& key,
                     const std::string& position) {
-  const std::string t = vb::Trim(value);
-  if (t.empty()) return empty;
-  char* end = nullptr;
-  const double v = std::strtod(t.c_str(), &end);
-  const bool plain = t.find_first_not_of("0123456789.+-eE") == std::string::npos;
-  if (!plain || end == nullptr || *end != '\0')
-    vb::Raise(vb::errTypeMismatch, "Position " + position + ": " + key + " \"" + value + "\" ist keine Zahl");
-  return v;
+  const std::optional<double> v = StoredPositionNumber(value, empty);
+  if (!v) vb::Raise(vb::errTypeMismatch, "Position " + position + ": " + key + " \"" + value + "\" ist keine Zahl");
+  return *v;
 }
 
 double UnitPriceOf(double total, double quantity, const std::string& position) {

@@ -87,6 +87,37 @@ TEST_F(TextListFixture, APositionWithoutKindKeepsItsWholeNumber) {
   EXPECT_NE(Bytes(out).find(Crlf("\n17\t1\tAusführung B \n")), std::string::npos);
 }
 
+// Control characters and NUL bytes of stored texts, numbers and order
+// codes become blanks: each line holds printable characters and its two
+// TABs (or none), whatever the project holds.
+TEST_F(TextListFixture, ControlCharactersOfStoredTextsBecomeBlanks) {
+  std::string body = "[ABOUT]\nPRO-NR=47\t11\nPRO-NAME=Bau\x01X\nLV-NAME=Halle\x0b" "3\n";
+  body += "[A]\nPosition=01.0\t01^N\nAnzahl=2\x1b\nBEST=Typ-B1" + std::string(1, '\0') + "7\n[AT1]\n|frei\x07text\x0c" "da\n";
+  const std::string project = dir.Write("P.VYD", Crlf(body));
+  const std::string out = dir / "P.TXT";
+  WriteTextList(project, out);
+  const std::string bytes = Bytes(out);
+  ASSERT_GE(bytes.size(), 2u);
+  ASSERT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+  int lines = 0;
+  for (size_t from = 0; from < bytes.size(); ++lines) {
+    const size_t end = bytes.find("\r\n", from);
+    ASSERT_NE(end, std::string::npos);
+    const std::string line = bytes.substr(from, end - from);
+    from = end + 2;
+    int tabs = 0;
+    for (unsigned char b : line) {
+      if (b == '\t') ++tabs;
+      else EXPECT_TRUE(b >= 0x20 && b != 0x7F) << "byte " << int(b) << " in \"" << line << "\"";
+    }
+    EXPECT_TRUE(tabs == 0 || tabs == 2) << tabs << " TABs in \"" << line << "\"";
+  }
+  EXPECT_NE(bytes.find("Projekt:\t47 11\tBau X\r\n"), std::string::npos) << bytes;
+  EXPECT_NE(bytes.find("\r\n01.0 01\t2 \t"), std::string::npos) << bytes;
+  EXPECT_NE(bytes.find("\t\tfrei text da"), std::string::npos) << bytes;
+  EXPECT_GE(lines, 7);
+}
+
 TEST_F(TextListFixture, AnUnwritableFolderLeavesNothingAndRaises) {
   const std::string project = dir.Write("P.VYD", Crlf("[A]\nPosition=01.001^N\nBEST=Typ-B17\n"));
   EXPECT_NE(testsupport::ErrorOf([&] { WriteTextList(project, dir / "missing/P.TXT"); }), 0);
