@@ -1,5 +1,8 @@
 #include "tendertext/core/modTemplate.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "foundation/modIniIO.h"
 #include "platform/codec.h"
 #include "platform/os.h"
@@ -8,6 +11,7 @@
 #include "platform/vbruntime.h"
 #include "foundation/modCondition.h"
 #include "foundation/modProfile.h"
+#include "foundation/SettingsNumber.h"
 
 std::array<std::string, 36> TemplateParams = [] {
   std::array<std::string, 36> p;
@@ -204,7 +208,9 @@ std::string ExpandTemplate(bool fill, const std::string& templ, const std::strin
     int width = 0;
     if (comma > 0) {
       key = vb::Left(field, comma - 1);
-      width = vb::CInt(vb::Val(vb::Mid(field, comma + 1)));
+      // A width edited beyond the range of the field's whole number is held
+      // at its bound: the output goes on instead of ending with an overflow.
+      width = std::clamp<std::int32_t>(WholeNumberSetting(vb::Mid(field, comma + 1)), INT16_MIN, INT16_MAX);
     }
     std::string with;
     if (fill) {

@@ -118,6 +118,12 @@ TEST_F(TemplateFixture, Placeholders) {
   // An "$I" without a closing "$" stays, the scan goes on behind it.
   EXPECT_EQ(Fill("50 $IAnzahl"), "50 $IAnzahl");
   EXPECT_EQ(Fill("$I$IAnzahl,3$"), "IAnzahl,3$");  // "$I$" is a field of no key and width 0
+  // A width edited beyond a whole number's range is held at its bound.
+  for (const char* field : {"$IAnzahl,99999$", "$IAnzahl,1e400$"}) {
+    const std::string filled = Fill(field);
+    EXPECT_EQ(filled.size(), 32767u) << field;
+    EXPECT_EQ(filled.substr(filled.size() - 3), " 12") << field;
+  }
 }
 
 TEST_F(TemplateFixture, TextsOfAPositionFromTheTemplateFile) {
