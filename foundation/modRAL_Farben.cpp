@@ -2,6 +2,9 @@
 #include "foundation/modRAL_Farben.h"
 
 #include "foundation/SPRACHEN.h"
+#include "platform/controls_common.h"
+#include "platform/controls_picture.h"
+#include "platform/render.h"
 #include "platform/vbruntime.h"
 
 std::array<RalColour, 188> RalTable;
@@ -81,4 +84,12 @@ void ShowRalColour(gfx::Surface& box, std::int32_t index) {
   box.SetCurrentX(vb::IntDiv(box.ScaleWidth() - 32, 2));
   box.SetCurrentY(vb::IntDiv(box.ScaleHeight() - box.TextHeight(vb::Str(c.Number)), 2));
   box.Print({static_cast<double>(c.Number)});
+}
+
+void AddRalSwatches(ui::ImageList& list, ui::PictureBox& box) {
+  if (RalTable[0].Number == 0) LoadRalTable();
+  for (std::int32_t i = 0; i < static_cast<std::int32_t>(RalTable.size()); ++i)
+    list.Add(i + 1, "RAL" + std::to_string(i),
+             gfx::DeferredImage(box.Surface(), [i](gfx::Surface& surface) { ShowRalColour(surface, i); }));
+  ShowRalColour(box.Surface(), static_cast<std::int32_t>(RalTable.size()) - 1);
 }

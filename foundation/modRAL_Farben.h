@@ -8,6 +8,11 @@
 
 #include "platform/surface.h"
 
+namespace ui {
+class ImageList;
+class PictureBox;
+}  // namespace ui
+
 struct RalColour {
   std::int32_t Colour = 0;  // red + 256 green + 65536 blue
   std::int16_t Number = 0;  // the RAL number, e.g. 1000
@@ -28,3 +33,8 @@ void LoadRalTable();
 // Paints the picture box in the colour of entry `index` (0..187, else
 // error 9) and prints its number centred in white or black.
 void ShowRalColour(gfx::Surface& box, std::int32_t index);
+// Adds the 188 swatches to `list` at 1..188 (keys "RAL0".."RAL187"), each
+// as ShowRalColour paints it on `box`; the box is left showing the last,
+// as after painting them one by one. A swatch is painted when it is first
+// looked at: a colour list that is never opened paints none.
+void AddRalSwatches(ui::ImageList& list, ui::PictureBox& box);

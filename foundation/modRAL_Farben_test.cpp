@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "foundation/SPRACHEN.h"
+#include "platform/controls_common.h"
+#include "platform/controls_picture.h"
+#include "platform/forms.h"
 #include "platform/os_testutil.h"
 #include "platform/vberror.h"
 #include "platform/vbruntime.h"
@@ -126,6 +129,37 @@ TEST_F(RalTest, IndexOutsideTheTableIsASubscriptError) {
       EXPECT_EQ(e.Number(), vb::errSubscript);
     }
   }
+}
+
+// The swatches of a colour list are the pictures the box shows when it
+// paints each colour in turn, and the box is left as after the last.
+TEST_F(RalTest, TheSwatchesOfTheListAreWhatTheBoxPaintsOneByOne) {
+  class F : public ui::Form {
+   public:
+    F() : Form("F") {}
+    ui::ImageList imgListRAL{this, "imgListRAL"};
+    ui::PictureBox picRALfarbe{this, "picRALfarbe", {.width = 1215, .height = 600}};
+    ui::PictureBox painted{this, "painted", {.width = 1215, .height = 600}};
+  } f;
+  AddRalSwatches(f.imgListRAL, f.picRALfarbe);
+  ASSERT_EQ(f.imgListRAL.Count(), 188);
+  EXPECT_EQ(f.imgListRAL.Item(1).Key(), "RAL0");
+  EXPECT_EQ(f.imgListRAL.Item(188).Key(), "RAL187");
+  for (int i : {0, 1, 93, 137, 187}) {
+    ShowRalColour(f.painted.Surface(), i);
+    const gfx::Picture expected = f.painted.Image();
+    const gfx::Picture& swatch = f.imgListRAL.Item(i + 1).Picture();
+    EXPECT_EQ(swatch.PixelWidth(), expected.PixelWidth()) << i;
+    EXPECT_EQ(swatch.PixelHeight(), expected.PixelHeight()) << i;
+    ASSERT_NE(swatch.Data(), nullptr) << i;
+    EXPECT_EQ(swatch.Data()->pixels, expected.Data()->pixels) << i;
+  }
+  EXPECT_EQ(f.imgListRAL.ImageWidth(), f.painted.Image().PixelWidth());
+  // The box shows RAL 9018, the last colour, as painting them in turn left it.
+  EXPECT_EQ(f.picRALfarbe.Surface().BackColor(), RalTable[187].Colour);
+  ASSERT_EQ(f.picRALfarbe.Surface().Ops().size(), 1u);
+  EXPECT_EQ(f.picRALfarbe.Surface().Ops()[0].text, " 9018 ");
+  EXPECT_EQ(f.picRALfarbe.Image().Data()->pixels, f.painted.Image().Data()->pixels);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <mutex>
+#include <stdexcept>
 
 #include "platform/drawing.h"
 #include "platform/fileio.h"
@@ -74,9 +75,38 @@ void KeepDecoded(const std::string& path, const fsys::FileId& id, std::shared_pt
 
 }  // namespace
 
+Picture Picture::Deferred(int width, int height, std::function<Picture()> make) {
+  Picture picture;
+  picture.deferred_ = std::make_shared<Pending>();
+  picture.deferred_->width = width;
+  picture.deferred_->height = height;
+  picture.deferred_->make = std::move(make);
+  return picture;
+}
+
+const std::shared_ptr<const PictureData>& Picture::Made() const {
+  if (!deferred_) return data_;
+  Pending& pending = *deferred_;
+  std::lock_guard<std::mutex> lock(pending.mutex);
+  if (!pending.made) {
+    std::shared_ptr<const PictureData> made = pending.make().Shared();
+    // Its size was given out already (to lists, to layouts): pixels of
+    // another size would be read past their end.
+    const int w = made ? made->width : 0, h = made ? made->height : 0;
+    if (w != pending.width || h != pending.height)
+      throw std::logic_error("a deferred picture made " + std::to_string(w) + "x" + std::to_string(h) +
+                             " pixels where " + std::to_string(pending.width) + "x" +
+                             std::to_string(pending.height) + " were given");
+    pending.data = std::move(made);
+    pending.make = nullptr;
+    pending.made = true;
+  }
+  return pending.data;
+}
+
 std::int32_t Picture::Handle() const {
   if (Empty()) return 0;
-  const auto bits = reinterpret_cast<std::uintptr_t>(data_.get());
+  const auto bits = reinterpret_cast<std::uintptr_t>(Data());
   return static_cast<std::int32_t>(((bits >> 4) & 0x7FFFFFFF) | 1);
 }
 

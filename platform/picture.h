@@ -4,7 +4,9 @@
 // image; they are drawn with PaintPicture and shown by picture boxes.
 // A Picture is a cheap handle: copies share the same pixels.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,26 +25,46 @@ class Picture {
   Picture() = default;
   explicit Picture(std::shared_ptr<const PictureData> data) : data_(std::move(data)) {}
 
+  // A picture of a known size whose pixels are made the first time they
+  // are looked at: a list of many pictures (the swatches of a colour list)
+  // costs nothing for those never shown. `make` is called once, for this
+  // picture and all its copies, and must give a picture of that size.
+  static Picture Deferred(int width, int height, std::function<Picture()> make);
+
   // The classic Handle: 0 for an empty picture (LoadPicture("") or Nothing),
   // otherwise a positive number.
   std::int32_t Handle() const;
-  bool Empty() const { return !data_ || data_->width <= 0 || data_->height <= 0; }
+  bool Empty() const { return PixelWidth() <= 0 || PixelHeight() <= 0; }
 
   // Size in pixels; 0 for an empty picture.
-  int PixelWidth() const { return data_ ? data_->width : 0; }
-  int PixelHeight() const { return data_ ? data_->height : 0; }
+  int PixelWidth() const { return deferred_ ? deferred_->width : data_ ? data_->width : 0; }
+  int PixelHeight() const { return deferred_ ? deferred_->height : data_ ? data_->height : 0; }
   // Size in the classic picture unit, HIMETRIC (0.01 mm), at 96 pixels per
   // inch: the unit Picture.Width and Picture.Height are read in.
   double Width() const;
   double Height() const;
 
-  const PictureData* Data() const { return data_.get(); }
-  const std::shared_ptr<const PictureData>& Shared() const { return data_; }
+  const PictureData* Data() const { return Made().get(); }
+  const std::shared_ptr<const PictureData>& Shared() const { return Made(); }
 
-  bool operator==(const Picture& o) const { return data_ == o.data_; }
+  bool operator==(const Picture& o) const {
+    if (deferred_ && deferred_ == o.deferred_) return true;
+    if (!deferred_ && !o.deferred_) return data_ == o.data_;
+    return Made() == o.Made();
+  }
 
  private:
+  struct Pending {
+    int width = 0, height = 0;
+    std::function<Picture()> make;
+    std::mutex mutex;
+    bool made = false;
+    std::shared_ptr<const PictureData> data;
+  };
+  const std::shared_ptr<const PictureData>& Made() const;
+
   std::shared_ptr<const PictureData> data_;
+  std::shared_ptr<Pending> deferred_;
 };
 
 // Loads a JPEG or PNG file (the kind is told by its content, not its

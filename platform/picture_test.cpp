@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/fileio.h"
 #include "platform/os_testutil.h"
 #include "platform/surface.h"
@@ -109,6 +111,36 @@ TEST(PictureTest, ProgramIconsArePngFilesBesideTheProgramFile) {
   EXPECT_TRUE(gfx::ProgramIcon(exe, 3).Empty());  // missing
   EXPECT_TRUE(gfx::ProgramIcon(exe, 0).Empty());
   EXPECT_TRUE(gfx::ProgramIcon(dir / "Suite/FDXDIM.EXE", 1).Empty());
+}
+
+// A deferred picture is made once, on the first look at its pixels, for
+// it and every copy; its size is known before. One that comes out of
+// another size is refused, as its size was given out already.
+TEST(PictureTest, ADeferredPictureIsMadeOnceWhenItsPixelsAreFirstLookedAt) {
+  int made = 0;
+  const gfx::Picture deferred = gfx::Picture::Deferred(4, 3, [&made] {
+    ++made;
+    return gfx::SolidPicture(4, 3, 0x0000FF);
+  });
+  const gfx::Picture copy = deferred;
+  EXPECT_FALSE(deferred.Empty());
+  EXPECT_EQ(copy.PixelWidth(), 4);
+  EXPECT_EQ(copy.PixelHeight(), 3);
+  EXPECT_EQ(deferred, copy);
+  EXPECT_EQ(made, 0);
+  ASSERT_NE(copy.Data(), nullptr);
+  EXPECT_EQ(copy.Data()->pixels, gfx::SolidPicture(4, 3, 0x0000FF).Data()->pixels);
+  EXPECT_EQ(deferred.Data(), copy.Data());
+  EXPECT_EQ(deferred.Handle(), copy.Handle());
+  EXPECT_NE(deferred.Handle(), 0);
+  EXPECT_EQ(made, 1);
+  // Equal to the plain picture of the same pixels, and to nothing else.
+  EXPECT_EQ(deferred, gfx::Picture(copy.Shared()));
+  EXPECT_FALSE(deferred == gfx::SolidPicture(4, 3, 0x0000FF));
+  EXPECT_TRUE(gfx::Picture::Deferred(0, 3, [] { return gfx::Picture(); }).Empty());
+
+  const gfx::Picture wrong = gfx::Picture::Deferred(5, 3, [] { return gfx::SolidPicture(4, 3, 0); });
+  EXPECT_THROW(wrong.Data(), std::logic_error);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // (platform/draw/), opened the first time anything is drawn or measured.
 #include "platform/render.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/drawing.h"
 #include "platform/fileio.h"
 #include "platform/module.h"
@@ -14,6 +17,25 @@ const DrawingModule& Drawing() {
 }
 
 Picture RenderImage(const Surface& surface) { return Drawing().renderImage(surface); }
+
+namespace {
+constexpr double kTwipsPerScreenPixel = 15.0;
+}
+
+int RasterWidth(const Surface& surface) {
+  return std::max(1, static_cast<int>(std::ceil(surface.DeviceWidth() / kTwipsPerScreenPixel)));
+}
+int RasterHeight(const Surface& surface) {
+  return std::max(1, static_cast<int>(std::ceil(surface.DeviceHeight() / kTwipsPerScreenPixel)));
+}
+
+Picture DeferredImage(const Surface& surface, std::function<void(Surface&)> draw) {
+  return Picture::Deferred(RasterWidth(surface), RasterHeight(surface),
+                           [copy = surface, draw = std::move(draw)]() mutable {
+                             draw(copy);
+                             return RenderImage(copy);
+                           });
+}
 
 std::string RenderPng(const Surface& surface) { return Drawing().renderPng(surface); }
 

@@ -248,10 +248,7 @@ void ARX::Form_Load() {
   // bar and the about box show it.
   SetIcon(smallicons::ProgramIconBeside());
 
-  for (int i = 0; i < 188; ++i) {
-    ShowRalColour(picRALfarbe.Surface(), i);
-    imgListRAL.Add(i + 1, "RAL" + std::to_string(i), picRALfarbe.Image());
-  }
+  AddRalSwatches(imgListRAL, picRALfarbe);
   imgCmbRAL.SetImageList(&imgListRAL);
   imgcmbKastRal.SetImageList(&imgListRAL);
   for (int i = 0; i < 188; ++i) {

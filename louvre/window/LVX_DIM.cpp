@@ -252,14 +252,11 @@ void LVX_DIM::WireEvents() {
 
 void LVX_DIM::Form_Load() {
   SetIcon(smallicons::ProgramIconBeside());
-  // The swatches of the colour list, painted one by one on the swatch box.
+  // The swatches of the colour list, as the swatch box paints them.
   imgListRAL.SetImageWidth(std::floor(picRALfarbe.ScaleWidth()));
   imgListRAL.SetImageHeight(std::floor(picRALfarbe.ScaleHeight()));
   LoadRalTable();
-  for (int i = 0; i < 188; ++i) {
-    ShowRalColour(picRALfarbe.Surface(), i);
-    imgListRAL.Add(i + 1, "RAL" + std::to_string(i), picRALfarbe.Image());
-  }
+  AddRalSwatches(imgListRAL, picRALfarbe);
   imgCmbRAL.SetImageList(&imgListRAL);
   for (int i = 0; i < 188; ++i) {
     const RalColour& c = RalTable[static_cast<size_t>(i)];

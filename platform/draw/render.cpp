@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/render.h"
 #include "platform/render_fonts.h"
 #include "platform/vberror.h"
 
@@ -302,9 +303,7 @@ void DrawOps(cairo_t* cr, const std::vector<DrawOp>& ops, double pixel) {
 }
 
 cairo_surface_t* RasterOf(const Surface& surface) {
-  const int w = std::max(1, static_cast<int>(std::ceil(surface.DeviceWidth() / kTwipsPerScreenPixel)));
-  const int h = std::max(1, static_cast<int>(std::ceil(surface.DeviceHeight() / kTwipsPerScreenPixel)));
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, RasterWidth(surface), RasterHeight(surface));
   cairo_t* cr = cairo_create(s);
   detail::ApplyFontOptions(cr);
   SetColour(cr, surface.BackColor());
