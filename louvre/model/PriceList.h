@@ -16,6 +16,8 @@
 #include "foundation/LvxShared.h"
 #include "foundation/PriceListHeader.h"
 
+class IniSectionView;
+
 namespace lvx {
 
 // Written only by SetPriceFile.
@@ -46,5 +48,7 @@ std::int32_t ConfigurationPrice();
 // (a louvre 1 to 4, a damper 5 to 9) or a width or height that is no size
 // (the fields read so far stay set).
 bool DecodeInputs(const std::string& section, std::string* why = nullptr);
+// The same from the position's lines as read already.
+bool DecodeInputs(const IniSectionView& position, std::string* why = nullptr);
 
 }  // namespace lvx
