@@ -37,7 +37,9 @@ std::string Value(const std::string& section, const std::string& key, const std:
 struct SizeTable {
   std::vector<double> widths;
   std::vector<double> heights;
+  // The key of each row, and its text with the 0 behind it once read.
   std::vector<std::string> rows;
+  std::vector<std::optional<std::string>> texts;
   // The stored value of each cell (row * columns + column), read when
   // first asked for.
   std::vector<std::optional<std::int32_t>> cells;
@@ -88,6 +90,7 @@ SizeTable& PriceListMemo::Table(const std::string& section) {
   const ListEntries h = list("H");
   t.heights = h.values.empty() ? std::vector<double>{0} : h.values;
   t.rows = h.texts.empty() ? std::vector<std::string>{"0"} : h.texts;
+  t.texts.resize(t.rows.size());
   t.cells.resize(t.widths.size() * t.rows.size());
   return tables_.emplace(section, std::move(t)).first->second;
 }
@@ -105,8 +108,12 @@ std::int32_t PriceListMemo::TableValue(const std::string& section, double width,
   const std::size_t row = AtLeast(t.heights, height);
   std::optional<std::int32_t>& cell = t.cells[row * t.widths.size() + column];
   if (!cell) {
-    const std::string* text = values_.Find(section, t.rows[row]);
-    cell = NthNumber(static_cast<std::int16_t>(column), (text ? *text : std::string("0")) + " 0");
+    std::optional<std::string>& text = t.texts[row];
+    if (!text) {
+      const std::string* value = values_.Find(section, t.rows[row]);
+      text = (value ? *value : std::string("0")) + " 0";
+    }
+    cell = NthNumber(static_cast<std::int16_t>(column), *text);
   }
   return *cell;
 }
