@@ -37,6 +37,9 @@ double ConvertPrice(std::int32_t value);
 // The stored price of the current selection: louvre, damper and, in a
 // combination, the supplement, each with its surcharges, and the mounting
 // items. -1 when a counting part has no price (a field 0, missing or -1).
+// The list's tables and surcharges are read once for as long as the list's
+// cached contents stay as they are (another list, or the list read again,
+// is read anew).
 std::int32_t ConfigurationPrice();
 
 // Reads the inputs string of the position section of gProjectFile into
