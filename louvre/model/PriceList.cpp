@@ -35,11 +35,10 @@ std::string Value(const std::string& section, const std::string& key, const std:
 // that column of the row. A missing B or H reads "0"; a list without any
 // entry gives column 0 or the row "0".
 struct SizeTable {
-  std::vector<double> widths;
-  std::vector<double> heights;
-  // The key of each row, and its text with the 0 behind it once read.
-  std::vector<std::string> rows;
-  std::vector<std::optional<std::string>> texts;
+  ListEntries widths;
+  ListEntries heights;  // the names of the rows
+  // The text of each row with the 0 behind it, once read.
+  std::vector<std::optional<std::string>> rows;
   // The stored value of each cell (row * columns + column), read when
   // first asked for.
   std::vector<std::optional<std::int32_t>> cells;
@@ -79,38 +78,29 @@ PriceListMemo& Memo() {
 
 SizeTable& PriceListMemo::Table(const std::string& section) {
   if (auto it = tables_.find(section); it != tables_.end()) return it->second;
-  SizeTable t;
   const auto list = [&](std::string_view key) {
     const std::string* text = values_.Find(section, key);
-    return SplitListOnce(text ? *text : std::string("0"));
+    ListEntries entries = SplitListOnce(text ? *text : std::string("0"));
+    if (entries.texts.empty()) entries = {{"0"}, {0}};
+    return entries;
   };
-  // An empty list stands for one column and for the row "0".
-  const ListEntries b = list("B");
-  t.widths = b.values.empty() ? std::vector<double>{0} : b.values;
-  const ListEntries h = list("H");
-  t.heights = h.values.empty() ? std::vector<double>{0} : h.values;
-  t.rows = h.texts.empty() ? std::vector<std::string>{"0"} : h.texts;
-  t.texts.resize(t.rows.size());
-  t.cells.resize(t.widths.size() * t.rows.size());
+  SizeTable t;
+  t.widths = list("B");
+  t.heights = list("H");
+  t.rows.resize(t.heights.texts.size());
+  t.cells.resize(t.widths.texts.size() * t.heights.texts.size());
   return tables_.emplace(section, std::move(t)).first->second;
-}
-
-// The position of the first value not below `wanted`, else of the last.
-std::size_t AtLeast(const std::vector<double>& values, double wanted) {
-  std::size_t i = 0;
-  while (i + 1 < values.size() && values[i] < wanted) ++i;
-  return i;
 }
 
 std::int32_t PriceListMemo::TableValue(const std::string& section, double width, double height) {
   SizeTable& t = Table(section);
-  const std::size_t column = AtLeast(t.widths, width);
-  const std::size_t row = AtLeast(t.heights, height);
-  std::optional<std::int32_t>& cell = t.cells[row * t.widths.size() + column];
+  const std::size_t column = EntryAtLeast(t.widths, width);
+  const std::size_t row = EntryAtLeast(t.heights, height);
+  std::optional<std::int32_t>& cell = t.cells[row * t.widths.texts.size() + column];
   if (!cell) {
-    std::optional<std::string>& text = t.texts[row];
+    std::optional<std::string>& text = t.rows[row];
     if (!text) {
-      const std::string* value = values_.Find(section, t.rows[row]);
+      const std::string* value = values_.Find(section, t.heights.texts[row]);
       text = (value ? *value : std::string("0")) + " 0";
     }
     cell = NthNumber(static_cast<std::int16_t>(column), *text);
