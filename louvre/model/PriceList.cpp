@@ -1,9 +1,14 @@
 #include "louvre/model/PriceList.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "foundation/PriceValueMemo.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/modIniIO.h"
 #include "louvre/model/LouvreSelection.h"
@@ -24,24 +29,91 @@ std::string Value(const std::string& section, const std::string& key, const std:
   return IniGetValue(section, key, def, 0, File());
 }
 
-// The stored value of a size table at a size; 0 when the table has none
-// (a missing list reads "0", a row short of the column gives the 0 put
-// behind it).
-std::int32_t TableValue(const std::string& section, double width, double height) {
-  // The column first: the second lookup may renew the cache.
-  const ListEntries& b = SplitListOnce(Value(section, "B", "0"));
-  const std::size_t column = b.texts.empty() ? 0 : EntryAtLeast(b, width);
-  const ListEntries& h = SplitListOnce(Value(section, "H", "0"));
-  const std::string row = h.texts.empty() ? "0" : h.texts[EntryAtLeast(h, height)];
-  return NthNumber(static_cast<std::int16_t>(column), Value(section, row, "0") + " 0");
+// A size table as the price is looked up in it: the column of the first
+// width breakpoint (key B) not below the width, the row named by the
+// first height breakpoint (key H) not below the height, and the number at
+// that column of the row. A missing B or H reads "0"; a list without any
+// entry gives column 0 or the row "0".
+struct SizeTable {
+  ListEntries widths;
+  ListEntries heights;  // the names of the rows
+  // The text of each row with the 0 behind it, once read.
+  std::vector<std::optional<std::string>> rows;
+  // The stored value of each cell (row * columns + column), read when
+  // first asked for.
+  std::vector<std::optional<std::int32_t>> cells;
+};
+
+// The price list's values and size tables, each read once for as long as
+// the list's cached contents stay as they are: a re-pricing run prices
+// every position from the same few tables and surcharges.
+class PriceListMemo {
+ public:
+  // Emptied when the list is another or was read again (or put into);
+  // each price asks once, before it reads.
+  PriceListMemo& Check() {
+    if (values_.Check(File())) tables_.clear();
+    return *this;
+  }
+  // The value of the key, or "" when it (or the section) is missing.
+  std::string_view Get(const std::string& section, std::string_view key) {
+    const std::string* value = values_.Find(section, key);
+    return value ? std::string_view(*value) : std::string_view();
+  }
+  // The value of a cell; 0 when the table has none (a row short of the
+  // column, a missing row, 0 put behind every row).
+  std::int32_t TableValue(const std::string& section, double width, double height);
+
+ private:
+  SizeTable& Table(const std::string& section);
+
+  PriceValueMemo values_;
+  std::unordered_map<std::string, SizeTable> tables_;
+};
+
+PriceListMemo& Memo() {
+  static PriceListMemo memo;
+  return memo;
+}
+
+SizeTable& PriceListMemo::Table(const std::string& section) {
+  if (auto it = tables_.find(section); it != tables_.end()) return it->second;
+  const auto list = [&](std::string_view key) {
+    const std::string* text = values_.Find(section, key);
+    ListEntries entries = SplitListOnce(text ? *text : std::string("0"));
+    if (entries.texts.empty()) entries = {{"0"}, {0}};
+    return entries;
+  };
+  SizeTable t;
+  t.widths = list("B");
+  t.heights = list("H");
+  t.rows.resize(t.heights.texts.size());
+  t.cells.resize(t.widths.texts.size() * t.heights.texts.size());
+  return tables_.emplace(section, std::move(t)).first->second;
+}
+
+std::int32_t PriceListMemo::TableValue(const std::string& section, double width, double height) {
+  SizeTable& t = Table(section);
+  const std::size_t column = EntryAtLeast(t.widths, width);
+  const std::size_t row = EntryAtLeast(t.heights, height);
+  std::optional<std::int32_t>& cell = t.cells[row * t.widths.texts.size() + column];
+  if (!cell) {
+    std::optional<std::string>& text = t.rows[row];
+    if (!text) {
+      const std::string* value = values_.Find(section, t.heights.texts[row]);
+      text = (value ? *value : std::string("0")) + " 0";
+    }
+    cell = NthNumber(static_cast<std::int16_t>(column), *text);
+  }
+  return *cell;
 }
 
 // A surcharge: "15%" raises the percentage, "40" the extra amount, each
 // times the multiplier.
-void AddSurcharge(const std::string& text, std::int32_t multiplier, std::int32_t& percent, std::int64_t& extra) {
+void AddSurcharge(std::string_view text, std::int32_t multiplier, std::int32_t& percent, std::int64_t& extra) {
   if (text.empty()) return;
   const double v = vb::Val(text);
-  if (vb::Right(text, 1) == "%")
+  if (text.back() == '%')
     percent = vb::CLng(percent + multiplier * v);
   else
     extra = vb::CLng(static_cast<double>(extra) + multiplier * v);
@@ -54,22 +126,18 @@ std::string ComponentSection(std::int32_t type) {
   return section;
 }
 
-// The fields of a text between its separators, as views into it: every
-// position is decoded field by field, without a copy of each field.
-std::vector<std::string_view> Fields(std::string_view text, char separator) {
-  std::vector<std::string_view> fields;
-  if (text.empty()) return fields;
-  std::size_t from = 0;
-  for (std::size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, from)) {
-    fields.push_back(text.substr(from, at - from));
+// The first N fields of a text between its separators, as views into it
+// (empty for the fields it does not have): every position is decoded
+// field by field, without a copy of each field.
+template <std::size_t N>
+std::array<std::string_view, N> Fields(std::string_view text, char separator) {
+  std::array<std::string_view, N> fields{};
+  for (std::size_t i = 0, from = 0; i < N && from <= text.size(); ++i) {
+    const std::size_t at = std::min(text.find(separator, from), text.size());
+    fields[i] = text.substr(from, at - from);
     from = at + 1;
   }
-  fields.push_back(text.substr(from));
   return fields;
-}
-
-std::string_view Field(const std::vector<std::string_view>& fields, std::size_t i) {
-  return i < fields.size() ? fields[i] : std::string_view();
 }
 
 }  // namespace
@@ -85,6 +153,7 @@ std::int16_t PriceDecimals() { return PriceListInfo.Decimals; }
 double ConvertPrice(std::int32_t value) { return ConvertListPrice(value, PriceListInfo); }
 
 std::int32_t ConfigurationPrice() {
+  PriceListMemo& list = Memo().Check();
   const LouvreSelectionRecord& s = LouvreSelection;
   const bool combination = s.DimGroup == kGroupCombination;
   // The mounting items of QWK have a table of their own; any other
@@ -100,17 +169,17 @@ std::int32_t ConfigurationPrice() {
     // In a combination the louvre is 100 mm wider and 83 mm taller than
     // the damper behind it.
     const bool enlarged = k == 0 && combination;
-    const std::int32_t base = TableValue(section, s.Width + (enlarged ? 100 : 0), s.Height + (enlarged ? 83 : 0));
+    const std::int32_t base = list.TableValue(section, s.Width + (enlarged ? 100 : 0), s.Height + (enlarged ? 83 : 0));
     // A field -1 means "no price" as much as a missing one.
     if (base <= 0) return -1;
     std::int32_t percent = 100;
-    if (k == 0 && s.SpecialColour) AddSurcharge(Value(section, "RAL"), 1, percent, extra);
+    if (k == 0 && s.SpecialColour) AddSurcharge(list.Get(section, "RAL"), 1, percent, extra);
     if (k == 1) {
       const std::string actuator = vb::Trim(s.Actuator);
       // QM and QS have no actuators: a code kept from a damper type chosen
       // before (the inputs string keeps it too) prices nothing.
       if (!actuator.empty() && DefaultActuator() >= 0)
-        AddSurcharge(Value("LVXZUB", actuator), NeedsTwoActuators() ? 2 : 1, percent, extra);
+        AddSurcharge(list.Get("LVXZUB", actuator), NeedsTwoActuators() ? 2 : 1, percent, extra);
     }
     total += static_cast<std::int64_t>(vb::Int(static_cast<double>(base) / 100 * percent + 0.5));
   }
@@ -122,11 +191,11 @@ std::int32_t ConfigurationPrice() {
   // A mounting item without a price adds nothing.
   if (frames > 0) {
     const std::int32_t frame =
-        TableValue(mountingSection, s.Width + (combination ? 100 : 0), s.Height + (combination ? 83 : 0));
+        list.TableValue(mountingSection, s.Width + (combination ? 100 : 0), s.Height + (combination ? 83 : 0));
     if (frame > 0) extra += static_cast<std::int64_t>(frames) * frame;
   }
   if (flanges > 0) {
-    const std::int32_t flange = TableValue(mountingSection, s.Width, s.Height);
+    const std::int32_t flange = list.TableValue(mountingSection, s.Width, s.Height);
     if (flange > 0) extra += static_cast<std::int64_t>(flanges) * flange;
   }
   return vb::CLng(static_cast<double>(total + extra));
@@ -152,13 +221,19 @@ constexpr std::int32_t kMostField = 999999999;
 }  // namespace
 
 bool DecodeInputs(const std::string& section, std::string* why) {
+  IniSectionView position;
+  IniReadSection(section, gProjectFile, position);
+  return DecodeInputs(position, why);
+}
+
+bool DecodeInputs(const IniSectionView& position, std::string* why) {
   LouvreSelectionRecord& s = LouvreSelection;
   const auto fail = [&](const std::string& what) {
     if (why) *why = what;
     return false;
   };
-  gEingaben = IniGetValue(section, "Eingaben", "", 0, gProjectFile);
-  if (vb::Left(gEingaben, 5) != "V1.0:")
+  gEingaben = position.Get("Eingaben");
+  if (gEingaben.compare(0, 5, "V1.0:") != 0)
     return fail(gEingaben.empty() ? std::string("no inputs string")
                                   : "inputs string \"" + vb::Left(gEingaben, 12) + "\" of another version");
   // Every field as the window writes it: one that is no number, or beyond
@@ -174,26 +249,26 @@ bool DecodeInputs(const std::string& section, std::string* why) {
     return true;
   };
   // Behind the five ASCII characters of the version.
-  const std::vector<std::string_view> blocks = Fields(std::string_view(gEingaben).substr(5), '*');
-  const std::vector<std::string_view> types = Fields(Field(blocks, 0), ',');
-  if (!number(Field(types, 0), "group", kGroupCombination, s.DimGroup)) return false;
-  if (!number(Field(types, 1), "louvre type", 9, s.LouvreType)) return false;
+  const auto blocks = Fields<2>(std::string_view(gEingaben).substr(5), '*');
+  const auto types = Fields<12>(blocks[0], ',');
+  if (!number(types[0], "group", kGroupCombination, s.DimGroup)) return false;
+  if (!number(types[1], "louvre type", 9, s.LouvreType)) return false;
   // "1:9010": the flag before the colour's number.
-  const std::string_view colour = Field(types, 2);
+  const std::string_view colour = types[2];
   if (!check(colour.substr(0, colour.find(':')), "special colour", s.SpecialColour)) return false;
-  if (!check(Field(types, 3), "insect screen", s.InsectScreen)) return false;
-  if (!check(Field(types, 4), "frame", s.Frame)) return false;
-  if (!number(Field(types, 5), "damper type", 9, s.DamperType)) return false;
-  s.Actuator = std::string(Field(types, 6));
-  if (!check(Field(types, 7), "opposed blades", s.OpposedBlades)) return false;
-  if (!check(Field(types, 8), "linkage inside", s.LinkageInside)) return false;
-  if (!number(Field(types, 9), "blade bearing", kMostField, s.BladeBearing)) return false;
-  if (!number(Field(types, 10), "damper length", kMostField, s.DamperLength)) return false;
-  if (!check(Field(types, 11), "left-hand actuator", s.LeftActuator)) return false;
-  const std::vector<std::string_view> sizing = Fields(Field(blocks, 1), ',');
-  if (!number(Field(sizing, 0), "air direction", 5, s.AirDirection)) return false;
-  if (!number(Field(sizing, 1), "mounting", 4, s.Mounting)) return false;
-  if (!number(Field(sizing, 2), "blade angle", 90, s.BladeAngle)) return false;
+  if (!check(types[3], "insect screen", s.InsectScreen)) return false;
+  if (!check(types[4], "frame", s.Frame)) return false;
+  if (!number(types[5], "damper type", 9, s.DamperType)) return false;
+  s.Actuator = std::string(types[6]);
+  if (!check(types[7], "opposed blades", s.OpposedBlades)) return false;
+  if (!check(types[8], "linkage inside", s.LinkageInside)) return false;
+  if (!number(types[9], "blade bearing", kMostField, s.BladeBearing)) return false;
+  if (!number(types[10], "damper length", kMostField, s.DamperLength)) return false;
+  if (!check(types[11], "left-hand actuator", s.LeftActuator)) return false;
+  const auto sizing = Fields<3>(blocks[1], ',');
+  if (!number(sizing[0], "air direction", 5, s.AirDirection)) return false;
+  if (!number(sizing[1], "mounting", 4, s.Mounting)) return false;
+  if (!number(sizing[2], "blade angle", 90, s.BladeAngle)) return false;
   // Each component that counts is one of its kind: a louvre of types 1 to
   // 4, a damper of types 5 to 9 (priced from another table it would cost
   // what another product costs).
@@ -203,11 +278,11 @@ bool DecodeInputs(const std::string& section, std::string* why) {
     return fail("damper type " + std::to_string(s.DamperType) + " is no damper");
   // The width and height as stored (the typed ones of the inputs string
   // are not used).
-  const std::string b = IniGetValue(section, "Bm", "", 0, gProjectFile);
-  const std::string h = IniGetValue(section, "Hm", "", 0, gProjectFile);
+  const std::string_view b = position.Get("Bm");
+  const std::string_view h = position.Get("Hm");
   constexpr std::int32_t kMostMm = 99999;
-  if (!StoredWhole(b, kMostMm, s.Width) || s.Width == 0) return fail("Bm \"" + b + "\" is no size");
-  if (!StoredWhole(h, kMostMm, s.Height) || s.Height == 0) return fail("Hm \"" + h + "\" is no size");
+  if (!StoredWhole(b, kMostMm, s.Width) || s.Width == 0) return fail("Bm \"" + std::string(b) + "\" is no size");
+  if (!StoredWhole(h, kMostMm, s.Height) || s.Height == 0) return fail("Hm \"" + std::string(h) + "\" is no size");
   return true;
 }
 

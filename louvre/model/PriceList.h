@@ -16,6 +16,8 @@
 #include "foundation/LvxShared.h"
 #include "foundation/PriceListHeader.h"
 
+class IniSectionView;
+
 namespace lvx {
 
 // Written only by SetPriceFile.
@@ -35,6 +37,9 @@ double ConvertPrice(std::int32_t value);
 // The stored price of the current selection: louvre, damper and, in a
 // combination, the supplement, each with its surcharges, and the mounting
 // items. -1 when a counting part has no price (a field 0, missing or -1).
+// The list's tables and surcharges are read once for as long as the list's
+// cached contents stay as they are (another list, or the list read again,
+// is read anew).
 std::int32_t ConfigurationPrice();
 
 // Reads the inputs string of the position section of gProjectFile into
@@ -46,5 +51,7 @@ std::int32_t ConfigurationPrice();
 // (a louvre 1 to 4, a damper 5 to 9) or a width or height that is no size
 // (the fields read so far stay set).
 bool DecodeInputs(const std::string& section, std::string* why = nullptr);
+// The same from the position's lines as read already.
+bool DecodeInputs(const IniSectionView& position, std::string* why = nullptr);
 
 }  // namespace lvx

@@ -18,8 +18,6 @@
 #include "platform/os.h"
 #include "platform/vbconvert.h"
 #include "platform/vberror.h"
-#include "platform/vbformat.h"
-#include "platform/vbstring.h"
 
 namespace lvx {
 
@@ -27,16 +25,13 @@ namespace {
 
 std::function<void()> g_openMainWindow;
 
-// A price as the position section holds it: a point as decimal mark.
-std::string PointDecimal(const std::string& text) { return vb::Replace(text, ",", "."); }
-
 // The new prices of a louvre position, from its stored inputs alone.
-repricing::Prices RepricePosition(const std::string& section) {
+repricing::Prices RepricePosition(const IniSectionView& position) {
   // Nothing of the position before may carry over into this one's price.
   ResetLouvreSelection();
   gEingaben.clear();
-  if (std::string why; !DecodeInputs(section, &why)) throw repricing::DamagedPosition(why);
-  const std::int32_t quantity = repricing::PositionQuantity(section);
+  if (std::string why; !DecodeInputs(position, &why)) throw repricing::DamagedPosition(why);
+  const std::int32_t quantity = repricing::PositionQuantity(position);
   std::int32_t raw = 0;
   try {
     raw = ConfigurationPrice();
@@ -51,7 +46,9 @@ repricing::Prices RepricePosition(const std::string& section) {
     throw repricing::DamagedPosition("price " + std::to_string(raw) + " times quantity " + std::to_string(quantity) +
                                      " beyond range");
   }
-  return {PointDecimal(vb::Format(ConvertPrice(raw), "0.00")), PointDecimal(vb::CStr(ConvertPrice(total)))};
+  // The unit price in "0.00", the total as CStr writes it; a point as the
+  // decimal mark.
+  return {repricing::FixedPriceText(ConvertPrice(raw), 2), repricing::PlainPriceText(ConvertPrice(total))};
 }
 
 // The louvres' and dampers' size tables and the combination's.
@@ -64,7 +61,9 @@ bool LouvrePriceSection(std::string_view section) {
 const repricing::Program& LouvreRun() {
   static const repricing::Program run{.name = "LVXDIM",
                                       .ownsPosition = IsLouvrePosition,
-                                      .price = RepricePosition,
+                                      .priceFrom = [](const std::string&, const IniSectionView& position) {
+                                        return RepricePosition(position);
+                                      },
                                       .prepare = [] { static_cast<void>(PriceDecimals()); },
                                       .pricesFrom = LouvrePriceSection};
   return run;
@@ -73,9 +72,10 @@ const repricing::Program& LouvreRun() {
 }  // namespace
 
 bool IsLouvrePosition(const std::string& section) {
-  if (vb::Left(section, 3) != "LVX" || vb::Len(section) < 6) return false;
-  for (char c : vb::Right(section, 3))
-    if (c < '0' || c > '9') return false;
+  // Three ASCII digits end it in characters as much as in bytes.
+  if (section.size() < 6 || section.compare(0, 3, "LVX") != 0) return false;
+  for (std::size_t i = section.size() - 3; i < section.size(); ++i)
+    if (section[i] < '0' || section[i] > '9') return false;
   return true;
 }
 

@@ -115,6 +115,42 @@ TEST_F(LouvreRepriceTest, NamesEveryPositionWithoutANewPriceAndWhy) {
   }
 }
 
+// A run in the same process after the price list was read again, or with
+// another list, prices from the rows and surcharges of the list as it is
+// then: nothing read by the run before stays.
+TEST_F(LouvreRepriceTest, ALaterRunPricesFromTheListAsItIsThen) {
+  const struct {
+    const char* what;
+    bool anotherFile;
+    const char* row510;  // the QW row of height 510
+    const char* actuatorF;
+    const char* lvx000;  // QW 800 x 510, two of them
+    const char* lvx001;  // QYK-M 800 x 510 (40000) with actuator F, three
+  } cases[] = {
+      {"the list as it was", false, "510=10000 20000 30000", "F=15%", "200.00", "460.00"},
+      {"the list rewritten and read again", false, "510=10000 25000 30000", "F=20%", "250.00", "480.00"},
+      {"another list", true, "510=10000 22000 30000", "F=5%", "220.00", "420.00"},
+      {"back to the first list rewritten", false, "510=10000 21000 30000", "F=10%", "210.00", "440.00"},
+  };
+  const std::string original = fsys::ReadFile(dir / "LVXPRICE.DAT");
+  for (const auto& c : cases) {
+    std::string list = original;
+    const auto change = [&list](const std::string& from, const std::string& to) {
+      const std::size_t at = list.find(from);
+      ASSERT_NE(at, std::string::npos) << from;
+      list.replace(at, from.size(), to);
+    };
+    change("510=10000 20000 30000", c.row510);
+    change("F=15%", c.actuatorF);
+    const std::string file = dir.Write(c.anotherFile ? "LVXOTHER.DAT" : "LVXPRICE.DAT", list);
+    IniReload(file);
+    lvx::SetPriceFile(file);
+    EXPECT_EQ(lvx::UpdatePrices(), repricing::kIncomplete) << c.what;
+    EXPECT_EQ(OnDisk("LVX000", "Prei1"), c.lvx000) << c.what;
+    EXPECT_EQ(OnDisk("LVX001", "Prei1"), c.lvx001) << c.what;
+  }
+}
+
 TEST_F(LouvreRepriceTest, AMissingPriceListChangesNothing) {
   const std::string before = fsys::ReadFile(project);
   lvx::SetPriceFile(dir / "MISSING.DAT");
