@@ -364,6 +364,11 @@ char* EncodeForDisk(char* o, std::string_view utf8) {
       *o++ = '\n';
       ++pos;
       if (pos < n && p[pos] == '[') *o++ = ' ';
+    } else if (c == 0xC3 && pos + 1 < n && (static_cast<unsigned char>(p[pos + 1]) & 0xC0) == 0x80) {
+      // U+00C0..U+00FF (the umlauts, "ß"): tried first, as they are the
+      // most of what a German text holds above ASCII.
+      *o++ = static_cast<char>(static_cast<unsigned char>(p[pos + 1]) | 0x40);
+      pos += 2;
     } else if (c < 0x80) {
       *o++ = static_cast<char>(c);
       ++pos;

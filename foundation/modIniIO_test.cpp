@@ -608,6 +608,11 @@ TEST_F(Ini, SectionsOfAnyShareOfBytesAboveAsciiReadDecodedAndAreWrittenBackAsThe
   reader.IniPutValue("Extra", "x", "1", file);
   ASSERT_TRUE(reader.gIniFlush(file));
   EXPECT_TRUE(Bytes(file) == bytes + "[Extra]\r\nx=1\r\n");
+  // A put into the first section rewrites them all: the same bytes again.
+  reader.IniPutValue(expected[0].section, expected[0].key, expected[0].value, file);
+  ASSERT_EQ(reader.IniCache[reader.IniSlot(file)].AppendFrom, 0);
+  ASSERT_TRUE(reader.gIniFlush(file));
+  EXPECT_TRUE(Bytes(file) == bytes + "[Extra]\r\nx=1\r\n");
 }
 
 TEST_F(Ini, GetSection) {
