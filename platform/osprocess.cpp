@@ -239,18 +239,21 @@ void SetShellOpenForTesting(std::function<int(const std::string&)> launcher) {
   g_shellOpen = std::move(launcher);
 }
 
-int StartProgram(const std::string& exe, const std::vector<std::string>& args, bool hidden) {
+namespace {
+int Start(const std::string& exe, const std::vector<std::string>& args, bool hidden, bool watched) {
   ReapChildren();
   std::string path = ResolveExecutable(exe);
   if (path.empty()) return 0;
-  return static_cast<int>(Spawn(path, args, hidden, false));
+  return static_cast<int>(Spawn(path, args, hidden, false, watched));
+}
+}  // namespace
+
+int StartProgram(const std::string& exe, const std::vector<std::string>& args, bool hidden) {
+  return Start(exe, args, hidden, true);
 }
 
 int StartAwaitedProgram(const std::string& exe, const std::vector<std::string>& args, bool hidden) {
-  ReapChildren();
-  std::string path = ResolveExecutable(exe);
-  if (path.empty()) return 0;
-  return static_cast<int>(Spawn(path, args, hidden, false, false));
+  return Start(exe, args, hidden, false);
 }
 
 bool ProcessRunning(int pid) {
