@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <optional>
 #include <vector>
 
 #include "foundation/SPRACHEN.h"
@@ -42,9 +41,11 @@ void EndProgram(int task) {
 }
 
 // How long a wait for a program's turn lasts at most before the window
-// events are processed again: the end of the program and the change of
-// the clipboard wake it at once.
+// events are processed again: the end of the program wakes it at once.
 constexpr int kEventSliceMs = 50;
+// Where the system gives no descriptor for the end of the program: how
+// often it is looked for.
+constexpr int kLookSliceMs = 10;
 
 // Waits for the program of one turn. A turn ends when the program has
 // ended; it went through when the program emptied the clipboard and ended
@@ -53,27 +54,17 @@ constexpr int kEventSliceMs = 50;
 // writing the project while the next program re-prices it, and a marker
 // left by it would clear a later turn's.
 //
-// Nothing is looked at again and again: the wait sleeps until the
-// program ends (its pidfd) or the clipboard file changes (the folder's
-// change notification), and only then reads the clipboard. Without
-// either notification it looks in slices. `marker` watches the clipboard
-// file for every turn of a run: made and dropped for each, the watch cost
-// the launcher more between two programs than all the rest it does there.
-bool WaitForTurn(int task, os::FileChangeWatch& marker) {
+// So only the end of the program decides, and the clipboard is read once,
+// when it has ended: the wait sleeps on the program's end (its pidfd) and
+// wakes for nothing else but the window events. What the marker does
+// while the program runs changes nothing; watching it woke the launcher
+// once more in every turn, just as the program was ending.
+bool WaitForTurn(int task) {
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(RepricingTimeoutMs());
-  // The changes so far (the marker just set) are taken before the marker
-  // is read, so that no change after the read goes unnoticed.
-  marker.TakeChanges();
   const int ended = os::ProcessEndDescriptor(task);
-  bool cleared = ui::Clipboard().GetText().empty();
   for (;;) {
     ui::DoEvents();
-    if (!cleared && (!marker.Active() || marker.TakeChanges())) cleared = ui::Clipboard().GetText().empty();
-    if (!os::ProcessRunning(task)) {
-      // It may have cleared the marker just before it ended.
-      if (!cleared) cleared = ui::Clipboard().GetText().empty();
-      break;
-    }
+    if (!os::ProcessRunning(task)) break;
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     if (left <= 0) {
       if (ended >= 0) ::close(ended);
@@ -81,12 +72,13 @@ bool WaitForTurn(int task, os::FileChangeWatch& marker) {
       if (ui::Clipboard().GetText() == "*") ui::Clipboard().Clear();
       return false;
     }
-    const int slice = ended >= 0 && marker.Active() ? kEventSliceMs : 10;
-    os::WaitForReadable({ended, cleared ? -1 : marker.Descriptor()}, static_cast<int>(std::min<long long>(left, slice)));
+    const int slice = ended >= 0 ? kEventSliceMs : kLookSliceMs;
+    os::WaitForReadable({ended}, static_cast<int>(std::min<long long>(left, slice)));
   }
   if (ended >= 0) ::close(ended);
-  if (!cleared) {
-    if (ui::Clipboard().GetText() == "*") ui::Clipboard().Clear();
+  const std::string marker = ui::Clipboard().GetText();
+  if (!marker.empty()) {
+    if (marker == "*") ui::Clipboard().Clear();
     return false;
   }
   return os::WaitForExit(task, 0) == 0;
@@ -221,8 +213,6 @@ void RunPriceUpdate(bool switched) {
   std::vector<std::string> failed;
   std::vector<std::string> programs;
   bool ran = false;
-  // Made once the marker has been set (its folder exists then).
-  std::optional<os::FileChangeWatch> marker;
   for (int i = 1; i <= n; ++i) {
     std::string path;
     bool done = false;
@@ -235,9 +225,8 @@ void RunPriceUpdate(bool switched) {
       programs.push_back(ProgramName(path, program));
       ran = true;
       ui::Clipboard().SetText("*");
-      if (!marker) marker.emplace(ui::Clipboard().Path());
-      const int task = os::StartProgram(program, {"-pu", RepriceProject}, true);
-      done = task != 0 && WaitForTurn(task, *marker);
+      const int task = os::StartAwaitedProgram(program, {"-pu", RepriceProject}, true);
+      done = task != 0 && WaitForTurn(task);
     } catch (const vb::Error&) {
       // This program's turn ends; the next one gets its own.
     }

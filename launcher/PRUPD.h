@@ -32,17 +32,17 @@ int ProgramPartCount(const std::string& section, const std::string& ini);
 // Runs every program of [ProgParts] of the suite settings, one after the
 // other, hidden with "-pu" and RepriceProject: it puts "*" on the
 // clipboard, starts the program and waits, processing window events,
-// until the program has emptied the clipboard and ended. A turn failed
-// when the program ended with the marker still there or with an error
-// code, when it could not be started, or when it still ran at the
-// time-out (it is ended then, whether it cleared the marker or not): the
-// marker is cleared and the run goes on. Programs whose file is missing
-// are skipped without a word. Afterwards one information box names the
-// project's price list, the programs that failed and the positions left
-// without a price; it is shown when a program failed (a program that left
-// positions without a price ends with a code of its own), and always when
-// `switched` says that the launcher changed the list by itself. The
-// project is read again for it only then.
+// until the program has ended, and only then looks whether it emptied the
+// clipboard. A turn failed when the program ended with the marker still
+// there or with an error code, when it could not be started, or when it
+// still ran at the time-out (it is ended then, whether it cleared the
+// marker or not): the marker is cleared and the run goes on. Programs
+// whose file is missing are skipped without a word. Afterwards one
+// information box names the project's price list, the programs that
+// failed and the positions left without a price; it is shown when a
+// program failed (a program that left positions without a price ends with
+// a code of its own), and always when `switched` says that the launcher
+// changed the list by itself. The project is read again for it only then.
 void RunPriceUpdate(bool switched = false);
 // The suite settings whose [ProgParts] RunPriceUpdate reads: the
 // launcher's (MDIForm1's IniFile) unless set here, for a run without the

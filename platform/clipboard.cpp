@@ -43,7 +43,16 @@ std::string ClipboardStore::GetText() const {
   }
 }
 
-void ClipboardStore::SetText(const std::string& text) { fsys::ReplaceFile(Path(), text); }
+// Replaced whole through a rename, so that a reader in another program
+// sees the old or the new text, never a part, but not synced to the disk:
+// a clipboard does not outlive the session it was filled in, and the
+// re-pricing marker is a hand-shake between two programs that both run.
+// After a crash nothing waits for the marker any more and nobody expects
+// the text back, so a write lost with the crash loses nothing; syncing
+// would make every turn of a re-pricing wait for the disk twice (the
+// launcher's marker and the program's clearing of it) where the folder
+// is not kept in memory (/tmp/<uid>).
+void ClipboardStore::SetText(const std::string& text) { fsys::ReplaceScratchFile(Path(), text); }
 
 void ClipboardStore::Clear() { SetText(""); }
 

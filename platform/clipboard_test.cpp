@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/clipboard.h"
+#include "platform/faultyfs.h"
 
 namespace {
 
@@ -57,6 +58,26 @@ TEST_F(ClipboardTest, ChangesAreReplacementsThatAnotherProcessSees) {
   struct stat after {};
   ASSERT_EQ(stat(ui::Clipboard().Path().c_str(), &after), 0);
   EXPECT_NE(before.st_ino, after.st_ino) << "the file is replaced, never rewritten in place";
+}
+
+// The clipboard lives for the session: a change is a rename that other
+// programs see at once, and nothing of it waits for the disk (the
+// re-pricing sets and clears a marker in every turn).
+TEST_F(ClipboardTest, AChangeIsRenamedIntoPlaceWithoutWaitingForTheDisk) {
+  ui::Clipboard().SetText("old");
+  fsys::FaultyFs faulty;
+  {
+    fsys::ScopedFileSystem use(faulty);
+    ui::Clipboard().SetText("*");
+    ui::Clipboard().Clear();
+  }
+  EXPECT_EQ(faulty.Calls(fsys::Step::Rename), 2);
+  EXPECT_EQ(faulty.Calls(fsys::Step::Sync), 0);
+  EXPECT_EQ(faulty.Calls(fsys::Step::SyncDir), 0);
+  EXPECT_EQ(ui::Clipboard().GetText(), "");
+  EXPECT_EQ(std::filesystem::directory_iterator(folder_)->path().filename(), "classic-clipboard.txt");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), std::filesystem::directory_iterator()), 1)
+      << "no temporary file left";
 }
 
 }  // namespace

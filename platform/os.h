@@ -200,6 +200,14 @@ std::string ProgramFileOnDisk(std::string_view path);
 // the process id (the task id), or 0 when the program could not be started.
 int StartProgram(const std::string& exe, const std::vector<std::string>& args,
                  bool hidden);
+// StartProgram for a caller that waits for the program's end itself
+// (ProcessEndDescriptor, then ProcessRunning or WaitForExit, which reap
+// it): no watcher is started beside it. A program started by StartProgram
+// has a thread of its own that waits to reap it the moment it ends; for a
+// program that is waited for anyway, that thread only costs its start and
+// wakes together with the caller at the end.
+int StartAwaitedProgram(const std::string& exe, const std::vector<std::string>& args,
+                        bool hidden);
 // True while the process runs. Children of ours that ended are reaped.
 bool ProcessRunning(int pid);
 // Asks a process to close (SIGTERM): the counterpart of Alt+F4 to a task.

@@ -122,9 +122,11 @@ std::string ResolveExecutable(const std::string& exe) {
 
 // Starts `path` with argv[0] = path and the given arguments. The child gets
 // the default handling of the usual signals and our environment, with the
-// "hidden" request set or cleared. Returns the pid or 0.
+// "hidden" request set or cleared. Returns the pid or 0. `watched`: a
+// watcher reaps the child when it ends; without it the caller waits for
+// the end itself.
 pid_t Spawn(const std::string& path, const std::vector<std::string>& args, bool hidden,
-            bool stdinFromNull) {
+            bool stdinFromNull, bool watched = true) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(path.c_str()));
   for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -165,7 +167,7 @@ pid_t Spawn(const std::string& path, const std::vector<std::string>& args, bool 
     g_children.insert(pid);
     g_exitCodes.erase(pid);
   }
-  WatchChild(pid);
+  if (watched) WatchChild(pid);
   return pid;
 }
 
@@ -237,11 +239,21 @@ void SetShellOpenForTesting(std::function<int(const std::string&)> launcher) {
   g_shellOpen = std::move(launcher);
 }
 
-int StartProgram(const std::string& exe, const std::vector<std::string>& args, bool hidden) {
+namespace {
+int Start(const std::string& exe, const std::vector<std::string>& args, bool hidden, bool watched) {
   ReapChildren();
   std::string path = ResolveExecutable(exe);
   if (path.empty()) return 0;
-  return static_cast<int>(Spawn(path, args, hidden, false));
+  return static_cast<int>(Spawn(path, args, hidden, false, watched));
+}
+}  // namespace
+
+int StartProgram(const std::string& exe, const std::vector<std::string>& args, bool hidden) {
+  return Start(exe, args, hidden, true);
+}
+
+int StartAwaitedProgram(const std::string& exe, const std::vector<std::string>& args, bool hidden) {
+  return Start(exe, args, hidden, false);
 }
 
 bool ProcessRunning(int pid) {

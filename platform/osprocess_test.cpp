@@ -9,6 +9,7 @@
 
 #include "platform/os.h"
 #include "platform/os_testutil.h"
+#include "platform/waiting.h"
 
 extern char** environ;
 
@@ -143,6 +144,38 @@ TEST(Processes, AnEndedTaskIsReapedWithoutAnotherStartOrLook) {
   EXPECT_TRUE(gone) << "the ended task stays a zombie";
   EXPECT_FALSE(os::ProcessRunning(pid));
   EXPECT_EQ(os::WaitForExit(pid, 0), 5);
+}
+
+// A program started for a caller that waits for its end itself: the end
+// shows on its descriptor, and the caller's look collects it with its
+// code, leaving no zombie; one that is asked to close ends the same way.
+TEST(Processes, AnAwaitedTaskIsCollectedByItsWaiterWithItsCode) {
+  struct Case {
+    const char* script;
+    bool closeIt;
+    int code;
+  };
+  const Case cases[] = {
+      {"exit 5", false, 5},
+      {"exit 0", false, 0},
+      {"exec sleep 30", true, 128 + SIGTERM},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    const int pid = os::StartAwaitedProgram("sh", {"-c", c.script}, true);
+    ASSERT_GT(pid, 0);
+    const int ended = os::ProcessEndDescriptor(pid);
+    ASSERT_GE(ended, 0) << "the end is left to the caller";
+    if (c.closeIt) {
+      EXPECT_TRUE(os::ProcessRunning(pid));
+      os::RequestClose(pid);
+    }
+    EXPECT_EQ(os::WaitForReadable({ended}, 10000), 0);
+    ::close(ended);
+    EXPECT_FALSE(os::ProcessRunning(pid));
+    EXPECT_EQ(os::WaitForExit(pid, 0), c.code);
+    EXPECT_FALSE(std::filesystem::exists("/proc/" + std::to_string(pid) + "/stat")) << "left a zombie";
+  }
 }
 
 TEST(Processes, AForcedEndStopsATaskThatIgnoresTheCloseRequest) {
