@@ -14,13 +14,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <mutex>
-#include <system_error>
-#include <thread>
 #include <unordered_map>
 
 #include "platform/os.h"
@@ -202,65 +198,6 @@ class PosixLock : public FileLock {
   std::string path_;
 };
 
-// A file replaced by a rename is freed when its last name and its last
-// descriptor are gone, and that is done in the call that drops the last
-// one: its cached pages dropped, its blocks freed and, on a file system
-// mounted with "discard", given back to the device, which the call waits
-// for. Measured on a virtual machine for a project of 570 KB: 0.7 to 1 ms,
-// as long as the sync of the new file itself, all of it spent on a file
-// nobody can reach any more. So the rename holds the old file and hands it
-// here; one thread of the process closes such descriptors as they come.
-// Nothing of the new file waits for it, and a crash before the close
-// leaves what a crash always leaves of a removed file that was open.
-// A process that ends first closes them as it ends.
-class Releaser {
- public:
-  static Releaser& Get() {
-    // Never destroyed: the thread may still wait on it while the process
-    // ends.
-    static Releaser* releaser = new Releaser;
-    return *releaser;
-  }
-  void Close(int fd) {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      if (!running_) {
-        // No thread to be had: the descriptor is closed here, as before.
-        ::close(fd);
-        return;
-      }
-      fds_.push_back(fd);
-    }
-    ready_.notify_one();
-  }
-
- private:
-  Releaser() {
-    try {
-      std::thread([this] { Run(); }).detach();
-      running_ = true;
-    } catch (const std::system_error&) {
-      running_ = false;
-    }
-  }
-  void Run() {
-    std::vector<int> closing;
-    for (;;) {
-      {
-        std::unique_lock<std::mutex> lock(mutex_);
-        ready_.wait(lock, [this] { return !fds_.empty(); });
-        closing.swap(fds_);
-      }
-      for (int fd : closing) ::close(fd);
-      closing.clear();
-    }
-  }
-  std::mutex mutex_;
-  std::condition_variable ready_;
-  std::vector<int> fds_;
-  bool running_ = false;
-};
-
 class PosixFileSystem : public FileSystem {
   // Bytes read or written at a time by the piecewise reads and writes.
   static constexpr size_t kPiece = 64 * 1024;
@@ -378,21 +315,7 @@ class PosixFileSystem : public FileSystem {
 
   void Rename(const std::string& from, const std::string& to) override {
     const std::string f = os::MapPath(from), t = os::MapPath(to);
-    // The file the rename replaces is held (a path descriptor: nothing is
-    // opened for reading or writing) until the rename is done, and then let
-    // go of on the releasing thread, so that its freeing is no part of the
-    // rename (see Releaser).
-#ifdef O_PATH
-    const int replaced = ::open(t.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-#else
-    const int replaced = -1;
-#endif
-    if (::rename(f.c_str(), t.c_str()) != 0) {
-      const int err = errno;
-      if (replaced >= 0) ::close(replaced);
-      Fail(err, err == ENOENT ? f : t);
-    }
-    if (replaced >= 0) Releaser::Get().Close(replaced);
+    if (::rename(f.c_str(), t.c_str()) != 0) Fail(errno, errno == ENOENT ? f : t);
   }
 
   void Remove(const std::string& path) override {

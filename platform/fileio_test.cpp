@@ -209,53 +209,6 @@ TEST(ReplaceFile, WritesNewAndReplacesOldFilesLeavingNoTemporaryFile) {
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"P.VYD"});
 }
 
-// What descriptors of this process lead to: the targets of /proc/self/fd.
-std::vector<std::string> OpenTargets() {
-  std::vector<std::string> targets;
-  for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
-    std::error_code ec;
-    const fs::path target = fs::read_symlink(entry.path(), ec);
-    if (!ec) targets.push_back(target.string());
-  }
-  return targets;
-}
-
-// Whether some descriptor of this process still leads to `path`, as it
-// is or as a removed file, within a few seconds.
-bool HeldAfterAWhile(const std::string& path) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  for (;;) {
-    const std::vector<std::string> targets = OpenTargets();
-    const bool held = std::any_of(targets.begin(), targets.end(), [&path](const std::string& t) {
-      return t == path || t == path + " (deleted)";
-    });
-    if (!held || std::chrono::steady_clock::now() >= until) return held;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-}
-
-// The file a replacement takes the place of is let go of after the
-// rename (and at once when the rename fails): none of them stays held,
-// which would keep its space taken on the disk for as long as the
-// program runs.
-TEST(ReplaceFile, TheReplacedFilesAreLetGoOf) {
-  ScratchDir dir;
-  const std::string path = dir / "P.VYD";
-  for (int i = 0; i < 5; ++i) fsys::ReplaceFile(path, std::string(200000, static_cast<char>('a' + i)));
-  EXPECT_EQ(fsys::ReadFile(path), std::string(200000, 'e'));
-  EXPECT_FALSE(HeldAfterAWhile(path));
-
-  // A rename that fails: a folder in the way.
-  const std::string folder = dir / "F.VYD";
-  fs::create_directory(folder);
-  fs::create_directory(folder + "/inside");
-  const std::string from = dir.Write("new.txt", "x");
-  EXPECT_NE(ErrorOf([&] { fsys::Posix().Rename(from, folder); }), 0);
-  EXPECT_FALSE(HeldAfterAWhile(folder));
-  EXPECT_EQ(fsys::ReadFile(from), "x");
-  EXPECT_TRUE(fs::is_directory(folder + "/inside"));
-}
-
 TEST(ReplaceFile, TakesItsBytesInPiecesOneWriteEachAndNothingOnAFailure) {
   ScratchDir dir;
   const std::string path = dir / "P.VYD";
