@@ -1,8 +1,7 @@
 #pragma once
 // Waiting for things to happen without looking again and again: the end of
-// a program we started and the change of a file, each as a descriptor that
-// becomes readable, and one wait for the first of several of them.
-#include <string>
+// a program we started as a descriptor that becomes readable, and one wait
+// for the first of several descriptors.
 #include <vector>
 
 namespace os {
@@ -22,30 +21,5 @@ void SetPidfdsForTesting(bool use);
 // the first such descriptor, -1 at the time-out. Descriptors below 0 are
 // left out.
 int WaitForReadable(const std::vector<int>& fds, int timeoutMs);
-
-// Tells when a file is written, replaced (renamed over), created or
-// removed: the notifications of the file's folder for that name, so that
-// a replacement of the file (a new inode) is seen as well. The folder must
-// exist when the watch is made.
-class FileChangeWatch {
- public:
-  explicit FileChangeWatch(const std::string& path);
-  ~FileChangeWatch();
-  FileChangeWatch(const FileChangeWatch&) = delete;
-  FileChangeWatch& operator=(const FileChangeWatch&) = delete;
-
-  // False when the system would not watch the folder: the caller then has
-  // to look at the file itself.
-  bool Active() const { return fd_ >= 0; }
-  // Readable while changes are waiting to be taken (-1 when not active).
-  int Descriptor() const { return fd_; }
-  // Takes the waiting notifications without blocking; true when one of
-  // them was about the file.
-  bool TakeChanges();
-
- private:
-  int fd_ = -1;
-  std::string name_;
-};
 
 }  // namespace os

@@ -1,5 +1,5 @@
-// Waiting for the end of a child and for the change of a file without
-// looking again and again: each wakes the wait as it happens.
+// Waiting for the end of a child without looking again and again: it
+// wakes the wait as it happens.
 #include "platform/waiting.h"
 
 #include <gtest/gtest.h>
@@ -7,9 +7,7 @@
 
 #include <chrono>
 
-#include "platform/fileio.h"
 #include "platform/os.h"
-#include "platform/os_testutil.h"
 
 namespace {
 
@@ -44,31 +42,6 @@ TEST(Waiting, AWaitWithoutEventsEndsAtItsTimeOut) {
   const auto start = Clock::now();
   EXPECT_EQ(os::WaitForReadable({}, 50), -1);
   EXPECT_GE(MsSince(start), 45);
-}
-
-TEST(Waiting, AFileWatchSeesTheFileReplacedWrittenAndRemovedAndNoOtherFile) {
-  ostest::TempDir dir("waiting");
-  const std::string file = dir / "marker.txt";
-  fsys::ReplaceFile(file, "*");
-  os::FileChangeWatch watch(file);
-  ASSERT_TRUE(watch.Active());
-  EXPECT_FALSE(watch.TakeChanges());
-  // Another file of the folder is not the watched one.
-  fsys::ReplaceFile(dir / "other.txt", "x");
-  EXPECT_EQ(os::WaitForReadable({watch.Descriptor()}, 2000), 0);
-  EXPECT_FALSE(watch.TakeChanges());
-  EXPECT_EQ(os::WaitForReadable({watch.Descriptor()}, 0), -1);
-  // Replaced by a rename: a new inode under the same name.
-  fsys::ReplaceFile(file, "");
-  EXPECT_EQ(os::WaitForReadable({watch.Descriptor()}, 2000), 0);
-  EXPECT_TRUE(watch.TakeChanges());
-  EXPECT_FALSE(watch.TakeChanges());
-  dir.Write("marker.txt", "written in place");
-  EXPECT_EQ(os::WaitForReadable({watch.Descriptor()}, 2000), 0);
-  EXPECT_TRUE(watch.TakeChanges());
-  ::unlink(file.c_str());
-  EXPECT_EQ(os::WaitForReadable({watch.Descriptor()}, 2000), 0);
-  EXPECT_TRUE(watch.TakeChanges());
 }
 
 }  // namespace
