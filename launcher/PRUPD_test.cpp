@@ -188,6 +188,23 @@ TEST_F(RepricingTest, TheBoxAfterASwitchNamesTheListAndThePositionsLeftWithoutAP
   EXPECT_EQ(Read("ABOUT", "PREISLI", project), title);
 }
 
+// The settings name the programs the re-pricing starts: one outside the
+// program folder (a shell, a script of anybody's) is named in the box and
+// not started.
+TEST_F(RepricingTest, AProgramOutsideTheProgramFolderIsNamedAndNotStarted) {
+  const std::string marker = dir.path() + "/ran";
+  const std::string outside = dir.Write("elsewhere/TOOL", "#!/bin/sh\n: > '" + marker + "'\nexit 0\n", true);
+  ProgramList({outside + ",Fremd"});
+  Start();
+  RepriceProject = dir.Write("p.VYD", "[ABOUT]\r\nPRFILE=PLSAMPLE.DAT\r\n");
+  ui::TestFrontEnd().ExpectMsgBox("nicht neu bepreist");
+  RunPriceUpdate();
+  ASSERT_EQ(ui::TestFrontEnd().Shown().size(), 1u);
+  EXPECT_NE(ui::TestFrontEnd().Shown().back().prompt.find("TOOL"), std::string::npos)
+      << ui::TestFrontEnd().Shown().back().prompt;
+  EXPECT_FALSE(std::filesystem::exists(marker));
+}
+
 TEST_F(RepricingTest, NothingToStartLeavesTheClipboardAlone) {
   const std::string lists[] = {
       "[ProgParts]\r\nNum=0\r\n",
