@@ -223,9 +223,9 @@ void RunPriceUpdate(bool switched) {
       if (vb::Left(path, 1) == ".") path = os::AppPath() + vb::Mid(path, 2);
       const std::string program = os::ProgramFileOnDisk(path);
       if (program.empty()) continue;
-      // Only a program of the program folder is started: the settings
-      // name it, and they are no place to start anything else from.
-      if (!IsProgramFolderFile(program)) {
+      // Only a program of the suite in the program folder is started: the
+      // settings name it, and they are no place to start anything else from.
+      if (!IsSuiteProgramOfFolder(program)) {
         failed.push_back(path);
         ran = true;  // the box names it
         continue;

@@ -28,3 +28,12 @@ bool IsProgramFolderFile(const std::string& path) {
   const std::string program = Resolved(os::MapPath(os::AppPath()));
   return !folder.empty() && folder == program;
 }
+
+bool IsSuiteProgramOfFolder(const std::string& path) {
+  if (!IsProgramFolderFile(path)) return false;
+  std::string name = os::FoldCase(path.substr(path.find_last_of("/\\") + 1));
+  if (name.size() > 4 && name.compare(name.size() - 4, 4, ".EXE") == 0) name.resize(name.size() - 4);
+  for (const char* suite : {"ARX_DIM", "FDXDIM", "SNXDIM", "VCXDIM", "LVXDIM", "TNDTEXT", "SNXLIST"})
+    if (name == suite) return true;
+  return false;
+}

@@ -8,3 +8,9 @@
 // Whether `path` names a regular file directly in the program folder
 // (its folder resolved through links, the file itself no link).
 bool IsProgramFolderFile(const std::string& path);
+
+// Whether the program file `path` (as on disk) is one of the suite's
+// programs that the launcher's program list may start (ARX_DIM, FDXDIM,
+// SNXDIM, VCXDIM, LVXDIM, TNDTEXT, SNXLIST, with or without ".EXE") in the
+// program folder.
+bool IsSuiteProgramOfFolder(const std::string& path);

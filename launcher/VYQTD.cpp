@@ -139,9 +139,9 @@ void VYQTD::Form_Load() {
     b.SetToolTipText(vb::Replace(b.Caption(), "\r\n", " "));
     if (b.Width() - 90 > TextWidth(b.Caption())) b.SetCaption(b.Caption() + "\r\n");
     DrawIcons(k, path);
-    // Only a program of the program folder gets a button.
+    // Only a program of the suite in the program folder gets a button.
     const std::string onDisk = os::ProgramFileOnDisk(path);
-    if ((onDisk.empty() || IsProgramFolderFile(onDisk)) && !gfx::ProgramIcon(path, 4).Empty()) {
+    if ((onDisk.empty() || IsSuiteProgramOfFolder(onDisk)) && !gfx::ProgramIcon(path, 4).Empty()) {
       b.SetPicture(Picture1[k].Image());
       b.SetVisible(true);
       ProgramExe[k] = ProgramExe[i];
