@@ -459,6 +459,9 @@ void ONLUPD::cmdOK_Click() {
     refused_.clear();
     replaced_.clear();
     notLoaded_.clear();
+    // What was named before OK as not to be loaded is not loaded either.
+    for (std::size_t i = 1; i < Run.Rows.size(); ++i)
+      if (Run.Rows[i].Unverifiable) notLoaded_.push_back(Run.Rows[i].ShownName);
     Run.DownloadFiles(Transfer, Settings.UpdateServerBase, os::AppPath(), ownName_);
     if (chkImages.Value() == ui::vbChecked && !closing_) DownloadFolder(chkImages.Tag(), FolderFiles[chkImages.Tag()]);
     if (chkCatalogues.Value() == ui::vbChecked && !closing_)
@@ -481,16 +484,21 @@ void ONLUPD::cmdOK_Click() {
 }
 
 std::string ONLUPD::RunSummary() const {
-  // Names while they fit the line, else how many.
-  const auto named = [](const std::vector<std::string>& names, const std::string& key) {
-    std::string list;
-    for (const std::string& n : names) list += (list.empty() ? "" : ", ") + n;
-    if (list.size() > 40 && names.size() > 1) list = vb::Replace(LngText("txtFiles"), "%s", std::to_string(names.size()));
-    return vb::Replace(LngText(key), "%s", list);
+  // Names while they fit the status line, else how many (the list names
+  // each file).
+  const auto text = [this](bool counted) {
+    const auto named = [counted](const std::vector<std::string>& names, const std::string& key) {
+      std::string list;
+      for (const std::string& n : names) list += (list.empty() ? "" : ", ") + n;
+      if (counted && names.size() > 1) list = vb::Replace(LngText("txtFiles"), "%s", std::to_string(names.size()));
+      return vb::Replace(LngText(key), "%s", list);
+    };
+    std::string t = replaced_.empty() ? LngText("txtRunNothing") : named(replaced_, "txtRunReplaced");
+    if (!notLoaded_.empty()) t += " " + named(notLoaded_, "txtRunNotLoaded");
+    return t;
   };
-  std::string text = replaced_.empty() ? LngText("txtRunNothing") : named(replaced_, "txtRunReplaced");
-  if (!notLoaded_.empty()) text += " " + named(notLoaded_, "txtRunNotLoaded");
-  return text;
+  const std::string withNames = text(false);
+  return withNames.size() <= 60 ? withNames : text(true);
 }
 
 void ONLUPD::FileFailed(const std::string& name) {

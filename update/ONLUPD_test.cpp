@@ -195,7 +195,8 @@ TEST_F(UpdateWindow, UpdatesOlderFilesAddsMissingDependenciesAndWritesItsOwnFile
   EXPECT_EQ(Read(program / "VTM_DIM.INI"), "[GLOBAL]\r\nLANGUAGE=de\r\n");
   EXPECT_EQ(w.Transfer.DoneSize, 1046);
   // The status says what was replaced.
-  EXPECT_EQ(w.aktStat.Caption(), "Ersetzt: A.DAT, B.DAT, C.DAT, KATALOG/NEU.PDF.");
+  EXPECT_EQ(w.aktStat.Caption(), "Ersetzt: 4 Dateien. Nicht geladen: VTMONLUPD.");
+  EXPECT_EQ(Names(ui::CutCaptions(w)), "");
   EXPECT_EQ(w.aktInput.Caption(), "");
   EXPECT_EQ(w.cmdCancel.Caption(), "Schließen");
   EXPECT_TRUE(w.cmdCancel.Default());
@@ -365,7 +366,7 @@ TEST_F(UpdateWindow, WithTheMakersKeyOnlyWhatTheMakerSignedForThisNameAndANewerV
                                                 "VTMONLUPD.LNG", "VTM_DIM.INI" + bad}));
   EXPECT_EQ(w.aktInput.Caption(), other + "\r\n" + older + "\r\nUNSIGNED" + bad + "\r\nVTMONLUPD" + bad +
                                       "\r\nVTM_DIM.INI" + bad);
-  EXPECT_EQ(w.aktStat.Caption(), "Ersetzt: D.DAT, SIGNED. Nicht geladen: 5 Dateien.");
+  EXPECT_EQ(w.aktStat.Caption(), "Ersetzt: 2 Dateien. Nicht geladen: 5 Dateien.");
   ui::user::Click(w.cmdCancel);
 
   // The next run knows SIGNED's signed version: the same build listed as
