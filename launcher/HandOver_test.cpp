@@ -65,6 +65,30 @@ TEST_F(HandOverTest, HandedOverPathsOpenInOrderAndBringTheWindowForward) {
   EXPECT_EQ(first.RecentFiles()[1], a);
 }
 
+// A running launcher busy with something else (its events not processed
+// for a while): the later start is told at once that its paths were taken,
+// before they open, so it never says "Nicht geöffnet" for a project that
+// opens a little later.
+TEST_F(HandOverTest, ABusyLauncherConfirmsThePathsAtOnceAndOpensThemWhenItIsFree) {
+  PriceList("PLSAMPLE.DAT", "2025.01", "Musterpreise");
+  Start();
+  const std::string a = Project("a.VYD");
+  bool confirmed = false;
+  std::chrono::steady_clock::duration took{};
+  std::thread second([&] {
+    const auto start = std::chrono::steady_clock::now();
+    confirmed = os::SendToRunningInstance("VTM_DIM", {a}, 3000);
+    took = std::chrono::steady_clock::now() - start;
+  });
+  // The launcher's own thread is busy: no event of it runs meanwhile.
+  second.join();
+  EXPECT_TRUE(confirmed);
+  EXPECT_LT(took, std::chrono::seconds(2));
+  EXPECT_EQ(Captions().size(), 1u) << "not opened while the launcher was busy";
+  ASSERT_TRUE(RunUntil([&] { return Captions().size() == 2; }));
+  EXPECT_EQ(Captions()[1], a);
+}
+
 TEST_F(HandOverTest, TheLoadOfALaterStartSendsItsTokensAndUnloadsAtOnce) {
   // The first launcher: only its channel, in a folder of its own.
   auto running = os::InstanceChannel::Open("VTM_DIM");

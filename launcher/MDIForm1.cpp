@@ -2,6 +2,8 @@
 // window events. The File menu and the recent projects are in
 // MDIForm1_Projects.cpp, the other menus in MDIForm1_Menus.cpp.
 #include "launcher/MDIForm1.h"
+#include "launcher/ProgramFolderFile.h"
+#include "platform/console.h"
 
 #include "foundation/REGISTRY.h"
 #include "foundation/SPRACHEN.h"
@@ -208,6 +210,13 @@ void MDIForm1::OpenHandedOverPaths() {
 void MDIForm1::CleanUpSetup() {
   const std::string s = IniGetValue("GLOBAL", "SETUP", "", 0, IniFile);
   if (s.empty()) return;
+  if (os::FileExists(s) && !IsProgramFolderFile(s)) {
+    // The settings may name only a file the set-up left in the program
+    // folder: any other file is the person's, and stays.
+    con::Err(os::ExeName() + ": SETUP=" + s + " liegt nicht im Programmordner und wird nicht gel\xC3\xB6scht.\n");
+    IniDeleteKey("GLOBAL", "SETUP", IniFile);
+    return;
+  }
   if (os::FileExists(s)) Try([&] { os::Kill(s); });
   // The key goes once the file is gone; it reaches the disk when the cache
   // writes the master copy back.

@@ -133,7 +133,7 @@ TEST_F(LauncherTest, AProjectFolderOfItsOwnIsCreatedWithoutShellFiles) {
 }
 
 TEST_F(LauncherTest, TheSetupFileGoesAndItsKeyWithIt) {
-  const std::string setup = dir.Write("setup.tmp", "x");
+  const std::string setup = dir.Write("prog/setup.tmp", "x");
   Master("[GLOBAL]\r\nSETUP=" + setup + "\r\nLANGUAGE=de\r\n[Muster]\r\nShowLegal=FALSE\r\n");
   Start();
   EXPECT_FALSE(fs::exists(setup));
@@ -143,6 +143,22 @@ TEST_F(LauncherTest, TheSetupFileGoesAndItsKeyWithIt) {
   gIniFlush(MasterIni());
   EXPECT_EQ(Read("GLOBAL", "SETUP", prog + "/VTM_DIM.INI"), "<missing>");
   EXPECT_EQ(Read("GLOBAL", "LANGUAGE", prog + "/VTM_DIM.INI"), "de");
+}
+
+// The settings may name for deletion only a file of the program folder:
+// the person's file elsewhere, or one reached through a link out of it,
+// stays; the key goes all the same.
+TEST_F(LauncherTest, ASetupFileOutsideTheProgramFolderStays) {
+  const std::string outside = dir.Write("eigene Datei.txt", "mine");
+  std::filesystem::create_directory_symlink(dir.path(), prog + "/link");
+  for (const std::string& setup : {outside, prog + "/link/eigene Datei.txt", prog + "/../eigene Datei.txt"}) {
+    SCOPED_TRACE(setup);
+    Master("[GLOBAL]\r\nSETUP=" + setup + "\r\nLANGUAGE=de\r\n[Muster]\r\nShowLegal=FALSE\r\n");
+    Start();
+    EXPECT_EQ(ostest::ReadBytes(outside), "mine");
+    EXPECT_EQ(IniGetValue("GLOBAL", "SETUP", "<missing>", 0, MasterIni()), "<missing>");
+    ui::ResetForms();
+  }
 }
 
 TEST_F(LauncherTest, TheNewUpdateProgramTakesThePlaceOfTheOld) {

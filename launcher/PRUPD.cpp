@@ -1,4 +1,5 @@
 #include "launcher/PRUPD.h"
+#include "launcher/ProgramFolderFile.h"
 
 #include <unistd.h>
 
@@ -222,6 +223,13 @@ void RunPriceUpdate(bool switched) {
       if (vb::Left(path, 1) == ".") path = os::AppPath() + vb::Mid(path, 2);
       const std::string program = os::ProgramFileOnDisk(path);
       if (program.empty()) continue;
+      // Only a program of the suite in the program folder is started: the
+      // settings name it, and they are no place to start anything else from.
+      if (!IsSuiteProgramOfFolder(program)) {
+        failed.push_back(path);
+        ran = true;  // the box names it
+        continue;
+      }
       programs.push_back(ProgramName(path, program));
       ran = true;
       ui::Clipboard().SetText("*");

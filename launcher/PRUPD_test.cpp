@@ -104,9 +104,9 @@ TEST_F(RepricingTest, AnotherListInTheDialogRepricesThePositionsThroughTheAirOut
 }
 
 TEST_F(RepricingTest, ProgramsThatEndSilentlyOrHangAreNamedOnceAndTheRunGoesOn) {
-  Program("STUMM", "", 0);                    // ends without clearing the marker
-  Program("HAENGT", "", 0, "exec sleep 30\n");  // never answers
-  ProgramList({".\\STUMM.EXE,s", ".\\HAENGT.EXE,h", ".\\ARX_DIM.EXE,a", ".\\FEHLT.EXE,f"});
+  Program("SNXDIM", "", 0);                    // ends without clearing the marker
+  Program("VCXDIM", "", 0, "exec sleep 30\n");  // never answers
+  ProgramList({".\\SNXDIM.EXE,s", ".\\VCXDIM.EXE,h", ".\\ARX_DIM.EXE,a", ".\\FEHLT.EXE,f"});
   Start();
   const std::string project = dir.Write("p q.VYD", ostest::ReadBytes(std::string(SUITE_DATA_DIR) + "/DEMO.VYD"));
   IniPutValue("ABOUT", "PRFILE", "PLDOPPELT.DAT", project);
@@ -123,8 +123,8 @@ TEST_F(RepricingTest, ProgramsThatEndSilentlyOrHangAreNamedOnceAndTheRunGoesOn) 
   ASSERT_EQ(ui::TestFrontEnd().Shown().size(), 1u);
   const std::string prompt = ui::TestFrontEnd().Shown().back().prompt;
   // Named as on disk: no folder, no ".EXE", no "\\".
-  EXPECT_NE(prompt.find("\r\nSTUMM"), std::string::npos) << prompt;
-  EXPECT_NE(prompt.find("\r\nHAENGT"), std::string::npos) << prompt;
+  EXPECT_NE(prompt.find("\r\nSNXDIM"), std::string::npos) << prompt;
+  EXPECT_NE(prompt.find("\r\nVCXDIM"), std::string::npos) << prompt;
   EXPECT_EQ(prompt.find(".EXE"), std::string::npos) << prompt;
   EXPECT_EQ(prompt.find("\\"), std::string::npos) << prompt;
   EXPECT_NE(prompt.find("(PLDOPPELT.DAT)"), std::string::npos) << prompt;
@@ -140,10 +140,10 @@ TEST_F(RepricingTest, ProgramsThatEndSilentlyOrHangAreNamedOnceAndTheRunGoesOn) 
 // then keeps running (it may still be writing the project) is ended at
 // the time-out and named as failed, like one that never answers.
 TEST_F(RepricingTest, AProgramThatClearsTheMarkerButKeepsRunningIsEndedAndNamed) {
-  Program("KLEBT", "", 0,
+  Program("LVXDIM", "", 0,
           ": > \"$XDG_RUNTIME_DIR/classic-clipboard.txt\"\necho $$ > \"$0.pid\"\nexec sleep 30\n");
-  Program("GUT", "", 0, ": > \"$XDG_RUNTIME_DIR/classic-clipboard.txt\"\n");
-  ProgramList({".\\KLEBT.EXE,k", ".\\GUT.EXE,g"});
+  Program("FDXDIM", "", 0, ": > \"$XDG_RUNTIME_DIR/classic-clipboard.txt\"\n");
+  ProgramList({".\\LVXDIM.EXE,k", ".\\FDXDIM.EXE,g"});
   Start();
   RepriceProject = dir.Write("p.VYD", "[GLOBAL]\r\n[ABOUT]\r\nPREISLI=Muster\r\nPRFILE=PLSAMPLE.DAT\r\n");
   SetRepricingTimeoutForTesting(700);
@@ -151,9 +151,9 @@ TEST_F(RepricingTest, AProgramThatClearsTheMarkerButKeepsRunningIsEndedAndNamed)
   RunPriceUpdate();
   ASSERT_EQ(ui::TestFrontEnd().Shown().size(), 1u);
   const std::string prompt = ui::TestFrontEnd().Shown().back().prompt;
-  EXPECT_NE(prompt.find("\r\nKLEBT"), std::string::npos) << prompt;
-  EXPECT_EQ(prompt.find("GUT"), std::string::npos) << prompt;
-  const int pid = std::atoi(ostest::ReadBytes(prog + "/KLEBT.pid").c_str());
+  EXPECT_NE(prompt.find("\r\nLVXDIM"), std::string::npos) << prompt;
+  EXPECT_EQ(prompt.find("FDXDIM"), std::string::npos) << prompt;
+  const int pid = std::atoi(ostest::ReadBytes(prog + "/LVXDIM.pid").c_str());
   ASSERT_GT(pid, 0);
   EXPECT_FALSE(os::ProcessRunning(pid)) << "left running";
   EXPECT_EQ(ui::Clipboard().GetText(), "");
@@ -186,6 +186,28 @@ TEST_F(RepricingTest, TheBoxAfterASwitchNamesTheListAndThePositionsLeftWithoutAP
   EXPECT_EQ(prompt.find("01.005"), std::string::npos) << prompt;
   EXPECT_EQ(prompt.find("nicht neu bepreist"), std::string::npos) << prompt;
   EXPECT_EQ(Read("ABOUT", "PREISLI", project), title);
+}
+
+// The settings name the programs the re-pricing starts: one outside the
+// program folder (a shell, a script of anybody's, a program of the suite's
+// name elsewhere) or one that is no program of the suite is named in the
+// box and not started.
+TEST_F(RepricingTest, WhatIsNoProgramOfTheSuiteInTheProgramFolderIsNamedAndNotStarted) {
+  const std::string marker = dir.path() + "/ran";
+  const std::string script = "#!/bin/sh\n: > '" + marker + "'\nexit 0\n";
+  const std::string tool = dir.Write("elsewhere/TOOL", script, true);
+  const std::string arx = dir.Write("elsewhere/ARX_DIM", script, true);
+  Program("FREMD", "", 0, ": > '" + marker + "'\n");
+  ProgramList({tool + ",a", arx + ",b", ".\\FREMD.EXE,c"});
+  Start();
+  RepriceProject = dir.Write("p.VYD", "[ABOUT]\r\nPRFILE=PLSAMPLE.DAT\r\n");
+  ui::TestFrontEnd().ExpectMsgBox("nicht neu bepreist");
+  RunPriceUpdate();
+  ASSERT_EQ(ui::TestFrontEnd().Shown().size(), 1u);
+  const std::string prompt = ui::TestFrontEnd().Shown().back().prompt;
+  for (const std::string& named : {tool, arx, std::string("FREMD.EXE")})
+    EXPECT_NE(prompt.find(named), std::string::npos) << named << "\n" << prompt;
+  EXPECT_FALSE(std::filesystem::exists(marker));
 }
 
 TEST_F(RepricingTest, NothingToStartLeavesTheClipboardAlone) {

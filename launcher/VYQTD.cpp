@@ -1,4 +1,5 @@
 #include "launcher/VYQTD.h"
+#include "launcher/ProgramFolderFile.h"
 
 #include "foundation/REGISTRY.h"
 #include "foundation/SPRACHEN.h"
@@ -138,7 +139,9 @@ void VYQTD::Form_Load() {
     b.SetToolTipText(vb::Replace(b.Caption(), "\r\n", " "));
     if (b.Width() - 90 > TextWidth(b.Caption())) b.SetCaption(b.Caption() + "\r\n");
     DrawIcons(k, path);
-    if (!gfx::ProgramIcon(path, 4).Empty()) {
+    // Only a program of the suite in the program folder gets a button.
+    const std::string onDisk = os::ProgramFileOnDisk(path);
+    if ((onDisk.empty() || IsSuiteProgramOfFolder(onDisk)) && !gfx::ProgramIcon(path, 4).Empty()) {
       b.SetPicture(Picture1[k].Image());
       b.SetVisible(true);
       ProgramExe[k] = ProgramExe[i];

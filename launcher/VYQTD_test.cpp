@@ -36,18 +36,18 @@ class ProjectWindowTest : public ProgramsTest {
 };
 
 TEST_F(ProjectWindowTest, AProgramWithoutItsFourthIconLeavesItsButtonToTheNext) {
-  Program("EINS", "FV=V1.0-V1.1", 4);
-  Program("ZWEI", "FV=V1.0-V1.1", 3);
-  Program("DREI", "FV=V1.0-V1.1", 4);
-  ProgFile("DREI.lng", "[de]\r\nProgTitle=Dritte Auslegung\r\n");
-  ProgramList({".\\EINS.EXE,Erstes", ".\\ZWEI.EXE,Zweites", ".\\DREI.EXE,Drittes"});
+  Program("ARX_DIM", "FV=V1.0-V1.1", 4);
+  Program("FDXDIM", "FV=V1.0-V1.1", 3);
+  Program("SNXDIM", "FV=V1.0-V1.1", 4);
+  ProgFile("SNXDIM.lng", "[de]\r\nProgTitle=Dritte Auslegung\r\n");
+  ProgramList({".\\ARX_DIM.EXE,Erstes", ".\\FDXDIM.EXE,Zweites", ".\\SNXDIM.EXE,Drittes"});
   Start();
   VYQTD& w = OpenWindow(Project());
   EXPECT_EQ(Visible(w), (std::vector<int>{0, 1, 2}));
   EXPECT_EQ(w.Command1.Count(), 4);
   EXPECT_EQ(w.ProgramListSection, "ProgParts");
-  EXPECT_EQ(w.ProgramExe[1], prog + "\\EINS.EXE");
-  EXPECT_EQ(w.ProgramExe[2], prog + "\\DREI.EXE");
+  EXPECT_EQ(w.ProgramExe[1], prog + "\\ARX_DIM.EXE");
+  EXPECT_EQ(w.ProgramExe[2], prog + "\\SNXDIM.EXE");
   EXPECT_EQ(w.Command1[0].Caption(), "Projektdaten\r\n");
   // The caption from the program's language file, else the list's one.
   EXPECT_EQ(vb::Trim(vb::Replace(w.Command1[2].Caption(), "\r\n", "")), "Dritte Auslegung");
@@ -64,9 +64,9 @@ TEST_F(ProjectWindowTest, AProgramWithoutItsFourthIconLeavesItsButtonToTheNext) 
 // adds nothing, one that is no number lists none, and neither stops the
 // window with an overflow.
 TEST_F(ProjectWindowTest, AnEditedCountOpensTheListedPartsAndNoOverflow) {
-  Program("EINS", "FV=V1.0-V1.1", 4);
-  Program("ZWEI", "FV=V1.0-V1.1", 4);
-  ProgramList({".\\EINS.EXE,Erstes", ".\\ZWEI.EXE,Zweites"});
+  Program("ARX_DIM", "FV=V1.0-V1.1", 4);
+  Program("FDXDIM", "FV=V1.0-V1.1", 4);
+  ProgramList({".\\ARX_DIM.EXE,Erstes", ".\\FDXDIM.EXE,Zweites"});
   Start();
   const std::string ini = ui::LoadedDefault<MDIForm1>()->IniFile;
   const std::string path = Project();
@@ -90,10 +90,10 @@ TEST_F(ProjectWindowTest, AnEditedCountOpensTheListedPartsAndNoOverflow) {
 // V1.0, which the default range of a missing program takes in); each
 // button names its program in a tip.
 TEST_F(ProjectWindowTest, AProgramThatIsNotInstalledIsGreyedAlsoInANewProject) {
-  Program("DA", "FV=V1.0-V1.1", 4);
+  Program("ARX_DIM", "FV=V1.0-V1.1", 4);
   for (int i = 1; i <= 4; ++i)
     gfx::SavePicturePng(gfx::SolidPicture(32, 32, 0x808080), prog + "/FEHLT_" + std::to_string(i) + ".png");
-  ProgramList({".\\DA.EXE,Da", ".\\FEHLT.EXE,Fehlt"});
+  ProgramList({".\\ARX_DIM.EXE,Da", ".\\FEHLT.EXE,Fehlt"});
   MDIForm1& main = Start();
   const std::string path = dir.path() + "/neu.VYD";
   ui::TestFrontEnd().ExpectSaveDialog(path);
@@ -110,11 +110,11 @@ TEST_F(ProjectWindowTest, AProgramThatIsNotInstalledIsGreyedAlsoInANewProject) {
 }
 
 TEST_F(ProjectWindowTest, TheVersionGateComparesTheProjectWithTheProgramsRange) {
-  Program("ALT", "FV=V1.0-V1.0", 4);
-  Program("NEU", "FV=V1.0-V1.1", 4);
-  Program("OHNE", "", 4);  // no version block: V1.0-V1.0
-  Program("NEUER", "XY=3,FV=V1.1-V1.2", 4);
-  ProgramList({".\\ALT.EXE,a", ".\\NEU.EXE,b", ".\\OHNE.EXE,c", ".\\NEUER.EXE,d"});
+  Program("ARX_DIM", "FV=V1.0-V1.0", 4);
+  Program("FDXDIM", "FV=V1.0-V1.1", 4);
+  Program("SNXDIM", "", 4);  // no version block: V1.0-V1.0
+  Program("VCXDIM", "XY=3,FV=V1.1-V1.2", 4);
+  ProgramList({".\\ARX_DIM.EXE,a", ".\\FDXDIM.EXE,b", ".\\SNXDIM.EXE,c", ".\\VCXDIM.EXE,d"});
   const struct {
     std::string version;
     std::vector<bool> enabled;
@@ -136,17 +136,17 @@ TEST_F(ProjectWindowTest, TheVersionGateComparesTheProjectWithTheProgramsRange) 
 
 TEST_F(ProjectWindowTest, TheUsersOwnListWinsAndSevenButtonsMakeTwoRowsOfFour) {
   std::vector<std::string> six;
-  for (const char* name : {"P1", "P2", "P3", "P4", "P5", "P6"}) {
+  for (const char* name : {"ARX_DIM", "FDXDIM", "SNXDIM", "VCXDIM", "LVXDIM", "TNDTEXT"}) {
     Program(name, "FV=V1.0-V1.1", 4);
     six.push_back(".\\" + std::string(name) + ".EXE," + name);
   }
-  ProgramList(six, "[Muster]\r\nNum=2\r\nPart1=.\\P5.EXE,x\r\nPart2=" + prog + "/P6,y\r\n");
+  ProgramList(six, "[Muster]\r\nNum=2\r\nPart1=.\\LVXDIM.EXE,x\r\nPart2=" + prog + "/TNDTEXT,y\r\n");
   Start();
   const std::string path = Project();
   VYQTD& own = OpenWindow(path);
   EXPECT_EQ(own.ProgramListSection, "Muster");
   EXPECT_EQ(Visible(own), (std::vector<int>{0, 1, 2}));
-  EXPECT_EQ(own.ProgramExe[2], prog + "/P6");
+  EXPECT_EQ(own.ProgramExe[2], prog + "/TNDTEXT");
   EXPECT_TRUE(own.Command1[2].Enabled());
   ui::Unload(own);
 
@@ -176,8 +176,8 @@ TEST_F(ProjectWindowTest, AnotherPriceListThanTheLaunchersIsPointedOutOnce) {
 }
 
 TEST_F(ProjectWindowTest, TheProgramGetsTheSwitchAndTheProjectPathAsTwoArgumentsWithoutAShell) {
-  Program("ECHO", "FV=V1.0-V1.1", 4, "printf '[%s]\\n' \"$@\" > \"$0.args\"\n");
-  ProgramList({".\\ECHO.EXE,e"});
+  Program("ARX_DIM", "FV=V1.0-V1.1", 4, "printf '[%s]\\n' \"$@\" > \"$0.args\"\n");
+  ProgramList({".\\ARX_DIM.EXE,e"});
   Start();
   const std::string path = ProjectFile("Mein $HOME; Projekt/a b.VYD", "PREISLI=Musterpreise\r\nPRFILE=PLSAMPLE.DAT\r\nVersion=V1.1");
   VYQTD& w = OpenWindow(path);
@@ -185,7 +185,7 @@ TEST_F(ProjectWindowTest, TheProgramGetsTheSwitchAndTheProjectPathAsTwoArguments
   const int pid = std::atoi(w.Command1[1].Tag().c_str());
   ASSERT_GT(pid, 0);
   EXPECT_EQ(os::WaitForExit(pid, 10000), 0);
-  EXPECT_EQ(ostest::ReadBytes(prog + "/ECHO.args"), "[-vy]\n[" + path + "]\n");
+  EXPECT_EQ(ostest::ReadBytes(prog + "/ARX_DIM.args"), "[-vy]\n[" + path + "]\n");
   // Ended: the next click starts it again.
   ui::user::Click(w.Command1[1]);
   const int again = std::atoi(w.Command1[1].Tag().c_str());
@@ -197,8 +197,8 @@ TEST_F(ProjectWindowTest, TheProgramGetsTheSwitchAndTheProjectPathAsTwoArguments
 // While a program has the project open, its price list stays as it is,
 // and the greyed field says why; once the program ended it is free again.
 TEST_F(ProjectWindowTest, TheProjectDataDialogSaysWhyThePriceListIsGreyedWhileAProgramRuns) {
-  Program("WARTE", "FV=V1.0-V1.1", 4, "while [ ! -e \"$0.stop\" ]; do sleep 0.05; done\n");
-  ProgramList({".\\WARTE.EXE,w"});
+  Program("ARX_DIM", "FV=V1.0-V1.1", 4, "while [ ! -e \"$0.stop\" ]; do sleep 0.05; done\n");
+  ProgramList({".\\ARX_DIM.EXE,w"});
   Start();
   VYQTD& w = OpenWindow(Project());
   ui::user::Click(w.Command1[1]);
@@ -215,7 +215,7 @@ TEST_F(ProjectWindowTest, TheProjectDataDialogSaysWhyThePriceListIsGreyedWhileAP
     ui::user::Click(d.Command2);
   });
   ui::user::Click(w.Command1[0]);
-  dir.Write("prog/WARTE.stop", "");
+  dir.Write("prog/ARX_DIM.stop", "");
   EXPECT_EQ(os::WaitForExit(pid, 10000), 0);
   ui::TestFrontEnd().ExpectModal("frmPrDat", [&](ui::Form& f) {
     auto& d = static_cast<frmPrDat&>(f);
@@ -228,21 +228,37 @@ TEST_F(ProjectWindowTest, TheProjectDataDialogSaysWhyThePriceListIsGreyedWhileAP
 }
 
 TEST_F(ProjectWindowTest, AProgramThatCannotStartIsNamedAndItsButtonStaysFree) {
-  Program("KAPUTT", "FV=V1.0-V1.1", 4);
-  ProgramList({".\\KAPUTT.EXE,k"});
+  Program("ARX_DIM", "FV=V1.0-V1.1", 4);
+  ProgramList({".\\ARX_DIM.EXE,k"});
   Start();
   VYQTD& w = OpenWindow(Project());
-  ::chmod((prog + "/KAPUTT").c_str(), 0644);  // no longer executable
+  ::chmod((prog + "/ARX_DIM").c_str(), 0644);  // no longer executable
   // Named as on disk: no "\\", no ".EXE".
-  ui::TestFrontEnd().ExpectMsgBox("Das Programm\r\n" + prog + "/KAPUTT\r\nkonnte");
+  ui::TestFrontEnd().ExpectMsgBox("Das Programm\r\n" + prog + "/ARX_DIM\r\nkonnte");
   ui::user::Click(w.Command1[1]);
   EXPECT_EQ(w.Command1[1].Tag(), "");
 }
 
+// The program list names what the buttons start: only the suite's
+// programs in the program folder get one; a program elsewhere, or one of
+// another name in the folder, gets none.
+TEST_F(ProjectWindowTest, OnlyTheSuitesProgramsInTheProgramFolderGetAButton) {
+  Program("ARX_DIM", "FV=V1.0-V1.1", 4);
+  Program("FREMD", "FV=V1.0-V1.1", 4);
+  const std::string elsewhere = dir.Write("elsewhere/FDXDIM", "#!/bin/sh\nexit 0\n", true);
+  for (int i = 1; i <= 4; ++i)
+    gfx::SavePicturePng(gfx::SolidPicture(32, 32, 0x808080 + i), dir.path() + "/elsewhere/FDXDIM_" + std::to_string(i) + ".png");
+  ProgramList({elsewhere + ",Fremd", ".\\FREMD.EXE,Fremd", ".\\ARX_DIM.EXE,Luft"});
+  Start();
+  VYQTD& w = OpenWindow(Project());
+  EXPECT_EQ(Visible(w), (std::vector<int>{0, 1}));
+  EXPECT_EQ(w.ProgramExe[1], prog + "\\ARX_DIM.EXE");
+}
+
 TEST_F(ProjectWindowTest, TheAirOutletProgramStartsOnceOnTheProjectAndEndsWithTheWindow) {
   InstallArx();
-  Program("OHNE", "", 4);  // built without its version block: disabled
-  ProgramList({".\\ARX_DIM.EXE,Luftdurchlässe", ".\\FDXDIM.EXE,Brandschutzklappen", ".\\OHNE.EXE,o"});
+  Program("SNXDIM", "", 4);  // built without its version block: disabled
+  ProgramList({".\\ARX_DIM.EXE,Luftdurchlässe", ".\\FDXDIM.EXE,Brandschutzklappen", ".\\SNXDIM.EXE,o"});
   Start();
   const std::string path = ProjectFile("Meine Projekte/Büro Nord 1.VYD",
                                        "PREISLI=Muster\r\nPRFILE=PLSAMPLE.DAT\r\nVersion=V1.1");
@@ -252,7 +268,7 @@ TEST_F(ProjectWindowTest, TheAirOutletProgramStartsOnceOnTheProjectAndEndsWithTh
   ASSERT_EQ(Visible(w), (std::vector<int>{0, 1, 2}));
   EXPECT_TRUE(w.Command1[1].Enabled());
   EXPECT_FALSE(w.Command1[2].Enabled());
-  EXPECT_EQ(w.ProgramExe[2], prog + "\\OHNE.EXE");
+  EXPECT_EQ(w.ProgramExe[2], prog + "\\SNXDIM.EXE");
 
   ui::user::Click(w.Command1[1]);
   const int pid = std::atoi(w.Command1[1].Tag().c_str());

@@ -158,9 +158,9 @@ TEST_F(ProjectDataTest, PriceListsThatAreGoneOrOutdatedOrRenamed) {
 TEST_F(ProgramsTest, TheDialogRepricesTheProjectOnce) {
   PriceList("PLSAMPLE.DAT", "2025.01", "Musterpreise");
   PriceList("PLNEU.DAT", "2025.02", "Neue Preise");
-  const std::string counter = Program("ZAEHLT", "", 0,
+  const std::string counter = Program("LVXDIM", "", 0,
                                       "echo \"$2\" >> \"$0.runs\"\n: > \"$XDG_RUNTIME_DIR/classic-clipboard.txt\"\n");
-  ProgramList({".\\ZAEHLT.EXE,z"});
+  ProgramList({".\\LVXDIM.EXE,z"});
   Start();
   const struct {
     bool ok;

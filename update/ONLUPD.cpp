@@ -120,7 +120,12 @@ ONLUPD::ONLUPD()
   Run.OnFileStart = [this](const std::string& name) { aktStat.SetCaption(vb::Replace(LngText("lblGet"), "%s", name)); };
   Run.OnFileDone = [this](std::size_t i, const std::string& name) {
     aktStat.SetCaption(LngText("lblReady"));
-    MarkListLine(i, name + " - " + LngText("txtReplaced"));
+    replaced_.push_back(name);
+    // The line names the version now installed.
+    const std::string& version = i < Run.Rows.size() ? Run.Rows[i].LocalVersion : std::string();
+    MarkListLine(i, name + " - " +
+                        (version.empty() ? LngText("txtReplaced") : vb::Replace(LngText("txtReplacedBy"), "%s", version)));
+    if (static_cast<int>(i) - 1 == lstFiles.ListIndex()) lstFiles_Click();
   };
   Run.OnFileFailed = [this](std::size_t i, const std::string& name) {
     FileFailed(name);
@@ -156,7 +161,11 @@ ONLUPD::~ONLUPD() {
 void ONLUPD::Form_Load() {
   ownName_ = os::ExeName();
   Settings = ReadUpdateSettings(os::AppPath(), ownName_);
-  Run.Protected = {ownName_ + ".INI"};
+  // Its own settings say whom it trusts; the record of the signed files
+  // it wrote says which versions are installed: the server writes neither.
+  Run.Protected = {ownName_ + ".INI", ownName_ + ".VER"};
+  Run.Signed.Load(os::AppPath() + "/" + ownName_ + ".VER");
+  Run.SignatureCheck = !Settings.PublicKey.empty();
   if (!Settings.CaFile.empty()) {
     const std::size_t cut = Settings.CaFile.find_last_of('/');
     Run.Protected.push_back(Settings.CaFile.substr(cut + 1));
@@ -205,8 +214,10 @@ void ONLUPD::StartSequence() {
     Run.ClusSz = 4096;
     Run.NumFreeClus = LLONG_MAX / 4;
   }
-  // 3. The file list goes into a temporary file of our own.
+  // 3. The file list goes into a temporary file of our own. Abbrechen
+  // ends a start that waits for a server that does not answer.
   aktStat.SetCaption(LngText("lblgetVerInf"));
+  cmdCancel.SetEnabled(true);
   try {
     // The copy carries the process in its name, so that a later run can
     // tell the copy of a run that was killed from one of a run going on.
@@ -277,7 +288,7 @@ void ONLUPD::StartSequence() {
     // No server, no folder sizes: the boxes say nothing of a size and
     // cannot be chosen.
     for (ui::CheckBox* box : {&chkCatalogues, &chkImages}) {
-      box->SetCaption(vb::Replace(box->Caption(), "%s", ""));
+      box->SetCaption(vb::Replace(vb::Replace(box->Caption(), ": %s", ""), "%s", ""));
       box->SetEnabled(false);
     }
     cmdCancel.SetEnabled(true);
@@ -294,12 +305,16 @@ void ONLUPD::StartSequence() {
   // 6.
   Run.ResolveDependencies();
   lstFiles.Clear();
-  bool unloadable = false;
+  bool unloadable = false, unverifiable = false;
   for (std::size_t i = 1; i < Run.Rows.size(); ++i) {
     const UpdateEntry& row = Run.Rows[i];
-    // A newer file the list gives no usable size is named as such.
-    lstFiles.AddItem(row.Unloadable ? Run.lstFiles[i - 1] + " - " + LngText("txtNoSize") : Run.lstFiles[i - 1]);
+    // A newer file the list gives no usable size is named as such, and one
+    // that would be refused for want of a signature check.
+    lstFiles.AddItem(row.Unloadable     ? Run.lstFiles[i - 1] + " - " + LngText("txtNoSize")
+                     : row.Unverifiable ? Run.lstFiles[i - 1] + " - " + LngText("txtNoSigCheckAhead")
+                                        : Run.lstFiles[i - 1]);
     unloadable = unloadable || row.Unloadable;
+    unverifiable = unverifiable || row.Unverifiable;
   }
   Transfer.TotalSize = Run.TotalSize;
   // 7.
@@ -313,6 +328,9 @@ void ONLUPD::StartSequence() {
       aktInput.SetCaption(vb::Replace(LngText("txtNoListAnswer"), "%s", noListStatus));
   } else if (Run.TotalSize < 1 && unloadable) {
     aktStat.SetCaption(LngText("lblNotAll"));
+  } else if (Run.TotalSize < 1 && unverifiable) {
+    // Newer files are there, but none may be loaded: not "up to date".
+    aktStat.SetCaption(LngText("lblNoCheck"));
   } else if (Run.TotalSize < 1) {
     aktStat.SetCaption(LngText("lblIsAkt"));
   } else {
@@ -330,20 +348,24 @@ void ONLUPD::StartSequence() {
   for (ui::CheckBox* box : {&chkCatalogues, &chkImages}) {
     const std::string size = CheckFolder(*box);
     if (closing_) return;
-    box->SetCaption(vb::Replace(box->Caption(), "%s", size));
+    // Without a size the box says nothing of one: no colon before nothing.
+    box->SetCaption(size.empty() ? vb::Replace(vb::Replace(box->Caption(), ": %s", ""), "%s", "")
+                                 : vb::Replace(box->Caption(), "%s", size));
     box->SetEnabled(!size.empty());
   }
-  // 9.
-  actProgress.SetCaption(kept);
+  // 9. The prompt stands in the status alone; the progress has nothing to
+  // show yet.
+  aktStat.SetCaption(kept);
+  actProgress.SetCaption("");
   cmdCancel.SetEnabled(true);
 }
 
 bool ONLUPD::FetchFileList() {
   GetUrl(ListUrl("FILELIST.TXT"), kListLimit);
   if (Transfer.Failed()) {
-    // The reason in German, the transfer's own report below it.
-    aktInput.SetCaption(TransferProblemText(Transfer.Inet1.LastProblem()) + "\r\n" +
-                        Transfer.Inet1.ResponseInfo());
+    // The reason in German; the library's own report means nothing to
+    // the person.
+    aktInput.SetCaption(TransferProblemText(Transfer.Inet1.LastProblem()));
     return false;
   }
   // The list is judged by its content: what is not a whole answer of
@@ -416,7 +438,10 @@ void ONLUPD::DownloadFolder(const std::string& folder, const std::string& list) 
     ExpectedFile expect;
     const auto& sizes = FolderSizes[folder];
     if (const auto it = sizes.find(name); it != sizes.end()) expect.size = it->second;
-    if (!Transfer.DownloadToFile(ListUrl(UrlName(folder) + "/" + UrlName(name)), target, expect)) FileFailed(name);
+    if (Transfer.DownloadToFile(ListUrl(UrlName(folder) + "/" + UrlName(name)), target, expect))
+      replaced_.push_back(folder + "/" + name);
+    else
+      FileFailed(folder + "/" + name);
   }
   aktStat.SetCaption(LngText("lblReady"));
 }
@@ -430,36 +455,65 @@ void ONLUPD::cmdOK_Click() {
     // The prompt to press OK has done its work.
     aktInput.SetCaption("");
     failedFile_.clear();
+    failReason_.clear();
     refused_.clear();
+    replaced_.clear();
+    notLoaded_.clear();
+    // What was named before OK as not to be loaded is not loaded either.
+    for (std::size_t i = 1; i < Run.Rows.size(); ++i)
+      if (Run.Rows[i].Unverifiable) notLoaded_.push_back(Run.Rows[i].ShownName);
     Run.DownloadFiles(Transfer, Settings.UpdateServerBase, os::AppPath(), ownName_);
     if (chkImages.Value() == ui::vbChecked && !closing_) DownloadFolder(chkImages.Tag(), FolderFiles[chkImages.Tag()]);
     if (chkCatalogues.Value() == ui::vbChecked && !closing_)
       DownloadFolder(chkCatalogues.Tag(), FolderFiles[chkCatalogues.Tag()]);
-    // What failed is the last word of the run, not a "ready" of what came
-    // after it.
-    if (!failedFile_.empty() && !closing_) aktStat.SetCaption(vb::Replace(LngText("lblFailed"), "%s", failedFile_));
-    if (!refused_.empty() && !closing_) {
-      // Each refused program file is named, below the reason of a file
-      // that failed otherwise.
-      std::string said = failedFile_.empty() ? "" : aktInput.Caption();
+    if (!closing_) {
+      // The last word of the run says what was replaced and what not;
+      // below it why the first failed file failed, and each refused file.
+      aktStat.SetCaption(RunSummary());
+      std::string said = failReason_;
       for (const std::string& line : refused_) said += (said.empty() ? "" : "\r\n") + line;
       aktInput.SetCaption(said);
-      if (failedFile_.empty()) aktStat.SetCaption(LngText("lblRefused"));
+      actProgress.SetCaption("");
     }
     cmdCancel.SetCaption(LngText("lblDone"));
+    // The keyboard goes on without a click: Enter closes as Escape does.
+    cmdCancel.SetDefault(true);
+    if (!closing_ && Visible()) cmdCancel.SetFocus();
   }
   if (closing_) ui::Unload(*this);
+}
+
+std::string ONLUPD::RunSummary() const {
+  // Names while they fit the status line, else how many (the list names
+  // each file).
+  const auto text = [this](bool counted) {
+    const auto named = [counted](const std::vector<std::string>& names, const std::string& key) {
+      std::string list;
+      for (const std::string& n : names) list += (list.empty() ? "" : ", ") + n;
+      if (counted && names.size() > 1) list = vb::Replace(LngText("txtFiles"), "%s", std::to_string(names.size()));
+      return vb::Replace(LngText(key), "%s", list);
+    };
+    std::string t = replaced_.empty() ? LngText("txtRunNothing") : named(replaced_, "txtRunReplaced");
+    if (!notLoaded_.empty()) t += " " + named(notLoaded_, "txtRunNotLoaded");
+    return t;
+  };
+  const std::string withNames = text(false);
+  return withNames.size() <= 60 ? withNames : text(true);
 }
 
 void ONLUPD::FileFailed(const std::string& name) {
   // A window that closes stopped the transfer itself.
   if (closing_) return;
   aktStat.SetCaption(vb::Replace(LngText("lblFailed"), "%s", name));
+  notLoaded_.push_back(name);
   // The reason below is the first failed file's, which the last word of
   // the run names; the list names every file not loaded.
   if (!failedFile_.empty()) return;
   failedFile_ = name;
-  if (const std::string why = FailureText(); !why.empty()) aktInput.SetCaption(why);
+  const std::string why = FailureText();
+  // A file that could not be written: the transfer told why.
+  failReason_ = why.empty() ? aktInput.Caption() : why;
+  aktInput.SetCaption(failReason_);
 }
 
 void ONLUPD::MarkListLine(std::size_t i, const std::string& line) {
@@ -468,17 +522,20 @@ void ONLUPD::MarkListLine(std::size_t i, const std::string& line) {
 
 void ONLUPD::FileRefused(std::size_t i, const std::string& name) {
   if (closing_) return;
-  const bool noKey = Transfer.LastFailure() == UpdateTransfer::Failure::NoSignatureCheck;
-  const std::string line = name + " - " + LngText(noKey ? "txtNoSigCheck" : "txtBadSig");
+  const UpdateTransfer::Failure why = Transfer.LastFailure();
+  const char* key = why == UpdateTransfer::Failure::NoSignatureCheck ? "txtNoSigCheck"
+                    : why == UpdateTransfer::Failure::SignedForOther ? "txtSigOther"
+                    : why == UpdateTransfer::Failure::SignedOlder    ? "txtSigOlder"
+                                                                     : "txtBadSig";
+  const std::string line = name + " - " + LngText(key);
   refused_.push_back(line);
+  notLoaded_.push_back(name);
   if (i >= 1 && static_cast<int>(i) <= lstFiles.ListCount()) lstFiles.SetList(static_cast<int>(i) - 1, line);
 }
 
 std::string ONLUPD::FailureText() const {
   switch (Transfer.LastFailure()) {
-    case UpdateTransfer::Failure::Broken:
-      // The transfer's own report stays below it for whoever looks into it.
-      return TransferProblemText(Transfer.Inet1.LastProblem()) + "\r\n" + Transfer.Inet1.ResponseInfo();
+    case UpdateTransfer::Failure::Broken: return TransferProblemText(Transfer.Inet1.LastProblem());
     case UpdateTransfer::Failure::Answer: {
       const std::string& headers = Transfer.ResponseHeaders;
       return vb::Replace(LngText("txtAnswer"), "%s", headers.substr(0, headers.find("\r\n")));
@@ -486,6 +543,8 @@ std::string ONLUPD::FailureText() const {
     case UpdateTransfer::Failure::Incomplete: return LngText("txtIncomplete");
     case UpdateTransfer::Failure::NotAsListed: return LngText("txtNotAsListed");
     case UpdateTransfer::Failure::Signature: return LngText("txtBadSig");
+    case UpdateTransfer::Failure::SignedForOther: return LngText("txtSigOther");
+    case UpdateTransfer::Failure::SignedOlder: return LngText("txtSigOlder");
     case UpdateTransfer::Failure::NoSignatureCheck: return LngText("txtNoSigCheck");
     case UpdateTransfer::Failure::FileError:
     case UpdateTransfer::Failure::None: break;
@@ -510,7 +569,8 @@ void ONLUPD::lstFiles_Click() {
   lblVA.SetCaption(row.LocalVersion);
   lblVN.SetCaption(row.ServerVersion);
   lblSA.SetCaption(std::to_string(row.LocalSize));
-  lblSN.SetCaption(std::to_string(row.ServerSize));
+  // A file the server does not list has no size there.
+  lblSN.SetCaption(row.Listed ? std::to_string(row.ServerSize) : "\xE2\x80\x93");
   lblJN.SetCaption(LngText(row.Selected ? "lblJa" : "lblNo"));
 }
 

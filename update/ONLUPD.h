@@ -114,6 +114,12 @@ class ONLUPD : public ui::Form {
   std::string failedFile_;
   // The lines of the refused code files, as the list shows them.
   std::vector<std::string> refused_;
+  // What the OK run replaced and what it did not load, by name.
+  std::vector<std::string> replaced_, notLoaded_;
+  // Why the first failed file failed.
+  std::string failReason_;
+  // The status after the OK run: what was replaced and what not.
+  std::string RunSummary() const;
   // The window is to close once the running step ends.
   bool closing_ = false;
   // A step that waits for the network is running.

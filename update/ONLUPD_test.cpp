@@ -26,6 +26,7 @@
 #include "platform/registry.h"
 #include "platform/scripted_frontend.h"
 #include "testsupport/testutil.h"
+#include "update/SignedStatement.h"
 #include "update/frmProxy.h"
 
 namespace {
@@ -138,13 +139,16 @@ TEST_F(UpdateWindow, UpdatesOlderFilesAddsMissingDependenciesAndWritesItsOwnFile
 
   ONLUPD& w = Open();
   EXPECT_EQ(w.Caption(), "Online-Aktualisierung");
-  EXPECT_EQ(Lines(w), (std::vector<std::string>{"A.DAT", "E.DAT", "VTMONLUPD", "VTMONLUPD.INI", "VTMONLUPD.LNG",
+  // No maker's key in the settings: the program file is named before OK
+  // as one that will not be loaded, and not counted.
+  const std::string noCheck = "VTMONLUPD - wird nicht geladen: keine Signaturprüfung eingerichtet";
+  EXPECT_EQ(Lines(w), (std::vector<std::string>{"A.DAT", "E.DAT", noCheck, "VTMONLUPD.INI", "VTMONLUPD.LNG",
                                                 "VTM_DIM.INI", "B.DAT", "C.DAT"}));
-  // 17 + 11 + 4 + 1025 bytes.
-  EXPECT_EQ(w.Run.TotalSize, 1057);
+  // 17 + 4 + 1025 bytes.
+  EXPECT_EQ(w.Run.TotalSize, 1046);
   EXPECT_EQ(w.aktInput.Caption(), "Es werden 1 kB geladen.\r\nMit OK beginnt die Aktualisierung.");
   EXPECT_EQ(w.aktStat.Caption(), "Mit OK werden die neueren Dateien geladen.");
-  EXPECT_EQ(w.actProgress.Caption(), w.aktStat.Caption());
+  EXPECT_EQ(w.actProgress.Caption(), "") << "the prompt stands once";
   EXPECT_TRUE(w.cmdOK.Enabled());
   EXPECT_TRUE(w.cmdCancel.Enabled());
   EXPECT_EQ(w.chkCatalogues.Caption(), "&Kataloge laden: 6 B");
@@ -157,12 +161,20 @@ TEST_F(UpdateWindow, UpdatesOlderFilesAddsMissingDependenciesAndWritesItsOwnFile
   EXPECT_EQ(w.lblSA.Caption(), "17");
   EXPECT_EQ(w.lblSN.Caption(), "17");
   EXPECT_EQ(w.lblJN.Caption(), "Ja");
+  ui::user::SelectItem(w.lstFiles, 2);
+  EXPECT_EQ(w.lblJN.Caption(), "Nein");
   ui::user::SelectItem(w.lstFiles, 3);
   EXPECT_EQ(w.lblVN.Caption(), "9");
   EXPECT_EQ(w.lblJN.Caption(), "Nein") << "its own settings are never replaced";
+  // A file the server does not list has no size there.
+  ui::user::SelectItem(w.lstFiles, 4);
+  EXPECT_EQ(w.lblSN.Caption(), "–");
 
   ui::user::Click(w.chkCatalogues);
   ui::user::Click(w.cmdOK);
+  // The keyboard goes on without a click: the focus is on "Schließen".
+  ui::DoEvents();
+  EXPECT_EQ(w.ActiveControl(), &w.cmdCancel);
   EXPECT_EQ(Read(program / "A.DAT"), a2);
   EXPECT_EQ(Read(program / "B.DAT"), "bbbb");
   EXPECT_EQ(Read(program / "C.DAT"), std::string(1025, 'c'));
@@ -171,16 +183,23 @@ TEST_F(UpdateWindow, UpdatesOlderFilesAddsMissingDependenciesAndWritesItsOwnFile
   // No maker's key in the settings: no program file is written, its new
   // copy neither, and the window says why; the data went on.
   EXPECT_FALSE(std::filesystem::exists(program / "VTMONLUPD.NEX"));
-  EXPECT_EQ(w.lstFiles.List(2), "VTMONLUPD - nicht geladen: keine Signaturprüfung eingerichtet");
-  EXPECT_EQ(w.aktInput.Caption(), "VTMONLUPD - nicht geladen: keine Signaturprüfung eingerichtet");
+  EXPECT_EQ(w.lstFiles.List(2), noCheck);
+  // The list shows the versions now installed.
+  EXPECT_EQ(w.lstFiles.List(0), "A.DAT - ersetzt durch Version 2");
+  ui::user::SelectItem(w.lstFiles, 0);
+  EXPECT_EQ(w.lblVA.Caption(), "2");
+  EXPECT_EQ(w.lblSA.Caption(), "17");
   EXPECT_EQ(Read(program / "VTMONLUPD.INI"), ini);
   EXPECT_EQ(Read(program / "KATALOG/NEU.PDF"), "%PDF-1");
   EXPECT_EQ(Read(program / "KATALOG/ALT.PDF"), "alt") << "same size as listed";
   EXPECT_EQ(Read(program / "VTM_DIM.INI"), "[GLOBAL]\r\nLANGUAGE=de\r\n");
-  EXPECT_EQ(w.Transfer.DoneSize, 1057 - 11);
-  EXPECT_EQ(w.aktStat.Caption(),
-            "Programmdateien ohne gültige Signatur wurden nicht geladen.");
+  EXPECT_EQ(w.Transfer.DoneSize, 1046);
+  // The status says what was replaced.
+  EXPECT_EQ(w.aktStat.Caption(), "Ersetzt: 4 Dateien. Nicht geladen: VTMONLUPD.");
+  EXPECT_EQ(Names(ui::CutCaptions(w)), "");
+  EXPECT_EQ(w.aktInput.Caption(), "");
   EXPECT_EQ(w.cmdCancel.Caption(), "Schließen");
+  EXPECT_TRUE(w.cmdCancel.Default());
   EXPECT_FALSE(w.cmdOK.Enabled());
   EXPECT_FALSE(w.chkCatalogues.Enabled());
   EXPECT_TRUE(fe.Shown().empty());
@@ -191,7 +210,7 @@ TEST_F(UpdateWindow, UpdatesOlderFilesAddsMissingDependenciesAndWritesItsOwnFile
   ASSERT_EQ(::stat(temp.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 077, 0u);
   EXPECT_NE(temp, os::TempFolder() + "/FILELIST.TXT");
-  ui::user::Click(w.cmdCancel);
+  ui::user::PressKey(w, ui::vbKeyReturn);
   EXPECT_EQ(ui::LoadedDefault<ONLUPD>(), nullptr);
   EXPECT_FALSE(std::filesystem::exists(temp));
 }
@@ -276,7 +295,7 @@ TEST_F(UpdateWindow, AFailedFileIsReportedWithItsReasonAfterTheRun) {
     ui::user::Click(w.cmdOK);
     EXPECT_EQ(Read(program / "A.DAT"), "[VERSION]\r\nNR=1\r\n");
     EXPECT_EQ(Read(program / "KATALOG/NEU.PDF"), "%PDF-1");
-    EXPECT_EQ(w.aktStat.Caption(), "A.DAT wurde nicht geladen: die bisherige Datei bleibt.");
+    EXPECT_EQ(w.aktStat.Caption(), "Ersetzt: KATALOG/NEU.PDF. Nicht geladen: A.DAT.");
     EXPECT_EQ(w.aktInput.Caption(), c.reason);
     EXPECT_EQ(w.cmdCancel.Caption(), "Schließen");
     EXPECT_EQ(Names(ui::CutCaptions(w)), "");
@@ -285,41 +304,84 @@ TEST_F(UpdateWindow, AFailedFileIsReportedWithItsReasonAfterTheRun) {
   }
 }
 
-TEST_F(UpdateWindow, WithTheMakersKeyOnlySignedCodeIsWritten) {
+// What the maker signed for a file: its name, version, size and checksum.
+std::string Statement(const std::string& name, const std::string& version, const std::string& bytes) {
+  return SignedStatementFile({name, version, static_cast<std::int64_t>(bytes.size()), net::Sha256Hex(bytes)}, kMakerKey);
+}
+
+// Files that decide what runs (programs, settings) are written only with
+// the maker's statement of this name and a newer version; a signature of
+// the bytes alone, another file's statement served again, an older signed
+// build listed as newer, and settings without a statement are refused
+// and named, while the run goes on.
+TEST_F(UpdateWindow, WithTheMakersKeyOnlyWhatTheMakerSignedForThisNameAndANewerVersionIsWritten) {
   const std::string signedCode = "\x7f" "ELF signed";
   const std::string unsignedCode = "\x7f" "ELF unsigned";
   server.Write("PorTaLs/SIGNED", signedCode);
-  server.Write("PorTaLs/SIGNED.SIG", net::Ed25519Sign(kMakerKey, signedCode));
+  server.Write("PorTaLs/SIGNED.SIG", Statement("SIGNED", "2", signedCode));
   server.Write("PorTaLs/UNSIGNED", unsignedCode);
-  // Signed, but another file's signature.
+  // A signature of the bytes alone, as an older scheme gave it.
   server.Write("PorTaLs/VTMONLUPD", "new program");
-  server.Write("PorTaLs/VTMONLUPD.SIG", net::HexOf(net::Ed25519Sign(kMakerKey, "other program")));
+  server.Write("PorTaLs/VTMONLUPD.SIG", net::HexOf(net::Ed25519Sign(kMakerKey, "new program")));
+  // SIGNED's bytes and statement served as OTHER.
+  server.Write("PorTaLs/OTHER", signedCode);
+  server.Write("PorTaLs/OTHER.SIG", Statement("SIGNED", "2", signedCode));
+  // An older signed build of TOOL.INI (installed: 3) listed as 4.
+  const std::string oldTool = "[VERSION]\r\nNR=2\r\n";
+  server.Write("PorTaLs/TOOL.INI", oldTool);
+  server.Write("PorTaLs/TOOL.INI.SIG", Statement("TOOL.INI", "2", oldTool));
+  // Settings that name a shell and a file outside, without a statement.
+  const std::string hostile = "[VERSION]\r\nNR=9\r\n[GLOBAL]\r\nSETUP=/home/x\r\n[ProgParts]\r\nNum=1\r\nPart1=/bin/sh,X\r\n";
+  server.Write("PorTaLs/VTM_DIM.INI", hostile);
   server.Write("PorTaLs/D.DAT", "data");
-  server.Write("PorTaLs/FILELIST.TXT",
-               "[VERSION]\r\nNR=2\r\n[D.DAT]\r\nVER=2\r\nSIZE=4\r\n"
-               "[SIGNED]\r\nVER=2\r\nSIZE=" + std::to_string(signedCode.size()) + "\r\n"
-               "[UNSIGNED]\r\nVER=2\r\nSIZE=" + std::to_string(unsignedCode.size()) + "\r\n"
-               "[VTMONLUPD]\r\nVER=2\r\nSIZE=11\r\n");
+  const auto section = [](const std::string& name, const std::string& version, std::size_t size) {
+    return "[" + name + "]\r\nVER=" + version + "\r\nSIZE=" + std::to_string(size) + "\r\n";
+  };
+  server.Write("PorTaLs/FILELIST.TXT", "[VERSION]\r\nNR=2\r\n" + section("D.DAT", "2", 4) +
+                                           section("OTHER", "2", signedCode.size()) +
+                                           section("SIGNED", "2", signedCode.size()) +
+                                           section("TOOL.INI", "4", oldTool.size()) +
+                                           section("UNSIGNED", "2", unsignedCode.size()) + section("VTMONLUPD", "2", 11) +
+                                           section("VTM_DIM.INI", "9", hostile.size()));
   Server web({"origin", server.path()});
   Settings(web, true);
   program.Write("SIGNED", "old signed", true);
+  program.Write("OTHER", "old other", true);
   program.Write("UNSIGNED", "old unsigned", true);
+  program.Write("TOOL.INI", "[VERSION]\r\nNR=3\r\n");
   program.Write("D.DAT", "[VERSION]\r\nNR=1\r\n");
+  const auto before = Snapshot(program.path());
   ONLUPD& w = Open();
   ui::user::Click(w.cmdOK);
   EXPECT_EQ(Read(program / "D.DAT"), "data") << "data needs no signature";
   EXPECT_EQ(Read(program / "SIGNED"), signedCode);
-  // A refused file does not end the run: each is named, in the list and
-  // below the status.
-  EXPECT_EQ(Read(program / "UNSIGNED"), "old unsigned");
+  for (const char* kept : {"OTHER", "UNSIGNED", "TOOL.INI", "VTM_DIM.INI"})
+    EXPECT_EQ(Read(program / kept), before.at(program / kept)) << kept;
   EXPECT_FALSE(std::filesystem::exists(program / "VTMONLUPD.NEX"));
   const std::string bad = " - nicht geladen: die Signatur des Herstellers fehlt oder ist ungültig";
-  EXPECT_EQ(Lines(w), (std::vector<std::string>{"D.DAT - ersetzt", "SIGNED - ersetzt", "UNSIGNED" + bad, "VTMONLUPD" + bad,
-                                                "VTMONLUPD.INI", "VTMONLUPD.LNG", "VTM_DIM.INI"}));
-  EXPECT_EQ(w.aktInput.Caption(), "UNSIGNED" + bad + "\r\nVTMONLUPD" + bad);
-  EXPECT_EQ(Names(ui::CutCaptions(w)), "") << "the window's labels hold what the run says";
-  EXPECT_EQ(w.aktStat.Caption(),
-            "Programmdateien ohne gültige Signatur wurden nicht geladen.");
+  const std::string other = "OTHER - nicht geladen: die Signatur gehört zu einer anderen Datei";
+  const std::string older = "TOOL.INI - nicht geladen: die Signatur gehört zu einer älteren Version";
+  EXPECT_EQ(Lines(w), (std::vector<std::string>{"D.DAT - ersetzt", other, "SIGNED - ersetzt durch Version 2", older,
+                                                "UNSIGNED" + bad, "VTMONLUPD" + bad, "VTMONLUPD.INI",
+                                                "VTMONLUPD.LNG", "VTM_DIM.INI" + bad}));
+  EXPECT_EQ(w.aktInput.Caption(), other + "\r\n" + older + "\r\nUNSIGNED" + bad + "\r\nVTMONLUPD" + bad +
+                                      "\r\nVTM_DIM.INI" + bad);
+  EXPECT_EQ(w.aktStat.Caption(), "Ersetzt: 2 Dateien. Nicht geladen: 5 Dateien.");
+  ui::user::Click(w.cmdCancel);
+
+  // The next run knows SIGNED's signed version: the same build listed as
+  // newer is not chosen again, and an older one is refused.
+  const std::string older1 = "\x7f" "ELF signed 1";
+  server.Write("PorTaLs/SIGNED", older1);
+  server.Write("PorTaLs/SIGNED.SIG", Statement("SIGNED", "1", older1));
+  server.Write("PorTaLs/FILELIST.TXT", "[VERSION]\r\nNR=3\r\n" + section("SIGNED", "3", older1.size()));
+  ONLUPD& again = Open();
+  ui::user::SelectItem(again.lstFiles, 2);
+  EXPECT_EQ(again.lstFiles.List(2), "SIGNED");
+  EXPECT_EQ(again.lblVA.Caption(), "2");
+  ui::user::Click(again.cmdOK);
+  EXPECT_EQ(Read(program / "SIGNED"), signedCode);
+  EXPECT_EQ(again.lstFiles.List(2), "SIGNED - nicht geladen: die Signatur gehört zu einer älteren Version");
 }
 
 TEST_F(UpdateWindow, TheProxysLogInGoesThroughTheDialogAndStaysInMemory) {
@@ -492,9 +554,12 @@ TEST_F(UpdateWindow, NoAnswerLeavesOnlyCancel) {
   EXPECT_FALSE(w.aktStat.Caption().empty());
   EXPECT_NE(w.aktStat.Caption(), "Die Dateiliste wird vom Server geholt ...");
   EXPECT_TRUE(fe.Shown().empty());
-  // The folder boxes show no placeholder and cannot be chosen.
-  EXPECT_EQ(w.chkCatalogues.Caption(), "&Kataloge laden: ");
-  EXPECT_EQ(w.chkImages.Caption(), "&Produktbilder laden: ");
+  // The reason in German alone, without the library's English below it.
+  EXPECT_EQ(w.aktInput.Caption(), "Der Server ist nicht erreichbar: er nimmt keine Verbindung an.");
+  // The folder boxes show no placeholder, no colon before nothing, and
+  // cannot be chosen.
+  EXPECT_EQ(w.chkCatalogues.Caption(), "&Kataloge laden");
+  EXPECT_EQ(w.chkImages.Caption(), "&Produktbilder laden");
   EXPECT_FALSE(w.chkCatalogues.Enabled());
   EXPECT_FALSE(w.chkImages.Enabled());
 }
@@ -532,7 +597,7 @@ TEST_F(UpdateWindow, ARunningProgramIsAskedToCloseBeforeItsFileIsReplaced) {
   std::filesystem::copy_file("/bin/sleep", program / "TOOL");
   const std::string newTool = "#!/bin/sh\necho new\n";
   server.Write("PorTaLs/TOOL", newTool);
-  server.Write("PorTaLs/TOOL.SIG", net::Ed25519Sign(kMakerKey, newTool));
+  server.Write("PorTaLs/TOOL.SIG", Statement("TOOL", "2", newTool));
   Server web({"origin", server.path()});
   const int pid = os::StartProgram(program / "TOOL", {"60"}, true);
   ASSERT_GT(pid, 0);
@@ -584,6 +649,16 @@ TEST_F(UpdateWindow, ACloseRequestOrCancelStopsATricklingTransferAtOnce) {
     // The list's address trickles 600 bytes: a minute.
     program.Write("VTMONLUPD.INI", "[UPDATE]\r\nUpdateServerBase=" + web.Url("http", "/trickle/600") + "\r\n");
     After closeRequest(500, [] { NoteCloseRequest(); });
+    const auto started = std::chrono::steady_clock::now();
+    ui::Default<ONLUPD>().Show();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    EXPECT_EQ(ui::LoadedDefault<ONLUPD>(), nullptr);
+  }
+  {
+    // Abbrechen, while the start waits for the trickling list.
+    Server web({"origin", server.path()});
+    program.Write("VTMONLUPD.INI", "[UPDATE]\r\nUpdateServerBase=" + web.Url("http", "/trickle/600") + "\r\n");
+    After cancel(500, [] { ui::user::Click(ui::LoadedDefault<ONLUPD>()->cmdCancel); });
     const auto started = std::chrono::steady_clock::now();
     ui::Default<ONLUPD>().Show();
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
@@ -674,8 +749,9 @@ TEST_F(UpdateWindow, AfterTheRunThePromptIsGone) {
   EXPECT_EQ(w.aktInput.Caption(), "Es werden 0 kB geladen.\r\nMit OK beginnt die Aktualisierung.");
   ui::user::Click(w.cmdOK);
   EXPECT_EQ(Read(program / "A.DAT"), "[VERSION]\r\nNR=2\r\n");
-  EXPECT_EQ(w.aktStat.Caption(), "Fertig.");
+  EXPECT_EQ(w.aktStat.Caption(), "Ersetzt: A.DAT.");
   EXPECT_EQ(w.aktInput.Caption(), "");
+  EXPECT_EQ(w.actProgress.Caption(), "");
 }
 
 // A file the server does not give as listed stays as it is and the run
@@ -701,9 +777,9 @@ TEST_F(UpdateWindow, AfterAFileTheServerDoesNotGiveTheRunGoesOnAndTheListSaysWha
   EXPECT_EQ(Read(program / "B.DAT"), newer) << "the file after the failed one";
   EXPECT_EQ(Read(program / "D.DAT"), old) << "it needs the A.DAT that stays old";
   EXPECT_EQ(w.lstFiles.List(0), "A.DAT - nicht geladen");
-  EXPECT_EQ(w.lstFiles.List(1), "B.DAT - ersetzt");
+  EXPECT_EQ(w.lstFiles.List(1), "B.DAT - ersetzt durch Version 2");
   EXPECT_EQ(w.lstFiles.List(2), "D.DAT - nicht geladen");
-  EXPECT_EQ(w.aktStat.Caption(), "A.DAT wurde nicht geladen: die bisherige Datei bleibt.");
+  EXPECT_EQ(w.aktStat.Caption(), "Ersetzt: B.DAT. Nicht geladen: A.DAT, D.DAT.");
   EXPECT_EQ(w.aktInput.Caption(), "Die Datei auf dem Server passt nicht zur Dateiliste (Größe oder Prüfsumme).");
   EXPECT_EQ(w.cmdCancel.Caption(), "Schließen");
 }

@@ -21,6 +21,7 @@
 #include "platform/vberror.h"
 #include "platform/vbformat.h"
 #include "platform/vbstring.h"
+#include "update/SignedStatement.h"
 
 namespace {
 
@@ -84,6 +85,12 @@ bool IsExecutableCode(const std::string& target, std::string_view data) {
     if (data.substr(0, magic.size()) == magic) return true;
   struct stat st;
   return ::stat(os::MapPath(target).c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0111);
+}
+
+bool NeedsSignature(const std::string& target, std::string_view data) {
+  if (IsExecutableCode(target, data)) return true;
+  const std::string name = vb::UCase(target.substr(target.find_last_of("/\\") + 1));
+  return name.size() > 4 && name.compare(name.size() - 4, 4, ".INI") == 0;
 }
 
 std::int64_t LocalFileSize(const std::string& path) {
@@ -150,9 +157,12 @@ void UpdateTransfer::Inet1_StateChanged(int State) {
         ResponseHeaders = Inet1.GetHeader();
         const std::string declared = Inet1.GetHeader("Content-length");
         ContentLength = declared.empty() ? 0 : std::max<std::int64_t>(0, std::atoll(declared.c_str()));
-        if (ContentLength >= 1) ReceiveBuffer.reserve(static_cast<std::size_t>(
-                                    std::min<std::int64_t>(ContentLength, net::HttpTransfer::kUndeclaredLengthLimit)));
+        if (ContentLength >= 1 && !streaming_)
+          ReceiveBuffer.reserve(static_cast<std::size_t>(
+              std::min<std::int64_t>(ContentLength, net::HttpTransfer::kUndeclaredLengthLimit)));
       }
+      // A body that went to its file as it arrived is counted, not read.
+      if (streaming_ && Inet1.Status() == 200) BytesRead = Inet1.BytesArrived();
       for (;;) {
         ui::DoEvents();
         const std::string chunk = Inet1.GetChunk(2048);
@@ -179,7 +189,8 @@ void UpdateTransfer::Inet1_StateChanged(int State) {
       // An answer of undeclared length that broke off after some data.
       // An answer cut off for its length would only come as long again.
       partialUndeclared_ = !Inet1.GetHeader().empty() && Inet1.GetHeader("Content-length").empty() &&
-                           Inet1.LastProblem() != net::HttpTransfer::Problem::TooLong && !Inet1.GetChunk(1).empty();
+                           Inet1.LastProblem() != net::HttpTransfer::Problem::TooLong &&
+                           (streaming_ ? Inet1.BytesArrived() > 0 : !Inet1.GetChunk(1).empty());
       TransferDone = true;
       break;
     case net::HttpTransfer::kDisconnected:
@@ -193,7 +204,9 @@ void UpdateTransfer::Inet1_StateChanged(int State) {
 }
 
 void UpdateTransfer::AfterState() {
-  if (!TransferDone || !partialUndeclared_) return;
+  // What went to a file as it came is fetched afresh into a new file
+  // (DownloadToFile).
+  if (!TransferDone || !partialUndeclared_ || streaming_) return;
   // A broken answer of undeclared length is asked for once more, afresh:
   // an empty buffer and counters, and the same headers (the proxy log-in
   // too), so the repeat neither appends to the broken data nor loses its
@@ -233,74 +246,118 @@ void UpdateTransfer::ShowFigure(std::int64_t read, std::int64_t length) {
 }
 
 bool UpdateTransfer::DownloadToFile(const std::string& url, const std::string& target, const ExpectedFile& expect) {
-  // Without the maker's key nothing can vouch for code: a file known to be
-  // code by its name or the installed file is not even fetched.
-  if (PublicKey.empty() && IsExecutableCode(target, {})) {
+  written_.reset();
+  lastFailure_ = Failure::None;
+  // Without the maker's key nothing can vouch for what decides what runs:
+  // a file known to be such by its name or the installed file is not even
+  // fetched.
+  if (PublicKey.empty() && NeedsSignature(target, {})) {
     lastFailure_ = Failure::NoSignatureCheck;
     return false;
   }
-  // No more than the list's size is taken in, whatever the server declares.
-  GetUrl(url, expect.size ? std::max<std::int64_t>(*expect.size, 0) : -1);
+  // The answer goes to the replacement's temporary file as it arrives,
+  // never whole into memory; what is not to be written ends the
+  // replacement, which removes that file and leaves the old one.
+  struct Refused {};
+  struct Again {};
+  std::string head;  // the first bytes, which tell code
+  std::string writeError;
+  net::Sha256Stream sum;
   bool result = false;
-  // Only a whole answer of status 200 replaces a file: an error page, a
-  // broken transfer or data that differ from the list never do.
-  const bool whole = !failed_ && Inet1.Status() == 200 && ContentLength >= 1 && BytesRead == ContentLength;
-  const bool asListed = (!expect.size || *expect.size == BytesRead) &&
-                        (expect.sha256.empty() || vb::LCase(expect.sha256) == net::Sha256Hex(ReceiveBuffer));
-  bool allowed = whole && asListed;
-  // A file that came longer than the list's size is not as listed.
-  const bool beyondSize = failed_ && expect.size && Inet1.LastProblem() == net::HttpTransfer::Problem::TooLong;
-  lastFailure_ = beyondSize                                       ? Failure::NotAsListed
-                 : failed_                                        ? Failure::Broken
-                 : Inet1.Status() != 200                          ? Failure::Answer
-                 : !(ContentLength >= 1 && BytesRead == ContentLength) ? Failure::Incomplete
-                 : !asListed                                      ? Failure::NotAsListed
-                                                                  : Failure::None;
-  if (allowed && IsExecutableCode(target, ReceiveBuffer)) {
-    // Code runs with the person's rights: only what the maker signed is
-    // written, and nothing without the maker's key.
-    if (PublicKey.empty()) {
-      allowed = false;
-      lastFailure_ = Failure::NoSignatureCheck;
-    } else {
-      const std::string data = std::move(ReceiveBuffer);
-      allowed = SignatureValid(url, data);
-      ReceiveBuffer = data;
-      if (!allowed) lastFailure_ = Failure::Signature;
-    }
-    if (allowed) CloseRunningInstances(target);
+  for (int attempt = 0; attempt < 2; ++attempt) try {
+    head.clear();
+    writeError.clear();
+    sum.Hex();
+    // A read-only file is replaced as well (its attributes set to normal
+    // first); the new file keeps the old one's other permissions.
+    RemoveStaleTemporaries(target);
+    struct stat st;
+    const std::string onDisk = os::MapPath(target);
+    if (::stat(onDisk.c_str(), &st) == 0 && !(st.st_mode & S_IWUSR)) ::chmod(onDisk.c_str(), st.st_mode | S_IWUSR);
+    fsys::ReplaceFileWith(target, [&](const fsys::ByteSink& sink) {
+      Inet1.BodySink = [&](std::string_view piece) {
+        if (head.size() < 4) head.append(piece.substr(0, 4 - head.size()));
+        sum.Add(piece);
+        try {
+          sink(piece);
+        } catch (const vb::Error& e) {
+          writeError = e.Description();
+          return false;
+        }
+        return true;
+      };
+      streaming_ = true;
+      // No more than the list's size is taken in, whatever the server declares.
+      GetUrl(url, expect.size ? std::max<std::int64_t>(*expect.size, 0) : -1);
+      streaming_ = false;
+      Inet1.BodySink = nullptr;
+      if (!writeError.empty()) throw vb::Error(75, writeError);
+      // An answer of undeclared length that broke off after some data is
+      // asked for once more, into a new file.
+      if (failed_ && partialUndeclared_ && attempt == 0) throw Again{};
+      // Only a whole answer of status 200 replaces a file: an error page, a
+      // broken transfer or data that differ from the list never do.
+      const bool whole = !failed_ && Inet1.Status() == 200 && ContentLength >= 1 && BytesRead == ContentLength;
+      const std::string sha = whole ? sum.Hex() : "";
+      const bool asListed = (!expect.size || *expect.size == BytesRead) &&
+                            (expect.sha256.empty() || vb::LCase(expect.sha256) == sha);
+      // A file that came longer than the list's size is not as listed.
+      const bool beyondSize = failed_ && expect.size && Inet1.LastProblem() == net::HttpTransfer::Problem::TooLong;
+      lastFailure_ = beyondSize                                            ? Failure::NotAsListed
+                     : failed_                                             ? Failure::Broken
+                     : Inet1.Status() != 200                               ? Failure::Answer
+                     : !(ContentLength >= 1 && BytesRead == ContentLength) ? Failure::Incomplete
+                     : !asListed                                           ? Failure::NotAsListed
+                                                                           : Failure::None;
+      if (lastFailure_ != Failure::None) throw Refused{};
+      if (NeedsSignature(target, head)) {
+        // It runs with the person's rights, or names what runs: only what
+        // the maker signed for this name and a newer version is written.
+        lastFailure_ = PublicKey.empty() ? Failure::NoSignatureCheck
+                                         : CheckStatement(url, target, expect, BytesRead, sha);
+        if (lastFailure_ != Failure::None) {
+          written_.reset();
+          throw Refused{};
+        }
+        CloseRunningInstances(target);
+      }
+    });
+    result = true;
+    break;
+  } catch (const Again&) {
+    continue;
+  } catch (const Refused&) {
+    result = false;
+    break;
+  } catch (const vb::Error& e) {
+    lastFailure_ = Failure::FileError;
+    written_.reset();
+    Show(aktInput, "Die Datei konnte nicht geschrieben werden: " + e.Description() + "\r\nZiel=" + target);
+    result = false;
+    break;
   }
-  if (allowed) {
-    try {
-      // A read-only file is replaced as well (its attributes set to normal
-      // first); the new file keeps the old one's other permissions.
-      RemoveStaleTemporaries(target);
-      struct stat st;
-      const std::string onDisk = os::MapPath(target);
-      if (::stat(onDisk.c_str(), &st) == 0 && !(st.st_mode & S_IWUSR)) ::chmod(onDisk.c_str(), st.st_mode | S_IWUSR);
-      const std::string& data = ReceiveBuffer;
-      fsys::ReplaceFileWith(target, [&data](const fsys::ByteSink& sink) {
-        for (std::size_t at = 0; at < data.size(); at += 1 << 20) sink(std::string_view(data).substr(at, 1 << 20));
-      });
-      result = true;
-    } catch (const vb::Error& e) {
-      lastFailure_ = Failure::FileError;
-      Show(aktInput, "Die Datei konnte nicht geschrieben werden: " + e.Description() + "\r\nZiel=" + target);
-      result = false;
-    }
-  }
+  streaming_ = false;
+  Inet1.BodySink = nullptr;
   ReceiveBuffer.assign(1, '\0');
   return result;
 }
 
-bool UpdateTransfer::SignatureValid(const std::string& url, const std::string& data) {
-  // A signature is 64 bytes, or 128 hex digits with a line end.
-  GetUrl(url + ".SIG", 1024);
+UpdateTransfer::Failure UpdateTransfer::CheckStatement(const std::string& url, const std::string& target,
+                                                       const ExpectedFile& expect, std::int64_t size,
+                                                       const std::string& sha256) {
+  // A statement is a few lines.
+  GetUrl(url + ".SIG", 4096);
   const bool whole = !failed_ && Inet1.Status() == 200 && ContentLength >= 1 && BytesRead == ContentLength;
-  if (!whole) return false;
-  std::string signature = ReceiveBuffer;
-  if (signature.size() != 64) signature = net::HexBytes(signature).value_or("");
-  return net::Ed25519Verify(PublicKey, data, signature);
+  if (!whole) return Failure::Signature;
+  const std::optional<SignedStatement> s = VerifiedStatement(ReceiveBuffer, PublicKey);
+  ReceiveBuffer.assign(1, '\0');
+  if (!s) return Failure::Signature;
+  const std::string name = expect.name.empty() ? target.substr(target.find_last_of("/\\") + 1) : expect.name;
+  if (os::FoldCase(s->name) != os::FoldCase(name) || s->size != size || s->sha256 != sha256)
+    return Failure::SignedForOther;
+  if (!expect.installedVersion.empty() && !(s->version > expect.installedVersion)) return Failure::SignedOlder;
+  written_ = s;
+  return Failure::None;
 }
 
 void UpdateTransfer::CloseRunningInstances(const std::string& target) {

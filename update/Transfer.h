@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/http/http.h"
+#include "update/SignedStatement.h"
 
 // Length of the file at path in bytes; 0 when there is none.
 std::int64_t LocalFileSize(const std::string& path);
@@ -18,6 +19,12 @@ std::int64_t LocalFileSize(const std::string& path);
 // library by its name (.EXE, .NEX, .DLL, .SO, .OCX, .COM) or its first bytes
 // (an ELF or Windows program, a script), or a file that is executable now.
 bool IsExecutableCode(const std::string& target, std::string_view data);
+
+// Whether a file decides what runs and so is replaced only as the maker
+// signed it: code (IsExecutableCode), and every settings file (.INI), since
+// the suite's settings name the programs the launcher starts and files it
+// deletes.
+bool NeedsSignature(const std::string& target, std::string_view data);
 
 // Why a request came to no answer, in German for the person.
 std::string TransferProblemText(net::HttpTransfer::Problem problem);
@@ -32,6 +39,12 @@ void RemoveStaleTemporaries(const std::string& target);
 struct ExpectedFile {
   std::optional<std::int64_t> size;  // the list's SIZE
   std::string sha256;                // the list's SHA256 (hex, any case); "" when not given
+  // The name the maker's statement must carry (the list's name of the
+  // file); "" for the target's own file name.
+  std::string name = "";
+  // The newest version known to be installed: a signed file is written
+  // only when its signed version sorts after it ("" when none is known).
+  std::string installedVersion = "";
 };
 
 class UpdateTransfer {
@@ -46,6 +59,8 @@ class UpdateTransfer {
     Incomplete,   // the answer ended before its declared length, or was empty
     NotAsListed,  // other size or checksum than the file list gives
     Signature,    // code without the maker's valid signature (aktInput says so)
+    SignedForOther,    // a valid statement, but of another file (name, size or checksum)
+    SignedOlder,       // a valid statement of a version not newer than the installed one
     NoSignatureCheck,  // code, but no maker's key is configured: never written
     FileError,    // the target could not be written (aktInput says why)
   };
@@ -65,10 +80,11 @@ class UpdateTransfer {
   std::int64_t StartTime = 0;  // seconds of the forms clock
   std::string ResponseHeaders;
   std::string ProxyHeader;
-  // The maker's Ed25519 public key (32 bytes). Code is written only with a
-  // valid detached signature, fetched from the file's address followed by
-  // ".SIG" (64 bytes, or 128 hex digits); empty: no code is written at all,
-  // since nothing could vouch for it.
+  // The maker's Ed25519 public key (32 bytes). What decides what runs
+  // (NeedsSignature) is written only with the maker's valid statement of
+  // its name, version, size and checksum, fetched from the file's address
+  // followed by ".SIG" (SignedStatement.h); empty: no such file is written
+  // at all, since nothing could vouch for it.
   std::string PublicKey;
   // How long a running program of a file to be replaced is given to close.
   int CloseWaitMs = 10000;
@@ -92,6 +108,9 @@ class UpdateTransfer {
   // Whether the last request ended in an error (state 11).
   bool Failed() const { return failed_; }
   Failure LastFailure() const { return lastFailure_; }
+  // The maker's statement of the file the last DownloadToFile wrote, when
+  // it needed one.
+  const std::optional<SignedStatement>& WrittenStatement() const { return written_; }
 
  private:
   void Show(const std::function<void(const std::string&)>& label, const std::string& text) {
@@ -101,8 +120,10 @@ class UpdateTransfer {
   void ShowFigure(std::int64_t read, std::int64_t length);
   void AfterState();
   void Execute();
-  // The signature of code fetched from `url` (PublicKey set).
-  bool SignatureValid(const std::string& url, const std::string& data);
+  // The maker's statement of the file fetched from `url` (PublicKey set)
+  // against what came: None when it vouches for it.
+  Failure CheckStatement(const std::string& url, const std::string& target, const ExpectedFile& expect,
+                         std::int64_t size, const std::string& sha256);
   // Asks the running instances of the program file `target` to close and
   // waits for them, at most CloseWaitMs.
   void CloseRunningInstances(const std::string& target);
@@ -111,4 +132,7 @@ class UpdateTransfer {
   bool failed_ = false;
   Failure lastFailure_ = Failure::None;
   bool partialUndeclared_ = false;
+  // The body of the request goes to the replacement's file as it arrives.
+  bool streaming_ = false;
+  std::optional<SignedStatement> written_;
 };

@@ -2,6 +2,8 @@
 #include "update/Transfer.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -190,6 +192,34 @@ TEST(DownloadToFile, NoMoreThanTheListsSizeIsTakenIn) {
   EXPECT_EQ(t.Inet1.LastProblem(), net::HttpTransfer::Problem::TooLong);
   EXPECT_LE(t.Inet1.BytesArrived(), 100000);
   EXPECT_EQ(program.Names(), std::vector<std::string>{});
+}
+
+// The resident memory of this process in kB.
+long ResidentKb() {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  return 0;
+}
+
+// A server that declares 3 GB and sends 256 MB as fast as it is taken, for
+// a file the list gives as 300 MB: the body goes to the temporary file as
+// it comes, the process stays within a few MB, and the answer, shorter
+// than declared, replaces nothing.
+TEST(DownloadToFile, TheBodyGoesToItsFileAsItComesAndNeverWholeIntoMemory) {
+  testsupport::TempDir server, program;
+  program.Write("BIG.DAT", "old");
+  Server web({"origin", server.path()});
+  UpdateTransfer t;
+  const long before = ResidentKb();
+  long most = before;
+  t.actProgress = [&](const std::string&) { most = std::max(most, ResidentKb()); };
+  EXPECT_FALSE(t.DownloadToFile(web.Url("http", "/huge"), program / "BIG.DAT", {{300000000}, ""}));
+  EXPECT_GT(t.Inet1.BytesArrived(), 200000000);
+  EXPECT_LT(most - before, 32 * 1024) << "kB more resident during the transfer";
+  EXPECT_EQ(Read(program / "BIG.DAT"), "old");
+  EXPECT_EQ(program.Names(), std::vector<std::string>{"BIG.DAT"});
 }
 
 // A replacement killed on its way left its temporary file beside the

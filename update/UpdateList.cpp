@@ -7,7 +7,10 @@
 #include <sys/stat.h>
 
 #include "foundation/modProfile.h"
+#include "platform/fileio.h"
+#include "platform/http/digest.h"
 #include "platform/os.h"
+#include "platform/vberror.h"
 #include "platform/vbconvert.h"
 #include "update/LocalVersion.h"
 #include "update/Transfer.h"
@@ -48,7 +51,9 @@ std::string Resolved(const std::string& folder) {
 }  // namespace
 
 bool IsPlainFileName(const std::string& name) {
-  if (name.empty() || name == "." || name == "..") return false;
+  // No file system takes a name longer than 255 bytes: such a "name" is
+  // no file name at all.
+  if (name.empty() || name == "." || name == ".." || name.size() > 255) return false;
   for (const unsigned char c : name)
     if (c == '\\' || c == '/' || c == ':' || c < 0x20) return false;
   return true;
@@ -111,7 +116,10 @@ void UpdateComparison::FillFromList(UpdateEntry& row, const std::string& name) c
   std::optional<ProfileValueReader> own;
   const ProfileValueReader& list = list_ && list_->File() == TempFile ? *list_ : own.emplace(TempFile);
   row.ServerVersion = list.Get(name, "VER", "", 16);
-  row.ServerSize = SizeValue(list.Get(name, "SIZE", "", 32));
+  // A sign no list value can be tells a file the list does not name.
+  const std::string size = list.Get(name, "SIZE", "\x01", 32);
+  row.Listed = size != "\x01" || !row.ServerVersion.empty();
+  row.ServerSize = row.Listed ? SizeValue(size) : 0;
   row.Dependencies = list.Get(name, "DEP", "", 128);
   row.Sha256 = list.Get(name, "SHA256", "", 65);
 }
@@ -128,18 +136,30 @@ bool UpdateComparison::IsProtectedFolded(const std::string& folded) const {
 
 void UpdateComparison::CompareFolder(const std::string& programFolder) {
   const ListRead read(*this);
+  programFolder_ = programFolder;
   Rows.assign(1, UpdateEntry{});
   lstFiles.clear();
   for (const std::string& file : os::Dir(programFolder, "*")) {
     if (OnCompareStep) OnCompareStep();
     UpdateEntry row;
     row.EntryName = os::FoldCase(file);
-    lstFiles.push_back(row.EntryName);
-    row.LocalVersion = GetLocalVersion(programFolder + "/" + file);
+    row.ShownName = file;
+    lstFiles.push_back(file);
+    const std::string path = programFolder + "/" + file;
+    row.LocalVersion = GetLocalVersion(path);
+    // A file without a version of its own has the one it was signed with,
+    // as long as it is the file the update wrote.
+    if (const SignedRecord::Entry* e = Signed.Find(row.EntryName); e && row.LocalVersion.empty()) {
+      try {
+        if (net::Sha256Hex(fsys::ReadFile(path)) == e->sha256) row.LocalVersion = e->version;
+      } catch (const vb::Error&) {
+      }
+    }
     FillFromList(row, row.EntryName);
-    row.LocalSize = LocalFileSize(programFolder + "/" + file);
+    row.LocalSize = LocalFileSize(path);
     row.Selected = row.ServerVersion > row.LocalVersion && !IsProtected(row.EntryName);
     MarkUnloadable(row);
+    MarkUnverifiable(row, path);
     Rows.push_back(std::move(row));
   }
   IndexRows();
@@ -152,6 +172,20 @@ void UpdateComparison::MarkUnloadable(UpdateEntry& row) {
     row.Selected = false;
     row.Unloadable = true;
   }
+}
+
+void UpdateComparison::MarkUnverifiable(UpdateEntry& row, const std::string& path) {
+  // Without the maker's key it would be refused after its download: it is
+  // named before, and not counted.
+  if (row.Selected && !SignatureCheck && NeedsSignature(path, {})) {
+    row.Selected = false;
+    row.Unverifiable = true;
+  }
+}
+
+std::string UpdateComparison::KnownVersion(const UpdateEntry& row) const {
+  const SignedRecord::Entry* e = Signed.Find(row.EntryName);
+  return e && e->version > row.LocalVersion ? e->version : row.LocalVersion;
 }
 
 void UpdateComparison::IndexRows() {
@@ -169,9 +203,11 @@ void UpdateComparison::AddFileEntry(const std::string& name) {
   UpdateEntry row;
   lstFiles.push_back(name);
   row.EntryName = name;
+  row.ShownName = name;
   FillFromList(row, name);
   row.Selected = true;
   MarkUnloadable(row);
+  MarkUnverifiable(row, (programFolder_.empty() ? "." : programFolder_) + "/" + name);
   Rows.push_back(std::move(row));
 }
 
@@ -245,23 +281,24 @@ bool UpdateComparison::DownloadFiles(UpdateTransfer& t, const std::string& base,
       // Its new edition relies on a file that stays old.
       notLoaded.insert(os::FoldCase(row.EntryName));
       all = false;
-      if (OnFileFailed) OnFileFailed(i, row.EntryName);
+      if (OnFileFailed) OnFileFailed(i, row.ShownName);
       continue;
     }
-    if (OnFileStart) OnFileStart(row.EntryName);
+    if (OnFileStart) OnFileStart(row.ShownName);
     const std::string key = os::FoldCase(row.EntryName);
     const std::string own = os::FoldCase(ownName);
     const bool isOwn = key == own || key.rfind(own + ".EXE", 0) == 0;
     const std::string target = SafeTarget(programFolder, "", isOwn ? ownName + ".NEX" : row.EntryName);
-    if (target.empty() ||
-        !t.DownloadToFile(base + "/PorTaLs/" + UrlName(row.EntryName), target, {row.ServerSize, row.Sha256})) {
+    const ExpectedFile expect{row.ServerSize, row.Sha256, row.EntryName, KnownVersion(row)};
+    if (target.empty() || !t.DownloadToFile(base + "/PorTaLs/" + UrlName(row.EntryName), target, expect)) {
       const UpdateTransfer::Failure why = t.LastFailure();
       if (!target.empty() &&
-          (why == UpdateTransfer::Failure::Signature || why == UpdateTransfer::Failure::NoSignatureCheck)) {
-        if (OnFileRefused) OnFileRefused(i, row.EntryName);
+          (why == UpdateTransfer::Failure::Signature || why == UpdateTransfer::Failure::NoSignatureCheck ||
+           why == UpdateTransfer::Failure::SignedForOther || why == UpdateTransfer::Failure::SignedOlder)) {
+        if (OnFileRefused) OnFileRefused(i, row.ShownName);
         continue;
       }
-      if (OnFileFailed) OnFileFailed(i, row.EntryName);
+      if (OnFileFailed) OnFileFailed(i, row.ShownName);
       // Without the connection or a folder that takes the file, the files
       // after it would fail the same way.
       if (target.empty() || why == UpdateTransfer::Failure::Answer || why == UpdateTransfer::Failure::Incomplete ||
@@ -275,7 +312,61 @@ bool UpdateComparison::DownloadFiles(UpdateTransfer& t, const std::string& base,
     // The launcher starts the new copy after its swap.
     if (isOwn) ::chmod(target.c_str(), 0755);
     t.DoneSize += row.ServerSize;
-    if (OnFileDone) OnFileDone(i, row.EntryName);
+    UpdateEntry& done = Rows[i];
+    if (const std::optional<SignedStatement>& s = t.WrittenStatement()) {
+      // Kept before anything else: the next run must not take an older one.
+      try {
+        if (!Signed.Path().empty()) Signed.Put(done.EntryName, {s->version, s->sha256});
+      } catch (const vb::Error&) {
+      }
+    }
+    // What is installed now; the own file waits as .NEX for the launcher.
+    if (!isOwn) {
+      done.LocalVersion = GetLocalVersion(target);
+      if (done.LocalVersion.empty() && t.WrittenStatement()) done.LocalVersion = t.WrittenStatement()->version;
+      done.LocalSize = LocalFileSize(target);
+    }
+    if (OnFileDone) OnFileDone(i, done.ShownName);
   }
   return all;
+}
+
+void SignedRecord::Load(const std::string& path) {
+  path_ = path;
+  entries_.clear();
+  std::string text;
+  try {
+    if (!os::FileExists(path)) return;
+    text = fsys::ReadFile(path);
+  } catch (const vb::Error&) {
+    return;
+  }
+  std::string section;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t eol = text.find('\n', at);
+    if (eol == std::string::npos) eol = text.size();
+    std::string line = text.substr(at, eol - at);
+    at = eol + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.size() > 2 && line.front() == '[' && line.back() == ']') {
+      section = os::FoldCase(line.substr(1, line.size() - 2));
+    } else if (!section.empty() && line.compare(0, 4, "VER=") == 0) {
+      entries_[section].version = line.substr(4);
+    } else if (!section.empty() && line.compare(0, 7, "SHA256=") == 0) {
+      entries_[section].sha256 = line.substr(7);
+    }
+  }
+}
+
+void SignedRecord::Put(const std::string& name, const Entry& e) {
+  entries_[os::FoldCase(name)] = e;
+  std::string text;
+  for (const auto& [n, v] : entries_) text += "[" + n + "]\r\nVER=" + v.version + "\r\nSHA256=" + v.sha256 + "\r\n";
+  fsys::ReplaceFile(path_, text);
+}
+
+const SignedRecord::Entry* SignedRecord::Find(const std::string& name) const {
+  const auto it = entries_.find(os::FoldCase(name));
+  return it == entries_.end() ? nullptr : &it->second;
 }

@@ -48,6 +48,34 @@ struct UpdateEntry {
   // Newer on the server, but the list gives it no usable size: not
   // chosen, and named as a file that cannot be loaded.
   bool Unloadable = false;
+  // The name as installed (or as the list's DEP gives it), for the person.
+  std::string ShownName;
+  // The server's list has a section of it.
+  bool Listed = false;
+  // Newer on the server, but it decides what runs and no maker's key is
+  // set up to check it: not chosen, and named so before OK.
+  bool Unverifiable = false;
+};
+
+// The versions of the signed files the update wrote, with their checksums,
+// kept in a file beside the program (INI syntax, a section per file): the
+// installed version of a file that carries none of its own, and the
+// version below which no signed file is written again (no rollback).
+class SignedRecord {
+ public:
+  struct Entry {
+    std::string version;
+    std::string sha256;
+  };
+  void Load(const std::string& path);
+  // Written through a replacement of the whole file.
+  void Put(const std::string& name, const Entry& e);
+  const Entry* Find(const std::string& name) const;
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+  std::map<std::string, Entry> entries_;  // folded names
 };
 
 class UpdateTransfer;
@@ -66,6 +94,11 @@ class UpdateComparison {
   // Files of the program folder the update never writes (names without
   // regard to case): its own settings, which say whom it trusts.
   std::vector<std::string> Protected;
+  // Whether the maker's key is set up: without it a newer file that decides
+  // what runs (NeedsSignature) is not chosen.
+  bool SignatureCheck = true;
+  // The signed versions written so far (its file is protected too).
+  SignedRecord Signed;
 
   // What the window shows on the way: the dependency walk at row i of n,
   // a file of the OK run begun, done and failed (which ends the run).
@@ -128,5 +161,10 @@ class UpdateComparison {
     UpdateComparison& c_;
   };
   bool IsProtected(const std::string& name) const;
+  void MarkUnverifiable(UpdateEntry& row, const std::string& path);
+  // The newest version known of an installed file: its own, or what the
+  // record says the update wrote.
+  std::string KnownVersion(const UpdateEntry& row) const;
+  std::string programFolder_;
   bool IsProtectedFolded(const std::string& folded) const;
 };

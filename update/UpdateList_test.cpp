@@ -1,5 +1,6 @@
 // The comparison of the update run with the server's file list.
 #include "update/UpdateList.h"
+#include "update/SignedStatement.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -51,11 +52,13 @@ TEST(ClustersOf, EveryStartedClusterCounts) {
 }
 
 TEST(IsPlainFileName, OnlyANameWithoutFolderOrDriveMayBeWritten) {
-  for (const std::string ok : {"A.DAT", "VTMONLUPD", "x..y.pdf", ".hidden", "Größe.pdf"})
-    EXPECT_TRUE(IsPlainFileName(ok)) << ok;
+  for (const std::string& ok : std::vector<std::string>{"A.DAT", "VTMONLUPD", "x..y.pdf", ".hidden", "Größe.pdf", std::string(255, 'n')})
+    EXPECT_TRUE(IsPlainFileName(ok)) << ok.substr(0, 20);
+  // Longer than any file system takes a name (255 bytes): no name at all.
   for (const std::string& bad : std::vector<std::string>{"", ".", "..", "..\\VTM_DIM.INI", "../x", "KATALOG/A.PDF", "\\x", "/etc/passwd",
-                                "C:x", "C:\\x", "a\tb", std::string("a\0b", 3)})
-    EXPECT_FALSE(IsPlainFileName(bad)) << bad;
+                                "C:x", "C:\\x", "a\tb", std::string("a\0b", 3), std::string(256, 'n'),
+                                std::string(1 << 20, 'n')})
+    EXPECT_FALSE(IsPlainFileName(bad)) << bad.substr(0, 20);
 }
 
 TEST(SafeTarget, StaysInTheProgramFolderAndItsTwoFoldersAfterResolving) {
@@ -109,7 +112,8 @@ TEST(UpdateComparison, OlderFilesAreChosenAndTheDependencyChainIsFollowed) {
     names.push_back(f.run.Rows[i].EntryName + (f.run.Rows[i].Selected ? "+" : "-"));
   EXPECT_EQ(names, (std::vector<std::string>{"A.DAT+", "D.DAT+", "E.DAT-", "LOCAL.DAT-", "B.DAT+", "F.DAT+",
                                              "C.DAT+"}));
-  EXPECT_EQ(f.run.lstFiles, (std::vector<std::string>{"A.DAT", "D.DAT", "E.DAT", "LOCAL.DAT", "B.DAT", "F.DAT",
+  // The list shows each name as installed; the table's name is folded.
+  EXPECT_EQ(f.run.lstFiles, (std::vector<std::string>{"A.DAT", "d.dat", "E.DAT", "LOCAL.DAT", "B.DAT", "F.DAT",
                                                       "C.DAT"}));
   const UpdateEntry& a = f.run.Rows[1];
   EXPECT_EQ(a.LocalVersion, "1");
@@ -158,7 +162,8 @@ TEST(DownloadFiles, NewerFilesReplaceTheOldOnesAndTheOwnFileArrivesAsNex) {
   server.Write("PorTaLs/VTMONLUPD", "new program");
   // The program file carries the maker's signature.
   const std::string maker(32, '\x42');
-  server.Write("PorTaLs/VTMONLUPD.SIG", net::Ed25519Sign(maker, "new program"));
+  server.Write("PorTaLs/VTMONLUPD.SIG",
+               SignedStatementFile({"VTMONLUPD", "2", 11, net::Sha256Hex("new program")}, maker));
   server.Write("PorTaLs/B.DAT", "bad");
   server.Write("PorTaLs/NEUE DATEI.DAT", "[VERSION]\r\nNR=2\r\n");
   nettest::Server web({"origin", server.path()});

@@ -9,6 +9,22 @@ namespace net {
 // The SHA-256 of the bytes as 64 lower-case hex digits.
 std::string Sha256Hex(std::string_view bytes);
 
+// The SHA-256 of bytes that come in pieces (a download as it arrives).
+class Sha256Stream {
+ public:
+  Sha256Stream();
+  ~Sha256Stream();
+  Sha256Stream(const Sha256Stream&) = delete;
+  Sha256Stream& operator=(const Sha256Stream&) = delete;
+  void Add(std::string_view bytes);
+  // The checksum of everything added, as Sha256Hex gives it; the stream
+  // starts afresh after it.
+  std::string Hex();
+
+ private:
+  void* ctx_;
+};
+
 // Whether `signature` (64 bytes) is a valid Ed25519 signature of `message`
 // by the holder of `publicKey` (32 bytes). False for keys or signatures
 // of another length.

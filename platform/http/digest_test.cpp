@@ -12,6 +12,17 @@ TEST(Sha256Hex, GivesTheStandardDigests) {
             "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
 }
 
+// The same vectors given in pieces; a stream starts afresh after its sum.
+TEST(Sha256Stream, GivesTheStandardDigestsOfBytesInPieces) {
+  net::Sha256Stream s;
+  for (const char* piece : {"abcdbcdecdef", "", "defgefghfghighijhijkijkljklmklmnlmnomnopnopq"}) s.Add(piece);
+  EXPECT_EQ(s.Hex(), "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+  EXPECT_EQ(s.Hex(), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+  s.Add("a");
+  s.Add("bc");
+  EXPECT_EQ(s.Hex(), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
 }  // namespace
 
 namespace {

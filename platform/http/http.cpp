@@ -42,6 +42,9 @@ struct HttpTransfer::Impl {
   std::int64_t declaredLength = -1;
   int arrivingStatus = 0;
   std::int64_t maxBody = -1;
+  std::function<bool(std::string_view)> sink;
+  std::int64_t arrived = 0;  // body bytes of this response, kept or handed on
+  bool sinkRefused = false;
   bool tooLong = false;
   Problem problem = Problem::None;
   int status = 0;
@@ -70,6 +73,8 @@ struct HttpTransfer::Impl {
       d->headers.clear();
       d->declared = false;
       d->declaredLength = -1;
+      d->arrived = 0;
+      d->body.clear();
       const std::size_t blank = line.find(' ');
       d->arrivingStatus = blank == std::string::npos ? 0 : std::atoi(line.c_str() + blank + 1);
     }
@@ -94,16 +99,27 @@ struct HttpTransfer::Impl {
   static size_t OnBody(char* data, size_t size, size_t n, void* self) {
     auto* d = static_cast<Impl*>(self);
     const std::size_t len = size * n;
-    const std::int64_t after = static_cast<std::int64_t>(d->body.size() + len);
+    const std::int64_t after = d->arrived + static_cast<std::int64_t>(len);
+    const bool streamed = d->sink && d->arrivingStatus == 200;
     // The bound is the file's; an answer that is not the file (an error
-    // page) may have a page of its own, read whole to be shown.
+    // page) may have a page of its own, read whole to be shown. A body
+    // that goes on as it arrives needs no memory bound beyond the file's.
     std::int64_t bound = d->maxBody;
     if (bound >= 0 && d->arrivingStatus != 200) bound = std::max<std::int64_t>(bound, kErrorPageLimit);
-    if ((!d->declared && after > kUndeclaredLengthLimit) || (bound >= 0 && after > bound)) {
+    const bool undeclaredBound = !d->declared && !(streamed && bound >= 0);
+    if ((undeclaredBound && after > kUndeclaredLengthLimit) || (bound >= 0 && after > bound)) {
       d->tooLong = true;
       return 0;  // aborts the transfer
     }
-    d->body.append(data, len);
+    if (streamed) {
+      if (!d->sink(std::string_view(data, len))) {
+        d->sinkRefused = true;
+        return 0;
+      }
+    } else {
+      d->body.append(data, len);
+    }
+    d->arrived = after;
     return len;
   }
 };
@@ -126,6 +142,9 @@ void HttpTransfer::Execute(std::string_view proxyHeaders) {
   d.declaredLength = -1;
   d.arrivingStatus = 0;
   d.maxBody = MaxBodyBytes;
+  d.sink = BodySink;
+  d.arrived = 0;
+  d.sinkRefused = false;
   d.tooLong = false;
   d.problem = Problem::None;
   d.status = 0;
@@ -211,9 +230,12 @@ void HttpTransfer::Poll(int waitMs) {
   } else {
     state = kError;
     d.status = static_cast<int>(code);
-    if (d.tooLong) {
+    if (d.sinkRefused) {
+      d.problem = Problem::Other;
+      d.info = "Die Daten konnten nicht abgelegt werden";
+    } else if (d.tooLong) {
       d.problem = Problem::TooLong;
-      d.info = d.maxBody >= 0 && d.declared
+      d.info = d.maxBody >= 0 && (d.declared || d.sink)
                    ? "Antwort über " + std::to_string(d.maxBody) + " Bytes"
                    : "Antwort ohne Längenangabe über " + std::to_string(kUndeclaredLengthLimit) + " Bytes";
     } else {
@@ -276,7 +298,7 @@ std::string HttpTransfer::ResponseInfo() const { return impl_->info; }
 
 HttpTransfer::Problem HttpTransfer::LastProblem() const { return impl_->problem; }
 
-std::int64_t HttpTransfer::BytesArrived() const { return static_cast<std::int64_t>(impl_->body.size()); }
+std::int64_t HttpTransfer::BytesArrived() const { return impl_->arrived; }
 
 std::int64_t HttpTransfer::DeclaredLength() const { return impl_->declaredLength; }
 

@@ -51,6 +51,12 @@ class HttpTransfer {
   // (state 11, TooLong).
   std::int64_t MaxBodyBytes = -1;
   static constexpr std::int64_t kErrorPageLimit = 1024 * 1024;
+  // Where the body of a 200 answer of the next request goes as it
+  // arrives, piece by piece, instead of being kept for GetChunk (a large
+  // file then never sits in memory). False from it ends the request as an
+  // error (state 11, Problem::Other). Another answer (an error page) is
+  // kept as always. Empty: the body is kept.
+  std::function<bool(std::string_view piece)> BodySink;
 
   // Why the last request came to no response (state 11), or was stopped.
   enum class Problem {
@@ -84,7 +90,8 @@ class HttpTransfer {
   int Status() const;
   // The next at most `maxBytes` bytes of the body; "" at its end.
   std::string GetChunk(std::size_t maxBytes);
-  // While a request runs: the body bytes that arrived so far, and the
+  // While a request runs and after it: the body bytes that arrived so far
+  // (also those handed to BodySink), and the
   // length its headers declare (-1 before them or when none is declared).
   std::int64_t BytesArrived() const;
   std::int64_t DeclaredLength() const;

@@ -21,7 +21,12 @@
 //      key of the job's own (testdata/maker-test.key), one unsigned, one
 //      with another file's signature: without a key in VTMONLUPD.INI none
 //      is replaced, with the test maker's public key only the signed one,
-//      and the window names each refused file.
+//      and the window names each refused file;
+//   5. the maker's statement binds name and version: SNXTOOL's statement
+//      served for another program, an older signed SNXTOOL listed as
+//      newer, and a VTM_DIM.INI without statement that names /bin/sh and
+//      a file outside the program folder: none is installed or acted on,
+//      each is named in the window.
 // It tells what it did and where its files are; exit code 0 when every
 // step did what it should, else 1 with "FAILED: <step>: ...".
 //
@@ -69,6 +74,7 @@
 #include "platform/vbstring.h"
 #include "update/LocalVersion.h"
 #include "update/ONLUPD.h"
+#include "update/SignedStatement.h"
 
 namespace fs = std::filesystem;
 
@@ -622,7 +628,7 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
     Say("  VTMONLUPD --automation (process " + std::to_string(upd.Pid()) +
         ") with the window input of a test harness; the job holds an instance of its class");
     // Its start fetches the list and compares; then it waits for OK.
-    if (!upd.WaitFor("actProgress", inputText, 60))
+    if (!upd.WaitFor("aktStat", inputText, 60))
       throw JobFailed("the window did not come to wait for OK: it says " + upd.Says());
     Check(server.Served(listUrl) > listsBefore, "VTMONLUPD did not fetch the file list from " + server.Base());
     const std::string planned = upd.Caption("aktInput");
@@ -641,7 +647,8 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
     Check(ReadAll(installed) == second, installed + " was not replaced by the server's edition 1.1");
     Check(GetLocalVersion(installed) == "1.1", installed + " is not of version 1.1");
     const std::string status = upd.Caption("aktStat");
-    Check(status == readyText, "the window says \"" + status + "\" instead of \"" + readyText + "\"");
+    const std::string replacedText = vb::Replace(LngText("txtRunReplaced"), "%s", kPriceList);
+    Check(status == replacedText, "the window says \"" + status + "\" instead of \"" + replacedText + "\"");
     Say("  " + installed + " replaced: version 1.1, " + std::to_string(second.size()) + " bytes as on the server");
     Say("  status \"" + status + "\", button \"" + upd.Caption("cmdCancel") + "\"");
     upd.Click("cmdCancel");
@@ -671,7 +678,7 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
   {
     UpdateOverBus upd(bus, program + "/VTMONLUPD");
     Say("  VTMONLUPD --automation (process " + std::to_string(upd.Pid()) + ")");
-    if (!upd.WaitFor("actProgress", inputText, 60))
+    if (!upd.WaitFor("aktStat", inputText, 60))
       throw JobFailed("the window did not come to wait for OK: it says " + upd.Says());
     const std::string prompt = upd.Caption("aktInput");
     const int served = server.Served(fileUrl);
@@ -683,7 +690,8 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
     Check(ReadAll(installed) == second, installed + " is not the edition 1.1 it was before the broken download");
     Check(FilesIn(program) == before, "the broken download left files behind in " + program);
     const std::string status = upd.Caption("aktStat"), reason = upd.Caption("aktInput");
-    const std::string failed = vb::Replace(LngText("lblFailed"), "%s", kPriceList);
+    const std::string failed =
+        LngText("txtRunNothing") + " " + vb::Replace(LngText("txtRunNotLoaded"), "%s", kPriceList);
     Check(status == failed, "after the broken download the window says \"" + status + "\" instead of \"" + failed + "\"");
     Check(!reason.empty() && reason != prompt,
           "after the broken download the window gives no reason: it still says \"" + reason + "\"");
@@ -710,7 +718,11 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
   };
   const Code codes[] = {{"SNXTOOL", "signed with the maker's key", true},
                         {"LVXTOOL", "without signature", false},
-                        {"VCXTOOL", "with the signature of another file", false}};
+                        {"VCXTOOL", "with SNXTOOL's signed statement served again (a replayed signature)", false}};
+  const auto statement = [&](const std::string& name, const std::string& version, const std::string& bytes) {
+    return SignedStatementFile({name, version, static_cast<std::int64_t>(bytes.size()), net::Sha256Hex(bytes)},
+                               *makerKey);
+  };
   std::string list = "[VERSION]\r\nNR=1.3\r\n";
   for (const Code& c : codes) {
     const std::string old = "#!/bin/sh\necho " + std::string(c.name) + " 1.0\n";
@@ -719,8 +731,15 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
     ::chmod((program + "/" + c.name).c_str(), 0755);
     WriteAll(portals + "/" + c.name, fresh);
     const std::string sig = portals + "/" + c.name + ".SIG";
-    if (std::string(c.name) == "SNXTOOL") WriteAll(sig, net::HexOf(net::Ed25519Sign(*makerKey, fresh)));
-    if (std::string(c.name) == "VCXTOOL") WriteAll(sig, net::HexOf(net::Ed25519Sign(*makerKey, old)));
+    if (std::string(c.name) == "SNXTOOL") WriteAll(sig, statement("SNXTOOL", "1.3", fresh));
+    if (std::string(c.name) == "VCXTOOL") {
+      const std::string snx = "#!/bin/sh\necho SNXTOOL 1.3\n";
+      WriteAll(portals + "/" + c.name, snx);
+      WriteAll(sig, statement("SNXTOOL", "1.3", snx));
+      list += "[" + std::string(c.name) + "]\r\nVER=1.3\r\nSIZE=" + std::to_string(snx.size()) + "\r\n";
+      Say("  server: VCXTOOL (a program) " + std::string(c.signature));
+      continue;
+    }
     list += "[" + std::string(c.name) + "]\r\nVER=1.3\r\nSIZE=" + std::to_string(fresh.size()) +
             "\r\nSHA256=" + net::Sha256Hex(fresh) + "\r\n";
     Say("  server: " + std::string(c.name) + " (a program, " + std::to_string(fresh.size()) + " bytes) " +
@@ -728,13 +747,26 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
   }
   WriteAll(portals + "/FILELIST.TXT", list);
   // What the window shows for a refused program file.
-  const std::string noKeyText = LngText("txtNoSigCheck"), badSigText = LngText("txtBadSig");
+  const std::string badSigText = LngText("txtBadSig"),
+                    otherText = LngText("txtSigOther"), olderText = LngText("txtSigOlder");
   // One run of the window: OK pressed, then what it says of each file.
   const auto runWithCode = [&](const std::string& settings, const std::string& title) {
     WriteAll(program + "/VTMONLUPD.INI", settings);
     Say("  " + title);
     UpdateOverBus upd(bus, program + "/VTMONLUPD");
-    if (!upd.WaitFor("actProgress", inputText, 60))
+    if (settings.find("PublicKey=\r\n") != std::string::npos) {
+      // Without the key the program files are named before OK as not
+      // to be loaded, and nothing else is newer: OK stays disabled.
+      const std::string noCheck = LngText("lblNoCheck");
+      if (!upd.WaitFor("aktStat", noCheck, 60))
+        throw JobFailed("the window does not say \"" + noCheck + "\" before OK: it says " + upd.Says());
+      Say("  the window says before OK: \"" + noCheck + "\"");
+      upd.Click("cmdCancel");
+      const int rc = upd.WaitForEnd(20000);
+      Check(rc == 0, "VTMONLUPD did not end with exit code 0 after its button \"Abbrechen\"");
+      return noCheck;
+    }
+    if (!upd.WaitFor("aktStat", inputText, 60))
       throw JobFailed("the window did not come to wait for OK: it says " + upd.Says());
     upd.Click("cmdOK");
     if (!upd.WaitFor("cmdCancel", doneText, 120))
@@ -760,10 +792,8 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
       const std::string now = ReadAll(program + "/" + c.name);
       Check(now == "#!/bin/sh\necho " + std::string(c.name) + " 1.0\n",
             std::string(c.name) + " was replaced although no maker's key is configured");
-      Check(said.find(std::string(c.name) + " - " + noKeyText) != std::string::npos,
-            "the window does not name " + std::string(c.name) + " as \"" + noKeyText + "\"");
     }
-    Say("  no program file replaced, each named \"" + noKeyText + "\"");
+    Say("  no program file replaced, none offered: \"" + said + "\"");
   }
   {
     const std::string said = runWithCode("[UPDATE]\r\nUpdateServerBase=" + server.Base() + "\r\nPublicKey=" +
@@ -779,12 +809,47 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
       } else {
         Check(now != fresh, std::string(c.name) + ", " + c.signature + ", was replaced");
         Check(now == "#!/bin/sh\necho " + std::string(c.name) + " 1.0\n", std::string(c.name) + " was changed");
-        Check(said.find(std::string(c.name) + " - " + badSigText) != std::string::npos,
-              "the window does not name " + std::string(c.name) + " as \"" + badSigText + "\"");
+        const std::string& why = std::string(c.name) == "VCXTOOL" ? otherText : badSigText;
+        Check(said.find(std::string(c.name) + " - " + why) != std::string::npos,
+              "the window does not name " + std::string(c.name) + " as \"" + why + "\"");
         Say("  " + std::string(c.name) + " kept as installed (" + c.signature + "), named in the window");
       }
     }
     Check(said.find("SNXTOOL") == std::string::npos, "the window names the signed SNXTOOL as not loaded");
+  }
+
+  Step("rollback", "7. An older signed SNXTOOL listed as newer, and settings naming a shell and a file outside");
+  {
+    // SNXTOOL 1.2, signed as 1.2 by the maker, listed as 1.4 over the 1.3
+    // installed in step 6.
+    const std::string older = "#!/bin/sh\necho SNXTOOL 1.2\n";
+    WriteAll(portals + "/SNXTOOL", older);
+    WriteAll(portals + "/SNXTOOL.SIG", statement("SNXTOOL", "1.2", older));
+    // A person's file outside the program folder that the settings name
+    // for deletion, and a shell as a program to start.
+    const std::string outside = folder + "/person-file.txt";
+    WriteAll(outside, "the person's own file\n");
+    const std::string hostile = "[VERSION]\r\nNR=9\r\n[GLOBAL]\r\nLANGUAGE=DE\r\nSETUP=" + outside +
+                                "\r\n[ProgParts]\r\nNum=1\r\nPart1=/bin/sh,Luftdurchlaesse\r\n";
+    WriteAll(portals + "/VTM_DIM.INI", hostile);
+    WriteAll(portals + "/FILELIST.TXT", "[VERSION]\r\nNR=1.4\r\n[SNXTOOL]\r\nVER=1.4\r\nSIZE=" +
+                                            std::to_string(older.size()) + "\r\n[VTM_DIM.INI]\r\nVER=9\r\nSIZE=" +
+                                            std::to_string(hostile.size()) + "\r\nSHA256=" + net::Sha256Hex(hostile) +
+                                            "\r\n");
+    Say("  server: SNXTOOL 1.2 with the maker's statement of 1.2, listed as 1.4; VTM_DIM.INI 9 naming SETUP=" +
+        outside + " and Part1=/bin/sh, without a statement");
+    const std::string settingsBefore = ReadAll(program + "/VTM_DIM.INI");
+    const std::string said = runWithCode("[UPDATE]\r\nUpdateServerBase=" + server.Base() + "\r\nPublicKey=" +
+                                             publicHex + "\r\n",
+                                         "VTMONLUPD.INI with the test maker's public key, OK:");
+    Check(ReadAll(program + "/SNXTOOL") == "#!/bin/sh\necho SNXTOOL 1.3\n", "SNXTOOL was rolled back to 1.2");
+    Check(said.find("SNXTOOL - " + olderText) != std::string::npos,
+          "the window does not name SNXTOOL as \"" + olderText + "\"");
+    Check(ReadAll(program + "/VTM_DIM.INI") == settingsBefore, "the unsigned VTM_DIM.INI was installed");
+    Check(said.find("VTM_DIM.INI - " + badSigText) != std::string::npos,
+          "the window does not name VTM_DIM.INI as \"" + badSigText + "\"");
+    Check(ReadAll(outside) == "the person's own file\n", outside + " was changed");
+    Say("  SNXTOOL kept at 1.3, VTM_DIM.INI kept as installed, " + outside + " untouched; each named in the window");
   }
 
   Check(person.boxes.empty(), "a message box showed: " + (person.boxes.empty() ? "" : person.boxes.front()));
