@@ -123,10 +123,10 @@ bool Unconverted437(const std::string& text) {
 }
 
 // What a text a receiver shows must not hold: a value field of the print
-// line ("$" runs, or any "$" the templates left) or its blank for a price
-// to be written by hand ("____").
+// line (a run of "$") or its blank for a price to be written by hand
+// ("____"). A single "$" may be the project's own text.
 bool PrintLineMark(const std::string& text) {
-  return text.find('$') != std::string::npos || text.find("___") != std::string::npos;
+  return text.find("$$") != std::string::npos || text.find("___") != std::string::npos;
 }
 
 // A DATANORM key (article number, text number): at most 15 letters,

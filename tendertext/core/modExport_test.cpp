@@ -19,6 +19,7 @@
 #include "platform/vbstring.h"
 #include "tendertext/core/ExchangeCheck.h"
 #include "tendertext/core/modDatanorm.h"
+#include "tendertext/core/modExport.h"
 #include "tendertext/core/modGaeb.h"
 #include "tendertext/core/modReuse.h"
 #include "tendertext/core/modTextLine.h"
@@ -507,6 +508,46 @@ TEST_F(ExportFixture, APriceOrQuantityNoFieldHoldsStopsTheExport) {
       EXPECT_FALSE(std::filesystem::exists(out));
     }
   }
+}
+
+// An order code edited by hand to hold "$P" and a letter is text: every
+// export writes it (before, each failed with "Invalid procedure call or
+// argument", naming no position). A position whose template fails is left
+// out of every file and named with the reason; the others are written.
+TEST_F(ExportFixture, AnOrderCodeWithDollarPIsTextAndAFailingTemplateLeavesItsPositionOut) {
+  os::SetAppForTesting(SUITE_DATA_DIR, "TNDTEXT");
+  const std::string hand = Project("[LVX000]\nPosition=01.001^N\nAnzahl=1\nPreis=258.40\nBEST=QYK-N-180--400-180--$PHV\n");
+  WriteGaeb90(hand, dir / "H.D81");
+  CheckGaeb90(Bytes(dir / "H.D81"));
+  EXPECT_TRUE(ExportRefusals().empty());
+  WriteDatanorm5(dir / "H5", hand);
+  const std::string d5 = Bytes(dir / "H5");
+  CheckDatanorm5(d5);
+  EXPECT_NE(d5.find(";QYK-N-180--400-180--$PHV;"), std::string::npos);  // the order field, as stored
+  EXPECT_TRUE(ExportRefusals().empty());
+
+  os::SetAppForTesting(dir.path(), "TNDTEXT");
+  dir.Write("TNDTEXT.INI", Crlf("[REDIR]\nK1=K1\nBAD=BAD\n[K1_LANG]\nEins\n[BAD_LANG]\nKaputt $P10002$\n"
+                                "[TN_LIST]\nK1=T1\nBAD=T2\n[AN_LIST]\nK1=A1\nBAD=A2\n[DN_LIST]\nK1=N1\nBAD=N2\n"
+                                "[KT1_LIST]\nK1=Eins\nBAD=Kaputt $P10002$\n"));
+  const std::string project = Project("[ARX000]\nPosition=01.001^N\nBEST=K1-1\nPreis=5\n"
+                                      "[ARX001]\nPosition=01.002^N\nBEST=BAD-1\nPreis=7\n");
+  const auto refusedOnce = [] {
+    return ExportRefusals().size() == 1 && ExportRefusals()[0].rfind("01.002: ", 0) == 0;
+  };
+  WriteGaeb90(project, dir / "B.D81");
+  const std::string d81 = Bytes(dir / "B.D81");
+  EXPECT_EQ(d81.substr(d81.size() - 13, 5), "00001");  // one position in the 99 record
+  EXPECT_TRUE(refusedOnce());
+  WriteGaeb2000(project, dir / "B.X81");
+  EXPECT_EQ(Bytes(dir / "B.X81").find("01002"), std::string::npos);
+  EXPECT_TRUE(refusedOnce());
+  WriteDatanorm4(dir / "B4", project);
+  EXPECT_EQ(Bytes(dir / "B4").find("BAD-1"), std::string::npos);
+  EXPECT_TRUE(refusedOnce());
+  WriteDatanorm5(dir / "B5", project);
+  EXPECT_EQ(Bytes(dir / "B5").find("BAD-1"), std::string::npos);
+  EXPECT_TRUE(refusedOnce());
 }
 
 // Control characters of stored texts and order codes: every file holds
