@@ -330,7 +330,9 @@ ProjectExpectation ExpectedOf(const std::string& project) {
   // an alternative is the nearest normal position in front of it that the
   // same program wrote (the letters its section name begins with).
   BuildReuseTable(project);
-  std::map<std::string, std::string> normalOf;  // program letters -> position number
+  // program letters -> position number; the same of positions with an
+  // order code, which GAEB 2000 alone lists
+  std::map<std::string, std::string> normalOf, orderedNormalOf;
   for (const std::string& s : SectionsOfList(ExportSections(project))) {
     const std::string value = ProfileGetValue(s, "Position", "", 32, project);
     const int caret = vb::InStr(value, "^");
@@ -348,8 +350,11 @@ ProjectExpectation ExpectedOf(const std::string& project) {
     if (p.kind == "A" || p.kind == "a") {
       const auto b = normalOf.find(letters);
       if (b != normalOf.end()) p.base = b->second;
+      const auto o = orderedNormalOf.find(letters);
+      if (o != orderedNormalOf.end()) p.orderedBase = o->second;
     } else if (p.kind.empty() || p.kind == "N") {
       normalOf[letters] = p.number;
+      if (p.ordered) orderedNormalOf[letters] = p.number;
     }
     try {
       p.shortText1 = LowerMidWordCaps(GetShortText1(project, s));
@@ -641,9 +646,10 @@ FileReport CheckGaeb2000(const std::string& bytes, const ProjectExpectation* exp
           if (alternative) {
             const auto b = baseOfGroup.find(pos["ZZGruppeNr"]);
             const std::string base = b == baseOfGroup.end() ? std::string() : b->second;
-            if (base != want->base)
+            if (base != want->orderedBase)
               rep.Record(i, at + "an alternative to " + (base.empty() ? "no position" : base) +
-                                ", the position it replaces is " + (want->base.empty() ? "none" : want->base));
+                                ", the position it replaces is " +
+                                (want->orderedBase.empty() ? "none" : want->orderedBase));
           }
           // Bedarf E is a contingency alone; an alternative is marked by its
           // group.

@@ -41,6 +41,9 @@ struct ExpectedPosition {
   // An alternative's base: the number of the nearest normal position in
   // front of it of the same program; empty for none (and for the others).
   std::string base;
+  // The same among the positions with an order code (GAEB 2000 lists no
+  // other).
+  std::string orderedBase;
 };
 
 struct ProjectExpectation {
