@@ -283,6 +283,61 @@ std::string Output(TenderTextWindow& window, const std::string& folder, const st
   return path;
 }
 
+// The second project: 60 positions of all five programs as they store
+// them, with what receivers of the exchange files stumble over: an
+// alternative group of three outlets behind a fire damper (their base is
+// the outlet in front of the damper), a contingency, a quantity of 250, a
+// unit price of 12.345,67, umlauts in names and texts and a free text of
+// 300 characters. Written in Windows-1252 as the programs write it.
+std::string SecondProject(const std::string& folder) {
+  const std::string path = folder + "/Zweitprojekt.VYD";
+  std::string body =
+      "[ABOUT]\nVersion=V1.1\nPRO-NR=2026-060\nPRO-NAME=Erweiterung Schulgebäude Süd, Größe 3\n"
+      "LV-NR=LV 60\nLV-NAME=Lüftungsanlagen Bauabschnitt Ä\nKUNDE0=Gemeinde Übersee\nKUNDE1=Hauptstraße 5\n"
+      "PRFILE=PLSAMPLE.DAT\nSortTyp=GAEB\nINCPOS=0.001\n";
+  struct Kind {
+    const char* prefix;
+    const char* best;
+  };
+  const Kind kinds[] = {{"ARX", "XBQ0-400-400-ST-K1-200-L-VK-"},
+                        {"FDXD", "QA92-400-200-500--verzinkt, ungeschliffen-70-T70-ohne-ohne Revisionsöffnung"},
+                        {"SNXD", "QLM200-6-2002-550-750---S40N"},
+                        {"VCX", "XTE1-200-HV---"},
+                        {"LVX", "QM-800-263-"}};
+  int serial[5] = {0, 0, 0, 0, 0};
+  for (int i = 1; i <= 60; ++i) {
+    // Position 10 an outlet, 11 a fire damper, 12 to 14 outlet
+    // alternatives; 20 a contingent silencer; 30 250 pieces; 40 at
+    // 12.345,67.
+    int k = (i - 1) % 5;
+    std::string kind = "N";
+    if (i == 10) k = 0;
+    if (i == 11) k = 1;
+    if (i >= 12 && i <= 14) k = 0, kind = "A";
+    if (i == 20) k = 2, kind = "E";
+    std::string quantity = std::to_string(1 + i % 4), price = std::to_string(100 + 7 * i) + ".25";
+    if (i == 30) quantity = "250", price = "8640.00";
+    if (i == 40) quantity = "1", price = "12345.67";
+    const std::string section = std::string(kinds[k].prefix) + (serial[k] < 10 ? "00" : "0") + std::to_string(serial[k]);
+    ++serial[k];
+    const std::string number = std::string(i <= 30 ? "01." : "02.") + (i <= 30 ? (i < 10 ? "00" : "0") + std::to_string(i)
+                                                                               : (i - 30 < 10 ? "00" : "0") + std::to_string(i - 30));
+    body += "[" + section + "]\nVersion=V1.1\nPosition=" + number + "^" + kind + "\nAnzahl=" + quantity +
+            "\nBEST=" + kinds[k].best + "\nPreis=" + price + "\nSORT=" + std::to_string(i) + "\n";
+    if (i == 7)
+      body += "[" + section + "T1]\n|Einbau über der Tür im Flur, Größe der Öffnung bauseits prüfen\n";
+    if (i == 25) {
+      std::string text = "Schalldämpfer im Außenluftkanal über dem Dach: ";
+      while (vb::Len(text) < 300) text += "Gehäuse verzinkt, Kulissen mit Abriebschutz, Prüföffnung beidseitig. ";
+      body += "[" + section + "T1]\n|" + vb::Left(text, 300) + "\n";
+    }
+  }
+  std::string bytes;
+  for (char c : body) bytes += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  std::ofstream(path, std::ios::binary) << codec::Utf8ToCp1252(bytes);
+  return path;
+}
+
 // The job and the program it starts on a session bus of the job's own, so
 // that neither the user's bus nor another run sees the harness: without
 // one the job starts itself again inside dbus-run-session.
@@ -498,13 +553,61 @@ int RunJob(const JobOptions& options, int& argc, char** argv, JobSteps& steps) {
     Check(Bytes(project) == kept, "TNDTEXT -pu changed the project");
     Say("  the clipboard marker cleared, the project as it was");
   }
+  // The second project: the program on it, its four exchange files read
+  // back by the same checks.
+  steps.Begin(10, "Second project", ": 60 positions");
+  const std::string second = SecondProject(folder);
+  const ProjectExpectation expected2 = exchange_check::ExpectedOf(second);
+  const std::vector<Position> positions2 = PositionsOf(second);
+  Check(expected2.positions == 60, "the second project lists " + std::to_string(expected2.positions) + " positions");
+  {
+    int alternatives = 0, withBase = 0, contingencies = 0;
+    for (const auto& p : expected2.list) {
+      alternatives += p.kind == "A";
+      withBase += p.kind == "A" && p.base == "01.010";
+      contingencies += p.kind == "E";
+    }
+    Check(alternatives == 3 && withBase == 3 && contingencies == 1,
+          "the second project's alternatives and contingency are not as written");
+  }
+  std::string d81b, x81b, dn4b, dn5b;
+  {
+    TenderTextWindow w2(exe, second);
+    const std::string stem2 = vb::Left(second, vb::InStrRev(second, "."));
+    d81b = Output(w2, folder, "Command3", fs::path(stem2 + "D81").filename().string(), stem2 + "D81");
+    Passed(exchange_check::CheckGaeb90(Bytes(d81b), &expected2), "the second project's GAEB DA 1990 file");
+    TextsShown(positions2, Gaeb90Texts(Bytes(d81b)), "the second GAEB DA 1990 file", codec::Utf8ToCp850,
+               codec::Cp850ToUtf8);
+    x81b = Output(w2, folder, "Command6", fs::path(stem2 + "P81").filename().string(), stem2 + "P81");
+    const std::string x = Bytes(x81b);
+    Passed(exchange_check::CheckGaeb2000(x, &expected2), "the second project's GAEB 2000 file");
+    TextsShown(positions2, codec::Cp1252ToUtf8(x), "the second GAEB 2000 file", codec::Utf8ToCp1252,
+               codec::Cp1252ToUtf8);
+    Check(x.find("[EP]12345,67[end]") != std::string::npos, "the second GAEB 2000 file has no EP 12345,67");
+    Check(x.find("[Menge]250[end]") != std::string::npos, "the second GAEB 2000 file has no Menge 250");
+    dn4b = Output(w2, folder, "Command1", "Zweit-DATANORM4/DATANORM.001", folder + "/DATANORM4/DATANORM.001");
+    Passed(exchange_check::CheckDatanorm4(Bytes(dn4b), &expected2), "the second project's DATANORM 4 file");
+    dn5b = Output(w2, folder, "Command2", "Zweit-DATANORM5/DATANORM.001", folder + "/DATANORM5/DATANORM.001");
+    Passed(exchange_check::CheckDatanorm5(Bytes(dn5b), &expected2), "the second project's DATANORM 5 file");
+    const int rc = w2.Close();
+    Check(rc == 0, "TNDTEXT -vy on the second project ended with exit code " + std::to_string(rc));
+  }
+  Say("  " + second + ": " + std::to_string(expected2.positions) + " positions, " +
+      std::to_string(expected2.articles.size()) + " articles, totals " + Euro(expected2.totalCents) +
+      "; its four files sound and holding every position, the alternatives with their base, the contingency "
+      "without total");
   run.SayDone(person, {{"project", project},
                        {"GAEB DA 1990", d81},
                        {"GAEB 2000", x81},
                        {"DATANORM 4", dn4},
                        {"DATANORM 5", dn5},
                        {"text list", txt},
-                       {"tender list (PDF)", pdf}});
+                       {"tender list (PDF)", pdf},
+                       {"second project", second},
+                       {"its GAEB DA 1990", d81b},
+                       {"its GAEB 2000", x81b},
+                       {"its DATANORM 4", dn4b},
+                       {"its DATANORM 5", dn5b}});
   return 0;
 }
 

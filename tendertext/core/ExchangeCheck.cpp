@@ -1,5 +1,6 @@
 #include "tendertext/core/ExchangeCheck.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <set>
@@ -8,6 +9,8 @@
 #include "foundation/modPosSort.h"
 #include "foundation/modProfile.h"
 #include "platform/codec.h"
+#include "platform/os.h"
+#include "platform/vberror.h"
 #include "platform/vbconvert.h"
 #include "platform/vbstring.h"
 #include "tendertext/core/modDatanorm.h"
@@ -119,6 +122,23 @@ bool Unconverted437(const std::string& text) {
   return text.find_first_of(kBytes) != std::string::npos;
 }
 
+// What a text a receiver shows must not hold: a value field of the print
+// line (a run of "$") or its blank for a price to be written by hand
+// ("____"). A single "$" may be the project's own text.
+bool PrintLineMark(const std::string& text) {
+  return text.find("$$") != std::string::npos || text.find("___") != std::string::npos;
+}
+
+// A DATANORM key (article number, text number): at most 15 letters,
+// digits, "-" and "_".
+bool DatanormKeyOk(const std::string& key) {
+  if (key.empty() || key.size() > 15) return false;
+  for (char c : key)
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_'))
+      return false;
+  return true;
+}
+
 struct Report {
   FileReport r;
   void Fail(const std::string& what) {
@@ -160,8 +180,13 @@ void CompareCount(Report& rep, const char* what, long long actual, long long exp
 void CompareArticles(Report& rep, const std::map<std::string, double>& found,
                      const std::map<std::string, std::string>& texts, const ProjectExpectation& e,
                      const std::map<std::string, std::string>& units, const char* unit,
+                     const std::map<std::string, std::string>& longTexts,
+                     const std::map<std::string, std::string>& kinds,
                      const std::map<std::string, std::string>* orderCodes = nullptr) {
   std::set<std::string> first;
+  for (const auto& [key, kind] : kinds)
+    if (kind != e.priceKind)
+      rep.Fail("article " + key + ": price kind " + kind + ", the project's prices are of the kind " + e.priceKind);
   for (const ExpectedPosition& p : e.list) {
     if (p.orderCode.empty() && p.article.empty()) continue;
     const std::string at = "position " + p.number + ": ";
@@ -176,11 +201,28 @@ void CompareArticles(Report& rep, const std::map<std::string, double>& found,
                ", the project's " + std::to_string(p.unitCents));
     const auto u = units.find(p.article);
     if (u != units.end() && u->second != unit) rep.Fail(at + "unit \"" + u->second + "\" in its article " + p.article);
-    if (orderCodes && first.insert(p.article).second) {
+    if (!first.insert(p.article).second) continue;
+    // The order code whole in the article's text, where no field of the
+    // format holds it whole (DATANORM 4 has none, DATANORM 5 one of 35).
+    const auto t = longTexts.find(p.article);
+    const auto field = orderCodes ? orderCodes->find(p.article) : std::map<std::string, std::string>::const_iterator();
+    const bool inField = orderCodes && field != orderCodes->end() &&
+                         field->second == vb::Replace(Printable(codec::Utf8ToCp1252(vb::Trim(p.orderCode))), ";", ",");
+    if (!vb::Trim(p.orderCode).empty() && !inField &&
+        (t == longTexts.end() ||
+         Letters(t->second).find(Letters(ToCodePage437(vb::Trim(p.orderCode)))) == std::string::npos))
+      rep.Fail(at + "the text of its article " + p.article + " does not give its order code " + p.orderCode);
+    if (orderCodes) {
+      // The order code field: the code whole, or, where it is longer than
+      // the field's 35 characters, cut in front of a separator.
       const auto o = orderCodes->find(p.article);
-      const std::string want = Printable(codec::Utf8ToCp1252(p.orderCode)).substr(0, 35);
-      if (o != orderCodes->end() && o->second != vb::Replace(want, ";", ","))
-        rep.Fail(at + "order code \"" + codec::Cp1252ToUtf8(o->second) + "\" in its article " + p.article +
+      const std::string whole =
+          vb::Replace(Printable(codec::Utf8ToCp1252(vb::Trim(p.orderCode))), ";", ",");
+      const std::string got = o == orderCodes->end() ? std::string() : o->second;
+      const bool cutRight = got.size() < whole.size() && whole.compare(0, got.size(), got) == 0 &&
+                            std::string(" -,/").find(whole[got.size()]) != std::string::npos;
+      if (o != orderCodes->end() && got != whole && !(whole.size() > 35 && cutRight))
+        rep.Fail(at + "order code \"" + codec::Cp1252ToUtf8(got) + "\" in its article " + p.article +
                  ", the project's " + p.orderCode);
     }
   }
@@ -226,15 +268,6 @@ class TextRuns {
   std::set<std::string> seen_;
 };
 
-// The key of the DATANORM article a position is, as the files write it;
-// empty when the templates give it no text, article or dimension text
-// number.
-std::string ArticleKey(const std::string& project, const std::string& section) {
-  const std::string article = GetArtNo(project, section);
-  if (GetTextNo(project, section).empty() || article.empty() || GetDimTextNo(project, section).empty()) return {};
-  return vb::Replace(Printable(codec::Utf8ToCp1252(vb::Replace(vb::Trim(article), " ", "_"))), ";", ",");
-}
-
 }  // namespace
 
 std::string FileReport::Problems() const {
@@ -247,37 +280,59 @@ ProjectExpectation ExpectedOf(const std::string& project) {
   ProjectExpectation e;
   e.lvName = ProfileGetValue("ABOUT", "LV-NAME", "", 1024, project);
   e.proName = ProfileGetValue("ABOUT", "PRO-NAME", "", 1024, project);
+  // The price kind the project's prices are: what the price list says,
+  // net by default.
+  {
+    const std::string priceList = os::AppPath() + "\\" + ProfileGetValue("ABOUT", "PRFILE", "", 32, project);
+    const std::string mode = vb::UCase(vb::Trim(ProfileGetValue("GLOBAL", "MODUS", "NETTO", 16, priceList)));
+    e.priceKind = mode.rfind("BRUTTO", 0) == 0 || mode.rfind("LISTE", 0) == 0 ? "1" : "2";
+  }
+  // A position's figures as every file must give them: the unit price the
+  // stored total over the quantity to the cent, the total the quantity
+  // times that unit price.
+  const auto figures = [&](const std::string& s, long long& quantity, long long& unit, long long& total) {
+    const std::string q = ProfileGetValue(s, "Anzahl", "", 16, project);
+    quantity = q.empty() ? 1 : static_cast<long long>(vb::Val(q));
+    const double stored = vb::Val(ProfileGetValue(s, "Preis", "", 32, project));
+    unit = quantity > 0 ? std::llround(stored * 100 / static_cast<double>(quantity)) : 0;
+    total = unit * quantity;
+  };
   for (const std::string& s : SectionsOfList(ProfileSectionNames(project))) {
     const std::string value = ProfileGetValue(s, "Position", "", 32, project);
     const int caret = vb::InStr(value, "^");
     const std::string number = caret ? vb::Left(value, caret - 1) : value;
     if (number.empty()) continue;
     const std::string kind = caret ? vb::Mid(value, caret + 1) : std::string();
-    const double total = vb::Val(ProfileGetValue(s, "Preis", "", 32, project));
-    const long long cents = std::llround(total * 100);
+    long long quantity, unit, cents;
+    figures(s, quantity, unit, cents);
     ++e.positions;
-    if (kind != "a" && kind != "E") e.totalCents += cents;
+    const bool priced = kind != "a" && kind != "E";
+    if (priced) e.totalCents += cents;
     if (!ProfileGetValue(s, "BEST", "", 30, project).empty()) {
       ++e.orderedPositions;
-      e.orderedTotalCents += cents;
+      if (priced) e.orderedTotalCents += cents;
     }
   }
-  // An article is priced as the first position that carries its key in
-  // the order of the exports.
+  // The articles: each at the unit price of its positions.
+  const std::map<std::string, std::string> numbers = DatanormArticleNumbers(project);
   for (const std::string& s : SectionsOfList(ExportSections(project))) {
-    const double total = vb::Val(ProfileGetValue(s, "Preis", "", 32, project));
-    const std::string key = ArticleKey(project, s);
-    if (key.empty()) continue;
-    const std::string quantity = ProfileGetValue(s, "Anzahl", "", 16, project);
-    const double pieces = quantity.empty() ? 1 : vb::Val(quantity);
-    if (!e.articles.count(key) && pieces != 0) {
-      e.articles[key] = static_cast<double>(std::llround(total * 100 / pieces));
-      e.articleTexts[key] = ToCodePage437(vb::Trim(LowerMidWordCaps(GetShortText1(project, s))));
+    const auto n = numbers.find(s);
+    if (n == numbers.end()) continue;
+    long long quantity, unit, cents;
+    figures(s, quantity, unit, cents);
+    if (!e.articles.count(n->second) && quantity != 0) {
+      e.articles[n->second] = static_cast<double>(unit);
+      e.articleTexts[n->second] = ToCodePage437(vb::Trim(LowerMidWordCaps(GetShortText1(project, s))));
     }
   }
   // The positions in the order of the exports, with what each file gives
-  // them (the reuse table of the GAEB exports built for them).
+  // them (the reuse table of the GAEB exports built for them). The base of
+  // an alternative is the nearest normal position in front of it that the
+  // same program wrote (the letters its section name begins with).
   BuildReuseTable(project);
+  // program letters -> position number; the same of positions with an
+  // order code, which GAEB 2000 alone lists
+  std::map<std::string, std::string> normalOf, orderedNormalOf;
   for (const std::string& s : SectionsOfList(ExportSections(project))) {
     const std::string value = ProfileGetValue(s, "Position", "", 32, project);
     const int caret = vb::InStr(value, "^");
@@ -285,16 +340,34 @@ ProjectExpectation ExpectedOf(const std::string& project) {
     p.number = caret ? vb::Left(value, caret - 1) : value;
     if (p.number.empty()) continue;
     p.kind = caret ? vb::Mid(value, caret + 1) : std::string();
-    const std::string quantity = ProfileGetValue(s, "Anzahl", "", 16, project);
-    p.quantity = quantity.empty() ? 1 : static_cast<long long>(vb::Val(quantity));
-    const double total = vb::Val(ProfileGetValue(s, "Preis", "", 32, project));
-    p.totalCents = std::llround(total * 100);
-    p.unitCents = p.quantity > 0 ? std::llround(total * 100 / static_cast<double>(p.quantity)) : 0;
+    figures(s, p.quantity, p.unitCents, p.totalCents);
     p.ordered = !ProfileGetValue(s, "BEST", "", 30, project).empty();
-    p.shortText1 = LowerMidWordCaps(GetShortText1(project, s));
-    p.longText = ReferenceText(project, s);
-    p.orderCode = ProfileGetValue(s, "BEST", "", 64, project);
-    p.article = ArticleKey(project, s);
+    std::string letters;
+    for (char c : s) {
+      if (!std::isalpha(static_cast<unsigned char>(c))) break;
+      letters += c;
+    }
+    if (p.kind == "A" || p.kind == "a") {
+      const auto b = normalOf.find(letters);
+      if (b != normalOf.end()) p.base = b->second;
+      const auto o = orderedNormalOf.find(letters);
+      if (o != orderedNormalOf.end()) p.orderedBase = o->second;
+    } else if (p.kind.empty() || p.kind == "N") {
+      normalOf[letters] = p.number;
+      if (p.ordered) orderedNormalOf[letters] = p.number;
+    }
+    try {
+      p.shortText1 = LowerMidWordCaps(GetShortText1(project, s));
+      const std::string second = vb::Trim(LowerMidWordCaps(GetShortText2(project, s)));
+      p.shortText = vb::Trim(p.shortText1);
+      if (!second.empty()) p.shortText += (p.shortText.empty() ? "" : " ") + second;
+      p.longText = ReferenceText(project, s);
+    } catch (const vb::Error&) {
+      continue;  // the exports leave out a position whose texts cannot be made
+    }
+    p.orderCode = ProfileGetValue(s, "BEST", "", 1024, project);
+    const auto n = numbers.find(s);
+    if (n != numbers.end()) p.article = n->second;
     e.list.push_back(p);
   }
   return e;
@@ -309,8 +382,10 @@ FileReport CheckGaeb90(const std::string& bytes, const ProjectExpectation* expec
     rep.Fail("only " + std::to_string(recs.size()) + " records");
     return rep.r;
   }
-  std::string prev, position, flags;
+  std::string prev, position, flags, last26;
   int shortTexts = 0, groups = 0;
+  // The base (position number) of each group of alternatives, as read.
+  std::map<std::string, std::string> baseOfGroup;
   long long quantity = 0;
   // The project's position the file's position must be, and the text
   // records read for it.
@@ -335,14 +410,18 @@ FileReport CheckGaeb90(const std::string& bytes, const ProjectExpectation* expec
         break;
       }
     const std::string type = r.substr(0, 2);
+    if (prev == "26" && type != "26" && vb::Trim(last26).empty())
+      rep.Record(i - 1, "an empty record 26 ends the long text");
     if (i < 6) {
       if (type != header[i]) rep.Record(i, "type " + type + " where the header's " + header[i] + " stands");
+      // Column 72 of record 01: the bill carries prices.
+      if (i == 1 && r[71] != 'J') rep.Record(i, "record 01 does not say the bill has prices (column 72)");
       prev = type;
       continue;
     }
     // What may follow what: groups open before positions, a position is
     // 21, 23, two 25 and its long text, groups close behind them.
-    const bool afterPosition = prev == "26" || (prev == "25" && shortTexts == 2);
+    const bool afterPosition = prev == "26" || prev == "25";
     bool fits = false;
     if (type == "11") fits = prev == "08" || prev == "11" || prev == "31" || afterPosition;
     else if (type == "21") fits = prev == "08" || prev == "11" || prev == "31" || afterPosition;
@@ -390,6 +469,15 @@ FileReport CheckGaeb90(const std::string& bytes, const ProjectExpectation* expec
         const bool alternative = want->kind == "A" || want->kind == "a";
         if ((flags[0] == 'A') != alternative || (flags[1] == 'E') != (want->kind == "E"))
           rep.Record(i, "position " + want->number + ": kind flags " + flags + " for the kind " + want->kind);
+        // The base of an alternative is the position it replaces.
+        if (flags[0] == 'G') baseOfGroup[zz.substr(0, 2)] = want->number;
+        if (flags[0] == 'A') {
+          const auto b = baseOfGroup.find(zz.substr(0, 2));
+          const std::string base = b == baseOfGroup.end() ? std::string() : b->second;
+          if (base != want->base)
+            rep.Record(i, "position " + want->number + ": an alternative to " + (base.empty() ? "no position" : base) +
+                              ", the position it replaces is " + (want->base.empty() ? "none" : want->base));
+        }
       }
     } else if (type == "23") {
       shortTexts = 0;
@@ -412,8 +500,8 @@ FileReport CheckGaeb90(const std::string& bytes, const ProjectExpectation* expec
         const long long t = std::stoll(total) * (sign == "-" ? -1 : 1);
         if (flags[1] == 'E') rep.Record(i, "a total for an alternative or contingent position");
         rep.r.totalCents += t;
-        // The unit price is the total over the quantity, to the cent.
-        if (Digits(unit) && quantity > 0 && std::llabs(std::stoll(unit) * quantity - t) >= quantity)
+        // The total is the quantity times the unit price as written.
+        if (Digits(unit) && quantity > 0 && std::stoll(unit) * quantity != t)
           rep.Record(i, "unit price " + unit + " times " + std::to_string(quantity) + " is not the total " + total);
         if (want && t != want->totalCents)
           rep.Record(i, "position " + want->number + ": total " + std::to_string(t) + " cents, the project's " +
@@ -424,6 +512,9 @@ FileReport CheckGaeb90(const std::string& bytes, const ProjectExpectation* expec
                           std::to_string(want->unitCents) + " cents");
     } else if (type == "25") {
       ++shortTexts;
+      if (shortTexts > 2) rep.Record(i, "a third record 25");
+      if (shortTexts == 2 && vb::Trim(r.substr(2, 72)).empty()) rep.Record(i, "an empty second record 25");
+      if (PrintLineMark(r.substr(2, 72))) rep.Record(i, "a value field or print line in the short text");
       if (want && shortTexts == 1) {
         const std::string text = vb::RTrim(codec::Cp850ToUtf8(r.substr(2, 72)));
         if (text != vb::RTrim(vb::Left(want->shortText1, 72)))
@@ -434,6 +525,8 @@ FileReport CheckGaeb90(const std::string& bytes, const ProjectExpectation* expec
       if (r.substr(2, 3) != "   " || r.substr(60, 14) != std::string(14, ' '))
         rep.Record(i, "a long text line outside columns 6 to 60");
       longText += codec::Cp850ToUtf8(r.substr(5, 55)) + " ";
+      last26 = r.substr(5, 55);
+      if (PrintLineMark(r.substr(5, 55))) rep.Record(i, "a value field or print line in the long text");
     } else if (type != "99") {
       rep.Record(i, "unknown type " + type);
     }
@@ -470,6 +563,8 @@ FileReport CheckGaeb2000(const std::string& bytes, const ProjectExpectation* exp
   std::map<std::string, std::string> pos;
   std::string* current = nullptr;  // the value being read, when a position's
   size_t listed = 0;
+  bool kurzLang = false;
+  std::map<std::string, std::string> baseOfGroup;  // ZZGruppeNr -> the base's number
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string& l = lines[i];
     if (HasControlByte(l)) rep.Record(i, "a control byte");
@@ -517,9 +612,16 @@ FileReport CheckGaeb2000(const std::string& bytes, const ProjectExpectation* exp
         if (rest != "#end[GAEB]" + counts) rep.Record(i, rest + " where the file counts " + counts);
       }
       if (name == "Position") {
-        for (const char* tag : {"OZ", "Menge", "EP", "GB"})
+        for (const char* tag : {"OZ", "Menge", "EP"})
           if (!pos.count(tag)) rep.Record(i, std::string("a position without ") + tag);
-        const long long ep = AmountCents(pos["EP"]), gb = AmountCents(pos["GB"]);
+        // A value a reader takes as one line: the short text.
+        if (pos["Kurztext"].find('\n') != std::string::npos) rep.Record(i, "a Kurztext over several lines");
+        for (const char* tag : {"Kurztext", "Langtext"})
+          if (PrintLineMark(pos[tag])) rep.Record(i, std::string("a value field or print line in the ") + tag);
+        // A contingency (Bedarf E) and an alternative without a total carry
+        // no total: a reader that does not know them would add it.
+        const bool noTotal = pos.count("GB") == 0;
+        const long long ep = AmountCents(pos["EP"]), gb = noTotal ? 0 : AmountCents(pos["GB"]);
         // The project's position it must be: the next one with an order code.
         const ExpectedPosition* want = nullptr;
         if (expected) {
@@ -532,27 +634,42 @@ FileReport CheckGaeb2000(const std::string& bytes, const ProjectExpectation* exp
             rep.Record(i, at + "Menge " + pos["Menge"] + ", the project's " + std::to_string(want->quantity));
           if (pos["ME"] != "St") rep.Record(i, at + "ME \"" + pos["ME"] + "\"");
           if (ep != want->unitCents) rep.Record(i, at + "EP " + pos["EP"] + ", the project's " + std::to_string(want->unitCents) + " cents");
-          if (gb != want->totalCents) rep.Record(i, at + "GB " + pos["GB"] + ", the project's " + std::to_string(want->totalCents) + " cents");
+          const bool priced = want->kind != "a" && want->kind != "E";
+          if (noTotal == priced) rep.Record(i, at + (priced ? "no GB" : "a GB " + pos["GB"]) + " for the kind " + want->kind);
+          else if (priced && gb != want->totalCents)
+            rep.Record(i, at + "GB " + pos["GB"] + ", the project's " + std::to_string(want->totalCents) + " cents");
           const bool alternative = want->kind == "A" || want->kind == "a";
           const std::string lfd = pos.count("ZZLfdNr") ? pos["ZZLfdNr"] : std::string();
           if (alternative != (!lfd.empty() && lfd != "0") || pos.count("ZZGruppeNr") != pos.count("ZZLfdNr"))
             rep.Record(i, at + "the kind " + want->kind + " with ZZGruppeNr \"" + pos["ZZGruppeNr"] + "\" and ZZLfdNr \"" + lfd + "\"");
+          if (lfd == "0") baseOfGroup[pos["ZZGruppeNr"]] = want->number;
+          if (alternative) {
+            const auto b = baseOfGroup.find(pos["ZZGruppeNr"]);
+            const std::string base = b == baseOfGroup.end() ? std::string() : b->second;
+            if (base != want->orderedBase)
+              rep.Record(i, at + "an alternative to " + (base.empty() ? "no position" : base) +
+                                ", the position it replaces is " +
+                                (want->orderedBase.empty() ? "none" : want->orderedBase));
+          }
+          // Bedarf E is a contingency alone; an alternative is marked by its
+          // group.
           const std::string need = pos.count("Bedarf") ? pos["Bedarf"] : std::string();
-          if ((need == "E") != (want->kind == "a" || want->kind == "E") || (!need.empty() && need != "E"))
+          if ((need == "E") != (want->kind == "E") || (!need.empty() && need != "E"))
             rep.Record(i, at + "Bedarf \"" + need + "\" for the kind " + want->kind);
           const std::string shortText = codec::Cp1252ToUtf8(pos["Kurztext"]);
-          if (shortText.substr(0, shortText.find('\n')) != want->shortText1)
-            rep.Record(i, at + "Kurztext \"" + shortText + "\", the project's \"" + want->shortText1 + "\"");
+          if (shortText != want->shortText)
+            rep.Record(i, at + "Kurztext \"" + shortText + "\", the project's \"" + want->shortText + "\"");
           if (Letters(codec::Cp1252ToUtf8(pos["Langtext"])).find(Letters(want->longText)) == std::string::npos)
             rep.Record(i, at + "the Langtext is not the project's");
         }
         const double menge = vb::Val(pos["Menge"]);
         if (ep < 0 || gb < 0) {
           rep.Record(i, "position " + pos["OZ"] + ": prices " + pos["EP"] + ", " + pos["GB"]);
-        } else {
+        } else if (!noTotal) {
           rep.r.totalCents += gb;
+          // The total is the quantity times the unit price as written.
           const double pieces = menge > 0 ? menge : 1;
-          if (std::fabs(ep * pieces - gb) >= pieces)
+          if (std::llround(static_cast<double>(ep) * pieces) != gb)
             rep.Record(i, "position " + pos["OZ"] + ": EP " + pos["EP"] + " times " + pos["Menge"] + " is not GB " +
                               pos["GB"]);
         }
@@ -569,12 +686,16 @@ FileReport CheckGaeb2000(const std::string& bytes, const ProjectExpectation* exp
         current = &pos[tag];
       }
       if (!stack.empty() && stack.back() == "LVInfo" && tag == "Bez") lvName = codec::Cp1252ToUtf8(value);
+      if (tag == "KurzLang") kurzLang = true;
+      if (tag == "Kurzlang") rep.Record(i, "the key Kurzlang, which the format spells KurzLang");
+      if (tag == "Laenge" && !Digits(value)) rep.Record(i, "a Laenge \"" + value + "\" that is no number");
       if (tag == "Zeichensatz" && value != "ANSI") rep.Record(i, "character set " + value);
     } else {
       rep.Record(i, "neither element nor value: " + rest);
     }
   }
   if (inValue) rep.Fail("the last value is not closed by [end]");
+  if (!kurzLang) rep.Fail("no KurzLang in the bill's information");
   if (!stack.empty()) rep.Fail(std::to_string(stack.size()) + " elements left open");
   if (expected) {
     CompareCount(rep, "positions", rep.r.positions, expected->orderedPositions);
@@ -600,7 +721,7 @@ FileReport CheckDatanorm4(const std::string& bytes, const ProjectExpectation* ex
   if (HasControlByte(v)) rep.Record(0, "a control byte");
   TextRuns runs;
   std::map<std::string, double> articles;
-  std::map<std::string, std::string> texts, units, orderCodes;
+  std::map<std::string, std::string> texts, units, orderCodes, longTexts, kinds, textOf;
   std::string article;
   for (size_t i = 1; i < recs.size(); ++i) {
     const std::vector<std::string> f = Fields(recs[i]);
@@ -609,8 +730,12 @@ FileReport CheckDatanorm4(const std::string& bytes, const ProjectExpectation* ex
     if ((f[0] == "T" || f[0] == "E") && f.size() >= 11) {
       // Ten fields, of one line or two.
       if (f.size() != 11u) rep.Record(i, "a text record of " + std::to_string(f.size() - 1) + " fields");
+      // One number names one text, whatever its kind.
       if (f[1] != "N" || !Digits(f[4])) rep.Record(i, "no text record: " + recs[i]);
-      else runs.Add(rep, i, f[0] + ";" + f[2], std::stoll(f[4]), 2);
+      else runs.Add(rep, i, f[2], std::stoll(f[4]), 2);
+      if (!DatanormKeyOk(f[2])) rep.Record(i, "the text number \"" + f[2] + "\" is no key of 15 letters and digits");
+      if (PrintLineMark(f[6]) || PrintLineMark(f[9])) rep.Record(i, "a value field or print line in a text");
+      longTexts[f[2]] += f[6] + " " + f[9] + " ";
       if (!f[7].empty() && (!Digits(f[4]) || f[7] != std::to_string(std::stoll(f[4]) + 1)))
         rep.Record(i, "second line number " + f[7]);
       if (vb::Len(f[6]) > 40 || vb::Len(f[9]) > 40) rep.Record(i, "a text line longer than 40 characters");
@@ -620,9 +745,15 @@ FileReport CheckDatanorm4(const std::string& bytes, const ProjectExpectation* ex
       runs.Other();
       article = f[2];
       ++rep.r.positions;
-      if (f[1] != "N" || f[3] != "30" || f[6] != "2" || f[7] != "0" || f[8] != "Stck")
+      if (f[1] != "N" || f[3] != "30" || (f[6] != "1" && f[6] != "2") || f[7] != "0" || f[8] != "Stck")
         rep.Record(i, "an article record out of its layout: " + recs[i]);
       if (articles.count(article)) rep.Record(i, "the article " + article + " a second time");
+      if (!DatanormKeyOk(article)) rep.Record(i, "the article number \"" + article + "\" is no key of 15 letters and digits");
+      if (!f[12].empty() && !DatanormKeyOk(f[12])) rep.Record(i, "the text number \"" + f[12] + "\" is no key of 15 letters and digits");
+      if (vb::Len(f[4]) > 40 || vb::Len(f[5]) > 40) rep.Record(i, "a short text longer than 40 characters");
+      if (PrintLineMark(f[4]) || PrintLineMark(f[5])) rep.Record(i, "a value field in a short text");
+      kinds[article] = f[6];
+      textOf[article] = f[12];
       double cents = 0;
       if (!UnitPrice(f[9], cents)) rep.Record(i, "unit price " + f[9]);
       articles[article] = cents;
@@ -634,11 +765,14 @@ FileReport CheckDatanorm4(const std::string& bytes, const ProjectExpectation* ex
       if (f[2] != article) rep.Record(i, "dimension lines of " + f[2] + " not behind its article");
       if (f[1] != "N" || f[4] != "E" || !Digits(f[3])) rep.Record(i, "a dimension record out of its layout");
       if (Unconverted437(f[6]) || Unconverted437(f[10])) rep.Record(i, "a dimension text not in code page 437");
+      if (PrintLineMark(f[6]) || PrintLineMark(f[10])) rep.Record(i, "a value field in a dimension text");
     } else {
       rep.Record(i, "unknown record " + recs[i]);
     }
   }
-  if (expected) CompareArticles(rep, articles, texts, *expected, units, "Stck");
+  std::map<std::string, std::string> articleTexts;
+  for (const auto& [a, key] : textOf) articleTexts[a] = longTexts[key];
+  if (expected) CompareArticles(rep, articles, texts, *expected, units, "Stck", articleTexts, kinds);
   return rep.r;
 }
 
@@ -664,9 +798,11 @@ FileReport CheckDatanorm5(const std::string& bytes, const ProjectExpectation* ex
   if (Unconverted437(recs[0])) rep.Record(0, "a header text not in code page 437");
   if (v.size() != 15u || v[0] != "V" || v[1] != "050" || v[2] != "A" || v[3].size() != 8 || !Digits(v[3]))
     rep.Record(0, "no DATANORM 5 header: " + recs[0]);
+  else if (v[4].size() != 3 || v[4].find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string::npos)
+    rep.Record(0, "the currency \"" + v[4] + "\" is no code of three letters");
   TextRuns runs;
   std::map<std::string, double> articles;
-  std::map<std::string, std::string> texts, units, orderCodes;
+  std::map<std::string, std::string> texts, units, orderCodes, longTexts, kinds, textOf;
   std::string article;
   long long segment = 0;
   for (size_t i = 1; i + 1 < recs.size(); ++i) {
@@ -674,8 +810,11 @@ FileReport CheckDatanorm5(const std::string& bytes, const ProjectExpectation* ex
     if (f[0] == "T" && f.size() == 6u) {
       if (f[1] != "N" || (f[3] != "1" && f[3] != "2") || f[4].size() < 2 || !Digits(f[4]))
         rep.Record(i, "a text record out of its layout: " + recs[i]);
-      else runs.Add(rep, i, f[3] + ";" + f[2], std::stoll(f[4]), 1);
+      else runs.Add(rep, i, f[2], std::stoll(f[4]), 1);  // one number names one text, whatever its kind
+      if (!DatanormKeyOk(f[2])) rep.Record(i, "the text number \"" + f[2] + "\" is no key of 15 letters and digits");
       if (vb::Len(f[5]) > 40) rep.Record(i, "a text line longer than 40 characters");
+      if (PrintLineMark(f[5])) rep.Record(i, "a value field or print line in a text");
+      longTexts[f[2]] += f[5] + " ";
       if (Unconverted437(f[5])) rep.Record(i, "a text not in code page 437");
       article.clear();
     } else if (f[0] == "A" && f.size() == 29u) {
@@ -683,10 +822,17 @@ FileReport CheckDatanorm5(const std::string& bytes, const ProjectExpectation* ex
       article = f[2];
       segment = 0;
       ++rep.r.positions;
-      if (f[1] != "N" || f[5] != "PCE" || f[20] != "1" || f[22] != "3" || f[24] != "90" || f[25] != "2")
+      if (f[1] != "N" || f[5] != "PCE" || (f[6] != "1" && f[6] != "2") || f[20] != "1" || f[22] != "3" ||
+          f[24] != "90" || f[25] != "2")
         rep.Record(i, "an article record out of its layout: " + recs[i]);
       if (articles.count(article)) rep.Record(i, "the article " + article + " a second time");
-      if (!f[23].empty() && !runs.Written("1;" + f[23]) && bytes.find("T;N;" + f[23] + ";1;") != std::string::npos)
+      if (!DatanormKeyOk(article)) rep.Record(i, "the article number \"" + article + "\" is no key of 15 letters and digits");
+      if (!f[23].empty() && !DatanormKeyOk(f[23])) rep.Record(i, "the text number \"" + f[23] + "\" is no key of 15 letters and digits");
+      if (vb::Len(f[3]) > 40 || vb::Len(f[4]) > 40) rep.Record(i, "a short text longer than 40 characters");
+      if (PrintLineMark(f[3]) || PrintLineMark(f[4])) rep.Record(i, "a value field in a short text");
+      kinds[article] = f[6];
+      textOf[article] = f[23];
+      if (!f[23].empty() && !runs.Written(f[23]) && bytes.find("T;N;" + f[23] + ";1;") != std::string::npos)
         rep.Record(i, "the long text " + f[23] + " follows its article");
       double cents = 0;
       if (!UnitPrice(f[8], cents)) rep.Record(i, "unit price " + f[8]);
@@ -702,6 +848,7 @@ FileReport CheckDatanorm5(const std::string& bytes, const ProjectExpectation* ex
       if (f[1] != "N" || (f[4] != "F" && f[4] != "T") || f[3].size() < 2 || !Digits(f[3]) || std::stoll(f[3]) != ++segment)
         rep.Record(i, "a dimension record out of its layout or order: " + recs[i]);
       if (Unconverted437(f[5])) rep.Record(i, "a dimension text not in code page 437");
+      if (PrintLineMark(f[5])) rep.Record(i, "a value field in a dimension text");
     } else {
       rep.Record(i, "unknown record " + recs[i]);
     }
@@ -711,7 +858,9 @@ FileReport CheckDatanorm5(const std::string& bytes, const ProjectExpectation* ex
     rep.Fail("the last record is no end record: " + recs.back());
   else if (e[1] != std::to_string(recs.size()))
     rep.Fail("the end record counts " + e[1] + " records, the file holds " + std::to_string(recs.size()));
-  if (expected) CompareArticles(rep, articles, texts, *expected, units, "PCE", &orderCodes);
+  std::map<std::string, std::string> articleTexts;
+  for (const auto& [a, key] : textOf) articleTexts[a] = longTexts[key];
+  if (expected) CompareArticles(rep, articles, texts, *expected, units, "PCE", articleTexts, kinds, &orderCodes);
   return rep.r;
 }
 

@@ -32,26 +32,33 @@ struct ExpectedPosition {
   long long unitCents = 0, totalCents = 0;
   bool ordered = false;      // it has an order code (GAEB 2000 lists it)
   std::string shortText1;    // as the files write it, UTF-8
+  std::string shortText;     // both lines on one, as GAEB 2000 writes it
   std::string longText;      // the text (or reference) the GAEB files give it
   // The DATANORM article it is, as the files write its key (code page
   // bytes); empty when the templates give it none.
   std::string article;
   std::string orderCode;     // BEST, UTF-8
+  // An alternative's base: the number of the nearest normal position in
+  // front of it of the same program; empty for none (and for the others).
+  std::string base;
+  // The same among the positions with an order code (GAEB 2000 lists no
+  // other).
+  std::string orderedBase;
 };
 
 struct ProjectExpectation {
   // The sections with a position number, all of which the GAEB DA 1990
-  // file lists, and the sum of their totals (cents) without the kinds a
-  // and E, whose totals it leaves blank.
+  // file lists, and the sum of their totals (cents, each the quantity
+  // times the unit price) without the kinds a and E, which carry none.
   int positions = 0;
   long long totalCents = 0;
-  // Those with an order code, which GAEB 2000 lists, and the sum of all
-  // their totals.
+  // Those with an order code, which GAEB 2000 lists, and the sum of their
+  // totals (again without the kinds a and E).
   int orderedPositions = 0;
   long long orderedTotalCents = 0;
-  // The DATANORM articles: article key -> unit price in cents of the first
-  // position that carries the key, in the order of the exports (the
-  // position filter and sort switch as they are set).
+  // The DATANORM articles: article number -> unit price in cents of its
+  // positions, in the order of the exports (the position filter and sort
+  // switch as they are set).
   std::map<std::string, double> articles;
   // Their short text 1 as the files write it (code page 437 bytes).
   std::map<std::string, std::string> articleTexts;
@@ -59,6 +66,8 @@ struct ProjectExpectation {
   std::vector<ExpectedPosition> list;
   // [ABOUT] LV-NAME and PRO-NAME.
   std::string lvName, proName;
+  // The price kind of the DATANORM articles: "2" net, "1" list prices.
+  std::string priceKind = "2";
 };
 ProjectExpectation ExpectedOf(const std::string& project);
 

@@ -106,30 +106,36 @@ TEST_F(ExchangeCheck, TheProjectSaysWhatItsFilesHold) {
   EXPECT_EQ(expected.positions, 4);
   EXPECT_EQ(expected.totalCents, 84400 + 42250 + 48500);  // the contingent silencer has no total
   EXPECT_EQ(expected.orderedPositions, 4);
-  EXPECT_EQ(expected.orderedTotalCents, 84400 + 42250 + 48500 + 10000);
-  ASSERT_EQ(expected.articles.size(), 3u);
-  EXPECT_DOUBLE_EQ(expected.articles.at("LDB-400"), 21100);  // the first of the two outlets
-  EXPECT_DOUBLE_EQ(expected.articles.at("KSD_6"), 3333);  // 100,00 for 3 pieces, to the cent
+  EXPECT_EQ(expected.orderedTotalCents, 84400 + 42250 + 48500);
+  // The two outlets of one order code at 211,00 and 211,25 are two
+  // articles, each numbered by its order code and price (the first eight
+  // characters, "-" and six of the code's check: FNV-1a of
+  // "XBQ0-400-400|21100" in base 36); the other codes fit as they are.
+  ASSERT_EQ(expected.articles.size(), 4u);
+  EXPECT_DOUBLE_EQ(expected.articles.at("XBQ0-400-6Z68ZE"), 21100);
+  EXPECT_DOUBLE_EQ(expected.articles.at("XBQ0-400-LWAUHZ"), 21125);
+  EXPECT_DOUBLE_EQ(expected.articles.at("QLM200-6"), 3333);  // 100,00 for 3 pieces, to the cent
   EXPECT_EQ(expected.proName, "Neubau Verwaltungsgebäude");
+  // The alternative outlet replaces the outlet in front of it, not the
+  // fire damper; the price list's prices are net.
+  ASSERT_EQ(expected.list.size(), 4u);
+  EXPECT_EQ(expected.list[1].number, "01.002");
+  EXPECT_EQ(expected.list[1].base, "01.001");
+  EXPECT_EQ(expected.priceKind, "2");
 }
 
 TEST_F(ExchangeCheck, TheGoldenFilesAreSoundAndHoldTheProject) {
-  const GoldenCase cases[] = {{"D81", CheckGaeb90, 4}, {"X81", CheckGaeb2000, 4}, {"DN4", CheckDatanorm4, 3},
-                              {"DN5", CheckDatanorm5, 3}};
+  const GoldenCase cases[] = {{"D81", CheckGaeb90, 4}, {"X81", CheckGaeb2000, 4}, {"DN4", CheckDatanorm4, 4},
+                              {"DN5", CheckDatanorm5, 4}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
     const FileReport alone = c.check(Golden(c.kind), nullptr);
     EXPECT_EQ(alone.Problems(), "");
     EXPECT_EQ(alone.positions, c.positions);
-    // The alternative outlet shares the article number of the first one
-    // at another unit price: an article carries one price, the first
-    // position's, so the DATANORM files do not hold the second's.
-    const bool datanorm = std::string(c.kind).rfind("DN", 0) == 0;
-    EXPECT_EQ(c.check(Golden(c.kind), &expected).Problems(),
-              datanorm ? "position 01.002: unit price 21100 cents in its article LDB-400, the project's 21125" : "");
+    EXPECT_EQ(c.check(Golden(c.kind), &expected).Problems(), "");
   }
-  EXPECT_EQ(CheckGaeb90(Golden("D81")).records, 37);
-  EXPECT_EQ(CheckDatanorm5(Golden("DN5")).records, 17);
+  EXPECT_EQ(CheckGaeb90(Golden("D81")).records, 34);
+  EXPECT_EQ(CheckDatanorm5(Golden("DN5")).records, 12);
 }
 
 TEST_F(ExchangeCheck, EveryFaultIsFound) {
@@ -140,9 +146,9 @@ TEST_F(ExchangeCheck, EveryFaultIsFound) {
       {"a running number skipped", CheckGaeb90, ReplaceOnce(d81, "000012\r\n", "000013\r\n"), "running number 000013"},
       {"the price record missing", CheckGaeb90, EditRecords(d81, 2, [](auto& r) { r.erase(r.begin() + 8); }),
        "type 25 after 21"},
-      {"the 99 record counting one position less", CheckGaeb90, ReplaceOnce(d81, "00004000037", "00003000037"),
+      {"the 99 record counting one position less", CheckGaeb90, ReplaceOnce(d81, "00004000034", "00003000034"),
        "the 99 record counts 00003 positions, the file holds 4"},
-      {"a group left open", CheckGaeb90, EditRecords(d81, 2, [](auto& r) { r[35].replace(0, 2, "26"); }),
+      {"a group left open", CheckGaeb90, EditRecords(d81, 2, [](auto& r) { r[32].replace(0, 2, "26"); }),
        "groups left open"},
       {"a line-drawing byte", CheckGaeb90, ReplaceOnce(d81, "Musterstadt, Haupt", "Musterstadt\xC4 Haupt"),
        "no letter of code page 850"},
@@ -192,46 +198,102 @@ TEST_F(ExchangeCheck, EveryFaultIsFound) {
       {"the currency as the sign of the euro", CheckDatanorm4, ReplaceOnce(dn4, "04EUR\r\n", "04\x80\r\n"),
        "no DATANORM 4 header of 128 columns"},
       {"a one-line text record of one separator more", CheckDatanorm4,
-       ReplaceOnce(dn4, ";;3;;Minuten;;;;\r\n", ";;3;;Minuten;;;;;\r\n"), "a text record of 11 fields"},
+       ReplaceOnce(dn4, ": XBQ0-400-400;;;;\r\n", ": XBQ0-400-400;;;;;\r\n"), "a text record of 11 fields"},
       {"a short text that is not the project's", CheckDatanorm4, ReplaceOnce(dn4, ";30;Brandschutzklappe;", ";30;Klappe;"),
-       "article BSK-400-200: short text"},
+       "article QA92-400-200: short text"},
       {"a DATANORM 5 record without its closing separator", CheckDatanorm5,
        ReplaceOnce(dn5, "Ende der Artikeldatei.;", "Ende der Artikeldatei."), "does not end with"},
       {"the DATANORM 5 header in Windows-1252", CheckDatanorm5, ReplaceOnce(dn5, "Artikel f\x81r", "Artikel f\xFCr"),
        "a header text not in code page 437"},
       {"a DATANORM 5 dimension record of DATANORM 4's kind", CheckDatanorm5,
-       ReplaceOnce(dn5, ";01;F;Breite", ";01;E;Breite"), "a dimension record out of its layout"},
+       EditRecords(dn5, 2, [](auto& r) { r.insert(r.begin() + 9, "D;N;QA92-400-200;01;E;Klappe 400 x 200;DN2;"); }),
+       "a dimension record out of its layout"},
       // A file of its ending alone has no header record to read.
       {"GAEB DA 1990 of its ending alone", CheckGaeb90, "\r\n", "nothing but its CR LF"},
       {"GAEB 2000 of its ending alone", CheckGaeb2000, "\r\n", "nothing but its CR LF"},
       {"DATANORM 4 of its ending alone", CheckDatanorm4, "\r\n\x1A", "nothing but its CR LF and the byte 1A"},
       {"DATANORM 5 of its ending alone", CheckDatanorm5, "\r\n", "nothing but its CR LF"},
       {"dimension values separated by the field separator", CheckDatanorm4,
-       ReplaceOnce(dn4, ";Klappe 400 x 200 $;", ";400;200;500;"), "unknown record D;N;BSK-400-200"},
+       EditRecords(dn4, 3, [](auto& r) { r.insert(r.begin() + 10, "D;N;QA92-400-200;1;E;DN2;400;200;500;"); }),
+       "unknown record D;N;QA92-400-200"},
       {"a line number skipped", CheckDatanorm4, ReplaceOnce(dn4, ";;3;;Minuten", ";;5;;Minuten"),
        "line number 5 where 3 follows"},
       {"an article written twice", CheckDatanorm4,
-       EditRecords(dn4, 3, [](auto& r) { r.push_back(r[3]); }), "the article LDB-400 a second time"},
+       EditRecords(dn4, 3, [](auto& r) { r.push_back(r[3]); }), "the article XBQ0-400-6Z68ZE a second time"},
       {"a text written twice", CheckDatanorm4, EditRecords(dn4, 3, [](auto& r) { r.push_back(r[1]); }),
-       "the text T;TN_100 is written a second time"},
-      {"an umlaut left in Windows-1252", CheckDatanorm4, ReplaceOnce(dn4, "f\x81r Zuluft", "f\xFCr Zuluft"),
+       "the text XBQ0-400-6Z68ZE is written a second time"},
+      {"an umlaut left in Windows-1252", CheckDatanorm4, ReplaceOnce(dn4, "f\x81r den Einbau", "f\xFCr den Einbau"),
        "not in code page 437"},
       {"a unit price that is not the project's", CheckDatanorm4, ReplaceOnce(dn4, ";Stck;21100;", ";Stck;2110;"),
-       "article LDB-400 priced"},
-      {"the end record counting one more", CheckDatanorm5, ReplaceOnce(dn5, "E;17;", "E;18;"),
-       "the end record counts 18 records, the file holds 17"},
+       "article XBQ0-400-6Z68ZE priced"},
+      {"the end record counting one more", CheckDatanorm5, ReplaceOnce(dn5, "E;12;", "E;13;"),
+       "the end record counts 13 records, the file holds 12"},
       {"dimension lines in front of their article", CheckDatanorm5,
-       EditRecords(dn5, 2, [](auto& r) { std::swap(r[4], r[6]); }), "not behind its article"},
+       EditRecords(dn5, 2, [](auto& r) { r.insert(r.begin() + 1, "D;N;QA92-400-200;01;T;Klappe;QA92-400-200;"); }),
+       "not behind its article"},
       {"an article missing", CheckDatanorm5,
        EditRecords(dn5, 2,
                    [](auto& r) {
-                     r.erase(r.begin() + 14, r.begin() + 16);
-                     r.back() = "E;15;Ende der Artikeldatei.;";
+                     r.erase(r.begin() + 9, r.begin() + 11);
+                     r.back() = "E;10;Ende der Artikeldatei.;";
                    }),
-       "no article KSD_6"},
+       "no article QLM200-6"},
       {"a text line of 41 characters", CheckDatanorm5,
-       ReplaceOnce(dn5, "T;N;TN_200;1;03;Minuten", "T;N;TN_200;1;03;Minuten" + std::string(34, 'x')),
+       ReplaceOnce(dn5, "T;N;QA92-400-200;1;03;Minuten", "T;N;QA92-400-200;1;03;Minuten" + std::string(34, 'x')),
        "longer than 40 characters"},
+      // What receivers of the published formats read field by field.
+      {"a GAEB 2000 short text over two lines", CheckGaeb2000,
+       ReplaceOnce(x81, "[Kurztext]Brandschutzklappe K90[end]", "[Kurztext]Brandschutzklappe\r\n            K90[end]"),
+       "a Kurztext over several lines"},
+      {"a Laenge with a leading blank", CheckGaeb2000, ReplaceOnce(x81, "[Laenge]2[end]", "[Laenge] 2[end]"),
+       "a Laenge \" 2\" that is no number"},
+      {"the key KurzLang spelt Kurzlang", CheckGaeb2000, ReplaceOnce(x81, "[KurzLang]3[end]", "[Kurzlang]3[end]"),
+       "the key Kurzlang"},
+      {"an alternative whose base is not the position it replaces", CheckGaeb2000,
+       ReplaceOnce(x81, "          [ZZGruppeNr]1[end]\r\n          [ZZLfdNr]0[end]\r\n", ""),
+       "position 01.002: an alternative to no position, the position it replaces is 01.001"},
+      {"an alternative without the base it replaces", CheckGaeb90,
+       ReplaceOnce(d81, "21010010000GNN0100", "21010010000NNN    "),
+       "position 01.002: an alternative to no position, the position it replaces is 01.001"},
+      {"a total for a contingency", CheckGaeb2000, ReplaceOnce(x81, "[EP]33,33[end]", "[EP]33,33[end]\r\n          [GB]99,99[end]"),
+       "position 02.001: a GB 99,99 for the kind E"},
+      {"an alternative also marked as contingency", CheckGaeb2000,
+       ReplaceOnce(x81, "[ZZLfdNr]1[end]", "[ZZLfdNr]1[end]\r\n          [Bedarf]E[end]"),
+       "position 01.002: Bedarf \"E\" for the kind A"},
+      {"an empty second record 25", CheckGaeb90,
+       EditRecords(d81, 2, [](auto& r) { r[21] = "25" + std::string(72, ' ') + "000022"; }), "an empty second record 25"},
+      {"an empty record 26 at the end of a long text", CheckGaeb90,
+       EditRecords(d81, 2, [](auto& r) { r[31] = "26" + std::string(72, ' ') + "000032"; }),
+       "record 32: an empty record 26 ends the long text"},
+      {"record 01 without its price flag", CheckGaeb90, EditRecords(d81, 2, [](auto& r) { r[1][71] = ' '; }),
+       "record 01 does not say the bill has prices"},
+      {"a print line in a GAEB DA 1990 long text", CheckGaeb90, ReplaceOnce(d81, "Montage bauseits", "Menge $$$$ Preis"),
+       "a value field or print line in the long text"},
+      {"a filled print line in a GAEB 2000 long text", CheckGaeb2000,
+       ReplaceOnce(x81, "Montage bauseits[end]", "Menge      3 Preis __________[end]"), "print line in the Langtext"},
+      {"a total from the unrounded unit price", CheckGaeb2000, ReplaceOnce(x81, "[GB]422,50[end]", "[GB]422,51[end]"),
+       "EP 211,25 times 2 is not GB 422,51"},
+      {"an article number of 28 characters with a comma", CheckDatanorm4,
+       ReplaceOnce(dn4, "A;N;QLM200-6;30;", "A;N;QLM200-6-verzinkt,_ungeschl;30;"),
+       "the article number \"QLM200-6-verzinkt,_ungeschl\" is no key of 15 letters and digits"},
+      {"a value field in a DATANORM 5 text", CheckDatanorm5,
+       ReplaceOnce(dn5, "T;N;QLM200-6;1;01;Kulissenschalld\x84mpfer;", "T;N;QLM200-6;1;01;Menge $$$$$$ Preis;"),
+       "a value field or print line in a text"},
+      {"one text number for two texts", CheckDatanorm5,
+       EditRecords(dn5, 2, [](auto& r) { r.insert(r.begin() + 9, "T;N;QA92-400-200;2;01;Klappe;"); }),
+       "the text QA92-400-200 is written a second time"},
+      {"a DATANORM 5 list price where the prices are net", CheckDatanorm5,
+       ReplaceOnce(dn5, ";PCE;2;1;48500;", ";PCE;1;1;48500;"), "price kind 1, the project's prices are of the kind 2"},
+      {"a DATANORM 4 list price where the prices are net", CheckDatanorm4,
+       ReplaceOnce(dn4, ";2;0;Stck;48500;", ";1;0;Stck;48500;"), "price kind 1, the project's prices are of the kind 2"},
+      {"a DATANORM 5 header without currency", CheckDatanorm5, ReplaceOnce(dn5, ";20260305;EUR;", ";20260305;;"),
+       "the currency \"\" is no code of three letters"},
+      {"an article text without its order code", CheckDatanorm4,
+       ReplaceOnce(dn4, "T;N;QA92-400-200;;3;;Minuten;4;;Bestellschl\x81ssel: QA92-400-200;", "T;N;QA92-400-200;;3;;Minuten;;;;"),
+       "position 01.003: the text of its article QA92-400-200 does not give its order code"},
+      {"the second price of an order code lost", CheckDatanorm4,
+       EditRecords(dn4, 3, [](auto& r) { r.erase(r.begin() + 4, r.begin() + 7); }),
+       "position 01.002: no article XBQ0-400-LWAUHZ"},
   };
   for (const FaultCase& c : cases) c.ExpectFound(expected);
 }
@@ -271,29 +333,42 @@ TEST_F(DemoFiles, EveryFileHoldsEveryPosition) {
 TEST_F(DemoFiles, APositionsPriceOrderCodeOrArticleLostIsFound) {
   const std::string dn4 = Demo("DN4"), dn5 = Demo("DN5");
   // The flow controller with its silencer as an article of its own; the
-  // one without, of the same size, costs less.
-  const std::string withSilencer = "XTE1-200-HV----QRW600";
+  // one without, of the same size, costs less. Its order code of 21
+  // characters is the article number XTE1-200-YZW247 (the first eight
+  // characters and six of the code's check).
+  const std::string withSilencer = "XTE1-200-YZW247";
   const auto withoutItsArticle = [&](const std::string& bytes, size_t tail) {
     return EditRecords(bytes, tail, [&](auto& r) {
       std::erase_if(r, [&](const std::string& rec) { return rec.rfind("A;N;" + withSilencer + ";", 0) == 0 ||
-                                                           rec.rfind("D;N;" + withSilencer + ";", 0) == 0; });
+                                                           rec.rfind("T;N;" + withSilencer + ";", 0) == 0; });
     });
   };
   const FaultCase cases[] = {
       {"an article at the price of another position", CheckDatanorm4,
        ReplaceOnce(dn4, ";Stck;61900;", ";Stck;42900;"),
-       "position 01.010: unit price 42900 cents in its article XTE1-200-HV----QRW600, the project's 61900"},
+       "position 01.010: unit price 42900 cents in its article XTE1-200-YZW247, the project's 61900"},
       {"a position without its article", CheckDatanorm4, withoutItsArticle(dn4, 3),
-       "position 01.010: no article XTE1-200-HV----QRW600 for its order code XTE1-200-HV----QRW600"},
+       "position 01.010: no article XTE1-200-YZW247 for its order code XTE1-200-HV----QRW600"},
       {"a DATANORM 5 position without its article", CheckDatanorm5,
-       ReplaceOnce(withoutItsArticle(dn5, 2), "\r\nE;74;", "\r\nE;72;"), "position 01.010: no article"},
+       ReplaceOnce(withoutItsArticle(dn5, 2), "\r\nE;48;", "\r\nE;44;"), "position 01.010: no article"},
       {"another order code", CheckDatanorm5, ReplaceOnce(dn5, ";;;;;XTE1-200-HV----QRW600;", ";;;;;XTE1-200-HV---;"),
        "position 01.010: order code \"XTE1-200-HV---\""},
+      // A code longer than the field's 35 characters is cut at a separator,
+      // never inside a word.
+      {"an order code cut inside a word", CheckDatanorm5,
+       ReplaceOnce(dn5, ";;;;;QA92-400-200-500--verzinkt;", ";;;;;QA92-400-200-500--verzinkt, ungesch;"),
+       "position 01.003: order code \"QA92-400-200-500--verzinkt, ungesch\""},
       {"a price in the GAEB DA 1990 file of another position", CheckGaeb90,
        ReplaceOnce(Demo("D81"), "23010100000 0000061900  000000061900", "23010100000 0000042900  000000042900"),
        "position 01.010: total 42900 cents, the project's 61900"},
       {"a quantity in the GAEB 2000 file of another position", CheckGaeb2000,
        ReplaceOnce(Demo("P81"), "[Menge]6[end]", "[Menge]4[end]"), "position 01.004: Menge 4, the project's 6"},
+      // The outlet alternative 01.004 replaces the outlets 01.001 and
+      // 01.002 (the nearest, 01.002), not the fire damper in front of it.
+      {"the outlet alternative paired with the fire damper", CheckGaeb90,
+       ReplaceOnce(ReplaceOnce(Demo("D81"), "21010020000GNN0100", "21010020000NNN    "), "21010030000NNN    ",
+                   "21010030000GNN0100"),
+       "position 01.004: an alternative to 01.003, the position it replaces is 01.002"},
   };
   for (const FaultCase& c : cases) c.ExpectFound(expected);
 }

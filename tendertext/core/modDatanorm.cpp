@@ -1,5 +1,9 @@
 #include "tendertext/core/modDatanorm.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <set>
 #include <vector>
 
 #include "foundation/modPosSort.h"
@@ -9,6 +13,7 @@
 #include "platform/os.h"
 #include "platform/vbconvert.h"
 #include "platform/vbdate.h"
+#include "platform/vberror.h"
 #include "platform/vbformat.h"
 #include "platform/vbruntime.h"
 #include "tendertext/core/modExport.h"
@@ -35,6 +40,10 @@ constexpr long long kMaxUnitCents = 99'999'999'999;
 constexpr long long kMaxTotalCents = kMaxUnitCents * 100;
 // The order code field of a DATANORM 5 article.
 constexpr size_t kOrderCodeWidth = 35;
+// The article number field, and the text number field that names its text.
+constexpr size_t kKeyWidth = 15;
+// The currency of the suite's prices where the price list names none.
+const char* const kDefaultCurrency = "EUR";
 
 // The currency of the header as the receivers read it, three letters of
 // ISO 4217: the price lists name the euro by its sign or its name.
@@ -51,8 +60,6 @@ std::string CurrencyCode(const std::string& unit) {
 // A text of a record field: its own ";" would end the field early.
 std::string Field(const std::string& bytes) { return vb::Replace(bytes, ";", ","); }
 
-std::string Key(const std::string& s) { return vb::Replace(vb::Trim(s), " ", "_"); }
-
 std::string Ansi(const std::string& s) { return codec::Utf8ToCp1252(s); }
 
 // The supplier's values of this installation, in the template file.
@@ -62,45 +69,6 @@ std::string Setting(const char* key, int room) {
 
 std::string NumberText(int n) { return n < 10 ? "0" + std::to_string(n) : std::to_string(n); }
 
-// The field of a record line that starts at its fifth character.
-std::string FifthField(const std::string& line, std::string* after = nullptr) {
-  if (line.size() < 5) return {};
-  const size_t end = line.find(';', 4);
-  if (after != nullptr) *after = end == std::string::npos ? std::string() : line.substr(end + 1);
-  return line.substr(4, end == std::string::npos ? std::string::npos : end - 4);
-}
-
-std::vector<std::string> Lines(const std::string& bytes) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (start < bytes.size()) {
-    size_t at = bytes.find(kLineBreak, start);
-    if (at == std::string::npos) at = bytes.size();
-    out.push_back(bytes.substr(start, at - start));
-    start = at + kLineBreak.size();
-  }
-  return out;
-}
-
-// The segments of a dimension text: each up to and including the last "$"
-// within 40 characters; a rest without one is cut every 40 characters.
-std::vector<std::string> Segments(std::string text) {
-  for (;;) {
-    const std::string shorter = vb::Replace(text, "  $", " $");
-    if (shorter.size() == text.size()) break;
-    text = shorter;
-  }
-  std::vector<std::string> out;
-  while (!text.empty()) {
-    const std::string head = text.substr(0, std::min<size_t>(kLineWidth, text.size()));
-    const size_t dollar = head.rfind('$');
-    const size_t take = dollar == std::string::npos ? head.size() : dollar + 1;
-    out.push_back(text.substr(0, take));
-    text.erase(0, take);
-  }
-  return out;
-}
-
 std::vector<std::string> TextLines(const std::string& text) {
   std::string rest = ToCodePage437(text);
   std::vector<std::string> out;
@@ -108,8 +76,26 @@ std::vector<std::string> TextLines(const std::string& text) {
   return out;
 }
 
+// Among `text` (code page bytes, the ";" already turned to ","), at most
+// `width` characters, cut at a separator (a blank, "-", "," or "/") and
+// never inside a word; a text that fits stays whole.
+std::string CutAtSeparator(const std::string& text, size_t width) {
+  if (text.size() <= width) return text;
+  size_t cut = std::string::npos;
+  for (size_t i = width + 1; i-- > 0;)
+    if (i < text.size() && std::string(" -,/").find(text[i]) != std::string::npos) {
+      cut = i;
+      break;
+    }
+  std::string out = text.substr(0, cut == std::string::npos ? width : cut);
+  while (!out.empty() && std::string(" -,/").find(out.back()) != std::string::npos) out.pop_back();
+  return out;
+}
+
+// What a position gives the file as an article.
 struct Article {
-  std::string textKey, articleKey, dimNo;
+  std::string section, position, number, orderCode;
+  PositionAmounts amounts;
 };
 
 // What one export writes: the records go to the sink and are kept, so a
@@ -121,9 +107,8 @@ class DatanormWriter {
 
   void Run() {
     const std::string about = "ABOUT";
-    const std::string priceList = os::AppPath() + "\\" + ProfileGetValue(about, "PRFILE", "", 32, project_);
-    const std::string unit = ProfileGetValue("GLOBAL", "EINHEIT", "", 16, priceList);
-    currency_ = CurrencyCode(unit);
+    currency_ = DatanormCurrency(project_);
+    priceKind_ = DatanormPriceKind(project_);
     if (version_ == 4) {
       // Columns 124-125 the version, 126-128 the currency: 128 in all.
       Record("V " + vb::FormatDate(vb::Date(), "ddmmyy") + Fit(ToCodePage437(Setting("Info1", 40)), 40) +
@@ -136,7 +121,7 @@ class DatanormWriter {
              ";;;" + text(Setting("Street", 60)) + ";" + text(Setting("Country", 10)) + ";" +
              text(Setting("Postcode", 10)) + ";" + text(Setting("Town", 60)) + ";");
     }
-    for (const std::string& section : SectionsOfList(ExportSections(project_))) Position(section);
+    for (const Article& a : Articles(project_)) Position(a);
     if (version_ == 4) {
       sink_("\x1A");
     } else {
@@ -144,48 +129,70 @@ class DatanormWriter {
     }
   }
 
+  // The articles of the exported positions, one a position that is one,
+  // each with its number (DatanormArticleNumbers). A position whose texts
+  // cannot be made (a template that fails on it) is left out and named
+  // among the refusals of the export.
+  static std::vector<Article> Articles(const std::string& project) {
+    std::vector<Article> out;
+    std::map<std::string, std::set<long long>> prices;  // order code -> its unit prices
+    for (const std::string& section : SectionsOfList(ExportSections(project))) {
+      Article a;
+      a.section = section;
+      a.position = ProfileGetValue(section, "Position", "", 32, project);
+      a.position = a.position.substr(0, a.position.find('^'));
+      try {
+        if (GetTextNo(project, section).empty() || GetArtNo(project, section).empty() ||
+            GetDimTextNo(project, section).empty())
+          continue;
+        GetLangText(project, section);
+        GetShortText1(project, section);
+        GetShortText2(project, section);
+      } catch (const vb::Error& e) {
+        NoteRefusal(a.position, e.Description());
+        continue;
+      }
+      // Every position's numbers are checked, also one whose article is
+      // written already.
+      a.amounts = AmountsOf(ProfileGetValue(section, "Anzahl", "1", 16, project),
+                            ProfileGetValue(section, "Preis", "", 32, project), a.position, kMaxQuantity,
+                            kMaxTotalCents, kMaxUnitCents);
+      // The order code whole: a receiver finds the article by it.
+      a.orderCode = ProfileGetValue(section, "BEST", "", 1024, project);
+      prices[a.orderCode].insert(a.amounts.unitCents);
+      out.push_back(a);
+    }
+    // One order code at one price is one article; at several prices each
+    // price is an article of its own, so no price is lost.
+    std::map<std::string, std::string> owner;  // number -> order code and price it stands for
+    for (Article& a : out) {
+      const bool onePrice = prices[a.orderCode].size() == 1;
+      const std::string what = onePrice ? a.orderCode : a.orderCode + "|" + std::to_string(a.amounts.unitCents);
+      a.number = DatanormKey(what);
+      const auto [at, fresh] = owner.emplace(a.number, what);
+      if (!fresh && at->second != what)
+        vb::Raise(vb::errInvalidCall, "Position " + a.position + ": die Artikelnummer " + a.number +
+                                          " steht schon für " + at->second);
+    }
+    return out;
+  }
+
  private:
   void Record(const std::string& record) {
     ++records_;
     const std::string bytes = Printable(record);
-    written_ += bytes + kLineBreak;
     sink_(bytes + kLineBreak);
   }
 
-  void Seen(const Article& a, bool& text, bool& dim, bool& article) const {
-    for (const std::string& line : Lines(written_)) {
-      const std::string kind = line.substr(0, 2);
-      std::string after;
-      const std::string field = FifthField(line, &after);
-      if (kind == "A;") {
-        if (version_ == 4) {
-          const std::vector<std::string> f = vb::Split(line, ";");
-          if (f.size() > 2 && f[2] == a.articleKey) article = true;
-        } else if (field == a.articleKey) {
-          article = true;
-        }
-      } else if (version_ == 4) {
-        if (kind == "T;" && field == a.textKey) text = true;
-        if (kind == "E;" && field == a.dimNo) dim = true;
-      } else if (kind == "T;") {
-        const std::string textKind = after.substr(0, after.find(';'));
-        if (textKind == "1" && field == a.textKey) text = true;
-        if (textKind == "2" && field == a.dimNo) dim = true;
-      }
-    }
-  }
-
-  void Texts(const std::string& key, const std::string& text, char kind) {
+  void Texts(const std::string& key, const std::string& text) {
     const std::vector<std::string> lines = TextLines(text);
     if (version_ == 5) {
       for (size_t i = 0; i < lines.size(); ++i)
-        Record("T;N;" + key + (kind == 'T' ? ";1;" : ";2;") + NumberText(static_cast<int>(i) + 1) + ";" +
-               Field(lines[i]) + ";");
+        Record("T;N;" + key + ";1;" + NumberText(static_cast<int>(i) + 1) + ";" + Field(lines[i]) + ";");
       return;
     }
     for (size_t i = 0; i < lines.size(); i += 2) {
-      const std::string head =
-          std::string(1, kind) + ";N;" + key + ";;" + std::to_string(i + 1) + ";;" + Field(lines[i]);
+      const std::string head = "T;N;" + key + ";;" + std::to_string(i + 1) + ";;" + Field(lines[i]);
       const bool second = i + 1 < lines.size();
       const bool more = i + 2 < lines.size();
       // One line or two: ten fields either way, the one-line form with the
@@ -198,66 +205,56 @@ class DatanormWriter {
     }
   }
 
-  void Position(const std::string& section) {
-    // The keys as the records hold them, so that a later position finds them.
-    Article a{Field(Printable(Ansi(Key(GetTextNo(project_, section))))),
-              Field(Printable(Ansi(Key(GetArtNo(project_, section))))),
-              Field(Printable(Ansi(GetDimTextNo(project_, section))))};
-    if (a.textKey.empty() || a.articleKey.empty() || a.dimNo.empty()) return;
-    // Every position's numbers are checked, also one whose article is
-    // written already.
-    std::string position = ProfileGetValue(section, "Position", "", 32, project_);
-    position = position.substr(0, position.find('^'));
-    const PositionAmounts amounts =
-        AmountsOf(ProfileGetValue(section, "Anzahl", "1", 16, project_),
-                  ProfileGetValue(section, "Preis", "", 32, project_), position, kMaxQuantity, kMaxTotalCents,
-                  kMaxUnitCents);
-    bool text = false, dim = false, article = false;
-    Seen(a, text, dim, article);
-    if (!text) Texts(a.textKey, GetLangText(project_, section), 'T');
-    if (!dim) Texts(a.dimNo, GetDtText(project_, section), 'E');
-    if (article) return;
+  // A short text field holds 40 characters: a longer text ends at a word.
+  static std::string ShortField(const std::string& text) {
+    std::string rest = ToCodePage437(vb::Trim(text));
+    return Field(vb::RTrim(NextDatanormLine(kLineWidth, rest)));
+  }
+
+  void Position(const Article& a) {
+    if (!written_.insert(a.number).second) return;
+    const std::string& section = a.section;
+    // The article's text: the long text and, where no field holds it
+    // whole, the full order code. Its key is the article number, so every
+    // text number of the file names one text.
+    // The DATANORM text of the templates is the print line of the paper
+    // list (quantity, price) and the dimension text repeats the sizes the
+    // long text gives: an article file has neither quantity nor price, so
+    // neither is written (no insert texts, no dimension records).
+    // DATANORM 4 has no field for the order code; DATANORM 5 has one of 35
+    // characters, and a longer code stands whole in the text.
+    const std::string best = CutAtSeparator(Field(Printable(Ansi(vb::Trim(a.orderCode)))), kOrderCodeWidth);
+    std::string text = vb::RTrim(GetLangText(project_, section));
+    if (!vb::Trim(a.orderCode).empty() && (version_ == 4 || best != Field(Printable(Ansi(vb::Trim(a.orderCode))))))
+      text += kLineBreak + "Bestellschlüssel: " + vb::Trim(a.orderCode);
+    Texts(a.number, text);
 
     // The unit price in whole cents: the receivers read no fraction there.
-    const std::string price = std::to_string(amounts.unitCents);
-    const std::string kt1 = Field(ToCodePage437(vb::Trim(LowerMidWordCaps(GetShortText1(project_, section)))));
-    const std::string kt2 = Field(ToCodePage437(vb::Trim(LowerMidWordCaps(GetShortText2(project_, section)))));
-    const std::vector<std::string> segments =
-        Segments(ToCodePage437(vb::RTrim(GetDmText(project_, section))));
+    const std::string price = std::to_string(a.amounts.unitCents);
+    const std::string kt1 = ShortField(LowerMidWordCaps(GetShortText1(project_, section)));
+    const std::string kt2 = ShortField(LowerMidWordCaps(GetShortText2(project_, section)));
     if (version_ == 4) {
-      Record("A;N;" + a.articleKey + ";30;" + kt1 + ";" + kt2 + ";2;0;Stck;" + price + "; ; ;" + a.textKey + ";");
-      for (size_t i = 0; i < segments.size(); i += 2) {
-        const std::string head =
-            "D;N;" + a.articleKey + ";" + std::to_string(i + 1) + ";E;" + a.dimNo + ";" + Field(segments[i]);
-        if (i + 1 < segments.size()) {
-          Record(head + ";" + std::to_string(i + 2) + ";E;" + a.dimNo + ";" + Field(segments[i + 1]) + ";");
-        } else {
-          Record(head + ";;;;;");
-        }
-      }
+      Record("A;N;" + a.number + ";30;" + kt1 + ";" + kt2 + ";" + priceKind_ + ";0;Stck;" + price + "; ; ;" +
+             a.number + ";");
     } else {
-      // The order code as far as its field holds it.
-      const std::string best = Field(Ansi(ProfileGetValue(section, "BEST", "", 64, project_))).substr(0, kOrderCodeWidth);
-      Record("A;N;" + a.articleKey + ";" + kt1 + ";" + kt2 + ";PCE;1;1;" + price + "; ; ; ;;;;;" + best +
-             ";;;;1;;3;" + a.textKey + ";90;2;;;;");
-      // A segment with a value field ("$") is of the kind F, a plain text
-      // one of the kind T.
-      for (size_t i = 0; i < segments.size(); ++i)
-        Record("D;N;" + a.articleKey + ";" + NumberText(static_cast<int>(i) + 1) + ";" +
-               (segments[i].find('$') != std::string::npos ? "F" : "T") + ";" + Field(segments[i]) + ";" +
-               a.dimNo + ";");
+      // The order code whole where its field holds it, else cut at a
+      // separator (the long text has it whole).
+      Record("A;N;" + a.number + ";" + kt1 + ";" + kt2 + ";PCE;" + priceKind_ + ";1;" + price + "; ; ; ;;;;;" +
+             best + ";;;;1;;3;" + a.number + ";90;2;;;;");
     }
   }
 
   int version_;
   std::string project_;
   const fsys::ByteSink& sink_;
-  std::string currency_, written_;
+  std::string currency_, priceKind_;
+  std::set<std::string> written_;
   int records_ = 0;
 };
 
 void Write(int version, const std::string& path, const std::string& projectFile) {
   if (path.empty()) return;
+  ExportRefusals().clear();
   fsys::ReplaceFileWith(path, [&](const fsys::ByteSink& sink) { DatanormWriter(version, projectFile, sink).Run(); });
 }
 
@@ -293,3 +290,64 @@ std::string NextDatanormLine(int width, std::string& text) { return NextLineOfBy
 
 void WriteDatanorm4(const std::string& path, const std::string& projectFile) { Write(4, path, projectFile); }
 void WriteDatanorm5(const std::string& path, const std::string& projectFile) { Write(5, path, projectFile); }
+
+// The number of a code in a DATANORM file: the code itself when it has at
+// most 15 characters, all letters, digits, "-" or "_" (the article number
+// field and what the receivers take); any other code gives its first eight
+// such characters (any other character as "_"), "-" and a check of six
+// letters and digits over the whole code (base 36 of its 64-bit FNV-1a
+// hash), 15 characters in all. The same code is the same number in every
+// export; two codes share a number only by a chance of one in two billion,
+// and a file where they would is not written.
+std::string DatanormKey(const std::string& code) {
+  const auto allowed = [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+  };
+  if (!code.empty() && code.size() <= kKeyWidth && std::all_of(code.begin(), code.end(), allowed)) return code;
+  std::uint64_t hash = 0xcbf29ce484222325ULL;
+  for (unsigned char c : code) {
+    hash ^= c;
+    hash *= 0x100000001b3ULL;
+  }
+  std::string head;
+  for (char c : code) {
+    if (head.size() == 8) break;
+    head += allowed(c) ? c : '_';
+  }
+  const char* digits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  std::string check(6, '0');
+  for (size_t i = 6; i-- > 0; hash /= 36) check[i] = digits[hash % 36];
+  return head + "-" + check;
+}
+
+std::map<std::string, std::string> DatanormArticleNumbers(const std::string& project) {
+  std::map<std::string, std::string> out;
+  const std::vector<std::string> keep = ExportRefusals();
+  for (const auto& a : DatanormWriter::Articles(project)) out[a.section] = a.number;
+  ExportRefusals() = keep;
+  return out;
+}
+
+std::string DatanormCurrency(const std::string& project, bool* assumed) {
+  const std::string priceList = os::AppPath() + "\\" + ProfileGetValue("ABOUT", "PRFILE", "", 32, project);
+  std::string code = CurrencyCode(ProfileGetValue("GLOBAL", "EINHEIT", "", 16, priceList));
+  if (assumed) *assumed = code.size() != 3;
+  // A project whose price list is not at hand (brought from another
+  // installation) has its prices in the suite's currency.
+  if (code.size() != 3) code = kDefaultCurrency;
+  return code;
+}
+
+std::string DatanormPriceKind(const std::string& project) {
+  const std::string priceList = os::AppPath() + "\\" + ProfileGetValue("ABOUT", "PRFILE", "", 32, project);
+  const std::string mode = vb::UCase(vb::Trim(ProfileGetValue("GLOBAL", "MODUS", "NETTO", 16, priceList)));
+  return mode.rfind("BRUTTO", 0) == 0 || mode.rfind("LISTE", 0) == 0 ? "1" : "2";
+}
+
+std::vector<std::string> DatanormNotices(const std::string& project) {
+  std::vector<std::string> out;
+  bool assumed = false;
+  const std::string code = DatanormCurrency(project, &assumed);
+  if (assumed) out.push_back("Die Preisliste nennt keine Währung: " + code + " geschrieben");
+  return out;
+}

@@ -7,7 +7,9 @@
 // Windows-1252 but for the thirteen characters ToCodePage437 replaces.
 // The file is replaced only when it is complete; an error leaves the old
 // file (or none) and is raised to the caller.
+#include <map>
 #include <string>
+#include <vector>
 
 // The text as the file's bytes: ä ö ü Ä Ö Ü ß ° as their code page 437
 // codes, ³ ² Ø © ® spelt out, every other character in Windows-1252.
@@ -19,3 +21,20 @@ std::string NextDatanormLine(int width, std::string& text);
 
 void WriteDatanorm4(const std::string& path, const std::string& projectFile);
 void WriteDatanorm5(const std::string& path, const std::string& projectFile);
+
+// The number a DATANORM file gives an order code (or a text number): at
+// most 15 letters, digits, "-" and "_", the same in every export.
+std::string DatanormKey(const std::string& code);
+// The article number of every exported position that is an article
+// (section -> number): one order code at one unit price is one article, at
+// several prices one article a price.
+std::map<std::string, std::string> DatanormArticleNumbers(const std::string& project);
+// The currency code of the header: the price list's, EUR where it names
+// none (`assumed` then true).
+std::string DatanormCurrency(const std::string& project, bool* assumed = nullptr);
+// The price kind of the articles, the same in both formats: "2" net (the
+// price list's MODUS NETTO..., and by default), "1" list prices (BRUTTO).
+std::string DatanormPriceKind(const std::string& project);
+// What the window says after an export beside its refusals: a currency the
+// price list did not give.
+std::vector<std::string> DatanormNotices(const std::string& project);

@@ -42,8 +42,11 @@ PositionAmounts AmountsOf(const std::string& quantityText, const std::string& pr
                                    std::to_string(maxQuantity));
   if (!std::isfinite(total) || total < 0)
     vb::Raise(vb::errTypeMismatch, at + "Preis \"" + vb::Trim(priceText) + "\" ist kein Preis");
-  const double cents = std::round(total * 100);
+  // The unit price to the cent, and the total as the quantity times that
+  // unit price: a receiver checks quantity x unit price = total with the
+  // figures it is given, never with an unrounded unit price.
   const double unit = std::round(total * 100 / quantity);
+  const double cents = unit * quantity;
   if (cents > static_cast<double>(maxTotalCents) || unit > static_cast<double>(maxUnitCents))
     vb::Raise(vb::errOverflow, at + "Preis \"" + vb::Trim(priceText) + "\" ist zu groß für die Datei");
   PositionAmounts a;
@@ -88,4 +91,13 @@ std::string NextLineOfBytes(int width, std::string& bytes, std::string_view umla
   const std::string line = NextTextLine(width, text);
   bytes = back(text);
   return back(line);
+}
+
+std::vector<std::string>& ExportRefusals() {
+  static std::vector<std::string> refusals;
+  return refusals;
+}
+
+void NoteRefusal(const std::string& position, const std::string& reason) {
+  ExportRefusals().push_back(position + ": " + reason);
 }

@@ -3,6 +3,7 @@
 // numbers of a position and the line breaker that works on converted bytes.
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A value the programs store (Preis, Anzahl) as a number: always with "."
 // as decimal mark, whatever the user's number format. An empty value gives
@@ -16,8 +17,9 @@ double UnitPriceOf(double total, double quantity, const std::string& position);
 
 // The quantity and prices of one position as an exchange record can carry
 // them: the quantity a whole number of pieces from 1 to `maxQuantity`, the
-// total and the unit price (the total over the quantity, to the cent) not
-// negative and, in cents, at most `maxTotalCents` and `maxUnitCents`.
+// unit price (the stored total over the quantity, to the cent) and the
+// total (the quantity times that unit price) not negative and, in cents,
+// at most `maxUnitCents` and `maxTotalCents`.
 // Anything else raises an error naming the position, before a file is
 // written: a receiver would read a wrapped or negative number as a price.
 struct PositionAmounts {
@@ -39,3 +41,9 @@ std::string Printable(std::string bytes);
 // Ü and ß in that code page (the breaker treats them as small letters);
 // every other byte above 127 is a character of no class.
 std::string NextLineOfBytes(int width, std::string& bytes, std::string_view umlauts);
+
+// The positions the last export left out because their texts could not be
+// made (a template that fails on them), each as "01.004: reason". Every
+// export empties the list when it starts; the window names them.
+std::vector<std::string>& ExportRefusals();
+void NoteRefusal(const std::string& position, const std::string& reason);

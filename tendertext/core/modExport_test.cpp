@@ -19,6 +19,7 @@
 #include "platform/vbstring.h"
 #include "tendertext/core/ExchangeCheck.h"
 #include "tendertext/core/modDatanorm.h"
+#include "tendertext/core/modExport.h"
 #include "tendertext/core/modGaeb.h"
 #include "tendertext/core/modReuse.h"
 #include "tendertext/core/modTextLine.h"
@@ -163,10 +164,10 @@ TEST_F(ExportFixture, Gaeb2000OfAnEmptyProjectCountsSixBeginsAndElevenValues) {
 // its alternatives 1, 2, ...; a position without alternatives has none.
 TEST_F(ExportFixture, AlternativesAreMarkedWithTheirBaseInBothGaebFiles) {
   const std::string project = Project(
-      "[A]\nPosition=01.001^N\nBEST=X\n[B]\nPosition=01.002^A\nBEST=X\n"
-      "[C]\nPosition=01.003^A\nBEST=X\n[D]\nPosition=01.004^N\nBEST=X\n"
-      "[E]\nPosition=01.005^E\nBEST=X\n[F]\nPosition=01.006^N\nBEST=X\n[G]\nPosition=01.007^A\nBEST=X\n"
-      "[H]\nPosition=01.008^N\n");
+      "[ARX000]\nPosition=01.001^N\nBEST=X\n[ARX001]\nPosition=01.002^A\nBEST=X\n"
+      "[ARX002]\nPosition=01.003^A\nBEST=X\n[ARX003]\nPosition=01.004^N\nBEST=X\n"
+      "[ARX004]\nPosition=01.005^E\nBEST=X\n[ARX005]\nPosition=01.006^N\nBEST=X\n[ARX006]\nPosition=01.007^A\nBEST=X\n"
+      "[ARX007]\nPosition=01.008^N\n");
   WriteGaeb2000(project, dir / "A.X81");
   const std::string bytes = Bytes(dir / "A.X81");
   CheckGaeb2000(bytes);
@@ -197,6 +198,34 @@ TEST_F(ExportFixture, AlternativesAreMarkedWithTheirBaseInBothGaebFiles) {
                                              "010070000ANN0201", "010080000NNN    "}));
 }
 
+// The base of an alternative is the position it replaces: the nearest
+// normal position in front of it that its own program wrote. An outlet
+// alternative behind a fire damper has the outlet before the damper as its
+// base; a louvre alternative with no louvre in front of it has none, in
+// both files, and the window is told; a second group of outlet
+// alternatives joins the group of the same base.
+TEST_F(ExportFixture, TheBaseOfAnAlternativeIsThePositionItReplaces) {
+  const std::string project = Project(
+      "[ARX000]\nPosition=01.001^N\nBEST=X\n[ARX001]\nPosition=01.002^N\nBEST=X\n"
+      "[FDXD000]\nPosition=01.003^N\nBEST=Q\n[ARX002]\nPosition=01.004^A\nBEST=X\n"
+      "[LVX000]\nPosition=01.005^A\nBEST=W\n[FDXD001]\nPosition=01.006^N\nBEST=Q\n"
+      "[ARX003]\nPosition=01.007^A\nBEST=X\n");
+  WriteGaeb90(project, dir / "B.D81");
+  std::vector<std::string> kinds;
+  for (const std::string& r : Records(Bytes(dir / "B.D81")))
+    if (r.rfind("21", 0) == 0) kinds.push_back(r.substr(2, 16));
+  EXPECT_EQ(kinds, (std::vector<std::string>{"010010000NNN    ", "010020000GNN0100", "010030000NNN    ",
+                                             "010040000ANN0101", "010050000ANN0201", "010060000NNN    ",
+                                             "010070000ANN0102"}));
+  WriteGaeb2000(project, dir / "B.X81");
+  const std::string x81 = Bytes(dir / "B.X81");
+  // 01.002 the base (group 1, serial 0); the louvre alone in group 2.
+  EXPECT_NE(x81.find("[OZ]01002[end]\r\n          [ZZGruppeNr]1[end]\r\n          [ZZLfdNr]0[end]"), std::string::npos);
+  EXPECT_NE(x81.find("[OZ]01005[end]\r\n          [ZZGruppeNr]2[end]\r\n          [ZZLfdNr]1[end]"), std::string::npos);
+  EXPECT_EQ(x81.find("[OZ]01003[end]\r\n          [ZZ"), std::string::npos);
+  EXPECT_EQ(AlternativesWithoutBase(project), (std::vector<std::string>{"01.005"}));
+}
+
 TEST(LowerMidWordCaps, OnlyACapitalInsideAWordBecomesSmall) {
   EXPECT_EQ(LowerMidWordCaps("xaB"), "xab");
   EXPECT_EQ(LowerMidWordCaps("aB"), "aB");
@@ -205,7 +234,8 @@ TEST(LowerMidWordCaps, OnlyACapitalInsideAWordBecomesSmall) {
 }
 
 // Both GAEB files: the unit price is the total over the quantity to the
-// cent (not both rounded to whole numbers first).
+// cent (not both rounded to whole numbers first), the total the quantity
+// times that unit price.
 TEST_F(ExportFixture, TheUnitPriceKeepsItsCents) {
   const std::string project = Project("[A]\nPosition=01.001^N\nAnzahl=1\nPreis=10.50\nBEST=X\n"
                                       "[B]\nPosition=01.002^N\nAnzahl=3\nPreis=100\nBEST=X\n");
@@ -214,11 +244,14 @@ TEST_F(ExportFixture, TheUnitPriceKeepsItsCents) {
   std::vector<std::string> prices;
   for (const std::string& r : recs)
     if (r.substr(0, 2) == "23") prices.push_back(r.substr(12, 24));
-  EXPECT_EQ(prices, (std::vector<std::string>{"0000001050  000000001050", "0000003333  000000010000"}));
+  // 100,00 for 3 pieces: 33,33 each, and the total 3 x 33,33 = 99,99, as
+  // a receiver checks quantity x unit price = total.
+  EXPECT_EQ(prices, (std::vector<std::string>{"0000001050  000000001050", "0000003333  000000009999"}));
   WriteGaeb2000(project, dir / "U.X81");
   const std::string x = Bytes(dir / "U.X81");
   EXPECT_NE(x.find("[EP]10,50[end]"), std::string::npos);
   EXPECT_NE(x.find("[EP]33,33[end]"), std::string::npos);
+  EXPECT_NE(x.find("[GB]99,99[end]"), std::string::npos);
 }
 
 TEST_F(ExportFixture, PositionsWithOneTextNumberReferToTheFirst) {
@@ -260,11 +293,15 @@ TEST_F(ExportFixture, DatanormWritesTheCurrencyDmAsDem) {
   (void)list;
 }
 
+// An article is its order code's number, its long text under that number
+// (no insert text with the print line, no dimension records: the long text
+// gives the sizes), and DATANORM 4, which has no order code field, gives
+// the order code in the text.
 TEST_F(ExportFixture, Datanorm5CountsEveryRecord) {
   const std::string project = Project("[A]\nPosition=01.001^N\nBEST=K1-1\nPreis=5\nAnzahl=2\n"
                                       "[B]\nPosition=01.002^N\nBEST=K2-1\nPreis=5\nAnzahl=2\n");
   // Two types whose texts are one line each and whose keys all differ.
-  dir.Write("TNDTEXT.INI", Crlf("[REDIR]\nK1=K1\nK2=K2\n[K1_LANG]\nEins\n[K1_DT]\nD1\n[K1_DM]\nM1\\$\n"
+  dir.Write("TNDTEXT.INI", Crlf("[REDIR]\nK1=K1\nK2=K2\n[K1_LANG]\nEins\n[K1_DT]\nD1 $IAnzahl,4$\n[K1_DM]\nM1\\$\n"
                                 "[K2_LANG]\nZwei\n[K2_DT]\nD2\n[K2_DM]\nM2\\$\n"
                                 "[TN_LIST]\nK1=T1\nK2=T2\n[AN_LIST]\nK1=A1\nK2=A2\n[DN_LIST]\nK1=N1\nK2=N2\n"));
   std::filesystem::copy_file(TESTDATA_DIR "/exp/PL.DAT", dir / "PL.DAT");
@@ -274,18 +311,21 @@ TEST_F(ExportFixture, Datanorm5CountsEveryRecord) {
   const std::string bytes = Bytes(out);
   CheckDatanorm5(bytes);
   const std::vector<std::string> recs = Records(bytes.substr(0, bytes.size() - 2));
-  ASSERT_EQ(recs.size(), 10u) << bytes;
-  EXPECT_EQ(recs.back(), "E;10;Ende der Artikeldatei.;");
-  EXPECT_EQ(recs[1], "T;N;T1;1;01;Eins;");
-  EXPECT_EQ(recs[2], "T;N;N1;2;01;D1;");
-  EXPECT_EQ(Fields(recs[3])[8], "250");  // 5 for 2 pieces: 250 cents each
-  EXPECT_EQ(recs[4], "D;N;A1;01;F;M1$;N1;");
-  // DATANORM 4 of the same: one-line texts in the one-line form.
+  ASSERT_EQ(recs.size(), 6u) << bytes;
+  EXPECT_EQ(recs.back(), "E;6;Ende der Artikeldatei.;");
+  EXPECT_EQ(recs[1], "T;N;K1-1;1;01;Eins;");
+  EXPECT_EQ(Fields(recs[2])[2], "K1-1");
+  EXPECT_EQ(Fields(recs[2])[8], "250");  // 5 for 2 pieces: 250 cents each
+  EXPECT_EQ(Fields(recs[2])[16], "K1-1");
+  EXPECT_EQ(Fields(recs[2])[23], "K1-1");
+  EXPECT_EQ(bytes.find('$'), std::string::npos);
+  // DATANORM 4 of the same: the text and the order code, two lines.
   WriteDatanorm4(dir / "D4", project);
   const std::string d4 = Bytes(dir / "D4");
   CheckDatanorm4(d4);
-  EXPECT_EQ(Records(d4)[1], "T;N;T1;;1;;Eins;;;;");  // ten fields, as the two-line form
-  EXPECT_EQ(Records(d4)[4], "D;N;A1;1;E;N1;M1$;;;;;");
+  EXPECT_EQ(Records(d4)[1], "T;N;K1-1;;1;;Eins;2;;Bestellschl\x81ssel: K1-1;");
+  EXPECT_EQ(Records(d4)[2], "A;N;K1-1;30;;;2;0;Stck;250; ; ;K1-1;");
+  EXPECT_EQ(d4.find('$'), std::string::npos);
 }
 
 // The stored "." is the decimal mark in every user format: 422.50 for 2
@@ -383,7 +423,7 @@ TEST_F(ExportFixture, DatanormHeadersNameTheCurrencyInThreeLetters) {
   const struct {
     const char* unit;
     const char* code;
-  } cases[] = {{"\x80", "EUR"}, {"EUR", "EUR"}, {"Euro", "EUR"}, {"DM", "DEM"}, {"sFr", "SFR"}, {"", "   "}};
+  } cases[] = {{"\x80", "EUR"}, {"EUR", "EUR"}, {"Euro", "EUR"}, {"DM", "DEM"}, {"sFr", "SFR"}, {"", "EUR"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.unit);
     dir.Write("L.DAT", std::string("[GLOBAL]\r\nEINHEIT=") + c.unit + "\r\n");
@@ -397,7 +437,41 @@ TEST_F(ExportFixture, DatanormHeadersNameTheCurrencyInThreeLetters) {
     EXPECT_EQ(Fields(v5)[4], vb::Trim(c.code));
     EXPECT_EQ(Fields(v5)[5], "Artikel f\x81r Projekt 7");
     EXPECT_EQ(v5.back(), ';');
+    // A list that names no currency: the suite's, and the window says so.
+    EXPECT_EQ(DatanormNotices(project).size(), std::string(c.unit).empty() ? 1u : 0u);
   }
+}
+
+// A project whose price list is not at hand (brought from another
+// installation): both DATANORM headers give the suite's currency and the
+// window is told which was written; the price kind is net.
+TEST_F(ExportFixture, AMissingPriceListGivesTheSuitesCurrency) {
+  const std::string project = Project("");
+  dir.Write("P.VYD", Crlf("[ABOUT]\nPRFILE=ANDERS.DAT\n[A]\nPosition=01.001^N\nBEST=QA92-1-2\nPreis=10\n"));
+  WriteDatanorm4(dir / "D4", project);
+  const std::string d4 = Bytes(dir / "D4");
+  CheckDatanorm4(d4);
+  EXPECT_EQ(Records(d4)[0].substr(123), "04EUR");
+  EXPECT_NE(d4.find(";2;0;Stck;1000;"), std::string::npos);
+  WriteDatanorm5(dir / "D5", project);
+  const std::string d5 = Bytes(dir / "D5");
+  CheckDatanorm5(d5);
+  EXPECT_EQ(Fields(Records(d5)[0])[4], "EUR");
+  EXPECT_NE(d5.find(";PCE;2;1;1000;"), std::string::npos);
+  EXPECT_EQ(DatanormNotices(project), (std::vector<std::string>{"Die Preisliste nennt keine W\xC3\xA4hrung: EUR geschrieben"}));
+}
+
+// One price kind in both formats, as the price list says: list prices.
+TEST_F(ExportFixture, BothDatanormFilesGiveThePriceListsPriceKind) {
+  os::SetAppForTesting(dir.path(), "TNDTEXT");
+  std::filesystem::copy_file(TESTDATA_DIR "/exp/TNDTEXT.INI", dir / "TNDTEXT.INI");
+  dir.Write("L.DAT", "[GLOBAL]\r\nEINHEIT=EUR\r\nMODUS=BRUTTO\r\n");
+  const std::string project =
+      dir.Write("P.VYD", Crlf("[ABOUT]\nPRFILE=L.DAT\n[A]\nPosition=01.001^N\nBEST=QA92-1-2\nPreis=10\n"));
+  WriteDatanorm4(dir / "D4", project);
+  EXPECT_NE(Bytes(dir / "D4").find(";1;0;Stck;1000;"), std::string::npos);
+  WriteDatanorm5(dir / "D5", project);
+  EXPECT_NE(Bytes(dir / "D5").find(";PCE;1;1;1000;"), std::string::npos);
 }
 
 // A number a record cannot carry stops the export, naming the position;
@@ -434,6 +508,46 @@ TEST_F(ExportFixture, APriceOrQuantityNoFieldHoldsStopsTheExport) {
       EXPECT_FALSE(std::filesystem::exists(out));
     }
   }
+}
+
+// An order code edited by hand to hold "$P" and a letter is text: every
+// export writes it (before, each failed with "Invalid procedure call or
+// argument", naming no position). A position whose template fails is left
+// out of every file and named with the reason; the others are written.
+TEST_F(ExportFixture, AnOrderCodeWithDollarPIsTextAndAFailingTemplateLeavesItsPositionOut) {
+  os::SetAppForTesting(SUITE_DATA_DIR, "TNDTEXT");
+  const std::string hand = Project("[LVX000]\nPosition=01.001^N\nAnzahl=1\nPreis=258.40\nBEST=QYK-N-180--400-180--$PHV\n");
+  WriteGaeb90(hand, dir / "H.D81");
+  CheckGaeb90(Bytes(dir / "H.D81"));
+  EXPECT_TRUE(ExportRefusals().empty());
+  WriteDatanorm5(dir / "H5", hand);
+  const std::string d5 = Bytes(dir / "H5");
+  CheckDatanorm5(d5);
+  EXPECT_NE(d5.find(";QYK-N-180--400-180--$PHV;"), std::string::npos);  // the order field, as stored
+  EXPECT_TRUE(ExportRefusals().empty());
+
+  os::SetAppForTesting(dir.path(), "TNDTEXT");
+  dir.Write("TNDTEXT.INI", Crlf("[REDIR]\nK1=K1\nBAD=BAD\n[K1_LANG]\nEins\n[BAD_LANG]\nKaputt $P10002$\n"
+                                "[TN_LIST]\nK1=T1\nBAD=T2\n[AN_LIST]\nK1=A1\nBAD=A2\n[DN_LIST]\nK1=N1\nBAD=N2\n"
+                                "[KT1_LIST]\nK1=Eins\nBAD=Kaputt $P10002$\n"));
+  const std::string project = Project("[ARX000]\nPosition=01.001^N\nBEST=K1-1\nPreis=5\n"
+                                      "[ARX001]\nPosition=01.002^N\nBEST=BAD-1\nPreis=7\n");
+  const auto refusedOnce = [] {
+    return ExportRefusals().size() == 1 && ExportRefusals()[0].rfind("01.002: ", 0) == 0;
+  };
+  WriteGaeb90(project, dir / "B.D81");
+  const std::string d81 = Bytes(dir / "B.D81");
+  EXPECT_EQ(d81.substr(d81.size() - 13, 5), "00001");  // one position in the 99 record
+  EXPECT_TRUE(refusedOnce());
+  WriteGaeb2000(project, dir / "B.X81");
+  EXPECT_EQ(Bytes(dir / "B.X81").find("01002"), std::string::npos);
+  EXPECT_TRUE(refusedOnce());
+  WriteDatanorm4(dir / "B4", project);
+  EXPECT_EQ(Bytes(dir / "B4").find("BAD-1"), std::string::npos);
+  EXPECT_TRUE(refusedOnce());
+  WriteDatanorm5(dir / "B5", project);
+  EXPECT_EQ(Bytes(dir / "B5").find("BAD-1"), std::string::npos);
+  EXPECT_TRUE(refusedOnce());
 }
 
 // Control characters of stored texts and order codes: every file holds

@@ -1,5 +1,6 @@
 #include "tendertext/core/modGaeb.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -69,10 +70,31 @@ std::string AtLeast(const std::string& field, int width) {
 }
 
 // The long text both formats give a position: its text (or the reference
-// to the first position that has it), the filled DATANORM text, the free text.
+// to the first position that has it) and the free text. The filled
+// DATANORM text is the print line of the paper list ("... Menge 4 Preis
+// ____"): a bill of quantities has the quantity and the prices in fields
+// of their own, so it is no part of its texts.
 std::string LongText(const std::string& project, const std::string& section) {
-  return ReferenceText(project, section) + kLineBreak + GetDtTextFilled(project, section) + kLineBreak +
-         GetT1Text(project, section);
+  return ReferenceText(project, section) + kLineBreak + GetT1Text(project, section);
+}
+
+// The texts of a position, made before any record of it is written: a
+// position whose texts cannot be made (a template that fails on it) is
+// left out and named among the refusals of the export.
+struct PositionTexts {
+  std::string short1, short2, longText;
+};
+bool TextsOf(const std::string& project, const std::string& section, const std::string& position,
+             PositionTexts& t) {
+  try {
+    t.short1 = LowerMidWordCaps(GetShortText1(project, section));
+    t.short2 = LowerMidWordCaps(GetShortText2(project, section));
+    t.longText = LongText(project, section);
+    return true;
+  } catch (const vb::Error& e) {
+    NoteRefusal(position, e.Description());
+    return false;
+  }
 }
 
 // The fields of the records hold: GAEB DA 1990 quantities of eight whole
@@ -90,40 +112,93 @@ PositionAmounts Amounts(const std::string& project, const std::string& section, 
 
 bool IsAlternative(const std::string& kind) { return kind == "A" || kind == "a"; }
 
-// The alternatives of a bill and what they stand for: an alternative
-// (kind A or a) belongs to the position in front of it, its base, and
-// both share a group number (1 to 99, counted through the bill); the
-// base has the serial number 0, its alternatives 1 to 9 (a tenth opens a
-// new group). Sections without alternatives are not listed.
-struct ZZ {
-  int group = 0, serial = 0;
-};
-std::map<std::string, ZZ> AlternativeGroups(const std::string& project, const std::vector<std::string>& sections) {
-  std::map<std::string, ZZ> out;
-  std::string base;
-  int group = 0, serial = 0;
+// The program a position section belongs to: the letters its name begins
+// with (ARX, FDXD, SNXD, VCX, LVX).
+std::string ProgramLetters(const std::string& section) {
+  size_t n = 0;
+  while (n < section.size() && std::isalpha(static_cast<unsigned char>(section[n]))) ++n;
+  return section.substr(0, n);
+}
+
+}  // namespace
+
+// The alternatives of a bill and what they stand for. An alternative
+// (kind A or a) replaces a position of its own kind of product, so its
+// base is the nearest normal position (kind N) in front of it that the
+// same program wrote (the same letters of the section name): the outlet
+// that an outlet alternative replaces, never the fire damper that happens
+// to stand in front of it. Consecutive alternatives of one program form a
+// group with the base: the base has the serial number 0, its alternatives
+// 1 to 9 (a tenth opens a new group, without a base). An alternative whose
+// program has no normal position in front of it forms its group without a
+// base, as both formats allow. Groups are numbered 1 to 99 through the
+// bill; sections without alternatives are not listed.
+std::map<std::string, AlternativeMark> AlternativeGroups(const std::string& project,
+                                                         const std::vector<std::string>& sections) {
+  std::map<std::string, AlternativeMark> out;
+  std::map<std::string, std::string> baseOf;  // program letters -> nearest normal position
+  std::map<std::string, std::pair<int, int>> groupOfBase;  // base -> group, last serial
+  std::string groupLetters, currentBase;
+  int groups = 0, group = 0, serial = 0;
   bool grouped = false;
   for (const std::string& s : sections) {
     const std::string value = ProfileGetValue(s, "Position", "", 32, project);
     if (value.empty()) continue;
     const size_t caret = value.find('^');
     const std::string kind = caret == std::string::npos ? std::string() : value.substr(caret + 1);
+    const std::string letters = ProgramLetters(s);
     if (!IsAlternative(kind)) {
-      base = s;
+      if (kind.empty() || kind == "N") baseOf[letters] = s;
       grouped = false;
       continue;
     }
-    if (!grouped || serial == 9) {
-      if (++group > 99)
-        vb::Raise(vb::errOverflow, "Position " + value.substr(0, caret) + ": mehr als 99 Gruppen von Alternativen");
-      serial = 0;
-      if (!grouped && !base.empty()) out[base] = {group, 0};
+    if (!grouped || letters != groupLetters || serial == 9) {
+      const auto base = baseOf.find(letters);
+      const bool fresh = !grouped || letters != groupLetters;
+      auto taken = base == baseOf.end() ? groupOfBase.end() : groupOfBase.find(base->second);
+      if (fresh && taken != groupOfBase.end() && taken->second.second < 9) {
+        // A base that an earlier group of its alternatives has already:
+        // these join that group.
+        group = taken->second.first;
+        serial = taken->second.second;
+      } else {
+        if (++groups > 99)
+          vb::Raise(vb::errOverflow, "Position " + value.substr(0, caret) + ": mehr als 99 Gruppen von Alternativen");
+        group = groups;
+        serial = 0;
+        if (fresh && base != baseOf.end() && taken == groupOfBase.end()) {
+          out[base->second] = {group, 0, true, {}};
+          taken = groupOfBase.emplace(base->second, std::make_pair(group, 0)).first;
+        } else {
+          taken = groupOfBase.end();
+        }
+      }
       grouped = true;
+      groupLetters = letters;
+      currentBase = taken == groupOfBase.end() ? std::string() : taken->first;
     }
-    out[s] = {group, ++serial};
+    ++serial;
+    if (!currentBase.empty()) groupOfBase[currentBase].second = serial;
+    out[s] = {group, serial, false, currentBase};
   }
   return out;
 }
+
+std::vector<std::string> AlternativesWithoutBase(const std::string& project) {
+  CalcPosWidths(project);
+  const std::vector<std::string> sections = SectionsOfList(ExportSections(project));
+  const std::map<std::string, AlternativeMark> marks = AlternativeGroups(project, sections);
+  std::vector<std::string> out;
+  for (const std::string& s : sections) {
+    const auto m = marks.find(s);
+    if (m == marks.end() || m->second.serial == 0 || !m->second.base.empty()) continue;
+    const std::string value = ProfileGetValue(s, "Position", "", 32, project);
+    out.push_back(value.substr(0, value.find('^')));
+  }
+  return out;
+}
+
+namespace {
 
 // --- GAEB DA 1990 ---------------------------------------------------------
 
@@ -159,7 +234,11 @@ class Gaeb90Writer {
     Put(r00, 11, "81L");
     Put(r00, 63, Gaeb90Mask() + "90");
     Record(r00);
-    Record("01" + Fit(ToOem(About(project_, "LV-NAME", 41)), 40) + vb::FormatDate(vb::Date(), "dd.mm.yy"));
+    // Record 01: 3-42 the bill's name, 43-50 the date, 72 "J": the bill
+    // carries prices (its unit prices and totals are to be read).
+    std::string r01 = "01" + Fit(ToOem(About(project_, "LV-NAME", 41)), 40) + vb::FormatDate(vb::Date(), "dd.mm.yy");
+    Put(r01, 72, "J");
+    Record(r01);
     Record("02" + Fit(ToOem(About(project_, "PRO-NAME", 61)), 60));
     const std::vector<std::string> lines = SectionsOfList(ProfileGetLines("ABOUT", "KUNDE", project_));
     std::string customer;
@@ -184,9 +263,12 @@ class Gaeb90Writer {
   void Position(const std::string& section) {
     const std::string value = ToOem(ProfileGetValue(section, "Position", "", 32, project_));
     if (value.empty()) return;
-    ++positions_;
     std::string number, kind;
     SplitPosition(value, number, kind);
+    const std::string shown = codec::Cp850ToUtf8(number);
+    PositionTexts texts;
+    if (!TextsOf(project_, section, shown, texts)) return;
+    ++positions_;
     oz_ = Gaeb90OrdinalNumber(number);
     for (int k = 0; k <= 4; ++k) {
       const size_t len = static_cast<size_t>(LevelLength(widths_, k));
@@ -199,7 +281,6 @@ class Gaeb90Writer {
     }
     lastOz_ = oz_;
 
-    const std::string shown = codec::Cp850ToUtf8(number);
     const PositionAmounts amounts = Amounts(project_, section, shown);
     // Record 21: 12 the kind of position (N normal, G base of
     // alternatives, A alternative), 13 its need (N firm, E contingency
@@ -223,10 +304,15 @@ class Gaeb90Writer {
     Put(r23, 13, Digits(amounts.unitCents, 10));
     if (kind != "a" && kind != "E") Put(r23, 25, Digits(amounts.totalCents, 12));
     Record(r23);
-    Record("25" + ToOem(LowerMidWordCaps(GetShortText1(project_, section))));
-    Record("25" + ToOem(LowerMidWordCaps(GetShortText2(project_, section))));
+    // The short text: one record 25 a line, the second only when the
+    // short text has one (a reader that keeps the last record 25 would
+    // keep an empty one).
+    Record("25" + ToOem(texts.short1));
+    if (!vb::Trim(texts.short2).empty()) Record("25" + ToOem(texts.short2));
 
-    std::string text = ToOem(vb::Replace(LongText(project_, section), "\r\n\r\n", "\r\n"));
+    std::string text = ToOem(vb::Replace(texts.longText, "\r\n\r\n", "\r\n"));
+    // The text's closing line breaks give no empty record 26.
+    while (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0) text.resize(text.size() - 2);
     while (!text.empty()) {
       std::string line = NextLineOfBytes(55, text, kAnsiUmlauts);
       for (char& c : line)
@@ -240,7 +326,7 @@ class Gaeb90Writer {
   std::array<int, 6> widths_{};
   int records_ = 0, positions_ = 0, open_ = 0;
   std::string oz_, lastOz_;
-  std::map<std::string, ZZ> zz_;
+  std::map<std::string, AlternativeMark> zz_;
 };
 
 // --- GAEB 2000 -------------------------------------------------------------
@@ -267,7 +353,7 @@ class Gaeb2000Writer {
     WriteTag(Tag::Begin, "LVInfo");
     WriteTag(Tag::Value, "Name", About(project_, "LV-NR", 15, "01"));
     WriteTag(Tag::Value, "Bez", About(project_, "LV-NAME", 59, "Lüftung"));
-    WriteTag(Tag::Value, "Kurzlang", "3");
+    WriteTag(Tag::Value, "KurzLang", "3");
     for (size_t level = 0; level <= 4; ++level)
       if (widths_[level] > 0) Glied("LVStufe", widths_[level]);
     Glied("Position", widths_[5]);
@@ -330,7 +416,7 @@ class Gaeb2000Writer {
   void Glied(const char* type, int width) {
     WriteTag(Tag::Begin, "LVGlied");
     WriteTag(Tag::Value, "Typ", type);
-    WriteTag(Tag::Value, "Laenge", " " + std::to_string(width));
+    WriteTag(Tag::Value, "Laenge", std::to_string(width));
     WriteTag(Tag::End, "LVGlied");
   }
 
@@ -340,6 +426,8 @@ class Gaeb2000Writer {
     const std::string value = ProfileGetValue(section, "Position", "", 32, project_);
     std::string number, kind;
     SplitPosition(value, number, kind);
+    PositionTexts texts;
+    if (!TextsOf(project_, section, number, texts)) return;
     const std::string key = PosSortKey(value);
     const std::string oz = key.empty() ? std::string() : key.substr(0, key.size() - 1);
     for (int k = 0; k <= 4; ++k) {
@@ -370,18 +458,25 @@ class Gaeb2000Writer {
       WriteTag(Tag::Value, "ZZGruppeNr", std::to_string(zz->second.group));
       WriteTag(Tag::Value, "ZZLfdNr", std::to_string(zz->second.serial));
     }
-    if (kind == "a" || kind == "E") WriteTag(Tag::Value, "Bedarf", "E");
+    // A contingency (kind E) is needed only where it comes to it: it
+    // carries no total, as record 23 of GAEB DA 1990 leaves it blank; an
+    // alternative is marked by its group alone.
+    const bool contingency = kind == "E";
+    if (contingency) WriteTag(Tag::Value, "Bedarf", "E");
     // The quantity the prices are for (1 when none is stored).
     WriteTag(Tag::Value, "Menge", std::to_string(amounts.quantity));
     WriteTag(Tag::Value, "ME", "St");
     WriteTag(Tag::Value, "EP", Money(amounts.unitCents));
-    WriteTag(Tag::Value, "GB", Money(amounts.totalCents));
+    if (!contingency && kind != "a") WriteTag(Tag::Value, "GB", Money(amounts.totalCents));
     WriteTag(Tag::Begin, "Beschreibung");
-    std::string shortText = LowerMidWordCaps(GetShortText1(project_, section));
-    const std::string second = LowerMidWordCaps(GetShortText2(project_, section));
-    if (!vb::Trim(second).empty()) shortText += kLineBreak + second;
+    // The short text is one line: its two lines joined by a blank.
+    std::string shortText = vb::Trim(texts.short1);
+    const std::string second = vb::Trim(texts.short2);
+    if (!second.empty()) shortText += (shortText.empty() ? "" : " ") + second;
+    for (char& c : shortText)
+      if (c == '\r' || c == '\n') c = ' ';
     WriteTag(Tag::Value, "Kurztext", shortText);
-    WriteTag(Tag::Value, "Langtext", LowerMidWordCaps(LongText(project_, section)));
+    WriteTag(Tag::Value, "Langtext", LowerMidWordCaps(texts.longText));
     WriteTag(Tag::End, "Beschreibung");
     WriteTag(Tag::End, "Position");
   }
@@ -391,7 +486,7 @@ class Gaeb2000Writer {
   std::array<int, 6> widths_{};
   int depth_ = 0, begins_ = 0, values_ = 0, open_ = 0;
   std::string lastOz_;
-  std::map<std::string, ZZ> zz_;
+  std::map<std::string, AlternativeMark> zz_;
 };
 
 }  // namespace
@@ -418,11 +513,13 @@ std::string Gaeb90Mask() {
 void WriteGaeb90(const std::string& project, const std::string& path) {
   CalcPosWidths(project);
   BuildReuseTable(project);
+  ExportRefusals().clear();
   fsys::ReplaceFileWith(path, [&](const fsys::ByteSink& sink) { Gaeb90Writer(project, sink).Run(); });
 }
 
 void WriteGaeb2000(const std::string& project, const std::string& path) {
   CalcPosWidths(project);
   BuildReuseTable(project);
+  ExportRefusals().clear();
   fsys::ReplaceFileWith(path, [&](const fsys::ByteSink& sink) { Gaeb2000Writer(project, sink).Run(); });
 }

@@ -6,7 +6,9 @@
 // once for all positions that share its text number. The file is replaced
 // only when it is complete; an error leaves the old file (or none) and is
 // raised to the caller.
+#include <map>
 #include <string>
+#include <vector>
 
 // The ordinal number of a position number in the fixed record form: every
 // level with at least its width in digits, padded with "0" to nine.
@@ -16,3 +18,19 @@ std::string Gaeb90Mask();
 
 void WriteGaeb90(const std::string& project, const std::string& path);
 void WriteGaeb2000(const std::string& project, const std::string& path);
+
+// Where an alternative stands in its group: the group number (1 to 99),
+// the serial number (0 the base, 1 to 9 its alternatives), and for an
+// alternative the section of its base (empty when it has none).
+struct AlternativeMark {
+  int group = 0, serial = 0;
+  bool isBase = false;
+  std::string base;
+};
+// The alternatives and bases among `sections` (in the order of the bill).
+std::map<std::string, AlternativeMark> AlternativeGroups(const std::string& project,
+                                                         const std::vector<std::string>& sections);
+// The position numbers of the alternatives the GAEB files write without
+// a base (no normal position of their program stands in front of them),
+// with the position filter and sort of the exports.
+std::vector<std::string> AlternativesWithoutBase(const std::string& project);

@@ -5,6 +5,7 @@
 #include "foundation/SPRACHEN.h"
 #include "foundation/modPosSort.h"
 #include "foundation/modProfile.h"
+#include "platform/vberror.h"
 #include "platform/vbruntime.h"
 #include "tendertext/core/modTemplate.h"
 
@@ -33,7 +34,14 @@ void BuildReuseTable(const std::string& project) {
   gProject = project;
   gTable.clear();
   for (const std::string& section : sections) {
-    const std::string textNo = GetTextNo(project, section);
+    // A position whose texts cannot be made refers to none and is referred
+    // to by none: the exports leave it out and name it.
+    std::string textNo;
+    try {
+      textNo = GetTextNo(project, section);
+    } catch (const vb::Error&) {
+      continue;
+    }
     // Products without a text number have nothing in common with each
     // other: sharing one entry would make them refer to an unrelated text.
     if (textNo.empty()) continue;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "foundation/modIniIO.h"
 #include "platform/codec.h"
@@ -12,6 +13,8 @@
 #include "foundation/modCondition.h"
 #include "foundation/modProfile.h"
 #include "foundation/SettingsNumber.h"
+
+std::array<std::string, 36> TemplateParts;
 
 std::array<std::string, 36> TemplateParams = [] {
   std::array<std::string, 36> p;
@@ -27,6 +30,9 @@ const int kParamLength = 18;
 // holds its own field) would never end: it fails instead, as an error of
 // the expansion.
 const int kMaxSubstitutions = 100000;
+// The marks that stand for inserted values while the placeholders are
+// replaced: code points of a plane no text of the suite uses.
+constexpr char32_t kFirstMark = 0xF0000;
 
 std::u32string Decode(const std::string& s) {
   std::u32string out;
@@ -42,7 +48,9 @@ std::string Encode(const std::u32string& s) {
 }
 
 std::string BestOf(const std::string& project, const std::string& section) {
-  return ProfileGetValue(section, "BEST", "", 64, project);
+  // The order code whole: a stored code of more than 63 characters (a
+  // fire damper with its surface and options) loses no part in a text.
+  return ProfileGetValue(section, "BEST", "", 1024, project);
 }
 
 bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
@@ -173,18 +181,36 @@ std::string ExpandTemplate(bool fill, const std::string& templ, const std::strin
   }
   std::string result = Encode(text);
 
-  result = vb::Replace(result, "$P$", best);
+  // What the placeholders insert is text of the position (its order code,
+  // the parts of it, its keys): it is put in as it stands and never read
+  // as template again, so an order code edited to hold "$P" or "$I" gives
+  // itself, not a placeholder. Each value waits behind a mark of its own
+  // until the placeholders are done.
+  std::vector<std::string> inserted;
+  const auto mark = [&inserted](const std::string& value) {
+    std::string m;
+    codec::AppendUtf8(m, kFirstMark + static_cast<char32_t>(inserted.size()));
+    inserted.push_back(value);
+    return m;
+  };
+  if (result.find("$P$") != std::string::npos) result = vb::Replace(result, "$P$", mark(best));
 
   int substitutions = 0;
   for (int index = 0; index < 36; ++index) {
     const std::string name = ParamName(index);
     const std::string& param = TemplateParams[static_cast<size_t>(index)];
-    result = vb::Replace(result, name + "$", vb::Trim(param));
+    // The whole part, also where it is longer than the 18 characters of
+    // the parameter: a surface "verzinkt, ungeschliffen" is not cut.
+    if (result.find(name + "$") != std::string::npos) {
+      const std::string& part = TemplateParts[static_cast<size_t>(index)];
+      const bool whole = vb::Left(part + vb::Space(kParamLength), kParamLength) == param;
+      result = vb::Replace(result, name + "$", mark(vb::Trim(whole ? part : param)));
+    }
     for (int b = vb::InStr(result, name); b > 0; b = vb::InStr(result, name)) {
       CountSubstitution(substitutions);
       const int start = static_cast<int>(vb::Val(vb::Mid(result, b + 3, 2)));
       const int length = static_cast<int>(vb::Val(vb::Mid(result, b + 5, 2)));
-      const std::string with = fill ? vb::Mid(param, start, length) : vb::String(length, "$");
+      const std::string with = fill ? mark(vb::Mid(param, start, length)) : vb::String(length, "$");
       result = vb::Left(result, b - 1) + with + vb::Mid(result, b + 8);
     }
   }
@@ -213,17 +239,30 @@ std::string ExpandTemplate(bool fill, const std::string& templ, const std::strin
       width = std::clamp<std::int32_t>(WholeNumberSetting(vb::Mid(field, comma + 1)), INT16_MIN, INT16_MAX);
     }
     std::string with;
+    // The scan goes on at the fourth character of the inserted text; a
+    // filled value stands behind its one mark, so that is the character
+    // behind the mark, or as far behind it as a value of fewer than three
+    // characters reached.
+    size_t next = i + 3;
     if (fill) {
+      next = i + 1 + static_cast<size_t>(std::max(0, 3 - std::max(0, width)));
       std::string value = ProfileGetValue(section, key, "", width, project);
       if (key == "Preis") value = vb::String(width, "_");
-      with = vb::Right(vb::Space(width) + value, width);
+      with = mark(vb::Right(vb::Space(width) + value, width));
     } else {
       with = vb::String(width, "$");
     }
     t.replace(i, close + 1 - i, Decode(with));
-    i += 3;  // the scan goes on at the inserted text's fourth character
+    i = next;
   }
-  result = Encode(t);
+  // The marks give back their values.
+  result.clear();
+  for (char32_t c : t) {
+    if (c >= kFirstMark && c < kFirstMark + static_cast<char32_t>(inserted.size()))
+      result += inserted[static_cast<size_t>(c - kFirstMark)];
+    else
+      codec::AppendUtf8(result, c);
+  }
   return result;
 }
 
@@ -234,6 +273,7 @@ std::string GetText(bool fill, const std::string& selector, const std::string& p
     const std::string part = SplitFirst(best, "-");
     TemplateParams[static_cast<size_t>(index)] =
         vb::Replace(vb::Left(part + vb::Space(kParamLength), kParamLength), " ~ ", " - ");
+    TemplateParts[static_cast<size_t>(index)] = vb::Replace(part, " ~ ", " - ");
   }
   const std::string code =
       ExpandTemplate(fill, RedirectCode(vb::Trim(TemplateParams[0])), project, section);

@@ -10,7 +10,7 @@
 //   I<key>:<condition><esc><then><esc><else><esc> a condition.
 // The escape is the backslash in the first pass; "]", "^", "_" and "`" in
 // the passes that may follow. Placeholders after the passes: $P$ the whole
-// order code, $Px$ parameter x trimmed, $Pxssll$ a piece of parameter x,
+// order code, $Px$ part x of it trimmed (not cut to 18 characters), $Pxssll$ a piece of parameter x,
 // $Ikey,w$ the position's value of key right-aligned in w characters.
 #include <array>
 #include <string>
@@ -18,6 +18,9 @@
 // P0 .. P9, PA .. PZ: the parts of the last position's order code, each of
 // exactly 18 characters. Set by GetText, read by ExpandTemplate.
 extern std::array<std::string, 36> TemplateParams;
+// The same parts whole, as "$Px$" gives them (trimmed): a part longer than
+// 18 characters is not cut in a text.
+extern std::array<std::string, 36> TemplateParts;
 
 // <program folder>\TNDTEXT.INI.
 std::string TemplateFile();

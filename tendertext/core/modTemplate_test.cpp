@@ -156,6 +156,25 @@ TEST_F(TemplateFixture, AnOrderCodeWithASpacedDashKeepsItInOneParameter) {
   EXPECT_EQ(TemplateParams[35], std::string(18, ' '));
 }
 
+// What a placeholder inserts is the position's text, never template: an
+// order code edited by hand to hold "$P" and a letter gives itself (before,
+// its "$PH" was read as a piece of parameter H and every export failed),
+// and a key's value holding "$I" is not read as a field.
+TEST_F(TemplateFixture, InsertedValuesAreNotExpandedAgain) {
+  const std::string p = dir.Write("H.VYD", "[POS]\r\nBEST=QYK-N-400-180--$PHV\r\nRaum=$IAnzahl,3$\r\nAnzahl=2\r\n");
+  GetTextNo(p, "POS");  // sets the parameters of the order code
+  EXPECT_EQ(ExpandTemplate(true, "<$P$><$P5$>", p, "POS"), "<QYK-N-400-180--$PHV><$PHV>");
+  EXPECT_EQ(ExpandTemplate(true, "<$IRaum,12$>", p, "POS"), "< $IAnzahl,3$>");
+}
+
+// A part of the order code longer than a parameter's 18 characters stands
+// whole in a text; the pieces "$Pxssll$" and conditions still read the 18.
+TEST_F(TemplateFixture, APartLongerThanAParameterIsNotCut) {
+  const std::string p = dir.Write("L.VYD", "[POS]\r\nBEST=QA92-verzinkt, ungeschliffen-70\r\n");
+  GetTextNo(p, "POS");
+  EXPECT_EQ(ExpandTemplate(true, "<$P1$><$P10118$>", p, "POS"), "<verzinkt, ungeschliffen><verzinkt, ungeschl>");
+}
+
 }  // namespace
 
 // The shipped sample templates on the order codes the programs write:
@@ -185,6 +204,27 @@ TEST_F(ShippedTemplates, SizesComeFromTheFieldsTheProgramsWrite) {
       {"QB90-315-400-T70-E-", "Nennweite 315 mm", "DN 315 mm"},
       {"QD90-200-E--", "Nennweite 200 mm", "DN 200 mm"},
       {"QA90V-400-200-500-T70-E-KoG", "Nennmaß 400 x 200 mm, Länge 500 mm", "400 x 200 mm"},
+      // every louvre damper type with its own order code layout: QM
+      // width-height-mounting, length 120 by its type
+      {"QM-800-263-", "JalousieKlappe Typ QM, Nennmaß 800 x 263 mm, Einbaulänge 120 mm.", "800 x 263 mm"},
+      {"QM-1200-263-1GF", "Nennmaß 1200 x 263 mm, Einbaulänge 120 mm, mit GegenFlansch.", "1200 x 263 mm"},
+      {"QYL-600-300-MR-HV", "Nennmaß 600 x 300 mm, Einbaulänge 180 mm, mit MontageRahmen.", "600 x 300 mm"},
+      {"QV-500-400-HV", "Nennmaß 500 x 400 mm, Einbaulänge 180 mm.", "500 x 400 mm"},
+      {"QS - 1-400-200-", "Nennmaß 400 x 200 mm, Einbaulänge 40 mm.", "400 x 200 mm"},
+      {"QWK-1000-800-MR-7035-OB", "Nennmaß 1000 x 800 mm, ohne EinbauRahmen, mit MontageRahmen.", "1000 x 800 mm"},
+      {"QW - E-1000-800-OB--", "Nennmaß 1000 x 800 mm, ohne EinbauRahmen.", "1000 x 800 mm"},
+      // the same parts in every template
+      {"XN2-400-200-HV", "400 x 200 mm, Antrieb HV", "400 x 200 mm"},
+      {"XTL1-01-R-200-HV--800", "Nennweite 200 mm, Antrieb HV, mit RohrHülse", "NW 200 mm"},
+      {"XTL1-00-BG10", "Set aus zehn MontageSätzen BG10 für", "BG10"},
+      {"QLM200-1-278-1600-1500---", "1 Kulisse mit AbriebSchutz", "278 x 1600 mm"},
+      {"KOMBI-W-QYK - N180-600-345-----HV", "und JalousieKlappe QYK, Nennmaß 600 x 345 mm", "600 x 345 mm"},
+      // the fire resistance from the type (the 90 and 120 minute series),
+      // never from the actuator T70, and the surface whole
+      {"QA90-400-200-500--verzinkt-70-T70", "Decken, FeuerWiderstand 90 Minuten, Nennmaß", "400 x 200 mm"},
+      {"QA92-400-200-500--verzinkt, ungeschliffen-70-T70", "Decken, FeuerWiderstand 90 Minuten, Nennmaß 400 x 200 mm", "400 x 200 mm"},
+      {"QA120-400-200-500--verzinkt-70-T90", "Decken, FeuerWiderstand 120 Minuten, Nennmaß", "400 x 200 mm"},
+      {"QA92-400-200-500--verzinkt, ungeschliffen-70-T70", "Oberfläche: verzinkt, ungeschliffen.", "400 x 200 mm"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.best);
@@ -192,6 +232,8 @@ TEST_F(ShippedTemplates, SizesComeFromTheFieldsTheProgramsWrite) {
     EXPECT_NE(GetLangText(project, "POS").find(c.longText), std::string::npos) << GetLangText(project, "POS");
     EXPECT_EQ(GetShortText2(project, "POS"), c.shortText2);
     EXPECT_EQ(GetLangText(project, "POS").find("gegenläufig"), std::string::npos);
+    EXPECT_EQ(GetLangText(project, "POS").find("Zulassung"), std::string::npos);
+    EXPECT_EQ(GetLangText(project, "POS").find("  "), std::string::npos);
   }
 }
 
@@ -219,7 +261,9 @@ TEST_F(ShippedTemplates, EveryTypeIsADatanormArticleAndEachTextHasItsNumber) {
     const char* b;
   } differ[] = {{"QLM200-6-2002-550-750---S40N", "QLM200-1-278-1600-1500---"},
                 {"XBQ0-400-400-ST-K1-200-L-VK-", "XBQ0-400-400-AL-K1-200-L-VK-"},
-                {"QYK-N-180--400-180--HV", "QYK-N-180--600-180--HV"}};
+                {"QYK-N-180--400-180--HV", "QYK-N-180--600-180--HV"},
+                {"QM-800-263-", "QM-1200-263-1GF"},
+                {"XTL1-01-R-200-HV", "XTL1-01-S-200-HV"}};
   for (const auto& d : differ) {
     SCOPED_TRACE(d.a);
     const std::string a = GetTextNo(Project(d.a), "POS");
@@ -252,7 +296,8 @@ TEST_F(ShippedTemplates, OneNumberStandsForOneText) {
       "Verl.-400-200", "QLM200-6-2002-550-750---S40N", "QLM100-1-278-1600-1500---", "QN100-2400-1500-",
       "QN200-1200-1000-", "XTE1-200-HV---", "XTE1-200-HV-LD-DS--QRW600", "XT1-160-MP---",
       "XTL1-01-S-250-A1-", "XTL1-02-S-315-A2-", "XTL1-00-BG1", "XN2-400-200-HV", "XNE1-600-300-MP",
-      "W-1457-1500---", "QW-1000-800-OB-MR-", "QYK-N-180--400-180--HV", "QYL-N-180--600-300--HV",
+      "W-1457-1500---", "QW-1000-800-OB-MR-", "QYK-N-180--400-180--HV", "QYL-600-300-MR-HV", "QM-800-263-",
+      "QM-1200-263-1GF", "QV-500-400-1GFHV", "QS - 1-400-200-", "QWK-1000-800-MR-7035-OB", "XTL1-01-R-200-HV--800",
       "KOMBI-W-QYK - N180-600-345-----HV", "KOMBI-QW-QYL - N180-800-400-----HV"};
   std::vector<std::string> all;
   for (const std::string code : codes) {

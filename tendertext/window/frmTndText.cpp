@@ -14,6 +14,7 @@
 #include "foundation/modPosSort.h"
 #include "foundation/modProfile.h"
 #include "tendertext/core/modDatanorm.h"
+#include "tendertext/core/modExport.h"
 #include "tendertext/core/modGaeb.h"
 #include "tendertext/core/modTemplate.h"
 #include "tendertext/core/modTextList.h"
@@ -107,6 +108,17 @@ void frmTndText::txtfilter_KeyPress(int& KeyAscii) {
   }
 }
 
+namespace {
+
+// The positions the last export left out, each with its reason, on lines
+// of their own below what the status line says.
+void SayRefusals(ui::Label& status) {
+  for (const std::string& refusal : ExportRefusals())
+    status.SetCaption(status.Caption() + "\r\nNicht geschrieben: Position " + refusal);
+}
+
+}  // namespace
+
 bool frmTndText::AskForFile(const std::string& filter, const std::string& initialName, bool folderMayBeNew) {
   CommonDialog1.SetCancelError(true);
   CommonDialog1.SetFilter(filter);
@@ -173,6 +185,8 @@ void frmTndText::Datanorm(ui::CommandButton& button, const std::string& filter, 
     skipped += (skipped.empty() ? "" : ", ") + value.substr(0, value.find('^'));
   }
   if (!skipped.empty()) lblStatus.SetCaption(lblStatus.Caption() + "\r\n" + LngText("txtNoArt") + " " + skipped);
+  for (const std::string& notice : DatanormNotices(Projekt)) lblStatus.SetCaption(lblStatus.Caption() + "\r\n" + notice);
+  SayRefusals(lblStatus);
 }
 
 void frmTndText::SayWritten(const std::string& heading, const std::string& path) {
@@ -188,7 +202,13 @@ void frmTndText::Gaeb(ui::CommandButton& button, const std::string& extension,
   const std::string initial = vb::Left(Projekt, vb::InStrRev(Projekt, ".")) + extension;
   if (!AskForFile(LngText("ftD81") + " (*." + extension + ")|*." + extension, initial)) return;
   const std::string path = OutputPath;
-  RunOutput(button, "Beim schreiben trat ein Fehler auf...", path, [&] { write(Projekt, path); });
+  if (!RunOutput(button, "Beim schreiben trat ein Fehler auf...", path, [&] { write(Projekt, path); })) return;
+  // An alternative that no normal position of its program stands in front
+  // of is written without a base: the status line names it.
+  std::string alone;
+  for (const std::string& number : AlternativesWithoutBase(Projekt)) alone += (alone.empty() ? "" : ", ") + number;
+  if (!alone.empty()) lblStatus.SetCaption(lblStatus.Caption() + "\r\nAlternative ohne Grundposition: " + alone);
+  SayRefusals(lblStatus);
 }
 
 void frmTndText::Command1_Click() {

@@ -342,14 +342,34 @@ TEST_F(TndWindow, TheExchangeButtonsProposeTheirFilesAndWriteThem) {
     const std::string name = c.chosen.substr(c.chosen.rfind('/') + 1);
     const std::string folder = c.chosen.substr(0, c.chosen.rfind('/') + 1);
     // The DATANORM files also name the position that became no article
-    // (a type the templates do not know).
+    // (a type the templates do not know) and the currency the project's
+    // missing price list did not give; the GAEB files the alternative
+    // written without a base.
     const bool datanorm = c.button == &w.Command1 || c.button == &w.Command2;
     EXPECT_EQ(w.lblStatus.Caption(),
               "Geschrieben:\r\n" + folder + "\r\n" + name +
-                  (datanorm ? "\r\nohne Artikel (keine Vorlage für Text-, Artikel- oder Maßtextnummer): 02.004" : ""));
+                  (datanorm ? "\r\nohne Artikel (keine Vorlage für Text-, Artikel- oder Maßtextnummer): 02.004"
+                              "\r\nDie Preisliste nennt keine Währung: EUR geschrieben"
+                            : "\r\nAlternative ohne Grundposition: 01.002"));
   }
   ASSERT_EQ(fe.Shown().size(), 1u);
   EXPECT_EQ(fe.Shown()[0].title, "Information");
+}
+
+// What the files could not hold as the project has it is told below the
+// file's name: the fire damper alternative 01.002, which no fire damper
+// stands in front of, is written without a base; the project names no
+// price list, so the DATANORM header gives EUR.
+TEST_F(TndWindow, TheExchangeButtonsSayWhatTheFilesCouldNotHold) {
+  frmTndText& w = Open();
+  fe.ExpectSaveDialog(dir / "Halle.D81");
+  ui::user::Click(w.Command3);
+  EXPECT_EQ(w.lblStatus.Caption(),
+            "Geschrieben:\r\n" + dir.path() + "/\r\nHalle.D81\r\nAlternative ohne Grundposition: 01.002");
+  fe.ExpectSaveDialog(dir / "DATANORM5/DATANORM.001");
+  ui::user::Click(w.Command2);
+  EXPECT_NE(w.lblStatus.Caption().find("\r\nDie Preisliste nennt keine W\xC3\xA4hrung: EUR geschrieben"), std::string::npos)
+      << w.lblStatus.Caption();
 }
 
 TEST_F(TndWindow, AFailedExchangeFileKeepsTheEarlierOneAndSaysWhy) {
