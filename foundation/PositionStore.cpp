@@ -88,7 +88,11 @@ bool StorePositionSection(const PositionStoreRequest& r,
       refusal = "txtProjectFull";
       return false;
     }
-    if (!TakePosNr(&refusal)) return false;
+    // A position stored again under the number it holds moves no numbering:
+    // its number is neither a proposal taken nor one that moved meanwhile.
+    const bool ownNumber = !r.target.empty() &&
+                           PositionNumberOf(IniGetValue(r.target, "Position", "", 0, gProjectFile)) == r.number;
+    if (!ownNumber && !TakePosNr(&refusal)) return false;
     taken = true;
     if (r.poll) r.poll->SetEnabled(false);
     try {

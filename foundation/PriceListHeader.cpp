@@ -1,5 +1,6 @@
 #include "foundation/PriceListHeader.h"
 
+#include "foundation/PositionTotal.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/modIniIO.h"
 #include "platform/vbconvert.h"
@@ -20,7 +21,7 @@ PriceListInfoRecord TakePriceListHeader(const std::string& path) {
 }
 
 double ConvertListPrice(std::int32_t listPrice, const PriceListInfoRecord& list) {
-  return vb::Round((listPrice + 0.01) / list.Factor, list.Decimals);
+  return ListUnitPrice(listPrice, list.Factor, list.Decimals);
 }
 
 namespace {

@@ -221,6 +221,12 @@ void StoreWindowForm::StoreAs(const std::string& kind, bool checkNumberTaken) {
 
 bool StoreWindowForm::RefreshStaleProposal() {
   std::string number = txtPos.Text();
+  // The number of the position loaded into the window is that position's
+  // own, even where it equals the next proposal: stored again it stays.
+  if (const std::string loaded = LoadedSection();
+      !loaded.empty() && !number.empty() &&
+      PositionNumberOf(IniGetValue(loaded, "Position", "", 0, gProjectFile)) == number)
+    return false;
   // The list read again while the window is open has moved the proposal
   // the box showed (a position took it): the box shows the new one.
   if (!PosNrEdited && number != NextPosNr && MainNumberBox().Text() == NextPosNr && !NextPosNr.empty() &&

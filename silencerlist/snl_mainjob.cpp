@@ -62,6 +62,9 @@ std::string Amount(double amount, int decimals) {
 struct Silencer {
   std::string section, number, kind;
   double total = 0, quantity = 1;
+  // Prei1, when the position keeps one: the list shows quantity x unit.
+  bool hasUnit = false;
+  double unit = 0;
 };
 
 // The silencer positions of the project that the list prints: a section
@@ -75,6 +78,9 @@ std::vector<Silencer> SilencersOf(const std::string& project) {
     Silencer p{s, caret ? vb::Left(value, caret - 1) : value, caret ? vb::Mid(value, caret + 1) : ""};
     p.total = vb::Val(ProfileGetValue(s, "Preis", "", 128, project));
     p.quantity = vb::Val(ProfileGetValue(s, "Anzahl", "", 128, project));
+    const std::string unit = ProfileGetValue(s, "Prei1", "", 128, project);
+    p.hasUnit = !vb::Trim(unit).empty();
+    p.unit = vb::Val(unit);
     out.push_back(p);
   }
   return out;
@@ -140,12 +146,21 @@ int RunJob(const JobOptions& options, int& argc, char** argv, JobSteps& steps) {
   Check(endSum != std::string::npos, "the offer list has no end sum");
   double sum = 0;
   for (size_t i = 0; i < silencers.size(); ++i) {
-    const Silencer& p = silencers[i];
+    Silencer p = silencers[i];
+    if (p.hasUnit) {
+      // Rounded to the list's places by hand: whole units times the quantity.
+      double scale = 1;
+      for (int d = 0; d < decimals; ++d) scale *= 10;
+      const double units = std::floor(p.unit * scale + 0.5);
+      p.total = units * p.quantity / scale;
+      p.unit = units / scale;
+    }
     size_t end = endSum;
     for (size_t h : headings)
       if (h > headings[i] && h < end) end = h;
     const std::string block = text.substr(headings[i], end - headings[i]);
-    const std::string unitPrice = Amount(p.total / (p.quantity != 0 ? p.quantity : 1), decimals) + " " + unit;
+    const std::string unitPrice =
+        Amount(p.hasUnit ? p.unit : p.total / (p.quantity != 0 ? p.quantity : 1), decimals) + " " + unit;
     // The unit price line, with the total at its right end.
     const size_t unitAt = block.find(" " + unitPrice);
     Check(unitAt != std::string::npos, "position " + p.number + " shows no unit price " + unitPrice);

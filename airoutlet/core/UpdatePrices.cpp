@@ -12,6 +12,7 @@
 #include "airoutlet/model/OrderCode.h"
 #include "airoutlet/model/OutletOptions.h"
 #include "airoutlet/model/PriceList.h"
+#include "foundation/PositionTotal.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/Repricing.h"
 #include "foundation/modIniIO.h"
@@ -143,8 +144,9 @@ repricing::Prices PricePositionFrom(const std::string& section, const IniSection
   const std::int32_t price = ListPrice(section);
   const std::int32_t quantity = repricing::PositionQuantity(lines);
   if (price < 0) return {};  // no price for the configuration
-  return {PriceText(price / g_factor, g_decimals, "unit price"),
-          PriceText(static_cast<double>(price) * quantity / g_factor, g_decimals, "total")};
+  // The total is the quantity times the unit price as written.
+  const std::string unit = PriceText(price / g_factor, g_decimals, "unit price");
+  return {unit, PriceText(PositionTotal(vb::Val(unit), quantity, g_decimals), g_decimals, "total")};
 }
 
 repricing::Prices PricePosition(const std::string& section) {

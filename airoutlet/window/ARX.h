@@ -14,6 +14,11 @@
 #include "platform/menu.h"
 #include "platform/timers.h"
 
+// The price cell of a result row the price list has no price for.
+std::string NoPriceText();
+// Whether a result row's price cell holds a price.
+bool RowHasPrice(const std::string& priceCell);
+
 class ARX : public ui::Form {
  public:
   ARX();

@@ -267,7 +267,7 @@ void ErgebnisInsGrid(ARX& w, int NA, int NB) {
   PutCell(g, r, rcNR, WholeText(RV(rcNR) + 0.01), sound);
 
   // 15.
-  PutCell(g, r, rcPreis, priceText, money);
+  PutCell(g, r, rcPreis, priceText.empty() ? NoPriceText() : priceText, money);
   g.SetRow(r);
   g.SetCol(rcPreis);
   g.SetCellForeColor(PriceColumn(OutletOptions.FrontColourKind, OutletOptions.Supply, I16(t)) != 1 ||
@@ -768,6 +768,7 @@ void cmdCALC_Click(ARX& w) {
   // 12.
   bool refused = false;
   for (int i = 1; i <= kOutletFields && !refused; ++i) {
+    if (!w.Text1[i].Enabled()) continue;
     bool cancel = false;
     w.Text1_Validate(i, cancel);
     if (cancel) {

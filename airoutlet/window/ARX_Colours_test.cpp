@@ -50,6 +50,29 @@ TEST_F(Colours, FrontOptionShowsTheRalComboAboveKindOne) {
   }
 }
 
+// "Sonderfarbe RAL" (kind 6) stays chosen when a shape change refills the
+// list; it does not become "Sonderausführung S3" (kind 3).
+TEST_F(Colours, TheRalFrontStaysChosenWhenTheShapeChangeRefillsTheList) {
+  ui::ComboBox& c = w->cboSoFarb;
+  auto indexOf = [&c](std::int32_t kind) {
+    for (int i = 0; i < c.ListCount(); ++i)
+      if (c.ItemData(i) == kind) return i;
+    return -1;
+  };
+  ui::user::Click(w->optXeTypen[2]);
+  ASSERT_GE(indexOf(6), 0);
+  ASSERT_GE(indexOf(3), 0);
+  ui::user::SelectItem(c, indexOf(6));
+  ui::user::SelectItem(w->imgCmbRAL, IndexOf(1000));
+  ui::user::Click(w->optXeTypen[1]);
+  ASSERT_GE(c.ListIndex(), 0);
+  EXPECT_EQ(c.ItemData(c.ListIndex()), 6);
+  EXPECT_EQ(c.Text(), FrontOptionText(6));
+  EXPECT_EQ(OutletOptions.FrontColourKind, 6);
+  EXPECT_EQ(OutletOptions.FrontRal, 1000);
+  EXPECT_TRUE(w->imgCmbRAL.Visible());
+}
+
 TEST_F(Colours, BoxColourShowsTheRalComboForTheThirdItem) {
   ui::ComboBox& c = w->cboKasFarb;
   ASSERT_EQ(c.ListCount(), 3);

@@ -99,6 +99,9 @@ void ARX::Text1_Validate(int Index, bool& Cancel) {
   FieldLimits(Index, lower, upper);
   ui::TextBox& box = Text1[Index];
   if (box.Text().empty() || Index == 15) return;
+  // A box the person cannot reach (exhaust air, a room given) keeps its
+  // text for a later change back; it is neither checked nor used.
+  if (!box.Enabled()) return;
   const double v = CellNumber(box.Text());
   auto& state = InputState[static_cast<size_t>(Index)];
   if (v < lower || (v > upper && state != kOutOfRange)) {

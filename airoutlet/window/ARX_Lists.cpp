@@ -114,16 +114,23 @@ void FillSizeList(ARX& w) {
 
 void FillFrontColourCombo(ARX& w) {
   std::int32_t previous = 0;
-  if (w.cboSoFarb.ListIndex() >= 0) previous = MapFrontKind(w.cboSoFarb.ItemData(w.cboSoFarb.ListIndex()), 0);
+  if (w.cboSoFarb.ListIndex() >= 0) previous = w.cboSoFarb.ItemData(w.cboSoFarb.ListIndex());
   w.cboSoFarb.Clear();
+  // The chosen kind stays where the new list offers it (a RAL colour stays
+  // RAL, whatever the list holds besides); only a kind the list no longer
+  // offers falls back to its nearest one, then to the first entry.
+  int kept = -1, near = -1;
+  const std::int32_t nearest = MapFrontKind(previous, 0);
   for (std::int32_t i = 1; i <= 7; ++i) {
     const std::int32_t kind = i == 2 ? 8 : i;
     if (!FrontOptionAllowed(kind, OutletOptions.Supply, OutletOptions.ShapeFilter)) continue;
     w.cboSoFarb.AddItem(FrontOptionText(kind));
     w.cboSoFarb.SetItemData(w.cboSoFarb.NewIndex(), kind);
-    if (kind == previous) w.cboSoFarb.SetListIndex(w.cboSoFarb.NewIndex());
+    if (kind == previous) kept = w.cboSoFarb.NewIndex();
+    if (kind == nearest) near = w.cboSoFarb.NewIndex();
   }
-  if (w.cboSoFarb.ListCount() > 0 && w.cboSoFarb.ListIndex() < 0) w.cboSoFarb.SetListIndex(0);
+  const int chosen = kept >= 0 ? kept : near >= 0 ? near : 0;
+  if (w.cboSoFarb.ListCount() > 0) w.cboSoFarb.SetListIndex(chosen);
 }
 
 void UpdateStutzenCombo(ARX& w) {

@@ -21,6 +21,13 @@
 #include "platform/vberror.h"
 #include "platform/vbstring.h"
 
+std::string NoPriceText() { return LngText("txtKeinPreis"); }
+
+bool RowHasPrice(const std::string& priceCell) {
+  const std::string text = vb::Trim(priceCell);
+  return !text.empty() && text != NoPriceText();
+}
+
 namespace {
 
 constexpr int kSortColumn = 28;
@@ -37,6 +44,12 @@ void ARX::Command3_Click() {
     return;
   }
   if (!ResultsMayBeUsed(hWnd(), ResultsStale())) return;
+  // A row the price list has no price for is stored without one only when
+  // the person says so.
+  if (!RowHasPrice(FGErgebnis.TextMatrix(FGErgebnis.Row(), rcPreis)) &&
+      ui::MsgBoxOwned(hWnd(), LngTextML("txtAskNoPrice"), ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2,
+                      LngText("lblInfo")) != ui::vbYes)
+    return;
   const std::string copy = gEingaben;
   const OutletOptionsRecord& o = OutletOptions;
   gEingaben = vb::Replace(gEingaben, "~FARBFRO~",

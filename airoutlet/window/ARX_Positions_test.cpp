@@ -24,6 +24,7 @@
 #include "airoutlet/window/arx_testutil.h"
 #include "foundation/DIVERS.h"
 #include "foundation/SPRACHEN.h"
+#include "foundation/modRAL_Farben.h"
 #include "foundation/store_testutil.h"
 #include "platform/clipboard.h"
 #include "platform/faultyfs.h"
@@ -303,13 +304,37 @@ TEST_F(ArxPositionsTest, ExtractAirWritesTheSupplyOnlyKeysEmpty) {
   EXPECT_EQ(IniGetValue("ARX000", "VS", "", 0, project), "300");
 }
 
-TEST_F(ArxPositionsTest, MissingPriceStoresEmptyPriceKeys) {
+// A row the price list has no price for says so in its cell; storing it
+// asks first, No stores nothing, Yes stores the position without prices.
+TEST_F(ArxPositionsTest, ARowWithoutPriceAsksBeforeItIsStoredWithEmptyPriceKeys) {
   Project("GAEB");
+  {
+    std::ifstream in(dir / "PLSAMPLE.DAT", std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string text = ss.str();
+    // The list's prices of XBQ0 K1.
+    const size_t at = text.find("\r\nXBZ0=");
+    ASSERT_NE(at, std::string::npos);
+    text = text.substr(0, at + 2) + "XBZ0=-1 -1 -1 -1 -1 -1 -1 -1" + text.substr(text.find("\r\n", at + 2));
+    std::ofstream(dir / "PLSAMPLE.DAT", std::ios::binary) << text;
+  }
   ARX& w = Calculated();
-  w.FGErgebnis.SetTextMatrix(2, rcPreis, "");  // a configuration without a price
-  Store(w, &TOPOSLIS::cmdNorm, "01.003");
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(2, rcPreis), "kein Preis");
+  const std::string before = Disk();
+  ui::TestFrontEnd().ExpectMsgBox("keinen Preis", ui::vbNo);
+  ui::user::Click(w.Command3);
+  EXPECT_EQ(Disk(), before);
+  EXPECT_FALSE(ui::LoadedDefault<TOPOSLIS>() && ui::Default<TOPOSLIS>().Visible());
+  ui::TestFrontEnd().ExpectMsgBox("keinen Preis", ui::vbYes);
+  storetest::WhenTheStoreWindowShows<TOPOSLIS>([](TOPOSLIS& s) {
+    s.txtPos.SetText("01.003");
+    ui::user::Click(s.cmdNorm);
+  });
+  ui::user::Click(w.Command3);
   EXPECT_EQ(IniGetValue("ARX000", "Prei1", "?", 0, project), "");
   EXPECT_EQ(IniGetValue("ARX000", "Preis", "?", 0, project), "");
+  EXPECT_TRUE(ui::TestFrontEnd().Problems().empty()) << ui::TestFrontEnd().Problems().front();
 }
 
 TEST_F(ArxPositionsTest, RowWithCountPricesTheWholeRowAndLocksTheQuantity) {
@@ -602,6 +627,48 @@ TEST_F(ArxPositionsTest, LoadingAStoredPositionRestoresAndSelectsItsRow) {
   EXPECT_EQ(w.FGErgebnis.TextMatrix(w.FGErgebnis.Row(), rcBest), best);
 }
 
+// A position stored with "Sonderfarbe RAL" 1000 comes back as RAL 1000
+// (not as "Sonderausführung S3"), with the RAL order codes and prices; the
+// quantity comes back as stored.
+TEST_F(ArxPositionsTest, ALoadedRalPositionComesBackAsRalWithItsQuantity) {
+  Project("GAEB");
+  std::string best, price;
+  {
+    ARX& w = Calculated(true, [](ARX& w) {
+      for (int i = 0; i < w.cboSoFarb.ListCount(); ++i)
+        if (w.cboSoFarb.ItemData(i) == 6) ui::user::SelectItem(w.cboSoFarb, i);
+      for (int i = 1; i <= w.imgCmbRAL.ItemCount() && i <= static_cast<int>(RalTable.size()); ++i)
+        if (RalTable[static_cast<size_t>(i - 1)].Number == 1000) ui::user::SelectItem(w.imgCmbRAL, i);
+    });
+    ASSERT_EQ(OutletOptions.FrontColourKind, 6);
+    best = w.FGErgebnis.TextMatrix(2, rcBest);
+    price = w.FGErgebnis.TextMatrix(2, rcPreis);
+    ASSERT_NE(best.find("FS1000"), std::string::npos) << best;
+    Store(w, &TOPOSLIS::cmdNorm, "01.003", "4");
+    ui::Unload(w);
+  }
+  const std::string stored = IniGetSection("ARX000", project);
+  ResetCalcState();
+  OutletOptions = {};
+  ARX& w = Start();
+  ui::user::ClickTab(w.SSTab1, 1);
+  ASSERT_EQ(w.FGPosList.TextMatrix(2, 29), "ARX000");
+  ui::user::DblClickCell(w.FGPosList, 2, 5);
+  ASSERT_GE(w.cboSoFarb.ListIndex(), 0);
+  EXPECT_EQ(w.cboSoFarb.ItemData(w.cboSoFarb.ListIndex()), 6);
+  EXPECT_EQ(OutletOptions.FrontRal, 1000);
+  ASSERT_GE(w.FGErgebnis.Rows(), 3);
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(w.FGErgebnis.Row(), rcBest), best);
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(w.FGErgebnis.Row(), rcPreis), price);
+  // Stored again unchanged: the section stays as it was.
+  Transfer(w, [](TOPOSLIS& s) {
+    EXPECT_EQ(s.txtANZ.Text(), "4");
+    ui::TestFrontEnd().ExpectMsgBox("ErrPosUsed", ui::vbOK);
+    ui::user::Click(s.cmdNorm);
+  });
+  EXPECT_EQ(IniGetSection("ARX000", project), stored);
+}
+
 // A comma typed into a box stays a comma there and comes back with the
 // loaded position; the file keeps the point in its values and its inputs
 // string, and the position list read back from it shows the comma.
@@ -870,6 +937,36 @@ TEST_F(ArxPositionsTest, DemoProjectIsPricedByTheSamplePriceList) {
   for (int r = 2; r < w.FGPosList.Rows(); ++r) rows.push_back(w.FGPosList.TextMatrix(r, 29));
   EXPECT_EQ(rows, (std::vector<std::string>{"ARX000", "ARX001", "FDXD000", "ARX002", "FDXD001", "SNXD000",
                                             "SNXD001", "SNXD002", "VCX000", "VCX001", "LVX000", "LVX001"}));
+}
+
+// Every air outlet position of the demo, loaded by a double click and
+// stored again unchanged (F5, its kind's button, Yes to the number in
+// use), keeps its section as it was: quantity, prices, inputs and all.
+TEST_F(ArxPositionsTest, EveryDemoPositionLoadedAndStoredAgainUnchangedStaysAsItWas) {
+  std::filesystem::copy_file(SUITE_DATA_DIR "/DEMO.VYD", project, std::filesystem::copy_options::overwrite_existing);
+  ARX& w = Start();
+  for (const std::string section : {"ARX000", "ARX001", "ARX002"}) {
+    const std::string before = IniGetSection(section, project);
+    ASSERT_FALSE(before.empty()) << section;
+    const std::string position = IniGetValue(section, "Position", "", 0, project);
+    const char kind = position.back();
+    ui::user::ClickTab(w.SSTab1, 1);
+    int row = -1;
+    for (int r = 2; r < w.FGPosList.Rows(); ++r)
+      if (w.FGPosList.TextMatrix(r, 29) == section) row = r;
+    ASSERT_GE(row, 2) << section;
+    ui::user::DblClickCell(w.FGPosList, row, 5);
+    ASSERT_EQ(gPositionSection, section);
+    ui::TestFrontEnd().ExpectModal("TOPOSLIS", [kind](ui::Form& f) {
+      auto& s = static_cast<TOPOSLIS&>(f);
+      ui::TestFrontEnd().ExpectMsgBox("ErrPosUsed", ui::vbOK);
+      ui::user::Click(kind == 'N' ? s.cmdNorm : kind == 'A' ? s.cmdAltM : kind == 'a' ? s.cmdAltO : s.cmdMay);
+    });
+    ui::user::PressKey(w, ui::vbKeyF1 + 4);  // F5
+    EXPECT_EQ(IniGetSection(section, project), before) << section;
+    for (const auto& p : ui::TestFrontEnd().Problems()) ADD_FAILURE() << section << ": " << p;
+    ui::TestFrontEnd().Reset();
+  }
 }
 
 TEST_F(ArxPositionsTest, UntouchedAlternativeTakesTheLastStoredNumber) {

@@ -228,7 +228,9 @@ void ARX::cmdPrint_Click() {
       line();
     }
     // A long price list title is broken; the price stays whole behind it.
-    job.LineWithTail(in + LngText("PrPrLiN") + " " + PriceTitle() + ":", " " + cell(rcPreis) + " " + PriceUnit(), 2);
+    // A row without a price says so, without a currency.
+    const std::string price = RowHasPrice(cell(rcPreis)) ? cell(rcPreis) + " " + PriceUnit() : NoPriceText();
+    job.LineWithTail(in + LngText("PrPrLiN") + " " + PriceTitle() + ":", " " + price, 2);
     line(in + PriceModeText());
     if (gLoadingPosition) {
       line();

@@ -219,7 +219,8 @@ void RefreshRowPrice(ARX& w) {
     g.SetRow(r);
     g.SetCol(rcPreis);
     g.SetCellForeColor(priceColour(t));
-    g.SetTextMatrix(r, rcPreis, PriceText(p, count, PriceFactor(), PriceDecimals(), gPriceFormat));
+    const std::string text = PriceText(p, count, PriceFactor(), PriceDecimals(), gPriceFormat);
+    g.SetTextMatrix(r, rcPreis, text.empty() ? NoPriceText() : text);
     const std::string order =
         BuildOrderKey(t, v, s, n, OutletOptions.Supply, OutletOptions.RoundShape, OutletOptions.GridSize);
     g.SetTextMatrix(r, rcBest, order);

@@ -152,6 +152,32 @@ TEST_F(ArxCalcTest, ExtractAirRowsShowNoJetValues) {
   EXPECT_EQ(vb::Split(gEingaben, ",")[4], "AB");
 }
 
+// A value refused in a supply-air box stays in it when extract air
+// disables the box: Berechnen neither checks it nor puts the focus there.
+TEST_F(ArxCalcTest, ABoxThatExtractAirDisabledIsNotCheckedWhenCalculating) {
+  ARX& w = Open();
+  SelectOnly(w.List1, {TypeCode(7)});
+  SelectOnly(w.List2, {"K1"});
+  SelectOnly(w.List3, {"400"});
+  ui::user::ClickTab(w.SSTab2, 2);
+  ui::user::Focus(w.Text1[5]);
+  ui::user::Type(w.Text1[5], "99");
+  ui::TestFrontEnd().ExpectMsgBox("Zulässig sind");
+  EXPECT_FALSE(ui::user::Focus(w.Text1[6]));
+  ui::user::ClickTab(w.SSTab2, 0);
+  ui::user::Click(w.optAb);
+  ui::user::ClickTab(w.SSTab2, 2);
+  EXPECT_FALSE(w.Text1[5].Enabled());
+  EXPECT_EQ(w.Text1[5].Text(), "99");
+  ui::user::Focus(w.Text1[6]);
+  ui::user::Type(w.Text1[6], "300");
+  for (int i = 0; i < 2; ++i) {
+    ui::user::Click(w.cmdCALC);
+    EXPECT_GT(w.FGErgebnis.Rows(), 2) << "calculation " << i + 1;
+    EXPECT_TRUE(ui::TestFrontEnd().Problems().empty()) << ui::TestFrontEnd().Problems().front();
+  }
+}
+
 TEST_F(ArxCalcTest, SupplyAirWithoutYmAsksForItAndDoesNotCalculate) {
   ARX& w = Open();
   ui::TestFrontEnd().ExpectMsgBox("ErrNoY");
@@ -249,7 +275,7 @@ TEST_F(ArxCalcTest, MissingPriceLeavesAnEmptyPriceCell) {
   Request(w, Typical());
   ui::FlexGrid& g = w.FGErgebnis;
   ASSERT_GT(g.Rows(), 2);
-  EXPECT_EQ(g.TextMatrix(2, rcPreis), "");
+  EXPECT_EQ(g.TextMatrix(2, rcPreis), "kein Preis");
   EXPECT_NE(g.TextMatrix(2, rcBest), "");
 }
 

@@ -10,6 +10,7 @@
 #include "airoutlet/model/TypeSetup.h"
 #include "airoutlet/window/ARX.h"
 #include "airoutlet/window/ListFunctions.h"
+#include "foundation/PositionTotal.h"
 #include "foundation/DIVERS.h"
 #include "foundation/PositionStore.h"
 #include "foundation/ProgramContext.h"
@@ -60,6 +61,13 @@ void TOPOSLIS::ProposeQuantity() {
   const ui::FlexGrid& g = ui::Default<ARX>().FGErgebnis;
   const std::string num = g.Row() >= 2 && g.Row() < g.Rows() ? g.TextMatrix(g.Row(), rcNum) : std::string();
   if (num.empty()) {
+    // The loaded position stored again under its number keeps its own
+    // quantity: the quantity box holds what the inputs string kept, which
+    // is empty where the quantity was typed into this window.
+    const std::string loaded = LoadedSection();
+    if (txtANZ.Text().empty() && !loaded.empty() &&
+        PositionNumberOf(IniGetValue(loaded, "Position", "", 0, gProjectFile)) == txtPos.Text())
+      txtANZ.SetText(IniGetValue(loaded, "Anzahl", "", 0, gProjectFile));
     if (txtANZ.Text().empty()) txtANZ.SetText("1");
     txtANZ.SetEnabled(true);
   } else {
@@ -108,15 +116,15 @@ void TOPOSLIS::PositionSpeichern(const std::string& kind, bool checkNumberTaken)
         // which stays without one rather than becoming a negative number.
         std::string total, unit;
         const std::string priceCell = results.TextMatrix(r, rcPreis);
-        if (!vb::Trim(priceCell).empty()) {
+        if (RowHasPrice(priceCell)) {
           const double price = StrToDbl(priceCell);
           // Both in the form the re-pricing writes them (the list's places),
           // so that a re-pricing with the same list finds nothing to rewrite.
-          if (results.TextMatrix(r, rcNum).empty())
-            total = PositionPriceText(price * quantity, PriceDecimals());
-          else
-            total = PositionPriceText(price, PriceDecimals());
-          unit = PositionPriceText(vb::Val(total) / quantity, PriceDecimals());
+          // A room's row prices all its outlets: the unit price is its share.
+          // The total is the quantity times the unit price as written.
+          const double each = results.TextMatrix(r, rcNum).empty() ? price : price / quantity;
+          unit = PositionPriceText(each, PriceDecimals());
+          total = PositionPriceText(PositionTotal(vb::Val(unit), quantity, PriceDecimals()), PriceDecimals());
         }
         list.SetTextMatrix(row, 26, unit);
         list.SetTextMatrix(row, 27, total);

@@ -8,6 +8,7 @@
 #include "firedamper/core/clsInterOp.h"
 #include "firedamper/core/fdx_testutil.h"
 #include "firedamper/installation/frmZUBEH.h"
+#include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
 #include "foundation/modPosNr.h"
 #include "foundation/store_testutil.h"
@@ -216,6 +217,33 @@ TEST_F(FdxPosListTest, ANewRequestOfTheAutomationStartsFromEmptyPages) {
 
 // An accessory position stored beside the damper positions: its dialog
 // opens on it and the damper window is not recalculated.
+// The demo's fire damper position, loaded by a double click and stored
+// again unchanged (Speichern, Normal, Yes to the number in use), keeps its
+// section as it was.
+TEST_F(FdxPosListTest, TheDemoDamperLoadedAndStoredAgainUnchangedStaysAsItWas) {
+  std::filesystem::copy_file(SUITE_DATA_DIR "/DEMO.VYD", project, std::filesystem::copy_options::overwrite_existing);
+  IniReload(project);
+  FDX_DIM& w = Start();
+  const std::string section = "FDXD000";
+  const std::string before = IniGetSection(section, project);
+  ASSERT_FALSE(before.empty());
+  ASSERT_EQ(IniGetValue(section, "Position", "", 0, project), "01.003^N");
+  ui::user::ClickTab(w.SSTab2, 1);
+  const int r = RowOf(w.FGPoslist, section);
+  ASSERT_GE(r, 0);
+  ui::user::DblClickCell(w.FGPoslist, r, 0);
+  ASSERT_EQ(CurrentSection, section);
+  ui::TestFrontEnd().ExpectModal("TOPOSLIS", [](ui::Form& f) {
+    ui::TestFrontEnd().ExpectMsgBox(LngText("ErrPosUsed").substr(0, 20), ui::vbOK);
+    ui::user::Click(static_cast<fdx::TOPOSLIS&>(f).cmdNorm);
+  });
+  ui::user::ClickTab(w.SSTab2, 0);
+  ui::user::Click(w.cmdToPos);
+  EXPECT_EQ(IniGetSection(section, project), before);
+  for (const auto& p : ui::TestFrontEnd().Problems()) ADD_FAILURE() << p;
+  CurrentSection.clear();
+}
+
 TEST_F(FdxPosListTest, AnAccessoryPositionOpensTheAccessoriesDialogAndCalculatesNothing) {
   FDX_DIM& w = Start();
   const char* accessory =

@@ -15,6 +15,7 @@
 #include "firedamper/model/DamperState.h"
 #include "firedamper/model/SizeSeries.h"
 #include "firedamper/model/modFDXPreis.h"
+#include "foundation/PositionTotal.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/Repricing.h"
 #include "foundation/modIniIO.h"
@@ -472,8 +473,8 @@ repricing::Prices PricePosition(const std::string& /*section*/, const IniSection
       raw = fdx::AccessoryPrice(AccessoryKind);
   }
   if (raw < 0) return {};
-  return {repricing::FixedPriceText(fdx::ConvertPrice(raw), 2),
-          repricing::PlainPriceText(fdx::ConvertPrice(vb::CLng(static_cast<double>(raw) * quantity)))};
+  const std::string unit = repricing::FixedPriceText(fdx::ConvertPrice(raw), 2);
+  return {unit, repricing::PlainPriceText(PositionTotal(vb::Val(unit), quantity, 2))};
 }
 
 repricing::Prices PriceOf(const std::string& section) { return PricePosition(section, ReadPosition(section)); }

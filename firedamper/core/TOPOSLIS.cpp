@@ -14,6 +14,7 @@
 #include "foundation/DIVERS.h"
 #include "foundation/NumberTexts.h"
 #include "foundation/PositionStore.h"
+#include "foundation/PositionTotal.h"
 #include "foundation/Repricing.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
@@ -242,8 +243,9 @@ void TOPOSLIS::PositionSpeichern(const std::string& Kind, bool GaebCheck) {
     // The unit price in the form the re-pricing writes it ("485.00"), the
     // total as it writes it ("485"): a re-pricing with the same list finds
     // nothing to rewrite.
-    list.SetTextMatrix(row, 14, priced ? repricing::FixedPriceText(price, 2) : "");
-    list.SetTextMatrix(row, 15, priced ? PlainNumber(quantity * price) : "");
+    const std::string unit = priced ? repricing::FixedPriceText(price, 2) : "";
+    list.SetTextMatrix(row, 14, unit);
+    list.SetTextMatrix(row, 15, priced ? PlainNumber(PositionTotal(vb::Val(unit), quantity, 2)) : "");
     // 8.
     if (!target.empty() && target.compare(0, 4, kPrefix) == 0) {
       section = target;

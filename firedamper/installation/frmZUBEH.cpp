@@ -12,6 +12,8 @@
 #include "foundation/AccessoryRows.h"
 #include "foundation/DIVERS.h"
 #include "foundation/NumberBox.h"
+#include "foundation/PositionTotal.h"
+#include "foundation/PriceListHeader.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
@@ -665,8 +667,9 @@ void frmZUBEH::ZubehoerSpeichern(const std::string& kind, bool isMainKind, int r
       if (withHeight) PutPositionValue("Hm", std::to_string(d.H));
       if (!bm.empty()) PutPositionValue("BM", bm);
       const std::string shown = lblPreis[row].Caption();
-      PutPositionValue("Prei1", vb::Replace(vb::Replace(shown, ".", ""), ",", "."));
-      PutPositionValue("Preis", PlainNumber(quantity * StrToDbl(shown)));
+      const std::string unit = vb::Replace(vb::Replace(shown, ".", ""), ",", ".");
+      PutPositionValue("Prei1", unit);
+      PutPositionValue("Preis", PlainNumber(PositionTotal(vb::Val(unit), quantity, kMaxPriceDecimals)));
       PutPositionValue("SORT", sort);
       const std::string kept = host.CurrentEingaben();
       host.EingabenSichern();

@@ -6,6 +6,7 @@
 #include "flowcontroller/model/LevelArithmetic.h"
 #include "flowcontroller/model/OrderKey.h"
 #include "flowcontroller/model/SizeData.h"
+#include "foundation/PositionTotal.h"
 #include "foundation/Repricing.h"
 #include "foundation/SharedHelpers.h"
 #include "platform/vbconvert.h"
@@ -84,7 +85,7 @@ PositionPrices PricesFromShown(const std::string& shownPrice, std::int32_t quant
   // that a re-pricing with the same list finds nothing to rewrite.
   p.unit = repricing::FixedPriceText(ShownPriceValue(shownPrice), 2);
   // The total of the unit price as written, so that the two keys agree.
-  p.total = StoredNumberText(vb::Val(p.unit) * static_cast<double>(quantity));
+  p.total = StoredNumberText(PositionTotal(vb::Val(p.unit), quantity, 2));
   return p;
 }
 

@@ -42,7 +42,8 @@ TEST_F(PriceListTest, HeaderOfThePriceList) {
   EXPECT_EQ(vcx::PriceDecimals(), 2);
   EXPECT_EQ(gPriceFormat, "#,##0.00");
   EXPECT_EQ(gPriceFile, file_);
-  EXPECT_DOUBLE_EQ(vcx::ConvertPrice(1000), 1000.01);
+  // Halves go up; the stored 1000 shows as 1000.00, not 1000.01.
+  EXPECT_DOUBLE_EQ(vcx::ConvertPrice(1000), 1000.00);
 
   const struct {
     const char *factor, *decimals;
@@ -50,10 +51,10 @@ TEST_F(PriceListTest, HeaderOfThePriceList) {
     double shown;
     const char* format;
   } cases[] = {
-      {"2,5", "1", 99, 39.6, "#,##0.0"},  // 99.01 / 2.5 = 39.604
+      {"2,5", "1", 99, 39.6, "#,##0.0"},  // 99 / 2.5 = 39.6
       {"100", "2", 12345, 123.45, "#,##0.00"},
       {"0", "0", 250, 250, "#,##0."},
-      {"abc", "2", 7, 7.01, "#,##0.00"},
+      {"abc", "2", 7, 7.00, "#,##0.00"},
       // A negative count of decimals shows whole prices.
       {"1", "-1", 7, 7, "#,##0."},
   };

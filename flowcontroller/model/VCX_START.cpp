@@ -10,6 +10,7 @@
 #include "flowcontroller/model/SizeData.h"
 #include "flowcontroller/model/SizeTables.h"
 #include "foundation/LvxShared.h"
+#include "foundation/PositionTotal.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/ProgramStart.h"
 #include "foundation/REGISTRY.h"
@@ -66,9 +67,9 @@ repricing::Prices PricesOf(std::int32_t listPrice, std::int32_t quantity) {
   // A configuration without price is shown without one: a negative price
   // would read as a credit in the project's sums.
   if (listPrice < 0) return {};
-  // The total is converted once from the list price times the quantity.
-  return {PointDecimal(vb::Format(ConvertPrice(listPrice), "0.00")),
-          PointDecimal(vb::CStr(ConvertPrice(vb::CLng(static_cast<double>(listPrice) * quantity))))};
+  // The total is the quantity times the unit price as written.
+  const std::string unit = PointDecimal(vb::Format(ConvertPrice(listPrice), "0.00"));
+  return {unit, PointDecimal(vb::CStr(PositionTotal(vb::Val(unit), quantity, 2)))};
 }
 
 // The accessory item an accessory inputs string says was stored: the

@@ -106,7 +106,8 @@ TEST_F(VcxStartTest, ARepricingRunEndsWithTheSuitesExitCodeAndClearsTheMarker) {
   EXPECT_EQ(ui::Clipboard().GetText(), "");
   EXPECT_EQ(opened, 0);
   EXPECT_TRUE(gProgramIni.empty());  // a re-pricing run reads no settings
-  EXPECT_EQ(IniGetValue("VCX000", "Preis", "", 0, project), "3000.01");
+  // Three of 1000.00.
+  EXPECT_EQ(IniGetValue("VCX000", "Preis", "", 0, project), "3000");
   ui::Clipboard().SetText("*");
   EXPECT_EQ(vcx::Main("-pu " + dir.path() + "/MISSING.VYD"), 1);
   EXPECT_EQ(ui::Clipboard().GetText(), "");

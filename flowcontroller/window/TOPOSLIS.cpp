@@ -248,8 +248,13 @@ void TOPOSLIS::Combo1_Click(int Index) {
   if (Index == 0) FillSignalList(1);
 }
 
+bool TOPOSLIS::SettingChosen() {
+  return chkSettings.Value() == ui::vbChecked && chkSettings.Enabled() && SettingModeCount() >= 0 &&
+         !SettingModeCode(SettingMode).empty();
+}
+
 std::string TOPOSLIS::EinstellungSichern() {
-  if (chkSettings.Value() != ui::vbChecked) return {};
+  if (!SettingChosen()) return {};
   std::string text = SettingModeCode(SettingMode);
   for (std::int32_t slot = 0; slot <= SetpointCount(); ++slot) text += "," + lblAct[slot].Caption();
   return text;
@@ -257,12 +262,17 @@ std::string TOPOSLIS::EinstellungSichern() {
 
 void TOPOSLIS::RestoreEinstellung() {
   std::string s = IniGetValue(CurrentSection, "Einstellung", "", 0, gProjectFile);
-  if (s.empty()) {
+  const std::string code = SplitFirst(s, ",");
+  // A setting the type or drive now chosen does not offer (the stored one
+  // was for another drive) is not brought back: the box stays unticked.
+  bool offered = false;
+  for (size_t item = 0; item < ModeOfItem.size(); ++item)
+    if (SettingModeCode(ModeOfItem[item]) == code) offered = true;
+  if (code.empty() || !offered) {
     chkSettings.SetValue(ui::vbUnchecked);
     return;
   }
   chkSettings.SetValue(ui::vbChecked);
-  const std::string code = SplitFirst(s, ",");
   for (std::int32_t i = 0; i <= SettingModeCount(); ++i) {
     if (SettingModeCode(i) != code) continue;
     for (size_t item = 0; item < ModeOfItem.size(); ++item)
@@ -292,7 +302,7 @@ void TOPOSLIS::RestoreEinstellung() {
 }
 
 std::string TOPOSLIS::OrderSettingPart() {
-  if (chkSettings.Value() != ui::vbChecked) return "-";
+  if (!SettingChosen()) return "-";
   const std::int32_t m = SettingMode;
   std::string part = "-" + SettingModeCode(m);
   for (int slot : {4, 5})

@@ -76,6 +76,8 @@ class TOPOSLIS : public StoreWindowForm {
  private:
   // The setting part of the order code ("-" without a factory setting).
   std::string OrderSettingPart();
+  // The box ticked for a type and drive that offer a factory setting.
+  bool SettingChosen();
   void SetSlider(int slot, std::int32_t value);
   bool sliderBusy_ = false;
 };

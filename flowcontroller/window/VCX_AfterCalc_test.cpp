@@ -14,6 +14,7 @@
 #include "flowcontroller/window/VCX_Print.h"
 #include "flowcontroller/window/frmErgebnis.h"
 #include "foundation/ListPrint_testutil.h"
+#include "foundation/PositionStore.h"
 #include "foundation/SPRACHEN.h"
 #include "platform/forms_input.h"
 #include "platform/printer.h"
@@ -378,6 +379,125 @@ TEST_F(VcxAfterCalcTest, TheCombinedSilencerStoresAndPrintsTheDropsAndNoiseTheGr
   EXPECT_EQ(KeyOf(owner, "dP"), stored(w.FGErgebnis.TextMatrix(r, 6))) << owner;
   EXPECT_EQ(KeyOf(companion, "dP"), stored(silencer)) << companion;
   EXPECT_EQ(KeyOf(companion, "LA"), stored(noise)) << companion;
+}
+
+// ---- The request boxes hold what their ranges allow ----------------------------------------
+
+TEST_F(VcxAfterCalcTest, ARequestBoxTakesItsLargestValueWithItsPlacesOrRefusesTheKeyWithItsRange) {
+  VCX_DIM& w = Start();
+  ChooseType(w, vcx::kXN2);
+  ui::user::ClickTab(w.SSTab1, 1);
+  // 100,5 Pa: all five characters, taken as 100.5.
+  ui::user::Focus(w.Text1[1]);
+  ui::user::Type(w.Text1[1], "100,5");
+  EXPECT_EQ(w.Text1[1].Text(), "100,5");
+  // The velocity box shows one place: a second one is refused with the
+  // range, not dropped unseen.
+  ui::user::Focus(w.Text1[2]);
+  Script().ExpectMsgBox("zwischen 0,1 und 12");
+  ui::user::Type(w.Text1[2], "12,75");
+  EXPECT_EQ(w.Text1[2].Text(), "12,7");
+  for (const auto& p : Script().Problems()) ADD_FAILURE() << p;
+  w.Text1[2].SetText("");
+  Calculate(w, {"800", "100,5", "", "", "", "", ""});
+  ASSERT_TRUE(ClickRow(w, "300", "150"));
+  StoreNormal(w);
+  const std::string body = SectionText(project, "VCX000");
+  EXPECT_NE(KeyOf(body, "Eingaben").find(",100.5,"), std::string::npos) << body;
+}
+
+// ---- The factory setting of a drive or type that has none ---------------------------------
+
+TEST_F(VcxAfterCalcTest, ADriveOrTypeWithoutAFactorySettingStoresAndPrintsNoneAfterOneWithASetting) {
+  struct Case {
+    const char* what;
+    std::function<void(VCX_DIM&)> change;  // the drive or type chosen after the first store
+    std::string flow, width, height;
+  };
+  const Case cases[] = {
+      {"drive KR1", [](VCX_DIM& w) { ChooseDrive(w, "M1"); }, "800", "300", "150"},
+      {"type XTL1", [](VCX_DIM& w) { ChooseType(w, vcx::kXTL1); }, "300", "160", ""},
+  };
+  for (const Case& c : cases) {
+    VCX_DIM& w = Start();
+    ChooseType(w, vcx::kXN2);
+    ChooseDrive(w, "M0");
+    Calculate(w, {"800", "100", "", "", "", "", ""});
+    ASSERT_TRUE(ClickRow(w, "300", "150")) << c.what;
+    // The drive MR: "Mit Werkseinstellung", mode MV, stored "Normal".
+    Script().ExpectModal("TOPOSLIS", [](ui::Form& f) {
+      TOPOSLIS& s = static_cast<TOPOSLIS&>(f);
+      ASSERT_TRUE(s.chkSettings.Enabled());
+      ui::user::Click(s.chkSettings);
+      EXPECT_EQ(s.cmbMode.Text(), "MV  " + LngText("txtBAMV"));
+      ui::user::Click(s.cmdNorm);
+    });
+    ui::user::ClickTab(w.SSTab2, 0);
+    ui::user::PressKey(w, ui::vbKeyF1 + 4);
+    const std::string first = SectionText(project, "VCX000");
+    ASSERT_EQ(KeyOf(first, "Einstellung").substr(0, 3), "MV,") << first;
+
+    c.change(w);
+    Calculate(w, {c.flow, "100", "", "", "", "", ""});
+    ASSERT_TRUE(ClickRow(w, c.width, c.height)) << c.what;
+    Script().ExpectModal("TOPOSLIS", [&c](ui::Form& f) {
+      TOPOSLIS& s = static_cast<TOPOSLIS&>(f);
+      EXPECT_EQ(s.chkSettings.Value(), ui::vbUnchecked) << c.what;
+      EXPECT_FALSE(s.chkSettings.Enabled()) << c.what;
+      // Stored under a number of its own.
+      s.txtPos.SetText("");
+      ui::user::Type(s.txtPos, "01.010");
+      ui::user::Click(s.cmdNorm);
+    });
+    ui::user::ClickTab(w.SSTab2, 0);
+    ui::user::PressKey(w, ui::vbKeyF1 + 4);
+    const std::string second = SectionText(project, "VCX001");
+    ASSERT_NE(second, "<missing>") << c.what;
+    EXPECT_EQ(KeyOf(second, "Position"), "01.010^N") << c.what;
+    EXPECT_TRUE(KeyOf(second, "Einstellung") == "<missing>" || KeyOf(second, "Einstellung").empty())
+        << c.what << "\n" << second;
+    const std::string best = KeyOf(second, "BEST");
+    EXPECT_EQ(best.find("MV"), std::string::npos) << c.what << " " << best;
+    EXPECT_EQ(best.find("800"), std::string::npos) << c.what << " " << best;
+    // The sheet of the stored position names no operating mode.
+    const std::vector<std::string> sheet = PrintSheet(w);
+    ASSERT_FALSE(sheet.empty()) << c.what;
+    EXPECT_FALSE(HasLine(sheet, LngText("txtBAMV"))) << c.what;
+    EXPECT_FALSE(HasLine(sheet, LngText("fraSettings"))) << c.what;
+    ui::Unload(w);
+    if (TOPOSLIS* s = ui::LoadedDefault<TOPOSLIS>()) ui::Unload(*s);
+    WriteProject();
+  }
+}
+
+// ---- A demo position loaded and stored again unchanged -------------------------------------
+
+TEST_F(VcxAfterCalcTest, EveryDemoPositionLoadedAndStoredAgainUnchangedStaysAsItWas) {
+  vcxtest::WriteFile(project, vcxtest::ReadFile(SUITE_DATA_DIR "/DEMO.VYD"));
+  IniReload(project);
+  VCX_DIM& w = Start();
+  for (const std::string section : {"VCX000", "VCX001"}) {
+    const std::string before = SectionText(project, section);
+    const std::string companion = SectionText(project, section + "SNX");
+    ASSERT_NE(before, "<missing>") << section;
+    const std::string kind = vb::Right(KeyOf(before, "Position"), 1);
+    ui::user::ClickTab(w.SSTab2, 1);
+    const int row = PositionGridRowOf(w.FGPoslist, section, 16);
+    ASSERT_GE(row, 2) << section;
+    ui::user::DblClickCell(w.FGPoslist, row, 5);
+    ASSERT_EQ(vcx::CurrentSection, section);
+    Script().ExpectModal("TOPOSLIS", [kind](ui::Form& f) {
+      auto& s = static_cast<TOPOSLIS&>(f);
+      Script().ExpectMsgBox(LngText("ErrPosUsed").substr(0, 20), ui::vbOK);
+      ui::user::Click(kind == "N" ? s.cmdNorm : kind == "A" ? s.cmdAltM : kind == "a" ? s.cmdAltO : s.cmdMay);
+    });
+    ui::user::ClickTab(w.SSTab2, 0);
+    ui::user::PressKey(w, ui::vbKeyF1 + 4);
+    EXPECT_EQ(SectionText(project, section), before) << section;
+    EXPECT_EQ(SectionText(project, section + "SNX"), companion) << section;
+    for (const auto& p : Script().Problems()) ADD_FAILURE() << section << ": " << p;
+    Script().Reset();
+  }
 }
 
 // ---- The position list: a double click on its grey columns ------------------------------

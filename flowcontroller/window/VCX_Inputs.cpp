@@ -2,6 +2,7 @@
 // checked, what a change makes stale), its two tab controls, the timer that
 // watches the project file and hides the pop-up text, and the reset for a
 // new request.
+#include <cmath>
 #include <initializer_list>
 #include <string>
 
@@ -154,6 +155,17 @@ void VCX_DIM::SetzeEingabeBereiche() {
                    static_cast<double>(smallest.B), static_cast<double>(smallest.H), 0, 0};
   InputRangeMax = {static_cast<double>(largest.Vmax), static_cast<double>(largest.dPmax), largest.VMaxVelocity, 80, 80,
                    static_cast<double>(largest.B), static_cast<double>(largest.H), 999, 0};
+  // Each request box holds the largest value of its range with the places
+  // the program shows it with (pressure, velocity and levels one, a fixed
+  // size its "="), never less than the box was designed for.
+  static constexpr int kShownPlaces[7] = {0, 1, 1, 1, 1, 0, 0};
+  for (int i = 0; i < 7; ++i) {
+    const auto k = static_cast<size_t>(i);
+    const int places = kShownPlaces[k];
+    const int digits = static_cast<int>(std::to_string(static_cast<long long>(std::ceil(InputRangeMax[k]))).size());
+    const int needed = digits + (places > 0 ? 1 + places : 0) + (i == 5 || i == 6 ? 1 : 0);
+    if (Text1[i].MaxLength() < needed) Text1[i].SetMaxLength(needed);
+  }
 }
 
 void VCX_DIM::Text1_Change(int Index) {
@@ -189,7 +201,19 @@ void VCX_DIM::Text1_KeyDown(int Index, int& KeyCode, int Shift) {
       FGPoslist, FGErgebnis);
 }
 
-void VCX_DIM::Text1_KeyPress(int Index, int& KeyAscii) { RequestBoxKeyPress(Text1[Index], Index, KeyAscii, false); }
+void VCX_DIM::Text1_KeyPress(int Index, int& KeyAscii) {
+  ui::TextBox& box = Text1[Index];
+  // A full request box refuses a further key with its range, rather than
+  // dropping the digit unseen.
+  if (Index <= 6 && KeyAscii >= 32 && box.MaxLength() > 0 &&
+      vb::Len(box.Text()) - box.SelLength() >= box.MaxLength()) {
+    KeyAscii = 0;
+    ShowInfo(RangeMessage("txtRANGE", ShownStr(InputRangeMin[static_cast<size_t>(Index)]),
+                          ShownStr(InputRangeMax[static_cast<size_t>(Index)])));
+    return;
+  }
+  RequestBoxKeyPress(box, Index, KeyAscii, false);
+}
 
 void VCX_DIM::Text1_LostFocus(int Index) {
   bool cancel = false;

@@ -296,7 +296,8 @@ void VCX_DIM::cmdPrint_Click() {
           std::string setting = IniGetValue(position.section, "Einstellung", "", 0, gProjectFile);
           const std::string mode = SplitFirst(setting, ",");
           const std::int32_t m = SettingModeIndex(mode);
-          if (!setting.empty()) {
+          // A setting the controller printed does not offer is not printed.
+          if (!setting.empty() && m >= 0) {
             line(M + LngText("fraSettings"));
             labelled("lblMode", SettingCodeText(mode));
             for (std::int32_t i = 0; i <= SetpointCount(); ++i) {

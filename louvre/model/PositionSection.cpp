@@ -1,5 +1,6 @@
 #include "louvre/model/PositionSection.h"
 
+#include "foundation/PositionTotal.h"
 #include "louvre/model/PriceList.h"
 #include "platform/vbconvert.h"
 #include "platform/vberror.h"
@@ -16,10 +17,10 @@ std::string PointDecimal(const std::string& text) { return vb::Replace(text, ","
 
 StoredPrices PositionPrices(std::int32_t rawUnitPrice, std::int32_t quantity) {
   if (rawUnitPrice < 0) return {};
-  // The total as the re-pricing forms it: in the list's units first.
-  const double total = static_cast<double>(rawUnitPrice) * quantity;
-  return {PointDecimal(vb::Format(ConvertPrice(rawUnitPrice), "0.00")),
-          PointDecimal(vb::CStr(ConvertPrice(vb::CLng(total))))};
+  // The total as the re-pricing forms it: the quantity times the unit
+  // price as written.
+  const std::string unit = PointDecimal(vb::Format(ConvertPrice(rawUnitPrice), "0.00"));
+  return {unit, PointDecimal(vb::CStr(PositionTotal(vb::Val(unit), quantity, 2)))};
 }
 
 std::string PositionSectionBody(const LouvrePosition& p) {

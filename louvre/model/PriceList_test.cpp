@@ -39,10 +39,11 @@ struct HeadCase {
 TEST_F(PriceListTest, TheHeadOfTheListConvertsStoredValues) {
   const HeadCase cases[] = {
       {"factor 100, 2 decimals", "FAKTOR=100\r\nDECIMALS=2\r\nEINHEIT=EUR\r\n", 12345, 123.45, "#,##0.00", "EUR", 2},
-      {"factor and decimals missing", "", 12345, 12345.01, "#,##0.00", "##", 2},
-      {"factor 0", "FAKTOR=0\r\n", 12345, 12345.01, "#,##0.00", "##", 2},
+      // Factor 1: the stored value is the price, nothing added to it.
+      {"factor and decimals missing", "", 12345, 12345.00, "#,##0.00", "##", 2},
+      {"factor 0", "FAKTOR=0\r\n", 12345, 12345.00, "#,##0.00", "##", 2},
       {"factor with a decimal comma", "FAKTOR=2,5\r\nDECIMALS=1\r\n", 1000, 400.0, "#,##0.0", "##", 1},
-      // 12345.01 / 1000 = 12.34501: halves never meet here.
+      // 12345 / 1000 = 12.345 at three places.
       {"factor 1000, 3 decimals", "FAKTOR=1000\r\nDECIMALS=3\r\n", 12345, 12.345, "#,##0.000", "##", 3},
       {"no decimals", "FAKTOR=100\r\nDECIMALS=0\r\n", 12350, 124, "#,##0.", "##", 0},
   };

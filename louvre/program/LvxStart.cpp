@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "foundation/Hilfe.h"
+#include "foundation/PositionTotal.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/ProgramStart.h"
 #include "foundation/REGISTRY.h"
@@ -46,9 +47,11 @@ repricing::Prices RepricePosition(const IniSectionView& position) {
     throw repricing::DamagedPosition("price " + std::to_string(raw) + " times quantity " + std::to_string(quantity) +
                                      " beyond range");
   }
-  // The unit price in "0.00", the total as CStr writes it; a point as the
-  // decimal mark.
-  return {repricing::FixedPriceText(ConvertPrice(raw), 2), repricing::PlainPriceText(ConvertPrice(total))};
+  (void)total;  // the quantity times the list price must stay in range
+  // The unit price in "0.00", the total (the quantity times that unit
+  // price) as CStr writes it; a point as the decimal mark.
+  const std::string unit = repricing::FixedPriceText(ConvertPrice(raw), 2);
+  return {unit, repricing::PlainPriceText(PositionTotal(vb::Val(unit), quantity, 2))};
 }
 
 // The louvres' and dampers' size tables and the combination's.

@@ -476,6 +476,36 @@ TEST_F(LvxPositionTest, TheStoreWindowWithTheShippedTextsFitsAndNothingOverlaps)
   EXPECT_EQ(overlaps, "");
 }
 
+// ---- A demo position loaded and stored again unchanged ----------------------------------
+
+TEST_F(LvxPositionTest, EveryDemoPositionLoadedAndStoredAgainUnchangedStaysAsItWas) {
+  WriteFile(project, ReadFile(SUITE_DATA_DIR "/DEMO.VYD"));
+  IniReload(project);
+  LVX_DIM& w = Start();
+  for (const std::string section : {"LVX000", "LVX001"}) {
+    const std::string before = SectionText(project, section);
+    ASSERT_NE(before, "<missing>") << section;
+    const std::string position = IniGetValue(section, "Position", "", 0, project);
+    const char kind = position.back();
+    ui::user::ClickTab(w.SSTab2, 1);
+    int row = -1;
+    for (int r = w.FGPoslist.FixedRows(); r < w.FGPoslist.Rows(); ++r)
+      if (w.FGPoslist.TextMatrix(r, 15) == section) row = r;
+    ASSERT_GE(row, 0) << section;
+    ui::user::DblClickCell(w.FGPoslist, row, 1);
+    ui::TestFrontEnd().ExpectModal("TOPOSLIS", [kind](ui::Form& f) {
+      auto& s = static_cast<TOPOSLIS&>(f);
+      ui::TestFrontEnd().ExpectMsgBox(LngText("ErrPosUsed").substr(0, 20), ui::vbOK);
+      ui::user::Click(kind == 'N' ? s.cmdNorm : kind == 'A' ? s.cmdAltM : kind == 'a' ? s.cmdAltO : s.cmdMay);
+    });
+    ui::user::ClickTab(w.SSTab2, 0);
+    ui::user::PressKey(w, ui::vbKeyF1 + 4);
+    EXPECT_EQ(SectionText(project, section), before) << section;
+    for (const auto& p : ui::TestFrontEnd().Problems()) ADD_FAILURE() << section << ": " << p;
+    ui::TestFrontEnd().Reset();
+  }
+}
+
 // ---- The printed list of the demo project --------------------------------------------
 
 class LvxDemoListTest : public LvxPositionTest, protected listprinttest::PrintRecording {

@@ -202,9 +202,13 @@ std::string PrintDataSheet(gfx::Printer& p, const DataSheet& d) {
   value("sorBm", R(d.Results[5], 6) + " mm");
   if (!d.Results[6].empty()) value("sorHm", R(d.Results[6], 6) + " mm");
   value("sorLm", R(d.Length, 6) + " mm");
+  // The combination's louvre at the size the status line shows and the wall
+  // divides the opening by: the damper's size plus its installation
+  // allowance.
   if (s.DimGroup == kGroupCombination)
-    line(M + LngTextPadded("tabWSG", 25) + ":  (" + R(vb::CStr(vb::Val(d.Results[5]) + 100), 4) + " mm *" +
-         vb::Str(vb::Val(d.Results[6]) + 83) + " mm)");
+    line(M + LngTextPadded("tabWSG", 25) + ":  (" +
+         R(vb::CStr(vb::Val(d.Results[5]) - ClearWidth(0, false)), 4) + " mm *" +
+         vb::Str(vb::Val(d.Results[6]) - ClearHeight(0, false)) + " mm)");
   line();
 
   // Performance.

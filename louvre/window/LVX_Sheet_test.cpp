@@ -201,7 +201,7 @@ TEST_F(SheetTest, ACombinationWithDamperType5EndsItsTypeLineWithTheBladeBearingS
     const std::vector<std::string> lines = PrintedLines(d);
     EXPECT_NE(IndexOf(lines, Value("shoTyp", std::string("KOMBI-W-QYK") + suffix)), -1) << suffix;
     // The louvre group's line: the sizes with the combination's additions.
-    EXPECT_NE(IndexOf(lines, "        " + LngTextPadded("tabWSG", 25) + ":  (1100 mm * 593 mm)"), -1);
+    EXPECT_NE(IndexOf(lines, "        " + LngTextPadded("tabWSG", 25) + ":  (1100 mm * 603 mm)"), -1);
   }
   // Both pictures side by side, meeting at 170/210 of the width.
   const gfx::Picture picture = gfx::SolidPicture(4, 2, 0xFF0000);

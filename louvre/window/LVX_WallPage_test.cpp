@@ -246,6 +246,30 @@ TEST_F(LvxWallPageTest, TheSheetOfTheLoadedPositionPrintsItsNumberAndANewSelecti
   lvx::gLoadedSection.clear();
 }
 
+// Louvre and damper in one: the sheet's louvre size is the one the status
+// line shows and the wall's remaining gap leaves of the opening.
+TEST_F(LvxWallPageTest, TheCombinationsSheetPrintsTheLouvreHeightTheStatusLineAndTheGapShow) {
+  LVX_DIM& w = Start();
+  ui::user::ClickTab(w.SSTab1, 0);
+  ui::user::Click(w.optDimGrp[lvx::kGroupCombination]);
+  Opening(w, "4000", "1500", "1000");
+  if (w.sliNumB.Value() != 1) w.sliNumB.SetValue(1);
+  if (w.sliNumH.Value() != 1) w.sliNumH.SetValue(1);
+  ui::user::Click(w.cmdCALC1);
+  int row = -1;
+  for (int r = 2; r < w.FGErgebnis.Rows() && row < 0; ++r)
+    if (w.FGErgebnis.TextMatrix(r, 2) == "1400" && w.FGErgebnis.TextMatrix(r, 3) == "840") row = r;
+  ASSERT_GE(row, 0) << "no row 1400 x 840";
+  ui::user::ClickCell(w.FGErgebnis, row, 2);
+  // 1400 + 100 across, 840 + 93 down: the size with its installation allowance.
+  EXPECT_NE(w.lblStatus.Caption().find("(1500x933)"), std::string::npos) << w.lblStatus.Caption();
+  ui::user::Click(w.cmdPrint);
+  const std::vector<std::string> lines = SheetLines();
+  EXPECT_NE(IndexOf(lines, LngTextPadded("tabWSG", 25) + ":  (1500 mm * 933 mm)"), -1);
+  // 1000 - 933 of the opening is left.
+  EXPECT_NE(IndexOf(lines, "0 mm, 67 mm"), -1);
+}
+
 TEST_F(LvxWallPageTest, TheSheetOfAWallModuleEndsWithTheWall) {
   LVX_DIM& w = Start();
   Opening(w, "3000", "3000", "600");

@@ -5,6 +5,7 @@
 #include "foundation/Hilfe.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/ProgramStart.h"
+#include "foundation/PositionTotal.h"
 #include "foundation/REGISTRY.h"
 #include "foundation/Repricing.h"
 #include "foundation/SPRACHEN.h"
@@ -119,9 +120,10 @@ repricing::Prices RepricePositionFrom(const std::string& section, const IniSecti
                                             SilencerOptions.SplitWidth != 0);
   // A configuration without a price shows no price rather than a negative one.
   if (p < 0) return {};
-  const double factor = PriceFactor();
+  // The unit price as the window shows it, the total of that unit price.
   const int decimals = PriceDecimals();
-  return {PriceText(p / factor, decimals), PriceText(static_cast<double>(p) * quantity / factor, decimals)};
+  const double unit = ConvertPrice(p);
+  return {PriceText(unit, decimals), PriceText(PositionTotal(unit, quantity, decimals), decimals)};
 }
 
 repricing::Prices RepricePosition(const std::string& section) {

@@ -58,6 +58,35 @@ TEST_F(Repricing, TheInputsStringForcesASplitInWidthOrHeight) {
   }
 }
 
+// The total is the quantity times the unit price as stored: 2 x 1381.09
+// is 2762.18, not 2762.17 of the unrounded 1381.085; a list of four places
+// shows no trace of rounding (485.0000, not 485.0001).
+TEST_F(Repricing, TheTotalIsTheQuantityTimesTheStoredUnitPrice) {
+  struct Case {
+    const char* head;
+    const char* price;
+    const char* unit;
+    const char* total;
+  } cases[] = {
+      {"FAKTOR=1000\nDECIMALS=2", "1381085", "1381.09", "2762.18"},
+      {"FAKTOR=100\nDECIMALS=4", "48500", "485.0000", "970.0000"},
+      {"FAKTOR=100\nDECIMALS=2", "138109", "1381.09", "2762.18"},
+  };
+  for (const Case& c : cases) {
+    UsePriceList(std::string("[GLOBAL]\n") + c.head + "\n[QLM100QPZ]\nL=500 1000\nH=300 600 1000 1800\n" +
+                 "1000_600=500 995\n1000_1000=600 " + c.price + "\nProf33=0\n");
+    snx::SetPriceFile(gPriceFile);
+    UseProject(std::string("[ABOUT]\nVersion=V1.1\n[SNXD000]\nAnzahl=2\nPrei1=0.00\nPreis=0.00\n") +
+               "Eingaben=-&-,-,-,33,-#-,Geh,1,,,,,,,,,,,,,,,2,400=,1000=,1000=,3,01.001,\nKH=ungeteilt\n" +
+               "BEST=QLM100-2-400-1000-1000---\n");
+    std::vector<std::string> problems;
+    ASSERT_TRUE(snx::RepriceSilencerPositions(problems)) << c.head;
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    EXPECT_EQ(IniGetValue("SNXD000", "Prei1", "", 0, gProjectFile), c.unit) << c.head;
+    EXPECT_EQ(IniGetValue("SNXD000", "Preis", "", 0, gProjectFile), c.total) << c.head;
+  }
+}
+
 // The stored price text: the list's places, halves to even, a point as
 // decimal mark; a list of no places stores the whole number.
 TEST_F(Repricing, APriceIsStoredWithThePlacesOfTheList) {

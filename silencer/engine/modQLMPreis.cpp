@@ -9,6 +9,7 @@
 
 #include "foundation/modIniIO.h"
 #include "foundation/LvxShared.h"
+#include "foundation/PositionTotal.h"
 #include "foundation/PriceValueMemo.h"
 #include "platform/vbconvert.h"
 #include "platform/vbstring.h"
@@ -328,7 +329,7 @@ std::int16_t PriceDecimals() {
 }
 
 double ConvertPrice(std::int32_t stored) {
-  return vb::Round((stored + 0.01) / PriceFactor(), PriceDecimals());
+  return ListUnitPrice(stored, PriceFactor(), PriceDecimals());
 }
 
 std::string PriceListHeights(std::int32_t thickness, bool seriesQLM) {

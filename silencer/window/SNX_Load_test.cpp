@@ -123,6 +123,53 @@ TEST_F(LoadPosition, AStoredPositionComesBackWithItsOptionsFieldsAndSize) {
   EXPECT_EQ(IniGetValue("SNXD000", "Position", "", 0, project), "01.003^N");
 }
 
+// The section with the inputs string's quantity field left empty: the load
+// puts the position's quantity into the quantity box, so the string stored
+// again carries it where the demo's left the field empty.
+std::string WithoutInputsQuantity(std::string body, const std::string& number) {
+  const size_t line = body.find("\r\nEingaben=");
+  const size_t at = line == std::string::npos ? line : body.find("," + number + ",", line);
+  if (at == std::string::npos) return body;
+  const size_t before = body.rfind(',', at - 1);
+  if (before != std::string::npos && before > line) body.erase(before + 1, at - before - 1);
+  return body;
+}
+
+// Every silencer position of the demo, loaded by a double click and
+// stored again unchanged (Speichern, its kind's button, OK to the number
+// in use), keeps its section as it was.
+TEST_F(LoadPosition, EveryDemoPositionLoadedAndStoredAgainUnchangedStaysAsItWas) {
+  std::ifstream in(SUITE_DATA_DIR "/DEMO.VYD", std::ios::binary);
+  std::stringstream demo;
+  demo << in.rdbuf();
+  std::ofstream(project, std::ios::binary | std::ios::trunc) << demo.str();
+  IniReload(project);
+  for (const std::string section : {"SNXD000", "SNXD001", "SNXD002"}) {
+    SNX_DIM& w = Start();
+    const std::string before = IniGetSection(section, project);
+    ASSERT_FALSE(before.empty()) << section;
+    const std::string position = IniGetValue(section, "Position", "", 0, project);
+    const char kind = position.back();
+    ui::user::ClickTab(w.SSTab1, 1);
+    const int row = RowOf(w, section);
+    ASSERT_GE(row, 0) << section;
+    ui::user::DblClickCell(w.FGPosList, row, 1);
+    ui::TestFrontEnd().ExpectModal("TOPOSLIS", [kind](ui::Form& f) {
+      auto& s = static_cast<TOPOSLIS&>(f);
+      ui::TestFrontEnd().ExpectMsgBox(LngText("ErrPosUsed").substr(0, 20), ui::vbOK);
+      ui::user::Click(kind == 'N' ? s.cmdNorm : kind == 'A' ? s.cmdAltM : kind == 'a' ? s.cmdAltO : s.cmdMay);
+    });
+    ui::user::Click(w.cmdToPos);
+    const std::string number = position.substr(0, position.find('^'));
+    EXPECT_EQ(WithoutInputsQuantity(IniGetSection(section, project), number), WithoutInputsQuantity(before, number))
+        << section;
+    for (const auto& p : ui::TestFrontEnd().Problems()) ADD_FAILURE() << section << ": " << p;
+    ui::TestFrontEnd().Reset();
+    if (TOPOSLIS* s = ui::LoadedDefault<TOPOSLIS>()) ui::Unload(*s);
+    ui::Unload(w);
+  }
+}
+
 TEST_F(LoadPosition, TokensChooseProfileSplitsAndInstallation) {
   struct Case {
     const char* head;  // tokens 1 to 5

@@ -1,6 +1,7 @@
 #include "silencer/window/TOPOSLIS.h"
 
 #include <vector>
+#include "foundation/PositionTotal.h"
 
 #include "foundation/DIVERS.h"
 #include "foundation/NumberTexts.h"
@@ -154,7 +155,7 @@ void TOPOSLIS::PositionSpeichern(const std::string& kind, bool checkNumberTaken)
   const std::string priceCell = r >= 0 && r < results.Rows() ? results.TextMatrix(r, kPriceColumn) : "";
   if (!vb::Trim(priceCell).empty()) {
     unit = StoredPriceText(StrToDbl(priceCell));
-    total = StoredPriceText(vb::Val(unit) * static_cast<double>(quantity));
+    total = StoredPriceText(PositionTotal(vb::Val(unit), quantity, PriceDecimals()));
   }
   const bool qlm = vb::UCase(values[0]).compare(0, 3, "QLM") == 0 || (values[0].empty() && SilencerOptions.SeriesQLM);
   const auto num = [&](size_t i) { return static_cast<std::int32_t>(vb::Val(values[i])); };

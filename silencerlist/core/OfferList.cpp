@@ -9,6 +9,7 @@
 
 #include "foundation/ListPrint.h"
 #include "foundation/NumberTexts.h"
+#include "foundation/PositionTotal.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/Repricing.h"
 #include "foundation/SPRACHEN.h"
@@ -291,12 +292,20 @@ void PrintSilencerPos() {
   // is no whole positive number, is no amount: the position is named as
   // one the sum leaves out, never summed as a part of its text.
   const std::string total = ReadPosValue("Preis");
-  const std::optional<double> price = StoredPositionNumber(total, 0);
+  std::optional<double> price = StoredPositionNumber(total, 0);
   const std::optional<double> pieces = StoredPositionNumber(quantity, 1);
+  const bool piecesOk = pieces && *pieces >= 1 && *pieces <= kMaxQuantity && std::floor(*pieces) == *pieces;
+  // The total is the quantity times the unit price as the position keeps
+  // it, never a sum taken from an unrounded price; a position without a
+  // readable unit price is taken by its total.
+  std::optional<double> unit;
+  if (const std::optional<double> kept = StoredPositionNumber(ReadPosValue("Prei1"), -1); kept && *kept >= 0)
+    unit = RoundPrice(*kept, PriceDecimals());
+  if (unit && piecesOk && price) price = PositionTotal(*unit, *pieces, PriceDecimals());
   const double units = price ? *price * Pow10(PriceDecimals()) * 10000.0 : 0;
   const bool priceOk = price && *price >= 0 && units <= kMaxPositionUnits;
-  const bool piecesOk = pieces && *pieces >= 1 && *pieces <= kMaxQuantity && std::floor(*pieces) == *pieces;
-  const std::string unitPrice = priceOk && piecesOk ? FormatPrice(*price / *pieces) : std::string();
+  const std::string unitPrice =
+      priceOk && piecesOk ? FormatPrice(unit ? *unit : *price / *pieces) : std::string();
   std::string totalText;
   const bool counts = kind == "N" || kind == "A";
   const bool summed = counts && priceOk && piecesOk;
