@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "foundation/PriceListHeader.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/ProgramStart.h"
 #include "foundation/Repricing.h"
@@ -35,7 +36,15 @@ int DatePart(const std::string& text) {
 int Main(const std::string& arguments, bool startedAsServer, const ProgramEntry& program) {
   if (startedAsServer) return 0;
   const auto reprice = [&program] {
-    if (program.SetPriceFile) program.SetPriceFile(repricing::ProjectPriceFile());
+    // A list that is no file (a project naming none names the program
+    // folder) or whose head the run refuses is not read here: reading it
+    // would stop at a box about the folder or an overflow of DECIMALS
+    // before the run could name it.
+    const std::string list = repricing::ProjectPriceFile();
+    if (program.SetPriceFile && os::FileExists(list) && !CheckPriceListFile(list, nullptr))
+      program.SetPriceFile(list);
+    else
+      gPriceFile = list;
     return program.UpdatePrices ? program.UpdatePrices() : static_cast<int>(repricing::kDone);
   };
   // The launcher waits until the marker goes: the shared reading of the

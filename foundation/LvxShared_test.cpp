@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -37,10 +38,12 @@ class LouvreEntry : public ::testing::Test {
     os::SetAppForTesting(dir_.path(), "SNXDIM");
     project_ = dir_ / "PROJEKT.VYD";
     WriteCrLf(project_, "[ABOUT]\nPRFILE=PL2024.DAT\n");
+    WriteCrLf(dir_ / "PL2024.DAT", "[GLOBAL]\nFAKTOR=100\n");
     program_.StartProgram = [this] { calls_.push_back("start " + gProjectFile); };
     program_.SetPriceFile = [this](const std::string& path) { calls_.push_back("price " + path); };
     program_.UpdatePrices = [this] {
       calls_.push_back("update " + gProjectFile);
+      listAtUpdate_ = gPriceFile;
       if (failUpdate_) vb::Raise(13);
       return updateCode_;
     };
@@ -56,6 +59,7 @@ class LouvreEntry : public ::testing::Test {
   std::vector<std::string> calls_;
   bool failUpdate_ = false;
   int updateCode_ = 0;
+  std::string listAtUpdate_;
 };
 
 TEST_F(LouvreEntry, OpenSwitchStartsTheProgramOnTheProject) {
@@ -114,10 +118,35 @@ TEST_F(LouvreEntry, APriceListOutsideTheProgramFolderIsNoList) {
     WriteCrLf(project_, std::string("[ABOUT]\nPRFILE=") + name + "\n");
     IniReload(project_);
     calls_.clear();
+    listAtUpdate_ = "?";
     lvx::Main("-pu " + project_, false, program_);
     ASSERT_FALSE(calls_.empty()) << name;
-    EXPECT_EQ(calls_[0], "price ") << name;
+    // The list is not read at all; the run finds none and names it.
+    EXPECT_EQ(calls_[0], "update " + project_) << name;
+    EXPECT_EQ(listAtUpdate_, "") << name;
   }
+}
+
+// A list that is no file, or whose head the run refuses (DECIMALS beyond
+// a number, no FAKTOR), is not read before the run: reading it stopped at
+// "6: Overflow" or a box about the program folder. The run gets its path
+// and names it.
+TEST_F(LouvreEntry, AListTheRunRefusesIsNotReadBeforeTheRun) {
+  for (const std::string& list : {std::string("[GLOBAL]\nFAKTOR=100\nDECIMALS=99999\n"),
+                                  std::string("[GLOBAL]\nTITEL=x\n"), std::string("")}) {
+    WriteCrLf(dir_ / "PL2024.DAT", list);
+    IniReload(dir_.path() + "\\PL2024.DAT");
+    calls_.clear();
+    lvx::Main("-pu " + project_, false, program_);
+    EXPECT_EQ(calls_, std::vector<std::string>{"update " + project_}) << list;
+    EXPECT_EQ(listAtUpdate_, dir_.path() + "\\PL2024.DAT") << list;
+  }
+  std::filesystem::create_directory(dir_ / "ORDNER.DAT");
+  WriteCrLf(project_, "[ABOUT]\nPRFILE=ORDNER.DAT\n");
+  IniReload(project_);
+  calls_.clear();
+  lvx::Main("-pu " + project_, false, program_);
+  EXPECT_EQ(calls_, std::vector<std::string>{"update " + project_});
 }
 
 TEST_F(LouvreEntry, WithoutAUsableProjectOnlyTheMarkerIsCleared) {

@@ -3,6 +3,7 @@
 #include "foundation/PositionTotal.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/modIniIO.h"
+#include "platform/os.h"
 #include "platform/vbconvert.h"
 #include "platform/vbstring.h"
 
@@ -51,6 +52,22 @@ bool PositiveNumber(std::string_view text) {
   return digit && nonZero;
 }
 
+// The numeric value of a text PositiveNumber accepted.
+double NumberOf(std::string_view text) {
+  double value = 0, scale = 0;
+  for (char c : text) {
+    if (c == ',' || c == '.') {
+      scale = 1;
+    } else if (scale == 0) {
+      value = value * 10 + (c - '0');
+    } else {
+      scale /= 10;
+      value += (c - '0') * scale;
+    }
+  }
+  return value;
+}
+
 bool WholeNumberUpTo(std::string_view text, int most) {
   if (text.empty() || text.size() > 3) return false;
   int n = 0;
@@ -66,7 +83,8 @@ constexpr const char* kMissing = "\x01";
 
 }  // namespace
 
-std::string PriceListFault(const std::string& path, bool (*pricesFrom)(std::string_view section)) {
+PriceListProblem CheckPriceListFile(const std::string& path, bool (*pricesFrom)(std::string_view section)) {
+  if (!os::FileExists(path)) return {PriceListProblem::kMissing};
   const std::string names = IniGetSectionNames(path);
   // Without a test of the sections any section will do.
   bool head = false, prices = !pricesFrom;
@@ -79,13 +97,87 @@ std::string PriceListFault(const std::string& path, bool (*pricesFrom)(std::stri
     head = head || vb::UCase(std::string(name)) == "GLOBAL";
     prices = prices || pricesFrom(name);
   }
-  if (!head) return "has no [GLOBAL] head: no price list";
-  if (!prices) return "holds none of the program's price sections";
+  if (!head) return {PriceListProblem::kNoHead};
+  if (!prices) return {PriceListProblem::kNoPriceSections};
   const std::string factor = IniGetValue("GLOBAL", "FAKTOR", kMissing, 0, path);
-  if (factor != kMissing && !PositiveNumber(Trimmed(factor)))
-    return "FAKTOR \"" + factor + "\" is no positive number";
+  if (factor == kMissing) return {PriceListProblem::kNoFactor};
+  if (const std::string_view f = Trimmed(factor);
+      !PositiveNumber(f) || NumberOf(f) < kMinPriceFactor || NumberOf(f) > kMaxPriceFactor)
+    return {PriceListProblem::kFactor, factor};
   const std::string decimals = IniGetValue("GLOBAL", "DECIMALS", kMissing, 0, path);
   if (decimals != kMissing && !WholeNumberUpTo(Trimmed(decimals), kMaxPriceDecimals))
-    return "DECIMALS \"" + decimals + "\" is no whole number from 0 to " + std::to_string(kMaxPriceDecimals);
+    return {PriceListProblem::kDecimals, decimals};
   return {};
+}
+
+std::string PriceListFault(const std::string& path, bool (*pricesFrom)(std::string_view section)) {
+  return PriceListProblemText(CheckPriceListFile(path, pricesFrom));
+}
+
+std::string PriceListProblemText(const PriceListProblem& p) {
+  switch (p.kind) {
+    case PriceListProblem::kNone:
+      return {};
+    case PriceListProblem::kMissing:
+      return "not found";
+    case PriceListProblem::kNoHead:
+      return "has no [GLOBAL] head: no price list";
+    case PriceListProblem::kNoPriceSections:
+      return "holds none of the program's price sections";
+    case PriceListProblem::kNoFactor:
+      return "has no FAKTOR";
+    case PriceListProblem::kFactor:
+      return "FAKTOR \"" + p.value + "\" is no number from 1 to 100000";
+    case PriceListProblem::kDecimals:
+      return "DECIMALS \"" + p.value + "\" is no whole number from 0 to " + std::to_string(kMaxPriceDecimals);
+  }
+  return {};
+}
+
+PriceListProblem PriceListProblemFromText(std::string_view text) {
+  for (const PriceListProblem::Kind kind : {PriceListProblem::kMissing, PriceListProblem::kNoHead,
+                                            PriceListProblem::kNoPriceSections, PriceListProblem::kNoFactor})
+    if (text == PriceListProblemText({kind})) return {kind};
+  // FAKTOR "x" ... and DECIMALS "x" ...: the value between the first and
+  // the last quotation mark.
+  for (const auto& [head, kind] : {std::pair{std::string_view("FAKTOR \""), PriceListProblem::kFactor},
+                                   std::pair{std::string_view("DECIMALS \""), PriceListProblem::kDecimals}}) {
+    if (!text.starts_with(head)) continue;
+    const size_t last = text.rfind('"');
+    if (last < head.size()) continue;
+    PriceListProblem p{kind, std::string(text.substr(head.size(), last - head.size()))};
+    if (PriceListProblemText(p) == text) return p;
+  }
+  return {};
+}
+
+std::string PriceListFaultText(const PriceListProblem& p, const std::string& name) {
+  const std::string list = "Die Preisliste \"" + name + "\" ";
+  switch (p.kind) {
+    case PriceListProblem::kNone:
+      return {};
+    case PriceListProblem::kMissing:
+      return list + "wurde nicht gefunden.";
+    case PriceListProblem::kNoHead:
+      return list + "ist keine Preisliste (ihr fehlt der Abschnitt [GLOBAL]).";
+    case PriceListProblem::kNoPriceSections:
+      return list + "enthält keine Preise für dieses Programm (sie ist unvollständig oder keine Preisliste "
+                    "dieses Programms).";
+    case PriceListProblem::kNoFactor:
+      return list + "ist beschädigt: ihr fehlt der Preisfaktor FAKTOR.";
+    case PriceListProblem::kFactor:
+      return list + "ist beschädigt: der Preisfaktor FAKTOR \"" + p.value +
+             "\" ist keine Zahl von 1 bis 100000.";
+    case PriceListProblem::kDecimals:
+      return list + "ist beschädigt: die Nachkommastellen DECIMALS \"" + p.value +
+             "\" sind keine ganze Zahl von 0 bis " + std::to_string(kMaxPriceDecimals) + ".";
+  }
+  return {};
+}
+
+bool SilencerPriceSection(std::string_view section) {
+  const auto thickness = [&](std::size_t from) {
+    return section.size() > from && section[from] >= '0' && section[from] <= '9';
+  };
+  return (section.starts_with("QLM") && thickness(3)) || (section.starts_with("QN") && thickness(2));
 }

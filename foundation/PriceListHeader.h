@@ -29,12 +29,52 @@ double ConvertListPrice(std::int32_t listPrice, const PriceListInfoRecord& list)
 // shows digits the price does not have.
 inline constexpr int kMaxPriceDecimals = 4;
 
-// Why the price list at the path is no list a program can price from;
-// empty when it is one. A list is readable when it has its [GLOBAL] head
-// and at least one section `pricesFrom` accepts (a section the program
-// reads its prices from), a FAKTOR that is a positive number (digits with
-// a decimal comma or point) and DECIMALS that are a whole number from 0 to
-// kMaxPriceDecimals; a missing FAKTOR or DECIMALS takes its default. A
-// file that is no price list (a program file, a language file, a project,
-// an empty or cut list) has no head or none of the program's sections.
+// The smallest and the largest FAKTOR a list may have: the stored prices
+// are whole numbers of a currency's smallest units, so a divisor below 1
+// multiplies them and one above 100,000 leaves every price at 0.
+inline constexpr double kMinPriceFactor = 1;
+inline constexpr double kMaxPriceFactor = 100000;
+
+// What makes a file no price list a program can price from.
+struct PriceListProblem {
+  enum Kind {
+    kNone,             // a list to price from
+    kMissing,          // no such file (or no regular file)
+    kNoHead,           // no [GLOBAL] head: a program file, a project, garbage
+    kNoPriceSections,  // none of the program's sections: a cut or foreign list
+    kNoFactor,         // [GLOBAL] has no FAKTOR
+    kFactor,           // FAKTOR is no number from kMinPriceFactor to kMaxPriceFactor
+    kDecimals,         // DECIMALS is no whole number from 0 to kMaxPriceDecimals
+  };
+  Kind kind = kNone;
+  std::string value = {};  // the FAKTOR or DECIMALS text as the list has it
+  explicit operator bool() const { return kind != kNone; }
+};
+
+// Checks the price list at the path before anything of it is read: it is
+// one when it has its [GLOBAL] head and at least one section `pricesFrom`
+// accepts (a section the program reads its prices from; null: any), a
+// FAKTOR that is a number (digits with a decimal comma or point, no sign)
+// from kMinPriceFactor to kMaxPriceFactor, and DECIMALS that are a whole
+// number from 0 to kMaxPriceDecimals (missing: 2). A list without FAKTOR
+// is refused like one with an empty FAKTOR: the programs would each
+// divide by a default of their own. A file that is no price list (a
+// program file, a language file, a project, an empty or cut list) has no
+// head or none of the program's sections.
+PriceListProblem CheckPriceListFile(const std::string& path, bool (*pricesFrom)(std::string_view section));
+
+// Why the price list at the path is no list a program can price from, for
+// standard error; empty when it is one (CheckPriceListFile).
 std::string PriceListFault(const std::string& path, bool (*pricesFrom)(std::string_view section));
+std::string PriceListProblemText(const PriceListProblem& problem);
+// The problem a text of PriceListProblemText names (kNone: none of them),
+// so that what a program reported can be told in German.
+PriceListProblem PriceListProblemFromText(std::string_view text);
+// The same problem as the person reads it in a box: in German, naming the
+// list by `name` ("PLSAMPLE.DAT").
+std::string PriceListFaultText(const PriceListProblem& problem, const std::string& name);
+
+// The sections a silencer price list prices from: the splitters of a
+// thickness ("QLM100...", "QN200"). The silencer program and the offer
+// list check a list with it.
+bool SilencerPriceSection(std::string_view section);

@@ -11,6 +11,7 @@
 #include "platform/help.h"
 #include "platform/help_copy.h"
 #include "platform/console.h"
+#include "platform/fileio.h"
 #include "platform/os.h"
 #include "platform/vbdate.h"
 #include "platform/vberror.h"
@@ -131,8 +132,13 @@ bool ReadStartCommand(const std::string& arguments, const std::string& program, 
   if (!arguments.empty()) {
     const std::string head = vb::Left(arguments, 4);
     const std::string path = vb::Mid(arguments, 5);
+    // A FIFO, a device or a folder is there, but no project: a read would
+    // wait for ever or never end, and "not found" would be untrue.
+    const std::string fault = fsys::DocumentFault(path);
     if (head == "-vy ") {
-      if (os::FileExists(path))
+      if (!fault.empty())
+        con::Err(program + " -vy: " + fault + ": no project file\n");
+      else if (os::FileExists(path))
         gProjectFile = path;
       else
         con::Err(program + " -vy: " + path + ": project file not found\n");
@@ -140,7 +146,10 @@ bool ReadStartCommand(const std::string& arguments, const std::string& program, 
       // The launcher waits for the marker to go: whatever the run meets,
       // it ends with the marker cleared below.
       try {
-        if (os::FileExists(path)) {
+        if (!fault.empty()) {
+          con::Err(program + " -pu: " + fault + ": no project file; nothing changed\n");
+          exitCode = failedCode;
+        } else if (os::FileExists(path)) {
           gProjectFile = path;
           exitCode = reprice();
         } else {

@@ -9,6 +9,7 @@
 #include "foundation/modIniIO.h"
 #include "platform/console.h"
 #include "platform/fileio.h"
+#include "platform/frontend.h"
 #include "platform/os.h"
 #include "platform/vbconvert.h"
 #include "platform/vbformat.h"
@@ -91,7 +92,14 @@ std::string ProjectPriceFile(const std::string& fallback) {
 std::string WindowPriceFile(bool (*pricesFrom)(std::string_view section), const std::string& fallback) {
   const std::string path = ProjectPriceFile(fallback);
   if (path.empty() || !os::FileExists(path)) return path;
-  return PriceListFault(path, pricesFrom).empty() ? path : std::string();
+  const PriceListProblem problem = CheckPriceListFile(path, pricesFrom);
+  if (!problem) return path;
+  // Said once, at the start: a window without prices and no word would
+  // look like a list without prices for these products.
+  ui::MsgBox(PriceListFaultText(problem, IniGetValue("ABOUT", "PRFILE", fallback, 0, gProjectFile)) +
+                 "\r\n\r\nDas Programm zeigt daher keine Preise, und Positionen werden ohne Preis gespeichert.",
+             ui::vbExclamation);
+  return {};
 }
 
 namespace {
@@ -110,11 +118,24 @@ std::int32_t QuantityOf(std::string_view text) {
   return quantity;
 }
 
+// No Anzahl is no quantity: a store window always writes one, and taking
+// one piece would price a position of many at the price of one.
+constexpr const char* kNoQuantity = "\x01";
+
+std::int32_t CheckedQuantity(std::string_view text) {
+  if (text == kNoQuantity) throw DamagedPosition("has no quantity (Anzahl)");
+  return QuantityOf(text);
+}
+
 }  // namespace
 
-std::int32_t PositionQuantity(const std::string& section) { return QuantityOf(Value(section, "Anzahl", "1")); }
+std::int32_t PositionQuantity(const std::string& section) {
+  return CheckedQuantity(Value(section, "Anzahl", kNoQuantity));
+}
 
-std::int32_t PositionQuantity(const IniSectionView& position) { return QuantityOf(position.Get("Anzahl", "1")); }
+std::int32_t PositionQuantity(const IniSectionView& position) {
+  return CheckedQuantity(position.Get("Anzahl", kNoQuantity));
+}
 
 bool RepricePositions(const Program& program, std::vector<std::string>& unpriced,
                       std::vector<std::string>& problems) {
@@ -174,6 +195,24 @@ bool RepricePositions(const Program& program, std::vector<std::string>& unpriced
   return gIniFlush(gProjectFile);
 }
 
+namespace {
+
+// Whether the file has a section of that name (case-blind).
+bool HasSection(const std::string& file, std::string_view name) {
+  const std::string names = IniGetSectionNames(file);
+  for (size_t from = 0; from < names.size();) {
+    const size_t cut = names.find('\n', from);
+    const size_t end = cut == std::string::npos ? names.size() : cut;
+    std::string_view section(names.data() + from, end - from);
+    from = end + 1;
+    if (!section.empty() && section.back() == '\r') section.remove_suffix(1);
+    if (vb::UCase(std::string(section)) == name) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 Exit Run(const Program& program) {
   // Every line naming a position goes out in one write at the end.
   con::HeldErrors hold;
@@ -182,14 +221,32 @@ Exit Run(const Program& program) {
     complain(gProjectFile + ": project file not found");
     return kFailed;
   }
+  // A FIFO, a device or a folder is read by nobody: a read would wait for
+  // ever or never end.
+  if (const std::string fault = fsys::DocumentFault(gProjectFile); !fault.empty()) {
+    complain(fault + ": no project file; nothing changed");
+    return kFailed;
+  }
   if (!IniFileRead(gProjectFile)) {
     complain(gProjectFile + ": project file cannot be read");
     return kFailed;
   }
+  // Every project has its header: an empty file or garbage is none.
+  if (!HasSection(gProjectFile, "ABOUT")) {
+    complain(gProjectFile + ": no project file (it has no [ABOUT] header); nothing changed");
+    return kFailed;
+  }
   // Without its price list every position would lose its price: change
-  // nothing.
+  // nothing. A project naming no list, or a folder, names no file to read.
+  const std::string list = IniGetValue("ABOUT", "PRFILE", "", 0, gProjectFile);
+  if (!gPriceFile.empty() && !os::FileExists(gPriceFile)) {
+    const char* why = gPriceFile.back() == '\\' || gPriceFile.back() == '/' ? "names no price list"
+                      : fsys::Current().Stat(gPriceFile).exists               ? "is no regular file"
+                                                                              : "not found";
+    complain(gProjectFile + ": price list \"" + list + "\" " + why + "; nothing changed");
+    return kFailed;
+  }
   if (gPriceFile.empty() || !IniFileRead(gPriceFile)) {
-    const std::string list = IniGetValue("ABOUT", "PRFILE", "", 0, gProjectFile);
     const char* why = gPriceFile.empty() && !list.empty() && !IsPlainFileName(list) ? "is no file of the program folder"
                       : gPriceFile.empty() || !fsys::Current().Stat(gPriceFile).exists ? "not found"
                                                                                        : "cannot be read";

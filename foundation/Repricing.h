@@ -43,14 +43,15 @@ std::string ProjectPriceFile(const std::string& fallback = "");
 // when that file is there but is no list the program can price from
 // (PriceListFault with `pricesFrom`: no price list, a FAKTOR that is no
 // positive number, DECIMALS beyond the price format). Its prices would all
-// be wrong, so the window shows none, as with a list that is missing; a
-// missing or unreadable file is left to the reads as before.
+// be wrong, so the window shows none, as with a list that is missing, and
+// a box says so once, naming the list and its fault; a missing or
+// unreadable file is left to the reads as before.
 std::string WindowPriceFile(bool (*pricesFrom)(std::string_view section), const std::string& fallback = "");
 
 // The largest quantity a position may hold.
 inline constexpr std::int32_t kMaxQuantity = 999999999;
-// The quantity of a position of gProjectFile: key Anzahl (default "1"), a
-// whole number from 1 to kMaxQuantity written in digits. Anything else (a
+// The quantity of a position of gProjectFile: key Anzahl, a whole number
+// from 1 to kMaxQuantity written in digits. Anything else (no Anzahl, a
 // sign, 0, a fraction, text, more digits) raises DamagedPosition.
 std::int32_t PositionQuantity(const std::string& section);
 // The same from the position's lines as read already.

@@ -1,4 +1,5 @@
 #include "foundation/Repricing.h"
+#include "platform/scripted_frontend.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ class RepricingRun : public ::testing::Test {
  protected:
   void SetUp() override {
     os::SetAppForTesting(dir_.path(), "TESTDIM");
-    dir_.Write("PL.DAT", Crlf("[GLOBAL]\nTITEL=Test\n"));
+    dir_.Write("PL.DAT", Crlf("[GLOBAL]\nTITEL=Test\nFAKTOR=1\n"));
     project_ = dir_.Write("P.VYD", Crlf(kProject));
     gProjectFile = project_;
     gPriceFile = dir_.path() + "\\PL.DAT";
@@ -218,9 +219,9 @@ TEST_F(RepricingRun, AMissingProjectOrPriceListChangesNothing) {
 TEST(PositionQuantity, OnlyAWholeNumberFromOneUpIsAQuantity) {
   testsupport::TempDir dir;
   struct Case {
-    const char* stored;  // nullptr: no key Anzahl
+    const char* stored;  // nullptr: no key Anzahl, which is no quantity either
     std::int32_t quantity;  // 0: refused
-  } cases[] = {{nullptr, 1}, {"1", 1}, {"12", 12}, {"999999999", 999999999}, {"0", 0}, {"-2", 0},
+  } cases[] = {{nullptr, 0}, {"1", 1}, {"12", 12}, {"999999999", 999999999}, {"0", 0}, {"-2", 0},
                {"12345678901234567890", 0}, {"1000000000", 0}, {"zwei", 0}, {"2.5", 0}, {"2,5", 0},
                {"+3", 0}, {"3x", 0}, {"1e3", 0}, {"", 0}};
   for (const Case& c : cases) {
@@ -263,16 +264,25 @@ TEST_F(RepricingRun, AListThatIsNoPriceListOrHasADamagedHeadChangesNothing) {
       {"[VERSION]\nNR=1\n[de]\nlblOK=OK\n", "has no [GLOBAL] head"},
       {"[ABOUT]\nPRFILE=PL.DAT\n[GLOBAL]\nX=1\n[XYZ000]\nBEST=A\n", "holds none of the program's price sections"},
       {"[GLOBAL]\nTITEL=Test\nFAKTOR=100\n", "holds none of the program's price sections"},
-      {"[GLOBAL]\nFAKTOR=0\n" + prices, "FAKTOR \"0\" is no positive number"},
-      {"[GLOBAL]\nFAKTOR=0,00\n" + prices, "FAKTOR \"0,00\" is no positive number"},
-      {"[GLOBAL]\nFAKTOR=hundert\n" + prices, "FAKTOR \"hundert\" is no positive number"},
-      {"[GLOBAL]\nFAKTOR=-100\n" + prices, "FAKTOR \"-100\" is no positive number"},
-      {"[GLOBAL]\nFAKTOR=1e2\n" + prices, "FAKTOR \"1e2\" is no positive number"},
-      {"[GLOBAL]\nFAKTOR=\n" + prices, "FAKTOR \"\" is no positive number"},
-      {"[GLOBAL]\nDECIMALS=50\n" + prices, "DECIMALS \"50\" is no whole number from 0 to 4"},
-      {"[GLOBAL]\nDECIMALS=5\n" + prices, "DECIMALS \"5\" is no whole number from 0 to 4"},
-      {"[GLOBAL]\nDECIMALS=-1\n" + prices, "DECIMALS \"-1\" is no whole number from 0 to 4"},
-      {"[GLOBAL]\nDECIMALS=2,5\n" + prices, "DECIMALS \"2,5\" is no whole number from 0 to 4"},
+      {"[GLOBAL]\nFAKTOR=0\n" + prices, "FAKTOR \"0\" is no number from 1 to 100000"},
+      {"[GLOBAL]\nFAKTOR=0,00\n" + prices, "FAKTOR \"0,00\" is no number from 1 to 100000"},
+      {"[GLOBAL]\nFAKTOR=hundert\n" + prices, "FAKTOR \"hundert\" is no number from 1 to 100000"},
+      {"[GLOBAL]\nFAKTOR=-100\n" + prices, "FAKTOR \"-100\" is no number from 1 to 100000"},
+      {"[GLOBAL]\nFAKTOR=1e2\n" + prices, "FAKTOR \"1e2\" is no number from 1 to 100000"},
+      {"[GLOBAL]\nFAKTOR=\n" + prices, "FAKTOR \"\" is no number from 1 to 100000"},
+      // A factor below 1 multiplies every price, one above 100,000 leaves
+      // every price at 0; a list without a factor is no list either (the
+      // programs' defaults differ).
+      {"[GLOBAL]\nFAKTOR=0,0001\n" + prices, "FAKTOR \"0,0001\" is no number from 1 to 100000"},
+      {"[GLOBAL]\nFAKTOR=0.5\n" + prices, "FAKTOR \"0.5\" is no number from 1 to 100000"},
+      {"[GLOBAL]\nFAKTOR=100000,5\n" + prices, "FAKTOR \"100000,5\" is no number from 1 to 100000"},
+      {"[GLOBAL]\nFAKTOR=1000000000\n" + prices, "FAKTOR \"1000000000\" is no number from 1 to 100000"},
+      {"[GLOBAL]\nTITEL=Test\n" + prices, "has no FAKTOR"},
+      {"[GLOBAL]\nFAKTOR=100\nDECIMALS=50\n" + prices, "DECIMALS \"50\" is no whole number from 0 to 4"},
+      {"[GLOBAL]\nFAKTOR=100\nDECIMALS=99999\n" + prices, "DECIMALS \"99999\" is no whole number from 0 to 4"},
+      {"[GLOBAL]\nFAKTOR=100\nDECIMALS=5\n" + prices, "DECIMALS \"5\" is no whole number from 0 to 4"},
+      {"[GLOBAL]\nFAKTOR=100\nDECIMALS=-1\n" + prices, "DECIMALS \"-1\" is no whole number from 0 to 4"},
+      {"[GLOBAL]\nFAKTOR=100\nDECIMALS=2,5\n" + prices, "DECIMALS \"2,5\" is no whole number from 0 to 4"},
   };
   const std::string before = Bytes(project_);
   for (const auto& c : cases) {
@@ -287,8 +297,8 @@ TEST_F(RepricingRun, AListThatIsNoPriceListOrHasADamagedHeadChangesNothing) {
   }
   // The head as the suite's lists write it, with or without factor and
   // decimals, is read.
-  for (const std::string head : {"[GLOBAL]\nTITEL=Test\n", "[GLOBAL]\nFAKTOR=100\nDECIMALS=2\n",
-                                 "[global]\nFAKTOR= 2,5 \nDECIMALS=0\n", "[GLOBAL]\nFAKTOR=0.5\nDECIMALS=4\n"}) {
+  for (const std::string head : {"[GLOBAL]\nTITEL=Test\nFAKTOR=1\n", "[GLOBAL]\nFAKTOR=100\nDECIMALS=2\n",
+                                 "[global]\nFAKTOR= 2,5 \nDECIMALS=0\n", "[GLOBAL]\nFAKTOR=100000\nDECIMALS=4\n"}) {
     dir_.Write("PL.DAT", Crlf(head + prices));
     IniReload(gPriceFile);
     IniReload(project_);
@@ -307,19 +317,24 @@ TEST_F(RepricingRun, AWindowTakesNoListForOneThatIsThereButDamaged) {
   const struct {
     std::string list;
     bool taken;
+    const char* why;  // what the box says of a list not taken
   } cases[] = {
-      {"[GLOBAL]\nFAKTOR=100\nDECIMALS=2\n" + prices, true},
-      {"[GLOBAL]\nTITEL=Test\n" + prices, true},
-      {"[GLOBAL]\nFAKTOR=0\n" + prices, false},
-      {"[GLOBAL]\nFAKTOR=hundert\n" + prices, false},
-      {"[GLOBAL]\nFAKTOR=-100\n" + prices, false},
-      {"[GLOBAL]\nDECIMALS=50\n" + prices, false},
-      {"[VERSION]\nNR=1\n[de]\nlblOK=OK\n", false},
-      {"", false},
+      {"[GLOBAL]\nFAKTOR=100\nDECIMALS=2\n" + prices, true, ""},
+      {"[GLOBAL]\nTITEL=Test\nFAKTOR=100\n" + prices, true, ""},
+      {"[GLOBAL]\nTITEL=Test\n" + prices, false, "ist beschädigt: ihr fehlt der Preisfaktor FAKTOR."},
+      {"[GLOBAL]\nFAKTOR=0\n" + prices, false, "ist beschädigt: der Preisfaktor FAKTOR \"0\" ist keine Zahl"},
+      {"[GLOBAL]\nFAKTOR=hundert\n" + prices, false, "ist beschädigt: der Preisfaktor FAKTOR \"hundert\""},
+      {"[GLOBAL]\nFAKTOR=-100\n" + prices, false, "ist beschädigt: der Preisfaktor FAKTOR \"-100\""},
+      {"[GLOBAL]\nFAKTOR=100\nDECIMALS=50\n" + prices, false, "ist beschädigt: die Nachkommastellen DECIMALS \"50\""},
+      {"[GLOBAL]\nFAKTOR=100\nDECIMALS=99999\n" + prices, false, "ist beschädigt: die Nachkommastellen DECIMALS \"99999\""},
+      {"[VERSION]\nNR=1\n[de]\nlblOK=OK\n", false, "ist keine Preisliste"},
+      {"", false, "ist keine Preisliste"},
   };
   for (const auto& c : cases) {
     dir_.Write("PL.DAT", Crlf(c.list));
     IniReload(path);
+    // A list that is not taken is named, with its fault, once.
+    if (!c.taken) ui::TestFrontEnd().ExpectMsgBox("Die Preisliste \"PL.DAT\" " + std::string(c.why));
     EXPECT_EQ(repricing::WindowPriceFile(pricesFrom), c.taken ? path : "") << c.list;
   }
   IniPutValue("ABOUT", "PRFILE", "FEHLT.DAT", project_);

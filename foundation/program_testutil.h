@@ -19,6 +19,7 @@
 #include "foundation/REGISTRY.h"
 #include "foundation/modIniIO.h"
 #include "platform/os.h"
+#include "platform/scripted_frontend.h"
 #include "testsupport/testutil.h"
 
 class ProgramFolderTest : public ::testing::Test {
@@ -68,16 +69,20 @@ class ProgramFolderTest : public ::testing::Test {
   }
   // The names of lists of the program folder that are there but would
   // price every position wrongly: copies of the list `good` (with FAKTOR
-  // 100 and DECIMALS 2) whose factor is 0, no number or negative, or whose
-  // decimals are beyond a price's, and the program's language file, which
-  // is no price list.
+  // 100 and DECIMALS 2) whose factor is 0, no number, negative or missing,
+  // whose decimals are beyond a price's (50, 99999) or whose head is gone,
+  // and the program's language file, which is no price list. A window start
+  // on each names it in a box (ExpectDamagedListBox).
   std::vector<std::string> DamagedPriceLists(const std::string& languageFile, const std::string& good = "PLSAMPLE.DAT") {
     std::ifstream in(dir / good, std::ios::binary);
     const std::string sample((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::pair<const char*, const char*> damages[] = {{"FAKTOR=100\r\n", "FAKTOR=0\r\n"},
                                                            {"FAKTOR=100\r\n", "FAKTOR=hundert\r\n"},
                                                            {"FAKTOR=100\r\n", "FAKTOR=-100\r\n"},
-                                                           {"DECIMALS=2\r\n", "DECIMALS=50\r\n"}};
+                                                           {"DECIMALS=2\r\n", "DECIMALS=50\r\n"},
+                                                           {"DECIMALS=2\r\n", "DECIMALS=99999\r\n"},
+                                                           {"FAKTOR=100\r\n", ""},
+                                                           {"[GLOBAL]\r\n", "[GLOBUS]\r\n"}};
     std::vector<std::string> names;
     for (const auto& [from, to] : damages) {
       const std::size_t at = sample.find(from);
@@ -88,6 +93,11 @@ class ProgramFolderTest : public ::testing::Test {
     }
     names.push_back(languageFile);
     return names;
+  }
+
+  // The box a window start shows for a damaged list of DamagedPriceLists.
+  static void ExpectDamagedListBox(const std::string& list) {
+    ui::TestFrontEnd().ExpectMsgBox("Die Preisliste \"" + list + "\" ");
   }
 
   testsupport::TempDir dir;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "foundation/PriceListHeader.h"
 #include "foundation/SmallIcons.h"
 #include "foundation/modIniIO.h"
 #include "platform/os.h"
@@ -51,6 +52,8 @@ DefaultPriceList ChooseDefaultPriceList(const std::string& programFolder, double
   double best = 0;
   for (const std::string& n : os::Dir(programFolder, "PL*.DAT")) {
     const std::string path = programFolder + "\\" + n;
+    // A list the programs would refuse prices nothing.
+    if (CheckPriceListFile(path, nullptr)) continue;
     const double y = vb::Val(IniGetValue("GLOBAL", "JAHR", "0", 0, path));
     const double r = vb::CLng(best);
     if (best == 0 || (y <= now && (y > best || r > currentYear))) {

@@ -70,7 +70,7 @@ TEST_F(DefaultPriceListTest, TheNewestListThatIsNotInTheFutureWins) {
   for (const auto& c : cases) {
     const std::string folder = dir.Mkdir("lists" + std::to_string(run++));
     for (size_t i = 0; i < c.jahr.size(); ++i) {
-      std::string text = "[GLOBAL]\r\nTITEL=Liste " + std::to_string(i + 1) + "\r\n";
+      std::string text = "[GLOBAL]\r\nTITEL=Liste " + std::to_string(i + 1) + "\r\nFAKTOR=100\r\n";
       if (!c.jahr[i].empty()) text += "JAHR=" + c.jahr[i] + "\r\n";
       dir.Write(folder.substr(dir.path().size() + 1) + "/PL" + std::to_string(i + 1) + ".DAT", text);
     }
@@ -85,10 +85,27 @@ TEST_F(DefaultPriceListTest, NoListLeavesBothEmptyAndAListWithoutTitleIsCalledQu
   dir.Write("none/OTHER.DAT", "[GLOBAL]\r\nJAHR=2025.01\r\n");
   EXPECT_EQ(ChooseDefaultPriceList(empty, 2025.09).file, "");
   EXPECT_EQ(ChooseDefaultPriceList(empty, 2025.09).title, "");
-  dir.Write("one/pl_x.dat", "[GLOBAL]\r\nJAHR=2025.01\r\n");
+  dir.Write("one/pl_x.dat", "[GLOBAL]\r\nFAKTOR=100\r\nJAHR=2025.01\r\n");
   const DefaultPriceList choice = ChooseDefaultPriceList(dir / "one", 2025.09);
   EXPECT_EQ(choice.file, "pl_x.dat");
   EXPECT_EQ(choice.title, "?");
+}
+
+// A list the programs would refuse (a factor of 0, no factor, decimals
+// beyond a price's, no head) is never the default, however new it is: the
+// next good one is.
+TEST_F(DefaultPriceListTest, AListTheProgramsWouldRefuseIsSkipped) {
+  const std::string folder = dir.Mkdir("lists");
+  dir.Write("lists/PL1.DAT", "[GLOBAL]\r\nTITEL=Liste 1\r\nFAKTOR=100\r\nJAHR=2024.01\r\n");
+  for (const char* head : {"[GLOBAL]\r\nTITEL=Liste 2\r\nFAKTOR=0\r\n", "[GLOBAL]\r\nTITEL=Liste 2\r\n",
+                           "[GLOBAL]\r\nTITEL=Liste 2\r\nFAKTOR=100\r\nDECIMALS=99999\r\n",
+                           "[GLOBUS]\r\nTITEL=Liste 2\r\nFAKTOR=100\r\n"}) {
+    dir.Write("lists/PL2.DAT", std::string(head) + "JAHR=2025.07\r\n");
+    IniReload(folder + "\\PL2.DAT");
+    const DefaultPriceList choice = ChooseDefaultPriceList(folder, 2025.09);
+    EXPECT_EQ(choice.file, "PL1.DAT") << head;
+    EXPECT_EQ(choice.title, "Liste 1") << head;
+  }
 }
 
 TEST_F(DefaultPriceListTest, FolderLevelsAreCreatedOneByOne) {

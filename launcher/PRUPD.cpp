@@ -5,13 +5,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <vector>
 
+#include "foundation/PriceListHeader.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/SettingsNumber.h"
 #include "foundation/modIniIO.h"
 #include "launcher/MDIForm1.h"
 #include "platform/clipboard.h"
+#include "platform/fileio.h"
 #include "platform/frontend.h"
 #include "platform/os.h"
 #include "platform/vbconvert.h"
@@ -60,7 +63,9 @@ constexpr int kLookSliceMs = 10;
 // wakes for nothing else but the window events. What the marker does
 // while the program runs changes nothing; watching it woke the launcher
 // once more in every turn, just as the program was ending.
-bool WaitForTurn(int task) {
+// The program's exit code when it ended and emptied the clipboard; -1
+// when the turn failed.
+int WaitForTurn(int task) {
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(RepricingTimeoutMs());
   const int ended = os::ProcessEndDescriptor(task);
   for (;;) {
@@ -71,7 +76,7 @@ bool WaitForTurn(int task) {
       if (ended >= 0) ::close(ended);
       EndProgram(task);
       if (ui::Clipboard().GetText() == "*") ui::Clipboard().Clear();
-      return false;
+      return -1;
     }
     const int slice = ended >= 0 ? kEventSliceMs : kLookSliceMs;
     os::WaitForReadable({ended}, static_cast<int>(std::min<long long>(left, slice)));
@@ -80,9 +85,9 @@ bool WaitForTurn(int task) {
   const std::string marker = ui::Clipboard().GetText();
   if (!marker.empty()) {
     if (marker == "*") ui::Clipboard().Clear();
-    return false;
+    return -1;
   }
-  return os::WaitForExit(task, 0) == 0;
+  return os::WaitForExit(task, 0);
 }
 
 }  // namespace
@@ -98,10 +103,14 @@ std::string ReadAbout(const std::string& key) { return IniGetValue("ABOUT", key,
 
 void CheckPriceList(const std::string& title, bool switched) {
   if (ReadAbout("PRFILE") == RepricePriceFile) return;
+  // The programs price from the list the project names: it names the new
+  // one for the run, and gets its old one back when most positions kept
+  // the old list's prices.
+  const PriceListName previous{ReadAbout("PREISLI"), ReadAbout("PRFILE")};
   WriteAbout("PREISLI", title);
   WriteAbout("PRFILE", RepricePriceFile);
   gIniFlush(RepriceProject);
-  RunPriceUpdate(switched);
+  RunPriceUpdate(switched, &previous);
 }
 
 namespace {
@@ -165,6 +174,36 @@ std::vector<UnpricedPosition> PositionsWithoutPrice(const std::string& project,
   return out;
 }
 
+std::map<std::string, int> PositionCounts(const std::string& project, const std::vector<std::string>& programs) {
+  std::map<std::string, int> counts;
+  const std::string names = IniGetSectionNames(project);
+  std::string section;
+  for (size_t from = 0; from < names.size();) {
+    const size_t cut = names.find("\r\n", from);
+    const size_t end = cut == std::string::npos ? names.size() : cut;
+    section.assign(names, from, end - from);
+    from = cut == std::string::npos ? names.size() : cut + 2;
+    if (IniGetValue(section, "Position", "", 0, project).empty()) continue;
+    ++counts[OwnerOf(section, programs)];
+  }
+  return counts;
+}
+
+std::string PositionLines(const std::vector<UnpricedPosition>& unpriced, const std::vector<UnpricedPosition>& kept) {
+  std::string text;
+  const auto list = [](const std::vector<UnpricedPosition>& positions) {
+    std::string lines;
+    for (size_t i = 0; i < positions.size() && i < kListedPositions; ++i)
+      lines += "\r\n" + positions[i].number + " (" + positions[i].program + ")";
+    if (positions.size() > kListedPositions)
+      lines += "\r\n" + vb::Replace(LngText("infPUmore"), "%n", std::to_string(positions.size() - kListedPositions));
+    return lines;
+  };
+  if (!unpriced.empty()) text += "\r\n\r\n" + vb::Replace(LngTextML("infPUnoprice"), "%s", list(unpriced));
+  if (!kept.empty()) text += "\r\n\r\n" + vb::Replace(LngTextML("infPUkept"), "%s", list(kept));
+  return text;
+}
+
 std::string RepricingReportText(const std::string& title, const std::string& file, bool switched,
                                 const std::vector<std::string>& failed,
                                 const std::vector<UnpricedPosition>& unpriced) {
@@ -208,15 +247,72 @@ int ProgramPartCount(const std::string& section, const std::string& ini) {
   return std::min(num, last);
 }
 
-void RunPriceUpdate(bool switched) {
+namespace {
+
+// One program's turn of a run.
+struct Turn {
+  std::string program;
+  bool done = false;               // exit 0 or 2: every position priced, or the rest named
+  std::string reason;              // why not, as the person reads it
+  std::vector<std::string> kept;   // sections it could not read and left as they were
+};
+
+// What a program wrote on standard error during its turn: its lines ("NAME
+// -pu: what"), the "what" of each.
+std::vector<std::string> RunLines(const std::string& errors) {
+  std::vector<std::string> out;
+  for (const std::string& line : vb::Split(vb::Replace(errors, "\r", ""), "\n")) {
+    const size_t at = line.find(" -pu: ");
+    if (at != std::string::npos) out.push_back(line.substr(at + 6));
+  }
+  return out;
+}
+
+// Why a run changed nothing, in German where the program's words are the
+// suite's own.
+std::string FailureReason(const std::vector<std::string>& lines, const std::string& project) {
+  for (std::string line : lines) {
+    if (vb::Left(line, vb::Len(project) + 2) == project + ": ") line = vb::Mid(line, vb::Len(project) + 3);
+    if (line == "project file not found" || line == "project file cannot be read")
+      return "die Projektdatei konnte nicht gelesen werden";
+    if (line == "project file cannot be written; nothing changed") return "die Projektdatei konnte nicht geschrieben werden";
+    const size_t open = line.find("\" cannot be read (");
+    const size_t close = line.rfind("); nothing changed");
+    if (vb::Left(line, 12) == "price list \"" && open != std::string::npos && close != std::string::npos &&
+        close > open) {
+      const std::string name = line.substr(12, open - 12);
+      const PriceListProblem problem = PriceListProblemFromText(line.substr(open + 18, close - open - 18));
+      if (problem) return PriceListFaultText(problem, name);
+    }
+    if (vb::Left(line, 12) == "price list \"" && line.find("\" not found") != std::string::npos)
+      return PriceListFaultText({PriceListProblem::kMissing}, line.substr(12, line.find("\" not found") - 12));
+    if (!line.empty()) return line;
+  }
+  return {};
+}
+
+// A turn's program name with why it failed.
+std::string FailedLine(const Turn& t) { return t.reason.empty() ? t.program : t.program + ": " + t.reason; }
+
+// The programs' names, one a line.
+std::string NameLines(const std::vector<std::string>& names) {
+  std::string lines;
+  for (const std::string& n : names) lines += "\r\n" + n;
+  return lines;
+}
+
+}  // namespace
+
+void RunPriceUpdate(bool switched, const PriceListName* previous) {
   const std::string ini = g_settingsFile.empty() ? ui::Default<MDIForm1>().IniFile : g_settingsFile;
   const int n = ProgramPartCount("ProgParts", ini);
-  std::vector<std::string> failed;
+  std::vector<Turn> turns;
   std::vector<std::string> programs;
-  bool ran = false;
+  bool anyFailed = false;
   for (int i = 1; i <= n; ++i) {
     std::string path;
-    bool done = false;
+    Turn turn;
+    std::string errorFile;
     try {
       std::string entry = IniGetValue("ProgParts", "Part" + std::to_string(i), "0", 0, ini);
       path = SplitFirst(entry, ",");
@@ -231,36 +327,107 @@ void RunPriceUpdate(bool switched) {
         continue;
       }
       programs.push_back(ProgramName(path, program));
-      ran = true;
+      turn.program = programs.back();
+      // What the program says about the positions it left and why it
+      // failed goes to the person, not to a terminal nobody sees.
+      try {
+        errorFile = os::CreatePrivateTempFile("vtm-pu");
+      } catch (const vb::Error&) {
+      }
       ui::Clipboard().SetText("*");
-      const int task = os::StartAwaitedProgram(program, {"-pu", RepriceProject}, true);
-      done = task != 0 && WaitForTurn(task);
+      const int task = os::StartAwaitedProgram(program, {"-pu", RepriceProject}, true, errorFile);
+      const int code = task != 0 ? WaitForTurn(task) : -1;
+      // Exit 2: written, and the positions it could not price are named.
+      turn.done = code == 0 || code == 2;
     } catch (const vb::Error&) {
       // This program's turn ends; the next one gets its own.
     }
-    if (!done) {
-      failed.push_back(ProgramName(path));
+    if (turn.program.empty()) turn.program = ProgramName(path);
+    std::vector<std::string> lines;
+    if (!errorFile.empty()) {
+      try {
+        lines = RunLines(fsys::ReadFile(errorFile));
+      } catch (const std::exception&) {
+      }
+      ::unlink(errorFile.c_str());
+    }
+    if (turn.done) {
+      for (const std::string& line : lines)
+        if (vb::Right(line, 13) == "; prices kept") turn.kept.push_back(line.substr(0, line.find(':')));
+    } else {
+      anyFailed = true;
+      turn.reason = FailureReason(lines, RepriceProject);
       try {
         if (ui::Clipboard().GetText() == "*") ui::Clipboard().Clear();
       } catch (const vb::Error&) {
       }
     }
+    turns.push_back(std::move(turn));
   }
-  if (!ran && !switched) return;
+  if (turns.empty() && !switched) return;
+  bool anyKept = false;
+  for (const Turn& t : turns) anyKept = anyKept || !t.kept.empty();
   // Every program that ran priced every position of its own (exit code 0):
   // there is nothing to name, and the project need not be read again (the
   // launcher writes only its header, and a flush takes up what the programs
   // wrote).
-  if (!switched && failed.empty()) return;
+  if (!switched && !anyFailed && !anyKept) return;
   // What the programs wrote, read afresh: the positions they left without a
   // price are named, with the list they were priced from.
   std::vector<UnpricedPosition> unpriced;
+  std::map<std::string, int> positions;  // per program, the positions of the project
+  std::vector<UnpricedPosition> kept;
   try {
     IniReload(RepriceProject);
     unpriced = PositionsWithoutPrice(RepriceProject, programs);
+    positions = PositionCounts(RepriceProject, programs);
+    for (const Turn& t : turns)
+      for (const std::string& section : t.kept) {
+        std::string number = IniGetValue(section, "Position", section, 0, RepriceProject);
+        kept.push_back({SplitFirst(number, "^"), t.program});
+      }
   } catch (const vb::Error&) {
   }
-  if (!switched && failed.empty() && unpriced.empty()) return;
-  ui::MsgBox(RepricingReportText(ReadAbout("PREISLI"), ReadAbout("PRFILE"), switched, failed, unpriced),
-             ui::vbInformation, LngText("lblInfo"));
+  // A program without positions in the project re-priced nothing, and
+  // what became of its turn is nothing the person needs to read.
+  std::vector<std::string> done, failed;
+  int pricedCount = 0, oldCount = 0;
+  for (const Turn& t : turns) {
+    const int count = positions.count(t.program) ? positions.at(t.program) : 0;
+    if (count == 0) continue;
+    if (t.done) {
+      done.push_back(t.program);
+      pricedCount += count;
+    } else {
+      failed.push_back(FailedLine(t));
+      oldCount += count;
+    }
+  }
+  if (!switched && failed.empty() && unpriced.empty() && kept.empty()) return;
+  const std::string title = ReadAbout("PREISLI"), file = ReadAbout("PRFILE");
+  std::string text;
+  if (previous && !failed.empty()) {
+    // The header names the list most positions were priced from.
+    if (oldCount >= pricedCount) {
+      WriteAbout("PREISLI", previous->title);
+      WriteAbout("PRFILE", previous->file);
+      gIniFlush(RepriceProject);
+    }
+    const auto fill = [&](std::string t) {
+      t = vb::Replace(vb::Replace(t, "%ot", previous->title), "%of", previous->file);
+      return vb::Replace(vb::Replace(t, "%t", title), "%f", file);
+    };
+    if (done.empty()) {
+      text = fill(LngTextML("infPUnone")) + "\r\n" + NameLines(failed);
+    } else {
+      text = vb::Replace(fill(LngTextML("infPUpart")), "%d", NameLines(done)) + "\r\n\r\n" +
+             vb::Replace(fill(LngTextML("infPUold")), "%s", NameLines(failed)) + "\r\n\r\n" +
+             vb::Replace(vb::Replace(LngTextML("infPUhead"), "%t", oldCount >= pricedCount ? previous->title : title),
+                         "%f", oldCount >= pricedCount ? previous->file : file);
+    }
+    text += PositionLines(unpriced, kept);
+  } else {
+    text = RepricingReportText(title, file, switched, failed, unpriced) + PositionLines({}, kept);
+  }
+  ui::MsgBox(text, ui::vbInformation, LngText("lblInfo"));
 }

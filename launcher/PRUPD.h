@@ -3,6 +3,7 @@
 // section of the project being edited or re-priced, the storing of a
 // changed price list choice, and the launcher's side of the hand-over with
 // the programs that re-price their positions.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,20 @@ int ProgramPartCount(const std::string& section, const std::string& ini);
 // program failed (a program that left positions without a price ends with
 // a code of its own), and always when `switched` says that the launcher
 // changed the list by itself. The project is read again for it only then.
-void RunPriceUpdate(bool switched = false);
+//
+// `previous`: the list the project named before CheckPriceList set the new
+// one. A program that failed then left its positions at that list's
+// prices: the box says which programs' positions carry which list's
+// prices, and the project names the list most positions were priced from
+// (the previous one when none or fewer were re-priced). A run that priced
+// everything but some damaged positions (exit code 2) is done; those
+// positions are named. Only programs with positions in the project are
+// named.
+struct PriceListName {
+  std::string title;
+  std::string file;
+};
+void RunPriceUpdate(bool switched = false, const PriceListName* previous = nullptr);
 // The suite settings whose [ProgParts] RunPriceUpdate reads: the
 // launcher's (MDIForm1's IniFile) unless set here, for a run without the
 // launcher's window (the benchmark); "" restores the launcher's.
@@ -60,6 +74,11 @@ struct UnpricedPosition {
 // three letters of the name).
 std::vector<UnpricedPosition> PositionsWithoutPrice(const std::string& project,
                                                     const std::vector<std::string>& programs);
+// How many positions each program has in the project (by OwnerOf).
+std::map<std::string, int> PositionCounts(const std::string& project, const std::vector<std::string>& programs);
+// The box's lines naming the positions left without a price and those
+// kept as they were (their data could not be read); "" when there are none.
+std::string PositionLines(const std::vector<UnpricedPosition>& unpriced, const std::vector<UnpricedPosition>& kept);
 // The text of the box after a re-pricing with the list `title` (`file`).
 std::string RepricingReportText(const std::string& title, const std::string& file, bool switched,
                                 const std::vector<std::string>& failed,

@@ -50,6 +50,44 @@ class RepricingTest : public ProgramsTest {
     }
     return prices;
   }
+  // The sample list without the sections of `drop`'s program, under
+  // another title and file: a list the air outlet program refuses.
+  std::string ListWithout(const std::string& name, const std::string& title, bool (*drop)(const std::string&)) {
+    const std::string bytes = ostest::ReadBytes(std::string(SUITE_DATA_DIR) + "/PLSAMPLE.DAT");
+    std::string out;
+    for (size_t from = 0; from < bytes.size();) {
+      size_t next = bytes.find("\r\n[", from);
+      next = next == std::string::npos ? bytes.size() : next + 2;
+      std::string part = bytes.substr(from, next - from);
+      from = next;
+      const std::string section = part.substr(1, part.find(']') - 1);
+      if (drop(section)) continue;
+      if (section == "GLOBAL") {
+        const size_t t = part.find("TITEL=");
+        part.replace(t, part.find("\r\n", t) - t, "TITEL=" + codec::Utf8ToCp1252(title));
+        // Older than the sample, which stays the launcher's own list.
+        const size_t y = part.find("JAHR=2024.01");
+        part.replace(y, 12, "JAHR=2023.05");
+      }
+      out += part;
+    }
+    return dir.Write("prog/" + name, out);
+  }
+  // Chooses the list of `title` in the project data dialog and presses OK.
+  static void ChooseList(VYQTD& w, const std::string& title) {
+    ui::TestFrontEnd().ExpectModal("frmPrDat", [title](ui::Form& f) {
+      auto& d = static_cast<frmPrDat&>(f);
+      int index = -1;
+      for (int i = 0; i < d.Combo1.ListCount(); ++i)
+        if (d.Combo1.List(i) == title) index = i;
+      ASSERT_GE(index, 0) << title;
+      ui::user::SelectItem(d.Combo1, index);
+      ui::user::Click(d.Command1);
+      // A refused list keeps the dialog open for another choice.
+      if (d.Visible()) ui::user::Click(d.Command2);
+    });
+    ui::user::Click(w.Command1[0]);
+  }
   static std::string IniGetSectionNamesOnDisk(const std::string& project) {
     IniReload(project);
     return IniGetSectionNames(project);
@@ -103,12 +141,139 @@ TEST_F(RepricingTest, AnotherListInTheDialogRepricesThePositionsThroughTheAirOut
   EXPECT_EQ(ArxPrices(project), twice);
 }
 
+// A list every program would refuse is refused by the dialog itself,
+// before anything runs or is written, with a box naming the list and what
+// is wrong with it; before, the project named the refused list and the box
+// said its positions had been re-priced with it.
+TEST_F(RepricingTest, TheDialogRefusesADamagedListBeforeAnythingRuns) {
+  ProgramList({".\\ARX_DIM.EXE,Luftdurchlässe"});
+  std::string sample = ostest::ReadBytes(std::string(SUITE_DATA_DIR) + "/PLSAMPLE.DAT");
+  const auto damaged = [&](const std::string& name, const std::string& from, const std::string& to) {
+    std::string bytes = vb::Replace(sample, from, to);
+    const size_t t = bytes.find("TITEL=");
+    bytes.replace(t, bytes.find("\r\n", t) - t, "TITEL=" + name);
+    dir.Write("prog/" + name + ".DAT", bytes);
+  };
+  const struct {
+    const char* name;
+    const char* from;
+    const char* to;
+    const char* why;
+  } cases[] = {
+      {"PLFAKTOR0", "FAKTOR=100", "FAKTOR=0", "FAKTOR \"0\" ist keine Zahl von 1 bis 100000"},
+      {"PLFAKTORTEXT", "FAKTOR=100", "FAKTOR=hundert", "FAKTOR \"hundert\" ist keine Zahl"},
+      {"PLFAKTORNEG", "FAKTOR=100", "FAKTOR=-100", "FAKTOR \"-100\" ist keine Zahl"},
+      {"PLOHNEFAKTOR", "FAKTOR=100\r\n", "", "ihr fehlt der Preisfaktor FAKTOR"},
+      {"PLDECIMALS50", "DECIMALS=2", "DECIMALS=50", "DECIMALS \"50\" sind keine ganze Zahl von 0 bis 4"},
+  };
+  for (const auto& c : cases) damaged(c.name, c.from, c.to);
+  // Listed when the dialog opened, gone when OK is pressed.
+  damaged("PLWEG", "x", "x");
+  Start();
+  const std::string project = SampleProject("Meine Projekte/Projekt A.VYD");
+  VYQTD& w = OpenWindow(project);
+  const std::string before = ostest::ReadBytes(project);
+  for (const auto& c : cases) {
+    ui::Clipboard().SetText("vorher");
+    ui::TestFrontEnd().ExpectMsgBox(std::string("Die Preisliste \"") + c.name + ".DAT\" ");
+    ChooseList(w, c.name);
+    const std::string prompt = ui::TestFrontEnd().Shown().back().prompt;
+    EXPECT_NE(prompt.find(c.why), std::string::npos) << prompt;
+    EXPECT_NE(prompt.find("nicht neu bepreist"), std::string::npos) << prompt;
+    EXPECT_EQ(prompt.find("wurden mit der Preisliste"), std::string::npos) << prompt;
+    EXPECT_EQ(ostest::ReadBytes(project), before) << c.name;
+    EXPECT_EQ(ui::Clipboard().GetText(), "vorher") << c.name << ": a program was started";
+  }
+  ui::TestFrontEnd().ExpectModal("frmPrDat", [&](ui::Form& f) {
+    auto& d = static_cast<frmPrDat&>(f);
+    for (int i = 0; i < d.Combo1.ListCount(); ++i)
+      if (d.Combo1.List(i) == "PLWEG") ui::user::SelectItem(d.Combo1, i);
+    std::filesystem::remove(prog + "/PLWEG.DAT");
+    ui::TestFrontEnd().ExpectMsgBox("Die Preisliste \"PLWEG.DAT\" wurde nicht gefunden");
+    ui::user::Click(d.Command1);
+    EXPECT_TRUE(d.Visible());
+    ui::user::Click(d.Command2);
+  });
+  ui::user::Click(w.Command1[0]);
+  EXPECT_EQ(ostest::ReadBytes(project), before);
+}
+
+// A list that only some programs can price from: the real air outlet
+// program refuses a list without its sections (exit 1), the fire damper
+// program prices from it. The box says whose positions carry which list's
+// prices and why the air outlet program refused, and the project keeps
+// naming the list most of its positions were priced from.
+TEST_F(RepricingTest, WhenSomeProgramsRefuseTheListTheBoxSaysWhichPricesAreWhoseAndTheHeaderKeepsTheMajority) {
+  Program("FDXDIM", "", 0, ": > \"$XDG_RUNTIME_DIR/classic-clipboard.txt\"\n");
+  // Refuses whatever it gets and has no position in the project: not named.
+  Program("TNDTEXT", "", 0, "echo 'TNDTEXT -pu: x: price list \"y\" cannot be read (z); nothing changed' >&2\nexit 1\n");
+  ProgramList({".\\ARX_DIM.EXE,Luftdurchlässe", ".\\FDXDIM.EXE,Brandschutzklappen", ".\\TNDTEXT.EXE,Texte"});
+  ListWithout("PLOHNEARX.DAT", "Ohne Luftdurchlässe",
+              [](const std::string& s) { return s == "DRALL2006" || s.rfind("XA2", 0) == 0; });
+  Start();
+  const std::string project = SampleProject("Meine Projekte/Projekt A.VYD");
+  VYQTD& w = OpenWindow(project);
+  const std::map<std::string, long> sample = ArxPrices(project);
+  const std::string title = Read("ABOUT", "PREISLI", project);
+  ui::TestFrontEnd().ExpectMsgBox("neu bepreist");
+  ChooseList(w, "Ohne Luftdurchlässe");
+  ASSERT_FALSE(ui::TestFrontEnd().Shown().empty());
+  const std::string prompt = ui::TestFrontEnd().Shown().back().prompt;
+  EXPECT_NE(prompt.find("Die Positionen folgender Programme wurden mit der Preisliste \"Ohne Luftdurchlässe\" "
+                        "(PLOHNEARX.DAT) neu bepreist:\r\nFDXDIM"),
+            std::string::npos)
+      << prompt;
+  EXPECT_NE(prompt.find("weiter die Preise der Preisliste \"" + title + "\" (PLSAMPLE.DAT):\r\nARX_DIM: "
+                        "Die Preisliste \"PLOHNEARX.DAT\" enthält keine Preise für dieses Programm"),
+            std::string::npos)
+      << prompt;
+  EXPECT_NE(prompt.find("Das Projekt nennt die Preisliste \"" + title + "\" (PLSAMPLE.DAT)"), std::string::npos)
+      << prompt;
+  EXPECT_EQ(prompt.find("TNDTEXT"), std::string::npos) << prompt;
+  // Most positions are the air outlet program's: the project names their list.
+  EXPECT_EQ(Read("ABOUT", "PRFILE", project), "PLSAMPLE.DAT");
+  EXPECT_EQ(Read("ABOUT", "PREISLI", project), title);
+  EXPECT_EQ(ArxPrices(project), sample);
+  EXPECT_EQ(ui::Clipboard().GetText(), "");
+}
+
+// A run that priced everything but a damaged position (exit 2, the
+// position named on standard error) is done: it is not named among the
+// programs that failed, and the position it kept is named by its number.
+TEST_F(RepricingTest, ARunThatEndsWithExitCodeTwoIsDoneAndItsKeptPositionIsNamed) {
+  Program("FDXDIM", "", 0,
+          "echo 'FDXDIM -pu: FDXD000: quantity \"\" is no whole number from 1 to 999999999; prices kept' >&2\n"
+          ": > \"$XDG_RUNTIME_DIR/classic-clipboard.txt\"\nexit 2\n");
+  ProgramList({".\\ARX_DIM.EXE,Luftdurchlässe", ".\\FDXDIM.EXE,Brandschutzklappen"});
+  Start();
+  const std::string project = SampleProject("Meine Projekte/Projekt A.VYD");
+  VYQTD& w = OpenWindow(project);
+  const std::map<std::string, long> sample = ArxPrices(project);
+  ui::TestFrontEnd().ExpectMsgBox("neu bepreist");
+  ChooseList(w, "Doppelte Preise");
+  ASSERT_FALSE(ui::TestFrontEnd().Shown().empty());
+  const std::string prompt = ui::TestFrontEnd().Shown().back().prompt;
+  EXPECT_NE(prompt.find("Die Positionen wurden mit der Preisliste \"Doppelte Preise\" (PLDOPPELT.DAT) neu bepreist."),
+            std::string::npos)
+      << prompt;
+  EXPECT_EQ(prompt.find("nicht neu bepreist"), std::string::npos) << prompt;
+  EXPECT_NE(prompt.find("behielten ihre Preise:\r\n01.009 (FDXDIM)"), std::string::npos) << prompt;
+  EXPECT_EQ(Read("ABOUT", "PRFILE", project), "PLDOPPELT.DAT");
+  const std::map<std::string, long> twice = ArxPrices(project);
+  for (const auto& [key, cents] : sample) EXPECT_EQ(twice.at(key), 2 * cents) << key;
+}
+
 TEST_F(RepricingTest, ProgramsThatEndSilentlyOrHangAreNamedOnceAndTheRunGoesOn) {
   Program("SNXDIM", "", 0);                    // ends without clearing the marker
   Program("VCXDIM", "", 0, "exec sleep 30\n");  // never answers
   ProgramList({".\\SNXDIM.EXE,s", ".\\VCXDIM.EXE,h", ".\\ARX_DIM.EXE,a", ".\\FEHLT.EXE,f"});
   Start();
-  const std::string project = dir.Write("p q.VYD", ostest::ReadBytes(std::string(SUITE_DATA_DIR) + "/DEMO.VYD"));
+  // Each with a position of its own: a program without positions in the
+  // project is not named.
+  const std::string project =
+      dir.Write("p q.VYD", ostest::ReadBytes(std::string(SUITE_DATA_DIR) + "/DEMO.VYD") +
+                               "[STUD000]\r\nPosition=02.001^N\r\nBEST=S\r\nPrei1=1\r\nPreis=1\r\n"
+                               "[HAED000]\r\nPosition=02.002^N\r\nBEST=H\r\nPrei1=1\r\nPreis=1\r\n");
   IniPutValue("ABOUT", "PRFILE", "PLDOPPELT.DAT", project);
   gIniFlush(project);
   const std::map<std::string, long> before = ArxPrices(project);
@@ -145,7 +310,9 @@ TEST_F(RepricingTest, AProgramThatClearsTheMarkerButKeepsRunningIsEndedAndNamed)
   Program("FDXDIM", "", 0, ": > \"$XDG_RUNTIME_DIR/classic-clipboard.txt\"\n");
   ProgramList({".\\LVXDIM.EXE,k", ".\\FDXDIM.EXE,g"});
   Start();
-  RepriceProject = dir.Write("p.VYD", "[GLOBAL]\r\n[ABOUT]\r\nPREISLI=Muster\r\nPRFILE=PLSAMPLE.DAT\r\n");
+  RepriceProject = dir.Write("p.VYD", "[GLOBAL]\r\n[ABOUT]\r\nPREISLI=Muster\r\nPRFILE=PLSAMPLE.DAT\r\n"
+                                     "[KLED000]\r\nPosition=01.001^N\r\nBEST=K\r\nPrei1=1\r\nPreis=1\r\n"
+                                     "[GUTD000]\r\nPosition=01.002^N\r\nBEST=G\r\nPrei1=1\r\nPreis=1\r\n");
   SetRepricingTimeoutForTesting(700);
   ui::TestFrontEnd().ExpectMsgBox("nicht neu bepreist");
   RunPriceUpdate();

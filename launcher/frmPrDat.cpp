@@ -1,5 +1,6 @@
 #include "launcher/frmPrDat.h"
 
+#include "foundation/PriceListHeader.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
 #include "launcher/MDIForm1.h"
@@ -193,6 +194,21 @@ void frmPrDat::Command1_Click() {
   RepricePriceFile = chosen >= 0 && chosen < static_cast<int>(PriceListFiles.size())
                          ? PriceListFiles[static_cast<size_t>(chosen)]
                          : ReadAbout("PRFILE");
+  // A list every program would refuse re-prices nothing: it is named with
+  // what is wrong with it before anything is written, and the dialog stays
+  // open for another choice.
+  if (ReadAbout("PRFILE") != RepricePriceFile) {
+    const PriceListProblem problem = RepricePriceFile.empty()
+                                         ? PriceListProblem{PriceListProblem::kMissing}
+                                         : CheckPriceListFile(os::AppPath() + "\\" + RepricePriceFile, nullptr);
+    if (problem) {
+      ui::MsgBox(PriceListFaultText(problem, RepricePriceFile) +
+                     "\r\n\r\nDie Positionen wurden nicht neu bepreist; das Projekt behält seine Preisliste.",
+                 ui::vbExclamation, LngText("lblInfo"));
+      Command1.SetEnabled(true);
+      return;
+    }
+  }
   WriteAbout("PRO-NR", Text1.Text());
   WriteAbout("PRO-NAME", Text2.Text());
   WriteAbout("LV-NR", Text3.Text());

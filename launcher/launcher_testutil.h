@@ -81,7 +81,7 @@ class LauncherTest : public ::testing::Test {
   void Master(const std::string& text) const { ProgFile("VTM_DIM.INI", text); }
   // A price list of the program folder with its JAHR and TITEL.
   void PriceList(const std::string& name, const std::string& jahr, const std::string& title) const {
-    ProgFile(name, "[GLOBAL]\r\nTITEL=" + title + "\r\nJAHR=" + jahr + "\r\n");
+    ProgFile(name, "[GLOBAL]\r\nTITEL=" + title + "\r\nFAKTOR=100\r\nJAHR=" + jahr + "\r\n");
   }
   // The working copy in the default settings folder, as it is on disk
   // (read through a cache entry of its own, so the launcher's unwritten

@@ -206,8 +206,10 @@ int StartProgram(const std::string& exe, const std::vector<std::string>& args,
 // has a thread of its own that waits to reap it the moment it ends; for a
 // program that is waited for anyway, that thread only costs its start and
 // wakes together with the caller at the end.
+// `errorFile`: where the program's standard error goes (made or emptied
+// for it); "" keeps ours.
 int StartAwaitedProgram(const std::string& exe, const std::vector<std::string>& args,
-                        bool hidden);
+                        bool hidden, const std::string& errorFile = {});
 // True while the process runs. Children of ours that ended are reaped.
 bool ProcessRunning(int pid);
 // Asks a process to close (SIGTERM): the counterpart of Alt+F4 to a task.

@@ -126,7 +126,7 @@ std::string ResolveExecutable(const std::string& exe) {
 // watcher reaps the child when it ends; without it the caller waits for
 // the end itself.
 pid_t Spawn(const std::string& path, const std::vector<std::string>& args, bool hidden,
-            bool stdinFromNull, bool watched = true) {
+            bool stdinFromNull, bool watched = true, const std::string& errorFile = {}) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(path.c_str()));
   for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -156,6 +156,8 @@ pid_t Spawn(const std::string& path, const std::vector<std::string>& args, bool 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   if (stdinFromNull) posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  if (!errorFile.empty())
+    posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
   pid_t pid = 0;
   int rc = ::posix_spawn(&pid, path.c_str(), &actions, &attr, argv.data(), envp.data());
@@ -240,11 +242,12 @@ void SetShellOpenForTesting(std::function<int(const std::string&)> launcher) {
 }
 
 namespace {
-int Start(const std::string& exe, const std::vector<std::string>& args, bool hidden, bool watched) {
+int Start(const std::string& exe, const std::vector<std::string>& args, bool hidden, bool watched,
+          const std::string& errorFile = {}) {
   ReapChildren();
   std::string path = ResolveExecutable(exe);
   if (path.empty()) return 0;
-  return static_cast<int>(Spawn(path, args, hidden, false, watched));
+  return static_cast<int>(Spawn(path, args, hidden, false, watched, errorFile));
 }
 }  // namespace
 
@@ -252,8 +255,9 @@ int StartProgram(const std::string& exe, const std::vector<std::string>& args, b
   return Start(exe, args, hidden, true);
 }
 
-int StartAwaitedProgram(const std::string& exe, const std::vector<std::string>& args, bool hidden) {
-  return Start(exe, args, hidden, false);
+int StartAwaitedProgram(const std::string& exe, const std::vector<std::string>& args, bool hidden,
+                        const std::string& errorFile) {
+  return Start(exe, args, hidden, false, errorFile);
 }
 
 bool ProcessRunning(int pid) {

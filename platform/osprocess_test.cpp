@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "platform/os.h"
@@ -176,6 +178,23 @@ TEST(Processes, AnAwaitedTaskIsCollectedByItsWaiterWithItsCode) {
     EXPECT_EQ(os::WaitForExit(pid, 0), c.code);
     EXPECT_FALSE(std::filesystem::exists("/proc/" + std::to_string(pid) + "/stat")) << "left a zombie";
   }
+}
+
+// What an awaited task writes on standard error goes to the file given for
+// it, replacing what the file held; its standard output stays ours.
+TEST(Processes, AnAwaitedTaskWritesItsErrorsToTheFileGivenForIt) {
+  const std::string file = os::CreatePrivateTempFile("osprocess-test");
+  {
+    std::ofstream old(file);
+    old << "left from before\n";
+  }
+  const int pid = os::StartAwaitedProgram("sh", {"-c", "echo one >&2; echo two >&2; exit 2"}, true, file);
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(os::WaitForExit(pid, 10000), 2);
+  std::ifstream in(file);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "one\ntwo\n");
+  std::filesystem::remove(file);
 }
 
 TEST(Processes, AForcedEndStopsATaskThatIgnoresTheCloseRequest) {

@@ -1,5 +1,6 @@
 #include "airoutlet/core/UpdatePrices.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <exception>
@@ -100,8 +101,34 @@ void CheckDecodedCode(const std::string& section, std::int16_t typeId, std::int1
 // The stored inputs say what the order code cannot: the grid list choice
 // and the front finish. Without them, or with a grid choice that is no
 // entry of the list, the price would be another outlet's.
-void CheckInputs(const std::string& inputs, std::int16_t typeId) {
+// Whether a text is digits alone.
+bool Digits(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// The front finish the price depends on, for every type: the inputs must
+// reach its field, and the field must be empty (the standard front), the
+// "~" of no choice, or a kind of finish (1 to 8; V1.0 stores its code 0
+// to 8), its digits alone before any "*". A garbage string read as a
+// finish gave another outlet's price.
+void CheckFrontField(const std::string& inputs, const std::string& version) {
+  const bool old = version == "V1.0";
+  const int n = old ? 5 : 4;
+  if (static_cast<int>(std::count(inputs.begin(), inputs.end(), ',')) < n - 1)
+    throw DamagedPosition("inputs string \"" + inputs + "\" has no front finish field");
+  const std::string field = InputsField(inputs, n);
+  if (field.empty() || (!old && field[0] == '~')) return;
+  const std::string_view kind = std::string_view(field).substr(0, old ? std::string::npos : field.find('*'));
+  if (!Digits(kind) || kind.size() > 2 || std::stoi(std::string(kind)) > 8)
+    throw DamagedPosition("inputs string \"" + inputs + "\" has no front finish (" + field + ")");
+}
+
+void CheckInputs(const std::string& inputs, std::int16_t typeId, const std::string& version) {
   if (inputs.empty()) throw DamagedPosition("inputs string empty");
+  CheckFrontField(inputs, version);
   if (typeId >= 7 && typeId <= 13) {
     const std::string grid = InputsField(inputs, 3);
     if (grid.size() != 1 || grid[0] < '0' || grid[0] > '4')
@@ -125,7 +152,7 @@ std::int32_t ListPrice(const std::string& section) {
   // The order code of types 7 to 13 cannot tell a grid from a nominal
   // size of 600 or 800; the grid list choice of the stored inputs can.
   const std::string inputs = Value(section, "Eingaben");
-  CheckInputs(inputs, typeId);
+  CheckInputs(inputs, typeId, Value(section, "Version"));
   if (typeId >= 7 && typeId <= 13) grid = static_cast<std::int16_t>(GridSizeOfInputs(inputs));
   // The order code writes the standard front as "ST", which does not
   // read back as a kind; the stored inputs hold the kind as chosen.

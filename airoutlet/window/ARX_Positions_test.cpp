@@ -1059,9 +1059,16 @@ TEST_F(ArxPositionsTest, RepricingSkipsAndReportsWhatItCannotPriceSoundlyAndPric
       {"ARX009", "BEST=XBQ0-400"},              // a cut order code
       {"ARX010", "Typ=3000000000"},
       {"ARX011", "Stut=1e10"},
+      // Types outside 7 to 13 read the front finish from the inputs too:
+      // garbage there gave another finish's price.
+      {"ARX012", "Typ=15\r\nBEST=XA2R0-160-ST-R-\r\nEingaben=Müll ohne Felder"},
+      {"ARX013", "Typ=6\r\nBEST=XFQ-600-ST-K1-200-DL-VK-LD\r\nEingaben=2,0,0,zwei*0,ZU,0"},
+      {"ARX014", "Typ=6\r\nBEST=XFQ-600-ST-K1-200-DL-VK-LD\r\nEingaben=2,0,0,77*0,ZU,0"},
   };
   std::string sections = DemoPositionText("ARX000");
   for (const Bad& b : bad) sections += DemoPositionText(b.section, b.change);
+  // A position without its quantity: not one piece, but damage.
+  sections += vb::Replace(DemoPositionText("ARX016"), "Anzahl=4\r\n", "");
   Project("GAEB", sections);
   ui::Clipboard().SetText("*");
   testing::internal::CaptureStderr();
@@ -1078,6 +1085,9 @@ TEST_F(ArxPositionsTest, RepricingSkipsAndReportsWhatItCannotPriceSoundlyAndPric
     EXPECT_EQ(disk.IniGetValue(b.section, "Preis", "", 0, project), "4.44") << b.change;
     EXPECT_NE(err.find(std::string("ARX_DIM -pu: ") + b.section + ": "), std::string::npos) << b.change;
   }
+  EXPECT_EQ(disk.IniGetValue("ARX016", "Prei1", "", 0, project), "1.11");
+  EXPECT_EQ(disk.IniGetValue("ARX016", "Preis", "", 0, project), "4.44");
+  EXPECT_NE(err.find("ARX_DIM -pu: ARX016: has no quantity (Anzahl)"), std::string::npos) << err;
   EXPECT_EQ(err.find("ARX000"), std::string::npos) << err;
 }
 
@@ -1092,9 +1102,8 @@ TEST_F(ArxPositionsTest, RepricingWithoutItsPriceListChangesNothingAndSaysSo) {
     dir.Write("PROJEKT.VYD", vb::Replace(Disk(), "PRFILE=PLSAMPLE.DAT", "PRFILE=" + list));
     const std::string before = Disk();
     ui::Clipboard().SetText("*");
-    // A list that is there but cannot be read is reported by the engine too.
-    if (list == "PLDIR.DAT" || list.empty())
-      ui::TestFrontEnd().ExpectMsgBox("");
+    // A folder, or no list at all (the program folder itself), is named
+    // by the run alone: no box about the folder stops it.
     IniReload(project);  // as a new process reads it
     testing::internal::CaptureStderr();
     const int code = Main("-pu " + project);
@@ -1103,6 +1112,9 @@ TEST_F(ArxPositionsTest, RepricingWithoutItsPriceListChangesNothingAndSaysSo) {
     EXPECT_EQ(Disk(), before) << list;
     EXPECT_EQ(ui::Clipboard().GetText(), "") << list;
     EXPECT_NE(err.find("price list \"" + list + "\""), std::string::npos) << list << ": " << err;
+    if (list == "PLDIR.DAT") EXPECT_NE(err.find("is no regular file"), std::string::npos) << err;
+    if (list.empty()) EXPECT_NE(err.find("names no price list"), std::string::npos) << err;
+    EXPECT_TRUE(ui::TestFrontEnd().Shown().empty()) << list;
   }
 }
 

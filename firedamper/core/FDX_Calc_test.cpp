@@ -776,7 +776,11 @@ TEST_F(FdxCalcTest, ADamagedPriceListShowsThePricesOfAMissingList) {
   };
   const std::string missing = priceOf400x300("FEHLT.DAT");
   ASSERT_NE(priceOf400x300("PLSAMPLE.DAT"), missing);
-  for (const std::string& list : DamagedPriceLists("FDXDIM.LNG")) EXPECT_EQ(priceOf400x300(list), missing) << list;
+  // Each damaged list is named once, at the start, with what is wrong.
+  for (const std::string& list : DamagedPriceLists("FDXDIM.LNG")) {
+    ExpectDamagedListBox(list);
+    EXPECT_EQ(priceOf400x300(list), missing) << list;
+  }
 }
 
 }  // namespace

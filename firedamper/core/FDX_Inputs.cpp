@@ -166,6 +166,22 @@ void FDX_DIM::EingabenSichern() {
   CurrentEingaben = BuildDamperInputs(in);
 }
 
+namespace {
+
+constexpr const char* kThicknessRefused =
+    "Die Position kann nicht geladen werden: die gespeicherte Wanddicke \"%s\" ist keine Zahl, die das Feld "
+    "Wanddicke aufnehmen kann.";
+
+// Digits alone, at most `length` of them (empty: no thickness given).
+bool StoredThicknessFits(const std::string& text, int length) {
+  if (length > 0 && static_cast<int>(text.size()) > length) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+}  // namespace
+
 bool FDX_DIM::RestoreEingaben() {
   StoredDamperInputs in;
   // 1. A string of a later version is left alone.
@@ -235,8 +251,15 @@ bool FDX_DIM::RestoreEingaben() {
       }
     }
   }
-  // 10. Wall thickness.
+  // 10. Wall thickness. A stored text the box cannot hold (more digits
+  // than its length, a sign, text) is no thickness this program wrote:
+  // its handler would read it beyond a Long. The position is refused and
+  // the reason named.
   const bool thicknessClass = In(type, {20, 21, 23, 24, 27});
+  if (!StoredThicknessFits(in.WallThickness, txtWaDi.MaxLength())) {
+    ui::MsgBox(vb::Replace(kThicknessRefused, "%s", in.WallThickness), ui::vbExclamation);
+    return false;
+  }
   if (thicknessClass)
     SetListIndexIfThere(cmbWaDiQA90, StoredNumber(in.WallThickness) >= 100 ? 1 : 0);
   else

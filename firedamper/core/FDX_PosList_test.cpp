@@ -65,6 +65,26 @@ TEST_F(FdxPosListTest, ALoadThatRestoresNothingLeavesNoPositionBehindTheWindow) 
   EXPECT_EQ(PositionLoaded, 0);
 }
 
+// A stored wall thickness beyond what its box holds (here beyond 32 bits)
+// is no thickness this program wrote: the position is refused with the
+// reason named, and no stored text reaches the box (before, its handler
+// read it with runtime error 6).
+TEST_F(FdxPosListTest, AStoredWallThicknessBeyondItsBoxIsRefusedWithItsReason) {
+  IniPutSection("FDXD009", "Version=V1.0\r\nPosition=01.099^N\r\nAnzahl=1\r\nBEST=X\r\nPrei1=1.00\r\nPreis=1.00\r\n"
+                "Eingaben=V1.0:0,0,25,0:0,7777777777", project);
+  gIniFlush(project);
+  FDX_DIM& w = Start();
+  const int r = RowOf(w.FGPoslist, "FDXD009");
+  ASSERT_GE(r, 0);
+  w.FGPoslist.SetRow(r);
+  ui::TestFrontEnd().ExpectMsgBox("die gespeicherte Wanddicke \"7777777777\"");
+  EXPECT_NO_THROW(w.FGPoslist_DblClick());
+  EXPECT_EQ(CurrentSection, "");
+  EXPECT_EQ(PositionLoaded, 0);
+  EXPECT_NE(w.txtWaDi.Text(), "7777777777");
+  EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
+}
+
 TEST_F(FdxPosListTest, ANewRequestForgetsTheLoadedPosition) {
   FDX_DIM& w = Start();
   CurrentSection = "FDXD000";

@@ -165,7 +165,7 @@ TEST_F(FdxTest, ThePriceListIsTheProjectsOrTheLastOneOfTheFolder) {
   IniPutValue("ABOUT", "PRFILE", "", project);
   IniDeleteKey("ABOUT", "PRFILE", project);
   gIniFlush(project);
-  dir.Write("PL202401.DAT", "[GLOBAL]\r\nEINHEIT=CHF\r\n[QA90K]\r\nB=200\r\n");
+  dir.Write("PL202401.DAT", "[GLOBAL]\r\nEINHEIT=CHF\r\nFAKTOR=1\r\n[QA90K]\r\nB=200\r\n");
   Start();
   EXPECT_EQ(gPriceFile, dir.path() + "\\PLSAMPLE.DAT");  // "PLS" sorts after "PL2"
   ui::Unload(*ui::LoadedDefault<FDX_DIM>());

@@ -206,4 +206,19 @@ TEST_F(FdxInterOpTest, ARequestIsCalculatedStoredAndLoadedBackThroughTheClass) {
   CurrentSection.clear();
 }
 
+// A client that opened no project: its request fills the main window, and
+// the end of the session shows no box and writes no settings file without
+// a name (before: "Fehler (gIniFlush): 52:Bad file name or number").
+TEST_F(FdxInterOpTest, ARequestWithoutAProjectWorksAndTheEndShowsNoBox) {
+  {
+    clsInterOp c;
+    EXPECT_NO_THROW(c.NewOptimization(2000, 0, 0, "01.001", 0, 0, 0));
+    EXPECT_EQ(ui::Default<FDX_DIM>().Text1[0].Text(), "2000");
+  }
+  if (FDX_DIM* w = ui::LoadedDefault<FDX_DIM>()) ui::Unload(*w);
+  EXPECT_TRUE(ui::TestFrontEnd().Shown().empty()) << ui::TestFrontEnd().Shown().front().prompt;
+  EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
+}
+
 }  // namespace
+

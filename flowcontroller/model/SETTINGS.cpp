@@ -89,6 +89,10 @@ void EinstellungenLaden() {
 }
 
 void EinstellungenSpeichern() {
+  // A session that never started on a project (an automation client that
+  // opened none) has no settings file: nothing was loaded, nothing is
+  // written to a file without a name.
+  if (gProgramIni.empty()) return;
   // The settings engine puts a key it adds in front of its section, so the
   // keys go in from the last to the first: a new section then reads dPa,
   // Vaa, ... Lxt.

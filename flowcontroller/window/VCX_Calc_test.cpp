@@ -329,7 +329,11 @@ TEST_F(VcxCalcTest, ADamagedPriceListShowsThePriceOfAMissingList) {
   };
   const std::string missing = price("FEHLT.DAT");
   ASSERT_NE(price("PLSAMPLE.DAT"), missing);
-  for (const std::string& list : DamagedPriceLists("VCXDIM.LNG")) EXPECT_EQ(price(list), missing) << list;
+  // Each damaged list is named once, at the start, with what is wrong.
+  for (const std::string& list : DamagedPriceLists("VCXDIM.LNG")) {
+    ExpectDamagedListBox(list);
+    EXPECT_EQ(price(list), missing) << list;
+  }
 }
 
 }  // namespace

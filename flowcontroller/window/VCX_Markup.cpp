@@ -22,6 +22,9 @@ struct MarkupState {
 
 std::string Field(const std::vector<std::string>& fields, size_t n) { return n < fields.size() ? fields[n] : ""; }
 
+// The smallest font a shrink leaves: a size must stay above 0.
+constexpr double kSmallestFontSize = 1;
+
 void EndScript(gfx::Surface& s, MarkupState& m) {
   s.SetFontSize(s.FontSize() + m.sizeCorrection);
   s.SetCurrentY(s.CurrentY() + m.yCorrection);
@@ -61,10 +64,11 @@ void ApplyTag(gfx::Surface& s, MarkupState& m, const std::string& tag) {
     const std::string which = Field(fields, 1);
     EndScript(s, m);
     if (which == "SUB" || which == "SUP") {
-      s.SetFontSize(s.FontSize() - 3);
+      const bool shrunk = s.FontSize() - 3 >= kSmallestFontSize;
+      if (shrunk) s.SetFontSize(s.FontSize() - 3);
       s.SetCurrentX(s.CurrentX() + 15);
       if (which == "SUB") s.SetCurrentY(s.CurrentY() + 75);
-      m.sizeCorrection = 3;
+      m.sizeCorrection = shrunk ? 3 : 0;
       m.yCorrection = which == "SUB" ? -60 : 0;
     }
   } else if (kind == "C") {
@@ -110,7 +114,10 @@ void DruckeMarkup(ui::PictureBox& scratch, ui::PictureBox& target, std::string t
       if (rest.empty()) break;
       ApplyTag(s, pass, SplitFirst(rest, "]"));
     }
-    s.SetFontSize(s.FontSize() - 2);
+    // Each call leaves the scratch box 2 pt smaller; a caption without a
+    // font tag of its own (no language loaded yet, as for an automation
+    // client that opened no project) would soon reach no size at all.
+    if (s.FontSize() - 2 >= kSmallestFontSize) s.SetFontSize(s.FontSize() - 2);
     s.SetCurrentX(s.CurrentX() + 15);
     s.SetCurrentY(s.CurrentY() + 60);
     if (measuring) m = pass;

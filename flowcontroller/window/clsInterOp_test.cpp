@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,22 @@ TEST_F(InterOpTest, TheHandleIsTheMainWindowsAndTheLastErrorIsEmpty) {
   EXPECT_EQ(app.GetHwnd(), ui::Default<VCX_DIM>().hWnd());
   EXPECT_NE(app.GetHwnd(), 0);
   EXPECT_EQ(app.GetLastError(), "");
+}
+
+// A client that opened no project: its first request fills the main window
+// (before, a font shrunk below 1 pt raised 380), and the end of the
+// session shows no box and writes no settings file without a name (before,
+// the settings were flushed to an empty file name: "52: Bad file name").
+TEST_F(InterOpTest, AFirstRequestWithoutAProjectWorksAndTheEndShowsNoBox) {
+  {
+    clsInterOp app;
+    EXPECT_NO_THROW(New(app, {.VOL = 1000, .dP = 100, .LWA = 40, .PosNr = "01.001", .B = 200, .H = 0}));
+    EXPECT_EQ(ui::Default<VCX_DIM>().Text1[0].Text(), "1000");
+  }
+  if (VCX_DIM* w = ui::LoadedDefault<VCX_DIM>()) ui::Unload(*w);
+  EXPECT_TRUE(ui::TestFrontEnd().Shown().empty()) << ui::TestFrontEnd().Shown().front().prompt;
+  EXPECT_FALSE(std::filesystem::exists(dir / ".INI"));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / ".INI"));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Every dimensioning program's re-pricing run on a copy of the demo project
 # whose PRFILE names a file that is no price list or a list with a damaged
-# head: exit 1, the project byte for byte as it was, the list named.
+# head (no FAKTOR, one below 1 or above 100000, DECIMALS beyond 4): exit 1, the project byte for byte as it was, the list named.
 # Arguments: the folder of the built programs, then the programs.
 bin=$1
 shift
@@ -21,7 +21,12 @@ for p in "$@"; do
   sed 's/^FAKTOR=.*/FAKTOR=hundert/' "$bin/PLSAMPLE.DAT" > "$r/FAKTORTEXT.DAT"
   sed 's/^FAKTOR=.*/FAKTOR=-100/' "$bin/PLSAMPLE.DAT" > "$r/FAKTORNEG.DAT"
   sed 's/^DECIMALS=.*/DECIMALS=50/' "$bin/PLSAMPLE.DAT" > "$r/DECIMALS50.DAT"
-  for list in "$p" "$p.LNG" DEMO.VYD EMPTY.DAT GARBAGE.DAT CUT.DAT FAKTOR0.DAT FAKTORTEXT.DAT FAKTORNEG.DAT DECIMALS50.DAT; do
+  sed 's/^DECIMALS=.*/DECIMALS=99999/' "$bin/PLSAMPLE.DAT" > "$r/DECIMALS99999.DAT"
+  sed '/^FAKTOR=/d' "$bin/PLSAMPLE.DAT" > "$r/NOFAKTOR.DAT"
+  sed 's/^FAKTOR=.*/FAKTOR=0,0001/' "$bin/PLSAMPLE.DAT" > "$r/FAKTORSMALL.DAT"
+  sed 's/^FAKTOR=.*/FAKTOR=1000000000/' "$bin/PLSAMPLE.DAT" > "$r/FAKTORHUGE.DAT"
+  for list in "$p" "$p.LNG" DEMO.VYD EMPTY.DAT GARBAGE.DAT CUT.DAT FAKTOR0.DAT FAKTORTEXT.DAT FAKTORNEG.DAT DECIMALS50.DAT \
+      DECIMALS99999.DAT NOFAKTOR.DAT FAKTORSMALL.DAT FAKTORHUGE.DAT; do
     sed "s/^PRFILE=.*/PRFILE=$list/" "$bin/DEMO.VYD" > "$r/DEMO.VYD"
     cp "$r/DEMO.VYD" "$d/before"
     "$r/$p" -pu "$r/DEMO.VYD" 2> "$d/err"

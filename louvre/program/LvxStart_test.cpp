@@ -66,8 +66,8 @@ TEST_F(LouvreRepriceTest, PricesEachPositionFromItsOwnInputs) {
       // QS has a 0 in the list: no price, and no negative one either.
       {"LVX002", "", ""},
       // The combination: QW at 900 x 593 (31000), QYK-M (40000) and the
-      // supplement (2000); no Anzahl is one piece. Nothing of LVX001's
-      // actuator carries over.
+      // supplement (2000); one piece. Nothing of LVX001's actuator
+      // carries over.
       {"LVX008", "730.00", "730"},
   };
   for (const auto& c : cases) {

@@ -1197,8 +1197,11 @@ TEST_F(LvxCalcTest, ADamagedPriceListShowsThePricesOfAMissingList) {
   };
   const std::vector<std::string> missing = prices("FEHLT.DAT");
   ASSERT_NE(prices("LVXPRICE.DAT"), missing);
-  for (const std::string& list : DamagedPriceLists("LVXDIM.LNG", "LVXPRICE.DAT"))
+  // Each damaged list is named once, at the start, with what is wrong.
+  for (const std::string& list : DamagedPriceLists("LVXDIM.LNG", "LVXPRICE.DAT")) {
+    ExpectDamagedListBox(list);
     EXPECT_EQ(prices(list), missing) << list;
+  }
 }
 
 TEST_F(LvxCalcTest, TheResultRowsAgreeWithTheModelInEachGroup) {

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "foundation/Hilfe.h"
+#include "foundation/PriceListHeader.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/ProgramStart.h"
 #include "foundation/PositionTotal.h"
@@ -130,15 +131,6 @@ repricing::Prices RepricePosition(const std::string& section) {
   IniSectionView lines;
   IniReadSection(section, gProjectFile, lines);
   return RepricePositionFrom(section, lines);
-}
-
-// The silencer series' price sections: QLM and a thickness and QPZ, QN
-// and a thickness.
-bool SilencerPriceSection(std::string_view section) {
-  const auto thickness = [&](std::size_t from) {
-    return section.size() > from && section[from] >= '0' && section[from] <= '9';
-  };
-  return (section.starts_with("QLM") && thickness(3)) || (section.starts_with("QN") && thickness(2));
 }
 
 }  // namespace

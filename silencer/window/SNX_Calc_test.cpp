@@ -91,7 +91,11 @@ TEST_F(Calculation, ADamagedPriceListShowsThePricesOfAMissingList) {
   };
   const std::vector<std::string> missing = prices("FEHLT.DAT");
   ASSERT_NE(prices("PLSAMPLE.DAT"), missing);
-  for (const std::string& list : DamagedPriceLists("SNXDIM.LNG")) EXPECT_EQ(prices(list), missing) << list;
+  // Each damaged list is named once, at the start, with what is wrong.
+  for (const std::string& list : DamagedPriceLists("SNXDIM.LNG")) {
+    ExpectDamagedListBox(list);
+    EXPECT_EQ(prices(list), missing) << list;
+  }
 }
 
 TEST_F(Calculation, AWidthThatNoThicknessFillsIsOneBoxWithItsReasonAndHelp) {

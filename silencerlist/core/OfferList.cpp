@@ -10,6 +10,7 @@
 #include "foundation/ListPrint.h"
 #include "foundation/NumberTexts.h"
 #include "foundation/PositionTotal.h"
+#include "foundation/PriceListHeader.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/Repricing.h"
 #include "foundation/SPRACHEN.h"
@@ -18,6 +19,7 @@
 #include "foundation/modIniIO.h"
 #include "platform/clipboard.h"
 #include "platform/console.h"
+#include "platform/fileio.h"
 #include "platform/frontend.h"
 #include "platform/os.h"
 #include "platform/printer.h"
@@ -42,6 +44,9 @@ std::string gSection;
 listprint::JobObserver gObserver;
 
 gfx::Printer& P() { return gfx::CurrentPrinter(); }
+
+// Room for a value read whole: a file name is as long as a path may be.
+constexpr int kWholeValue = 4096;
 
 std::string AboutValue(const std::string& key, int room, const std::string& defaultValue = "") {
   return ProfileGetValue("ABOUT", key, defaultValue, room + 1, gProjectFile);
@@ -470,11 +475,15 @@ int Main(const std::string& commandLine) {
     return 0;
   }
   gProjectFile = vb::Mid(commandLine, 5);
-  // The price list lies in the program folder; a name that would lead out
-  // of it reads as no list.
-  const std::string listName = AboutValue("PRFILE", 13);
-  SetPriceFile(repricing::IsPlainFileName(listName) ? os::AppPath() + "\\" + listName : std::string());
   SetLanguage(ProfileGetValue("GLOBAL", "LANGUAGE", "de", 8, settings), os::AppPath() + "\\SNXLIST.LNG");
+  // A FIFO, a device or a folder is no project: reading one would wait
+  // for ever or read endlessly.
+  if (const std::string fault = fsys::DocumentFault(gProjectFile); !fault.empty()) {
+    con::Err("SNXLIST: " + fault + ": no project file\n");
+    ui::MsgBox("Die Datei \"" + gProjectFile + "\" ist keine Projektdatei (keine gewöhnliche Datei).",
+               ui::vbExclamation, LngText("txtINFO"));
+    return 1;
+  }
   // Nothing to offer is told, or the person would wait for a list that
   // never comes.
   if (SilencerSections(gProjectFile).empty()) {
@@ -483,6 +492,22 @@ int Main(const std::string& commandLine) {
     ui::MsgBox(text, ui::vbInformation, LngText("txtINFO"));
     return 1;
   }
+  // The price list lies in the program folder; a name that would lead out
+  // of it reads as no list. It is checked as the dimensioning programs
+  // check it before anything of it is read: a list they would refuse
+  // would print every price wrongly.
+  const std::string listName = AboutValue("PRFILE", kWholeValue);
+  const std::string listPath = repricing::IsPlainFileName(listName) ? os::AppPath() + "\\" + listName : std::string();
+  const PriceListProblem problem =
+      listPath.empty() ? PriceListProblem{PriceListProblem::kMissing} : CheckPriceListFile(listPath, SilencerPriceSection);
+  if (problem) {
+    con::Err("SNXLIST: " + gProjectFile + ": price list \"" + listName + "\" cannot be read (" +
+             PriceListProblemText(problem) + "); nothing printed\n");
+    ui::MsgBox(PriceListFaultText(problem, listName) + "\r\n\r\nDie Angebotsliste wird nicht gedruckt.",
+               ui::vbExclamation, LngText("txtINFO"));
+    return 1;
+  }
+  SetPriceFile(listPath);
   try {
     // The tool has no window of its own to tell it in: a box says where
     // the list went, or the person would not know it was printed at all.

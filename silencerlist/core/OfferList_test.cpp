@@ -159,6 +159,57 @@ TEST_F(OfferListTest, TheUnitPriceLineNamesThePriceListWithItsEdition) {
   }
 }
 
+// A price list the dimensioning programs refuse is refused here too: the
+// list is named with what is wrong with it, nothing is printed, exit 1.
+// Before, a factor of 0 or a text printed every price a hundred times too
+// high, a negative factor negative prices, DECIMALS 50 a sum of 50 places,
+// DECIMALS 99999 ended with an overflow and a file without [GLOBAL] printed
+// "##" for the currency.
+TEST_F(OfferListTest, ADamagedPriceListIsNamedAndNothingIsPrinted) {
+  const struct {
+    const char* file;
+    const char* why;
+  } cases[] = {
+      {"FAKTOR0.DAT", "FAKTOR \"0\" ist keine Zahl von 1 bis 100000"},
+      {"FAKTORTEXT.DAT", "FAKTOR \"hundert\" ist keine Zahl von 1 bis 100000"},
+      {"FAKTORNEG.DAT", "FAKTOR \"-100\" ist keine Zahl von 1 bis 100000"},
+      {"NOFAKTOR.DAT", "ihr fehlt der Preisfaktor FAKTOR"},
+      {"DECIMALS50.DAT", "DECIMALS \"50\" sind keine ganze Zahl von 0 bis 4"},
+      {"DECIMALS99999.DAT", "DECIMALS \"99999\" sind keine ganze Zahl von 0 bis 4"},
+      {"NOGLOBAL.DAT", "ist keine Preisliste (ihr fehlt der Abschnitt [GLOBAL])"},
+      {"GARBAGE.DAT", "ist keine Preisliste (ihr fehlt der Abschnitt [GLOBAL])"},
+      {"CUT.DAT", "enth\xC3\xA4lt keine Preise f\xC3\xBCr dieses Programm"},
+      {"FEHLT.DAT", "wurde nicht gefunden"},
+  };
+  for (const auto& c : cases) {
+    if (std::string(c.file) != "FEHLT.DAT")
+      fs::copy_file(TESTDATA_DIR "/damaged/" + std::string(c.file), dir / c.file, fs::copy_options::overwrite_existing);
+    pages.clear();
+    ui::TestFrontEnd().ExpectMsgBox("Die Preisliste \"" + std::string(c.file) + "\" ");
+    testing::internal::CaptureStderr();
+    const std::string about = vb::Replace(About(), "PRFILE=SNXPRICE.DAT", "PRFILE=" + std::string(c.file));
+    EXPECT_EQ(Print(about + Silencer("SNXD001", "01.002^N", "3", "20.25"), false), 1) << c.file;
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_FALSE(ui::TestFrontEnd().Shown().empty());
+    const std::string prompt = ui::TestFrontEnd().Shown().back().prompt;
+    EXPECT_NE(prompt.find(c.why), std::string::npos) << prompt;
+    EXPECT_NE(prompt.find("nicht gedruckt"), std::string::npos) << prompt;
+    EXPECT_NE(err.find("price list \"" + std::string(c.file) + "\" cannot be read"), std::string::npos) << err;
+    EXPECT_TRUE(pages.empty()) << c.file;
+    EXPECT_FALSE(fs::exists(dir / "pdf")) << c.file;
+  }
+}
+
+// The project's list is named by its whole file name: a name longer than
+// 13 characters was cut, and the offer printed "##" and no prices.
+TEST_F(OfferListTest, ALongPriceListNameIsReadWhole) {
+  fs::copy_file(TESTDATA_DIR "/SNXPRICE.DAT", dir / "PLSCHALLDAEMPFER2026.DAT");
+  const std::string about = vb::Replace(About(), "PRFILE=SNXPRICE.DAT", "PRFILE=PLSCHALLDAEMPFER2026.DAT");
+  ASSERT_EQ(Print(about + Silencer("SNXD001", "01.002^N", "3", "20.25")), 0);
+  EXPECT_EQ(LineWith("Angebotssumme"), "Angebotssumme: 20,25 EUR");
+  EXPECT_NE(LineWith("Einzelpreis nach Testliste Schalldaempfer:  6,75 EUR").find("20,25 EUR"), std::string::npos);
+}
+
 // A position number stored without its kind letter is a normal position:
 // its price counts and shows as an amount.
 TEST_F(OfferListTest, APositionWithoutItsKindLetterCountsAsNormal) {
