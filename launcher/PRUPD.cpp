@@ -308,6 +308,7 @@ void RunPriceUpdate(bool switched, const PriceListName* previous) {
   const int n = ProgramPartCount("ProgParts", ini);
   std::vector<Turn> turns;
   std::vector<std::string> programs;
+  std::vector<std::string> skipped;  // named in the box, never started
   bool anyFailed = false;
   for (int i = 1; i <= n; ++i) {
     std::string path;
@@ -322,8 +323,7 @@ void RunPriceUpdate(bool switched, const PriceListName* previous) {
       // Only a program of the suite in the program folder is started: the
       // settings name it, and they are no place to start anything else from.
       if (!IsSuiteProgramOfFolder(program)) {
-        failed.push_back(path);
-        ran = true;  // the box names it
+        skipped.push_back(path);
         continue;
       }
       programs.push_back(ProgramName(path, program));
@@ -364,14 +364,14 @@ void RunPriceUpdate(bool switched, const PriceListName* previous) {
     }
     turns.push_back(std::move(turn));
   }
-  if (turns.empty() && !switched) return;
+  if (turns.empty() && skipped.empty() && !switched) return;
   bool anyKept = false;
   for (const Turn& t : turns) anyKept = anyKept || !t.kept.empty();
   // Every program that ran priced every position of its own (exit code 0):
   // there is nothing to name, and the project need not be read again (the
   // launcher writes only its header, and a flush takes up what the programs
   // wrote).
-  if (!switched && !anyFailed && !anyKept) return;
+  if (!switched && !anyFailed && !anyKept && skipped.empty()) return;
   // What the programs wrote, read afresh: the positions they left without a
   // price are named, with the list they were priced from.
   std::vector<UnpricedPosition> unpriced;
@@ -403,6 +403,9 @@ void RunPriceUpdate(bool switched, const PriceListName* previous) {
       oldCount += count;
     }
   }
+  // What the settings name but is no program of the suite in the program
+  // folder was not started: the person learns that it was left out.
+  failed.insert(failed.end(), skipped.begin(), skipped.end());
   if (!switched && failed.empty() && unpriced.empty() && kept.empty()) return;
   const std::string title = ReadAbout("PREISLI"), file = ReadAbout("PRFILE");
   std::string text;

@@ -311,8 +311,8 @@ TEST_F(RepricingTest, AProgramThatClearsTheMarkerButKeepsRunningIsEndedAndNamed)
   ProgramList({".\\LVXDIM.EXE,k", ".\\FDXDIM.EXE,g"});
   Start();
   RepriceProject = dir.Write("p.VYD", "[GLOBAL]\r\n[ABOUT]\r\nPREISLI=Muster\r\nPRFILE=PLSAMPLE.DAT\r\n"
-                                     "[KLED000]\r\nPosition=01.001^N\r\nBEST=K\r\nPrei1=1\r\nPreis=1\r\n"
-                                     "[GUTD000]\r\nPosition=01.002^N\r\nBEST=G\r\nPrei1=1\r\nPreis=1\r\n");
+                                     "[LVXD000]\r\nPosition=01.001^N\r\nBEST=K\r\nPrei1=1\r\nPreis=1\r\n"
+                                     "[FDXD000]\r\nPosition=01.002^N\r\nBEST=G\r\nPrei1=1\r\nPreis=1\r\n");
   SetRepricingTimeoutForTesting(700);
   ui::TestFrontEnd().ExpectMsgBox("nicht neu bepreist");
   RunPriceUpdate();

@@ -1112,8 +1112,12 @@ TEST_F(ArxPositionsTest, RepricingWithoutItsPriceListChangesNothingAndSaysSo) {
     EXPECT_EQ(Disk(), before) << list;
     EXPECT_EQ(ui::Clipboard().GetText(), "") << list;
     EXPECT_NE(err.find("price list \"" + list + "\""), std::string::npos) << list << ": " << err;
-    if (list == "PLDIR.DAT") EXPECT_NE(err.find("is no regular file"), std::string::npos) << err;
-    if (list.empty()) EXPECT_NE(err.find("names no price list"), std::string::npos) << err;
+    if (list == "PLDIR.DAT") {
+      EXPECT_NE(err.find("is no regular file"), std::string::npos) << err;
+    }
+    if (list.empty()) {
+      EXPECT_NE(err.find("names no price list"), std::string::npos) << err;
+    }
     EXPECT_TRUE(ui::TestFrontEnd().Shown().empty()) << list;
   }
 }
