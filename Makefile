@@ -1,7 +1,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test run bench fuzz asan clean install-automation
+.PHONY: deps configure build test run bench bench-golden bench-replicas fuzz asan clean install-automation
 
 deps:
 	@tools/install-deps
@@ -22,6 +22,18 @@ run: build
 bench: build
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@bench/run-all $(BUILD)
+
+# The golden files the bench's timed exports are compared with, written
+# anew from this build (after a change meant to change the exports).
+bench-golden: build
+	@cmake --build $(BUILD) -j $(JOBS) --target tnd_export_bench tnd_project
+	@python3 bench/tnd_export.py $(BUILD) bench/out/tnd-export --regenerate
+
+# The plain-Qt replicas of the first windows the bench measures against,
+# made anew from the running programs' widget trees.
+bench-replicas: build
+	@python3 bench/replica.py $(BUILD) ARX_DIM ARX bench/replica_ARX_DIM.cpp
+	@python3 bench/replica.py $(BUILD) VCXDIM VCX_DIM bench/replica_VCXDIM.cpp
 
 # Lets outside programs start the suite's programs over the session bus:
 # each program that serves an automation class writes its service file

@@ -11,8 +11,15 @@ each pair is taken and the median of the ratios printed.
 
     first_window.py <build folder> <work folder> [pairs]
 
+The air outlet and the flow controller program (the richest first window
+and a typical one) are also set against the same window built in plain
+Qt (bench/replica_<PROGRAM>.cpp, made by bench/replica.py from the
+running program's widget tree): each round starts the hello world, the
+replica and the program, one after the other.
+
 Prints per program "first window <PROGRAM>: median ... ms, hello world
-median ... ms, ratio <r>x" and a line "goal first-window <PROGRAM> <r>"
+median ... ms, ratio <r>x" and a line "goal first-window <PROGRAM> <r>",
+and for the two with a replica "goal first-window-replica <PROGRAM> <r>",
 for bench/run-all.
 """
 import os
@@ -33,6 +40,9 @@ PROGRAMS = [
     ("TNDTEXT", ["-vy", "{project}"]),
     ("VTMONLUPD", []),
 ]
+
+# The programs whose first window is also built in plain Qt.
+REPLICAS = ("ARX_DIM", "VCXDIM")
 
 
 def start_screen():
@@ -86,16 +96,26 @@ def main():
         goals = []
         for name, args in PROGRAMS:
             exe = os.path.join(build, "bin", name)
+            replica = os.path.join(build, "bench", "replica_" + name) if name in REPLICAS else None
             one_start(tool, display, [exe] + args, work, project)
-            ours, theirs = [], []
+            if replica:
+                one_start(tool, display, [replica], work, project)
+            ours, theirs, same = [], [], []
             for _ in range(pairs):
                 theirs.append(one_start(tool, display, [hello], work, project))
+                if replica:
+                    same.append(one_start(tool, display, [replica], work, project))
                 ours.append(one_start(tool, display, [exe] + args, work, project))
             ratio = statistics.median(o / t for o, t in zip(ours, theirs))
             print("first window %s: median %.1f ms (best %.1f ms), hello world median %.1f ms (best %.1f ms), "
                   "ratio %.2fx (median of the pairs' ratios)" % (
                       name, statistics.median(ours), min(ours), statistics.median(theirs), min(theirs), ratio))
             goals.append("goal first-window %s %.3f" % (name, ratio))
+            if replica:
+                against = statistics.median(o / r for o, r in zip(ours, same))
+                print("first window %s against the same window in plain Qt: replica median %.1f ms (best %.1f ms), "
+                      "ratio %.2fx (median of the pairs' ratios)" % (name, statistics.median(same), min(same), against))
+                goals.append("goal first-window-replica %s %.3f" % (name, against))
         print("load average %.1f %.1f %.1f" % os.getloadavg())
         for line in goals:
             print(line)

@@ -70,9 +70,11 @@ std::string ListOfSections(const std::vector<std::string>& names) {
   return list;
 }
 
-void CalcPosWidths(const std::string& project, int positionRoom) {
+namespace {
+
+void CalcWidthsOf(const std::vector<std::string>& sections, const std::string& project, int positionRoom) {
   LevelWidths.fill(0);
-  for (const std::string& section : SectionsOfList(ProfileSectionNames(project))) {
+  for (const std::string& section : sections) {
     std::string number, kind;
     SplitPosition(ProfileGetValue(section, "Position", "", positionRoom + 1, project), number,
                   kind);
@@ -83,6 +85,12 @@ void CalcPosWidths(const std::string& project, int positionRoom) {
     }
     LevelWidths[5] = std::max(LevelWidths[5], vb::Len(number));
   }
+}
+
+}  // namespace
+
+void CalcPosWidths(const std::string& project, int positionRoom) {
+  CalcWidthsOf(SectionsOfList(ProfileSectionNames(project)), project, positionRoom);
 }
 
 std::string PosSortKey(const std::string& positionValue) {
@@ -120,14 +128,25 @@ void SetPosFilter(const std::string& filterText, const std::string& project) {
   PosFilter = result;
 }
 
-std::string FilterSections(const std::string& list, const std::string& project) {
-  CalcPosWidths(project);
+namespace {
+
+// FilterSections and SortSections on LevelWidths as they stand.
+std::vector<std::string> Filtered(const std::vector<std::string>& sections, const std::string& project) {
   std::vector<std::string> kept;
-  for (const std::string& section : SectionsOfList(list)) {
+  for (const std::string& section : sections) {
     const std::string key = PosSortKey(PositionOf(section, project));
     if (!key.empty() && InRange(key, PosFilter)) kept.push_back(section);
   }
-  return ListOfSections(kept);
+  return kept;
+}
+
+std::vector<std::string> Sorted(std::vector<std::string> sections, const std::string& project);
+
+}  // namespace
+
+std::string FilterSections(const std::string& list, const std::string& project) {
+  CalcPosWidths(project);
+  return ListOfSections(Filtered(SectionsOfList(list), project));
 }
 
 std::string SortValueKey(const std::string& sortValue) {
@@ -138,40 +157,48 @@ std::string SortValueKey(const std::string& sortValue) {
 
 std::vector<std::string> SortByKeys(std::vector<std::string> names,
                                     const std::function<std::string(const std::string&)>& keyOf) {
-  // Each key is read once (a read goes to the project file); the passes
-  // then work on the keys alone.
+  // Each key is read once (a read goes to the project file). The order is
+  // the one the tool has always given, which took the greatest key out of
+  // the list pass by pass until the rest stood in ascending order: by key,
+  // equal keys in the reverse of their order in the list. A stable sort of
+  // the reversed list gives it in n log n.
+  const size_t n = names.size();
   std::vector<std::string> keys;
-  keys.reserve(names.size());
+  keys.reserve(n);
   for (const std::string& name : names) keys.push_back(keyOf(name));
+  std::vector<size_t> order(n);
+  for (size_t i = 0; i < n; ++i) order[i] = n - 1 - i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a] < keys[b]; });
   std::vector<std::string> sorted;
-  for (;;) {
-    bool ascending = true;
-    size_t greatest = 0;
-    for (size_t i = 1; i < keys.size(); ++i) {
-      if (!(keys[i - 1] < keys[i])) ascending = false;
-      if (keys[i] > keys[greatest]) greatest = i;
-    }
-    if (ascending) break;
-    sorted.push_back(std::move(names[greatest]));
-    names.erase(names.begin() + static_cast<std::ptrdiff_t>(greatest));
-    keys.erase(keys.begin() + static_cast<std::ptrdiff_t>(greatest));
-  }
-  // Each pass put its section in front of those taken before.
-  names.insert(names.end(), sorted.rbegin(), sorted.rend());
-  return names;
+  sorted.reserve(n);
+  for (size_t i : order) sorted.push_back(std::move(names[i]));
+  return sorted;
 }
 
-std::string SortSections(const std::string& list, const std::string& project) {
-  if (!gSortPositions) return list;
-  CalcPosWidths(project);
+namespace {
+
+std::vector<std::string> Sorted(std::vector<std::string> sections, const std::string& project) {
   const bool byNumber = ProfileGetValue("ABOUT", "SortTyp", "GAEB", 20, project) == "GAEB";
   const auto keyOf = [&](const std::string& section) {
     if (byNumber) return PosSortKey(PositionOf(section, project));
     return SortValueKey(ProfileGetValue(section, "SORT", "", 20, project));
   };
-  return ListOfSections(SortByKeys(SectionsOfList(list), keyOf));
+  return SortByKeys(std::move(sections), keyOf);
+}
+
+}  // namespace
+
+std::string SortSections(const std::string& list, const std::string& project) {
+  if (!gSortPositions) return list;
+  CalcPosWidths(project);
+  return ListOfSections(Sorted(SectionsOfList(list), project));
 }
 
 std::string ExportSections(const std::string& project) {
-  return SortSections(FilterSections(ProfileSectionNames(project), project), project);
+  // The names and the widths of the numbers once for the filter and the sort.
+  const std::vector<std::string> all = SectionsOfList(ProfileSectionNames(project));
+  CalcWidthsOf(all, project, 31);
+  std::vector<std::string> kept = Filtered(all, project);
+  if (gSortPositions) kept = Sorted(std::move(kept), project);
+  return ListOfSections(kept);
 }

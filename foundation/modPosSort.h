@@ -38,8 +38,7 @@ std::string FilterSections(const std::string& list, const std::string& project);
 std::string SortSections(const std::string& list, const std::string& project);
 
 // The order of the sort: ascending by key, equal keys in the reverse of
-// their order in `names`. The keys are asked for again in every pass, as
-// the sort reads them from the file each time.
+// their order in `names`. Each key is asked for once.
 std::vector<std::string> SortByKeys(std::vector<std::string> names,
                                     const std::function<std::string(const std::string&)>& keyOf);
 

@@ -134,4 +134,77 @@ TEST(SortByKeys, EachKeyIsAskedForOnce) {
   EXPECT_EQ(tied, (std::vector<std::string>{"A", "B2", "B1"}));
 }
 
+// The sort as the tool had it for years, kept as the measure of the order:
+// pass by pass the greatest key (the first of equal ones) is taken out,
+// until the rest stands in strictly ascending order; the taken ones follow
+// the rest, the one taken last first.
+std::vector<std::string> SelectionSortByKeys(std::vector<std::string> names,
+                                             const std::function<std::string(const std::string&)>& keyOf) {
+  std::vector<std::string> keys;
+  for (const std::string& name : names) keys.push_back(keyOf(name));
+  std::vector<std::string> sorted;
+  for (;;) {
+    bool ascending = true;
+    size_t greatest = 0;
+    for (size_t i = 1; i < keys.size(); ++i) {
+      if (!(keys[i - 1] < keys[i])) ascending = false;
+      if (keys[i] > keys[greatest]) greatest = i;
+    }
+    if (ascending) break;
+    sorted.push_back(std::move(names[greatest]));
+    names.erase(names.begin() + static_cast<std::ptrdiff_t>(greatest));
+    keys.erase(keys.begin() + static_cast<std::ptrdiff_t>(greatest));
+  }
+  names.insert(names.end(), sorted.rbegin(), sorted.rend());
+  return names;
+}
+
+// Names "<key>#<place>": the key is what stands before the "#", so lists
+// with repeated keys show where each of the equal ones ends up.
+std::string KeyOfTagged(const std::string& name) { return name.substr(0, name.find('#')); }
+
+std::vector<std::string> Tagged(const std::vector<std::string>& keys) {
+  std::vector<std::string> names;
+  for (size_t i = 0; i < keys.size(); ++i) names.push_back(keys[i] + "#" + std::to_string(i));
+  return names;
+}
+
+TEST(SortByKeys, GivesTheOrderOfTheSelectionSortForRepeatedKeys) {
+  const std::vector<std::vector<std::string>> lists = {
+      {},
+      {"a"},
+      {"a", "a"},
+      {"a", "a", "a", "a"},
+      {"b", "a", "b"},
+      {"a", "b", "a"},
+      {"a", "b", "b", "c"},                 // ascending but not strictly
+      {"a", "b", "c", "c"},                 // equal keys at the end of the rest
+      {"c", "c", "b", "b", "a", "a"},
+      {"b", "a", "c", "a", "b", "c", "a"},
+      {"", "x", "", "y", ""},               // positions without a number
+      {"01000011", "01000011", "01000021", "01000014", "01000011", "00000011", "01000021"},
+      {"00000003", "00000001", "00000012", "00000001", "", "00000012", "x1", "00000003"},
+      {"z", "y", "x", "w", "v", "u", "z", "y", "x", "w"},
+  };
+  for (const auto& keys : lists) {
+    const std::vector<std::string> names = Tagged(keys);
+    EXPECT_EQ(SortByKeys(names, KeyOfTagged), SelectionSortByKeys(names, KeyOfTagged))
+        << ListOfSections(names);
+  }
+  // Longer lists of few distinct keys, in an order of a fixed generator.
+  unsigned state = 12345;
+  for (int length : {50, 200, 777}) {
+    for (int distinct : {1, 3, 17, 1000}) {
+      std::vector<std::string> keys;
+      for (int i = 0; i < length; ++i) {
+        state = state * 1103515245u + 12345u;
+        keys.push_back("K" + std::to_string((state >> 8) % static_cast<unsigned>(distinct)));
+      }
+      const std::vector<std::string> names = Tagged(keys);
+      EXPECT_EQ(SortByKeys(names, KeyOfTagged), SelectionSortByKeys(names, KeyOfTagged))
+          << length << " names of " << distinct << " keys";
+    }
+  }
+}
+
 }  // namespace

@@ -64,11 +64,14 @@ std::string ProfileValueReader::Get(const std::string& section, const std::strin
 }
 
 std::string ProfileSectionNames(const std::string& file) {
-  for (int size = 1024;; size += 1024) {
-    if (size > 31744) vb::Raise(vb::errOverflow);
-    std::string result = ProfileGetValue(std::nullopt, std::nullopt, std::nullopt, size, file);
-    if (size - vb::Len(result) > 64) return result;
+  // Every name in one read, however long the list: a project of five
+  // programs' positions and their text sections has many thousands.
+  std::string result;
+  for (const std::string& name : ui::GetPrivateProfileSectionNames(file)) {
+    result += name;
+    result += kLineBreak;
   }
+  return result;
 }
 
 std::string ProfileGetSection(const std::string& section, const std::string& file) {

@@ -40,22 +40,24 @@ TEST(ProfileHelpers, SectionNamesEndWithALineBreak) {
   EXPECT_EQ(ProfileSectionNames(dir / "missing.VYD"), "");
 }
 
-TEST(ProfileHelpers, LongListsGrowTheBufferUntilTheyOverflow) {
+TEST(ProfileHelpers, EveryNameOfALongListComesWhole) {
   TempDir dir;
-  // 1,500 names of 11 characters and their breaks: 19,500 characters,
-  // more than one buffer step but within the limit.
+  // 10,000 names of 11 characters (130,000 characters with their breaks)
+  // and 2,000 names of 60: far beyond what a 32 K list holds.
   std::string body;
-  for (int i = 0; i < 1500; ++i) body += "[SECTION" + std::to_string(1000 + i) + "]\r\n";
+  for (int i = 0; i < 10000; ++i) body += "[SECTION" + std::to_string(10000 + i).substr(1) + "]\r\nx=1\r\n";
   const std::string f = dir.Write("P.VYD", body);
   const std::string names = ProfileSectionNames(f);
-  EXPECT_EQ(names.size(), 1500u * 13u);
-  EXPECT_EQ(names.substr(0, 26), "SECTION1000\r\nSECTION1001\r\n");
-  EXPECT_EQ(names.substr(names.size() - 13), "SECTION2499\r\n");
-  // 3,000 names: beyond 31,744 characters.
-  std::string more;
-  for (int i = 0; i < 3000; ++i) more += "[SECTION" + std::to_string(1000 + i) + "]\r\n";
-  const std::string g = dir.Write("Q.VYD", more);
-  EXPECT_EQ(ErrorOf([&] { ProfileSectionNames(g); }), 6);
+  EXPECT_EQ(names.size(), 10000u * 13u);
+  EXPECT_EQ(names.substr(0, 26), "SECTION0000\r\nSECTION0001\r\n");
+  EXPECT_EQ(names.substr(names.size() - 13), "SECTION9999\r\n");
+  std::string longer;
+  const std::string tail(54, 'L');
+  for (int i = 0; i < 2000; ++i) longer += "[" + std::to_string(100000 + i) + tail + "]\r\n";
+  const std::string g = dir.Write("Q.VYD", longer);
+  const std::string all = ProfileSectionNames(g);
+  EXPECT_EQ(all.size(), 2000u * 62u);
+  EXPECT_EQ(all.substr(all.size() - 62), "101999" + tail + "\r\n");
 }
 
 TEST(ProfileHelpers, ASectionComesBackLineByLine) {

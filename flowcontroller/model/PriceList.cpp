@@ -6,6 +6,7 @@
 #include "flowcontroller/model/ControllerState.h"
 #include "flowcontroller/model/ControllerTypes.h"
 #include "flowcontroller/model/Options.h"
+#include "foundation/PriceValueMemo.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/modIniIO.h"
 #include "platform/vbconvert.h"
@@ -19,13 +20,34 @@ namespace {
 
 const std::string& File() { return PriceListInfo.PriceFile; }
 
-std::string Line(const std::string& section, const std::string& key) {
-  return IniGetShort(section, key, File());
+// A position's price reads the same few keys of the list as the position
+// before it: each is read from the cache once for as long as the list
+// stays as it is. Each entry point of the prices (ConfigurationPrice,
+// AccessoryPrice) checks the list first.
+PriceValueMemo& Memo() {
+  static PriceValueMemo memo;
+  return memo;
 }
 
+void CheckList() {
+  if (!File().empty()) Memo().Check(File());
+}
+
+// The value as IniGetValue gives it (`def` when the key is missing).
+const std::string& ListValue(const std::string& section, const std::string& key, const std::string& def) {
+  if (File().empty()) return def;
+  const std::string* value = Memo().Find(section, key);
+  return value ? *value : def;
+}
+
+const std::string kNone;
+const std::string kZero = "0";
+
+const std::string& Line(const std::string& section, const std::string& key) { return ListValue(section, key, kNone); }
+
 // A size list of a controller section; "0" when missing.
-std::string SizeList(const std::string& section, const std::string& key) {
-  return IniGetValue(section, key, "0", 0, File());
+const std::string& SizeList(const std::string& section, const std::string& key) {
+  return ListValue(section, key, kZero);
 }
 
 // The working sums of one price: silencer and absolute surcharges, the
@@ -38,7 +60,7 @@ struct Pricing {
   void PerSize(const std::string& section, const std::string& key) { S += NthNumber(i, Line(section, key)); }
   // A single surcharge: "10%" adds to the percentage, "35" to the sum.
   void Single(const std::string& section, const std::string& key) {
-    const std::string v = Line(section, key);
+    const std::string& v = Line(section, key);
     if (v.empty()) return;
     const std::int32_t n = vb::CLng(vb::Val(v));
     if (vb::Right(v, 1) == "%")
@@ -77,6 +99,7 @@ std::string SizeAtLeast(const std::string& list, double value) {
 }
 
 std::int32_t ConfigurationPrice() {
+  CheckList();
   const ControllerSizeDataRecord& d = ControllerSizeData;
   Pricing pr;
 
@@ -132,7 +155,12 @@ std::int32_t ConfigurationPrice() {
       priceKey = "XT";
       break;
   }
-  const std::int64_t K = NthNumber(pr.i, Line(section, priceKey) + " 0");
+  // The line with a 0 behind its last entry, in a buffer kept for the
+  // next price.
+  static std::string line;
+  line.assign(Line(section, priceKey));
+  line += " 0";
+  const std::int64_t K = NthNumber(pr.i, line);
   if (K == 0) return -1;
 
   switch (d.Type) {
@@ -170,7 +198,8 @@ std::int32_t ConfigurationPrice() {
 std::int32_t AccessoryPrice(std::int32_t i) {
   static constexpr std::array<const char*, 8> kKeys = {"B1", "B3", "B2", "B4", "EIN", "DES", "MES", "MED"};
   if (i < 0 || i > 7) return -1;
-  const std::string v = Line(TypeCode(ControllerSizeData.Type), kKeys[static_cast<std::size_t>(i)]);
+  CheckList();
+  const std::string& v = Line(TypeCode(ControllerSizeData.Type), kKeys[static_cast<std::size_t>(i)]);
   if (v.empty()) return -1;
   return vb::CLng(vb::Val(v));
 }

@@ -1,6 +1,9 @@
 #include "flowcontroller/model/VCX_START.h"
 
+#include <compare>
 #include <exception>
+#include <map>
+#include <unordered_map>
 
 #include "flowcontroller/model/ControllerState.h"
 #include "flowcontroller/model/ControllerTypes.h"
@@ -22,7 +25,6 @@
 #include "platform/os.h"
 #include "platform/vbconvert.h"
 #include "platform/vberror.h"
-#include "platform/vbformat.h"
 #include "platform/vbstring.h"
 
 namespace vcx {
@@ -36,15 +38,19 @@ constexpr const char* kProgram = "VCXDIM";
 std::function<void()> g_openMainWindow;
 
 // ParseEingaben, with or without the position's size (an accessory is
-// priced by its type alone).
-bool ReadStoredInputs(const std::string& section, std::string& why, bool sized);
+// priced by its type alone); the keys from `position` when given (the
+// re-pricing run's lines of the section as read already).
+bool ReadStoredInputs(const std::string& section, std::string& why, bool sized,
+                      const IniSectionView* position = nullptr);
 
 // The program's own files, also when another program (a main job) runs
 // it in its process.
 std::string ProgramFile(const std::string& name) { return os::AppPath() + "\\" + name; }
 std::string LanguageFile() { return ProgramFile(std::string(kProgram) + ".LNG"); }
 
-std::string Value(const std::string& section, const char* key, const char* def = "") {
+std::string Value(const std::string& section, const char* key, const char* def = "",
+                  const IniSectionView* position = nullptr) {
+  if (position) return std::string(position->Get(key, def));
   return IniGetValue(section, key, def, 0, gProjectFile);
 }
 
@@ -60,16 +66,15 @@ bool OwnPositionName(const std::string& section) {
   return vb::Len(section) >= 6 && vb::Left(section, 3) == "VCX" && IsDigits(vb::Right(section, 3));
 }
 
-// A price as the position section holds it: a point as decimal mark.
-std::string PointDecimal(const std::string& text) { return vb::Replace(text, ",", "."); }
-
 repricing::Prices PricesOf(std::int32_t listPrice, std::int32_t quantity) {
   // A configuration without price is shown without one: a negative price
   // would read as a credit in the project's sums.
   if (listPrice < 0) return {};
-  // The total is the quantity times the unit price as written.
-  const std::string unit = PointDecimal(vb::Format(ConvertPrice(listPrice), "0.00"));
-  return {unit, PointDecimal(vb::CStr(PositionTotal(vb::Val(unit), quantity, 2)))};
+  // The total is the quantity times the unit price as written; the unit
+  // price in "0.00", the total as CStr writes it, a point as the decimal
+  // mark.
+  const double unit = ConvertPrice(listPrice);
+  return {repricing::FixedPriceText(unit, 2), repricing::PlainPriceText(PositionTotal(unit, quantity, 2))};
 }
 
 // The accessory item an accessory inputs string says was stored: the
@@ -83,22 +88,77 @@ std::int32_t StoredAccessoryItem(const std::string& einga2) {
   return item[0] - '0';
 }
 
-repricing::Prices RepricePosition(const std::string& section) {
+// What the head of an inputs string sets, from the state a position starts
+// with (ResetControllerState).
+struct DecodedHeader {
+  std::int32_t type, silencer, sensor, comm, sleeve;
+  std::int16_t shell, lip, motor;
+  std::string variant;
+  static DecodedHeader Now() {
+    const ControllerSizeDataRecord& d = ControllerSizeData;
+    return {d.Type, d.Silencer, SensorIndex, CommKindIndex, SleeveKind, InsulationShell, LipSeal, MotorCover, d.Variant};
+  }
+  void Apply() const {
+    ControllerSizeDataRecord& d = ControllerSizeData;
+    d.Type = type;
+    d.Silencer = silencer;
+    SensorIndex = sensor;
+    CommKindIndex = comm;
+    SleeveKind = sleeve;
+    InsulationShell = shell;
+    LipSeal = lip;
+    MotorCover = motor;
+    d.Variant = variant;
+  }
+};
+
+std::unordered_map<std::string, DecodedHeader>& RunHeaders() {
+  static std::unordered_map<std::string, DecodedHeader> headers;
+  return headers;
+}
+
+// What a controller's price depends on besides the list: positions of the
+// same configuration and size (many in a project) are priced once per run.
+struct PriceInputs {
+  std::int32_t type, b, h, silencer, sensor, comm, sleeve;
+  std::int16_t shell, lip, motor;
+  std::string variant;
+  auto operator<=>(const PriceInputs&) const = default;
+};
+
+std::map<PriceInputs, std::int32_t>& RunPrices() {
+  static std::map<PriceInputs, std::int32_t> prices;
+  return prices;
+}
+
+std::int32_t RunConfigurationPrice() {
+  const ControllerSizeDataRecord& d = ControllerSizeData;
+  PriceInputs key{d.Type,     d.B,        d.H,           d.Silencer, SensorIndex, CommKindIndex,
+                  SleeveKind, InsulationShell, LipSeal, MotorCover, d.Variant};
+  auto& prices = RunPrices();
+  if (const auto it = prices.find(key); it != prices.end()) return it->second;
+  const std::int32_t price = ConfigurationPrice();
+  prices.emplace(std::move(key), price);
+  return price;
+}
+
+// The keys of the position come from its lines as the run read them.
+repricing::Prices RepricePosition(const std::string& section, const IniSectionView& position) {
   // Every position is priced from its own stored keys alone: nothing of the
   // position before it may carry over into its price.
   ResetControllerState();
   gEingaben.clear();
-  const std::string einga2 = Value(section, "Einga2");
+  const std::string einga2 = Value(section, "Einga2", "", &position);
   if (einga2.empty()) {
-    if (std::string why; !ParseEingaben(section, why)) throw repricing::DamagedPosition(why);
-    const std::int32_t quantity = repricing::PositionQuantity(section);
-    return PricesOf(ConfigurationPrice(), quantity);
+    if (std::string why; !ReadStoredInputs(section, why, true, &position)) throw repricing::DamagedPosition(why);
+    const std::int32_t quantity = repricing::PositionQuantity(position);
+    return PricesOf(RunConfigurationPrice(), quantity);
   }
   // An accessory position: the stored item of the type the main window
   // showed when it was stored.
   const std::int32_t item = StoredAccessoryItem(einga2);
-  if (std::string why; !ReadStoredInputs(section, why, false)) throw repricing::DamagedPosition(why);
-  const std::int32_t quantity = repricing::PositionQuantity(section);
+  if (std::string why; !ReadStoredInputs(section, why, false, &position)) throw repricing::DamagedPosition(why);
+  const std::int32_t quantity = repricing::PositionQuantity(position);
   return PricesOf(AccessoryPrice(item), quantity);
 }
 
@@ -111,7 +171,13 @@ bool ControllerPriceSection(std::string_view section) {
 
 const repricing::Program kFlowControllerRun{.name = kProgram,
                                             .ownsPosition = OwnPositionName,
-                                            .price = RepricePosition,
+                                            .priceFrom = RepricePosition,
+                                            // The prices of one run are of its list alone.
+                                            .prepare =
+                                                [] {
+                                                  RunPrices().clear();
+                                                  RunHeaders().clear();
+                                                },
                                             .pricesFrom = ControllerPriceSection};
 
 }  // namespace
@@ -165,10 +231,25 @@ namespace {
 // `most`. Anything else (empty, a sign, text, a fraction) is no number the
 // program ever stored.
 constexpr std::int32_t kMostField = 999999999;
-bool StoredWhole(const std::string& field, std::int32_t most, std::int32_t& n) {
-  if (!IsDigits(field) || field.size() > 9) return false;
-  n = std::stoi(field);
+bool StoredWhole(std::string_view field, std::int32_t most, std::int32_t& n) {
+  if (field.empty() || field.size() > 9) return false;
+  std::int32_t v = 0;
+  for (char c : field) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+  }
+  n = v;
   return n <= most;
+}
+
+// The text before the first `separator` of `rest`, which loses it and the
+// separator; all of it when there is none (SplitFirst on a view: the
+// re-pricing run cuts every position's inputs string this way).
+std::string_view CutFirst(std::string_view& rest, char separator) {
+  const size_t at = rest.find(separator);
+  const std::string_view first = rest.substr(0, at);
+  rest = at == std::string_view::npos ? std::string_view() : rest.substr(at + 1);
+  return first;
 }
 
 // The sizes of the type's series, or none for a type without one.
@@ -198,62 +279,85 @@ bool SizeOfType(std::int32_t type, std::int32_t b, std::int32_t h) {
   }
 }
 
-bool ReadStoredInputs(const std::string& section, std::string& why, bool sized) {
-  gEingaben = Value(section, "Eingaben");
+bool ReadStoredInputs(const std::string& section, std::string& why, bool sized,
+                      const IniSectionView* position) {
+  gEingaben = Value(section, "Eingaben", "", position);
   const auto fail = [&](const std::string& what) {
     why = what;
     return false;
   };
-  if (vb::Left(gEingaben, 5) != "V1.0:")
-    return fail("inputs string \"" + vb::Left(gEingaben, 20) + "\" of another version");
-  std::string rest = vb::Mid(gEingaben, 6);
-  std::string header = SplitFirst(rest, "*");
-  auto& d = ControllerSizeData;
   // Every field as the store writes it: a field that is no number, or one
   // beyond what it can hold, is damage, never a default.
-  const auto number = [&](const std::string& field, const char* what, std::int32_t most, std::int32_t& n) {
+  const auto number = [&](std::string_view field, const char* what, std::int32_t most, std::int32_t& n) {
     if (StoredWhole(field, most, n)) return true;
-    why = std::string(what) + " \"" + field + "\" of the inputs string is no number from 0 to " + std::to_string(most);
+    why = std::string(what) + " \"" + std::string(field) + "\" of the inputs string is no number from 0 to " +
+          std::to_string(most);
     return false;
   };
-  if (!number(SplitFirst(header, ","), "type", 7, d.Type)) return false;
-  std::string drive = SplitFirst(header, ",");
-  d.Variant = SplitFirst(drive, ":");
-  if (!drive.empty()) {
-    const std::string sensor = SplitFirst(drive, ":");
-    const std::string comm = SplitFirst(drive, ":");
-    if (!sensor.empty() && !number(sensor, "sensor", kMostField, SensorIndex)) return false;
-    if (!comm.empty() && !number(comm, "communication kind", kMostField, CommKindIndex)) return false;
-  }
-  std::int32_t option = 0, lip = 0;
-  if (!number(SplitFirst(header, ","), "option", kMostField, option)) return false;
-  if (!number(SplitFirst(header, ","), "lip seal", kMostField, lip)) return false;
-  // Read as "none", an unknown silencer would drop its price part.
-  if (!number(SplitFirst(header, ","), "combined silencer", kQRW900, d.Silencer)) return false;
-  if (d.Type == kXTL1) {
-    SleeveKind = option;
-  } else {
-    InsulationShell = (option & 1) != 0 ? -1 : 0;
-    MotorCover = (option & 2) != 0 ? -1 : 0;
-  }
-  LipSeal = lip != 0 ? -1 : 0;
+  // The type, drive and options of the inputs string.
+  const auto decode = [&]() -> bool {
+    // The version's five characters are ASCII: bytes and characters agree.
+    if (gEingaben.compare(0, 5, "V1.0:") != 0)
+      return fail("inputs string \"" + vb::Left(gEingaben, 20) + "\" of another version");
+    std::string_view rest = std::string_view(gEingaben).substr(5);
+    std::string_view header = CutFirst(rest, '*');
+    auto& d = ControllerSizeData;
+    if (!number(CutFirst(header, ','), "type", 7, d.Type)) return false;
+    std::string_view drive = CutFirst(header, ',');
+    d.Variant = CutFirst(drive, ':');
+    if (!drive.empty()) {
+      const std::string_view sensor = CutFirst(drive, ':');
+      const std::string_view comm = CutFirst(drive, ':');
+      if (!sensor.empty() && !number(sensor, "sensor", kMostField, SensorIndex)) return false;
+      if (!comm.empty() && !number(comm, "communication kind", kMostField, CommKindIndex)) return false;
+    }
+    std::int32_t option = 0, lip = 0;
+    if (!number(CutFirst(header, ','), "option", kMostField, option)) return false;
+    if (!number(CutFirst(header, ','), "lip seal", kMostField, lip)) return false;
+    // Read as "none", an unknown silencer would drop its price part.
+    if (!number(CutFirst(header, ','), "combined silencer", kQRW900, d.Silencer)) return false;
+    if (d.Type == kXTL1) {
+      SleeveKind = option;
+    } else {
+      InsulationShell = (option & 1) != 0 ? -1 : 0;
+      MotorCover = (option & 2) != 0 ? -1 : 0;
+    }
+    LipSeal = lip != 0 ? -1 : 0;
 
-  // A drive the type does not have would price as another controller (the
-  // base price of another drive, or none of the drive's surcharge).
-  bool driveKnown = DriveOptionCount() < 0 && d.Variant.empty();
-  for (std::int32_t i = 0; i <= DriveOptionCount(); ++i) driveKnown = driveKnown || DriveCode(i) == d.Variant;
-  if (!driveKnown) return fail("drive \"" + d.Variant + "\" is no drive of " + TypeCode(d.Type));
+    // A drive the type does not have would price as another controller (the
+    // base price of another drive, or none of the drive's surcharge).
+    bool driveKnown = DriveOptionCount() < 0 && d.Variant.empty();
+    for (std::int32_t i = 0; i <= DriveOptionCount(); ++i) driveKnown = driveKnown || DriveCode(i) == d.Variant;
+    if (!driveKnown) return fail("drive \"" + d.Variant + "\" is no drive of " + TypeCode(d.Type));
+    return true;
+  };
+  auto& d = ControllerSizeData;
+  // A run decodes each inputs string once: many positions share one.
+  bool known = false;
+  if (position) {
+    const auto it = RunHeaders().find(gEingaben);
+    if (it != RunHeaders().end()) {
+      it->second.Apply();
+      known = true;
+    }
+  }
+  if (!known) {
+    if (!decode()) return false;
+    if (position) RunHeaders().emplace(gEingaben, DecodedHeader::Now());
+  }
 
   // An accessory is priced by its type alone: its size is not read.
   if (!sized) return true;
-  const std::string b = Value(section, "Bm"), h = Value(section, "Hm"), l = Value(section, "Lm");
+  const std::string b = Value(section, "Bm", "", position), h = Value(section, "Hm", "", position),
+                    l = Value(section, "Lm", "", position);
   constexpr std::int32_t kMostMm = 99999;
   if (!number(b, "Bm", kMostMm, d.B)) return fail("Bm \"" + b + "\" is no size");
   // A round type stores no height (an empty one or 0).
   d.H = 0;
   if ((!IsRoundType(d.Type) || !h.empty()) && !number(h, "Hm", kMostMm, d.H)) return fail("Hm \"" + h + "\" is no size");
   // The length is not priced; the store writes it, a damaged one reads as 0.
-  d.L = IsDigits(l) && l.size() <= 5 ? std::stoi(l) : 0;
+  std::int32_t length = 0;
+  d.L = StoredWhole(l, kMostMm, length) ? length : 0;
   if (!SizeOfType(d.Type, d.B, IsRoundType(d.Type) ? 0 : d.H))
     return fail("size " + b + (IsRoundType(d.Type) ? "" : " x " + h) + " is no size of " + TypeCode(d.Type));
   if (IsRoundType(d.Type)) d.H = 0;

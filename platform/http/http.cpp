@@ -1,20 +1,86 @@
 #include "platform/http/http.h"
 
+// The calls go through the table below: no checking macros around them.
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <type_traits>
 
 #include "platform/eventhooks.h"
 
 namespace net {
 namespace {
 
-// libcurl's global set-up, once per process before the first handle.
-void EnsureCurl() {
-  static const bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
-  (void)done;
+// libcurl and the libraries it needs (some thirty) are loaded at the first
+// transfer, not when the program starts: a program that may fetch from the
+// web shows its window without them and most of its starts fetch nothing.
+struct CurlApi {
+  decltype(&curl_global_init) global_init;
+  decltype(&curl_multi_init) multi_init;
+  decltype(&curl_multi_cleanup) multi_cleanup;
+  decltype(&curl_multi_add_handle) multi_add_handle;
+  decltype(&curl_multi_remove_handle) multi_remove_handle;
+  decltype(&curl_multi_poll) multi_poll;
+  decltype(&curl_multi_perform) multi_perform;
+  decltype(&curl_multi_info_read) multi_info_read;
+  decltype(&curl_easy_init) easy_init;
+  decltype(&curl_easy_cleanup) easy_cleanup;
+  decltype(&curl_easy_setopt) easy_setopt;
+  decltype(&curl_easy_getinfo) easy_getinfo;
+  decltype(&curl_easy_strerror) easy_strerror;
+  decltype(&curl_slist_append) slist_append;
+  decltype(&curl_slist_free_all) slist_free_all;
+};
+
+// The library set up (its global set-up once per process), or nullptr when
+// it cannot be loaded; `why` then says why.
+const CurlApi* Curl(std::string* why = nullptr) {
+  static std::string failure;
+  static const CurlApi* api = []() -> const CurlApi* {
+    void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) {
+      const char* e = dlerror();
+      failure = e ? e : "libcurl.so.4 cannot be loaded";
+      return nullptr;
+    }
+    static CurlApi a;
+    bool all = true;
+    const auto load = [&](auto& f, const char* name) {
+      void* p = dlsym(lib, name);
+      all = all && p;
+      f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(p);
+    };
+    load(a.global_init, "curl_global_init");
+    load(a.multi_init, "curl_multi_init");
+    load(a.multi_cleanup, "curl_multi_cleanup");
+    load(a.multi_add_handle, "curl_multi_add_handle");
+    load(a.multi_remove_handle, "curl_multi_remove_handle");
+    load(a.multi_poll, "curl_multi_poll");
+    load(a.multi_perform, "curl_multi_perform");
+    load(a.multi_info_read, "curl_multi_info_read");
+    load(a.easy_init, "curl_easy_init");
+    load(a.easy_cleanup, "curl_easy_cleanup");
+    load(a.easy_setopt, "curl_easy_setopt");
+    load(a.easy_getinfo, "curl_easy_getinfo");
+    load(a.easy_strerror, "curl_easy_strerror");
+    load(a.slist_append, "curl_slist_append");
+    load(a.slist_free_all, "curl_slist_free_all");
+    if (!all) {
+      failure = "libcurl.so.4 lacks a function of the transfer";
+      return nullptr;
+    }
+    if (a.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+      failure = "libcurl's set-up failed";
+      return nullptr;
+    }
+    return &a;
+  }();
+  if (!api && why) *why = failure;
+  return api;
 }
 
 std::string Lower(std::string_view s) {
@@ -50,16 +116,17 @@ struct HttpTransfer::Impl {
   int status = 0;
   std::string info;
 
-  ~Impl() { Stop(); if (multi) curl_multi_cleanup(multi); }
+  // A handle exists only once the library is loaded.
+  ~Impl() { Stop(); if (multi) Curl()->multi_cleanup(multi); }
 
   void Stop() {
     if (hook) { ui::RemoveEventHook(hook); hook = 0; }
     if (easy) {
-      curl_multi_remove_handle(multi, easy);
-      curl_easy_cleanup(easy);
+      Curl()->multi_remove_handle(multi, easy);
+      Curl()->easy_cleanup(easy);
       easy = nullptr;
     }
-    if (proxyHeaders) { curl_slist_free_all(proxyHeaders); proxyHeaders = nullptr; }
+    if (proxyHeaders) { Curl()->slist_free_all(proxyHeaders); proxyHeaders = nullptr; }
     running = false;
   }
 
@@ -124,11 +191,7 @@ struct HttpTransfer::Impl {
   }
 };
 
-HttpTransfer::HttpTransfer() : impl_(std::make_unique<Impl>()) {
-  EnsureCurl();
-  impl_->owner = this;
-  impl_->multi = curl_multi_init();
-}
+HttpTransfer::HttpTransfer() : impl_(std::make_unique<Impl>()) { impl_->owner = this; }
 
 HttpTransfer::~HttpTransfer() = default;
 
@@ -151,8 +214,27 @@ void HttpTransfer::Execute(std::string_view proxyHeaders) {
   d.info.clear();
   d.error[0] = '\0';
 
-  CURL* e = curl_easy_init();
+  std::string why;
+  const CurlApi* curl = Curl(&why);
+  if (curl && !d.multi) d.multi = curl->multi_init();
+  CURL* e = curl && d.multi ? curl->easy_init() : nullptr;
+  if (!e) {
+    // No transfer can run: told as an error from the event processing,
+    // as the end of any transfer is.
+    d.problem = Problem::Other;
+    d.info = curl ? "libcurl: no transfer handle" : why;
+    d.running = true;
+    d.hook = ui::AddEventHook([this] {
+      Impl& i = *impl_;
+      i.running = false;
+      if (i.hook) { ui::RemoveEventHook(i.hook); i.hook = 0; }
+      if (StateChanged) StateChanged(kError);
+    });
+    return;
+  }
   d.easy = e;
+  const auto curl_easy_setopt = curl->easy_setopt;
+  const auto curl_slist_append = curl->slist_append;
   curl_easy_setopt(e, CURLOPT_URL, URL.c_str());
   curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -183,7 +265,7 @@ void HttpTransfer::Execute(std::string_view proxyHeaders) {
   }
   if (d.proxyHeaders) curl_easy_setopt(e, CURLOPT_PROXYHEADER, d.proxyHeaders);
   // No "Expect" or other additions: a plain GET.
-  curl_multi_add_handle(d.multi, e);
+  curl->multi_add_handle(d.multi, e);
   d.running = true;
   d.hook = ui::AddEventHook([this] { Poll(); });
 }
@@ -199,15 +281,16 @@ void HttpTransfer::Cancel() {
 
 void HttpTransfer::Poll(int waitMs) {
   Impl& d = *impl_;
-  if (!d.running) return;
+  if (!d.running || !d.easy) return;
+  const CurlApi* curl = Curl();
   int active = 0;
-  curl_multi_poll(d.multi, nullptr, 0, std::max(0, waitMs), nullptr);
-  curl_multi_perform(d.multi, &active);
+  curl->multi_poll(d.multi, nullptr, 0, std::max(0, waitMs), nullptr);
+  curl->multi_perform(d.multi, &active);
   int left = 0;
   CURLMsg* msg = nullptr;
   CURLcode result = CURLE_OK;
   bool finished = false;
-  while ((msg = curl_multi_info_read(d.multi, &left))) {
+  while ((msg = curl->multi_info_read(d.multi, &left))) {
     if (msg->msg == CURLMSG_DONE && msg->easy_handle == d.easy) {
       result = msg->data.result;
       finished = true;
@@ -216,9 +299,9 @@ void HttpTransfer::Poll(int waitMs) {
   if (!finished) return;
 
   long code = 0;
-  curl_easy_getinfo(d.easy, CURLINFO_RESPONSE_CODE, &code);
+  curl->easy_getinfo(d.easy, CURLINFO_RESPONSE_CODE, &code);
   long connectCode = 0;
-  curl_easy_getinfo(d.easy, CURLINFO_HTTP_CONNECTCODE, &connectCode);
+  curl->easy_getinfo(d.easy, CURLINFO_HTTP_CONNECTCODE, &connectCode);
   int state = kResponseCompleted;
   if (result == CURLE_OK) {
     d.status = static_cast<int>(code);
@@ -239,7 +322,7 @@ void HttpTransfer::Poll(int waitMs) {
                    ? "Antwort über " + std::to_string(d.maxBody) + " Bytes"
                    : "Antwort ohne Längenangabe über " + std::to_string(kUndeclaredLengthLimit) + " Bytes";
     } else {
-      d.info = d.error[0] ? d.error : curl_easy_strerror(result);
+      d.info = d.error[0] ? d.error : curl->easy_strerror(result);
       switch (result) {
         case CURLE_COULDNT_RESOLVE_HOST:
         case CURLE_COULDNT_RESOLVE_PROXY: d.problem = Problem::NameNotFound; break;

@@ -1,4 +1,5 @@
 #include "platform/qt/qt_frontend.h"
+#include "platform/qt/qt_tree.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -186,11 +187,13 @@ QtFrontEnd* Create(int& argc, char** argv) {
     // The program's icon beside it ("NAME.png", else the first of its
     // icons "NAME_1.png"): the boxes of a program without a main window and
     // the windows of one whose form sets no icon show it. A form's own icon
-    // replaces it once shown.
+    // replaces it once shown. The file is decoded when an icon is first
+    // drawn, not at the start: a program whose main window sets its own
+    // never decodes it.
     for (const char* suffix : {".png", "_1.png"}) {
       const QString path = Q(os::AppPath() + "/" + os::ExeName() + suffix);
-      if (QPixmap pixmap(path); !pixmap.isNull()) {
-        QApplication::setWindowIcon(QIcon(pixmap));
+      if (QFileInfo(path).isFile()) {
+        QApplication::setWindowIcon(QIcon(path));
         break;
       }
     }
@@ -530,7 +533,8 @@ void QtFrontEnd::CheckSnapshotRequest(Form& form) {
   snapshotForm_.clear();
   QTimer::singleShot(50, [this, hwnd] {
     Form* f = FormFromHwnd(hwnd);
-    const bool ok = f && WriteSnapshot(*f, snapshotPath_);
+    const bool tree = snapshotPath_.size() > 5 && snapshotPath_.compare(snapshotPath_.size() - 5, 5, ".tree") == 0;
+    const bool ok = f && (tree ? WriteWidgetTree(WindowOf(*f), snapshotPath_) : WriteSnapshot(*f, snapshotPath_));
     con::Err((ok ? "snapshot written: " : "snapshot failed: ") + snapshotPath_ + "\n");
     if (snapshotExit_) std::exit(ok ? 0 : 1);
   });

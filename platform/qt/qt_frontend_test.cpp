@@ -269,6 +269,34 @@ TEST_F(QtFrontEndTest, ModelChangesShowInTheWidgetsAtOnce) {
   EXPECT_EQ(Fe().WindowOf(f)->findChild<QMenuBar*>()->actions().size(), 1);
 }
 
+// A control in the form's font and colours takes them from the form (no
+// font or palette of its own to polish at the start); one with its own
+// keeps it, also when the form's change.
+TEST_F(QtFrontEndTest, ControlsTakeTheFormsFontAndColoursAndOthersKeepTheirOwn) {
+  frmShowcase& f = Shown();
+  QWidget* name = Fe().WidgetOf(f.txtName);
+  QWidget* label = Fe().WidgetOf(f.lblName);
+  EXPECT_FALSE(name->testAttribute(Qt::WA_SetFont));
+  EXPECT_EQ(name->font(), ToQFont(f.txtName.Font()));
+  gfx::Font big = f.lblName.Font();
+  big.size = 14;
+  f.lblName.SetFont(big);
+  EXPECT_EQ(label->font().pointSizeF(), 14);
+  gfx::Font other = f.Font();
+  other.size = 11;
+  f.SetFont(other);
+  Fe().Sync();
+  EXPECT_EQ(label->font().pointSizeF(), 14);
+  EXPECT_EQ(name->font(), ToQFont(f.txtName.Font()));
+  EXPECT_EQ(Fe().WidgetOf(f.cmdOK)->font(), ToQFont(f.cmdOK.Font()));
+  // Colours: the form's new back colour does not reach a control with its own.
+  f.txtName.SetBackColor(0x00C0FFFF);
+  f.SetBackColor(0x00FF0000);
+  Fe().Sync();
+  EXPECT_EQ(name->palette().color(QPalette::Active, QPalette::Base), ToQColor(0x00C0FFFF));
+  EXPECT_EQ(label->palette().color(QPalette::Active, QPalette::Window), ToQColor(f.lblName.BackColor()));
+}
+
 // A form with a control array, to see elements come and go at run time.
 class frmArray : public Form {
  public:

@@ -516,11 +516,17 @@ void FormWindow::FormChanged(std::string_view p) {
     setWindowTitle(Q(f->Caption()));
   } else if (p == "Font") {
     client_->setFont(ToQFont(f->Font()));
+    // Controls that took the form's font keep their own.
+    for (auto& [hwnd, e] : entries_)
+      if (Control* c = ControlFromHwnd(hwnd)) UpdateControl(*c, e, "Font");
   } else if (p == "BackColor" || p == "ForeColor") {
     QPalette pal = client_->palette();
     pal.setColor(QPalette::Window, ToQColor(f->BackColor()));
     pal.setColor(QPalette::WindowText, ToQColor(f->ForeColor()));
     client_->setPalette(pal);
+    // Controls that took the form's colours keep their own.
+    for (auto& [hwnd, e] : entries_)
+      if (Control* c = ControlFromHwnd(hwnd)) UpdateControl(*c, e, "BackColor");
   } else if (p == "Enabled") {
     client_->setEnabled(f->Enabled());
     menuBar_->setEnabled(f->Enabled());
@@ -867,7 +873,13 @@ void FormWindow::UpdateControl(Control& c, Entry& e, std::string_view p) {
   const bool all = p.empty();
   if (all || p == "Enabled") w->setEnabled(c.Enabled());
   if (all || p == "ToolTipText") w->setToolTip(Q(c.ToolTipText()));
-  if (all || p == "Font") w->setFont(ToQFont(c.Font()));
+  if (all || p == "Font") {
+    // A control in the font it would take from the form anyway is given
+    // none of its own: a font set on every control of a form costs each
+    // its polish again at the start and shows nothing else.
+    const QFont font = ToQFont(c.Font());
+    if (w->testAttribute(Qt::WA_SetFont) || w->font() != font) w->setFont(font);
+  }
   if (all || p == "ForeColor" || p == "BackColor") {
     QPalette pal = w->palette();
     const QColor fore = ToQColor(c.ForeColor()), back = ToQColor(c.BackColor());
@@ -895,7 +907,8 @@ void FormWindow::UpdateControl(Control& c, Entry& e, std::string_view p) {
         pal.setColor(QPalette::Window, back);
         break;
     }
-    w->setPalette(pal);
+    // The same for colours the control shows already.
+    if (w->testAttribute(Qt::WA_SetPalette) || pal != w->palette()) w->setPalette(pal);
   }
   switch (c.Kind()) {
     case ControlKind::TextBox: {
@@ -1032,7 +1045,10 @@ void FormWindow::UpdateControl(Control& c, Entry& e, std::string_view p) {
         if (sel->currentIndex() != index) sel->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
       }
       if (p == "TopIndex" || all) {
-        if (lb.TopIndex() >= 0 && lb.TopIndex() < q->count())
+        // A list that shows its first entry at the top is where it should
+        // be: no scroll (and no layout of its items) for it.
+        const bool atTop = lb.TopIndex() == 0 && q->verticalScrollBar()->value() == 0;
+        if (lb.TopIndex() >= 0 && lb.TopIndex() < q->count() && !atTop)
           q->scrollToItem(q->item(lb.TopIndex()), QAbstractItemView::PositionAtTop);
       }
       if ((p == "ListIndex" || p == "Selected") && lb.ListIndex() >= 0 && lb.ListIndex() < q->count())
