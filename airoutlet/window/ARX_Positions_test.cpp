@@ -402,9 +402,15 @@ TEST_F(ArxPositionsTest, ReStoringALoadedPositionUpdatesItAndKeepsItsSort) {
   Store(w, &TOPOSLIS::cmdNorm, "01.003");
   Store(w, &TOPOSLIS::cmdNorm, "01.004");
   ASSERT_EQ(IniGetValue("ARX000", "SORT", "", 0, project), "0");
-  // As after loading ARX000 from the list.
-  gPositionSection = "ARX000";
-  gPositionLoaded = true;
+  // ARX000 loaded from the position list by its double click.
+  int listed = -1;
+  for (int r = 1; r < w.FGPosList.Rows(); ++r)
+    if (w.FGPosList.TextMatrix(r, 29) == "ARX000") listed = r;
+  ASSERT_NE(listed, -1);
+  ui::user::ClickTab(w.SSTab1, 1);
+  ui::user::DblClickCell(w.FGPosList, listed, 1);
+  ASSERT_EQ(gPositionSection, "ARX000");
+  ASSERT_TRUE(gPositionLoaded);
   auto& events = Events();
   ui::TestFrontEnd().ExpectModal("TOPOSLIS", [](ui::Form& f) {
     auto& s = static_cast<TOPOSLIS&>(f);
@@ -600,6 +606,14 @@ TEST_F(ArxPositionsTest, LoadingAStoredPositionRestoresAndSelectsItsRow) {
   EXPECT_TRUE(gPositionLoaded);
   ASSERT_GE(w.FGErgebnis.Rows(), 3);
   EXPECT_EQ(w.FGErgebnis.TextMatrix(w.FGErgebnis.Row(), rcBest), best);
+  // The state of a fresh program run (each test begins with it) forgets
+  // the loaded position and the request.
+  ASSERT_GT(InputMax[6], 0);
+  ResetCalcState();
+  EXPECT_TRUE(gPositionSection.empty());
+  EXPECT_FALSE(gPositionLoaded);
+  EXPECT_FALSE(gLoadingPosition);
+  EXPECT_EQ(InputMax[6], 0);
 }
 
 // A comma typed into a box stays a comma there and comes back with the

@@ -311,10 +311,9 @@ TEST_F(FdxTest, TheInstallationPageBuildsVariantsConnectionsAndAddOnParts) {
   }
 }
 
+// The pressure drop box takes 0 to 300 Pa for every type.
 TEST_F(FdxTest, AnOutOfRangeInputIsRefusedWithTheRangeMessage) {
   FDX_DIM& w = Start();
-  w.State.InputMin[1] = 1;
-  w.State.InputMax[1] = 300;
   w.Text1[1].SetText("400");
   ui::TestFrontEnd().ExpectMsgBox("300");
   bool cancel = false;

@@ -254,9 +254,12 @@ TEST_F(LvxPositionTest, AStoredRowIsTheSectionWithItsValuesAndRaisesInsertThenUp
   EXPECT_EQ(lvx::gLoadedSection, "LVX000");
   EXPECT_FALSE(ui::Default<TOPOSLIS>().Visible());
 
-  // Stored again under its number: Yes updates the section in place.
+  // Loaded back by its double click and stored again under its number:
+  // Yes updates the section in place.
+  ui::user::ClickTab(w.SSTab2, 1);
+  ui::user::DblClickCell(w.FGPoslist, w.FGPoslist.Rows() - 1, 1);
+  ASSERT_EQ(w.Text1[8].Text(), "01.003");
   ui::TestFrontEnd().ExpectMsgBox("", ui::vbYes);
-  lvx::gLoadedPositionUnchanged = true;
   Store(w, "01.003", "3", &TOPOSLIS::cmdAltO);
   EXPECT_EQ(events, (std::vector<std::string>{"I LVX000", "U LVX000"}));
   EXPECT_EQ(IniGetValue("LVX000", "Anzahl", "", 0, project), "3");

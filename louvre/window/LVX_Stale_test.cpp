@@ -35,6 +35,7 @@
 #include "platform/scripted_frontend.h"
 #include "platform/vbconvert.h"
 #include "platform/vbstring.h"
+#include "testsupport/typing.h"
 
 namespace {
 
@@ -108,8 +109,8 @@ class LvxStaleTest : public ProgramFolderTest, protected listprinttest::PrintRec
   static void ExpectStore(const std::string& number) {
     ui::TestFrontEnd().ExpectModal("TOPOSLIS", [number](ui::Form& f) {
       auto& s = static_cast<TOPOSLIS&>(f);
-      s.txtPos.SetText(number);
-      s.txtANZ.SetText("1");
+      testsupport::TypeOver(s.txtPos, number);
+      testsupport::TypeOver(s.txtANZ, "1");
       ui::user::Click(s.cmdNorm);
     });
   }
