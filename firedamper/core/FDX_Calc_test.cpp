@@ -370,10 +370,10 @@ TEST_F(FdxCalcTest, OutletCombinationsShowTheirSizeAndOutletInsteadOfTheDamperFa
   const struct {
     int type;
     bool outlet;  // size "B/H" and the outlet code in column 3
-  } cases[] = {{16, true}, {31, true}, {17, false}};
+  } cases[] = {{31, true}, {17, false}};  // a stored type 16 is loaded as 31
   FDX_DIM& w = Start();
   for (const auto& c : cases) {
-    ForceType(w, c.type);
+    OfferType(w, c.type);
     w.Text1[0].SetText("150");
     Calculate(w);
     ASSERT_GT(w.FGErgebnis.Rows(), 2) << c.type;
