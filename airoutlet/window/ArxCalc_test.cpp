@@ -18,6 +18,7 @@
 #include "foundation/SPRACHEN.h"
 #include "platform/forms_input.h"
 #include "platform/vbstring.h"
+#include "testsupport/typing.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ class ArxCalcTest : public ArxTest {
       l.SetSelected(i, want);
     }
   }
-  // Type XBQ0 (id 7), variant K1, size 400; the user enters the request
+  // Type XBQ0 (id 7), variant K1, size 400; the user types the request
   // boxes given as (field, text) and clicks Calculate.
   static void Request(ARX& w, std::vector<std::pair<int, std::string>> boxes,
                       std::vector<std::string> sizes = {"400"}) {
@@ -47,7 +48,7 @@ class ArxCalcTest : public ArxTest {
     SelectOnly(w.List2, {"K1"});
     SelectOnly(w.List3, sizes);
     ui::user::ClickTab(w.SSTab2, 2);
-    for (auto& [i, text] : boxes) w.Text1[i].SetText(text);
+    for (auto& [i, text] : boxes) testsupport::TypeOver(w.Text1[i], text);
     ui::user::Click(w.cmdCALC);
   }
   static std::vector<std::pair<int, std::string>> Typical() {

@@ -54,10 +54,11 @@ int NonEmptyMatrixCells(const FDX_DIM& w) {
 class FdxCalcTest : public FdxTest {
  protected:
   // The window on type 24 in situation 0 (what the load chooses), with
-  // the flow entered.
+  // the flow typed on the dimensioning page.
   FDX_DIM& StartWithFlow(const std::string& flow) {
     FDX_DIM& w = Start();
-    w.Text1[0].SetText(flow);
+    ui::user::ClickTab(w.SSTab1, 2);
+    testsupport::TypeOver(w.Text1[0], flow);
     return w;
   }
   void Calculate(FDX_DIM& w) {
