@@ -31,6 +31,26 @@ function(suite_library target)
     gtest_discover_tests(${target}_tests
       WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
       DISCOVERY_TIMEOUT 60)
+    suite_whole_shuffled_run(${target}_tests)
+  endif()
+endfunction()
+
+# suite_whole_shuffled_run(<test program> [ENVIRONMENT <var=value>...] [LABELS <label>...])
+#
+# CTest runs every test of a test program in a process of its own; this
+# adds one run of the whole program in one process, in an order of its own
+# each time (the seed is printed first), so that a test that leans on what
+# an earlier one left, or leaves something behind for a later one, fails.
+function(suite_whole_shuffled_run program)
+  cmake_parse_arguments(ARG "" "" "ENVIRONMENT;LABELS" ${ARGN})
+  add_test(NAME ${program}_whole_shuffled
+    COMMAND ${program} --gtest_shuffle
+    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+  if(ARG_ENVIRONMENT)
+    set_property(TEST ${program}_whole_shuffled APPEND PROPERTY ENVIRONMENT ${ARG_ENVIRONMENT})
+  endif()
+  if(ARG_LABELS)
+    set_property(TEST ${program}_whole_shuffled APPEND PROPERTY LABELS ${ARG_LABELS})
   endif()
 endfunction()
 

@@ -119,6 +119,7 @@ class ListPageTest : public ::testing::Test {
   void TearDown() override {
     vb::SetClockForTesting(std::nullopt);
     gProjectFile.clear();
+    SetLanguage("", "");  // its file goes with the test's folder
   }
 
   static std::vector<const gfx::DrawOp*> Texts(const gfx::PrintedPage& page) { return printtest::Texts(page); }

@@ -66,7 +66,7 @@ TEST(RequestBoxesTest, TheArrowKeysGoToTheNextEnabledBoxAndARefusedValueKeepsThe
   }
   f.Text1[4].SetText("500");
   ui::user::Focus(f.Text1[4]);
-  ui::TestFrontEnd().ExpectMsgBox("");
+  ui::TestFrontEnd().ExpectMsgBox("txtRANGE");  // no language: the key stands for the range text
   ui::user::PressKey(f.Text1[4], ui::vbKeyDown);
   ui::ProcessEvents();
   EXPECT_EQ(f.ActiveControl(), &f.Text1[4]);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "platform/os.h"
 #include "platform/scripted_frontend.h"
 #include "platform/vberror.h"
+#include "testsupport/fresh_process.h"
 #include "testsupport/testutil.h"
 
 namespace {
@@ -183,6 +185,22 @@ bool LargePagesOnRequest() {
   return mode.find("[always]") != std::string::npos || mode.find("[madvise]") != std::string::npos;
 }
 
+// Whether a large page is free now: a fresh range that asks for large
+// pages is given one when touched (the system may have none left, however
+// it is set).
+bool LargePageFree() {
+  constexpr size_t kLargePage = size_t{2} << 20;
+  void* m = ::mmap(nullptr, 2 * kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (m == MAP_FAILED) return false;
+  const auto at = (reinterpret_cast<std::uintptr_t>(m) + kLargePage - 1) & ~(kLargePage - 1);
+  auto* page = reinterpret_cast<char*>(at);
+  ::madvise(page, kLargePage, MADV_HUGEPAGE);
+  page[0] = 1;
+  const bool free = LargePageKilobytesAt(page) > 0;
+  ::munmap(m, 2 * kLargePage);
+  return free;
+}
+
 // A large file's entry is built in the large pages made ready for it: the
 // lists of its sections lie in memory the system holds as a large page.
 // The range made ready lies above all the heap used before (a range that
@@ -190,6 +208,10 @@ bool LargePagesOnRequest() {
 // bookkeeping of the free rest below it stays below its boundary.
 TEST_F(Ini, ALargeFileIsReadIntoLargePagesWhereTheSystemHasThem) {
   if (!LargePagesOnRequest()) GTEST_SKIP() << "the system gives no large pages on request";
+  // The heap is made ready once per process: run whole, an earlier test
+  // has read a large file already.
+  if (!testsupport::InFreshProcess()) return;
+  if (!LargePageFree()) GTEST_SKIP() << "the system has no large page free now";
   std::string bytes;
   for (int i = 0; bytes.size() < 400 * 1024; ++i)
     bytes += "[POS" + std::to_string(i) + "]\r\nTyp=" + std::to_string(i % 17) + "\r\nText=" + std::string(300, 'x') + "\r\n";

@@ -19,17 +19,4 @@ TEST(OutletFields, CodesLengthsAndDecimalsComeFromTheFixedStrings) {
   }
 }
 
-TEST(CalcStateRecords, ResetClearsTheRequestAndTheLoadedPosition) {
-  InputState[3] = 7;
-  InputMax[3] = 4;
-  gPositionSection = "ARX001";
-  gPositionLoaded = gLoadingPosition = true;
-  ResetCalcState();
-  EXPECT_EQ(InputState[3], 0);
-  EXPECT_EQ(InputMax[3], 0);
-  EXPECT_TRUE(gPositionSection.empty());
-  EXPECT_FALSE(gPositionLoaded);
-  EXPECT_FALSE(gLoadingPosition);
-}
-
 }  // namespace

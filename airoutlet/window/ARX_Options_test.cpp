@@ -13,6 +13,7 @@
 #include "airoutlet/window/arx_testutil.h"
 #include "foundation/frmText.h"
 #include "platform/forms_input.h"
+#include "testsupport/typing.h"
 
 namespace {
 
@@ -332,7 +333,7 @@ TEST_F(OptionsTest, EmptyingTheInputsKeepsQuantityAndPositionNumber) {
     w->Text1[i].SetText("1");
     InputState[static_cast<size_t>(i)] = kEntered | kOutOfRange;
   }
-  w->Text1[14].SetText("4");
+  testsupport::TypeOver(w->Text1[14], "4");
   ui::user::Click(w->Command1);
   EXPECT_EQ(w->chk1reihig.Value(), ui::vbUnchecked);
   for (int i = 1; i <= 13; ++i) {

@@ -33,6 +33,7 @@
 #include "platform/vbconvert.h"
 #include "platform/vbstring.h"
 #include "foundation/SharedHelpers.h"
+#include "testsupport/typing.h"
 
 namespace {
 
@@ -120,8 +121,8 @@ class ArxPositionsTest : public ArxTest {
   }
   void Store(ARX& w, ui::CommandButton TOPOSLIS::*button, const std::string& number, const std::string& qty = "") {
     Transfer(w, [&](TOPOSLIS& s) {
-      s.txtPos.SetText(number);
-      if (!qty.empty()) s.txtANZ.SetText(qty);
+      testsupport::TypeOver(s.txtPos, number);
+      if (!qty.empty()) testsupport::TypeOver(s.txtANZ, qty);
       ui::user::Click(s.*button);
     });
   }
@@ -236,9 +237,9 @@ TEST_F(ArxPositionsTest, AChoiceAfterTheCalculationAsksForANewOneBeforeStoringOr
          sizes.SetSelected(sizes.Selected(0) ? 1 : 0, true);
        },
        true},
-      {"quantity", none, [](ARX& w) { w.Text1[14].SetText("7"); }, true},
+      {"quantity", none, [](ARX& w) { testsupport::TypeOver(w.Text1[14], "7"); }, true},
       {"lip seal", none, [](ARX& w) { ui::user::Click(OnItsPage(w, w.chkLipDicht)); }, false},
-      {"position number", none, [](ARX& w) { w.Text1[15].SetText("01.009"); }, false},
+      {"position number", none, [](ARX& w) { testsupport::TypeOver(w.Text1[15], "01.009"); }, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -283,7 +284,7 @@ TEST_F(ArxPositionsTest, TheNumberBoxTakesACommaAsAPointAndRefusesTheCaret) {
   Project("GAEB");
   ARX& w = Calculated();
   Transfer(w, [](TOPOSLIS& s) {
-    s.txtPos.SetText("");
+    testsupport::TypeOver(s.txtPos, "");
     ASSERT_TRUE(ui::user::Focus(s.txtPos));
     const int beeps = ui::TestFrontEnd().Beeps();
     ui::user::Type(s.txtPos, "01,0^01");
@@ -345,7 +346,7 @@ TEST_F(ArxPositionsTest, RowWithCountPricesTheWholeRowAndLocksTheQuantity) {
   Transfer(w, [](TOPOSLIS& s) {
     EXPECT_EQ(s.txtANZ.Text(), "4");
     EXPECT_FALSE(s.txtANZ.Enabled());
-    s.txtPos.SetText("01.003");
+    testsupport::TypeOver(s.txtPos, "01.003");
     ui::user::Click(s.cmdNorm);
   });
   EXPECT_EQ(IniGetValue("ARX000", "Preis", "", 0, project), "1000.00");
@@ -364,8 +365,8 @@ TEST_F(ArxPositionsTest, KindButtonsFollowTheNumberCheckAndTheQuantity) {
     for (const Case& c : {Case{"01.002", "1", true}, Case{"01", "1", false}, Case{"01.001.1", "1", false},
                           Case{"01.", "1", false}, Case{"", "1", false}, Case{"01.002", "0", false},
                           Case{"01.002", "-2", false}, Case{"01.002", "0.4", false}}) {
-      s.txtPos.SetText(c.number);
-      s.txtANZ.SetText(c.quantity);
+      testsupport::TypeOver(s.txtPos, c.number);
+      testsupport::TypeOver(s.txtANZ, c.quantity);
       for (ui::CommandButton* b : {&s.cmdNorm, &s.cmdAltM, &s.cmdAltO, &s.cmdMay})
         EXPECT_EQ(b->Enabled(), c.enabled) << c.number << " / " << c.quantity;
     }
@@ -403,7 +404,7 @@ TEST_F(ArxPositionsTest, CancelInTheQuestionStoresNothingAndKeepsTheWindowOpen) 
   Project("GAEB", "[FDXD000]\r\nVersion=V1.0\r\nPosition=01.003^N\r\nAnzahl=1\r\nBEST=FDX-K90\r\nSORT=0\r\n");
   ARX& w = Calculated();
   Transfer(w, [](TOPOSLIS& s) {
-    s.txtPos.SetText("01.003");
+    testsupport::TypeOver(s.txtPos, "01.003");
     ui::TestFrontEnd().ExpectMsgBox("ErrPosUsed", ui::vbCancel);
     ui::user::Click(s.cmdNorm);
     EXPECT_TRUE(s.Visible());
@@ -427,13 +428,19 @@ TEST_F(ArxPositionsTest, ReStoringALoadedPositionUpdatesItAndKeepsItsSort) {
   Store(w, &TOPOSLIS::cmdNorm, "01.003");
   Store(w, &TOPOSLIS::cmdNorm, "01.004");
   ASSERT_EQ(IniGetValue("ARX000", "SORT", "", 0, project), "0");
-  // As after loading ARX000 from the list.
-  gPositionSection = "ARX000";
-  gPositionLoaded = true;
+  // ARX000 loaded from the position list by its double click.
+  int listed = -1;
+  for (int r = 1; r < w.FGPosList.Rows(); ++r)
+    if (w.FGPosList.TextMatrix(r, 29) == "ARX000") listed = r;
+  ASSERT_NE(listed, -1);
+  ui::user::ClickTab(w.SSTab1, 1);
+  ui::user::DblClickCell(w.FGPosList, listed, 1);
+  ASSERT_EQ(gPositionSection, "ARX000");
+  ASSERT_TRUE(gPositionLoaded);
   auto& events = Events();
   ui::TestFrontEnd().ExpectModal("TOPOSLIS", [](ui::Form& f) {
     auto& s = static_cast<TOPOSLIS&>(f);
-    s.txtPos.SetText("01.003");
+    testsupport::TypeOver(s.txtPos, "01.003");
     ui::TestFrontEnd().ExpectMsgBox("ErrPosUsed", ui::vbYes);
     ui::user::Click(s.cmdMay);
   });
@@ -455,9 +462,9 @@ TEST_F(ArxPositionsTest, EmptyNumberDisablesTheKindButtonsEvenUnderFreeNumbering
   Project("FREI");
   ARX& w = Calculated();
   Transfer(w, [](TOPOSLIS& s) {
-    s.txtPos.SetText("");
+    testsupport::TypeOver(s.txtPos, "");
     EXPECT_FALSE(s.cmdNorm.Enabled());
-    s.txtPos.SetText("7");
+    testsupport::TypeOver(s.txtPos, "7");
     EXPECT_TRUE(s.cmdNorm.Enabled());
     ui::user::Click(s.cmdCancel);
     EXPECT_EQ(s.txtPos.Text(), "");
@@ -625,6 +632,14 @@ TEST_F(ArxPositionsTest, LoadingAStoredPositionRestoresAndSelectsItsRow) {
   EXPECT_TRUE(gPositionLoaded);
   ASSERT_GE(w.FGErgebnis.Rows(), 3);
   EXPECT_EQ(w.FGErgebnis.TextMatrix(w.FGErgebnis.Row(), rcBest), best);
+  // The state of a fresh program run (each test begins with it) forgets
+  // the loaded position and the request.
+  ASSERT_GT(InputMax[6], 0);
+  ResetCalcState();
+  EXPECT_TRUE(gPositionSection.empty());
+  EXPECT_FALSE(gPositionLoaded);
+  EXPECT_FALSE(gLoadingPosition);
+  EXPECT_EQ(InputMax[6], 0);
 }
 
 // A position stored with "Sonderfarbe RAL" 1000 comes back as RAL 1000
@@ -715,7 +730,8 @@ TEST_F(ArxPositionsTest, RefusedVersionChangesNothing) {
                   "[ARX001]\r\nVersion=V0.9\r\nPosition=06^N\r\nAnzahl=8\r\nBEST=X-1\r\n"
                   "[FDXD000]\r\nPosition=07^N\r\nBEST=F\r\n");
   ARX& w = Start();
-  w.Text1[14].SetText("1");
+  ui::user::ClickTab(w.SSTab2, 2);
+  testsupport::TypeOver(w.Text1[14], "1");
   gEingaben = "current";
   for (int r = 2; r <= 4; ++r) {
     const std::string s = w.FGPosList.TextMatrix(r, 29);
@@ -748,7 +764,8 @@ TEST_F(ArxPositionsTest, CorruptStoredPositionIsReportedAndChangesNothing) {
   sections += DemoPositionText("ARX098", "Version=V1.05e400\r\nPosition=09.098^N");
   Project("GAEB", sections);
   ARX& w = Start();
-  w.Text1[14].SetText("1");
+  ui::user::ClickTab(w.SSTab2, 2);
+  testsupport::TypeOver(w.Text1[14], "1");
   w.Text1[6].SetText("250");
   w.Combo2.SetListIndex(1);
   gEingaben = "current";
@@ -1033,7 +1050,7 @@ TEST_F(ArxPositionsTest, NumberTakenByAnotherProgramMeanwhileIsNotStoredTwice) {
   EXPECT_TRUE(listed);
   ui::TestFrontEnd().ExpectMsgBox("ErrPosUsed", ui::vbCancel);
   Transfer(w, [](TOPOSLIS& s) {
-    s.txtPos.SetText("01.005");
+    testsupport::TypeOver(s.txtPos, "01.005");
     ui::user::Click(s.cmdNorm);
     ui::user::Click(s.cmdCancel);
   });

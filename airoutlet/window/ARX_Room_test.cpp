@@ -14,6 +14,7 @@
 #include "foundation/SPRACHEN.h"
 #include "platform/vbconvert.h"
 #include "platform/vbstring.h"
+#include "testsupport/typing.h"
 
 namespace {
 
@@ -27,32 +28,30 @@ class RoomTest : public ArxTest {
     CalcSettings.DA = 1.8;
     ui::user::ClickTab(w->SSTab2, 1);
   }
-  // Room dimensions written as a loaded position would, without coupling.
+  // Room dimensions typed by the person, the focus still in the height box.
   void Room(const char* L, const char* W, const char* H) {
-    w->Text2[0].SetText(L);
-    w->Text2[1].SetText(W);
-    w->Text2[2].SetText(H);
+    TypeInto(0, L);
+    TypeInto(1, W);
+    TypeInto(2, H);
   }
-  // The dimensions entered by the person: leaving the height box enables
-  // the total flow and the cooling load.
+  // The dimensions entered by the person: leaving the height box with Tab
+  // enables the total flow and the cooling load.
   void EnteredRoom(const char* L, const char* W, const char* H) {
     Room(L, W, H);
-    w->Text2_LostFocus(2);
+    ui::user::PressKey(w->Text2[2], ui::vbKeyTab);
+    ui::DoEvents();
   }
-  // The person replaces the text of room box i by typing.
-  void TypeInto(int i, const std::string& text) {
-    ui::TextBox& b = w->Text2[i];
-    ui::user::Focus(b);
-    b.SetSelStart(0);
-    b.SetSelLength(static_cast<int>(b.Text().size()));
-    ui::user::Type(b, text);
-  }
+  // The person replaces the text of room box i by typing (an empty text:
+  // the Delete key on the whole text).
+  void TypeInto(int i, const std::string& text) { testsupport::TypeOver(w->Text2[i], text); }
+  // Request box i, typed.
+  void TypeRequest(int i, const std::string& text) { testsupport::TypeOver(w->Text1[i], text); }
   ARX* w = nullptr;
 };
 
 TEST_F(RoomTest, AirChangesFlowAndCoolingLoadFollowEachOther) {
   EnteredRoom("10", "5", "3");  // 150 m³
-  w->Text2[8].SetText("2000");
+  TypeInto(8, "2000");
   TypeInto(6, "4");
   EXPECT_EQ(w->Text2[7].Text(), "600");
   EXPECT_EQ(w->Text2[9].Text(), "9,9");  // 3 / 1.007 * 2000 / 600 = 9.93
@@ -73,14 +72,15 @@ TEST_F(RoomTest, ChangingTheRoomRecomputesTheFlowOrEmptiesIt) {
   TypeInto(0, "20");
   EXPECT_EQ(w->Text2[7].Text(), "1200");
   // Without the height there is no volume: the flow is emptied.
-  ui::user::Focus(w->Text2[2]);
-  w->Text2[2].SetText("");
+  TypeInto(2, "");
   EXPECT_EQ(w->Text2[7].Text(), "");
   TypeInto(6, "5");
   EXPECT_EQ(w->Text2[7].Text(), "");
 }
 
-TEST_F(RoomTest, CoolingLoadWithAFlowThatRoundsToNothingLeavesTheDifferenceEmpty) {
+// The difference box is only ever computed and the flow box takes whole
+// numbers: a loaded position brings these values.
+TEST_F(RoomTest, CoolingLoadWithALoadedFlowThatRoundsToNothingLeavesTheDifferenceEmpty) {
   EnteredRoom("10", "5", "3");
   w->Text2[9].SetText("8");
   w->Text2[7].SetText("0.4");  // rounds to 0
@@ -90,7 +90,7 @@ TEST_F(RoomTest, CoolingLoadWithAFlowThatRoundsToNothingLeavesTheDifferenceEmpty
 }
 
 TEST_F(RoomTest, RangesDependOnTheRoomAndTheSettings) {
-  Room("10", "5", "3");
+  EnteredRoom("10", "5", "3");
   w->Text2[3].SetEnabled(false);
   EXPECT_DOUBLE_EQ(w->RaumEingabeMin(2), 2.4);
   EXPECT_DOUBLE_EQ(w->RaumEingabeMax(2), 3.9);
@@ -103,7 +103,7 @@ TEST_F(RoomTest, RangesDependOnTheRoomAndTheSettings) {
   EXPECT_DOUBLE_EQ(w->RaumEingabeMax(7), 9000);
   EXPECT_NEAR(w->RaumEingabeMax(8), 12 * 9000 * 1.007 / 3, 1e-6);
   EXPECT_DOUBLE_EQ(w->RaumEingabeMin(6), 0.5);
-  w->Text2[8].SetText("6000");  // 6000 W at 12 K: 1489.6 m³/h, / 150 = 9.93
+  TypeInto(8, "6000");  // 6000 W at 12 K: 1489.6 m³/h, / 150 = 9.93
   EXPECT_DOUBLE_EQ(w->RaumEingabeMin(6), 9.9);
   EXPECT_DOUBLE_EQ(w->RaumEingabeMin(0), 2);
   OutletOptions.ShapeFilter = 4;
@@ -123,7 +123,7 @@ TEST_F(RoomTest, OutOfRangeIsRefusedEveryTime) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     for (int attempt = 0; attempt < 2; ++attempt) {
-      w->Text2[2].SetText(c.text);
+      TypeInto(2, c.text);  // two decimals: "3.9009" is typed as "3.90"
       if (c.refused) ui::TestFrontEnd().ExpectMsgBox("Zulässig sind  2,4 bis  3,9.");
       bool cancel = false;
       w->Text2_Validate(2, cancel);
@@ -132,7 +132,7 @@ TEST_F(RoomTest, OutOfRangeIsRefusedEveryTime) {
   }
   EXPECT_EQ(w->SSTab2.Tab(), 1);
   // An empty box is not checked.
-  w->Text2[2].SetText("");
+  TypeInto(2, "");
   bool cancel = false;
   w->Text2_Validate(2, cancel);
   EXPECT_FALSE(cancel);
@@ -140,7 +140,7 @@ TEST_F(RoomTest, OutOfRangeIsRefusedEveryTime) {
 
 TEST_F(RoomTest, SuspensionHeightWithoutRoomHeightFillsTheHeight) {
   w->Text2[3].SetEnabled(true);
-  w->Text2[3].SetText("0.5");
+  TypeInto(3, "0.5");
   bool cancel = false;
   w->Text2_Validate(3, cancel);
   EXPECT_EQ(w->Text2[2].Text(), "3,30");
@@ -157,10 +157,14 @@ TEST_F(RoomTest, LeavingTheHeightSetsTheDistanceToTheOccupiedZone) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.H);
     w->Combo1.SetListIndex(c.installation);
-    w->Text1[5].SetText("keep");
-    w->Text2[2].SetText(c.H);
-    w->Text2[3].SetText(c.suspension);
-    w->Text2_LostFocus(2);
+    if (w->Text2[3].Enabled()) TypeInto(3, c.suspension);
+    ASSERT_TRUE(ui::user::Focus(w->Text2[2]));
+    w->Text1[5].SetText("keep");  // a mark no key could type: the box is left alone
+    TypeInto(2, c.H);
+    // Too low a room is refused when the height box is left.
+    if (std::string(c.Ym) == "keep") ui::TestFrontEnd().ExpectMsgBox("Zulässig sind  2,4 bis  3,9.");
+    ui::user::PressKey(w->Text2[2], ui::vbKeyTab);
+    ui::DoEvents();
     EXPECT_EQ(w->Text1[5].Text(), c.Ym);
   }
 }
@@ -225,14 +229,13 @@ TEST_F(RoomTest, ArrowKeysMoveInTabOrderUnlessTheValueIsRefused) {
   ui::DoEvents();
   EXPECT_EQ(w->ActiveControl(), &w->Text2[0]);
   // Cooling load comes before air changes in the tab order.
-  w->Text2[8].SetText("");
+  TypeInto(8, "");
   ASSERT_TRUE(ui::user::Focus(w->Text2[8]));
   ui::user::PressKey(w->Text2[8], ui::vbKeyDown);
   ui::DoEvents();
   EXPECT_EQ(w->ActiveControl(), &w->Text2[6]);
   // A refused value keeps the focus.
-  ASSERT_TRUE(ui::user::Focus(w->Text2[0]));
-  w->Text2[0].SetText("90");
+  TypeInto(0, "90");
   ui::TestFrontEnd().ExpectMsgBox("Zulässig sind  2 bis  80.");
   ui::user::PressKey(w->Text2[0], ui::vbKeyDown);
   ui::DoEvents();
@@ -321,17 +324,22 @@ class RoomCalcTest : public RoomTest {
       l.SetSelected(i, want);
     }
   }
-  // XBQ0 (id 7) K1 400 in a room 10 m x 5 m x 3 m with the given flow.
-  void Request(const char* flow, std::vector<std::pair<int, std::string>> boxes = {}) {
+  // XBQ0 (id 7) K1 400 in a room 10 m x 5 m x 3 m with the given flow,
+  // typed (the distance to the occupied zone, 1.2 m, follows from the
+  // height), or as a loaded position brings a flow no key could enter.
+  void Request(const char* flow, std::vector<std::pair<int, std::string>> boxes = {}, bool loadedFlow = false) {
     FillTypeList(*w);
     SelectOnly(w->List1, {TypeCode(7)});
     SelectOnly(w->List2, {"K1"});
     SelectOnly(w->List3, {"400"});
-    Room("10", "5", "3");
-    w->Text2[7].SetText(flow);
+    ui::user::ClickTab(w->SSTab2, 1);
+    EnteredRoom("10", "5", "3");
+    if (loadedFlow)
+      w->Text2[7].SetText(flow);
+    else
+      TypeInto(7, flow);
     ui::user::ClickTab(w->SSTab2, 2);
-    w->Text1[5].SetText("1.2");
-    for (auto& [i, text] : boxes) w->Text1[i].SetText(text);
+    for (auto& [i, text] : boxes) TypeRequest(i, text);
     ui::user::Click(w->cmdCALC);
   }
   // The grid shows the user's decimal comma.
@@ -363,8 +371,8 @@ TEST_F(RoomCalcTest, ResultRowsCarryTheirLayouts) {
 }
 
 TEST_F(RoomCalcTest, GivenCountsAreTheOnlyLayout) {
-  w->Text2[4].SetText("3");
-  w->Text2[5].SetText("1");
+  TypeInto(4, "3");
+  TypeInto(5, "1");
   Request("600");
   ui::FlexGrid& g = w->FGErgebnis;
   ASSERT_GT(g.Rows(), 2);
@@ -378,17 +386,17 @@ TEST_F(RoomCalcTest, GivenCountsAreTheOnlyLayout) {
 }
 
 TEST_F(RoomCalcTest, TooFewGivenOutletsTellTheReason) {
-  w->Text2[4].SetText("1");
-  w->Text2[5].SetText("1");
+  TypeInto(4, "1");
+  TypeInto(5, "1");
   // 3000 m³/h cannot pass one outlet of this size.
   ui::TestFrontEnd().ExpectMsgBox("ErrStart\r\nErrCalc3\r\n\r\nErrEnde");
   Request("3000");
   EXPECT_EQ(w->FGErgebnis.Rows(), 2);
 }
 
-TEST_F(RoomCalcTest, TooLittleFlowStopsBeforeAnyCandidate) {
+TEST_F(RoomCalcTest, TooLittleLoadedFlowStopsBeforeAnyCandidate) {
   ui::TestFrontEnd().ExpectMsgBox("ErrNoGVS");
-  Request("9.9");
+  Request("9.9", {}, true);
   EXPECT_EQ(w->SSTab2.Tab(), 1);
   ui::DoEvents();
   EXPECT_EQ(w->ActiveControl(), &w->Text2[6]);
@@ -448,22 +456,22 @@ TEST_F(RoomCalcTest, NoNeckUnderTheCeilingHeightIsAReason) {
   UpdateStutzenCombo(*w);
   ASSERT_EQ(w->cmbStutzen.ItemData(2), 3);
   w->cmbStutzen.SetListIndex(2);
-  w->txtCeilHeight.SetText("100");  // lower than every box of the type
+  ui::user::ClickTab(w->SSTab2, 0);
+  testsupport::TypeOver(w->txtCeilHeight, "100");  // lower than every box of the type
   ui::TestFrontEnd().ExpectMsgBox("ErrStart\r\nErrCalc17\r\n\r\nErrEnde");
   Request("600");
   EXPECT_EQ(w->FGErgebnis.Rows(), 2);
 }
 
-TEST_F(RoomCalcTest, SmallFloorLeavesNoCountBetweenTheLimits) {
+TEST_F(RoomCalcTest, SmallFloorWithALoadedFlowLeavesNoCountBetweenTheLimits) {
   // 4 m² allow one outlet (0.8 rounds to 1); 3000 m³/h need more.
   FillTypeList(*w);
   SelectOnly(w->List1, {TypeCode(7)});
   SelectOnly(w->List2, {"K1"});
   SelectOnly(w->List3, {"400"});
-  Room("2", "2", "3");
-  w->Text2[7].SetText("3000");
+  EnteredRoom("2", "2", "3");
+  w->Text2[7].SetText("3000");  // the room's boxes take 12 to 720 m³/h
   ui::user::ClickTab(w->SSTab2, 2);
-  w->Text1[5].SetText("1.2");
   ui::TestFrontEnd().ExpectMsgBox("ErrStart\r\nErrCalc12\r\n\r\nErrEnde");
   ui::user::Click(w->cmdCALC);
   EXPECT_EQ(w->FGErgebnis.Rows(), 2);
@@ -480,10 +488,9 @@ TEST_F(RoomCalcTest, ExtractAirLaysOutOneRow) {
 TEST_F(RoomCalcTest, NoTypeSelectedIsReported) {
   FillTypeList(*w);
   SelectOnly(w->List1, {});
-  Room("10", "5", "3");
-  w->Text2[7].SetText("600");
+  EnteredRoom("10", "5", "3");
+  TypeInto(7, "600");
   ui::user::ClickTab(w->SSTab2, 2);
-  w->Text1[5].SetText("1.2");
   ui::TestFrontEnd().ExpectMsgBox("ErrNoTyp");
   ui::user::Click(w->cmdCALC);
   EXPECT_EQ(w->SSTab2.Tab(), 0);

@@ -18,6 +18,7 @@
 #include "foundation/SPRACHEN.h"
 #include "platform/forms_input.h"
 #include "platform/vbstring.h"
+#include "testsupport/typing.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ class ArxCalcTest : public ArxTest {
       l.SetSelected(i, want);
     }
   }
-  // Type XBQ0 (id 7), variant K1, size 400; the user enters the request
+  // Type XBQ0 (id 7), variant K1, size 400; the user types the request
   // boxes given as (field, text) and clicks Calculate.
   static void Request(ARX& w, std::vector<std::pair<int, std::string>> boxes,
                       std::vector<std::string> sizes = {"400"}) {
@@ -47,7 +48,7 @@ class ArxCalcTest : public ArxTest {
     SelectOnly(w.List2, {"K1"});
     SelectOnly(w.List3, sizes);
     ui::user::ClickTab(w.SSTab2, 2);
-    for (auto& [i, text] : boxes) w.Text1[i].SetText(text);
+    for (auto& [i, text] : boxes) testsupport::TypeOver(w.Text1[i], text);
     ui::user::Click(w.cmdCALC);
   }
   static std::vector<std::pair<int, std::string>> Typical() {
@@ -74,26 +75,28 @@ TEST_F(ArxCalcTest, RowsAgreeWithTheModel) {
   ui::FlexGrid& g = w.FGErgebnis;
   ASSERT_EQ(g.Rows(), 4);  // the row and its second spacing
   EXPECT_EQ(w.Text1[7].Text(), "0,15");  // V1 from the user's settings
+  // Worked out once from the type's constants at 300 m³/h through the
+  // preferred neck 5 (200 mm): pressure factor 1.691284661e-4 gives
+  // 1.691284661e-4 * 300 * 300 = 15.22 Pa; sound slope 58.45727253 and
+  // intercept -114.6370743 give 58.457 * log10(300) - 114.637 = 30.17 dB(A);
+  // the loudest band gives NR 26.70. The price: [DRALL2006] XBZ0 (supply)
+  // for size class 1 (400 mm) 20100, K1 0, the supply extra LK 1000, no
+  // neck extra: 21100 / FAKTOR 100 = 211,00.
   for (int r = 2; r < 4; ++r) {
-    const int neck = std::stoi(g.TextMatrix(r, rcStutNR));
     EXPECT_EQ(g.TextMatrix(r, rcTyp), "7");
     EXPECT_EQ(g.TextMatrix(r, rcVar), "0");
     EXPECT_EQ(g.TextMatrix(r, rcSiz), "1");
-    EXPECT_EQ(neck, PreferredNeckNumber(7, 0, 1));
-    SetupType(7, 0, 1, -1, 0, static_cast<std::int16_t>(neck));
+    EXPECT_EQ(g.TextMatrix(r, rcStutNR), "5");
     EXPECT_EQ(g.TextMatrix(r, rcVol), "300");
-    EXPECT_EQ(g.TextMatrix(r, rcdPt), WholeText(PressureDrop(300) + 0.01));
-    EXPECT_EQ(g.TextMatrix(r, rcLwa), WholeText(SoundPower(300) + 0.01));
-    EXPECT_EQ(g.TextMatrix(r, rcNR), WholeText(NoiseRating(300) + 0.01));
+    EXPECT_EQ(g.TextMatrix(r, rcdPt), "15");
+    EXPECT_EQ(g.TextMatrix(r, rcLwa), "30");
+    EXPECT_EQ(g.TextMatrix(r, rcNR), "27");
     EXPECT_EQ(g.TextMatrix(r, rcVAB), "0,15");  // the spacing was solved for V1
     EXPECT_EQ(g.TextMatrix(r, rcWA), "1,00");
     EXPECT_EQ(g.TextMatrix(r, rcYm), "2,00");
-    EXPECT_EQ(g.TextMatrix(r, rcStut), std::to_string(NeckDiameter(7, 0, static_cast<std::int16_t>(neck))));
-    EXPECT_EQ(g.TextMatrix(r, rcBest), BuildOrderKey(7, 0, 1, static_cast<std::int16_t>(neck), -1, 0, 0));
-    const std::int32_t p = ConfigurationPrice(7, 0, 1, static_cast<std::int16_t>(neck), OutletOptions.FrontColourKind,
-                                              0, 0, 0, -1);
-    ASSERT_GT(p, 0);
-    EXPECT_EQ(g.TextMatrix(r, rcPreis), PriceText(p, 0, PriceFactor(), PriceDecimals(), gPriceFormat));
+    EXPECT_EQ(g.TextMatrix(r, rcStut), "200");
+    EXPECT_EQ(g.TextMatrix(r, rcBest), "XBQ0-400-400-ST-K1-200-L-VK-");
+    EXPECT_EQ(g.TextMatrix(r, rcPreis), "211,00");
     EXPECT_EQ(g.TextMatrix(r, rcNum), "");
     // Background colours by column group, price in black for a plain front.
     EXPECT_EQ(g.Cell(r, rcH1).backColor, Rgb(224, 224, 255));

@@ -18,6 +18,7 @@
 #include "platform/forms_input.h"
 #include "platform/timers.h"
 #include "platform/vbstring.h"
+#include "testsupport/typing.h"
 
 namespace {
 
@@ -77,10 +78,10 @@ TEST_F(ArxTwoProgramsTest, AProposalTheOtherProgramStoredMovesOnAndTheQuestionNa
     EXPECT_EQ(s.txtPos.Text(), "01.004");
     // Typed on purpose, the taken number asks; Cancel (the default) keeps
     // the other program's position and the window open.
-    s.txtPos.SetText("01.003");
+    testsupport::TypeOver(s.txtPos, "01.003");
     ui::user::Click(s.cmdNorm);
     EXPECT_TRUE(s.Visible());
-    s.txtPos.SetText("01.004");
+    testsupport::TypeOver(s.txtPos, "01.004");
     ui::user::Click(s.cmdNorm);
   });
   ASSERT_FALSE(ui::TestFrontEnd().Shown().empty());
@@ -99,7 +100,7 @@ TEST_F(ArxTwoProgramsTest, AProposalTakenWhileTheWindowIsOpenMovesOnButATypedNum
     ui::RunFor(2000);
     EXPECT_EQ(s.txtPos.Text(), "01.004");
     EXPECT_EQ(w.Text1[15].Text(), "01.004");
-    s.txtPos.SetText("01.005");
+    testsupport::TypeOver(s.txtPos, "01.005");
     OtherProgramStores("01.005");
     ui::RunFor(2000);
     EXPECT_EQ(s.txtPos.Text(), "01.005");

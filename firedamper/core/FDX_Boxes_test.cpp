@@ -55,8 +55,7 @@ TEST_F(FdxBoxesTest, KeyScripts) {
 TEST_F(FdxBoxesTest, TheRangeInTheStatusLineHasItsLeadingZero) {
   FDX_DIM& w = Start();
   w.SSTab1.SetTab(2);
-  w.State.InputMin[2] = 0.1;
-  w.State.InputMax[2] = 12;
+  // The face velocity runs from 0.1 m/s for every type.
   ASSERT_TRUE(ui::user::Focus(w.Text1[2]));
   const std::string status = w.lblStatus.Caption();
   EXPECT_NE(status.find(" 0"), std::string::npos) << status;
@@ -214,47 +213,35 @@ TEST_F(FdxBoxesTest, LeavingTheTypePageWithAThinWallInSituations3And8IsRefused) 
   EXPECT_EQ(w.SSTab1.Tab(), 2);
 }
 
-// The plain damper of type 0 is meant for small flows: a large one or a
-// high face velocity is refused with a hint and the box emptied.
-TEST_F(FdxBoxesTest, AnOutOfRangeEntryForType0AddsTheHintAndEmptiesTheBox) {
+// An entry beyond the bounds of the type chosen in the list (type 24: 50
+// to 50000 m³/h, 0.1 to 20 m/s) is refused with the range and kept
+// selected; only the plain damper of type 0, which no list offers any
+// more, added a hint to choose a larger type.
+TEST_F(FdxBoxesTest, AnOutOfRangeEntryIsRefusedWithTheTypesBoundsAndNoHintForAListedType) {
   const struct {
-    int type, box;
+    int box;
     const char* text;
-    bool hint;
-  } cases[] = {
-      {0, 0, "25000", true},
-      {0, 0, "15000", false},
-      {0, 2, "12", true},
-      {0, 2, "9", false},
-      {24, 0, "25000", false},
-  };
+  } cases[] = {{0, "60000"}, {0, "40"}, {2, "25"}, {2, "0,05"}};
   FDX_DIM& w = Start();
+  OfferType(w, 24);
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.text) + " in box " + std::to_string(c.box) + " of type " + std::to_string(c.type));
+    SCOPED_TRACE(std::string(c.text) + " in box " + std::to_string(c.box));
     w.SSTab1.SetTab(2);
-    DamperTypeData.TypeIndex = c.type;
-    w.State.InputMax[0] = 10000;
-    w.State.InputMax[2] = 8;
     w.Text1[c.box].SetText(c.text);
-    const std::string hint = LngTextML("infCHOsz");
-    std::string shown;
     ui::TestFrontEnd().ExpectMsgBox("", ui::vbOK);
     bool cancel = false;
     w.Text1_Validate(c.box, cancel);
     const auto& boxes = ui::TestFrontEnd().Shown();
     ASSERT_FALSE(boxes.empty());
-    shown = boxes.back().prompt;
     EXPECT_TRUE(cancel);
-    EXPECT_EQ(shown.find(hint) != std::string::npos, c.hint) << shown;
-    EXPECT_EQ(w.Text1[c.box].Text(), c.hint ? "" : c.text);
+    EXPECT_EQ(boxes.back().prompt.find(LngTextML("infCHOsz")), std::string::npos) << boxes.back().prompt;
+    EXPECT_EQ(w.Text1[c.box].Text(), c.text);
     w.Text1[c.box].SetText("");
   }
-  // A refusal shows the page of the box.
-  DamperTypeData.TypeIndex = 24;
+  // A refusal shows the page of the box, with the type's largest flow.
   w.SSTab1.SetTab(0);
-  w.State.InputMax[0] = 10000;
-  w.Text1[0].SetText("25000");
-  ui::TestFrontEnd().ExpectMsgBox(" 10000");
+  w.Text1[0].SetText("60000");
+  ui::TestFrontEnd().ExpectMsgBox(" 50000");
   bool cancel = false;
   w.Text1_Validate(0, cancel);
   EXPECT_TRUE(cancel);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <set>
 
+#include "firedamper/core/EINSTELL.h"
 #include "firedamper/core/SETTINGS.h"
 #include "firedamper/core/fdx_testutil.h"
 #include "firedamper/model/DamperTypes.h"
@@ -16,24 +17,13 @@
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modFARBE.h"
+#include "platform/forms_input.h"
 #include "platform/vbruntime.h"
+#include "testsupport/typing.h"
 
 namespace {
 
 ui::ScriptedFrontEnd& Script() { return ui::TestFrontEnd(); }
-
-// The type's input bounds: the window fills them when it has its own
-// range filling; until then the test gives the run room to read its
-// fields (a flow above the field's maximum is refused before any size).
-void OpenInputBounds(FDX_DIM& w) {
-  // The flow bound is the type's largest flow: opened, so that a flow
-  // beyond it reaches the sizes.
-  w.State.InputMax[0] = 99999;
-  for (int i : {6, 7, 8})
-    if (w.State.InputMax[static_cast<size_t>(i)] <= 0) w.State.InputMax[static_cast<size_t>(i)] = 99999;
-  for (int i : {2, 3})
-    if (w.State.InputMax[static_cast<size_t>(i)] <= 0) w.State.InputMax[static_cast<size_t>(i)] = 99;
-}
 
 // The result row of a size, -1 when there is none.
 int RowOf(const FDX_DIM& w, const std::string& b, const std::string& h) {
@@ -64,11 +54,11 @@ int NonEmptyMatrixCells(const FDX_DIM& w) {
 class FdxCalcTest : public FdxTest {
  protected:
   // The window on type 24 in situation 0 (what the load chooses), with
-  // the flow entered.
+  // the flow typed on the dimensioning page.
   FDX_DIM& StartWithFlow(const std::string& flow) {
     FDX_DIM& w = Start();
-    OpenInputBounds(w);
-    w.Text1[0].SetText(flow);
+    ui::user::ClickTab(w.SSTab1, 2);
+    testsupport::TypeOver(w.Text1[0], flow);
     return w;
   }
   void Calculate(FDX_DIM& w) {
@@ -198,13 +188,22 @@ TEST_F(FdxCalcTest, YesEntersTheVelocityLimitOfTheSettingsAndGoesOn) {
     EXPECT_LE(vb::Val(w.FGErgebnis.TextMatrix(r, 9)), fdx::GetMaxVA(DamperSelection.LimitGroup) + 0.04) << r;
 }
 
+// Type 24 (what the load chooses) takes at most 12 m/s in the duct; the
+// user's limit of 14 m/s, set in the limits dialog, is larger.
 TEST_F(FdxCalcTest, TheHighestVelocityOfTheTypeWinsOverALargerSetting) {
-  FDX_DIM& w = StartWithFlow("");
-  w.State.InputMax[3] = 7.5;
+  FDX_DIM& w = Start();
+  ASSERT_EQ(DamperTypeData.TypeIndex, 24);
+  Script().ExpectModal("EINSTELL", [](ui::Form& form) {
+    auto& d = static_cast<fdx::EINSTELL&>(form);
+    testsupport::TypeOver(d.Text1[3], "14");
+    ui::user::Click(d.Command1);
+  });
+  ui::user::Click(w.mnuOptions);
+  ASSERT_EQ(fdx::GetMaxVA(DamperSelection.LimitGroup), 14);
   Script().ExpectMsgBox(LngTextML("hlpINPUT"), ui::vbYes);
   Calculate(w);
-  EXPECT_EQ(w.Text1[3].Text(), "7,5") << "written in the user's number format";
-  EXPECT_DOUBLE_EQ(w.Request.Va, 7.5);
+  EXPECT_EQ(w.Text1[3].Text(), "12");
+  EXPECT_DOUBLE_EQ(w.Request.Va, 12);
 }
 
 TEST_F(FdxCalcTest, AFlowFieldHoldingZeroDoesNotAsk) {
@@ -356,7 +355,6 @@ TEST_F(FdxCalcTest, ARoundTypeLeavesTheHeightColumnEmptyAndFillsOneMatrixRow) {
   FDX_DIM& w = Start();
   OfferType(w, 25);
   ASSERT_TRUE(IsRoundType(25));
-  OpenInputBounds(w);
   w.Text1[0].SetText("300");
   Calculate(w);
   ASSERT_GT(w.FGErgebnis.Rows(), 2);
@@ -373,11 +371,10 @@ TEST_F(FdxCalcTest, OutletCombinationsShowTheirSizeAndOutletInsteadOfTheDamperFa
   const struct {
     int type;
     bool outlet;  // size "B/H" and the outlet code in column 3
-  } cases[] = {{16, true}, {31, true}, {17, false}};
+  } cases[] = {{31, true}, {17, false}};  // a stored type 16 is loaded as 31
   FDX_DIM& w = Start();
   for (const auto& c : cases) {
-    ForceType(w, c.type);
-    OpenInputBounds(w);
+    OfferType(w, c.type);
     w.Text1[0].SetText("150");
     Calculate(w);
     ASSERT_GT(w.FGErgebnis.Rows(), 2) << c.type;
@@ -469,20 +466,22 @@ TEST_F(FdxCalcTest, TheDoublingButtonRunsTheWallDesignerCommandWhileDisabled) {
   EXPECT_TRUE(w.cmdAufdopp.Enabled());
 }
 
-TEST_F(FdxCalcTest, AnEnteredFlowBeyondTheTypeStaysAsEnteredAndFailsEverySize) {
-  FDX_DIM& w = StartWithFlow("90000");
-  Script().ExpectMsgBox(LngText("errStart"));
+// Type 21 takes up to 7000 m³/h, and its sizes carry that much: a flow
+// entered beyond it (typed for another type, the box then kept) is refused
+// by the calculation with the type's range before any size is evaluated.
+TEST_F(FdxCalcTest, AnEnteredFlowBeyondTheTypeIsRefusedBeforeAnySize) {
+  FDX_DIM& w = StartWithFlow("9000");
+  OfferType(w, 21);
+  ASSERT_EQ(w.Text1[0].Text(), "9000");
+  Script().ExpectMsgBox(" 7000");
   Calculate(w);
-  EXPECT_EQ(w.Candidate.Flow, 90000) << "an entered flow is never capped";
-  for (int r = 1; r < w.FGSizes.Rows(); ++r)
-    for (int c = 1; c < w.FGSizes.Cols(); ++c) EXPECT_EQ(w.FGSizes.TextMatrix(r, c), "***") << r << "," << c;
-  EXPECT_TRUE(w.RejectFlags[0] != 0 || w.RejectFlags[1] != 0);
+  EXPECT_EQ(w.FGErgebnis.Rows(), 2);
+  EXPECT_EQ(NonEmptyMatrixCells(w), 0);
 }
 
 TEST_F(FdxCalcTest, AnActuatorRequirementFailsEveryTypeWithoutActuatorLimits) {
   FDX_DIM& w = Start();
   OfferType(w, 25);
-  OpenInputBounds(w);
   w.Text1[0].SetText("300");
   w.Text1[9].SetText("100");
   Script().ExpectMsgBox(LngText("errCALC12"));
@@ -517,7 +516,6 @@ TEST_F(FdxCalcTest, AQuietSizeIsShownAndTestedAtTwentyDecibels) {
 TEST_F(FdxCalcTest, AnEnteredVelocityGivesTheLargestFlowThatKeepsIt) {
   FDX_DIM& w = Start();
   OfferType(w, 25);
-  OpenInputBounds(w);
   w.Text1[2].SetText("5,5");  // a decimal comma, as users type it
   Calculate(w);
   EXPECT_DOUBLE_EQ(w.Request.V0, 5.5);
@@ -615,7 +613,6 @@ TEST_F(FdxCalcTest, TheFieldBeingLeftIsCheckedFirstAndARefusalEndsTheRun) {
 
 TEST_F(FdxCalcTest, WithPressureAndVelocityGivenTheSmallerFlowIsSized) {
   FDX_DIM& w = Start();
-  OpenInputBounds(w);
   w.Text1[1].SetText("20");
   Calculate(w);
   const int r = RowOf(w, "400", "300");
@@ -636,7 +633,6 @@ TEST_F(FdxCalcTest, WithPressureAndVelocityGivenTheSmallerFlowIsSized) {
 TEST_F(FdxCalcTest, ASizeTheModelCannotEvaluateIsMarkedAndReportedAndTheRunGoesOn) {
   FDX_DIM& w = Start();
   ForceType(w, 14);  // no free area: every evaluation divides by zero
-  OpenInputBounds(w);
   w.Text1[0].SetText("500");
   Script().ExpectMsgBox(LngTextML("errSizeFault"));
   Calculate(w);

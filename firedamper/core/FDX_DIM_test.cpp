@@ -86,12 +86,9 @@ TEST_F(FdxTest, Types18And19OfferTheirAdjustmentPositions) {
   const struct {
     int type;
     std::vector<int> positions;
-  } cases[] = {{18, {1, 2, 3, 4}}, {19, {0, 1, 2, 3, 4}}};
+  } cases[] = {{19, {0, 1, 2, 3, 4}}};  // no group offers type 18 any more
   for (const auto& c : cases) {
-    if (c.type == 18)
-      ForceType(w, 18);  // no group offers it
-    else
-      OfferType(w, c.type);
+    OfferType(w, c.type);
     ASSERT_TRUE(w.cmbVStell.Visible()) << c.type;
     ASSERT_EQ(w.cmbVStell.ListCount(), static_cast<int>(c.positions.size())) << c.type;
     for (int i = 0; i < w.cmbVStell.ListCount(); ++i)
@@ -260,7 +257,7 @@ TEST_F(FdxTest, TheSizeMatrixShowsWidthsAndHeightsOrPairedSizes) {
   EXPECT_EQ(w.FGSizes.FixedCols(), 1);
   EXPECT_GT(vb::Val(w.FGSizes.TextMatrix(0, 1)), 0);
   EXPECT_GT(vb::Val(w.FGSizes.TextMatrix(1, 0)), 0);
-  ForceType(w, 16);
+  OfferType(w, 31);  // the ceiling outlet combination: paired sizes
   EXPECT_EQ(w.FGSizes.FixedCols(), 0);
   EXPECT_EQ(w.FGSizes.Rows(), 2);
   EXPECT_NE(w.FGSizes.TextMatrix(0, 0).find('/'), std::string::npos);
@@ -311,10 +308,9 @@ TEST_F(FdxTest, TheInstallationPageBuildsVariantsConnectionsAndAddOnParts) {
   }
 }
 
+// The pressure drop box takes 0 to 300 Pa for every type.
 TEST_F(FdxTest, AnOutOfRangeInputIsRefusedWithTheRangeMessage) {
   FDX_DIM& w = Start();
-  w.State.InputMin[1] = 1;
-  w.State.InputMax[1] = 300;
   w.Text1[1].SetText("400");
   ui::TestFrontEnd().ExpectMsgBox("300");
   bool cancel = false;

@@ -7,6 +7,7 @@
 
 #include "firedamper/core/DamperInputs.h"
 #include "firedamper/core/fdx_testutil.h"
+#include "firedamper/model/InstallRules.h"
 #include "firedamper/model/Actuators.h"
 #include "firedamper/model/DamperTypes.h"
 #include "firedamper/model/SizeSeries.h"
@@ -197,18 +198,31 @@ TEST_F(FdxInputsTest, AnActuatorCodeOfTheTypeIsNoPartOfAnOldCode) {
 }
 
 TEST_F(FdxInputsTest, TheAdjustingPositionIsChosenByItsNumber) {
-  // Type 18 lists its positions from 1 on: the stored number, not a list
-  // place, chooses the entry (a stored 4 lies past the list's places).
+  // Type 18 numbers its positions 1 to 4, type 19 0 to 4; no type group
+  // offers type 18 any more, so a stored position of it is refused.
+  std::int32_t t18 = 18, t19 = 19;
+  EXPECT_EQ(SpecialType18(t18), 1);
+  EXPECT_EQ(SpecialType18Count(t18), 4);
+  EXPECT_EQ(SpecialType18(t19), 0);
+  EXPECT_EQ(SpecialType18Count(t19), 4);
   FDX_DIM& w = Start();
-  ForceType(w, 18);
-  ASSERT_EQ(w.cmbVStell.ListCount(), 4);
-  EXPECT_TRUE(w.SetAdjustingPosition(4));
-  EXPECT_EQ(w.cmbVStell.ListIndex(), 3);
-  EXPECT_EQ(DamperSelection.VStell, 4);
-  EXPECT_FALSE(w.SetAdjustingPosition(0));
-  EXPECT_EQ(w.cmbVStell.ListIndex(), 3);
+  StoredDamperInputs stored18;
+  ASSERT_TRUE(ParseDamperInputs(Prepare(w, 24), stored18));
+  stored18.TypeIndex = 18;
+  ui::TestFrontEnd().ExpectMsgBox(LngTextML("txtOldTyp").substr(0, 20));
+  EXPECT_FALSE(Restore(w, BuildDamperInputs(stored18), 25));
 
-  // Type 19 through the whole string: its positions start at 0.
+  // Type 19: the stored number, not a list place, chooses the entry (a
+  // stored 5 lies past the list's places).
+  OfferType(w, 19);
+  ASSERT_EQ(w.cmbVStell.ListCount(), 5);
+  EXPECT_TRUE(w.SetAdjustingPosition(4));
+  EXPECT_EQ(w.cmbVStell.ListIndex(), 4);
+  EXPECT_EQ(DamperSelection.VStell, 4);
+  EXPECT_FALSE(w.SetAdjustingPosition(5));
+  EXPECT_EQ(w.cmbVStell.ListIndex(), 4);
+
+  // Type 19 through the whole string.
   OfferType(w, 19);
   ASSERT_GE(w.cmbVStell.ListCount(), 3);
   w.cmbVStell.SetListIndex(2);

@@ -60,10 +60,6 @@ class FdxPrintTest : public FdxTest, protected listprinttest::PrintRecording {
   // 400 x 300 selected.
   FDX_DIM& Calculated() {
     FDX_DIM& w = Start();
-    for (int i : {0, 6, 7, 8})
-      if (w.State.InputMax[static_cast<size_t>(i)] <= 0) w.State.InputMax[static_cast<size_t>(i)] = 99999;
-    for (int i : {2, 3})
-      if (w.State.InputMax[static_cast<size_t>(i)] <= 0) w.State.InputMax[static_cast<size_t>(i)] = 99;
     w.Text1[0].SetText("2000");
     w.cmdCALC_Click();
     ui::DoEvents();
@@ -86,10 +82,6 @@ class FdxPrintTest : public FdxTest, protected listprinttest::PrintRecording {
     } else {
       OfferType(w, type);
     }
-    for (int i : {0, 6, 7, 8})
-      if (w.State.InputMax[static_cast<size_t>(i)] <= 0) w.State.InputMax[static_cast<size_t>(i)] = 99999;
-    for (int i : {2, 3})
-      if (w.State.InputMax[static_cast<size_t>(i)] <= 0) w.State.InputMax[static_cast<size_t>(i)] = 99;
     ui::user::ClickTab(w.SSTab1, 2);
     w.Text1[0].SetText(flow);
     ui::user::Click(w.cmdCALC);

@@ -263,7 +263,8 @@ TEST_F(WallDesignerRouteTest, FromTheMainWindowEveryListedVariantIsDrawnListedAn
     int type;
     int situation;  // -1: the program's first situation, installation page not shown
   };
-  const Case cases[] = {{24, -1}, {24, 2}, {23, 2}};
+  // (A stored type 23 is loaded as 24; no list offers 20 or 23.)
+  const Case cases[] = {{24, -1}, {24, 2}};
   for (const Case& c : cases) {
     const std::string what = "type " + std::to_string(c.type) + ", situation " + std::to_string(c.situation);
     FDX_DIM& w = Start();
@@ -275,8 +276,7 @@ TEST_F(WallDesignerRouteTest, FromTheMainWindowEveryListedVariantIsDrawnListedAn
         ui::user::SelectItem(w.cmbTypen, i);
         offered = true;
       }
-    // The sample price list has no group with the types 20 and 23.
-    if (!offered) ForceType(w, c.type);
+    ASSERT_TRUE(offered) << what;
     if (c.situation >= 0) ui::user::ClickTab(w.SSTab1, 1);
     ASSERT_TRUE(w.mnuWallHelp.Enabled()) << what;
     int opened = 0;

@@ -99,6 +99,12 @@ class FdxWindows : public ProgramWindows {
 
 void InstallFireDamperProgram() {
   static FdxWindows windows;
+  // The windows start with no stored position loaded.
+  CurrentSection.clear();
+  CurrentEingaben.clear();
+  CurrentEinga2.clear();
+  PositionLoaded = 0;
+  EditingStoredPosition = 0;
   PositionListLayout layout =
       OwnPositionListLayout("FDXD", {"Typ", "Bm", "Hm", "Lm", "dP", "LW", "v0", "va", "Vol", "AD", "kg"},
                             /*firstValueColumn=*/3, /*unitPriceColumn=*/14, /*positionFieldIndex=*/11);

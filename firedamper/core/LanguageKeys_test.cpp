@@ -193,10 +193,6 @@ void FdxSessionKeys::Session() {
   ui::ScriptedFrontEnd& person = ui::TestFrontEnd();
   step_ = "start";
   FDX_DIM& w = Start();
-  for (int i : {0, 6, 7, 8})
-    if (w.State.InputMax[static_cast<size_t>(i)] <= 0) w.State.InputMax[static_cast<size_t>(i)] = 99999;
-  for (int i : {2, 3})
-    if (w.State.InputMax[static_cast<size_t>(i)] <= 0) w.State.InputMax[static_cast<size_t>(i)] = 99;
 
   // Printing before any calculation is refused.
   step_ = "print without a result";

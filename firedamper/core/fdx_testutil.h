@@ -33,6 +33,8 @@ class FdxTest : public ProgramFolderTest {
     SetLngLookupObserver(nullptr);
     if (FDX_DIM* w = ui::LoadedDefault<FDX_DIM>()) ui::Unload(*w);
     SetMainWindowOpener({});
+    // The program's language ends with it: its file goes with the folder.
+    SetLanguage("", "");
     TearDownProgramFolder();
   }
   // Starts the program on the fixture project, as the launcher does.

@@ -46,6 +46,9 @@ class WallWindowTest : public ::testing::Test {
     std::ofstream(gProgramIni, std::ios::binary) << "[Muster]\r\nShowLWand=FALSE\r\n";
     SetLanguage("de", dir.path() + "/FDXDIM.LNG");
     fdx::ZEICHNEN::LoadStrokeFont();
+    // The damper as a program start has it (an earlier test may have set
+    // up a type whose lengths the list would show).
+    DamperTypeData = {};
     DamperSelection = {};
     DamperSelection.EBvar = 21;
     const char* out = std::getenv("FDX_WALL_PICTURE_DIR");

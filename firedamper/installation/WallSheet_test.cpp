@@ -192,7 +192,15 @@ TEST_F(WallSheetDrawingTest, DetailDimensionsLeadWithTheirSigns) {
   EXPECT_EQ(at(353), "40");
 }
 
-TEST(WallSheetTextTest, BlockColumnsAndLayerUnits) {
+// The text block as a person reads it: the shipped German labels, loaded
+// by the test itself (another test may have loaded a language or none).
+class WallSheetTextTest : public ::testing::Test {
+ protected:
+  void SetUp() override { SetLanguage("de", SUITE_DATA_DIR "/FDXDIM.LNG"); }
+  void TearDown() override { SetLanguage("", ""); }
+};
+
+TEST_F(WallSheetTextTest, BlockColumnsAndLayerUnits) {
   WallSheetTexts s;
   s.variant = "Mrt";
   s.length = "500";
@@ -204,27 +212,26 @@ TEST(WallSheetTextTest, BlockColumnsAndLayerUnits) {
   s.doublingN = 200;
   s.remark = "  nur Beispiel ";
   const auto lines = DesignerTextBlock(s);
-  // Without language texts the keys stand in for the labels.
   ASSERT_EQ(lines.size(), 3u + 4u + 3u + 2u);
-  EXPECT_EQ(lines[0], "        txtEBVar       : Mrt");
-  EXPECT_EQ(lines[1], "        sorLm          : 500 mm");
-  EXPECT_EQ(lines[2], "        txtMetFrame    : 100 mm");
+  EXPECT_EQ(lines[0], "        Einbauvariante : Mrt");
+  EXPECT_EQ(lines[1], "        Länge          : 500 mm");  // counted in characters
+  EXPECT_EQ(lines[2], "        Metallständer  : 100 mm");
   EXPECT_EQ(lines[3], "");
   // Heading and rows: colon in column 24, A side ending in 39, N from 41.
   for (size_t i : {4u, 5u, 6u, 8u}) EXPECT_EQ(lines[i].substr(23, 1), ":") << lines[i];
-  EXPECT_EQ(lines[4], "        fraBepl        :       txtASide txtNSide");
+  EXPECT_EQ(lines[4], "        Beplankung     :        A-Seite N-Seite");
   EXPECT_EQ(lines[5], "        1. Lage        :12.5 mm; 0.5 mm 12.5 mm");
   EXPECT_EQ(lines[6], "        2. Lage        :        12.5 mm 0 mm");  // the row of layer index 2
   EXPECT_EQ(lines[7], "");
-  EXPECT_EQ(lines[8], "        txtAufDop      :       txtASide txtNSide");
+  EXPECT_EQ(lines[8], "        Aufdopplung    :        A-Seite N-Seite");
   EXPECT_EQ(lines[9], std::string(32, ' ') + "12,5 mm 20 mm");
   EXPECT_EQ(lines[9].substr(36, 3), " mm");  // ends in column 39
   EXPECT_EQ(lines[9].substr(40, 2), "20");   // begins in column 41
   EXPECT_EQ(lines[10], "");
-  EXPECT_EQ(lines[11], "        txtBEM         : nur Beispiel");
+  EXPECT_EQ(lines[11], "        Bemerkung      : nur Beispiel");
 }
 
-TEST(WallSheetTextTest, WallThicknessLineNoDoublingsAndOnlyNSideDoubling) {
+TEST_F(WallSheetTextTest, WallThicknessLineNoDoublingsAndOnlyNSideDoubling) {
   WallSheetTexts s;
   s.variant = "iER1";
   s.length = "400";
@@ -235,7 +242,7 @@ TEST(WallSheetTextTest, WallThicknessLineNoDoublingsAndOnlyNSideDoubling) {
   s.remark = "   ";
   auto lines = DesignerTextBlock(s);
   ASSERT_EQ(lines.size(), 5u);
-  EXPECT_EQ(lines[4], "        txtWaDi        : 60 mm");
+  EXPECT_EQ(lines[4], "        Wanddicke      : 60 mm");
 
   s.doublingN = 125;
   lines = DesignerTextBlock(s);
@@ -243,7 +250,7 @@ TEST(WallSheetTextTest, WallThicknessLineNoDoublingsAndOnlyNSideDoubling) {
   EXPECT_EQ(lines[7], std::string(8 + 15 + 17, ' ') + "12,5 mm");
 }
 
-TEST(WallSheetTextTest, DateLineAndExplanation) {
+TEST_F(WallSheetTextTest, DateLineAndExplanation) {
   EXPECT_EQ(SheetDateLine(20, "15/Dezember 2026"), "    15/Dezember 2026");
   EXPECT_EQ(SheetDateLine(10, "15/Dezember 2026"), "15/Dezember 2026");
   EXPECT_EQ(SheetExplanation("a\r\nb"), "        a\r\n        b");
@@ -260,8 +267,10 @@ class WallSheetPrintTest : public ::testing::Test {
     vb::SetClockForTesting(vb::DateSerial(2026, 12, 5));
     SetWallSheetJobObserverForTesting([this](const std::vector<gfx::PrintedPage>& p) { jobs.push_back(p); });
     Z::StrokeFont = {};
+    SetLanguage("de", SUITE_DATA_DIR "/FDXDIM.LNG");
   }
   void TearDown() override {
+    SetLanguage("", "");
     SetWallSheetJobObserverForTesting({});
     vb::SetClockForTesting(std::nullopt);
     gfx::SetPdfFolder("");
@@ -312,7 +321,7 @@ TEST_F(WallSheetPrintTest, DesignerSheetIsOneLandscapePageOfTextThenPicture) {
   // Day, the separator and a blank, then the month written out.
   const std::string date = vb::FormatDate(vb::Date(), "DD") + ". " + vb::FormatDate(vb::Date(), "MMMM YYYY");
   EXPECT_EQ(texts[0]->text, vb::Space(n - vb::Len(date)) + date);
-  EXPECT_EQ(texts[1]->text, "        txtEBVar       : iER1");
+  EXPECT_EQ(texts[1]->text, "        Einbauvariante : iER1");
   EXPECT_EQ(texts[5]->text, "        1. Lage        :12.5 mm; 0.5 mm 12.5 mm");  // empty lines print no text
   // The explanatory text at the bottom, each line indented.
   const auto& last = *texts.back();
@@ -335,7 +344,7 @@ TEST_F(WallSheetPrintTest, DetailSheetPrintsDateAndCaption) {
   ASSERT_EQ(jobs.size(), 1u);
   const auto texts = Texts(jobs[0][0]);
   ASSERT_EQ(texts.size(), 2u);
-  EXPECT_EQ(texts[1]->text, "        txtEBVar       : Klappe an Decke");
+  EXPECT_EQ(texts[1]->text, "        Einbauvariante : Klappe an Decke");
 }
 
 }  // namespace

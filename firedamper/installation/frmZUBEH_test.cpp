@@ -20,6 +20,7 @@
 #include "platform/forms_input.h"
 #include "platform/vbconvert.h"
 #include "platform/vbformat.h"
+#include "testsupport/typing.h"
 
 namespace {
 
@@ -117,12 +118,12 @@ TEST_F(ZubehTest, ListsTheFittingKindsWithQuantityUnitPriceAndSum) {
     EXPECT_EQ(z.lblSum.Top(), z.txtANZ[rows - 1].Top() + 330);
     // The sample list prices kind 0 at 64,00 and the pipe frame at 82,00:
     // two and one of them.
-    z.txtANZ[RowOf(z, 0)].SetText("2");
-    z.txtANZ[RowOf(z, 3)].SetText("1");
+    testsupport::TypeOver(z.txtANZ[RowOf(z, 0)], "2");
+    testsupport::TypeOver(z.txtANZ[RowOf(z, 3)], "1");
     EXPECT_EQ(z.lblPreis[RowOf(z, 0)].Caption(), "64,00");
     EXPECT_EQ(z.lblSumme.Caption(), "210,00");
     // A row without a quantity cannot be stored and does not count.
-    z.txtANZ[RowOf(z, 0)].SetText("");
+    testsupport::TypeOver(z.txtANZ[RowOf(z, 0)], "");
     EXPECT_FALSE(z.cmdSave[RowOf(z, 0)].Enabled());
     EXPECT_EQ(z.lblSumme.Caption(), "82,00");
   });
@@ -157,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PipeTest,
 TEST_F(ZubehTest, APriceBelowOneCountsAndCanBeStored) {
   WithDialog([&](frmZUBEH& z) {
     const int row = RowOf(z, 0);
-    z.txtANZ[row].SetText("3");
+    testsupport::TypeOver(z.txtANZ[row], "3");
     z.lblPreis[row].SetCaption("0,50");
     z.txtANZ_Change(row);
     EXPECT_TRUE(z.cmdSave[row].Enabled());
@@ -170,7 +171,7 @@ TEST_F(ZubehTest, APriceBelowOneCountsAndCanBeStored) {
 
 TEST_F(ZubehTest, ThePositionNumberTakesNoCaretAndACommaArrivesAsAPoint) {
   WithDialog([&](frmZUBEH& z) {
-    z.txtPos.SetText("");
+    testsupport::TypeOver(z.txtPos, "");
     z.txtPos.SetFocus();
     ui::user::Type(z.txtPos, "01^,7");
     EXPECT_EQ(z.txtPos.Text(), "01.7");
@@ -183,8 +184,8 @@ TEST_F(ZubehTest, StoresARowAsANewPositionInTheFirstFreeSection) {
     z.chkLippDicht.SetValue(1);
     z.cmbRohrDM.SetText("158 mm");
     const int row = RowOf(z, 3);
-    z.txtANZ[row].SetText("2");
-    z.txtPos.SetText("01.005");
+    testsupport::TypeOver(z.txtANZ[row], "2");
+    testsupport::TypeOver(z.txtPos, "01.005");
     z.cmdSave[row].Click();
     // The dialog proposes the next number.
     EXPECT_EQ(z.txtPos.Text(), "01.006");
@@ -212,11 +213,11 @@ TEST_F(ZubehTest, AStoreHidesTheDamperStoreWindowAndTakesItsNumber) {
   WithDialog([&](frmZUBEH& z) {
     fdx::TOPOSLIS& store = ui::Default<fdx::TOPOSLIS>();
     store.Show(ui::vbModeless);
-    store.txtPos.SetText("01.007");
+    testsupport::TypeOver(store.txtPos, "01.007");
     ChooseSize(z, "252", "252");
     const int row = RowOf(z, 3);
-    z.txtANZ[row].SetText("1");
-    z.txtPos.SetText("01.007");
+    testsupport::TypeOver(z.txtANZ[row], "1");
+    testsupport::TypeOver(z.txtPos, "01.007");
     z.cmdSave[row].Click();
     EXPECT_FALSE(store.Visible());
   });
@@ -241,12 +242,12 @@ TEST_F(ZubehTest, TheInputsStringHoldsSettingsSizesAndEveryRowsQuantity) {
     z.cmbRohrDM.SetListIndex(0);
     z.chkLippDicht.SetValue(1);
     z.cmbMotLag.SetListIndex(0);
-    z.txtANZ[0].SetText("2");
-    z.txtANZ[1].SetText("");
+    testsupport::TypeOver(z.txtANZ[0], "2");
+    testsupport::TypeOver(z.txtANZ[1], "");
     EXPECT_EQ(z.AccessoryInputs(0), "2:0:158 mm:,400,500,400,*3:2,43:,*3");
     // A German "2,5" would break the separators: the number is stored.
-    z.txtANZ[0].SetText("2,5");
-    z.txtANZ[1].SetText("1.5*");
+    testsupport::TypeOver(z.txtANZ[0], "2,5");
+    testsupport::TypeOver(z.txtANZ[1], "1.5*");
     EXPECT_EQ(z.AccessoryInputs(1), "2:0:158 mm:,400,500,400,*3:2,43:1.5,*43");
   });
 }
@@ -254,16 +255,16 @@ TEST_F(ZubehTest, TheInputsStringHoldsSettingsSizesAndEveryRowsQuantity) {
 TEST_F(ZubehTest, WritesTheDisplayedPriceWithAPointAndTheTotalFromIt) {
   WithDialog([&](frmZUBEH& z) {
     const int row = RowOf(z, 0);
-    z.txtANZ[row].SetText("2");
+    testsupport::TypeOver(z.txtANZ[row], "2");
     z.lblPreis[row].SetCaption("1.234,50");
     z.txtANZ_Change(row);
-    z.txtPos.SetText("01.005");
+    testsupport::TypeOver(z.txtPos, "01.005");
     z.cmdSave[row].Click();
     const int other = RowOf(z, 1);
-    z.txtANZ[other].SetText("2.5");
+    testsupport::TypeOver(z.txtANZ[other], "2.5");
     z.lblPreis[other].SetCaption("56,20");
     z.txtANZ_Change(other);
-    z.txtPos.SetText("01.006");
+    testsupport::TypeOver(z.txtPos, "01.006");
     z.cmdSave[other].Click();
   });
   EXPECT_EQ(Value("FDXD001", "Prei1"), "1234.50");
@@ -276,8 +277,8 @@ TEST_F(ZubehTest, WritesTheDisplayedPriceWithAPointAndTheTotalFromIt) {
 TEST_F(ZubehTest, CancelToTheTakenNumberStoresNothing) {
   WithDialog([&](frmZUBEH& z) {
     const int row = RowOf(z, 0);
-    z.txtANZ[row].SetText("1");
-    z.txtPos.SetText("01.002");  // the air outlet's number
+    testsupport::TypeOver(z.txtANZ[row], "1");
+    testsupport::TypeOver(z.txtPos, "01.002");  // the air outlet's number
     ui::TestFrontEnd().ExpectMsgBox("bereits vergeben", ui::vbCancel);
     z.cmdSave[row].Click();
   });
@@ -288,8 +289,8 @@ TEST_F(ZubehTest, CancelToTheTakenNumberStoresNothing) {
 TEST_F(ZubehTest, OkToTheTakenNumberReplacesTheOtherProgramsPosition) {
   WithDialog([&](frmZUBEH& z) {
     const int row = RowOf(z, 0);
-    z.txtANZ[row].SetText("1");
-    z.txtPos.SetText("01.002");
+    testsupport::TypeOver(z.txtANZ[row], "1");
+    testsupport::TypeOver(z.txtPos, "01.002");
     ui::TestFrontEnd().ExpectMsgBox("bereits vergeben", ui::vbOK);
     z.cmdSave[row].Click();
   });
@@ -305,23 +306,23 @@ TEST_F(ZubehTest, OkToTheTakenNumberReplacesTheOtherProgramsPosition) {
 TEST_F(ZubehTest, YesOverwritesTheLoadedPositionAndNoStoresANewOne) {
   WithDialog([&](frmZUBEH& z) {
     const int row = RowOf(z, 0);
-    z.txtANZ[row].SetText("1");
-    z.txtPos.SetText("01.005");
+    testsupport::TypeOver(z.txtANZ[row], "1");
+    testsupport::TypeOver(z.txtPos, "01.005");
     z.cmdSave[row].Click();
     ASSERT_EQ(Value("FDXD001", "Position"), "01.005^N");
     // The stored position loaded again and stored as an alternative.
     CurrentSection = "FDXD001";
     EditingStoredPosition = -1;
     z.cmbPosArt.SetListIndex(2);
-    z.txtANZ[row].SetText("4");
-    z.txtPos.SetText("01.005");
+    testsupport::TypeOver(z.txtANZ[row], "4");
+    testsupport::TypeOver(z.txtPos, "01.005");
     ui::TestFrontEnd().ExpectMsgBox("bereits vergeben", ui::vbYes);
     z.cmdSave[row].Click();
     EXPECT_EQ(Value("FDXD001", "Position"), "01.005^a");
     EXPECT_EQ(Value("FDXD001", "Anzahl"), "4");
     EXPECT_EQ(Value("FDXD001", "SORT"), "3");
     EditingStoredPosition = -1;  // the reload of the list cleared it
-    z.txtPos.SetText("01.005");
+    testsupport::TypeOver(z.txtPos, "01.005");
     ui::TestFrontEnd().ExpectMsgBox("bereits vergeben", ui::vbNo);
     z.cmdSave[row].Click();
     EXPECT_EQ(Value("FDXD003", "Position"), "01.005^a");
@@ -339,8 +340,8 @@ TEST_F(ZubehTest, WithEveryNumberTakenNothingIsStored) {
   ASSERT_TRUE(gIniFlush(project));
   WithDialog([&](frmZUBEH& z) {
     const int row = RowOf(z, 0);
-    z.txtANZ[row].SetText("1");
-    z.txtPos.SetText("01.005");
+    testsupport::TypeOver(z.txtANZ[row], "1");
+    testsupport::TypeOver(z.txtPos, "01.005");
     ui::TestFrontEnd().ExpectMsgBox("1000 Positionen");
     z.cmdSave[row].Click();
   });
@@ -351,11 +352,11 @@ TEST_F(ZubehTest, WithEveryNumberTakenNothingIsStored) {
 TEST_F(ZubehTest, ARowWithoutAQuantityOrNumberIsNotStored) {
   WithDialog([&](frmZUBEH& z) {
     const int row = RowOf(z, 0);
-    z.txtANZ[row].SetText("0");
-    z.txtPos.SetText("01.005");
+    testsupport::TypeOver(z.txtANZ[row], "0");
+    testsupport::TypeOver(z.txtPos, "01.005");
     z.cmdSave[row].Click();
-    z.txtANZ[row].SetText("1");
-    z.txtPos.SetText("");
+    testsupport::TypeOver(z.txtANZ[row], "1");
+    testsupport::TypeOver(z.txtPos, "");
     ui::TestFrontEnd().ExpectMsgBox("Falsche Positionsnummer");
     z.cmdSave[row].Click();
   });
@@ -402,8 +403,8 @@ TEST_F(ZubehTest, AStoredPositionOpensTheDialogRestored) {
     z.chkLippDicht.SetValue(1);
     z.cmbRohrDM.SetText("198 mm");
     const int row = RowOf(z, 3);
-    z.txtANZ[row].SetText("2");
-    z.txtPos.SetText("01.005");
+    testsupport::TypeOver(z.txtANZ[row], "2");
+    testsupport::TypeOver(z.txtPos, "01.005");
     z.cmdSave[row].Click();
   });
   ASSERT_TRUE(HasSection("FDXD001"));

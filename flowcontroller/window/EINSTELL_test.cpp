@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "flowcontroller/model/SETTINGS.h"
+#include "flowcontroller/model/VCX_START.h"
 #include "flowcontroller/window/VcxProgram.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/REGISTRY.h"
@@ -41,7 +42,8 @@ class VcxLimitsDialog : public ::testing::Test {
     ResetUserNameCacheForTesting();
     SetLanguage("de", SUITE_DATA_DIR "/VCXDIM.LNG");
     gProgramIni = dir / "VCXDIM.INI";
-    vcx::gInputsChanged = 0;
+    vcx::InstallFlowControllerProgram();
+    vcx::SetMainWindowProvider({});
     vcx::EinstellungenLaden();
   }
   void TearDown() override {
@@ -54,7 +56,7 @@ class VcxLimitsDialog : public ::testing::Test {
     ResetUserNameCacheForTesting();
     SetCurrentProgram(previousProgram_);
     vcx::ControllerLimits = {};
-    vcx::gInputsChanged = 0;
+    vcx::SetMainWindowOpener({});
   }
   // The dialog shown without waiting, so that the test can act on it.
   EINSTELL& Dialog() {

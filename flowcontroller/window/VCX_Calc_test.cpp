@@ -153,16 +153,17 @@ TEST_F(VcxCalcTest, AFixedDiameterGivesColouredCellsAndOnePricedRowThatAgreesWit
   EXPECT_EQ(g.TextMatrix(2, 5), "0,049");
   EXPECT_EQ(g.TextMatrix(2, 11), "6,8");
   EXPECT_EQ(g.TextMatrix(2, 12), "1200");
-  EXPECT_EQ(g.TextMatrix(2, 13), std::to_string(vcx::ControllerSizeData.Weight));
-  EXPECT_EQ(g.TextMatrix(2, 14), vb::Format(vcx::ConvertPrice(vcx::ConfigurationPrice()), gPriceFormat));
-  EXPECT_FALSE(g.TextMatrix(2, 14).empty());
+  EXPECT_EQ(g.TextMatrix(2, 13), "3");
+  // [XT1] XT for 250 mm 46500, motor M0 0: round((46500 + 0.01) / 100, 2).
+  EXPECT_EQ(g.TextMatrix(2, 14), "465,00");
   // The highest whole pressure difference that keeps 50 dB(A).
   EXPECT_EQ(dp, std::round(dp));
   EXPECT_LE(vcx::SoundPowerInDuct(va, dp), 50.1);
   EXPECT_GT(vcx::SoundPowerInDuct(va, dp + 1), 50);
-  EXPECT_EQ(g.TextMatrix(2, 6), g.TextMatrix(2, 7));
-  EXPECT_EQ(g.TextMatrix(2, 9), vb::Format(vcx::SoundPowerInDuct(va, dp), "#0.0"));
-  EXPECT_EQ(g.TextMatrix(2, 10), vb::Format(vcx::SoundPowerRadiated(va, dp), "#0.0"));
+  EXPECT_EQ(g.TextMatrix(2, 6), "55,0");
+  EXPECT_EQ(g.TextMatrix(2, 7), "55,0");
+  EXPECT_EQ(g.TextMatrix(2, 9), "50,0");
+  EXPECT_EQ(g.TextMatrix(2, 10), "36,8");
   // The type cell carries the cell's status colour.
   EXPECT_EQ(g.Cell(2, 1).backColor, m.Cell(1, 5).backColor);
 
@@ -176,9 +177,7 @@ TEST_F(VcxCalcTest, AFixedDiameterGivesColouredCellsAndOnePricedRowThatAgreesWit
   EXPECT_EQ(m.Col(), 5);
   EXPECT_EQ(m.Cell(0, 5).textStyle, ui::flexTextRaised);
   EXPECT_NE(m.Cell(0, 4).textStyle, ui::flexTextRaised);
-  const std::string key = vcx::BuildOrderKey();
-  EXPECT_EQ(vb::Left(key, 3), "XT1");
-  EXPECT_EQ(w.lblStatus.Caption(), key + "\r\n(Vmin=400, Vmax=2100)");
+  EXPECT_EQ(w.lblStatus.Caption(), "XT1-250-MR---...\r\n(Vmin=400, Vmax=2100)");
   EXPECT_EQ(vcx::gEingaben, "V1.0:0,M0,0,0,0*1200,,,50,,250=,,*");
 }
 
@@ -307,7 +306,10 @@ TEST_F(VcxCalcTest, TheMatrixLeavesThePriceOfAConfigurationWithoutPriceEmpty) {
         ASSERT_EQ(vcx::ConfigurationPrice(), -1);
         EXPECT_EQ(w.FGSizes.TextMatrix(1, c), "") << c;
       } else {
-        EXPECT_EQ(w.FGSizes.TextMatrix(1, c), vb::Format(vcx::ConvertPrice(vcx::ConfigurationPrice()), gPriceFormat));
+        // [XT1] XT=900 1000 1100 for D=80 100 125, the last for any larger
+        // size; FAKTOR 1: round(p + 0.01, 2).
+        const std::string d = w.FGSizes.TextMatrix(0, c);
+        EXPECT_EQ(w.FGSizes.TextMatrix(1, c), d == "80" ? "900,01" : d == "100" ? "1.000,01" : "1.100,01") << d;
       }
     }
     EXPECT_GT(shown, 0) << type;
@@ -488,7 +490,7 @@ TEST_F(VcxCalcTest, ChoosingAResultRowMakesItsSizeCurrentAndACaptionRowEmptiesTh
   EXPECT_EQ(m.TextMatrix(m.Row(), 0), g.TextMatrix(r, 3));
   EXPECT_EQ(m.Cell(0, m.Col()).textStyle, ui::flexTextRaised);
   EXPECT_EQ(m.Cell(m.Row(), 0).textStyle, ui::flexTextRaised);
-  EXPECT_EQ(w.lblStatus.Caption().find(vcx::BuildOrderKey()), 0u);
+  EXPECT_EQ(w.lblStatus.Caption().find("XN2-400-200-MR--..."), 0u);
 
   // With the drawing off the grid's selection does nothing.
   const std::string shown = w.lblErg[0].Caption();
@@ -528,7 +530,7 @@ TEST_F(VcxCalcTest, AMatrixCellSelectsItsResultRowOrShowsWhyItHasNone) {
   ui::user::ClickCell(m, 1, 6);
   EXPECT_EQ(g.TextMatrix(g.Row(), 2), "315");
   EXPECT_EQ(w.lblErg[0].Caption(), "x");
-  EXPECT_EQ(w.lblStatus.Caption().find(vcx::BuildOrderKey()), 0u);
+  EXPECT_EQ(w.lblStatus.Caption().find("XT1-315-MR---..."), 0u);
   // A size without a row: labels empty, its reasons in the status line.
   ui::user::ClickCell(m, 1, 0);
   for (int i = 0; i <= 6; ++i) EXPECT_EQ(w.lblErg[i].Caption(), "") << i;

@@ -49,6 +49,9 @@ void SetMainWindowProvider(std::function<ui::Form*()> loaded) { g_loadedMainWind
 
 void InstallFlowControllerProgram() {
   gAppTitle = "VCXDIM";
+  // The windows start with no calculation whose inputs could have changed.
+  gInputsChanged = 0;
+  LastInputField = 0;
   PositionListLayout layout =
       OwnPositionListLayout("VCX", {"Anzahl", "Typ", "Bm", "Hm", "Lm", "dP", "Lw", "Lx", "va", "Vol", "kg"},
                             /*firstValueColumn=*/2, /*unitPriceColumn=*/13, /*positionFieldIndex=*/kPositionField);

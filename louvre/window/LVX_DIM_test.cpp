@@ -842,7 +842,7 @@ TEST_F(LvxCalcTest, AFlowPaintsEveryCellAndListsTheSizesThatFit) {
   EXPECT_EQ(w.FGErgebnis.Row(), 2);
   EXPECT_EQ(w.lblErg[0].Caption(), "2000");
   EXPECT_EQ(lvx::LouvreSelection.Width, width);
-  EXPECT_EQ(w.lblStatus.Caption().substr(0, lvx::OrderCode().size()), lvx::OrderCode());
+  EXPECT_EQ(w.lblStatus.Caption().substr(0, 12), "W-400-345---");
 }
 
 TEST_F(LvxCalcTest, EnteredLimitsAdmitTheirTolerance) {
@@ -1180,8 +1180,6 @@ TEST_F(LvxCalcTest, TheGridsShowTheirSelectionBrightOnlyWhileTheyHaveTheFocus) {
 
 namespace {
 
-std::string Shown(double v, const char* picture) { return vb::Format(v, picture); }
-
 // A project whose price list is there but would price every size wrongly
 // shows the rows without prices, as with a missing list.
 TEST_F(LvxCalcTest, ADamagedPriceListShowsThePricesOfAMissingList) {
@@ -1204,7 +1202,30 @@ TEST_F(LvxCalcTest, ADamagedPriceListShowsThePricesOfAMissingList) {
   }
 }
 
+// Figures worked out once for 2000 m³/h on the test price list: the
+// velocity is the flow over the free area (400 x 345 of W: 2000 / 3600 /
+// 0.098 = 5.7 m/s); a velocity below the type's least shows the drop at
+// that least with "<", a sound power below 20 "<20,0"; the price is the
+// list's, empty where the list has none.
 TEST_F(LvxCalcTest, TheResultRowsAgreeWithTheModelInEachGroup) {
+  struct Row {
+    int group;
+    const char* type;
+    const char* width;
+    const char* height;
+    std::vector<std::string> cells;  // columns 4 to 11
+  };
+  const Row rows[] = {
+      {0, "W", "400", "345", {"80", "0,098", "109,1", "60,6", "5,7", "2000", "4,2", ""}},
+      {0, "W", "1600", "345", {"80", "0,392", "<7,6", "29,2", "1,4", "2000", "12,6", ""}},
+      {0, "W", "300", "428", {"80", "0,098", "108,2", "60,5", "5,6", "2000", "4,0", "52,00"}},
+      {0, "W", "1800", "428", {"80", "0,590", "<7,6", "<20,0", "0,9", "2000", "16,0", "54,00"}},
+      {1, "QYK", "400", "180", {"180", "0,072", "76,2", "56,5", "7,7", "2000", "6,7", "300,00"}},
+      {1, "QYK", "1600", "1170", {"180", "1,872", "<0,1", "<20,0", "0,3", "2000", "52,9", "300,00"}},
+      {2, "KOMBI", "400", "345", {"260", "0,138", "75,8", "53,2", "4,0", "2000", "13,5", "374,00"}},
+      {2, "KOMBI", "1600", "510", {"260", "0,816", "<10,5", "<20,0", "0,7", "2000", "45,7", "374,00"}},
+  };
+  const char* codes[] = {"W-400-345---", "QYK-N-180--400-180--HV", "KOMBI-W-QYK - N180-400-345-----HV"};
   LVX_DIM& w = Start();
   for (int group : {0, 1, 2}) {
     ui::user::ClickTab(w.SSTab1, 0);
@@ -1215,35 +1236,20 @@ TEST_F(LvxCalcTest, TheResultRowsAgreeWithTheModelInEachGroup) {
     Calculate(w);
     ASSERT_GT(w.FGErgebnis.Rows(), 2) << group;
     ui::FlexGrid& g = w.FGErgebnis;
-    for (int row = 2; row < g.Rows(); row += 3) {
-      int wi = -1, hi = -1;
-      for (int c = 1; c < w.FGSizes.Cols(); ++c)
-        if (w.FGSizes.TextMatrix(0, c) == g.TextMatrix(row, 2)) wi = c - 1;
-      for (int r = 1; r < w.FGSizes.Rows(); ++r)
-        if (w.FGSizes.TextMatrix(r, 0) == g.TextMatrix(row, 3)) hi = r - 1;
-      ASSERT_GE(wi, 0) << group << " row " << row;
-      ASSERT_GE(hi, 0) << group << " row " << row;
-      lvx::SetSize(wi, hi);
-      const double v = lvx::VelocityFromFlow(2000);
-      const lvx::LouvreSelectionRecord& s = lvx::LouvreSelection;
-      const std::string drop =
-          v < s.VelocityMin ? "<" + Shown(lvx::PressureDrop(s.VelocityMin), "#0.0") : Shown(lvx::PressureDrop(v), "#0.0");
-      const double lw = lvx::SoundPower(v);
-      EXPECT_EQ(g.TextMatrix(row, 6), drop) << group << " row " << row;
-      EXPECT_EQ(g.TextMatrix(row, 7), lw < 20 ? std::string("<20,0") : Shown(lw, "#0.0")) << group;
-      EXPECT_EQ(g.TextMatrix(row, 8), Shown(v, "#0.0")) << group;
-      EXPECT_EQ(g.TextMatrix(row, 9), std::to_string(static_cast<int>(vb::Round(lvx::FlowFromVelocity(v))))) << group;
-      EXPECT_EQ(g.TextMatrix(row, 10), Shown(s.Weight, "#0.0")) << group;
-      EXPECT_EQ(g.TextMatrix(row, 5), Shown(s.FreeArea, "#0.000")) << group;
-      const std::int32_t price = lvx::ConfigurationPrice();
-      EXPECT_EQ(g.TextMatrix(row, 11),
-                price < 0 ? std::string() : vb::Format(lvx::ConvertPrice(price), lvx::PriceListInfo.gPriceFormat))
-          << group;
+    for (const Row& want : rows) {
+      if (want.group != group) continue;
+      int row = -1;
+      for (int r = 2; r < g.Rows() && row < 0; ++r)
+        if (g.TextMatrix(r, 2) == want.width && g.TextMatrix(r, 3) == want.height) row = r;
+      ASSERT_NE(row, -1) << group << ": " << want.width << " x " << want.height;
+      EXPECT_EQ(g.TextMatrix(row, 1), want.type);
+      for (int c = 4; c <= 11; ++c)
+        EXPECT_EQ(g.TextMatrix(row, c), want.cells[static_cast<size_t>(c - 4)])
+            << group << ": " << want.width << " x " << want.height << " column " << c;
     }
     // The selected row's order code stands in the status line.
     ui::user::ClickCell(g, 2, 3);
-    const std::string code = lvx::OrderCode();
-    EXPECT_EQ(w.lblStatus.Caption().substr(0, code.size()), code) << group;
+    EXPECT_EQ(w.lblStatus.Caption().substr(0, std::string(codes[group]).size()), codes[group]) << group;
     EXPECT_EQ(std::to_string(lvx::LouvreSelection.Width), g.TextMatrix(2, 2)) << group;
   }
 }

@@ -232,31 +232,27 @@ TEST_F(LvxPositionTest, AStoredRowIsTheSectionWithItsValuesAndRaisesInsertThenUp
   ASSERT_EQ(inputs.substr(0, 5), "V1.0:");
   const ui::FlexGrid& g = w.FGErgebnis;
   // The grid shows the decimal comma, the file keeps the point.
-  auto c = [&](int col) { return vb::Replace(g.TextMatrix(2, col), ",", "."); };
+  EXPECT_EQ(g.TextMatrix(2, 6), "109,1");
   std::vector<std::string>& events = Events();
   Store(w, "01.003", "2");
-  const std::string body = SectionText(project, "LVX000");
-  const std::string head = "Version=V1.0\r\nPosition=01.003^N\r\nAnzahl=2\r\nTyp=" + c(1) + "\r\nBm=" + c(2) +
-                           "\r\nHm=" + c(3) + "\r\nLm=" + c(4) + "\r\ndP=" + c(6) + "\r\nLw=" + c(7) +
-                           "\r\nva=" + c(8) + "\r\nVol=" + c(9) + "\r\nkg=" + c(10) + "\r\nPrei1=";
-  ASSERT_EQ(body.substr(0, head.size()), head) << body;
-  const std::string tail = "\r\nSORT=0\r\nEingaben=" + inputs + "\r\nBEST=" + lvx::OrderCode() + "\r\n";
-  ASSERT_GE(body.size(), tail.size());
-  EXPECT_EQ(body.substr(body.size() - tail.size()), tail) << body;
-  // The unit price with a point, the total twice it.
-  const std::string prei1 = IniGetValue("LVX000", "Prei1", "", 0, project);
-  ASSERT_FALSE(c(11).empty()) << "the row has no price";
-  const std::string preis = IniGetValue("LVX000", "Preis", "", 0, project);
-  ASSERT_FALSE(prei1.empty());
-  EXPECT_EQ(prei1.find(','), std::string::npos);
-  EXPECT_DOUBLE_EQ(vb::Val(preis), 2 * vb::Val(prei1));
+  // The row of 400 x 345 of W at 2000 m³/h as it was worked out once, in
+  // the file's point; the total is twice the unit price, converted once.
+  EXPECT_EQ(SectionText(project, "LVX000"),
+            "Version=V1.0\r\nPosition=01.003^N\r\nAnzahl=2\r\nTyp=W\r\nBm=400\r\nHm=345\r\nLm=80\r\n"
+            "dP=109.1\r\nLw=60.6\r\nva=5.7\r\nVol=2000\r\nkg=4.2\r\nPrei1=136.30\r\nPreis=272.6\r\nSORT=0\r\n"
+            "Eingaben=V1.0:0,1,0:1000,0,1,5,,0,0,0,180,0,*1,0,10,2000,,,,,,,*,,,0,0,0,*\r\nBEST=W-400-345---\r\n");
+  EXPECT_EQ(inputs, "V1.0:0,1,0:1000,0,1,5,,0,0,0,180,0,*1,0,10,2000,,,,,,,*,,,0,0,0,*");
+  EXPECT_EQ(g.TextMatrix(2, 11), "136,30");
   EXPECT_EQ(events, std::vector<std::string>{"I LVX000"});
   EXPECT_EQ(lvx::gLoadedSection, "LVX000");
   EXPECT_FALSE(ui::Default<TOPOSLIS>().Visible());
 
-  // Stored again under its number: Yes updates the section in place.
+  // Loaded back by its double click and stored again under its number:
+  // Yes updates the section in place.
+  ui::user::ClickTab(w.SSTab2, 1);
+  ui::user::DblClickCell(w.FGPoslist, w.FGPoslist.Rows() - 1, 1);
+  ASSERT_EQ(w.Text1[8].Text(), "01.003");
   ui::TestFrontEnd().ExpectMsgBox("", ui::vbYes);
-  lvx::gLoadedPositionUnchanged = true;
   Store(w, "01.003", "3", &TOPOSLIS::cmdAltO);
   EXPECT_EQ(events, (std::vector<std::string>{"I LVX000", "U LVX000"}));
   EXPECT_EQ(IniGetValue("LVX000", "Anzahl", "", 0, project), "3");

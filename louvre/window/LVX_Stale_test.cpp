@@ -35,6 +35,7 @@
 #include "platform/scripted_frontend.h"
 #include "platform/vbconvert.h"
 #include "platform/vbstring.h"
+#include "testsupport/typing.h"
 
 namespace {
 
@@ -108,8 +109,8 @@ class LvxStaleTest : public ProgramFolderTest, protected listprinttest::PrintRec
   static void ExpectStore(const std::string& number) {
     ui::TestFrontEnd().ExpectModal("TOPOSLIS", [number](ui::Form& f) {
       auto& s = static_cast<TOPOSLIS&>(f);
-      s.txtPos.SetText(number);
-      s.txtANZ.SetText("1");
+      testsupport::TypeOver(s.txtPos, number);
+      testsupport::TypeOver(s.txtANZ, "1");
       ui::user::Click(s.cmdNorm);
     });
   }
@@ -155,31 +156,49 @@ struct ChangeCase {
   const char* what;
   std::function<void(LVX_DIM&)> before;  // on the type page, before the calculation
   std::function<void(LVX_DIM&)> change;  // on the type page, after it
+  // The first row of 2000 m³/h calculated again after the change, as it
+  // was worked out once: its order code, unit price and inputs string.
+  const char* code;
+  double price;
+  const char* inputs;
 };
 
 TEST_F(LvxStaleTest, EveryChangeOfATypeOrOptionAsksForANewCalculationBeforeStoringOrPrinting) {
   auto group = [](int g) { return [g](LVX_DIM& w) { ui::user::Click(w.optDimGrp[g]); }; };
   auto click = [](ui::CheckBox LVX_DIM::*box) { return [box](LVX_DIM& w) { ui::user::Click(w.*box); }; };
   const ChangeCase cases[] = {
-      {"louvre type", group(0), [](LVX_DIM& w) { OtherEntry(w.cmbWSGTyp); }},
-      {"special colour", group(0), click(&LVX_DIM::chkSoFarb)},
+      {"louvre type", group(0), [](LVX_DIM& w) { OtherEntry(w.cmbWSGTyp); },
+       "QW-400-345---", 161.90, "V1.0:0,2,0:1000,0,1,5,,0,0,0,180,0,*1,0,10,2000,,,,,,,*,,,0,0,0,*"},
+      {"special colour", group(0), click(&LVX_DIM::chkSoFarb),
+       "W-400-345---RAL1000", 152.66, "V1.0:0,1,1:1000,0,1,5,,0,0,0,180,0,*1,0,10,2000,,,,,,,*,,,0,0,0,*"},
       {"colour list",
        [](LVX_DIM& w) {
          ui::user::Click(w.optDimGrp[0]);
          ui::user::Click(w.chkSoFarb);
        },
-       [](LVX_DIM& w) { ui::user::SelectItem(w.imgCmbRAL, 7); }},
+       [](LVX_DIM& w) { ui::user::SelectItem(w.imgCmbRAL, 7); },
+       "W-400-345---RAL1006", 152.66, "V1.0:0,1,1:1006,0,1,5,,0,0,0,180,0,*1,0,10,2000,,,,,,,*,,,0,0,0,*"},
       {"insect screen", [](LVX_DIM& w) { ui::user::SelectItem(w.cmbWSGTyp, EntryOf(w.LouvreTypeOfEntry, w.cmbWSGTyp, 4)); },
-       click(&LVX_DIM::chkInsSchG)},
-      {"dimensioning group", group(0), group(2)},
-      {"damper type 8", group(1), [](LVX_DIM& w) { ChooseDamper(w, 8); }},
-      {"damper type 9", group(1), [](LVX_DIM& w) { ChooseDamper(w, 9); }},
-      {"damper length", group(1), [](LVX_DIM& w) { OtherEntry(w.cmbLaenge); }},
-      {"blade bearing", group(1), [](LVX_DIM& w) { OtherEntry(w.cmbLamLag); }},
-      {"opposed blades", group(1), click(&LVX_DIM::chkGegenLam)},
-      {"linkage inside", group(1), click(&LVX_DIM::chkGestInnen)},
-      {"actuator", group(1), [](LVX_DIM& w) { ChooseActuator(w, "F"); }},
-      {"left-hand actuator", group(2), click(&LVX_DIM::chkLinksAntrieb)},
+       click(&LVX_DIM::chkInsSchG),
+       "QWK - F-825-225---", 216.20, "V1.0:0,4,0:1000,1,1,5,,0,0,0,180,0,*1,0,10,2000,,,,,,,*,,,0,0,0,*"},
+      {"dimensioning group", group(0), group(2),
+       "KOMBI-W-QYK - N180-400-345-----HV", 539.50, "V1.0:2,1,0:1000,0,1,5,std,0,0,0,180,0,*1,0,10,2000,,,,,,,*,,,0,0,0,*"},
+      {"damper type 8", group(1), [](LVX_DIM& w) { ChooseDamper(w, 8); },
+       "QM-600-263-", 277.60, "V1.0:1,1,0:1000,0,0,8,,0,0,0,180,0,*0,0,10,2000,,,,,,,*,,,0,0,0,*"},
+      {"damper type 9", group(1), [](LVX_DIM& w) { ChooseDamper(w, 9); },
+       "QS - 1-600-263-", 241.10, "V1.0:1,1,0:1000,0,0,9,,0,0,0,180,0,*1,0,10,2000,,,,,,,*,,,0,0,0,*"},
+      {"damper length", group(1), [](LVX_DIM& w) { OtherEntry(w.cmbLaenge); },
+       "QYK-N-120--400-180--HV", 258.40, "V1.0:1,1,0:1000,0,0,5,std,0,0,0,120,0,*0,0,10,2000,,,,,,,*,,,0,0,0,*"},
+      {"blade bearing", group(1), [](LVX_DIM& w) { OtherEntry(w.cmbLamLag); },
+       "QYK-M-180--400-180--HV", 287.00, "V1.0:1,1,0:1000,0,0,5,std,0,0,1,180,0,*0,0,10,2000,,,,,,,*,,,0,0,0,*"},
+      {"opposed blades", group(1), click(&LVX_DIM::chkGegenLam),
+       "QYK-N-180-G-400-180--HV", 258.40, "V1.0:1,1,0:1000,0,0,5,std,1,0,0,180,0,*0,0,10,2000,,,,,,,*,,,0,0,0,*"},
+      {"linkage inside", group(1), click(&LVX_DIM::chkGestInnen),
+       "QYK-N-180-I-400-180--HV", 258.40, "V1.0:1,1,0:1000,0,0,5,std,0,1,0,180,0,*1,0,10,2000,,,,,,,*,,,0,0,0,*"},
+      {"actuator", group(1), [](LVX_DIM& w) { ChooseActuator(w, "F"); },
+       "QYK-N-180--400-180--F-24", 443.40, "V1.0:1,1,0:1000,0,0,5,F,0,0,0,180,0,*0,0,10,2000,,,,,,,*,,,0,0,0,*"},
+      {"left-hand actuator", group(2), click(&LVX_DIM::chkLinksAntrieb),
+       "KOMBI-W-QYK - N180-400-345----L-HV", 539.50, "V1.0:2,1,0:1000,0,1,5,std,0,0,0,180,1,*1,0,10,2000,,,,,,,*,,,0,0,0,*"},
   };
   int n = 3;
   for (const ChangeCase& c : cases) {
@@ -216,14 +235,12 @@ TEST_F(LvxStaleTest, EveryChangeOfATypeOrOptionAsksForANewCalculationBeforeStori
     Calculate(w);
     ASSERT_GT(w.FGErgebnis.Rows(), 2);
     ASSERT_EQ(w.FGErgebnis.Row(), 2);
-    const double price = ShownPrice(w, 2);
-    const std::string inputs = lvx::gEingaben;
-    const std::string code = lvx::OrderCode();
+    EXPECT_DOUBLE_EQ(ShownPrice(w, 2), c.price);
     ExpectStore(number);
     ui::user::Click(w.cmdToPos);
-    EXPECT_DOUBLE_EQ(vb::Val(Stored(number, "Prei1")), price);
-    EXPECT_EQ(Stored(number, "Eingaben"), inputs);
-    EXPECT_EQ(Stored(number, "BEST"), code);
+    EXPECT_DOUBLE_EQ(vb::Val(Stored(number, "Prei1")), c.price);
+    EXPECT_EQ(Stored(number, "Eingaben"), c.inputs);
+    EXPECT_EQ(Stored(number, "BEST"), c.code);
     ui::user::Click(w.cmdPrint);
     EXPECT_EQ(jobs.size(), 1u);
     EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());

@@ -20,6 +20,7 @@
 #include "foundation/modIniIO.h"
 #include "louvre/window/LVX_DIM.h"
 #include "louvre/window/LvxProgram.h"
+#include "louvre/window/TOPOSLIS.h"
 #include "platform/forms_captions.h"
 #include "platform/forms_input.h"
 #include "platform/printer_testutil.h"
@@ -27,6 +28,7 @@
 #include "platform/vbconvert.h"
 #include "platform/vblocale.h"
 #include "platform/vbstring.h"
+#include "testsupport/typing.h"
 
 namespace {
 
@@ -217,33 +219,36 @@ TEST_F(LvxWallPageTest, TheSheetOfAUnitNamesItsPdfInTheStatusLine) {
 TEST_F(LvxWallPageTest, TheSheetOfTheLoadedPositionPrintsItsNumberAndANewSelectionDoesNot) {
   LVX_DIM& w = Start();
   ui::user::ClickTab(w.SSTab1, 2);
-  w.Text1[0].SetText("2000");
+  ui::user::Type(w.Text1[0], "2000");
   ui::user::Click(w.cmdCALC);
   ASSERT_GT(w.FGErgebnis.Rows(), 3);
-  w.FGErgebnis.SetRow(2);
-  w.FGErgebnis_SelChange();
-  // The state a load of this row's position leaves behind.
-  IniPutValue("LVX007", "Typ", w.FGErgebnis.TextMatrix(2, 1), gProjectFile);
-  IniPutValue("LVX007", "Bm", w.FGErgebnis.TextMatrix(2, 2), gProjectFile);
-  IniPutValue("LVX007", "Hm", w.FGErgebnis.TextMatrix(2, 3), gProjectFile);
-  IniPutValue("LVX007", "Position", "01.007^N", gProjectFile);
-  ASSERT_TRUE(gIniFlush(gProjectFile));
-  lvx::gLoadedSection = "LVX007";
-  lvx::gPositionLoaded = true;
-  lvx::gLoadedPositionUnchanged = true;
+  ui::user::ClickCell(w.FGErgebnis, 2, 1);
+  // The row stored as 01.007 through the store window, then loaded back
+  // from the position list by its double click.
+  ui::TestFrontEnd().ExpectModal("TOPOSLIS", [](ui::Form& f) {
+    auto& s = static_cast<lvx::TOPOSLIS&>(f);
+    testsupport::TypeOver(s.txtPos, "01.007");
+    ui::user::Click(s.cmdNorm);
+  });
+  ui::user::Click(w.cmdToPos);
+  ui::user::ClickTab(w.SSTab2, 1);
+  const int stored = w.FGPoslist.Rows() - 1;
+  ASSERT_GE(stored, 1);
+  ui::user::DblClickCell(w.FGPoslist, stored, 1);
+  ASSERT_EQ(w.Text1[8].Text(), "01.007");
   ui::user::Click(w.cmdPrint);
   ASSERT_EQ(jobs.size(), 1u);
-  EXPECT_NE(IndexOf(SheetLines(), LngTextPadded("shoPOS", 25)), -1) << "the loaded position's line";
+  const std::vector<std::string> first = SheetLines();
+  const int line = IndexOf(first, LngTextPadded("shoPOS", 25));
+  ASSERT_NE(line, -1) << "the loaded position's line";
+  EXPECT_NE(first[static_cast<size_t>(line)].find("01.007"), std::string::npos) << first[static_cast<size_t>(line)];
   // Another row is a selection of its own: no position line.
-  w.FGErgebnis.SetRow(3);
-  w.FGErgebnis_SelChange();
-  lvx::gLoadedPositionUnchanged = true;
+  ui::user::ClickTab(w.SSTab2, 0);
+  ui::user::ClickCell(w.FGErgebnis, 3, 1);
   ui::user::Click(w.cmdPrint);
   ASSERT_EQ(jobs.size(), 2u);
   const std::vector<std::string> second = SheetLines(1);
   EXPECT_EQ(IndexOf(second, LngTextPadded("shoPOS", 25)), -1);
-  lvx::gPositionLoaded = false;
-  lvx::gLoadedSection.clear();
 }
 
 // Louvre and damper in one: the sheet's louvre size is the one the status

@@ -91,8 +91,6 @@ class LvxLanguageKeysSession : public ProgramFolderTest, protected listprinttest
       dir.Write(f, "%PDF-1.4\n");
     lvx::ResetLouvreSelection();
     lvx::gEingaben.clear();
-    lvx::gLoadedSection.clear();
-    lvx::gPositionLoaded = lvx::gLoadedPositionUnchanged = false;
     lvx::InstallLouvreWindows();
     StartRecording(dir.Mkdir("pdf"));
     listprint::SetSheetObserverForTesting(JobKeeper());

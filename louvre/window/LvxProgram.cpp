@@ -40,6 +40,9 @@ ui::Form* LoadedMainWindow() { return ui::LoadedDefault<LVX_DIM>(); }
 
 void InstallLouvreWindows() {
   InstallLouvreProgram();
+  // The windows start with no position loaded.
+  gLoadedSection.clear();
+  gPositionLoaded = gLoadedPositionUnchanged = false;
   static LvxWindows windows;
   SetProgramWindows(&windows);
   SetMainWindowOpener([] { ui::Default<LVX_DIM>().SetFocus(); });

@@ -14,8 +14,6 @@ namespace lvxtest {
 inline void InstallFreshLouvreWindows() {
   lvx::ResetLouvreSelection();
   lvx::gEingaben.clear();
-  lvx::gLoadedSection.clear();
-  lvx::gPositionLoaded = lvx::gLoadedPositionUnchanged = false;
   lvx::InstallLouvreWindows();
 }
 

@@ -19,6 +19,7 @@
 #include "silencer/window/SnxDialogs.h"
 #include "silencer/window/TOPOSLIS.h"
 #include "silencer/window/snx_testutil.h"
+#include "testsupport/typing.h"
 
 namespace {
 
@@ -515,7 +516,7 @@ TEST_F(LoadPosition, AChangeAfterTheCalculationAsksForANewOneBeforeStoringOrPrin
     std::function<void(SNX_DIM&)> prepare, change;
     bool stale;
   } cases[] = {
-      {"gap", none, [](SNX_DIM& w) { w.Text1[13].SetText("150"); }, true},
+      {"gap", none, [](SNX_DIM& w) { testsupport::TypeOver(w.Text1[13], "150"); }, true},
       {"requirement dropped",
        [](SNX_DIM& w) {
          // The inlet requirement from fan data, in force for the calculation.
@@ -536,15 +537,15 @@ TEST_F(LoadPosition, AChangeAfterTheCalculationAsksForANewOneBeforeStoringOrPrin
        },
        true},
       {"perforated sheet", none, [](SNX_DIM& w) { ui::user::Click(w.mnuLochBl); }, false},
-      {"position number", none, [](SNX_DIM& w) { w.Text1[19].SetText("01.007"); }, false},
+      {"position number", none, [](SNX_DIM& w) { testsupport::TypeOver(w.Text1[19], "01.007"); }, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SNX_DIM& w = Window("");
     c.prepare(w);
-    w.Text1[8].SetText("5000");
-    w.Text1[13].SetText("200");
-    w.Text1[14].SetText("4");
+    testsupport::TypeOver(w.Text1[8], "5000");
+    testsupport::TypeOver(w.Text1[13], "200");
+    testsupport::TypeOver(w.Text1[14], "4");
     ui::user::Click(w.cmdCALC);
     ASSERT_GT(w.FGErgebnis.Rows(), 2);
     ASSERT_EQ(w.FGErgebnis.ForeColor(), 0);

@@ -8,6 +8,7 @@
 #include "foundation/modIniIO.h"
 #include "platform/forms_captions.h"
 #include "platform/forms_input.h"
+#include "testsupport/typing.h"
 #include "platform/timers.h"
 #include "platform/vbconvert.h"
 #include "platform/vbstring.h"
@@ -37,10 +38,7 @@ class Dialogs : public SnxTest {
   }
   // Fills every band with the same unweighted level, as typed.
   static void TypeAll(frmAnforderung& q, const std::string& level) {
-    for (int i = 0; i < 8; ++i) {
-      ui::user::Focus(q.Text2[i]);
-      q.Text2[i].SetText(level);
-    }
+    for (int i = 0; i < 8; ++i) testsupport::TypeOver(q.Text2[i], level);
   }
 };
 
@@ -57,9 +55,9 @@ TEST_F(Dialogs, TypedLevelGivesItsAWeightedLevelAndTotals) {
 TEST_F(Dialogs, TypingIntoALevelRowForgetsTheFan) {
   snx::SNX_DIM& w = Begin();
   frmAnforderung& q = OpenRequirement(w);
-  q.txtVol.SetText("3600");
-  q.txtdP.SetText("1000");
-  q.txtUPM.SetText("1450");
+  testsupport::TypeOver(q.txtVol, "3600");
+  testsupport::TypeOver(q.txtdP, "1000");
+  testsupport::TypeOver(q.txtUPM, "1450");
   ui::user::Click(q.cmdCOPYFAN);
   EXPECT_EQ(q.txtVol.Text(), "3600") << "copying keeps the fan";
   EXPECT_EQ(q.CopiedVolumeFlow, 3600);
@@ -73,20 +71,20 @@ TEST_F(Dialogs, FanEstimateFollowsTypeFlowPressureAndSpeed) {
   snx::SNX_DIM& w = Begin();
   frmAnforderung& q = OpenRequirement(w);
   q.Combo2.SetListIndex(0);
-  q.txtVol.SetText("3600");
-  q.txtdP.SetText("1000");
+  testsupport::TypeOver(q.txtVol, "3600");
+  testsupport::TypeOver(q.txtdP, "1000");
   EXPECT_EQ(q.Label8.Caption(), "94,0");
-  q.txtUPM.SetText("1450");
+  testsupport::TypeOver(q.txtUPM, "1450");
   const char* rel[] = {"-3,9", "-5,3", "-7,6", "-10,8", "-15,0", "-20,0", "-25,9", "-32,8"};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(q.lblRel[i].Caption(), rel[i]) << i;
   EXPECT_EQ(q.lblFAN[0].Caption(), "90,1");
   for (const char* speed : {"4001", "600"}) {
-    q.txtUPM.SetText(speed);
+    testsupport::TypeOver(q.txtUPM, speed);
     EXPECT_EQ(q.lblRel[0].Caption(), "") << speed;
     EXPECT_EQ(q.lblFAN[7].Caption(), "") << speed;
   }
-  q.txtUPM.SetText("1450");
-  q.txtdP.SetText("99");
+  testsupport::TypeOver(q.txtUPM, "1450");
+  testsupport::TypeOver(q.txtdP, "99");
   EXPECT_EQ(q.Label8.Caption(), "");
   EXPECT_EQ(q.lblFAN[0].Caption(), "");
 }
