@@ -307,9 +307,9 @@ TEST_F(VcxCalcTest, TheMatrixLeavesThePriceOfAConfigurationWithoutPriceEmpty) {
         EXPECT_EQ(w.FGSizes.TextMatrix(1, c), "") << c;
       } else {
         // [XT1] XT=900 1000 1100 for D=80 100 125, the last for any larger
-        // size; FAKTOR 1: round(p + 0.01, 2).
+        // size; FAKTOR 1: the list price as it stands, rounded to the cent.
         const std::string d = w.FGSizes.TextMatrix(0, c);
-        EXPECT_EQ(w.FGSizes.TextMatrix(1, c), d == "80" ? "900,01" : d == "100" ? "1.000,01" : "1.100,01") << d;
+        EXPECT_EQ(w.FGSizes.TextMatrix(1, c), d == "80" ? "900,00" : d == "100" ? "1.000,00" : "1.100,00") << d;
       }
     }
     EXPECT_GT(shown, 0) << type;
