@@ -303,7 +303,7 @@ TEST_F(MenusTest, OnlineUpdateClosesTheProjectsStartsTheUpdaterAndEnds) {
   dir.Write("prog/VTMONLUPD", "#!/bin/sh\necho started > '" + mark + "'\n");
   fs::permissions(prog + "/VTMONLUPD", fs::perms::owner_all);
   // The question first names what closes; Cancel keeps it all open.
-  ui::TestFrontEnd().ExpectMsgBox("Programmverwalter beendet", ui::vbCancel);
+  ui::TestFrontEnd().ExpectMsgBox("Projektzentrale beendet", ui::vbCancel);
   ui::user::Click(w.mnuupd);
   ASSERT_FALSE(ui::TestFrontEnd().Shown().empty());
   const ui::ShownBox asked = ui::TestFrontEnd().Shown().back();
@@ -313,7 +313,7 @@ TEST_F(MenusTest, OnlineUpdateClosesTheProjectsStartsTheUpdaterAndEnds) {
   for (VYQTD* p : projects) EXPECT_TRUE(p->IsLoaded());
   EXPECT_EQ(ui::LoadedDefault<MDIForm1>(), &w);
   EXPECT_FALSE(fs::exists(mark));
-  ui::TestFrontEnd().ExpectMsgBox("Programmverwalter beendet", ui::vbOK);
+  ui::TestFrontEnd().ExpectMsgBox("Projektzentrale beendet", ui::vbOK);
   ui::user::Click(w.mnuupd);
   for (VYQTD* p : projects) EXPECT_FALSE(p->IsLoaded());
   EXPECT_EQ(ui::LoadedDefault<MDIForm1>(), nullptr) << "the launcher ends";
