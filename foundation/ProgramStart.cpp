@@ -92,6 +92,10 @@ void PrepareHelpFile(const std::string& stem, const std::string& language) {
   gHelpTempCopy.clear();
   // A help call that opens nothing (no viewer on the desktop) says so.
   ui::SetHelpFailureHandler(ReportHelpFailure);
+  // Direkthilfe's click on a control and F1 open the help at the
+  // control's topic (or the window's), or say why nothing opens.
+  ui::SetWhatsThisHandler(HelpTopic);
+  ui::SetContextHelpHandler([](int id) { id != 0 ? HelpTopic(id) : HelpContents(); });
   g_installedHelp = help;
   if (vb::Left(help, 1) != vb::Left(systemDrive, 1) && os::FileExists(help)) {
     // Copies that a start of this program killed before it could unload
@@ -126,7 +130,8 @@ void DeleteHelpTempCopy() {
 }
 
 bool ReadStartCommand(const std::string& arguments, const std::string& program, const std::function<int()>& reprice,
-                      int failedCode, int& exitCode) {
+                      int failedCode, int& exitCode, const std::string& usage) {
+  const std::string accepted = usage.empty() ? UsageOf(program) : usage;
   gProjectFile.clear();
   exitCode = 0;
   if (!arguments.empty()) {
@@ -162,10 +167,10 @@ bool ReadStartCommand(const std::string& arguments, const std::string& program, 
       }
       gProjectFile.clear();
     } else {
-      con::Err(program + ": " + arguments + ": not understood\n" + UsageOf(program));
+      con::Err(program + ": " + arguments + ": not understood\n" + accepted);
     }
   } else {
-    con::Err(program + ": started without a project\n" + UsageOf(program));
+    con::Err(program + ": started without a project\n" + accepted);
   }
   if (!gProjectFile.empty()) return true;
   if (ui::Clipboard().GetText() == "*") ui::Clipboard().Clear();

@@ -36,8 +36,10 @@ std::string SettingsFolderAndLanguage();
 // when the main window is to open on gProjectFile; otherwise the process
 // ends with `exitCode`, and a launcher's "*" marker is cleared, also after
 // an error, since the launcher waits for it to go.
+// `usage`: what the program accepts, for a start it does not understand
+// ("" : the dimensioning programs' -vy and -pu).
 bool ReadStartCommand(const std::string& arguments, const std::string& program, const std::function<int()>& reprice,
-                      int failedCode, int& exitCode);
+                      int failedCode, int& exitCode, const std::string& usage = {});
 
 // Sets gHelpFile to the program's help file `stem` + language + ".CHM" in
 // the program folder (the program's HTML help of the language when no

@@ -34,10 +34,15 @@ class frmLegal : public ui::Form {
   // The settings file the switch is read from and written to.
   std::string SwitchFile() const;
 
-  ui::TextBox Text1{this, "Text1", {.left = 0, .top = 0, .width = 5145, .height = 3615, .text = "hlpLEGAL\r\n"}};
+  // OK comes first, in the tab order and in the window's own order: the
+  // window opens with the focus on it, so that Enter and Space close it
+  // (the text only scrolls).
+  ui::CommandButton cmdOK{this, "cmdOK",
+                          {.left = 1680, .top = 4080, .width = 1695, .height = 435, .caption = "lblOK", .tabIndex = 0}};
   ui::CheckBox chkNoMore{this, "chkNoMore",
-                         {.left = 240, .top = 3720, .width = 4785, .height = 255, .caption = "chkNoMore"}};
-  ui::CommandButton cmdOK{this, "cmdOK", {.left = 1680, .top = 4080, .width = 1695, .height = 435, .caption = "lblOK"}};
+                         {.left = 240, .top = 3720, .width = 4785, .height = 255, .caption = "chkNoMore", .tabIndex = 1}};
+  ui::TextBox Text1{this, "Text1",
+                    {.left = 0, .top = 0, .width = 5145, .height = 3615, .text = "hlpLEGAL\r\n", .tabIndex = 2}};
 
  private:
   // The keys of title and text as the opener left them before the first

@@ -143,11 +143,12 @@ void MDIForm1::Form_Load() {
   Try([&] { ReadHistory(); });
   Try([&] { PrepareProjectFolder(); });
   Try([&] {
-    // The first start of the user: a project to begin with.
-    if (mnuSep1.Visible()) return;
+    // The first start of the user: a project to begin with, unless the
+    // start names the projects to open (they alone open then).
+    if (mnuSep1.Visible() || !SplitCommandTokens(gLauncherCommandLine).empty()) return;
     const std::string q = projectFolder_ + LngText("txtProjekt1");
     if (!os::PathMatches(q)) NewProjectFile(q);
-    if (os::PathMatches(q)) OpenProject(q);
+    if (os::PathMatches(q)) firstStartProject_ = q;
   });
   Try([&] { BuildCatalogueMenus(); });
   Try([&] {
@@ -308,13 +309,25 @@ void MDIForm1::Form_Activate() {
   SetCaption(product.empty() ? os::ExeName() : product);
   SelectSavedPrinter(IniFile);
   BuildPrinterMenu();
-  OpenProjects(SplitCommandTokens(gLauncherCommandLine));
-  if (IniGetValue(GetUser(), "ShowLegal", "TRUE", 0, IniFile) != "FALSE") {
-    // Shown once this activation is complete: a window shown modally while
-    // activation is still moving to the main window would not become the
-    // active one.
-    ui::PostEvent([this] {
-      if (IsLoaded()) ShowLegalNotice(*this);
+  // The legal notice comes first, then the projects the start names (with
+  // their notices): shown once this activation is complete, since a window
+  // shown modally while activation is still moving to the main window would
+  // not become the active one.
+  const bool legal = IniGetValue(GetUser(), "ShowLegal", "TRUE", 0, IniFile) != "FALSE";
+  const std::vector<std::string> named = SplitCommandTokens(gLauncherCommandLine);
+  const std::string first = firstStartProject_;
+  firstStartProject_.clear();
+  auto open = [this, named, first] {
+    if (!first.empty()) OpenProject(first);
+    OpenProjects(named);
+  };
+  if (!legal) {
+    open();
+  } else {
+    ui::PostEvent([this, open] {
+      if (!IsLoaded()) return;
+      ShowLegalNotice(*this);
+      if (IsLoaded()) open();
     });
   }
   const bool suiteLauncher = os::ExeName() == "VTM_DIM";

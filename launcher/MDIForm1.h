@@ -172,6 +172,9 @@ class MDIForm1 : public ui::MDIForm {
   int LastWindowState = ui::vbNormal;
   std::string settingsFolder_;
   std::string projectFolder_;
+  // The project made for the user's first start: opened after the legal
+  // notice, as the projects named by the start are.
+  std::string firstStartProject_;
   bool handedOver_ = false;
   bool handOverFailed_ = false;
   bool raisePending_ = false;

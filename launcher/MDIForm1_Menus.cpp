@@ -1,10 +1,14 @@
 // The printer, language, window and legal notice menus of the launcher's
 // main window, and its catalogue menu.
+#include <algorithm>
+#include <vector>
+
 #include "foundation/REGISTRY.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
 #include "launcher/MDIForm1.h"
 #include "launcher/LegalNotice.h"
+#include "launcher/VYQTD.h"
 #include "platform/frontend.h"
 #include "platform/help.h"
 #include "platform/os.h"
@@ -66,7 +70,22 @@ void MDIForm1::mnuupd_Click() {
     return;
   }
   // The update program may replace what the projects' programs hold open:
-  // every project window closes first, and with it its programs.
+  // every project window closes first, and with it its programs. The
+  // person is asked first, with what would close named.
+  std::string closing;
+  for (ui::Form* f : ui::Forms()) {
+    auto* project = dynamic_cast<VYQTD*>(f);
+    if (!project || !project->IsLoaded()) continue;
+    const std::string path = project->WindowProject;
+    closing += "\r\n- " + vb::Mid(path, std::max(vb::InStrRev(path, "\\"), vb::InStrRev(path, "/")) + 1);
+    std::string programs;
+    for (const std::string& name : project->RunningPrograms()) programs += (programs.empty() ? "" : ", ") + name;
+    if (!programs.empty()) closing += " (" + programs + ")";
+  }
+  const std::string question = closing.empty() ? LngTextML("askUpdNone")
+                                               : vb::Replace(LngTextML("askUpdClose"), "%s", closing);
+  if (ui::MsgBox(question, ui::vbOKCancel | ui::vbQuestion, vb::Replace(mnuupd.Caption(), "&", "")) != ui::vbOK)
+    return;
   for (ui::Form* f : ui::Forms()) {
     if (f->Name() != "VYQTD" || !f->IsLoaded()) continue;
     f->Hide();

@@ -302,6 +302,18 @@ TEST_F(MenusTest, OnlineUpdateClosesTheProjectsStartsTheUpdaterAndEnds) {
   const std::string mark = dir / "updater-ran";
   dir.Write("prog/VTMONLUPD", "#!/bin/sh\necho started > '" + mark + "'\n");
   fs::permissions(prog + "/VTMONLUPD", fs::perms::owner_all);
+  // The question first names what closes; Cancel keeps it all open.
+  ui::TestFrontEnd().ExpectMsgBox("Projektzentrale beendet", ui::vbCancel);
+  ui::user::Click(w.mnuupd);
+  ASSERT_FALSE(ui::TestFrontEnd().Shown().empty());
+  const ui::ShownBox asked = ui::TestFrontEnd().Shown().back();
+  EXPECT_NE(asked.prompt.find("- zweites.VYD"), std::string::npos) << asked.prompt;
+  EXPECT_EQ(asked.title, "Online-Aktualisierung");
+  EXPECT_EQ(asked.style & 7, ui::vbOKCancel);
+  for (VYQTD* p : projects) EXPECT_TRUE(p->IsLoaded());
+  EXPECT_EQ(ui::LoadedDefault<MDIForm1>(), &w);
+  EXPECT_FALSE(fs::exists(mark));
+  ui::TestFrontEnd().ExpectMsgBox("Projektzentrale beendet", ui::vbOK);
   ui::user::Click(w.mnuupd);
   for (VYQTD* p : projects) EXPECT_FALSE(p->IsLoaded());
   EXPECT_EQ(ui::LoadedDefault<MDIForm1>(), nullptr) << "the launcher ends";

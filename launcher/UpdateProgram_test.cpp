@@ -13,6 +13,7 @@
 #include "launcher/launcher_testutil.h"
 #include "platform/os.h"
 #include "platform/os_testutil.h"
+#include "platform/scripted_frontend.h"
 #include "platform/vbstring.h"
 
 namespace {
@@ -67,6 +68,7 @@ TEST_F(UpdateProgramTest, TheUpdateMenuStartsTheBuiltUpdateProgram) {
   const std::string saved = before ? before : "";
   ::setenv("VTM_FRONTEND", "headless", 1);
   MDIForm1& w = Start();
+  ui::TestFrontEnd().ExpectMsgBox("Projektzentrale beendet", ui::vbOK);
   ui::user::Click(w.mnuupd);
   if (before) ::setenv("VTM_FRONTEND", saved.c_str(), 1); else ::unsetenv("VTM_FRONTEND");
   EXPECT_EQ(ui::LoadedDefault<MDIForm1>(), nullptr) << "the launcher ends";

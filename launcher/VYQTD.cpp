@@ -237,6 +237,19 @@ void VYQTD::ProgramClick(int k) {
   b.SetTag(std::to_string(task));
 }
 
+std::vector<std::string> VYQTD::RunningPrograms() const {
+  std::vector<std::string> names;
+  for (int i = 1; i < Command1.Count() && i < static_cast<int>(ProgramExe.size()); ++i) {
+    const ui::CommandButton& b = Command1[i];
+    if (b.Tag().empty() || !os::ProcessRunning(TaskOf(b))) continue;
+    std::string name = ProgramExe[static_cast<size_t>(i)];
+    name = vb::Mid(name, std::max(vb::InStrRev(name, "\\"), vb::InStrRev(name, "/")) + 1);
+    const int dot = vb::InStrRev(name, ".");
+    names.push_back(dot > 0 ? vb::Left(name, dot - 1) : name);
+  }
+  return names;
+}
+
 void VYQTD::CloseAllPrograms() {
   for (int i = 1; i < Command1.Count(); ++i) {
     const ui::CommandButton& b = Command1[i];

@@ -20,6 +20,8 @@ class VYQTD : public ui::Form {
   void Command1_Click(int Index);
   // Closes every program started from this window.
   void CloseAllPrograms();
+  // The names of the programs started from this window that still run.
+  std::vector<std::string> RunningPrograms() const;
 
   // The project of this window, taken from the main window when it loads.
   std::string WindowProject;

@@ -193,6 +193,20 @@ std::vector<std::pair<std::string, std::string>> ClashingMnemonics(const Form& f
       if (MnemonicOf(a.caption) != MnemonicOf(b.caption)) continue;
       if (a.menuTitle || b.menuTitle || (a.shown && b.shown)) clashes.emplace_back(a.caption, b.caption);
     }
+  // Inside an open menu the letter chooses among the items shown together.
+  const auto bar = form.MenuBar();
+  std::vector<const Menu*> menus(bar.begin(), bar.end());
+  for (size_t k = 0; k < menus.size(); ++k) {
+    const std::vector<Menu*> items = menus[k]->VisibleItems();
+    for (size_t i = 0; i < items.size(); ++i) {
+      menus.push_back(items[i]);
+      for (size_t j = i + 1; j < items.size(); ++j) {
+        const char x = MnemonicOf(items[i]->Caption());
+        if (x != 0 && x == MnemonicOf(items[j]->Caption()))
+          clashes.emplace_back(items[i]->Caption(), items[j]->Caption());
+      }
+    }
+  }
   return clashes;
 }
 

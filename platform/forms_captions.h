@@ -39,7 +39,8 @@ std::vector<std::pair<const Control*, const Control*>> OverlappingControls(const
 // a menu title's letter against every caption of the window (a tab's,
 // a frame's, a label's, a button's), since a control taking it leaves
 // the menu unreachable; two captions shown at the same time against each
-// other. Each pair is the two captions as they stand.
+// other; two items of one menu shown together. Each pair is the two
+// captions as they stand.
 std::vector<std::pair<std::string, std::string>> ClashingMnemonics(const Form& form);
 
 }  // namespace ui

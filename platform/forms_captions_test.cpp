@@ -114,6 +114,9 @@ class frmLetters : public ui::Form {
   ui::Menu mnuFile{this, "mnuFile", {.caption = "&Datei"}};
   ui::Menu mnuQuit{this, "mnuQuit", {.container = &mnuFile, .caption = "&Beenden"}};
   ui::Menu mnuHelp{this, "mnuHelp", {.caption = "&Hilfe"}};
+  ui::Menu mnuContents{this, "mnuContents", {.container = &mnuHelp, .caption = "&Inhalt"}};
+  ui::Menu mnuIndex{this, "mnuIndex", {.container = &mnuHelp, .caption = "In&dex"}};
+  ui::Menu mnuWeb{this, "mnuWeb", {.container = &mnuHelp, .caption = "&Internet", .visible = false}};
   ui::SSTab tab{this, "tab", {.left = 120, .top = 120, .width = 6000, .height = 4000}};
   ui::CommandButton cmdCalc{this, "cmdCalc", {.left = 120, .top = 480, .width = 1500, .height = 375, .caption = "&Rechnen"}};
   ui::CommandButton cmdPrint{this, "cmdPrint", {.left = 120, .top = 480, .width = 1500, .height = 375, .caption = "&Rahmen"}};
@@ -143,6 +146,13 @@ TEST(ClashingMnemonicsTest, AMenuTitlesLetterAnywhereAndOneLetterTwiceOnScreenCl
   f.tab.SetTabCaption(1, "D&imensionierung");
   f.chkAll.SetCaption("a&lle");
   f.cmdCalc.SetCaption("&Rechnen");
+  EXPECT_TRUE(Clashes(f).empty());
+  // Two items of one menu: only while both are shown; items of different
+  // menus ("&Beenden", "&Inhalt") never meet.
+  f.mnuWeb.SetVisible(true);
+  EXPECT_EQ(Clashes(f), (std::vector<std::string>{"&Inhalt / &Internet"}));
+  f.mnuWeb.SetCaption("In&ternet");
+  f.mnuContents.SetCaption("&Beenden");
   EXPECT_TRUE(Clashes(f).empty());
 }
 

@@ -351,6 +351,14 @@ static bool MenuShortcut(Form& f, int keyCode, int shift) {
   return false;
 }
 
+// F1 that no handler took: the help of the control or of its containers,
+// the first that has a context id (0: the window's own help).
+void AskContextHelp(Control& c) {
+  int id = 0;
+  for (const Control* x = &c; x && id == 0; x = x->Container()) id = x->HelpContextID();
+  ContextHelp(id);
+}
+
 void PressKey(Control& c, int keyCode, int shift) {
   Pump();
   Form& f = c.Parent();
@@ -375,6 +383,7 @@ void PressKey(Control& c, int keyCode, int shift) {
     if (ascii) Insert(target, ascii);
   }
   if (k) KeyAction(target, k, shift);
+  if (k == vbKeyF1 && shift == 0) AskContextHelp(target);
   KeyUpTo(target, keyCode, shift);
 }
 
@@ -392,6 +401,7 @@ void PressKey(Form& f, int keyCode, int shift) {
   }
   int k = keyCode;
   f.Form_KeyDown(k, shift);
+  if (k == vbKeyF1 && shift == 0) ContextHelp(0);
   if (keyCode == vbKeyReturn || keyCode == vbKeyEscape) {
     int a = keyCode;
     f.Form_KeyPress(a);

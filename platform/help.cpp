@@ -46,6 +46,19 @@ WhatsThisHandler& WhatsThis() {
 
 void SetWhatsThisHandler(WhatsThisHandler handler) { WhatsThis() = std::move(handler); }
 
+namespace {
+ContextHelpHandler& Context() {
+  static ContextHelpHandler handler;
+  return handler;
+}
+}  // namespace
+
+void SetContextHelpHandler(ContextHelpHandler handler) { Context() = std::move(handler); }
+
+void ContextHelp(int helpContextId) {
+  if (Context()) Context()(helpContextId);
+}
+
 void WhatsThisHelp(int helpId) {
   if (WhatsThis()) WhatsThis()(helpId);
 }

@@ -36,6 +36,13 @@ using WhatsThisHandler = std::function<void(int helpId)>;
 void SetWhatsThisHandler(WhatsThisHandler handler);
 void WhatsThisHelp(int helpId);
 
+// F1: a press that no handler took asks for the help of the control with
+// the focus: its HelpContextID, else that of its containers (0: none has
+// one, the window's help). Without a handler F1 does nothing.
+using ContextHelpHandler = std::function<void(int helpContextId)>;
+void SetContextHelpHandler(ContextHelpHandler handler);
+void ContextHelp(int helpContextId);
+
 // What a help call that opened nothing reports: the help file and the
 // shell's answer (os::kShellFileNotFound, os::kShellNoAssociation: no
 // viewer is installed). The program sets it to say so in a box; without a

@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
                          .startAsServer = [] {},
                          .start =
                              [](const std::string& arguments) {
-                               if (!TndStart(arguments)) return 0;
+                               int exitCode = 0;
+                               if (!TndStart(arguments, exitCode)) return exitCode;
                                ui::Default<frmTndText>().Show();
                                // A test harness that asks for it works the
                                // window from outside (never a normal start).

@@ -432,4 +432,18 @@ TEST_F(ArxTest, ADamagedPriceListShowsThePricesOfAMissingList) {
   }
 }
 
+// OK in the settings dialog: the rows were judged by the limits before;
+// they are grey and storing asks for a new calculation. Cancel leaves them.
+TEST_F(OptionsTest, OkInTheSettingsDialogGreysTheRowsCancelDoesNot) {
+  Calculate();
+  ASSERT_FALSE(w->ResultsStale());
+  ui::TestFrontEnd().ExpectModal("EINSTELL", [](ui::Form& f) { ui::user::Click(static_cast<EINSTELL&>(f).Command2); });
+  ui::user::Click(w->mnuOptions);
+  EXPECT_FALSE(w->ResultsStale());
+  ui::TestFrontEnd().ExpectModal("EINSTELL", [](ui::Form& f) { ui::user::Click(static_cast<EINSTELL&>(f).Command1); });
+  ui::user::Click(w->mnuOptions);
+  EXPECT_TRUE(w->ResultsStale());
+  EXPECT_EQ(w->FGErgebnis.ForeColor(), 0xAAAAAA);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "airoutlet/core/Einstellungen.h"
+#include "airoutlet/window/ARX.h"
 #include "airoutlet/window/ListFunctions.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/REGISTRY.h"
@@ -155,6 +156,9 @@ void EINSTELL::Command1_Click() {
   // was: the check of each value is the store's own.
   Core().StoreBoxes();
   EinstellungenSpeichern();
+  // The rows shown were judged by the limits before: grey until calculated
+  // again, as in every dimensioning program.
+  if (ARX* main = ui::LoadedDefault<ARX>()) main->MarkResultsStale();
 }
 
 void EINSTELL::Command2_Click() {

@@ -1,5 +1,6 @@
 #include "firedamper/core/EINSTELL.h"
 
+#include "firedamper/core/FDX_DIM.h"
 #include "firedamper/core/SETTINGS.h"
 #include "firedamper/model/DamperState.h"
 #include "foundation/SPRACHEN.h"
@@ -70,7 +71,11 @@ void EINSTELL::TabStrip1_Click() {
 }
 
 void EINSTELL::Command1_Click() {
-  if (Core().Accept()) DamperSelection.InputsChanged = -1;
+  if (!Core().Accept()) return;
+  DamperSelection.InputsChanged = -1;
+  // The rows shown were judged by the old limits: grey until calculated
+  // again, as after a change of the request.
+  if (auto* main = ui::LoadedDefault<FDX_DIM>()) main->FGErgebnis.SetForeColor(0xAAAAAA);
 }
 
 void EINSTELL::Command2_Click() {

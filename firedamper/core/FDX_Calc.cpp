@@ -4,8 +4,10 @@
 // fits; and the buttons that lead through the input pages.
 #include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 #include "firedamper/core/FDX_DIM.h"
+#include "foundation/PageFocus.h"
 #include "firedamper/core/SETTINGS.h"
 #include "firedamper/model/Actuators.h"
 #include "firedamper/model/DamperState.h"
@@ -71,8 +73,19 @@ void FDX_DIM::cmdCALC_Click() {
   BuildSizeMatrix();
 
   // 3.
-  if ((DamperSelection.AnbauBySide[0] != 0 || DamperSelection.AnbauBySide[1] != 0) && DamperSelection.Einbau == 0)
-    ui::MsgBox(LngTextML("infEinUnbKanal"), ui::vbOKOnly | ui::vbInformation, LngText("lblInfo"));
+  // The note stands once for a choice of add-on parts without a situation:
+  // repeated at every run (the display list runs one too) it took the
+  // keys being typed.
+  if ((DamperSelection.AnbauBySide[0] != 0 || DamperSelection.AnbauBySide[1] != 0) && DamperSelection.Einbau == 0) {
+    const std::string choice = std::to_string(d.TypeIndex) + "," + std::to_string(DamperSelection.AnbauBySide[0]) +
+                               "," + std::to_string(DamperSelection.AnbauBySide[1]);
+    if (choice != noSituationNoted_) {
+      noSituationNoted_ = choice;
+      ui::MsgBox(LngTextML("infEinUnbKanal"), ui::vbOKOnly | ui::vbInformation, LngText("lblInfo"));
+    }
+  } else {
+    noSituationNoted_.clear();
+  }
 
   // 4. Nothing to size by: offer the velocity limit of the settings.
   if (Text1[0].Text().empty() && FieldValue(Text1[1]) == 0 && FieldValue(Text1[2]) == 0 &&
@@ -273,10 +286,23 @@ void FDX_DIM::cmdGoOn1_Click() {
     SSTab1.SetTab(1);
     ui::DoEvents();
     if (SSTab1.Tab() != 1) return;
-    if (cmbEBvar.Enabled())
-      focus(cmbEBvar);
-    else if (cmbAnsch.Exists(0) && cmbAnsch[0].Enabled())
-      focus(cmbAnsch[0]);
+    // The first list of the page that offers a choice (the variant, the
+    // connections and add-on parts side by side, the air direction, ...);
+    // without any the page's "Weiter >>", so that Enter goes on.
+    std::vector<ui::Control*> lists{&cmbEBvar};
+    for (int side = 0; side < 2; ++side)
+      if (cmbAnsch.Exists(side)) {
+        lists.push_back(&cmbAnsch[side]);
+        lists.push_back(&cmbAnbau[side]);
+      }
+    for (ui::Control* c : {static_cast<ui::Control*>(&cmbLuRi), static_cast<ui::Control*>(&cmbMotLag),
+                           static_cast<ui::Control*>(&cmbProfSt), static_cast<ui::Control*>(&cmdGoOn2)})
+      lists.push_back(c);
+    for (ui::Control* c : lists)
+      if (c->CanFocusNow()) {
+        focus(*c);
+        break;
+      }
   } else {
     SSTab1.SetTab(2);
     ui::DoEvents();
@@ -287,11 +313,18 @@ void FDX_DIM::cmdGoOn1_Click() {
 void FDX_DIM::cmdGoOn2_Click() {
   if (!SSTab1.TabEnabled(2)) return;
   SSTab1.SetTab(2);
-  try {
-    SSTab1.SetFocus();
-  } catch (const vb::Error&) {
-  }
   SSTab1_Click(1);
+  // What the person types next is the volume flow, as after the type page.
+  ui::DoEvents();
+  if (SSTab1.Tab() != 2) return;
+  if (Text1[0].CanFocusNow()) {
+    try {
+      Text1[0].SetFocus();
+      return;
+    } catch (const vb::Error&) {
+    }
+  }
+  FocusFirstOnPage(*this, SSTab1, 2);
 }
 
 void FDX_DIM::cmdAufdopp_Click() {

@@ -454,4 +454,7 @@ class FDX_DIM : public ui::Form {
   bool splitMoveBusy_ = false;
   // The result row selected before a sort, by its size texts.
   std::array<std::string, 3> SelectedSize;
+  // The type and add-on parts for which the person was told that without
+  // a situation the duct is taken: the note is not repeated for them.
+  std::string noSituationNoted_;
 };

@@ -80,7 +80,7 @@ TEST_F(VcxWindowTest, TheLoadTranslatesLaysOutTheGridsAndListsTheProject) {
   EXPECT_TRUE(w.Timer1.Enabled());
   EXPECT_EQ(w.Caption(), "VCXDIM - Dimensionierung von Volumenstromreglern - [" + project + "]");
   EXPECT_EQ(gAppTitle, "[" + project + "] - VCXDIM - Dimensionierung von Volumenstromreglern");
-  EXPECT_EQ(w.SSTab1.TabCaption(1), "&Dimensionierung");
+  EXPECT_EQ(w.SSTab1.TabCaption(1), "Di&mensionierung");
   EXPECT_EQ(w.Text1[0].ToolTipText(), "Volumenstrom");
 
   // Result grid: translated captions, the price with the currency unit,
@@ -141,6 +141,43 @@ TEST_F(VcxWindowTest, TheLoadTranslatesLaysOutTheGridsAndListsTheProject) {
 
 // "Weiter >>" stands on the page it leaves: the flow box takes the focus,
 // so that a typed flow lands there and Enter is no press of "Positionstext".
+// Each letter stands once in the window with its menus (Alt+D opens the
+// file menu, Alt+B the edit menu), on every page of both tabs.
+TEST_F(VcxWindowTest, NoMnemonicTwiceInTheWindowOrAMenu) {
+  VCX_DIM& w = Start();
+  std::string clashes;
+  for (int a = 0; a < w.SSTab1.Tabs(); ++a) {
+    w.SSTab1.SetTab(a);
+    for (int b = 0; b < w.SSTab2.Tabs(); ++b) {
+      w.SSTab2.SetTab(b);
+      for (const auto& [x, y] : ui::ClashingMnemonics(w)) clashes += x + " / " + y + "; ";
+    }
+  }
+  EXPECT_EQ(clashes, "");
+}
+
+// F1 on a box and Direkthilfe followed by a click on a box ask for the
+// help: without a help file in the program folder each says so, as Hilfe >
+// Inhalt does, and the click reaches no box.
+TEST_F(VcxWindowTest, F1AndTheDirectHelpClickAskForTheHelpOrSayWhyNone) {
+  VCX_DIM& w = Start();
+  ui::user::ClickTab(w.SSTab1, 1);
+  ui::user::Focus(w.Text1[0]);
+  ui::TestFrontEnd().ExpectMsgBox("nicht gefunden");
+  ui::user::Click(w.mnuInhalt);
+  const size_t before = ui::TestFrontEnd().Shown().size();
+  ui::TestFrontEnd().ExpectMsgBox("nicht gefunden");
+  ui::user::PressKey(w.Text1[0], ui::vbKeyF1);
+  EXPECT_EQ(ui::TestFrontEnd().Shown().size(), before + 1);
+  ui::user::Click(w.mnuVTMT);
+  ASSERT_TRUE(w.InWhatsThisMode());
+  ui::TestFrontEnd().ExpectMsgBox("nicht gefunden");
+  EXPECT_TRUE(ui::user::WhatsThisClick(w.Text1[1]));
+  EXPECT_FALSE(w.InWhatsThisMode());
+  EXPECT_EQ(ui::TestFrontEnd().Shown().size(), before + 2);
+  for (const auto& p : ui::TestFrontEnd().Problems()) ADD_FAILURE() << p;
+}
+
 TEST_F(VcxWindowTest, TheNextPageButtonGivesTheFocusToTheFlowBox) {
   VCX_DIM& w = Start();
   ui::user::ClickTab(w.SSTab1, 0);

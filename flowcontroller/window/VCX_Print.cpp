@@ -103,7 +103,14 @@ void VCX_DIM::cmdPrint_Click() {
     return;
   }
   if (!ResultsMayBeUsed(hWnd(), ResultsStale())) return;
-  if (lblErg[2].Caption().empty() || lblErg[1].Caption().empty()) return;
+  // A click on a size that is no result emptied the result labels but left
+  // the row highlighted, the row F5 stores: the sheet is that row's, so its
+  // values come back into the labels first.
+  if (lblErg[2].Caption().empty() || lblErg[1].Caption().empty()) FGErgebnis_SelChange();
+  if (lblErg[2].Caption().empty() || lblErg[1].Caption().empty()) {
+    ShowInfo("txtNoLine");
+    return;
+  }
   std::string pdf;
   listprint::RunPrintCommand(
       *this, cmdPrint,

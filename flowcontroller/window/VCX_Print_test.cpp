@@ -432,13 +432,35 @@ TEST_F(VcxPrintTest, NoRowOrNoResultPrintsNothing) {
     Script().ExpectMsgBox(vb::Left(LngText("txtNoLine"), 20));
     w.cmdPrint_Click();
   }
-  w.FGErgebnis.SetRow(2);
-  w.lblErg[2].SetCaption("");
-  w.cmdPrint_Click();
   EXPECT_TRUE(jobs.empty());
   EXPECT_TRUE(Pdfs().empty());
   EXPECT_FALSE(gfx::CurrentPrinter().JobStarted());
   EXPECT_TRUE(w.cmdPrint.Enabled());
+}
+
+// A click on a size of the matrix that is no result ("***" or grey) empties
+// the result labels; the row stays highlighted and is what F5 stores, so
+// Drucken prints that row's sheet.
+TEST_F(VcxPrintTest, AfterAClickOnASizeThatIsNoResultTheHighlightedRowIsPrinted) {
+  VCX_DIM& w = Row(kAbout);
+  const int row = w.FGErgebnis.Row();
+  ASSERT_GE(row, 2);
+  const std::string drop = w.lblErg[1].Caption();
+  ASSERT_FALSE(drop.empty());
+  ui::FlexGrid& m = w.FGSizes;
+  int mr = -1, mc = -1;
+  for (int r = m.FixedRows(); r < m.Rows() && mr < 0; ++r)
+    for (int c = m.FixedCols(); c < m.Cols() && mr < 0; ++c)
+      if (m.TextMatrix(r, c) == "***") mr = r, mc = c;
+  ASSERT_GE(mr, 0) << "no size without a result in the matrix";
+  ui::user::ClickCell(m, mr, mc);
+  ASSERT_EQ(w.FGErgebnis.Row(), row);
+  ui::user::Click(w.cmdPrint);
+  ASSERT_EQ(jobs.size(), 1u);
+  const std::vector<std::string> lines = SheetLines();
+  std::string all;
+  for (const std::string& line : lines) all += line + "\n";
+  EXPECT_NE(all.find(drop), std::string::npos) << all;
 }
 
 TEST_F(VcxPrintTest, AFailingLineShowsTheWarningAndCancelsTheSheet) {

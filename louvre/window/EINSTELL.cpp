@@ -60,7 +60,9 @@ void EINSTELL::TabStrip1_Click() {
 }
 
 void EINSTELL::Command1_Click() {
-  if (Core().Accept() && InputsChanged) InputsChanged();
+  if (!Core().Accept()) return;
+  if (InputsChanged) InputsChanged();
+  if (LimitsTaken) LimitsTaken();
 }
 
 void EINSTELL::Command2_Click() {

@@ -45,6 +45,9 @@ class EINSTELL : public LimitsDialogForm {
   // Run after OK and after Cancel: the main window marks its results as
   // out of date (its gInputsChanged).
   std::function<void()> InputsChanged;
+  // Run after OK: the rows shown were judged by the old limits, so the
+  // main window greys them until they are calculated again.
+  std::function<void()> LimitsTaken;
 
   // The design is in pixels. Element 0 of each array is the template of
   // the rows the load adds below it. Name and unit are plain labels: they

@@ -3,9 +3,11 @@
 #include "louvre/model/LouvreSelection.h"
 #include "louvre/model/TypeDocuments.h"
 #include "louvre/window/LVX_DIM.h"
+#include "louvre/window/LvxProgram.h"
 
 #include "foundation/PageFocus.h"
 #include "platform/frontend.h"
+#include "platform/vberror.h"
 
 namespace lvx {
 
@@ -15,12 +17,27 @@ namespace lvx {
 // page's first input: the button itself now stands on a hidden page.
 void LVX_DIM::cmdGoOn_Click() {
   SSTab1.SetTab(SSTab1.TabEnabled(1) ? 1 : 2);
-  FocusFirstOnPage(*this, SSTab1, SSTab1.Tab());
+  FocusPageInput();
 }
 
 void LVX_DIM::cmdGoOn2_Click() {
   SSTab1.SetTab(2);
-  FocusFirstOnPage(*this, SSTab1, 2);
+  FocusPageInput();
+}
+
+// On the dimensioning page what comes next is the volume flow (its lists
+// of air direction and mounting stand before it in the tab order but are
+// chosen seldom); on another page its first input.
+void LVX_DIM::FocusPageInput() {
+  const int page = SSTab1.Tab();
+  if (page == 2 && Text1[0].CanFocusNow()) {
+    try {
+      Text1[0].SetFocus();
+      return;
+    } catch (const vb::Error&) {
+    }
+  }
+  FocusFirstOnPage(*this, SSTab1, page);
 }
 
 void LVX_DIM::cmdRstPg1_Click() {
@@ -41,6 +58,18 @@ void LVX_DIM::cmdRstPg2_Click() {
 
 void LVX_DIM::cmdRstPg3_Click() {
   for (int i = 0; i < kInputFieldCount; ++i) Text1[i].SetText("");
+}
+
+// The inputs cleared belong to no stored position any more: the loaded
+// position is forgotten with its number and quantity, so that the store
+// window proposes the next free number as after a fresh start and a store
+// does not overwrite the position that was loaded.
+void LVX_DIM::mnuDelIn_Click() {
+  gPositionLoaded = gLoadedPositionUnchanged = false;
+  gLoadedSection.clear();
+  Text1[7].SetText("");
+  Text1[8].SetText("");
+  cmdRstPg1_Click();
 }
 
 void LVX_DIM::NeueOptimierung() {

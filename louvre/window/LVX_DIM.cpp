@@ -227,7 +227,7 @@ void LVX_DIM::WireEvents() {
 
   mnuQuit.Click = [this] { ui::Unload(*this); };
   mnuToPos.Click = [this] { cmdToPos_Click(); };
-  mnuDelIn.Click = [this] { cmdRstPg1_Click(); };
+  mnuDelIn.Click = [this] { mnuDelIn_Click(); };
   mnuKat.Click = [this](int Index) {
     ZeigeKatalog(HandbookFile(static_cast<std::int32_t>(vb::Val(mnuKat[Index].Tag()))));
   };

@@ -161,6 +161,8 @@ class LVX_DIM : public ui::Form {
   void cmdCALC_Click();
   void cmdCALC1_Click();
   void cmdGoOn_Click();
+  void FocusPageInput();
+  void mnuDelIn_Click();
   void cmdGoOn2_Click();
   // Reads the request from the boxes with its limits and bands.
   void ReadCalcRequest(std::int32_t group);

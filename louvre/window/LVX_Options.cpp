@@ -144,12 +144,15 @@ void LVX_DIM::chkSoFarb_Click() {
 
 void LVX_DIM::cmbAnbaut_Click() {
   if (cmbAnbaut.ListIndex() < 0) return;
+  const std::int32_t before = LouvreSelection.Mounting;
   LouvreSelection.Mounting = cmbAnbaut.ItemData(cmbAnbaut.ListIndex());
   if (LouvreSelection.LouvreType == 4 && LouvreSelection.DimGroup == kGroupLouvre) {
     chkEilli.SetEnabled(LouvreSelection.Mounting == 0);
     if (LouvreSelection.Mounting != 0) chkEilli.SetValue(ui::vbUnchecked);
   }
-  Text1_Change(0);
+  // The refill of a page shown keeps the choice: only another mounting
+  // makes the results stale.
+  if (LouvreSelection.Mounting != before) Text1_Change(0);
 }
 
 void LVX_DIM::cmbAnbau2_Change() { cmbAnbau2_Click(); }

@@ -58,6 +58,7 @@ void LVX_DIM::cmdPrint_Click() {
 void LVX_DIM::ShowLimitsDialog() {
   EINSTELL& dialog = ui::Default<EINSTELL>();
   if (!dialog.InputsChanged) dialog.InputsChanged = [] { gInputsChanged = true; };
+  dialog.LimitsTaken = [this] { FGErgebnis.SetForeColor(0xAAAAAA); };
   dialog.Show(ui::vbModal);
 }
 

@@ -78,9 +78,12 @@ void LVX_DIM::cmbLamLag_Click() {
 
 void LVX_DIM::cmbLuRi_Click() {
   if (cmbLuRi.ListIndex() < 0) return;
+  const std::int32_t before = LouvreSelection.AirDirection;
   LouvreSelection.AirDirection = cmbLuRi.ItemData(cmbLuRi.ListIndex());
   FillMountingLists();
-  Text1_Change(0);
+  // A page shown refills the list with the same choice: only another
+  // direction makes the results stale.
+  if (LouvreSelection.AirDirection != before) Text1_Change(0);
 }
 
 void LVX_DIM::cmbLuRi2_Click() {

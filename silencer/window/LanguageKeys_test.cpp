@@ -246,10 +246,14 @@ TEST_F(LanguageKeysSession, EveryKeyLookedUpDuringASessionHasAText) {
   ui::user::Click(w.mnuUkappen);
   w.Text1[2].SetText("10");
   w.Text1[8].SetText("5000");
-  ui::TestFrontEnd().ExpectMsgBox(LngText("ErrStart").substr(0, 10));  // the reasons why no size fits
-  ui::user::Click(w.cmdCALC);
+  // A width that no thickness fills (the reset took the inlet requirement
+  // with the boxes): the reasons why no size fits.
   w.Text1[13].SetText("200");
   w.Text1[14].SetText("4");
+  w.Text1[15].SetText("1250=");
+  ui::TestFrontEnd().ExpectMsgBox(LngText("ErrStart").substr(0, 10));
+  ui::user::Click(w.cmdCALC);
+  w.Text1[15].SetText("");
   ui::user::Click(w.cmdCALC);
   ASSERT_GT(w.FGErgebnis.Rows(), 2);
   w.FGErgebnis.SetRow(2);

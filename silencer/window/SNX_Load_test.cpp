@@ -358,7 +358,7 @@ TEST_F(LoadPosition, KeysOfTheListAndTheWindowShortcuts) {
   struct Case {
     int key;
     ui::Control* target;
-  } cases[] = {{'V', &w.Text1[8]}, {'H', &w.Text1[16]}, {'T', &w.cmbTyp}, {'D', &w.cmbDick}, {'K', &w.Text1[14]}};
+  } cases[] = {{'F', &w.Text1[2]}, {'H', &w.Text1[16]}, {'T', &w.cmbTyp}, {'D', &w.cmbDick}, {'K', &w.Text1[14]}};
   for (const Case& c : cases) {
     int code = c.key;
     w.Form_KeyDown(code, ui::vbCtrlMask);

@@ -202,8 +202,13 @@ void SNX_DIM::mnuAbout_Click() { ui::Default<frmAbout>().Show(); }
 // ---- Buttons --------------------------------------------------------------------------
 
 void SNX_DIM::cmdRst_Click() {
-  if (ui::MsgBox(LngText("lblSureDI"), ui::vbOKCancel | ui::vbInformation, gAppTitle) != ui::vbOK) return;
+  // The question names the command, not the window with its project path.
+  const std::string title = vb::Replace(LngText("mnuDelIn"), "&", "");
+  if (ui::MsgBox(LngText("lblSureDI"), ui::vbOKCancel | ui::vbInformation, title) != ui::vbOK) return;
   SetInputDefaults();
+  // The inlet requirement is an input as well: it goes with the others
+  // (its cover over the octave boxes and the green button with it).
+  if (frmAnforderung* req = ui::LoadedDefault<frmAnforderung>(); req && !RequirementOff) req->cmdCancel_Click();
   RefreshSketch();
 }
 

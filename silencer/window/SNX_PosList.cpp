@@ -83,6 +83,11 @@ void SNX_DIM::FGPosList_LostFocus() {
 
 void SNX_DIM::Form_KeyDown(int& KeyCode, int Shift) {
   if (Shift != ui::vbCtrlMask) return;
+  // In a text box Ctrl+A, C, V, X and Z select, copy, paste, cut and undo,
+  // as everywhere else: the jumps of A and V are for the other controls.
+  if (dynamic_cast<ui::TextBox*>(ActiveControl()) &&
+      (KeyCode == 'A' || KeyCode == 'C' || KeyCode == 'V' || KeyCode == 'X' || KeyCode == 'Z'))
+    return;
   ui::Control* target = nullptr;
   switch (KeyCode) {
     case 'F': target = &Text1[2]; break;

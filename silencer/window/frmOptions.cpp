@@ -258,6 +258,9 @@ void frmOptions::cmdOK_Click() {
     if (SNX_DIM* w = ui::LoadedDefault<SNX_DIM>()) w->SpaltenWahl();
   }
   EinstellungenSpeichern();
+  // The steps of pressure, gap and height judged the rows shown: grey until
+  // calculated again, as in every dimensioning program.
+  if (SNX_DIM* w = ui::LoadedDefault<SNX_DIM>()) w->MarkResultsStale();
   ui::Unload(*this);
 }
 

@@ -1,9 +1,13 @@
 #include "tendertext/window/frmTndText.h"
 
 #include <algorithm>
+#include <cctype>
+#include <vector>
 #include <filesystem>
 
 #include "foundation/ProgramContext.h"
+#include "foundation/ProgramStart.h"
+#include "foundation/Repricing.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/SmallIcons.h"
 #include "platform/clipboard.h"
@@ -11,6 +15,7 @@
 #include "platform/os.h"
 #include "platform/vberror.h"
 #include "platform/vbruntime.h"
+#include "foundation/modIniIO.h"
 #include "foundation/modPosSort.h"
 #include "foundation/modProfile.h"
 #include "tendertext/core/modDatanorm.h"
@@ -47,13 +52,19 @@ void InstallTenderTextProgram() {
   SetCurrentProgram(SuiteProgram::TenderText);
 }
 
-bool TndStart(const std::string& commandLine) {
+bool TndStart(const std::string& commandLine, int& exitCode) {
   gTndCommandLine = commandLine;
-  if (!IsWindowStart(commandLine)) {
-    AnswerRepricing();
-    return false;
-  }
-  return true;
+  // The shared reading of the command line: "-pu" only answers the
+  // hand-shake here (the tool holds no prices).
+  const std::string usage =
+      "usage: TNDTEXT -vy <project file>   opens the project in the tender text window\n"
+      "       TNDTEXT -pu <project file>   answers the launcher's re-pricing (nothing to re-price)\n";
+  return ReadStartCommand(commandLine, "TNDTEXT", [] { return 0; }, repricing::kFailed, exitCode, usage);
+}
+
+bool TndStart(const std::string& commandLine) {
+  int exitCode = 0;
+  return TndStart(commandLine, exitCode);
 }
 
 frmTndText::frmTndText()
@@ -94,7 +105,8 @@ void frmTndText::Check1_Click() { gSortPositions = Check1.Value() == ui::vbCheck
 void frmTndText::txtfilter_KeyPress(int& KeyAscii) {
   const int caret = txtfilter.SelStart();
   const int prev = caret > 0 ? vb::Asc(vb::Mid(txtfilter.Text(), caret, 1)) : 0;
-  const bool separator = KeyAscii == '-' || KeyAscii == '.' || KeyAscii == ',';
+  // A blank separates two entries as a comma does.
+  const bool separator = KeyAscii == '-' || KeyAscii == '.' || KeyAscii == ',' || KeyAscii == ' ';
   if (separator && KeyAscii == prev) {
     ui::Beep();
     KeyAscii = 0;
@@ -160,7 +172,8 @@ bool frmTndText::RunOutput(ui::CommandButton& button, const std::string& failure
 // replace the first.
 void frmTndText::Datanorm(ui::CommandButton& button, const std::string& filter, const std::string& folder,
                           void (*write)(const std::string&, const std::string&)) {
-  SetPosFilter(txtfilter.Text(), Projekt);
+  lblStatus.SetCaption("");
+  if (!TakeFilterAndPositions()) return;
   const int folderEnd = std::max(vb::InStrRev(Projekt, "\\"), vb::InStrRev(Projekt, "/"));
   const std::string initial = vb::Left(Projekt, folderEnd) + folder + "/DATANORM.001";
   if (!AskForFile(filter, initial, true)) return;
@@ -189,6 +202,73 @@ void frmTndText::Datanorm(ui::CommandButton& button, const std::string& filter, 
   SayRefusals(lblStatus);
 }
 
+namespace {
+
+// A position number as the list writes it: fields of letters and digits
+// between single dots (at most six levels).
+bool IsPositionNumber(const std::string& entry) {
+  if (entry.empty()) return false;
+  int fields = 1;
+  char last = '.';
+  for (char c : entry) {
+    if (c == '.') {
+      if (last == '.') return false;
+      ++fields;
+    } else if (!std::isalnum(static_cast<unsigned char>(c))) {
+      return false;
+    }
+    last = c;
+  }
+  return last != '.' && fields <= 6;
+}
+
+}  // namespace
+
+bool frmTndText::TakeFilterAndPositions() {
+  // Blanks are commas; empty entries between separators drop out.
+  std::string text = vb::Replace(vb::Trim(txtfilter.Text()), " ", ",");
+  std::vector<std::string> entries;
+  for (std::string rest = text; !rest.empty();) {
+    const std::string entry = SplitFirst(rest, ",");
+    if (!entry.empty()) entries.push_back(entry);
+  }
+  std::string filter;
+  for (const std::string& e : entries) filter += (filter.empty() ? "" : ",") + e;
+  SetPosFilter(filter, Projekt);
+  // What the filter cannot mean is named, not read as a filter that lets
+  // nothing (or something else) through.
+  std::string wrong, reversed;
+  for (const std::string& e : entries) {
+    const size_t dash = e.find('-');
+    const std::string from = e.substr(0, dash);
+    const std::string to = dash == std::string::npos ? std::string() : e.substr(dash + 1);
+    const bool ok = dash == std::string::npos
+                        ? IsPositionNumber(e)
+                        : to.find('-') == std::string::npos && (from.empty() || IsPositionNumber(from)) &&
+                              (to.empty() || IsPositionNumber(to)) && !(from.empty() && to.empty());
+    if (!ok) {
+      wrong += (wrong.empty() ? "" : ", ") + std::string("\"") + e + "\"";
+      continue;
+    }
+    if (!from.empty() && !to.empty() && PosSortKey(to) < PosSortKey(from))
+      reversed += (reversed.empty() ? "" : ", ") + e;
+  }
+  if (!wrong.empty() || !reversed.empty()) {
+    std::string prompt;
+    if (!wrong.empty()) prompt = vb::Replace(LngTextML("txtFiltNoPosNr"), "%s", wrong);
+    if (!reversed.empty())
+      prompt += (prompt.empty() ? "" : "\r\n\r\n") + vb::Replace(LngTextML("txtFiltReversed"), "%s", reversed);
+    ui::MsgBox(prompt, ui::vbInformation, LngText("txtINFO"));
+    return false;
+  }
+  // Without a position every output would be headers alone: none is made.
+  if (ExportSections(Projekt).empty()) {
+    ui::MsgBox(LngText("txtNoPos"), ui::vbInformation, LngText("txtINFO"));
+    return false;
+  }
+  return true;
+}
+
 void frmTndText::SayWritten(const std::string& heading, const std::string& path) {
   const int slash = std::max(vb::InStrRev(path, "/"), vb::InStrRev(path, "\\"));
   lblStatus.SetCaption(heading + "\r\n" + vb::Left(path, slash) + "\r\n" + vb::Mid(path, slash + 1));
@@ -198,7 +278,8 @@ void frmTndText::SayWritten(const std::string& heading, const std::string& path)
 // the readers tell the two formats by it.
 void frmTndText::Gaeb(ui::CommandButton& button, const std::string& extension,
                       void (*write)(const std::string&, const std::string&)) {
-  SetPosFilter(txtfilter.Text(), Projekt);
+  lblStatus.SetCaption("");
+  if (!TakeFilterAndPositions()) return;
   const std::string initial = vb::Left(Projekt, vb::InStrRev(Projekt, ".")) + extension;
   if (!AskForFile(LngText("ftD81") + " (*." + extension + ")|*." + extension, initial)) return;
   const std::string path = OutputPath;
@@ -221,15 +302,10 @@ void frmTndText::Command3_Click() { Gaeb(Command3, "D81", WriteGaeb90); }
 void frmTndText::Command6_Click() { Gaeb(Command6, "P81", WriteGaeb2000); }
 
 void frmTndText::Command4_Click() {
-  SetPosFilter(txtfilter.Text(), Projekt);
-  Command4.SetEnabled(false);
   lblStatus.SetCaption("");
   // A list without positions would be a page with the date alone.
-  if (ExportSections(Projekt).empty()) {
-    ui::MsgBox(LngText("txtNoPos"), ui::vbInformation, LngText("txtINFO"));
-    Command4.SetEnabled(true);
-    return;
-  }
+  if (!TakeFilterAndPositions()) return;
+  Command4.SetEnabled(false);
   PrintTextList(Projekt);
   // A list that became a PDF names its file; a failed one has told its
   // error, one sent to a print queue comes out of the printer.
@@ -241,7 +317,8 @@ void frmTndText::Command4_Click() {
 }
 
 void frmTndText::Command5_Click() {
-  SetPosFilter(txtfilter.Text(), Projekt);
+  lblStatus.SetCaption("");
+  if (!TakeFilterAndPositions()) return;
   const int dot = vb::InStrRev(Projekt, ".");
   const std::string initial = vb::Left(Projekt, dot) + "TXT";
   if (!AskForFile(LngText("ftTXT") + " (*.TXT)|*.TXT", initial)) return;

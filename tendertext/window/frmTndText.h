@@ -83,11 +83,18 @@ class frmTndText : public ui::Form {
   // The status line names a file written: its folder and its name on
   // lines of their own (a path has no blank to wrap at).
   void SayWritten(const std::string& heading, const std::string& path);
+  // Before every output: the filter read (blanks separate as commas do) and
+  // checked, and at least one position to give out. False, after a box
+  // that says why, when nothing is to be printed or written.
+  bool TakeFilterAndPositions();
 };
 
-// The start routine: true when the window is to be shown. Any other start
-// than "-vy <project>" answers the launcher's re-pricing hand-shake (a
-// clipboard holding "*" is cleared) and ends.
+// The start routine: true when the window is to be shown on an existing
+// project ("-vy <project>"). Any other start answers the launcher's
+// re-pricing hand-shake (a clipboard holding "*" is cleared) and ends with
+// `exitCode`: a start it does not understand or a project not found is
+// named on standard error, as the dimensioning programs name it.
+bool TndStart(const std::string& commandLine, int& exitCode);
 bool TndStart(const std::string& commandLine);
 
 // Makes the tender text tool the current program of the suite.

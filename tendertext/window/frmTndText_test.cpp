@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "foundation/ProgramContext.h"
+#include "foundation/SPRACHEN.h"
 #include "platform/clipboard.h"
 #include "platform/codec.h"
 #include "platform/faultyfs.h"
@@ -88,11 +89,34 @@ TEST_F(TndWindow, LoadsTranslatedWithTheProjectInItsCaption) {
   EXPECT_FALSE(gSortPositions);
 }
 
-TEST_F(TndWindow, AnEmptyProjectNameLeavesTheBracketsEmpty) {
-  ASSERT_TRUE(TndStart("-vy "));
-  frmTndText& w = ui::Default<frmTndText>();
-  w.Show();
-  EXPECT_EQ(w.Caption(), "Ausschreibungstexte []");
+// A start the tool does not understand, or a project that is not there,
+// is answered on standard error as the dimensioning programs answer it,
+// with their exit codes, and opens no window.
+TEST_F(TndWindow, AStartWithoutAnExistingProjectSaysWhatItAcceptsOrWhatIsMissing) {
+  struct Case {
+    std::string arguments;
+    std::string said;
+    int exitCode;
+  } cases[] = {
+      {project, ": not understood", 0},
+      {"", "started without a project", 0},
+      {"-vy ", ": project file not found", 0},
+      {"-vy " + (dir / "FEHLT.VYD"), "FEHLT.VYD: project file not found", 0},
+      {"-pu " + (dir / "FEHLT.VYD"), "FEHLT.VYD: project file not found", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    int exitCode = -1;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(TndStart(c.arguments, exitCode));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("TNDTEXT"), std::string::npos) << err;
+    EXPECT_NE(err.find(c.said), std::string::npos) << err;
+    if (c.said.find("not found") == std::string::npos)
+      EXPECT_NE(err.find("TNDTEXT -vy <project file>"), std::string::npos) << err;
+    EXPECT_EQ(exitCode, c.exitCode);
+    EXPECT_EQ(ui::LoadedDefault<frmTndText>(), nullptr);
+  }
 }
 
 TEST_F(TndWindow, TheShippedCaptionsFitAndNoControlsOverlap) {
@@ -126,9 +150,10 @@ TEST_F(TndWindow, TheFilterFieldTakesOnlyWhatItsSyntaxNeeds) {
   EXPECT_EQ(fe.Beeps(), 1);
   ui::user::Type(w.txtfilter, "-,,x");
   EXPECT_EQ(w.txtfilter.Text(), "1.2-,x");
+  // A blank separates as a comma does; other signs are refused.
   ui::user::Type(w.txtfilter, " ;/");
-  EXPECT_EQ(w.txtfilter.Text(), "1.2-,x");
-  EXPECT_EQ(fe.Beeps(), 5);
+  EXPECT_EQ(w.txtfilter.Text(), "1.2-,x ");
+  EXPECT_EQ(fe.Beeps(), 4);
   w.txtfilter.SetText("");
   ui::user::Type(w.txtfilter, "1.-2");
   EXPECT_EQ(w.txtfilter.Text(), "1.-2");
@@ -136,7 +161,9 @@ TEST_F(TndWindow, TheFilterFieldTakesOnlyWhatItsSyntaxNeeds) {
 
 TEST_F(TndWindow, StartsOtherThanWithAProjectAnswerTheRepricingHandshake) {
   ui::Clipboard().SetText("*");
-  EXPECT_FALSE(TndStart("-pu " + project));
+  int exitCode = -1;
+  EXPECT_FALSE(TndStart("-pu " + project, exitCode));
+  EXPECT_EQ(exitCode, 0);
   EXPECT_EQ(ui::Clipboard().GetText(), "");
   ui::Clipboard().SetText("Notiz");
   EXPECT_FALSE(TndStart(""));
@@ -177,6 +204,60 @@ TEST_F(TndWindow, TheFilterChoosesThePositionsOfTheList) {
   EXPECT_NE(text.find("02.004\t1\t"), std::string::npos);
   EXPECT_EQ(text.find("01.001\t"), std::string::npos);
   EXPECT_EQ(text.find("02.002\t"), std::string::npos);
+}
+
+// A blank typed between two numbers separates them as a comma does.
+TEST_F(TndWindow, ABlankInTheFilterSeparatesLikeAComma) {
+  frmTndText& w = Open();
+  const std::string out = dir / "Zwei.TXT";
+  ui::user::Focus(w.txtfilter);
+  ui::user::Type(w.txtfilter, "01.002 02.004");
+  EXPECT_EQ(w.txtfilter.Text(), "01.002 02.004");
+  fe.ExpectSaveDialog(out);
+  ui::user::Click(w.Command5);
+  const std::string text = codec::Cp1252ToUtf8(Bytes(out));
+  EXPECT_NE(text.find("01.002\t2\t"), std::string::npos) << text;
+  EXPECT_NE(text.find("02.004\t1\t"), std::string::npos) << text;
+  EXPECT_EQ(text.find("01.003\t"), std::string::npos) << text;
+}
+
+// A filter entry that is no position number, or a range whose start lies
+// behind its end, is named; no output is made, no file dialog opens.
+TEST_F(TndWindow, AFilterEntryThatIsNoNumberOrAReversedRangeIsNamedAndNothingIsMade) {
+  frmTndText& w = Open();
+  ui::user::Focus(w.txtfilter);
+  ui::user::Type(w.txtfilter, "02.004-01.002");
+  for (ui::CommandButton* b : {&w.Command1, &w.Command2, &w.Command3, &w.Command4, &w.Command5, &w.Command6}) {
+    SCOPED_TRACE(b->Name());
+    fe.ExpectMsgBox("hinter seinem Ende: 02.004-01.002");
+    ui::user::Click(*b);
+    EXPECT_TRUE(fe.FileDialogs().empty());
+    EXPECT_TRUE(b->Enabled());
+  }
+  w.txtfilter.SetText("");
+  ui::user::Type(w.txtfilter, "01.002,1.-,-2.");
+  fe.ExpectMsgBox("keine Positionsnummer ist: \"1.-\", \"-2.\"");
+  ui::user::Click(w.Command5);
+  EXPECT_TRUE(fe.FileDialogs().empty());
+}
+
+// A project without positions: every output says so the same way, opens
+// no file dialog and writes nothing.
+TEST_F(TndWindow, AnEmptyProjectGivesNoOutputAndEveryButtonSaysSo) {
+  project = dir / "Leer.VYD";
+  std::ofstream(project, std::ios::binary) << "[ABOUT]\r\nPRO-NR=1\r\n";
+  frmTndText& w = Open();
+  for (ui::CommandButton* b : {&w.Command1, &w.Command2, &w.Command3, &w.Command4, &w.Command5, &w.Command6}) {
+    SCOPED_TRACE(b->Name());
+    fe.ExpectMsgBox(LngText("txtNoPos").substr(0, 40));
+    ui::user::Click(*b);
+    EXPECT_TRUE(fe.FileDialogs().empty());
+    EXPECT_EQ(w.lblStatus.Caption(), "");
+    EXPECT_TRUE(b->Enabled());
+  }
+  size_t files = 0;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir.path())) files += e.is_regular_file();
+  EXPECT_EQ(files, 2u) << "the project and the fixture copy, nothing written";
 }
 
 TEST_F(TndWindow, ACancelledSaveDialogWritesNothingAndSaysNothing) {
