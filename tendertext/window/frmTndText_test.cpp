@@ -112,8 +112,9 @@ TEST_F(TndWindow, AStartWithoutAnExistingProjectSaysWhatItAcceptsOrWhatIsMissing
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("TNDTEXT"), std::string::npos) << err;
     EXPECT_NE(err.find(c.said), std::string::npos) << err;
-    if (c.said.find("not found") == std::string::npos)
+    if (c.said.find("not found") == std::string::npos) {
       EXPECT_NE(err.find("TNDTEXT -vy <project file>"), std::string::npos) << err;
+    }
     EXPECT_EQ(exitCode, c.exitCode);
     EXPECT_EQ(ui::LoadedDefault<frmTndText>(), nullptr);
   }
