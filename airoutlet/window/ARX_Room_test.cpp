@@ -124,7 +124,7 @@ TEST_F(RoomTest, OutOfRangeIsRefusedEveryTime) {
     SCOPED_TRACE(c.text);
     for (int attempt = 0; attempt < 2; ++attempt) {
       w->Text2[2].SetText(c.text);
-      if (c.refused) ui::TestFrontEnd().ExpectMsgBox("Zulässig sind  2,4 bis  3,9.");
+      if (c.refused) ui::TestFrontEnd().ExpectMsgBox("Zulässig sind 2,4 bis 3,9.");
       bool cancel = false;
       w->Text2_Validate(2, cancel);
       EXPECT_EQ(cancel, c.refused);
@@ -233,7 +233,7 @@ TEST_F(RoomTest, ArrowKeysMoveInTabOrderUnlessTheValueIsRefused) {
   // A refused value keeps the focus.
   ASSERT_TRUE(ui::user::Focus(w->Text2[0]));
   w->Text2[0].SetText("90");
-  ui::TestFrontEnd().ExpectMsgBox("Zulässig sind  2 bis  80.");
+  ui::TestFrontEnd().ExpectMsgBox("Zulässig sind 2 bis 80.");
   ui::user::PressKey(w->Text2[0], ui::vbKeyDown);
   ui::DoEvents();
   EXPECT_EQ(w->ActiveControl(), &w->Text2[0]);

@@ -1,10 +1,13 @@
 // The designer's picture and the printed installation sheet.
 #include "firedamper/installation/WallSheet.h"
 
+#include "firedamper/installation/AccessoryHost.h"
 #include "firedamper/installation/WallDrawing.h"
 #include "firedamper/installation/frmWand.h"
 #include "firedamper/model/DamperState.h"
 #include "foundation/ListPrint.h"
+#include "foundation/ProgramContext.h"
+#include "foundation/modIniIO.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/ZEICHNEN.h"
 #include "platform/printer.h"
@@ -299,6 +302,20 @@ void PrintSheetHead(gfx::Printer& p) {
   // The date as every other print of the suite writes it ("16. Dezember
   // 2026").
   p.Print(SheetDateLine(n, listprint::PrintDate()));
+  // The project and the position the sheet belongs to, as on the data
+  // sheet.
+  for (const std::string& l : listprint::ProjectBlockLines(listprint::ProjectDataOf(gProjectFile)))
+    p.Print(kIndent + l);
+  std::string number;
+  try {
+    fdx::AccessoryHost& host = fdx::TheAccessoryHost();
+    if (host.EditingStoredPosition() != 0 && !host.CurrentSection().empty())
+      number = IniGetValue(host.CurrentSection(), "Position", "", 0, gProjectFile);
+  } catch (const std::exception&) {
+    // A sheet without the main window (no host): no position to name.
+  }
+  if (!number.empty()) p.Print(kIndent + Pad("shoPOS") + ": " + vb::Left(number, vb::InStr(number + "^", "^") - 1));
+  p.Print();
 }
 
 WallSheetTexts TextsOf(frmWand& form) {

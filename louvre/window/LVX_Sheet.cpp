@@ -30,8 +30,6 @@ constexpr int kPathReserve = 16;
 // s right-aligned in n characters; a longer s keeps its last n.
 std::string R(const std::string& s, int n) { return vb::Right(vb::Space(n) + s, n); }
 
-std::string About(const std::string& key) { return IniGetValue("ABOUT", key, "", 0, gProjectFile); }
-
 // A label key's text padded to n, with its "&" dropped after padding.
 // The caption of a window control without its mnemonic mark, padded to n
 // characters: the mark goes before the padding, so that a colon behind
@@ -146,22 +144,8 @@ std::string PrintDataSheet(gfx::Printer& p, const DataSheet& d) {
   line();
   const std::string date = listprint::PrintDate();
   line(vb::Space(std::max(0, W - vb::Len(date))) + date);
-  if (!About("PRO-NR").empty() || !About("PRO-NAME").empty())
-    line(M + R(LngText("PrProje"), 9) + R(About("PRO-NR"), 20) + " " + About("PRO-NAME"));
-  if (!About("LV-NR").empty() || !About("LV-NAME").empty())
-    line(M + R(LngText("PrLV"), 9) + R(About("LV-NR"), 20) + " " + About("LV-NAME"));
-  std::string customer = IniGetLines("ABOUT", "KUNDE", gProjectFile);
-  if (!customer.empty() || !About("KUNDE-NR").empty()) {
-    line(M + R(LngText("PrKU"), 9) + R(About("KUNDE-NR"), 20) + " " + SplitFirst(customer, "\r\n"));
-    while (!customer.empty()) line(M + vb::Space(30) + SplitFirst(customer, "\r\n"));
-  }
-  if (!About("TELFAX").empty()) {
-    // A label that would run into the number gets a blank between them.
-    std::string label = R(LngText("PrTEL"), 9);
-    if (vb::Right(label, 1) != " ") label += " ";
-    line(M + label + About("TELFAX"));
-  }
-  if (!About("CLERC").empty()) line(M + LngText("PrBear") + " " + About("CLERC"));
+  // Labels and values in two columns.
+  for (const std::string& l : listprint::ProjectBlockLines(listprint::ProjectDataOf(gProjectFile))) line(M + l);
   line();
 
   // Position and type.

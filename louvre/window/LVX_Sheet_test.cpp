@@ -137,11 +137,14 @@ TEST_F(SheetTest, TheHeadTheTypeItsOptionsAndTheValuesStandInTheirColumns) {
   ASSERT_GE(lines.size(), 10u);
   const std::string date = "05. März 2026";
   EXPECT_EQ(lines[0], vb::Space(W - vb::Len(date)) + date);
-  EXPECT_EQ(lines[1], "         Projekt:                P-17 Rathaus");
-  EXPECT_EQ(lines[2], "              LV:                   4 Lueftung");
-  EXPECT_EQ(lines[3], "           Kunde:                     Firma Muster");
-  EXPECT_EQ(lines[4], vb::Space(38) + "Hauptstr. 1");
-  EXPECT_EQ(lines[5], "        Tel./Fax: 0711 123");
+  // The project block in two columns: the labels as wide as the longest
+  // and a blank, the values behind them, the names of project, bill of
+  // quantities and customer under each other behind their numbers.
+  EXPECT_EQ(lines[1], "        Projekt:    P-17 Rathaus");
+  EXPECT_EQ(lines[2], "        LV:         4    Lueftung");
+  EXPECT_EQ(lines[3], "        Kunde:           Firma Muster");
+  EXPECT_EQ(lines[4], vb::Space(25) + "Hauptstr. 1");
+  EXPECT_EQ(lines[5], "        Tel./Fax:   0711 123");
   EXPECT_EQ(lines[6], "        Bearbeiter: Frau B");
   EXPECT_EQ(lines[7], Value("shoTyp", LngText("QYK")));
   // The actuator text behind its label.
