@@ -27,15 +27,16 @@ WallSheetJobObserver& JobObserver() {
 
 std::string Pad(const std::string& key) { return LngTextPadded(key, 15); }
 
-// Column heading of both tables: the A side ending in column 39, the N
-// side from 41.
-std::string SideHeading(const std::string& key) {
-  return kIndent + Pad(key) + ":" + vb::Right(vb::Space(15) + LngText("txtASide"), 15) + " " +
+// Column heading of both tables: the A side's values left-aligned in a
+// column as wide as the longest of them, the N side two blanks after it.
+std::string SideHeading(const std::string& key, int widthA) {
+  return kIndent + Pad(key) + ": " + vb::Left(LngText("txtASide") + vb::Space(widthA), widthA) + "  " +
          LngText("txtNSide");
 }
 
-// "12.5;0.5" as "12.5 mm; 0.5 mm" (the last " mm" is the caller's).
-std::string WithUnits(const std::string& layer) { return vb::Replace(layer, ";", " mm; "); }
+// "12.5;0.5" as "12,5 mm; 0,5 mm" (the last " mm" is the caller's): the
+// printed numbers with the decimal comma of every other sheet.
+std::string WithUnits(const std::string& layer) { return vb::Replace(vb::Replace(layer, ".", ","), ";", " mm; "); }
 
 std::string LayerText(const std::vector<std::string>& texts, size_t i) {
   return i < texts.size() ? texts[i] : std::string();
@@ -230,24 +231,35 @@ std::vector<std::string> DesignerTextBlock(const WallSheetTexts& s) {
   out.push_back(kIndent + Pad("txtMetFrame") + ": " + s.frame);
   if (vb::Val(s.frame) == 0) {
     out.emplace_back();
-    out.push_back(kIndent + Pad("txtWaDi") + ": " + LayerText(s.layerA, 0) + " mm");
+    out.push_back(kIndent + Pad("txtWaDi") + ": " + WithUnits(LayerText(s.layerA, 0)) + " mm");
   } else {
     out.emplace_back();
-    out.push_back(SideHeading("fraBepl"));
+  }
+  // The A column as wide as its widest entry in both tables.
+  struct Row {
+    std::string caption, a, n;
+  };
+  std::vector<Row> layers;
+  if (vb::Val(s.frame) != 0)
     for (size_t i = 0; i < s.layerCaptions.size(); ++i) {
       const std::string a = LayerText(s.layerA, i), n = LayerText(s.layerN, i);
       if (vb::Val(n) + vb::Val(a) <= 0) continue;
-      out.push_back(kIndent + vb::Left(vb::Replace(s.layerCaptions[i], "&", "") + vb::Space(15), 15) + ":" +
-                    vb::Right(vb::Space(15) + WithUnits(a) + " mm", 15) + " " + WithUnits(n) + " mm");
+      layers.push_back({vb::Replace(s.layerCaptions[i], "&", ""), WithUnits(a) + " mm", WithUnits(n) + " mm"});
     }
+  const std::string doublingA = s.doublingA > 0 ? vb::CStr(s.doublingA / 10.0) + " mm" : std::string();
+  const std::string doublingN = s.doublingN > 0 ? vb::CStr(s.doublingN / 10.0) + " mm" : std::string();
+  int widthA = std::max(vb::Len(LngText("txtASide")), vb::Len(doublingA));
+  for (const Row& r : layers) widthA = std::max(widthA, vb::Len(r.a));
+  const auto cellA = [&](const std::string& t) { return vb::Left(t + vb::Space(widthA), widthA); };
+  if (vb::Val(s.frame) != 0) {
+    out.push_back(SideHeading("fraBepl", widthA));
+    for (const Row& r : layers)
+      out.push_back(kIndent + vb::Left(r.caption + vb::Space(15), 15) + ": " + cellA(r.a) + "  " + r.n);
   }
   if (s.doublingA + s.doublingN > 0) {
     out.emplace_back();
-    out.push_back(SideHeading("txtAufDop"));
-    std::string row = kIndent + vb::Space(15);
-    row += s.doublingA > 0 ? vb::Right(vb::Space(17) + vb::CStr(s.doublingA / 10.0) + " mm ", 17) : vb::Space(17);
-    if (s.doublingN > 0) row += vb::CStr(s.doublingN / 10.0) + " mm";
-    out.push_back(row);
+    out.push_back(SideHeading("txtAufDop", widthA));
+    out.push_back(vb::RTrim(kIndent + vb::Space(15) + "  " + cellA(doublingA) + "  " + doublingN));
   }
   const std::string remark = vb::Trim(s.remark);
   if (!remark.empty()) {

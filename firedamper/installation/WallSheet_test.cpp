@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "firedamper/installation/WallDrawing.h"
 #include "firedamper/installation/wall_testutil.h"
 #include "foundation/SPRACHEN.h"
@@ -210,16 +212,24 @@ TEST(WallSheetTextTest, BlockColumnsAndLayerUnits) {
   EXPECT_EQ(lines[1], "        sorLm          : 500 mm");
   EXPECT_EQ(lines[2], "        txtMetFrame    : 100 mm");
   EXPECT_EQ(lines[3], "");
-  // Heading and rows: colon in column 24, A side ending in 39, N from 41.
+  // Heading and rows: colon in column 24, the A side left-aligned in a
+  // column as wide as its widest entry, the N side two blanks after it;
+  // every number with the decimal comma.
   for (size_t i : {4u, 5u, 6u, 8u}) EXPECT_EQ(lines[i].substr(23, 1), ":") << lines[i];
-  EXPECT_EQ(lines[4], "        fraBepl        :       txtASide txtNSide");
-  EXPECT_EQ(lines[5], "        1. Lage        :12.5 mm; 0.5 mm 12.5 mm");
-  EXPECT_EQ(lines[6], "        2. Lage        :        12.5 mm 0 mm");  // the row of layer index 2
+  EXPECT_EQ(lines[4], "        fraBepl        : txtASide         txtNSide");
+  EXPECT_EQ(lines[5], "        1. Lage        : 12,5 mm; 0,5 mm  12,5 mm");
+  EXPECT_EQ(lines[6], "        2. Lage        : 12,5 mm          0 mm");  // the row of layer index 2
   EXPECT_EQ(lines[7], "");
-  EXPECT_EQ(lines[8], "        txtAufDop      :       txtASide txtNSide");
-  EXPECT_EQ(lines[9], std::string(32, ' ') + "12,5 mm 20 mm");
-  EXPECT_EQ(lines[9].substr(36, 3), " mm");  // ends in column 39
-  EXPECT_EQ(lines[9].substr(40, 2), "20");   // begins in column 41
+  EXPECT_EQ(lines[8], "        txtAufDop      : txtASide         txtNSide");
+  EXPECT_EQ(lines[9], std::string(25, ' ') + "12,5 mm          20 mm");
+  for (size_t i : {4u, 5u, 6u, 8u, 9u}) {
+    EXPECT_NE(lines[i].substr(25, 1), " ") << lines[i];  // the A column begins in column 26
+    EXPECT_EQ(lines[i].substr(40, 2), "  ") << lines[i];
+    EXPECT_NE(lines[i].substr(42, 1), " ") << lines[i];  // the N column in 43
+  }
+  for (const std::string& l : lines)  // no decimal point ("1. Lage" is no number)
+    for (size_t at = l.find('.'); at != std::string::npos; at = l.find('.', at + 1))
+      EXPECT_FALSE(at + 1 < l.size() && std::isdigit(static_cast<unsigned char>(l[at + 1]))) << l;
   EXPECT_EQ(lines[10], "");
   EXPECT_EQ(lines[11], "        txtBEM         : nur Beispiel");
 }
@@ -240,7 +250,7 @@ TEST(WallSheetTextTest, WallThicknessLineNoDoublingsAndOnlyNSideDoubling) {
   s.doublingN = 125;
   lines = DesignerTextBlock(s);
   ASSERT_EQ(lines.size(), 8u);
-  EXPECT_EQ(lines[7], std::string(8 + 15 + 17, ' ') + "12,5 mm");
+  EXPECT_EQ(lines[7], std::string(8 + 15 + 2 + 8 + 2, ' ') + "12,5 mm");  // under the N heading
 }
 
 TEST(WallSheetTextTest, DateLineAndExplanation) {
@@ -313,7 +323,7 @@ TEST_F(WallSheetPrintTest, DesignerSheetIsOneLandscapePageOfTextThenPicture) {
   const std::string date = vb::FormatDate(vb::Date(), "DD") + ". " + vb::FormatDate(vb::Date(), "MMMM YYYY");
   EXPECT_EQ(texts[0]->text, vb::Space(n - vb::Len(date)) + date);
   EXPECT_EQ(texts[1]->text, "        txtEBVar       : iER1");
-  EXPECT_EQ(texts[5]->text, "        1. Lage        :12.5 mm; 0.5 mm 12.5 mm");  // empty lines print no text
+  EXPECT_EQ(texts[5]->text, "        1. Lage        : 12,5 mm; 0,5 mm  12,5 mm");  // empty lines print no text
   // The explanatory text at the bottom, each line indented.
   const auto& last = *texts.back();
   EXPECT_EQ(last.text, "        Zeile 2");
