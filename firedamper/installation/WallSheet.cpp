@@ -1,6 +1,8 @@
 // The designer's picture and the printed installation sheet.
 #include "firedamper/installation/WallSheet.h"
 
+#include <algorithm>
+
 #include "firedamper/installation/AccessoryHost.h"
 #include "firedamper/installation/WallDrawing.h"
 #include "firedamper/installation/frmWand.h"
@@ -59,6 +61,32 @@ void SetWallLayerPositions(WallBuildUp& wall) {
     wall.LayerPos[i] = vb::AddLng(wall.LayerPos[i - 1], wall.LayerThickness[i - 1]);
 }
 
+namespace {
+
+// Where the printed text block above the picture ends (0: no text).
+double gPictureTop = 0;
+
+// The printed picture below the text block over the page: moved down, and
+// made smaller where the room down to the explanation does not hold it.
+void KeepPictureBelowText(gfx::Surface& target) {
+  auto& v = ViewTransform;
+  if (!target.IsPrinter() || gPictureTop <= 0 || v.DeviceTop >= gPictureTop) return;
+  const double limit = target.ScaleHeight() - 8 * target.TextHeight("W");
+  const double height = v.DeviceBottom - v.DeviceTop;
+  if (height <= 0 || limit <= gPictureTop) return;
+  const double shrink = std::min(1.0, (limit - gPictureTop) / height);
+  const double centre = (v.DeviceLeft + v.DeviceRight) / 2.0;
+  const double width = (v.DeviceRight - v.DeviceLeft) * shrink;
+  v.ScaleX *= shrink;
+  v.ScaleY *= shrink;
+  v.DeviceLeft = vb::CLng(centre - width / 2);
+  v.DeviceRight = vb::CLng(centre + width / 2);
+  v.DeviceTop = vb::CLng(gPictureTop);
+  v.DeviceBottom = vb::CLng(gPictureTop + height * shrink);
+}
+
+}  // namespace
+
 bool DesignerDrawsVariant(std::int32_t variant) { return variant == 20 || variant == 21 || variant == 23; }
 
 void DrawDesignerPicture(WallDrawing& d) {
@@ -68,6 +96,7 @@ void DrawDesignerPicture(WallDrawing& d) {
   w.OpeningEdgeY = variant == 20 ? 0 : -40;
   const double right = w.LayerPos[6] > 10.0 * w.DamperLength ? w.LayerPos[6] / 10.0 + 5 : w.DamperLength + 5.0;
   FitView(d.Target(), {{0, -167}, {right, 35}});
+  KeepPictureBelowText(d.Target());
   switch (variant) {
     case 23:
       d.DrawCasingExtension();
@@ -355,6 +384,7 @@ void RenderSheet(WallDrawing& drawing, const WallSheetContent& c) {
     if (printer) {
       PrintSheetHead(*printer);
       for (const std::string& line : DesignerTextBlock(c.texts)) printer->Print(line);
+      gPictureTop = printer->CurrentY() + printer->TextHeight("W");
       const std::string h = SheetExplanation(c.explanation);
       printer->SetFontSize(10);
       printer->SetCurrentX(printer->ScaleLeft());
@@ -362,6 +392,7 @@ void RenderSheet(WallDrawing& drawing, const WallSheetContent& c) {
       printer->Print(h);
     }
     DrawDesignerPicture(drawing);
+    gPictureTop = 0;
   } else {
     if (printer) {
       PrintSheetHead(*printer);

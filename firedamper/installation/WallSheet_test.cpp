@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "firedamper/installation/WallDrawing.h"
 #include "firedamper/installation/wall_testutil.h"
+#include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "platform/printer.h"
 #include "platform/vbruntime.h"
@@ -331,6 +336,61 @@ TEST_F(WallSheetPrintTest, DesignerSheetIsOneLandscapePageOfTextThenPicture) {
   EXPECT_NEAR(texts[texts.size() - 2]->y1, printer.ScaleHeight() - 2 * printer.TextHeight("A\r\nB"), 1);
   // The picture follows the text.
   EXPECT_EQ(page.ops.back().kind, gfx::DrawOp::Kind::Line);
+}
+
+// The sheet names its project as the data sheet does, and the picture
+// stands below the text block, not over it.
+TEST_F(WallSheetPrintTest, DesignerSheetNamesTheProjectAndDrawsThePictureBelowTheText) {
+  const std::string project = dir.path() + "/P.VYD";
+  std::ofstream(project, std::ios::binary)
+      << "[ABOUT]\r\nPRO-NR=2026-014\r\nPRO-NAME=Neubau Verwaltung\r\nLV-NR=LV 434.01\r\nLV-NAME=RLT\r\n"
+         "KU-NR=10442\r\nKU-NAME=Stadtwerke\r\nKU-STR=Hauptstr. 12\r\nKU-ORT=12345 Musterstadt\r\n"
+         "TEL=0123 4567\r\nBEARB=Muster\r\n";
+  const std::string was = gProjectFile;
+  gProjectFile = project;
+  WallBuildUp wall = StartWall(printer);
+  wall.LayerThickness = {100, 0, 125, 1000, 125, 0};
+  WallDrawingInputs in;
+  in.Variant = 21;
+  in.LayerA = {"12.5", "0", "0"};
+  in.LayerN = {"12.5", "0", "0"};
+  in.FrameText = "100 mm";
+  in.FrameValue = 1000;
+  WallDrawing d(wall, in);
+  WallSheetContent c;
+  c.texts.variant = "iER1";
+  c.texts.length = "500";
+  c.texts.frame = "100 mm";
+  c.texts.layerCaptions = {"1. Lage"};
+  c.texts.layerA = {"12.5"};
+  c.texts.layerN = {"12.5"};
+  c.texts.doublingA = 200;
+  c.texts.remark = "Beispiel";
+  c.explanation = "Zeile 1\r\nZeile 2";
+  RenderSheet(d, c);
+  gProjectFile = was;
+  ASSERT_EQ(jobs.size(), 1u);
+  const gfx::PrintedPage& page = jobs[0][0];
+  const auto texts = Texts(page);
+  ASSERT_GE(texts.size(), 10u);
+  EXPECT_NE(texts[1]->text.find("2026-014"), std::string::npos) << texts[1]->text;
+  EXPECT_NE(texts[1]->text.find("Neubau Verwaltung"), std::string::npos) << texts[1]->text;
+  double blockBottom = 0;
+  for (const gfx::DrawOp* t : texts)
+    if (t->text.find("Beispiel") != std::string::npos) blockBottom = t->y1 + printer.TextHeight("W");
+  ASSERT_GT(blockBottom, 0);
+  int lines = 0;
+  for (const auto& o : page.ops)
+    if (o.kind == gfx::DrawOp::Kind::Line) {
+      ++lines;
+      EXPECT_GE(std::min(o.y1, o.y2), blockBottom) << "a line of the picture over the text";
+    }
+  EXPECT_GT(lines, 10);
+  // The PDF to look at, where one is asked for.
+  if (const char* keep = std::getenv("FDX_WALL_SHEET_PDF"))
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+      if (e.path().extension() == ".pdf")
+        std::filesystem::copy_file(e.path(), keep, std::filesystem::copy_options::overwrite_existing);
 }
 
 TEST_F(WallSheetPrintTest, DetailSheetPrintsDateAndCaption) {
