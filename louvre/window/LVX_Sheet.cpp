@@ -158,6 +158,9 @@ std::string PrintDataSheet(gfx::Printer& p, const DataSheet& d) {
   // Options.
   if (StdActuatorQYK() && s.LinkageInside) line(hang + Label("lblGestInnen", 50));
   if (LinkageInsideAllowed() && s.OpposedBlades) line(hang + Label("lblGegenLam", 50));
+  // The type's own options stand under the type, not under its actuator.
+  if (s.InsectScreen) line(hang + Label("lblInsSchG", 26));
+  if (s.Frame) line(hang + Label("lblRahmenB", 50));
   if (DefaultActuator() > 0) {
     // The damper's picture stands at the height of these lines: a long
     // actuator text is wrapped a blank before it instead of running under it.
@@ -174,8 +177,6 @@ std::string PrintDataSheet(gfx::Printer& p, const DataSheet& d) {
       lead = hang;
     }
   }
-  if (s.InsectScreen) line(hang + Label("lblInsSchG", 26));
-  if (s.Frame) line(hang + Label("lblRahmenB", 50));
   if (BladeAngleApplies()) line(M + Label("lbllamst", 25) + ": " + R(vb::CStr(s.BladeAngle), 6) + " °");
   if (LinkageInsideAllowed()) line(M + Label("lblLamLag", 25) + ": " + d.BladeBearingText);
   if (s.Mounting != 0) line(M + Label("lblAnbaut", 25) + ": " + d.MountingText);

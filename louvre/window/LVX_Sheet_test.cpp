@@ -345,6 +345,20 @@ TEST_F(SheetTest, TheLoadedPositionsNumberTextAndPathOnlyWhileTheSheetShowsIt) {
   EXPECT_NE(IndexOf(lines, "PROJEKT.VYD"), -1);
 }
 
+TEST_F(SheetTest, TheFrameStandsUnderTheTypeNotUnderItsActuator) {
+  DataSheet d = Damper();
+  lvx::LouvreSelection.Frame = true;
+  const std::vector<std::string> lines = PrintedLines(d);
+  const int type = IndexOf(lines, LngTextPadded("shoTyp", 25));
+  const int frame = IndexOf(lines, LngText("lblRahmenB"));
+  const int actuator = IndexOf(lines, LngTextPadded("prnAntriebe", 25));
+  ASSERT_NE(type, -1);
+  ASSERT_NE(frame, -1);
+  ASSERT_NE(actuator, -1);
+  EXPECT_GT(frame, type);
+  EXPECT_LT(frame, actuator);
+}
+
 TEST_F(SheetTest, AWallModulePrintsTheWallBlockAndTheWallBelowIt) {
   DataSheet d = Damper();
   lvx::LouvreSelection.DimGroup = lvx::kGroupLouvre;
