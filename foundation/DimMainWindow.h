@@ -10,6 +10,7 @@
 // `FGSizes_EnterCell`, ...); these helpers are what the handlers and the
 // windows' designs share. The templates reach the window's controls by the
 // names every main window gives them.
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -191,7 +192,16 @@ void LayOutResultSide(Window& w, std::initializer_list<ui::CommandButton*> butto
                       ui::SSTab* alsoStretched = nullptr) {
   constexpr double kMinWidth = 6300;
   constexpr double kBaseHeight = 6315;
-  KeepMinimumWindowSize(w, kMinWidth, kBaseHeight);
+  // A tab that reaches down to the status line shows its lowest control
+  // (the calculate button at its foot) above it at the smallest size too.
+  double baseHeight = kBaseHeight;
+  if (alsoStretched) {
+    double lowest = 0;
+    for (const ui::Control* c : w.Controls())
+      if (c->Container() == alsoStretched) lowest = std::max(lowest, c->Top() + c->Height());
+    if (lowest > 0) baseHeight = std::max(baseHeight, alsoStretched->Top() + lowest + 120 + w.lblStatus.Height());
+  }
+  KeepMinimumWindowSize(w, kMinWidth, baseHeight);
 
   w.lblStatus.SetTop(w.ScaleHeight() - w.lblStatus.Height());
   w.lblStatus.SetWidth(w.ScaleWidth());

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "foundation/NumberBox.h"
+#include "foundation/NumberTexts.h"
 #include "foundation/REGISTRY.h"
 #include "foundation/SPRACHEN.h"
 #include "platform/vbconvert.h"
@@ -76,9 +77,10 @@ std::string LimitsDialogCore::RangeToolTip(int i, const std::string& separator) 
 void LimitsDialogCore::ShowValues() {
   for (int i = 1; i <= table_.count(); ++i) {
     if (table_.decimals(I16(i)) < 0) continue;
+    // In the user's number format, as every other box of the windows.
     std::string text = vb::Replace(vb::CStr(table_.value(I16(i))), ",", ".");
     if (vb::Left(text, 1) == ".") text = "0" + text;
-    boxes_[i].SetText(text);
+    boxes_[i].SetText(ShownDecimal(text));
   }
 }
 
@@ -141,10 +143,10 @@ bool LimitsDialogCore::ValidateActiveBox() {
 }
 
 void LimitsDialogCore::StoreBoxes() {
-  for (int i = 1; i <= table_.count(); ++i) table_.store(I16(i), vb::Val(boxes_[i].Text()));
+  for (int i = 1; i <= table_.count(); ++i) StoreBox(i);
 }
 
-void LimitsDialogCore::StoreBox(int i) { table_.store(I16(i), vb::Val(boxes_[i].Text())); }
+void LimitsDialogCore::StoreBox(int i) { table_.store(I16(i), CellNumber(boxes_[i].Text())); }
 
 bool LimitsDialogCore::Accept(const std::function<void()>& beforeHide) {
   if (!ValidateActiveBox()) return false;

@@ -168,6 +168,67 @@ void SheetJob::FootRight(const std::string& text) {
 
 std::string SheetJob::End(const std::string& jobName) { return EndJob(p_, SheetObserver(), jobName); }
 
+ProjectData ProjectDataOf(const std::string& projectFile) {
+  const auto about = [&](const char* key) { return IniGetValue("ABOUT", key, "", 0, projectFile); };
+  ProjectData d;
+  d.proNr = about("PRO-NR");
+  d.proName = about("PRO-NAME");
+  d.lvNr = about("LV-NR");
+  d.lvName = about("LV-NAME");
+  d.customerNr = about("KUNDE-NR");
+  d.customer = IniGetLines("ABOUT", "KUNDE", projectFile);
+  d.telFax = about("TELFAX");
+  d.clerk = about("CLERC");
+  return d;
+}
+
+std::vector<std::string> ProjectBlockLines(const ProjectData& d, bool firstPage) {
+  const auto blank = [](const std::string& s) { return vb::Trim(s).empty(); };
+  // The customer's address, line by line.
+  std::vector<std::string> address;
+  for (std::string rest = d.customer; !rest.empty();) {
+    const size_t br = rest.find("\r\n");
+    address.push_back(rest.substr(0, br));
+    rest = br == std::string::npos ? std::string() : rest.substr(br + 2);
+  }
+  struct Row {
+    std::string label, number;
+    std::vector<std::string> names;
+    bool numbered;
+  };
+  std::vector<Row> rows;
+  if (!blank(d.proNr) || !blank(d.proName)) rows.push_back({LngText("PrProje"), d.proNr, {d.proName}, true});
+  if (!blank(d.lvNr) || !blank(d.lvName)) rows.push_back({LngText("PrLV"), d.lvNr, {d.lvName}, true});
+  if (firstPage) {
+    if (!blank(d.customerNr) || !address.empty()) rows.push_back({LngText("PrKU"), d.customerNr, address, true});
+    if (!blank(d.telFax)) rows.push_back({LngText("PrTEL"), "", {d.telFax}, false});
+    if (!blank(d.clerk)) rows.push_back({LngText("PrBear"), "", {d.clerk}, false});
+  }
+  // The columns are as wide on every page, whichever rows it has.
+  int labelWidth = 0, numberWidth = 0;
+  for (const char* key : {"PrProje", "PrLV", "PrKU", "PrTEL", "PrBear"})
+    labelWidth = std::max(labelWidth, vb::Len(vb::Trim(LngText(key))));
+  for (const std::string* n : {&d.proNr, &d.lvNr, &d.customerNr}) numberWidth = std::max(numberWidth, vb::Len(vb::Trim(*n)));
+  for (Row& r : rows) {
+    r.label = vb::Trim(r.label);
+    r.number = vb::Trim(r.number);
+  }
+  std::vector<std::string> lines;
+  for (const Row& r : rows) {
+    const std::string head = r.label + vb::Space(labelWidth - vb::Len(r.label) + 1);
+    // A row of a number column: its number, or blanks as wide, and a blank.
+    const std::string number = r.numbered && numberWidth > 0
+                                   ? r.number + vb::Space(numberWidth - vb::Len(r.number) + 1)
+                                   : std::string();
+    const std::vector<std::string> names = r.names.empty() ? std::vector<std::string>{""} : r.names;
+    for (size_t i = 0; i < names.size(); ++i) {
+      const std::string front = i == 0 ? head + number : vb::Space(vb::Len(head) + vb::Len(number));
+      lines.push_back(vb::RTrim(front + names[i]));
+    }
+  }
+  return lines;
+}
+
 std::vector<std::string> PathPieces(std::string s, int limit, double half) {
   std::vector<std::string> pieces;
   while (!s.empty()) {

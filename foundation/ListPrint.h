@@ -100,6 +100,27 @@ const JobObserver& SheetObserver();
 // the month's name and the year ("16. Dezember 2026").
 std::string PrintDate();
 
+// The project's data as the head of a sheet or list prints them.
+struct ProjectData {
+  std::string proNr, proName;         // project number and name
+  std::string lvNr, lvName;           // bill of quantities
+  std::string customerNr, customer;   // customer: number, address (lines parted by CR LF)
+  std::string telFax, clerk;          // telephone and fax, clerk
+};
+// The project's data of [ABOUT] of the project file.
+ProjectData ProjectDataOf(const std::string& projectFile);
+
+// The project block of a head, as lines without the margin: the labels
+// (the language texts "PrProje", "PrLV", "PrKU", "PrTEL", "PrBear") in
+// one column as wide as the longest of them and a blank, the values in a
+// second; the numbers of project, bill of quantities and customer in a
+// column as wide as the longest of them, so that the names behind them,
+// and the further lines of the customer's address, stand under each
+// other; the columns are as wide on every page. A line whose values are
+// empty (or blank) is left out. With `firstPage` false only the project
+// and the bill of quantities.
+std::vector<std::string> ProjectBlockLines(const ProjectData& data, bool firstPage = true);
+
 // The pieces a project path is printed in under a list: each ends after
 // the last folder separator ("\\" or "/") within `limit` characters; one
 // that lies before `half` (or none) cuts the piece at `limit` characters

@@ -1,6 +1,8 @@
 #include "foundation/NumberBox.h"
 
+#include "foundation/NumberTexts.h"
 #include "foundation/SPRACHEN.h"
+#include "platform/vblocale.h"
 #include "platform/frontend.h"
 #include "platform/vbconvert.h"
 #include "platform/vbstring.h"
@@ -66,7 +68,11 @@ namespace {
 std::string FillFirst(const std::string& text, const std::string& value) {
   const int at = vb::InStr(text, "%d");
   if (at == 0) return text;
-  return vb::Left(text, at - 1) + value + vb::Mid(text, at + 2);
+  // A number laid out with its sign's blank (" 1,5") behind a blank of the
+  // text ("von %d") takes one blank, not two.
+  const bool blankBefore = at > 1 && vb::Mid(text, at - 1, 1) == " ";
+  const std::string shown = blankBefore && vb::Left(value, 1) == " " ? vb::Mid(value, 2) : value;
+  return vb::Left(text, at - 1) + shown + vb::Mid(text, at + 2);
 }
 
 }  // namespace
@@ -80,7 +86,7 @@ std::string RangeMessage(const std::string& key, const std::string& lower, const
 }
 
 std::string OutOfRangeMessage(double lower, double upper) {
-  return RangeMessage("txtRANGE", vb::Str(lower), vb::Str(upper));
+  return RangeMessage("txtRANGE", ShownStr(lower), ShownStr(upper));
 }
 
 void SelectWholeText(ui::TextBox& box) {
@@ -89,7 +95,7 @@ void SelectWholeText(ui::TextBox& box) {
 }
 
 void SettingsFieldKeyPress(ui::TextBox& box, int decimals, int& KeyAscii) {
-  NumberKeyPress(box, decimals, false, KeyAscii);
+  NumberKeyPress(box, decimals, false, KeyAscii, vb::UserFormat().decimal);
 }
 
 void ValidateSettingsField(ui::Form& dialog, ui::TextBox& box, double lower, double upper, bool& checking,
@@ -99,7 +105,7 @@ void ValidateSettingsField(ui::Form& dialog, ui::TextBox& box, double lower, dou
     return;
   }
   if (box.Text().empty()) return;
-  const double v = vb::Val(box.Text());
+  const double v = CellNumber(box.Text());
   if (v >= lower && v <= upper) return;
   checking = true;
   ui::MsgBox(OutOfRangeMessage(lower, upper), ui::vbInformation, LngText("lblInfo"));

@@ -84,5 +84,7 @@ void OpenWebLinkOfKey(const std::string& key) {
   // Anything but a web or mail address (a local file, a program, another
   // scheme) is refused like an address nothing can open.
   const int result = IsSafeWebAddress(address) ? os::ShellOpen(address) : os::kShellNoAssociation;
-  if (result == os::kShellNoAssociation) ui::MsgBox(LngText("lblnoHTML"), ui::vbInformation, LngText("lblInfo"));
+  // Said as a document nothing opens is said, naming the address.
+  if (result == os::kShellNoAssociation)
+    ui::MsgBox(vb::Replace(LngText("lblnoHTML"), "%s", address), ui::vbInformation, LngText("lblInfo"));
 }

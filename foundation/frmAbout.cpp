@@ -1,5 +1,7 @@
 #include "foundation/frmAbout.h"
 
+#include <algorithm>
+
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "platform/os.h"
@@ -42,6 +44,17 @@ void frmAbout::Form_Load() {
     const gfx::Picture& icon = Windows().ProgramIcon();
     SetIcon(icon);
     picIcon.SetPicture(icon);
+    // The icon whole, scaled into its box (its picture is larger than the
+    // box and would show only its top left corner).
+    gfx::Surface& box = picIcon.Surface();
+    const double bw = box.ScaleWidth(), bh = box.ScaleHeight();
+    const double pw = icon.PixelWidth(), ph = icon.PixelHeight();
+    if (!icon.Empty() && bw > 0 && bh > 0 && pw > 0 && ph > 0) {
+      const double scale = std::min(bw / pw, bh / ph);
+      box.Cls();
+      box.Line(0, 0, bw, bh, box.BackColor(), gfx::Surface::LineKind::FilledBox);
+      box.PaintPicture(icon, (bw - pw * scale) / 2, (bh - ph * scale) / 2, pw * scale, ph * scale);
+    }
   } catch (const vb::Error&) {
   }
   // No icon: no empty frame where it would be.

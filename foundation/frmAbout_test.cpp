@@ -5,6 +5,7 @@
 
 #include <sys/utsname.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -86,6 +87,18 @@ TEST_F(AboutBox, ShowsTitleVersionAndIconAndClosesWithOk) {
       EXPECT_EQ(about.lblDisclaimer.Caption(), "");
       EXPECT_EQ(about.Icon(), testprog::TestIcon());
       EXPECT_EQ(about.picIcon.Picture(), testprog::TestIcon());
+      // The icon whole inside its box.
+      const gfx::Surface& box = about.picIcon.Surface();
+      int pictures = 0;
+      for (const gfx::DrawOp& o : box.Ops())
+        if (o.kind == gfx::DrawOp::Kind::Picture) {
+          ++pictures;
+          EXPECT_GE(std::min(o.x1, o.x2), -0.5);
+          EXPECT_GE(std::min(o.y1, o.y2), -0.5);
+          EXPECT_LE(std::max(o.x1, o.x2), box.ScaleWidth() + 0.5);
+          EXPECT_LE(std::max(o.y1, o.y2), box.ScaleHeight() + 0.5);
+        }
+      EXPECT_EQ(pictures, 1);
       EXPECT_EQ(about.Line1.Count(), 2);
       // Fixed texts of the form, not translated (the language has "OK").
       EXPECT_EQ(about.cmdOK.Caption(), "OK");

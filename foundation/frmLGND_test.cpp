@@ -17,7 +17,10 @@ TEST_F(Colours, WithoutSettingsEveryStateHasItsBuiltInColours) {
   const std::int32_t white = Rgb(255, 255, 255);
   const std::array<std::int32_t, 10> back = {Rgb(0, 192, 0),   white, Rgb(255, 192, 128), Rgb(224, 224, 128), white,
                                              Rgb(0, 192, 0),   white, Rgb(255, 192, 128), Rgb(224, 224, 128), white};
-  const std::array<std::int32_t, 10> fore = {0, 0, 0, 0, 0, white, white, white, white, white};
+  // The second set's text readable on every background, white ones too.
+  const std::int32_t blue = Rgb(0, 0, 192);
+  const std::array<std::int32_t, 10> fore = {0, 0, 0, 0, 0, blue, blue, blue, blue, blue};
+  for (size_t i = 0; i < 10; ++i) EXPECT_NE(fore[i], back[i]) << i;
   EXPECT_EQ(CellBackColour, back);
   EXPECT_EQ(CellForeColour, fore);
 }

@@ -19,12 +19,14 @@ struct StateDefaults {
   const char* back;  // both sets
 };
 
+// The second set (express delivery) tells itself by its dark blue text:
+// white text vanished on the white and yellow cells.
 constexpr StateDefaults kStates[5] = {
-    {"lblstOK", "0,0,0", "255,255,255", "0,192,0"},
-    {"lblstNI", "0,0,0", "255,255,255", "255,255,255"},
-    {"lblstNV", "0,0,0", "255,255,255", "255,192,128"},
-    {"lblstGM", "0,0,0", "255,255,255", "224,224,128"},
-    {"lblstNP", "0,0,0", "255,255,255", "255,255,255"},
+    {"lblstOK", "0,0,0", "0,0,192", "0,192,0"},
+    {"lblstNI", "0,0,0", "0,0,192", "255,255,255"},
+    {"lblstNV", "0,0,0", "0,0,192", "255,192,128"},
+    {"lblstGM", "0,0,0", "0,0,192", "224,224,128"},
+    {"lblstNP", "0,0,0", "0,0,192", "255,255,255"},
 };
 
 // One colour component. A component outside 0..255 would spill into the

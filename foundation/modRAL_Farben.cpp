@@ -81,9 +81,12 @@ void ShowRalColour(gfx::Surface& box, std::int32_t index) {
   box.SetBackColor(c.Colour);
   const int brightness = (c.Colour & 0xFF) + ((c.Colour >> 8) & 0xFF) + ((c.Colour >> 16) & 0xFF);
   box.SetForeColor(brightness < 401 ? 0xFFFFFF : 0x000000);
-  box.SetCurrentX(vb::IntDiv(box.ScaleWidth() - 32, 2));
-  box.SetCurrentY(vb::IntDiv(box.ScaleHeight() - box.TextHeight(vb::Str(c.Number)), 2));
-  box.Print({static_cast<double>(c.Number)});
+  // The number centred at its own width: four digits stay whole in the
+  // small swatch.
+  const std::string number = std::to_string(c.Number);
+  box.SetCurrentX((box.ScaleWidth() - box.TextWidth(number)) / 2);
+  box.SetCurrentY((box.ScaleHeight() - box.TextHeight(number)) / 2);
+  box.Print(number);
 }
 
 void AddRalSwatches(ui::ImageList& list, ui::PictureBox& box) {

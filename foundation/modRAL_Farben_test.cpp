@@ -102,21 +102,27 @@ TEST_F(RalTest, LabelColourFollowsTheBrightness) {
   }
 }
 
-TEST_F(RalTest, NumberIsPrintedCentredWithItsLeadingBlank) {
+// The number stands whole and centred in a swatch as small as the air
+// outlet window's (540 x 330 twips), also with four digits.
+TEST_F(RalTest, TheNumberStandsWholeAndCentredInTheSwatch) {
   gfx::Surface box;
-  box.SetDeviceSize(1215.6, 601);
+  box.SetDeviceSize(540, 330);
   ShowRalColour(box, 0);  // fills the table first
   EXPECT_EQ(RalTable[0].Number, 1000);
   EXPECT_EQ(box.BackColor(), 0x94C7D6);
   ASSERT_EQ(box.Ops().size(), 1u);
   const gfx::DrawOp& op = box.Ops()[0];
-  EXPECT_EQ(op.text, " 1000 ");
-  EXPECT_EQ(op.x1, 592);  // (1215.6 - 32) \ 2: 1184 \ 2, the operands rounded first
-  EXPECT_EQ(op.y1, vb::IntDiv(601 - box.TextHeight(" 1000"), 2));
+  EXPECT_EQ(op.text, "1000");
+  const double width = box.TextWidth("1000");
+  ASSERT_LT(width, 540);
+  EXPECT_NEAR(op.x1, (540 - width) / 2, 1);
+  EXPECT_GE(op.x1, 0);
+  EXPECT_LE(op.x1 + width, 540);
+  EXPECT_NEAR(op.y1, (330 - box.TextHeight("1000")) / 2, 1);
   // A second sample replaces the first.
   ShowRalColour(box, 187);
   ASSERT_EQ(box.Ops().size(), 1u);
-  EXPECT_EQ(box.Ops()[0].text, " 9018 ");
+  EXPECT_EQ(box.Ops()[0].text, "9018");
 }
 
 TEST_F(RalTest, IndexOutsideTheTableIsASubscriptError) {
@@ -158,7 +164,7 @@ TEST_F(RalTest, TheSwatchesOfTheListAreWhatTheBoxPaintsOneByOne) {
   // The box shows RAL 9018, the last colour, as painting them in turn left it.
   EXPECT_EQ(f.picRALfarbe.Surface().BackColor(), RalTable[187].Colour);
   ASSERT_EQ(f.picRALfarbe.Surface().Ops().size(), 1u);
-  EXPECT_EQ(f.picRALfarbe.Surface().Ops()[0].text, " 9018 ");
+  EXPECT_EQ(f.picRALfarbe.Surface().Ops()[0].text, "9018");
   EXPECT_EQ(f.picRALfarbe.Image().Data()->pixels, f.painted.Image().Data()->pixels);
 }
 

@@ -87,7 +87,8 @@ void MDIForm1::OpenDocument(const std::string& address) {
   // Only web and mail addresses: anything else (a local file, a program,
   // another scheme) is refused as an address nothing can open.
   const int result = IsSafeWebAddress(address) ? os::ShellOpen(address) : os::kShellNoAssociation;
-  if (result == os::kShellNoAssociation) ui::MsgBox(LngText("lblnoHTML"), ui::vbInformation, LngText("lblInfo"));
+  if (result == os::kShellNoAssociation)
+    ui::MsgBox(vb::Replace(LngText("lblnoHTML"), "%s", address), ui::vbInformation, LngText("lblInfo"));
 }
 
 void MDIForm1::mnuTexts_Click() {
@@ -111,7 +112,7 @@ void MDIForm1::mnuema_Click() {
   const std::string address = LngText("urlmailto");
   // No mail program on the desktop is said as a refused address is.
   if (!IsSafeWebAddress(address) || os::ShellOpen(address) == os::kShellNoAssociation)
-    ui::MsgBox(LngText("lblnoHTML"), ui::vbInformation, LngText("lblInfo"));
+    ui::MsgBox(vb::Replace(LngText("lblnoHTML"), "%s", address), ui::vbInformation, LngText("lblInfo"));
 }
 
 void MDIForm1::mnuProgHistory_Click() {

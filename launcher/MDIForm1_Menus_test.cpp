@@ -371,3 +371,16 @@ TEST_F(MenusTest, TheHiddenHelpContentsAsksForTheContentsOfNoFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MenusTest, TheFileMenuNamesTheShortcutsOfItsEntries) {
+  MDIForm1& w = Start();
+  EXPECT_EQ(w.mnuNew.Shortcut(), "Ctrl+N");
+  EXPECT_EQ(w.mnuOpen.Shortcut(), "Ctrl+O");
+  EXPECT_EQ(w.mnuClose.Shortcut(), "Ctrl+F4");
+  EXPECT_EQ(w.mnuQuit.Shortcut(), "Ctrl+Q");
+  EXPECT_NE(w.mnuNew.ItemText().find("\tCtrl+N"), std::string::npos) << w.mnuNew.ItemText();
+}
+
+}  // namespace

@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/console.h"
 #include "platform/fileio.h"
 #include "platform/os.h"
 #include "platform/render.h"
@@ -292,7 +291,7 @@ std::string Printer::EndDoc() {
     } catch (const vb::Error& e) {
       vb::Raise(vb::errPrinter, "PDF " + path + ": " + e.Description());
     }
-    con::Err("Gedruckt in " + path + "\n");
+    // The caller tells the person where the file went.
     return path;
   }
   const std::string file = os::TempFolder() + "/print-" + std::to_string(getpid()) + "-" +

@@ -110,7 +110,11 @@ TEST_F(PrinterTest, TwoPageJobWithFontsLinesCircleAndPictureBecomesOnePdf) {
   p.SetFontName("Times New Roman");
   p.Print("Summe der Positionen");
   EXPECT_TRUE(p.JobStarted());
+  ::testing::internal::CaptureStderr();
   const std::string path = p.EndDoc();
+  // The program tells where its print went (a status line, a box): the
+  // terminal of a desktop start gets nothing.
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   EXPECT_FALSE(p.JobStarted());
   ASSERT_FALSE(path.empty());
   EXPECT_EQ(path.rfind(dir.path() + "/", 0), 0u) << path;

@@ -161,10 +161,14 @@ int RunJob(const JobOptions& options, int& argc, char** argv, JobSteps& steps) {
     const std::string block = text.substr(headings[i], end - headings[i]);
     const std::string unitPrice =
         Amount(p.hasUnit ? p.unit : p.total / (p.quantity != 0 ? p.quantity : 1), decimals) + " " + unit;
-    // The unit price line, with the total at its right end.
-    const size_t unitAt = block.find(" " + unitPrice);
+    // The unit price line, with the total at its right end: the unit price
+    // stands behind the title, or at the start of a line of its own when
+    // the title leaves no room for it.
+    size_t unitAt = block.find(" " + unitPrice);
+    const size_t ownLine = block.find("\n" + unitPrice);
+    if (ownLine != std::string::npos && (unitAt == std::string::npos || ownLine < unitAt)) unitAt = ownLine;
     Check(unitAt != std::string::npos, "position " + p.number + " shows no unit price " + unitPrice);
-    const size_t lineEnd = block.find('\n', unitAt);
+    const size_t lineEnd = block.find('\n', unitAt + 1);
     const std::string rest = block.substr(unitAt + unitPrice.size() + 1, lineEnd - unitAt - unitPrice.size() - 1);
     const bool counts = p.kind == "N" || p.kind == "A";
     const std::string total = Amount(p.total, decimals) + " " + unit;

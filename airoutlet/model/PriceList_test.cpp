@@ -422,7 +422,7 @@ TEST_F(PriceListTest, ChangedPriceListIsSeenAfterAReload) {
 // a key.
 TEST_F(PriceListTest, SampleListPricesEveryOfferedConfiguration) {
   UsePriceList(fs::path(SUITE_DATA_DIR) / "PLSAMPLE.DAT");
-  EXPECT_NE(PriceTitle().find("Beispiel"), std::string::npos);
+  EXPECT_NE(PriceTitle().find("keine g\xC3\xBCltigen Preise"), std::string::npos);
   const std::int16_t grids[] = {0, 600, 625, 800, 825};
   const std::int32_t fronts[] = {1, 3, 5, 6, 7, 8};
   int priced = 0;

@@ -284,6 +284,15 @@ void ErgebnisInsGrid(ARX& w, int NA, int NB) {
 void LeereGrid1(ARX& w, ui::FlexGrid& grid) {
   std::optional<GridWriting> writing(std::in_place);
   grid.SetRows(2);
+  // The octave levels of a row that is gone go from the status line with
+  // it; any other text there (an input's tip) stays.
+  if (&grid == &w.FGErgebnis) {
+    const std::string levels = LngText("txtRelPG");
+    const int cut = vb::InStr(levels, "%s");
+    const std::string head = cut > 1 ? vb::Left(levels, cut - 1) : levels;
+    if (!head.empty() && vb::Left(w.StatusBar1.Panels(1).Text(), vb::Len(head)) == head)
+      w.StatusBar1.Panels(1).SetText("");
+  }
   grid.SetRowHeight(1, 0);
   for (int c = 0; c < grid.Cols(); ++c) StoreColumnWidth(grid, c, w.TextWidth(grid.TextMatrix(0, c)));
   grid.SetRow(1);

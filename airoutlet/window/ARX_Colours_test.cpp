@@ -4,6 +4,7 @@
 
 #include "airoutlet/model/TypeTexts.h"
 #include "airoutlet/window/arx_testutil.h"
+#include "foundation/SPRACHEN.h"
 #include "foundation/modRAL_Farben.h"
 #include "platform/forms_input.h"
 #include "platform/vbdate.h"
@@ -138,6 +139,23 @@ TEST_F(Colours, LettersStepThroughTheNamesAndWrapAround) {
   }
   Key(c, none);
   EXPECT_EQ(c.SelectedItem()->Index(), at);
+}
+
+// Each front option the list offers has a tip of its own words, never
+// its language key.
+TEST_F(Colours, EveryFrontOptionShowsATipInWords) {
+  SetLanguage("de", SUITE_DATA_DIR "/ARX_DIM.LNG");  // the shipped texts
+  ui::ComboBox& c = w->cboSoFarb;
+  ASSERT_GT(c.ListCount(), 1);
+  for (int i = 0; i < c.ListCount(); ++i) {
+    ui::user::Focus(w->cboKasFarb);
+    ui::user::SelectItem(c, i);
+    ui::user::Focus(c);
+    SCOPED_TRACE(c.List(i));
+    EXPECT_TRUE(w->txtTLT.Visible());
+    EXPECT_FALSE(w->txtTLT.Text().empty());
+    EXPECT_EQ(w->txtTLT.Text().find("TLT_"), std::string::npos) << w->txtTLT.Text();
+  }
 }
 
 TEST_F(Colours, FrontOptionTipLivesForItsTicks) {

@@ -69,7 +69,7 @@ TEST_F(Inputs, UpperLimitWarnsOnceLowerLimitAlways) {
   InputMin[1] = 0.5;
   InputMax[1] = 5;
   w->Text1[1].SetText("6");
-  ui::TestFrontEnd().ExpectMsgBox("Zulässig sind  0,5 bis  5.");
+  ui::TestFrontEnd().ExpectMsgBox("Zulässig sind 0,5 bis 5.");
   bool cancel = false;
   w->Text1_Validate(1, cancel);
   EXPECT_TRUE(cancel);
@@ -116,7 +116,7 @@ TEST_F(Inputs, RoomLimitsTheWallDistances) {
   w->Text1_Validate(3, cancel);
   EXPECT_FALSE(cancel);
   w->Text1[3].SetText("3.5");
-  ui::TestFrontEnd().ExpectMsgBox("bis  3.");
+  ui::TestFrontEnd().ExpectMsgBox("bis 3.");
   w->Text1_Validate(3, cancel);
   EXPECT_TRUE(cancel);
 }

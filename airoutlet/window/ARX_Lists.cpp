@@ -1,5 +1,7 @@
 // The type, variant, size and neck lists of the main window: their fills,
 // which cascade type -> variant -> size -> neck, and their user events.
+#include <algorithm>
+
 #include "airoutlet/core/CalcState.h"
 #include "airoutlet/model/OutletOptions.h"
 #include "airoutlet/model/SizesNecks.h"
@@ -21,6 +23,24 @@ namespace {
 std::int16_t GridOfCombo(ARX& w) { return static_cast<std::int16_t>(vb::Val(w.Combo2.Text())); }
 std::int16_t SupplyOf(ARX& w) { return w.optZu.Value() ? -1 : 0; }
 
+// The picture in the box, whole: scaled to fit it in its own proportions
+// and centred, over the box's back colour (a box shows its picture at its
+// own size, and a larger one would show only its top left corner). The
+// plan takes the picture itself.
+void FitPictureIntoBox(ui::PictureBox& box) {
+  gfx::Surface& s = box.Surface();
+  s.Cls();
+  const gfx::Picture& picture = box.Picture();
+  if (picture.Empty()) return;
+  const double bw = s.ScaleWidth(), bh = s.ScaleHeight();
+  const double pw = picture.PixelWidth(), ph = picture.PixelHeight();
+  if (bw <= 0 || bh <= 0) return;
+  const double scale = std::min(bw / pw, bh / ph);
+  const double w = pw * scale, h = ph * scale;
+  s.Line(0, 0, bw, bh, s.BackColor(), gfx::Surface::LineKind::FilledBox);
+  s.PaintPicture(picture, (bw - w) / 2, (bh - h) / 2, w, h);
+}
+
 void ShowPicture(ARX& w, std::int32_t t, std::int16_t v, std::int16_t kind) {
   w.Picture2.SetPicture(gfx::Picture());
   try {
@@ -31,6 +51,7 @@ void ShowPicture(ARX& w, std::int32_t t, std::int16_t v, std::int16_t kind) {
     // A missing or unreadable picture leaves the box empty.
     w.Picture2.SetPicture(gfx::Picture());
   }
+  FitPictureIntoBox(w.Picture2);
 }
 
 }  // namespace
@@ -160,6 +181,7 @@ void UpdateStutzenCombo(ARX& w) {
 void List1_GotFocus(ARX& w) {
   const int i = w.List1.ListIndex();
   w.Picture2.SetPicture(gfx::Picture());
+  w.Picture2.Surface().Cls();
   if (i >= 0) ShowPicture(w, w.List1.ItemData(i), 0, 0);
   w.DrawPlan(-1);
 }
@@ -185,6 +207,7 @@ void List1_MouseDown(ARX& w, int Button, int, double, double) {
 void List2_GotFocus(ARX& w) {
   const int i = w.List2.ListIndex();
   w.Picture2.SetPicture(gfx::Picture());
+  w.Picture2.Surface().Cls();
   if (i >= 0) {
     const std::int32_t id = w.List2.ItemData(i);
     ShowPicture(w, id / 100, static_cast<std::int16_t>(id % 100), 1);

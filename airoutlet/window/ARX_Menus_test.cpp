@@ -250,7 +250,7 @@ TEST_F(Menus, SettingsDialogShownAgainShowsTheSettingsInEffect) {
   w.mnuOptions_Click();
   ui::TestFrontEnd().ExpectModal("EINSTELL", [](ui::Form& f) {
     auto& d = static_cast<EINSTELL&>(f);
-    EXPECT_EQ(d.Text1[1].Text(), "0.15");
+    EXPECT_EQ(d.Text1[1].Text(), "0,15");
     EXPECT_TRUE(d.List1.Selected(0));
     ui::user::Click(d.Command1);
   });

@@ -10,6 +10,7 @@
 
 #include "airoutlet/window/ARX_Drawing.h"
 #include "airoutlet/window/arx_testutil.h"
+#include "platform/forms_input.h"
 #include "platform/render.h"
 
 namespace {
@@ -276,6 +277,29 @@ TEST_F(PlanTest, ProductPictureIsCentredUndistortedOrAbsent) {
   EXPECT_TRUE(std::abs(dw - w1) < 1 || std::abs(dh - h1) < 1);
   EXPECT_NEAR(p.x1, std::trunc((w1 - dw) / 2), 1);
   EXPECT_NEAR(p.y1, std::trunc((h1 - dh) / 2), 1);
+}
+
+// The small picture beside the neck list shows the type's picture whole,
+// scaled into the box in its own proportions, not its top left corner.
+TEST_F(PlanTest, TheTypePictureBesideTheNeckListIsScaledIntoItsBox) {
+  std::filesystem::copy(SUITE_DATA_DIR "/IMAGES", dir / "IMAGES", std::filesystem::copy_options::recursive);
+  ASSERT_GT(w->List1.ListCount(), 0);
+  ui::user::Focus(w->List1);
+  ui::user::SelectItem(w->List1, 0);
+  ASSERT_FALSE(w->Picture2.Picture().Empty()) << "no picture for " << w->List1.List(0);
+  const gfx::Picture& picture = w->Picture2.Picture();
+  const gfx::Surface& box = w->Picture2.Surface();
+  const auto pics = OfKind(box, Kind::Picture);
+  ASSERT_EQ(pics.size(), 1u);
+  const auto& p = pics[0];
+  const double bw = box.ScaleWidth(), bh = box.ScaleHeight();
+  EXPECT_GE(p.x1, -0.5);
+  EXPECT_GE(p.y1, -0.5);
+  EXPECT_LE(p.x2, bw + 0.5);
+  EXPECT_LE(p.y2, bh + 0.5);
+  EXPECT_TRUE(std::abs((p.x2 - p.x1) - bw) < 1 || std::abs((p.y2 - p.y1) - bh) < 1);
+  EXPECT_NEAR((p.x2 - p.x1) / (p.y2 - p.y1), static_cast<double>(picture.PixelWidth()) / picture.PixelHeight(), 0.02);
+  EXPECT_GT(picture.PixelWidth() * 15.0, bw) << "the test wants a picture larger than the box";
 }
 
 TEST_F(PlanTest, WritesThePlanOfTheExampleAsPng) {

@@ -64,8 +64,6 @@ constexpr const char* kSheetIndent = "      ";
 // s right-aligned in n characters; a longer s keeps its last n.
 std::string R(int n, const std::string& s) { return vb::Right(vb::Space(n) + s, n); }
 
-std::string About(const std::string& key) { return IniGetValue("ABOUT", key, "", 0, gProjectFile); }
-
 // A number as the classic print statement writes it: the sign place (a
 // blank when not negative), the number with the user's decimal mark and a
 // blank behind it.
@@ -146,17 +144,8 @@ void ARX::cmdPrint_Click() {
     line();
     const std::string date = listprint::PrintDate();
     line(vb::Space(std::max(0, lineWidth - vb::Len(date))) + date);
-    if (!About("PRO-NR").empty() || !About("PRO-NAME").empty())
-      line(in + R(11, LngText("PrProje")) + R(20, About("PRO-NR")) + " " + About("PRO-NAME"));
-    if (!About("LV-NR").empty() || !About("LV-NAME").empty())
-      line(in + R(11, LngText("PrLV")) + R(20, About("LV-NR")) + " " + About("LV-NAME"));
-    std::string customer = IniGetLines("ABOUT", "KUNDE", gProjectFile);
-    if (!customer.empty() || !About("KUNDE-NR").empty()) {
-      line(in + R(11, LngText("PrKU")) + R(20, About("KUNDE-NR")) + " " + SplitFirst(customer, "\r\n"));
-      while (!customer.empty()) line(in + vb::Space(32) + SplitFirst(customer, "\r\n"));
-    }
-    if (!About("TELFAX").empty()) line(in + R(11, LngText("PrTEL")) + " " + About("TELFAX"));
-    if (!About("CLERC").empty()) line(in + LngText("PrBear") + " " + About("CLERC"));
+    // Labels and values in two columns.
+    for (const std::string& l : listprint::ProjectBlockLines(listprint::ProjectDataOf(gProjectFile))) line(in + l);
     line();
     if (gLoadingPosition) {
       const std::string position = IniGetValue(gPositionSection, "Position", "", 0, gProjectFile);

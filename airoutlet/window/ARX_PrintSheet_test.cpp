@@ -69,7 +69,6 @@ class SheetTest : public ArxPrintTest {
 };
 const std::string SheetTest::In = "      ";
 
-std::string R(int n, const std::string& s) { return vb::Right(vb::Space(n) + s, n); }
 
 TEST_F(SheetTest, SupplySheetPrintsProjectRequestAndResultLines) {
   ARX& w = Sheet();
@@ -81,13 +80,14 @@ TEST_F(SheetTest, SupplySheetPrintsProjectRequestAndResultLines) {
   const int lineWidth = vb::CInt(p.ScaleWidth() / 120.0 - 7);  // Courier New 10: 120 twips a cell
   EXPECT_EQ(p.Orientation(), gfx::vbPRORPortrait);
   EXPECT_EQ(lines[0], vb::Space(lineWidth - 13) + "05. März 2026");
-  // The project number keeps its last 20 characters; the name is in full.
-  EXPECT_EQ(lines[1], In + "   Projekt:" + "026-0001-ABCDEFGHIJK" + " Neubau Verwaltung");
-  EXPECT_EQ(lines[2], In + R(11, "LV:") + R(20, "LV 7") + " Lueftung");
-  EXPECT_EQ(lines[3], In + "     Kunde:" + R(20, "K-77") + " Stadtwerke");
-  EXPECT_EQ(lines[4], In + vb::Space(32) + "Abteilung Bau");
-  EXPECT_EQ(lines[5], In + vb::Space(32) + "Postfach 12");
-  EXPECT_EQ(lines[6], In + "  Tel./Fax: 0123 456");
+  // The project block in two columns: the labels, then the values, the
+  // project number whole, the names under each other behind the numbers.
+  EXPECT_EQ(lines[1], In + "Projekt:    P-2026-0001-ABCDEFGHIJK Neubau Verwaltung");
+  EXPECT_EQ(lines[2], In + "LV:         LV 7" + vb::Space(20) + "Lueftung");
+  EXPECT_EQ(lines[3], In + "Kunde:      K-77" + vb::Space(20) + "Stadtwerke");
+  EXPECT_EQ(lines[4], In + vb::Space(36) + "Abteilung Bau");
+  EXPECT_EQ(lines[5], In + vb::Space(36) + "Postfach 12");
+  EXPECT_EQ(lines[6], In + "Tel./Fax:   0123 456");
   EXPECT_EQ(lines[7], In + "Bearbeiter: Frau Muster");
   EXPECT_EQ(lines[8], In + "Auslegung für Zuluft:");
   // The label's caption is looked up as a key once more.
@@ -112,14 +112,10 @@ TEST_F(SheetTest, SupplySheetPrintsProjectRequestAndResultLines) {
   // The price block starts at 155/300 of the page height at the earliest.
   const gfx::DrawOp* price = FindText(OnlyPage(), "Preis nach ");
   ASSERT_NE(price, nullptr);
-  // The price list's title leaves no room for the price on its line: the
-  // price with its unit follows whole on the next line, inside the margins.
-  EXPECT_EQ(price->text, In + "Preis nach " + PriceTitle() + ":");
+  // The sample list's title names no product of its own and leaves the
+  // price with its unit on the same line.
+  EXPECT_EQ(price->text, In + "Preis nach " + PriceTitle() + ": 211,00 " + PriceUnit());
   EXPECT_GE(price->dy1, p.ScaleHeight() * 155 / 300);
-  const gfx::DrawOp* amount = FindText(OnlyPage(), "211,00 ");
-  ASSERT_NE(amount, nullptr);
-  EXPECT_EQ(amount->text, In + "  211,00 " + PriceUnit());
-  EXPECT_GT(amount->dy1, price->dy1);
   const gfx::DrawOp* mode = FindText(OnlyPage(), PriceModeText());
   ASSERT_NE(mode, nullptr);
   EXPECT_GT(mode->dy1, price->dy1);

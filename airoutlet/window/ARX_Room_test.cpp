@@ -124,7 +124,7 @@ TEST_F(RoomTest, OutOfRangeIsRefusedEveryTime) {
     SCOPED_TRACE(c.text);
     for (int attempt = 0; attempt < 2; ++attempt) {
       TypeInto(2, c.text);  // two decimals: "3.9009" is typed as "3.90"
-      if (c.refused) ui::TestFrontEnd().ExpectMsgBox("Zulässig sind  2,4 bis  3,9.");
+      if (c.refused) ui::TestFrontEnd().ExpectMsgBox("Zulässig sind 2,4 bis 3,9.");
       bool cancel = false;
       w->Text2_Validate(2, cancel);
       EXPECT_EQ(cancel, c.refused);
@@ -162,7 +162,7 @@ TEST_F(RoomTest, LeavingTheHeightSetsTheDistanceToTheOccupiedZone) {
     w->Text1[5].SetText("keep");  // a mark no key could type: the box is left alone
     TypeInto(2, c.H);
     // Too low a room is refused when the height box is left.
-    if (std::string(c.Ym) == "keep") ui::TestFrontEnd().ExpectMsgBox("Zulässig sind  2,4 bis  3,9.");
+    if (std::string(c.Ym) == "keep") ui::TestFrontEnd().ExpectMsgBox("Zulässig sind 2,4 bis 3,9.");
     ui::user::PressKey(w->Text2[2], ui::vbKeyTab);
     ui::DoEvents();
     EXPECT_EQ(w->Text1[5].Text(), c.Ym);
@@ -236,7 +236,7 @@ TEST_F(RoomTest, ArrowKeysMoveInTabOrderUnlessTheValueIsRefused) {
   EXPECT_EQ(w->ActiveControl(), &w->Text2[6]);
   // A refused value keeps the focus.
   TypeInto(0, "90");
-  ui::TestFrontEnd().ExpectMsgBox("Zulässig sind  2 bis  80.");
+  ui::TestFrontEnd().ExpectMsgBox("Zulässig sind 2 bis 80.");
   ui::user::PressKey(w->Text2[0], ui::vbKeyDown);
   ui::DoEvents();
   EXPECT_EQ(w->ActiveControl(), &w->Text2[0]);

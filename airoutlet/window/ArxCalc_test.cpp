@@ -545,9 +545,19 @@ TEST_F(ArxCalcTest, SelectingARowFillsTheDetailLabels) {
   EXPECT_EQ(w.Label2[12].Caption(), g.TextMatrix(2, rcNR));
   EXPECT_EQ(SelectedRowKey[0], g.TextMatrix(2, rcBest));
   EXPECT_EQ(w.StatusBar1.Panels(1).Text(), "txtRelPG");  // the fixture has no text for it
-  // Emptying the grid shows the captions of the hidden row.
+  // Emptying the grid shows the captions of the hidden row, and the
+  // status line no longer the levels of a row that is gone.
   LeereGrid1(w, g);
   EXPECT_EQ(w.Label2[6].Caption(), g.TextMatrix(1, rcVol));
+  EXPECT_EQ(w.StatusBar1.Panels(1).Text(), "");
+  // The same when the person switches to extract air, which empties it.
+  Request(w, Typical());
+  ASSERT_GT(g.Rows(), 2);
+  ASSERT_EQ(w.StatusBar1.Panels(1).Text(), "txtRelPG");
+  ui::user::ClickTab(w.SSTab2, 0);
+  ui::user::Click(w.optAb);
+  EXPECT_EQ(g.Rows(), 2);
+  EXPECT_EQ(w.StatusBar1.Panels(1).Text(), "");
 }
 
 TEST_F(ArxCalcTest, SetValueSelectsByItemData) {

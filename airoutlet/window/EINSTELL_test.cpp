@@ -43,9 +43,10 @@ class Settings : public MenuTest {
   ARX* w = nullptr;
 };
 
-const std::vector<std::string> kLoadDefaults = {"0.15", "0.25", "1.8", "0.08", "0.1", "1", "50",
+// In the user's number format, as every other box of the program.
+const std::vector<std::string> kLoadDefaults = {"0,15", "0,25", "1,8", "0,08", "0,1", "1", "50",
                                                 "6",    "50",   "5",   "6",    "50",  "5"};
-const std::vector<std::string> kResetValues = {"0.15", "0.25", "1.8", "0.08", "0.1", "1", "50",
+const std::vector<std::string> kResetValues = {"0,15", "0,25", "1,8", "0,08", "0,1", "1", "50",
                                                "5",    "50",   "4",   "5",    "100", "7"};
 
 // ---- Load ---------------------------------------------------------------------
@@ -108,13 +109,14 @@ TEST_F(Settings, KeyFilterByTheDecimalsOfTheSetting) {
   } cases[] = {
       {6, "1", 1, 0, ",", "1", true},       // INmin takes no decimals
       {6, "1", 1, 0, ".", "1", true},
-      {3, "1", 1, 0, ",", "1.", false},     // a comma becomes the point
-      {3, "1.5", 3, 0, ".", "1.5", false},  // a second point is dropped silently
-      {3, "1.8", 0, 3, ",", "1.8", false},  // a point in the text wins over the selection
-      {3, "18", 0, 2, ",", "0.", false},    // over the whole text: "0."
+      {3, "1", 1, 0, ",", "1,", false},     // the comma stays as typed
+      {3, "1", 1, 0, ".", "1,", false},     // a point becomes the comma
+      {3, "1,5", 3, 0, ",", "1,5", false},  // a second mark is dropped silently
+      {3, "1,8", 0, 3, ".", "1,8", false},  // a mark in the text wins over the selection
+      {3, "18", 0, 2, ",", "0,", false},    // over the whole text: "0,"
       {3, "1", 1, 0, "a", "1", true},
       {3, "1", 1, 0, "-", "1", true},
-      {1, ".2", 2, 0, "5", "0.25", false},  // a leading point gets its zero
+      {1, ",2", 2, 0, "5", "0,25", false},  // a leading comma gets its zero
       {9, "5", 1, 0, "0", "50", false},
   };
   for (const Case& c : cases) {
@@ -144,7 +146,7 @@ TEST_F(Settings, LeavingABoxOutOfRangeShowsTheRangeAndKeepsTheFocus) {
   EINSTELL& d = Dialog();
   ASSERT_TRUE(ui::user::Focus(d.Text1[1]));
   d.Text1[1].SetText("0.08");  // V1 must stay above V1min (0.08)
-  ui::TestFrontEnd().ExpectMsgBox("Zulässig sind  0.09 bis  0.6.");
+  ui::TestFrontEnd().ExpectMsgBox("Zulässig sind 0,09 bis 0,6.");
   EXPECT_FALSE(ui::user::Focus(d.Text1[2]));
   EXPECT_EQ(ui::TestFrontEnd().Shown().back().title, "Hinweis");
   EXPECT_EQ(d.ActiveControl(), &d.Text1[1]);
@@ -187,7 +189,7 @@ TEST_F(Settings, ArrowKeyOverARefusedValueStaysAndKeepsTheKey) {
   EINSTELL& d = Dialog();
   ASSERT_TRUE(ui::user::Focus(d.Text1[6]));
   d.Text1[6].SetText("41");
-  ui::TestFrontEnd().ExpectMsgBox("Zulässig sind  1 bis  40.");
+  ui::TestFrontEnd().ExpectMsgBox("Zulässig sind 1 bis 40.");
   int key = ui::vbKeyDown;
   d.Text1_KeyDown(6, key, 0);
   ui::DoEvents();
@@ -232,6 +234,23 @@ TEST_F(Settings, OkStoresTheBoxesAndSkipsThoseOutOfRange) {
   EXPECT_EQ(Stored("INmin"), " 1");
   EXPECT_EQ(Stored("ABquL"), " 6.5");
   EXPECT_EQ(Stored("S_FGE"), " 1024");
+}
+
+// Typed with the decimal comma, a value stays as typed, is stored as the
+// number it is, and shows with the comma when the dialog opens again.
+TEST_F(Settings, ATypedDecimalCommaStaysAndIsStoredAsItsNumber) {
+  EINSTELL& d = Dialog();
+  ui::user::ClickTab(d.SSTab1, EINSTELL::PageOfBox(1));
+  ASSERT_TRUE(ui::user::Focus(d.Text1[1]));
+  d.Text1[1].SetSelStart(0);
+  d.Text1[1].SetSelLength(static_cast<int>(d.Text1[1].Text().size()));
+  ui::user::Type(d.Text1[1], "0,2");
+  EXPECT_EQ(d.Text1[1].Text(), "0,2");
+  ui::user::Click(d.Command1);
+  EXPECT_DOUBLE_EQ(CalcSettings.V1, 0.2);
+  EXPECT_EQ(Stored("V1"), " .2");  // the settings file keeps its own form
+  d.ZeigeEinstellungen();
+  EXPECT_EQ(d.Text1[1].Text(), "0,2");
 }
 
 TEST_F(Settings, OkChecksEachLimitAgainstThePartnerAsStoredSoFar) {

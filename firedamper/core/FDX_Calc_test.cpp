@@ -4,6 +4,8 @@
 // of a size.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -412,13 +414,18 @@ TEST_F(FdxCalcTest, TheExplanationNamesTheReasonsOfASizeWithoutARow) {
   w.FGSizes.MoveTo(1, 1);
   EXPECT_EQ(w.ExplainSelectedSize(), LngText("infNoCALC"));
   w.Text1[5].SetText("40");  // kg: the large sizes are heavier
+  w.Text1[6].SetText("400=");  // and wider than the fixed width
   Calculate(w);
   const int lastRow = w.FGSizes.Rows() - 1, lastCol = w.FGSizes.Cols() - 1;
   ASSERT_LT(RowOf(w, w.FGSizes.TextMatrix(0, lastCol), w.FGSizes.TextMatrix(lastRow, 0)), 0);
   w.FGSizes.MoveTo(1, 1);
   w.FGSizes.MoveTo(lastRow, lastCol);  // the selection handler explains it
   const std::string text = w.lblStatus.Caption();
-  EXPECT_NE(text.find(LngText("errCALC11")), std::string::npos) << text;
+  // A reason behind a comma goes on in small letters: one sentence.
+  EXPECT_NE(text.find(vb::Mid(LngText("errCALC11"), 2)), std::string::npos) << text;
+  for (size_t at = text.find(", "); at != std::string::npos; at = text.find(", ", at + 1))
+    EXPECT_FALSE(at + 2 < text.size() && std::isupper(static_cast<unsigned char>(text[at + 2]))) << text;
+  EXPECT_NE(text.find(", "), std::string::npos) << "one reason only: " << text;
   EXPECT_EQ(text, w.ExplainSelectedSize());
   EXPECT_EQ(DamperTypeData.WidthIndex, lastCol - 1) << "the selected size stays set up";
   EXPECT_EQ(DamperTypeData.HeightIndex, lastRow - 1);
@@ -434,11 +441,11 @@ TEST_F(FdxCalcTest, TheExplanationAddsTheDimensionReasons) {
   ASSERT_LT(mc + 1, w.FGSizes.Cols());
   w.FGSizes.MoveTo(mr, mc + 1);
   const std::string text = w.ExplainSelectedSize();
-  EXPECT_NE(text.find(LngText("errCALC7")), std::string::npos) << text;
-  EXPECT_EQ(text.find(LngText("errCALC6")), std::string::npos) << text;
+  EXPECT_NE(text.find(vb::Mid(LngText("errCALC7"), 2)), std::string::npos) << text;
+  EXPECT_EQ(text.find(vb::Mid(LngText("errCALC6"), 2)), std::string::npos) << text;
   w.FGSizes.MoveTo(mr, mc - 1);
   const std::string below = w.ExplainSelectedSize();
-  EXPECT_NE(below.find(LngText("errCALC6")), std::string::npos) << below;
+  EXPECT_NE(below.find(vb::Mid(LngText("errCALC6"), 2)), std::string::npos) << below;
 }
 
 TEST_F(FdxCalcTest, GoOnLeadsToTheInstallationPageOrTheDimensions) {

@@ -320,8 +320,13 @@ std::string FDX_DIM::ExplainSelectedSize() {
   std::string text;
   for (int i = 0; i < static_cast<int>(RejectFlags.size()); ++i) {
     if (RejectFlags[static_cast<size_t>(i)] == 0) continue;
-    if (!text.empty()) text += ", ";
-    text += LngText("errCALC" + std::to_string(i));
+    std::string reason = LngText("errCALC" + std::to_string(i));
+    // One sentence: a reason behind a comma goes on in small letters.
+    if (!text.empty()) {
+      text += ", ";
+      reason = vb::LCase(vb::Left(reason, 1)) + vb::Mid(reason, 2);
+    }
+    text += reason;
     if (i == 10 && d.TypeIndex == 10) text += LngText("errQEKU");
   }
   return text;

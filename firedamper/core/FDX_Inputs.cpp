@@ -218,7 +218,7 @@ bool FDX_DIM::RestoreEingaben() {
   if (t == 29) t = 25;
   // 6.
   if (!TypeInGroup(t, DamperSelection.TypeGroup)) {
-    ui::MsgBox(LngTextML("txtOldTyp"), ui::vbOKOnly);
+    ui::MsgBox(LngTextML("txtOldTyp"), ui::vbOKOnly | ui::vbInformation, LngText("lblInfo"));
     return false;
   }
   // 7.

@@ -155,6 +155,9 @@ TEST_F(FdxInputsTest, StoredType1BecomesType0WithoutAMessageButType0IsNoLongerOf
   ui::TestFrontEnd().ExpectMsgBox(LngTextML("txtOldTyp").substr(0, 20));
   EXPECT_FALSE(Restore(w, BuildDamperInputs(in), 25));
   ASSERT_EQ(ui::TestFrontEnd().Shown().size(), 1u);
+  // Titled and marked as every other note of the window.
+  EXPECT_EQ(ui::TestFrontEnd().Shown().back().title, "Hinweis");
+  EXPECT_EQ(ui::TestFrontEnd().Shown().back().style & 0x70, ui::vbInformation);
   // Without a window the converted request is type 0 with the option.
   DamperSelectionRecord s;
   DamperTypeDataRecord d;

@@ -263,7 +263,8 @@ TEST_F(FdxMenus, WebEntriesOpenTheShippedAddressesAndRefuseOthers) {
   for (const char* address : {"file:///etc/passwd", "/bin/sh", "C:\\Windows\\notepad.exe", "javascript:alert(1)",
                               "urlhttp"}) {
     SetText("urlhttp", address);
-    ui::TestFrontEnd().ExpectMsgBox(LngText("lblnoHTML"));
+    // The refused address is named, as a document nothing opens is.
+    ui::TestFrontEnd().ExpectMsgBox(vb::Replace(LngText("lblnoHTML"), "%s", address));
     ui::user::Click(w.mnuwww);
     EXPECT_EQ(ui::TestFrontEnd().Shown().back().title, LngText("lblInfo")) << address;
   }
@@ -271,7 +272,7 @@ TEST_F(FdxMenus, WebEntriesOpenTheShippedAddressesAndRefuseOthers) {
   // No program for web addresses: told; another failure: silent.
   SetText("urlhttp", "https://www.veltram.example/");
   shellAnswer = os::kShellNoAssociation;
-  ui::TestFrontEnd().ExpectMsgBox(LngText("lblnoHTML"));
+  ui::TestFrontEnd().ExpectMsgBox("F\u00fcr die Adresse https://www.veltram.example/ ist kein Programm zum \u00d6ffnen eingerichtet.");
   ui::user::Click(w.mnuwww);
   shellAnswer = os::kShellFileNotFound;
   const size_t boxes = ui::TestFrontEnd().Shown().size();

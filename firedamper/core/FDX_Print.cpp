@@ -50,8 +50,6 @@ namespace {
 // s right-aligned in n characters; a longer s keeps its last n.
 std::string R(int n, const std::string& s) { return vb::Right(vb::Space(n) + s, n); }
 
-std::string About(const std::string& key) { return IniGetValue("ABOUT", key, "", 0, gProjectFile); }
-
 // Names a PDF in the status line: a queue prints on paper, a PDF lies in
 // a folder the user must find.
 void ShowPdf(FDX_DIM& w, const std::string& pdf) {
@@ -103,22 +101,8 @@ void FDX_DIM::cmdPrint_Click() {
     line();
     const std::string date = listprint::PrintDate();
     line(vb::Space(std::max(0, W - vb::Len(date))) + date);
-    if (!About("PRO-NR").empty() || !About("PRO-NAME").empty())
-      line(M + R(9, LngText("PrProje")) + R(20, About("PRO-NR")) + " " + About("PRO-NAME"));
-    if (!About("LV-NR").empty() || !About("LV-NAME").empty())
-      line(M + R(9, LngText("PrLV")) + R(20, About("LV-NR")) + " " + About("LV-NAME"));
-    std::string customer = IniGetLines("ABOUT", "KUNDE", gProjectFile);
-    if (!customer.empty() || !About("KUNDE-NR").empty()) {
-      line(M + R(9, LngText("PrKU")) + R(20, About("KUNDE-NR")) + " " + SplitFirst(customer, "\r\n"));
-      while (!customer.empty()) line(M + vb::Space(30) + SplitFirst(customer, "\r\n"));
-    }
-    if (!About("TELFAX").empty()) {
-      // A label that runs into its value gets a blank between them.
-      std::string label = R(9, LngText("PrTEL"));
-      if (vb::Right(label, 1) != " ") label += " ";
-      line(M + label + About("TELFAX"));
-    }
-    if (!About("CLERC").empty()) line(M + LngText("PrBear") + " " + About("CLERC"));
+    // Labels and values in two columns.
+    for (const std::string& l : listprint::ProjectBlockLines(listprint::ProjectDataOf(gProjectFile))) line(M + l);
     line();
 
     // Selection.

@@ -122,14 +122,13 @@ TEST_F(FdxPrintTest, SheetValuesBeginInColumn36AndTheDateEndsInColumnW) {
   const std::string date = "05. März 2026";
   EXPECT_EQ(lines[0], vb::Space(W - vb::Len(date)) + date) << "the date ends in column W";
   EXPECT_EQ(vb::Len(lines[0]), W);
-  EXPECT_NE(LineWith(lines, "        " + vb::Right(vb::Space(9) + "Projekt:", 9) + vb::Right(vb::Space(20) + "P-17", 20) +
-                                " Rathaus"),
-            nullptr);
-  EXPECT_NE(LineWith(lines, "             LV:                   4 Brandschutz"), nullptr);
-  EXPECT_NE(LineWith(lines, "   Kunde:" + vb::Space(21) + "Firma Muster"), nullptr);
-  EXPECT_NE(LineWith(lines, vb::Space(38) + "Hauptstr. 1"), nullptr);
-  // A blank between the label and the number.
-  EXPECT_NE(LineWith(lines, "Tel./Fax: 0711 123"), nullptr);
+  // The project block in two columns: labels, then values; the names
+  // under each other behind the numbers.
+  EXPECT_NE(LineWith(lines, "        Projekt:    P-17 Rathaus"), nullptr);
+  EXPECT_NE(LineWith(lines, "        LV:         4    Brandschutz"), nullptr);
+  EXPECT_NE(LineWith(lines, "        Kunde:           Firma Muster"), nullptr);
+  EXPECT_NE(LineWith(lines, vb::Space(25) + "Hauptstr. 1"), nullptr);
+  EXPECT_NE(LineWith(lines, "        Tel./Fax:   0711 123"), nullptr);
 
   // Every label line: the value starts in column 36.
   const std::string width = "        " + LngTextPadded("sorBm", 25) + ": ";
@@ -150,12 +149,10 @@ TEST_F(FdxPrintTest, SheetValuesBeginInColumn36AndTheDateEndsInColumnW) {
 
   // The price line names the list and carries the row's price cell.
   const std::string price = w.FGErgebnis.TextMatrix(w.FGErgebnis.Row(), 13);
-  // The title leaves no room for the price on its line: the price with its
-  // unit stands whole on the next line.
-  const std::string* head = LineWith(lines, "        Preis nach " + fdx::PriceTitle() + ":");
-  ASSERT_NE(head, nullptr);
-  EXPECT_EQ(*head, "        Preis nach " + fdx::PriceTitle() + ":");
-  EXPECT_EQ(*(head + 1), "          " + price + " " + fdx::PriceUnit());
+  // The sample list names itself, not another product's list, and its
+  // price stands on the same line.
+  EXPECT_EQ(fdx::PriceTitle(), "Muster-Preisliste 2024, keine g\u00fcltigen Preise");
+  EXPECT_NE(LineWith(lines, "        Preis nach " + fdx::PriceTitle() + ": " + price + " " + fdx::PriceUnit()), nullptr);
   EXPECT_NE(LineWith(lines, "        " + lvx::PriceModeText()), nullptr);
   // The foot: the small text at the right bottom corner.
   const gfx::DrawOp* foot = FindText(page, "Technische Daten siehe Katalog");

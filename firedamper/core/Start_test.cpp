@@ -250,7 +250,14 @@ TEST_F(FdxTest, ANormalWindowIsKeptAtItsMinimumSize) {
   w.Move(0, 0, 5000, 5000);
   ui::DoEvents();
   EXPECT_EQ(w.Width(), 6300);
-  EXPECT_EQ(w.Height(), 6855);
+  // As high as the request pages need: their lowest controls (Berechnen,
+  // Zurücksetzen at the foot of the last page) stay above the status line.
+  EXPECT_EQ(w.Height(), 8520);
+  for (const ui::Control* c : w.Controls()) {
+    if (c->Container() == &w.SSTab1) {
+      EXPECT_LE(w.SSTab1.Top() + c->Top() + c->Height(), w.lblStatus.Top()) << c->Name();
+    }
+  }
   // The panes follow the window.
   EXPECT_DOUBLE_EQ(w.lblStatus.Top() + w.lblStatus.Height(), w.ScaleHeight());
   EXPECT_DOUBLE_EQ(w.cmdToPos.Top(), w.SSTab2.Height() - w.cmdToPos.Height() - 90);

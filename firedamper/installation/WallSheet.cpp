@@ -1,10 +1,15 @@
 // The designer's picture and the printed installation sheet.
 #include "firedamper/installation/WallSheet.h"
 
+#include <algorithm>
+
+#include "firedamper/installation/AccessoryHost.h"
 #include "firedamper/installation/WallDrawing.h"
 #include "firedamper/installation/frmWand.h"
 #include "firedamper/model/DamperState.h"
 #include "foundation/ListPrint.h"
+#include "foundation/ProgramContext.h"
+#include "foundation/modIniIO.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/ZEICHNEN.h"
 #include "platform/printer.h"
@@ -24,15 +29,16 @@ WallSheetJobObserver& JobObserver() {
 
 std::string Pad(const std::string& key) { return LngTextPadded(key, 15); }
 
-// Column heading of both tables: the A side ending in column 39, the N
-// side from 41.
-std::string SideHeading(const std::string& key) {
-  return kIndent + Pad(key) + ":" + vb::Right(vb::Space(15) + LngText("txtASide"), 15) + " " +
+// Column heading of both tables: the A side's values left-aligned in a
+// column as wide as the longest of them, the N side two blanks after it.
+std::string SideHeading(const std::string& key, int widthA) {
+  return kIndent + Pad(key) + ": " + vb::Left(LngText("txtASide") + vb::Space(widthA), widthA) + "  " +
          LngText("txtNSide");
 }
 
-// "12.5;0.5" as "12.5 mm; 0.5 mm" (the last " mm" is the caller's).
-std::string WithUnits(const std::string& layer) { return vb::Replace(layer, ";", " mm; "); }
+// "12.5;0.5" as "12,5 mm; 0,5 mm" (the last " mm" is the caller's): the
+// printed numbers with the decimal comma of every other sheet.
+std::string WithUnits(const std::string& layer) { return vb::Replace(vb::Replace(layer, ".", ","), ";", " mm; "); }
 
 std::string LayerText(const std::vector<std::string>& texts, size_t i) {
   return i < texts.size() ? texts[i] : std::string();
@@ -55,6 +61,32 @@ void SetWallLayerPositions(WallBuildUp& wall) {
     wall.LayerPos[i] = vb::AddLng(wall.LayerPos[i - 1], wall.LayerThickness[i - 1]);
 }
 
+namespace {
+
+// Where the printed text block above the picture ends (0: no text).
+double gPictureTop = 0;
+
+// The printed picture below the text block over the page: moved down, and
+// made smaller where the room down to the explanation does not hold it.
+void KeepPictureBelowText(gfx::Surface& target) {
+  auto& v = ViewTransform;
+  if (!target.IsPrinter() || gPictureTop <= 0 || v.DeviceTop >= gPictureTop) return;
+  const double limit = target.ScaleHeight() - 8 * target.TextHeight("W");
+  const double height = v.DeviceBottom - v.DeviceTop;
+  if (height <= 0 || limit <= gPictureTop) return;
+  const double shrink = std::min(1.0, (limit - gPictureTop) / height);
+  const double centre = (v.DeviceLeft + v.DeviceRight) / 2.0;
+  const double width = (v.DeviceRight - v.DeviceLeft) * shrink;
+  v.ScaleX *= shrink;
+  v.ScaleY *= shrink;
+  v.DeviceLeft = vb::CLng(centre - width / 2);
+  v.DeviceRight = vb::CLng(centre + width / 2);
+  v.DeviceTop = vb::CLng(gPictureTop);
+  v.DeviceBottom = vb::CLng(gPictureTop + height * shrink);
+}
+
+}  // namespace
+
 bool DesignerDrawsVariant(std::int32_t variant) { return variant == 20 || variant == 21 || variant == 23; }
 
 void DrawDesignerPicture(WallDrawing& d) {
@@ -64,6 +96,7 @@ void DrawDesignerPicture(WallDrawing& d) {
   w.OpeningEdgeY = variant == 20 ? 0 : -40;
   const double right = w.LayerPos[6] > 10.0 * w.DamperLength ? w.LayerPos[6] / 10.0 + 5 : w.DamperLength + 5.0;
   FitView(d.Target(), {{0, -167}, {right, 35}});
+  KeepPictureBelowText(d.Target());
   switch (variant) {
     case 23:
       d.DrawCasingExtension();
@@ -227,24 +260,35 @@ std::vector<std::string> DesignerTextBlock(const WallSheetTexts& s) {
   out.push_back(kIndent + Pad("txtMetFrame") + ": " + s.frame);
   if (vb::Val(s.frame) == 0) {
     out.emplace_back();
-    out.push_back(kIndent + Pad("txtWaDi") + ": " + LayerText(s.layerA, 0) + " mm");
+    out.push_back(kIndent + Pad("txtWaDi") + ": " + WithUnits(LayerText(s.layerA, 0)) + " mm");
   } else {
     out.emplace_back();
-    out.push_back(SideHeading("fraBepl"));
+  }
+  // The A column as wide as its widest entry in both tables.
+  struct Row {
+    std::string caption, a, n;
+  };
+  std::vector<Row> layers;
+  if (vb::Val(s.frame) != 0)
     for (size_t i = 0; i < s.layerCaptions.size(); ++i) {
       const std::string a = LayerText(s.layerA, i), n = LayerText(s.layerN, i);
       if (vb::Val(n) + vb::Val(a) <= 0) continue;
-      out.push_back(kIndent + vb::Left(vb::Replace(s.layerCaptions[i], "&", "") + vb::Space(15), 15) + ":" +
-                    vb::Right(vb::Space(15) + WithUnits(a) + " mm", 15) + " " + WithUnits(n) + " mm");
+      layers.push_back({vb::Replace(s.layerCaptions[i], "&", ""), WithUnits(a) + " mm", WithUnits(n) + " mm"});
     }
+  const std::string doublingA = s.doublingA > 0 ? vb::CStr(s.doublingA / 10.0) + " mm" : std::string();
+  const std::string doublingN = s.doublingN > 0 ? vb::CStr(s.doublingN / 10.0) + " mm" : std::string();
+  int widthA = std::max(vb::Len(LngText("txtASide")), vb::Len(doublingA));
+  for (const Row& r : layers) widthA = std::max(widthA, vb::Len(r.a));
+  const auto cellA = [&](const std::string& t) { return vb::Left(t + vb::Space(widthA), widthA); };
+  if (vb::Val(s.frame) != 0) {
+    out.push_back(SideHeading("fraBepl", widthA));
+    for (const Row& r : layers)
+      out.push_back(kIndent + vb::Left(r.caption + vb::Space(15), 15) + ": " + cellA(r.a) + "  " + r.n);
   }
   if (s.doublingA + s.doublingN > 0) {
     out.emplace_back();
-    out.push_back(SideHeading("txtAufDop"));
-    std::string row = kIndent + vb::Space(15);
-    row += s.doublingA > 0 ? vb::Right(vb::Space(17) + vb::CStr(s.doublingA / 10.0) + " mm ", 17) : vb::Space(17);
-    if (s.doublingN > 0) row += vb::CStr(s.doublingN / 10.0) + " mm";
-    out.push_back(row);
+    out.push_back(SideHeading("txtAufDop", widthA));
+    out.push_back(vb::RTrim(kIndent + vb::Space(15) + "  " + cellA(doublingA) + "  " + doublingN));
   }
   const std::string remark = vb::Trim(s.remark);
   if (!remark.empty()) {
@@ -299,6 +343,20 @@ void PrintSheetHead(gfx::Printer& p) {
   // The date as every other print of the suite writes it ("16. Dezember
   // 2026").
   p.Print(SheetDateLine(n, listprint::PrintDate()));
+  // The project and the position the sheet belongs to, as on the data
+  // sheet.
+  for (const std::string& l : listprint::ProjectBlockLines(listprint::ProjectDataOf(gProjectFile)))
+    p.Print(kIndent + l);
+  std::string number;
+  try {
+    fdx::AccessoryHost& host = fdx::TheAccessoryHost();
+    if (host.EditingStoredPosition() != 0 && !host.CurrentSection().empty())
+      number = IniGetValue(host.CurrentSection(), "Position", "", 0, gProjectFile);
+  } catch (const std::exception&) {
+    // A sheet without the main window (no host): no position to name.
+  }
+  if (!number.empty()) p.Print(kIndent + Pad("shoPOS") + ": " + vb::Left(number, vb::InStr(number + "^", "^") - 1));
+  p.Print();
 }
 
 WallSheetTexts TextsOf(frmWand& form) {
@@ -326,6 +384,7 @@ void RenderSheet(WallDrawing& drawing, const WallSheetContent& c) {
     if (printer) {
       PrintSheetHead(*printer);
       for (const std::string& line : DesignerTextBlock(c.texts)) printer->Print(line);
+      gPictureTop = printer->CurrentY() + printer->TextHeight("W");
       const std::string h = SheetExplanation(c.explanation);
       printer->SetFontSize(10);
       printer->SetCurrentX(printer->ScaleLeft());
@@ -333,6 +392,7 @@ void RenderSheet(WallDrawing& drawing, const WallSheetContent& c) {
       printer->Print(h);
     }
     DrawDesignerPicture(drawing);
+    gPictureTop = 0;
   } else {
     if (printer) {
       PrintSheetHead(*printer);

@@ -5,8 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "firedamper/installation/WallDrawing.h"
 #include "firedamper/installation/wall_testutil.h"
+#include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "platform/printer.h"
 #include "platform/vbruntime.h"
@@ -217,16 +224,24 @@ TEST_F(WallSheetTextTest, BlockColumnsAndLayerUnits) {
   EXPECT_EQ(lines[1], "        Länge          : 500 mm");  // counted in characters
   EXPECT_EQ(lines[2], "        Metallständer  : 100 mm");
   EXPECT_EQ(lines[3], "");
-  // Heading and rows: colon in column 24, A side ending in 39, N from 41.
+  // Heading and rows: colon in column 24, the A side left-aligned in a
+  // column as wide as its widest entry, the N side two blanks after it;
+  // every number with the decimal comma.
   for (size_t i : {4u, 5u, 6u, 8u}) EXPECT_EQ(lines[i].substr(23, 1), ":") << lines[i];
-  EXPECT_EQ(lines[4], "        Beplankung     :        A-Seite N-Seite");
-  EXPECT_EQ(lines[5], "        1. Lage        :12.5 mm; 0.5 mm 12.5 mm");
-  EXPECT_EQ(lines[6], "        2. Lage        :        12.5 mm 0 mm");  // the row of layer index 2
+  EXPECT_EQ(lines[4], "        Beplankung     : A-Seite          N-Seite");
+  EXPECT_EQ(lines[5], "        1. Lage        : 12,5 mm; 0,5 mm  12,5 mm");
+  EXPECT_EQ(lines[6], "        2. Lage        : 12,5 mm          0 mm");  // the row of layer index 2
   EXPECT_EQ(lines[7], "");
-  EXPECT_EQ(lines[8], "        Aufdopplung    :        A-Seite N-Seite");
-  EXPECT_EQ(lines[9], std::string(32, ' ') + "12,5 mm 20 mm");
-  EXPECT_EQ(lines[9].substr(36, 3), " mm");  // ends in column 39
-  EXPECT_EQ(lines[9].substr(40, 2), "20");   // begins in column 41
+  EXPECT_EQ(lines[8], "        Aufdopplung    : A-Seite          N-Seite");
+  EXPECT_EQ(lines[9], std::string(25, ' ') + "12,5 mm          20 mm");
+  for (size_t i : {4u, 5u, 6u, 8u, 9u}) {
+    EXPECT_NE(lines[i].substr(25, 1), " ") << lines[i];  // the A column begins in column 26
+    EXPECT_EQ(lines[i].substr(40, 2), "  ") << lines[i];
+    EXPECT_NE(lines[i].substr(42, 1), " ") << lines[i];  // the N column in 43
+  }
+  for (const std::string& l : lines)  // no decimal point ("1. Lage" is no number)
+    for (size_t at = l.find('.'); at != std::string::npos; at = l.find('.', at + 1))
+      EXPECT_FALSE(at + 1 < l.size() && std::isdigit(static_cast<unsigned char>(l[at + 1]))) << l;
   EXPECT_EQ(lines[10], "");
   EXPECT_EQ(lines[11], "        Bemerkung      : nur Beispiel");
 }
@@ -247,7 +262,7 @@ TEST_F(WallSheetTextTest, WallThicknessLineNoDoublingsAndOnlyNSideDoubling) {
   s.doublingN = 125;
   lines = DesignerTextBlock(s);
   ASSERT_EQ(lines.size(), 8u);
-  EXPECT_EQ(lines[7], std::string(8 + 15 + 17, ' ') + "12,5 mm");
+  EXPECT_EQ(lines[7], std::string(8 + 15 + 2 + 8 + 2, ' ') + "12,5 mm");  // under the N heading
 }
 
 TEST_F(WallSheetTextTest, DateLineAndExplanation) {
@@ -322,7 +337,7 @@ TEST_F(WallSheetPrintTest, DesignerSheetIsOneLandscapePageOfTextThenPicture) {
   const std::string date = vb::FormatDate(vb::Date(), "DD") + ". " + vb::FormatDate(vb::Date(), "MMMM YYYY");
   EXPECT_EQ(texts[0]->text, vb::Space(n - vb::Len(date)) + date);
   EXPECT_EQ(texts[1]->text, "        Einbauvariante : iER1");
-  EXPECT_EQ(texts[5]->text, "        1. Lage        :12.5 mm; 0.5 mm 12.5 mm");  // empty lines print no text
+  EXPECT_EQ(texts[5]->text, "        1. Lage        : 12,5 mm; 0,5 mm  12,5 mm");  // empty lines print no text
   // The explanatory text at the bottom, each line indented.
   const auto& last = *texts.back();
   EXPECT_EQ(last.text, "        Zeile 2");
@@ -330,6 +345,61 @@ TEST_F(WallSheetPrintTest, DesignerSheetIsOneLandscapePageOfTextThenPicture) {
   EXPECT_NEAR(texts[texts.size() - 2]->y1, printer.ScaleHeight() - 2 * printer.TextHeight("A\r\nB"), 1);
   // The picture follows the text.
   EXPECT_EQ(page.ops.back().kind, gfx::DrawOp::Kind::Line);
+}
+
+// The sheet names its project as the data sheet does, and the picture
+// stands below the text block, not over it.
+TEST_F(WallSheetPrintTest, DesignerSheetNamesTheProjectAndDrawsThePictureBelowTheText) {
+  const std::string project = dir.path() + "/P.VYD";
+  std::ofstream(project, std::ios::binary)
+      << "[ABOUT]\r\nPRO-NR=2026-014\r\nPRO-NAME=Neubau Verwaltung\r\nLV-NR=LV 434.01\r\nLV-NAME=RLT\r\n"
+         "KU-NR=10442\r\nKU-NAME=Stadtwerke\r\nKU-STR=Hauptstr. 12\r\nKU-ORT=12345 Musterstadt\r\n"
+         "TEL=0123 4567\r\nBEARB=Muster\r\n";
+  const std::string was = gProjectFile;
+  gProjectFile = project;
+  WallBuildUp wall = StartWall(printer);
+  wall.LayerThickness = {100, 0, 125, 1000, 125, 0};
+  WallDrawingInputs in;
+  in.Variant = 21;
+  in.LayerA = {"12.5", "0", "0"};
+  in.LayerN = {"12.5", "0", "0"};
+  in.FrameText = "100 mm";
+  in.FrameValue = 1000;
+  WallDrawing d(wall, in);
+  WallSheetContent c;
+  c.texts.variant = "iER1";
+  c.texts.length = "500";
+  c.texts.frame = "100 mm";
+  c.texts.layerCaptions = {"1. Lage"};
+  c.texts.layerA = {"12.5"};
+  c.texts.layerN = {"12.5"};
+  c.texts.doublingA = 200;
+  c.texts.remark = "Beispiel";
+  c.explanation = "Zeile 1\r\nZeile 2";
+  RenderSheet(d, c);
+  gProjectFile = was;
+  ASSERT_EQ(jobs.size(), 1u);
+  const gfx::PrintedPage& page = jobs[0][0];
+  const auto texts = Texts(page);
+  ASSERT_GE(texts.size(), 10u);
+  EXPECT_NE(texts[1]->text.find("2026-014"), std::string::npos) << texts[1]->text;
+  EXPECT_NE(texts[1]->text.find("Neubau Verwaltung"), std::string::npos) << texts[1]->text;
+  double blockBottom = 0;
+  for (const gfx::DrawOp* t : texts)
+    if (t->text.find("Beispiel") != std::string::npos) blockBottom = t->y1 + printer.TextHeight("W");
+  ASSERT_GT(blockBottom, 0);
+  int lines = 0;
+  for (const auto& o : page.ops)
+    if (o.kind == gfx::DrawOp::Kind::Line) {
+      ++lines;
+      EXPECT_GE(std::min(o.y1, o.y2), blockBottom) << "a line of the picture over the text";
+    }
+  EXPECT_GT(lines, 10);
+  // The PDF to look at, where one is asked for.
+  if (const char* keep = std::getenv("FDX_WALL_SHEET_PDF"))
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+      if (e.path().extension() == ".pdf")
+        std::filesystem::copy_file(e.path(), keep, std::filesystem::copy_options::overwrite_existing);
 }
 
 TEST_F(WallSheetPrintTest, DetailSheetPrintsDateAndCaption) {

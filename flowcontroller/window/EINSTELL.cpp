@@ -15,12 +15,12 @@ constexpr double kRowStep = 30;
 }  // namespace
 
 EINSTELL::EINSTELL()
-    : LimitsDialogForm("EINSTELL", {.clientWidth = 380, .clientHeight = 325, .caption = "lblsettings",
+    : LimitsDialogForm("EINSTELL", {.clientWidth = 380, .clientHeight = 295, .caption = "lblsettings",
                                     .scaleMode = ui::vbPixels, .borderStyle = ui::vbFixedDialog}) {
-  Label1.Add(0, {.left = 12, .top = 45, .width = 260, .height = 18});
-  Text1.Add(0, {.left = 280, .top = 42, .width = 33, .height = 21}).SetAlignment(ui::vbRightJustify);
+  Label1.Add(0, {.left = 12, .top = 15, .width = 260, .height = 18});
+  Text1.Add(0, {.left = 280, .top = 12, .width = 33, .height = 21}).SetAlignment(ui::vbRightJustify);
   // The unit template stays out of sight: only its copies show a unit.
-  Label2.Add(0, {.left = 316, .top = 45, .width = 52, .height = 18, .visible = false});
+  Label2.Add(0, {.left = 316, .top = 15, .width = 52, .height = 18, .visible = false});
 
   // Every limit is a whole number: a box takes digits only.
   UseCore(Text1,
@@ -39,6 +39,10 @@ EINSTELL::EINSTELL()
 
 void EINSTELL::Form_Load() {
   Core().LoadRows(Label1, Label2, kRowStep, false);
+  // The first row stands at the top margin of the dialog, and the boxes
+  // come first in the order of the Tab key: the dialog opens in the first
+  // box, not on the factory settings button.
+  for (int i = Text1.UBound(); i >= 1; --i) Text1[i].SetTabIndex(0);
   Core().ShowLoaded();
 }
 

@@ -37,9 +37,9 @@ class EINSTELL : public LimitsDialogForm {
   ui::ControlArray<ui::Label> Label1{this, "Label1"};  // the setting's name
   ui::ControlArray<ui::TextBox> Text1{this, "Text1"};  // its value
   ui::ControlArray<ui::Label> Label2{this, "Label2"};  // its unit
-  ui::CommandButton cmdreset{this, "cmdreset", {.left = 12, .top = 288, .width = 112, .height = 25, .caption = "lblReset"}};
-  ui::CommandButton Command2{this, "Command2", {.left = 188, .top = 288, .width = 86, .height = 25, .caption = "lblcancel"}};
-  ui::CommandButton Command1{this, "Command1", {.left = 282, .top = 288, .width = 86, .height = 25, .caption = "lblOK"}};
+  ui::CommandButton cmdreset{this, "cmdreset", {.left = 12, .top = 258, .width = 112, .height = 25, .caption = "lblReset"}};
+  ui::CommandButton Command2{this, "Command2", {.left = 188, .top = 258, .width = 86, .height = 25, .caption = "lblcancel"}};
+  ui::CommandButton Command1{this, "Command1", {.left = 282, .top = 258, .width = 86, .height = 25, .caption = "lblOK"}};
 };
 
 }  // namespace vcx

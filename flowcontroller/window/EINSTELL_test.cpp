@@ -112,15 +112,18 @@ TEST_F(VcxLimitsDialog, LoadBuildsARowPerSettingFromTheTemplate) {
     EXPECT_EQ(box.HelpContextID(), 299 + i) << i;
     EXPECT_EQ(box.MaxLength(), 3) << i;
     EXPECT_DOUBLE_EQ(box.Width(), 8 * 3 + 9) << i;
-    // 30 pixels a row, the first where the template stood before it moved up.
-    EXPECT_DOUBLE_EQ(box.Top(), 42 + 30.0 * (i - 1)) << i;
+    // 30 pixels a row, the first where the template stood before it moved
+    // up: at the top margin, as wide as the left one.
+    EXPECT_DOUBLE_EQ(box.Top(), 12 + 30.0 * (i - 1)) << i;
     EXPECT_DOUBLE_EQ(d.Label1[i].Top(), box.Top() + 3) << i;
     EXPECT_DOUBLE_EQ(d.Label2[i].Left(), box.Left() + box.Width() + 3) << i;
     EXPECT_TRUE(box.IsShown() && d.Label1[i].IsShown() && d.Label2[i].IsShown()) << i;
   }
   EXPECT_FALSE(d.Label1[0].Visible());
   EXPECT_FALSE(d.Text1[0].Visible());
-  EXPECT_DOUBLE_EQ(d.Text1[0].Top(), 12);
+  EXPECT_DOUBLE_EQ(d.Text1[0].Top(), -18);
+  // The dialog opens in the first box.
+  EXPECT_EQ(d.ActiveControl(), &d.Text1[1]);
   EXPECT_EQ(d.Command1.Caption(), "OK");
   EXPECT_EQ(d.Command2.Caption(), "Abbrechen");
   EXPECT_EQ(d.cmdreset.Caption(), "Werkseinstellung");

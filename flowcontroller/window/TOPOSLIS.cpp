@@ -46,7 +46,7 @@ VCX_DIM& Main() { return ui::Default<VCX_DIM>(); }
 
 TOPOSLIS::TOPOSLIS()
     : StoreWindowForm({.height = kKindButtonTop + 480 + 375 + 585, .kindButtonTop = kKindButtonTop,
-                       .positionCaption = "shoPos"}),
+                       .positionCaption = "txtPos"}),
       chkSettings{this, "chkSettings", {.left = 120, .top = 900, .width = 5280, .height = 255, .caption = "chkSettings"}},
       fraSettings{this,
                   "fraSettings",

@@ -366,7 +366,9 @@ TEST_F(VcxAfterCalcTest, TheCombinedSilencerStoresAndPrintsTheDropsAndNoiseTheGr
   EXPECT_EQ(noise, "22,4");
 
   const std::vector<std::string> sheet = PrintSheet(w);
-  EXPECT_TRUE(HasLine(sheet, ":  100,0 Pa = " + controller + " Pa(XN2) + " + silencer)) << "pressure drop line";
+  EXPECT_TRUE(HasLine(sheet, ":  100,0 Pa")) << "pressure drop line";
+  EXPECT_TRUE(HasLine(sheet, "=   " + controller + " Pa (XN2)")) << "the controller's part";
+  EXPECT_TRUE(HasLine(sheet, "+   " + silencer + " Pa (Kulissenschalld\u00e4mpfer QLM-V)")) << "the silencer's part";
   EXPECT_TRUE(HasLine(sheet, LngTextPadded("sorLw", 23) + ":" + vb::Right("     " + noise, 5) + " dB(A)"))
       << "silencer flow noise";
 

@@ -136,6 +136,9 @@ void VCX_DIM::cmdCALC_Click() {
       FGSizes.SetRow(FGSizes.FixedRows() + row);
       FGSizes.SetCol(FGSizes.FixedCols() + col);
       FGSizes.SetText(status == 4 ? std::string("***") : DisplayText(display, Evaluated));
+      // Prices ("1.240,00") are no plain number to the grid: every value
+      // stands right-aligned in its cell.
+      FGSizes.SetCellAlignment(ui::flexAlignRightCenter);
       if (SizeCombinationValid()) {
         const auto entry = static_cast<size_t>(colourSet * 5 + status);
         FGSizes.SetCellForeColor(CellForeColour[entry]);

@@ -114,6 +114,21 @@ bool InColoursOf(const ui::FlexGrid& m, int r, int c, int status) {
          m.Cell(r, c).foreColor == CellForeColour[static_cast<size_t>(status)];
 }
 
+TEST_F(VcxCalcTest, EveryValueOfTheMatrixStandsRightAlignedInItsCell) {
+  VCX_DIM& w = Start();
+  ChooseType(w, vcx::kXT1);
+  Enter(w, {"1200", "", "", "50", "", "250=", ""});
+  ui::user::Click(w.cmdCALC);
+  const ui::FlexGrid& m = w.FGSizes;
+  int cells = 0;
+  for (int r = m.FixedRows(); r < m.Rows(); ++r)
+    for (int c = m.FixedCols(); c < m.Cols(); ++c) {
+      ++cells;
+      EXPECT_EQ(m.Cell(r, c).alignment, ui::flexAlignRightCenter) << r << "/" << c << " " << m.TextMatrix(r, c);
+    }
+  EXPECT_GT(cells, 0);
+}
+
 TEST_F(VcxCalcTest, AFixedDiameterGivesColouredCellsAndOnePricedRowThatAgreesWithTheModel) {
   VCX_DIM& w = Start();
   ChooseType(w, vcx::kXT1);

@@ -229,14 +229,15 @@ TEST_F(VcxMenus, TheWebEntriesOpenOnlyWebAddressesOfTheLanguageFile) {
   // address is never handed to the shell.
   for (const char* address : {"file:///etc/passwd", "/bin/sh", "C:\\Windows\\notepad.exe", "javascript:alert(1)"}) {
     SetText("urlhttp", address);
-    ui::TestFrontEnd().ExpectMsgBox("Die Internetadresse kann nicht");
+    // Said as for a document, naming the address.
+    ui::TestFrontEnd().ExpectMsgBox(std::string("F\u00fcr die Adresse ") + address + " ist kein Programm zum \u00d6ffnen eingerichtet.");
     ui::user::Click(w.mnuwww);
   }
   EXPECT_EQ(opened.size(), 2u);
   SetText("urlhttp", "https://www.veltram.example/");
   // No program for web addresses: told; another failure: silent.
   shellAnswer = os::kShellNoAssociation;
-  ui::TestFrontEnd().ExpectMsgBox("Die Internetadresse kann nicht");
+  ui::TestFrontEnd().ExpectMsgBox("F\u00fcr die Adresse https://www.veltram.example/ ist kein Programm zum \u00d6ffnen eingerichtet.");
   ui::user::Click(w.mnuwww);
   shellAnswer = os::kShellFileNotFound;
   const size_t boxes = ui::TestFrontEnd().Shown().size();

@@ -64,7 +64,6 @@ const std::string M(kMarginChars, ' ');
 std::string Pad(int n, const std::string& s) { return vb::Left(s + vb::Space(std::max(0, n)), std::max(0, n)); }
 // s right-aligned in n characters; a longer s keeps its last n.
 std::string Right(int n, const std::string& s) { return vb::Right(vb::Space(n) + s, n); }
-std::string About(const char* key) { return IniGetValue("ABOUT", key, "", 0, gProjectFile); }
 std::string WithoutMnemonic(const std::string& caption) { return vb::Replace(caption, "&", ""); }
 
 template <typename Step>
@@ -166,17 +165,9 @@ void VCX_DIM::cmdPrint_Click() {
         line(vb::Space(std::max(0, W - vb::Len(date))) + date);
 
         // Project.
-        if (!About("PRO-NR").empty() || !About("PRO-NAME").empty())
-          line(M + Right(9, LngText("PrProje")) + Right(20, About("PRO-NR")) + " " + About("PRO-NAME"));
-        if (!About("LV-NR").empty() || !About("LV-NAME").empty())
-          line(M + Right(9, LngText("PrLV")) + Right(20, About("LV-NR")) + " " + About("LV-NAME"));
-        std::string customer = IniGetLines("ABOUT", "KUNDE", gProjectFile);
-        if (!About("KUNDE-NR").empty() || !customer.empty()) {
-          line(M + Right(9, LngText("PrKU")) + Right(20, About("KUNDE-NR")) + " " + SplitFirst(customer, "\r\n"), 30);
-          while (!customer.empty()) line(M + vb::Space(30) + SplitFirst(customer, "\r\n"), 30);
-        }
-        if (!About("TELFAX").empty()) line(M + Right(9, LngText("PrTEL")) + About("TELFAX"));
-        if (!About("CLERC").empty()) line(M + LngText("PrBear") + " " + About("CLERC"));
+        // Labels and values in two columns.
+        for (const std::string& l : listprint::ProjectBlockLines(listprint::ProjectDataOf(gProjectFile)))
+          line(M + l, 30);
         line();
 
         // Type and options.
@@ -236,11 +227,14 @@ void VCX_DIM::cmdPrint_Click() {
 
         // Flow, pressure drop, velocity.
         labelled("sorVol", Right(6, lblErg[0].Caption()) + " m³/h");
-        std::string drop = Right(6, lblErg[1].Caption()) + " Pa";
-        if (k != 0)
-          drop += " = " + FGErgebnis.TextMatrix(row, 7) + " Pa(" + code + ") + " + FGErgebnis.TextMatrix(row, 8) +
-                  " Pa(" + LngText("SNXTyp" + std::to_string(k)) + ")";
-        labelled("sordP", drop);
+        labelled("sordP", Right(6, lblErg[1].Caption()) + " Pa");
+        if (k != 0) {
+          // The parts of the drop under it, "=" and "+" under the colon,
+          // each with its own name: no part breaks over two lines.
+          line(M + vb::Space(25) + "= " + Right(6, FGErgebnis.TextMatrix(row, 7)) + " Pa (" + code + ")");
+          line(M + vb::Space(25) + "+ " + Right(6, FGErgebnis.TextMatrix(row, 8)) + " Pa (" +
+               LngText("SNXTyp" + std::to_string(k)) + ")");
+        }
         labelled("sorva", Right(6, lblErg[2].Caption()) + " m/s");
 
         // Sound: in the duct, radiated, through the combined silencer.

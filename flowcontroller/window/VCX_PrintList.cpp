@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "flowcontroller/model/PriceList.h"
 #include "flowcontroller/window/VCX_DIM.h"
@@ -88,6 +89,16 @@ class PositionListPrint {
     width_[4] += 2;
     width_[8] = 8;
     width_[9] = 8;
+    // Each column after the first one character wider: its values stand
+    // at least two blanks from those of the column before it. A table
+    // that the page cannot hold so narrows its order codes, which go on in
+    // the next line of their row.
+    for (int c = 1; c < Columns(); ++c) ++width_[static_cast<size_t>(c)];
+    std::vector<int> widths(width_.begin(), width_.end());
+    listprint::FitColumns(
+        widths, [this](int c) { return c < Columns() && Printed(c); }, page_.LineChars() - 1, {kOrderColumn},
+        vb::Len(LngText("shoBest")));
+    std::copy(widths.begin(), widths.end(), width_.begin());
   }
 
   void Head() {
@@ -142,6 +153,7 @@ class PositionListPrint {
     const bool right = c == 0 || vb::IsNumeric(s);
     // The sound columns end two characters before the column's end.
     if ((c == 8 || c == 9) && right && pad >= 1) return Same(vb::Space(pad - 1) + s + "  ");
+    if (c == kOrderColumn) return page_.WrapCell(s, w, false);
     page_.Cell(s, w, right);
   }
 

@@ -189,16 +189,17 @@ TEST_F(VcxPrintTest, SheetHeadDateCustomerPhoneAndTheValueLines) {
   const std::string date = "05. März 2026";
   EXPECT_EQ(lines[0], vb::Space(W - vb::Len(date)) + date) << "the date ends in column W";
 
-  EXPECT_NE(LineWith(lines, M8 + " Projekt:" + Right(20, "P-17") + " Rathaus"), nullptr);
-  EXPECT_NE(LineWith(lines, M8 + "      LV:" + Right(20, "4") + " Klima"), nullptr);
-  // The customer's first line behind the label, the others under it.
-  const int customer = printtest::IndexOfLineStarting(lines, M8 + "   Kunde:");
+  // The project block in two columns: labels, then the values; the names
+  // under each other behind the numbers, the customer's further lines
+  // under its first.
+  EXPECT_NE(LineWith(lines, M8 + "Projekt:    P-17 Rathaus"), nullptr);
+  EXPECT_NE(LineWith(lines, M8 + "LV:         4    Klima"), nullptr);
+  const int customer = printtest::IndexOfLineStarting(lines, M8 + "Kunde:");
   ASSERT_GE(customer, 0);
-  EXPECT_EQ(lines[customer], M8 + "   Kunde:" + Right(20, "K-9") + " Firma Muster");
-  EXPECT_EQ(lines[customer + 1], M8 + vb::Space(30) + "Hauptstr. 1");
-  EXPECT_EQ(lines[customer + 2], M8 + vb::Space(30) + "70000 Stadt");
-  // The phone text straight behind its label of nine characters.
-  EXPECT_EQ(lines[customer + 3], M8 + "Kontakt: 0711 123");
+  EXPECT_EQ(lines[customer], M8 + "Kunde:      K-9  Firma Muster");
+  EXPECT_EQ(lines[customer + 1], M8 + vb::Space(17) + "Hauptstr. 1");
+  EXPECT_EQ(lines[customer + 2], M8 + vb::Space(17) + "70000 Stadt");
+  EXPECT_EQ(lines[customer + 3], M8 + "Kontakt:    0711 123");
   EXPECT_EQ(lines[customer + 4], M8 + "Bearbeiter: Frau B");
 
   EXPECT_NE(LineWith(lines, M8 + LngTextPadded("shoTyp", 25) + ": XN2"), nullptr);
@@ -224,11 +225,10 @@ TEST_F(VcxPrintTest, SheetHeadDateCustomerPhoneAndTheValueLines) {
   // Price, price mode, the foot; no stored position: no number, no path.
   const std::string price = w.FGErgebnis.TextMatrix(ResultRow(w, 500, 200), 14);
   ASSERT_FALSE(price.empty());
-  // The sample list's long title leaves the price whole on the next line.
-  const int priceHead = printtest::IndexOfLineStarting(lines, M8 + "Preis nach " + vcx::PriceTitle() + ":");
-  ASSERT_GE(priceHead, 0);
-  EXPECT_EQ(lines[priceHead], M8 + "Preis nach " + vcx::PriceTitle() + ":");
-  EXPECT_EQ(lines[priceHead + 1], M8 + "  " + price + " " + vcx::PriceUnit());
+  // The sample list names itself (no list of another product) and leaves
+  // its price on the same line.
+  EXPECT_EQ(vcx::PriceTitle(), "Muster-Preisliste 2024, keine g\u00fcltigen Preise");
+  EXPECT_NE(LineWith(lines, M8 + "Preis nach " + vcx::PriceTitle() + ": " + price + " " + vcx::PriceUnit()), nullptr);
   EXPECT_NE(LineWith(lines, M8 + "Nettopreise"), nullptr);
   EXPECT_EQ(LineWith(lines, LngText("shoPOS")), nullptr);
   EXPECT_EQ(LineWith(lines, "PROJEKT.VYD"), nullptr);
@@ -321,14 +321,14 @@ TEST_F(VcxPrintTest, ACombinedSilencerSplitsThePressureDropAndAddsItsBlocks) {
   const double controller = vb::CDbl(w.FGErgebnis.TextMatrix(row, 7)), splitter = vb::CDbl(w.FGErgebnis.TextMatrix(row, 8));
   EXPECT_GT(splitter, 0);
   EXPECT_NEAR(controller + splitter, 100, 0.051);
-  const std::string drop = M8 + LngTextPadded("sordP", 25) + ":  100,0 Pa = " + w.FGErgebnis.TextMatrix(row, 7) +
-                           " Pa(XN2) + " + w.FGErgebnis.TextMatrix(row, 8) + " Pa(" + silencer + ")";
-  // Too long for the page, it goes on under the values.
-  const int at = printtest::IndexOfLineStarting(lines, M8 + LngTextPadded("sordP", 25) + ":  100,0 Pa = ");
+  // The drop, and its parts under it: each part whole on a line of its
+  // own, its value under the drop's, a blank before its name.
+  const int at = printtest::IndexOfLineStarting(lines, M8 + LngTextPadded("sordP", 25) + ":");
   ASSERT_GE(at, 0);
-  EXPECT_LE(vb::Len(lines[at]), LineChars(10, 8));
-  EXPECT_EQ(vb::Left(lines[at + 1], 35), vb::Space(35));
-  EXPECT_EQ(lines[at] + " " + vb::LTrim(lines[at + 1]), drop);
+  EXPECT_EQ(lines[at], M8 + LngTextPadded("sordP", 25) + ":  100,0 Pa");
+  EXPECT_EQ(lines[at + 1], M8 + vb::Space(25) + "= " + Right(6, w.FGErgebnis.TextMatrix(row, 7)) + " Pa (XN2)");
+  EXPECT_EQ(lines[at + 2], M8 + vb::Space(25) + "+ " + Right(6, w.FGErgebnis.TextMatrix(row, 8)) + " Pa (" + silencer + ")");
+  EXPECT_EQ(lines[at + 3], M8 + LngTextPadded("sorva", 25) + ":    5,6 m/s");
   const int loss = printtest::IndexOfLineStarting(lines, M8 + "  Einfügungsdämpfung");
   ASSERT_GE(loss, 2);
   EXPECT_EQ(lines[loss - 1], M8 + silencer + ":");
@@ -516,6 +516,8 @@ class VcxListTest : public VcxPrintTest {
     width[4] += 2;
     width[8] = 8;
     width[9] = 8;
+    // Every column after the first one wider: two blanks between values.
+    for (int c = 1; c < 17; ++c) ++width[static_cast<size_t>(c)];
     return width;
   }
   // The expected text of a row at those widths.
@@ -556,7 +558,7 @@ TEST_F(VcxListTest, ColumnsHeadSymbolsAndTheSumOfKindsNAndAOfEveryProgram) {
   const std::vector<std::string> lines = Lines(page, Cell(page, 8));
 
   const std::vector<int> width = Widths(g);
-  EXPECT_EQ(width[3], vb::Len("XN2-300-150-M1-A-VERY-LONG-ORDER-CODE"));
+  EXPECT_EQ(width[3], vb::Len("XN2-300-150-M1-A-VERY-LONG-ORDER-CODE") + 1);
   for (int r = g.FixedRows(); r < g.Rows(); ++r) {
     const std::string expected = RowText(g, r, width);
     EXPECT_NE(LineWith(lines, expected), nullptr) << expected;
@@ -730,7 +732,7 @@ TEST_F(VcxDemoTest, TheDemoProjectsSheetAndListReadAsTheyArePrinted) {
         std::string("Typ : XN2"), std::string("mit angebautem Kulissenschalldämpfer QLM-V"),
         std::string("Volumenstrom : " + w.lblErg[0].Caption() + " m³/h"),
         std::string("Druckdifferenz : " + w.lblErg[1].Caption() + " Pa = " + w.FGErgebnis.TextMatrix(row, 7) +
-                    " Pa(XN2) + " + w.FGErgebnis.TextMatrix(row, 8) + " Pa(Kulissenschalldämpfer QLM-V)"),
+                    " Pa (XN2) + " + w.FGErgebnis.TextMatrix(row, 8) + " Pa (Kulissenschalldämpfer QLM-V)"),
         std::string("Oktavmittenfrequenz : 63 125 250 500 1000 2000 4000 8000 [Hz]"), std::string("Einfügungsdämpfung"),
         std::string("XN2 & Kulissenschalldämpfer QLM-V:"),
         std::string(w.FGErgebnis.TextMatrix(row, 14) + " " + vcx::PriceUnit()), std::string("Technische Daten siehe Katalog"),

@@ -143,7 +143,7 @@ TEST_P(SamplePriceList, PricesEverySelectionTheSeriesAndOptionsOffer) {
 }
 
 TEST_P(SamplePriceList, TheListSaysItIsASample) {
-  EXPECT_NE(PriceTitle().find("Beispiel"), std::string::npos) << PriceTitle();
+  EXPECT_NE(PriceTitle().find("keine g\xC3\xBCltigen Preise"), std::string::npos) << PriceTitle();
 }
 
 // The second list holds every louvre section of the first with the same

@@ -2,6 +2,7 @@
 
 #include "foundation/SPRACHEN.h"
 #include "louvre/model/DesignLimits.h"
+#include "louvre/model/LouvreSelection.h"
 
 namespace lvx {
 
@@ -47,6 +48,10 @@ EINSTELL::EINSTELL()
 void EINSTELL::Form_Load() {
   Group = I16(TabStrip1.SelectedIndex() - 1);
   Core().LoadRows(Label1, Label2, kRowStep, true);
+  // The dialog opens on the tab of the group being calculated.
+  const std::int32_t group = LouvreSelection.DimGroup;
+  if (group >= 0 && group < TabStrip1.TabCount()) TabStrip1.SetSelectedIndex(group + 1);
+  Group = I16(TabStrip1.SelectedIndex() - 1);
   Core().ShowLoaded();
 }
 

@@ -13,6 +13,7 @@
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
 #include "louvre/model/DesignLimits.h"
+#include "louvre/model/LouvreSelection.h"
 #include "platform/forms_captions.h"
 #include "platform/forms_input.h"
 #include "platform/os.h"
@@ -235,6 +236,13 @@ TEST_F(LvxLimitsDialog, CancelAfterAResetRestoresTheSavedValues) {
   EXPECT_EQ(lvx::ToleranzLW(), 1);
   EXPECT_EQ(d.Text1[1].Text(), "90");  // the reloaded value, not the factory one
   EXPECT_EQ(Stored("dPa0"), "90");     // nothing written
+}
+
+TEST_F(LvxLimitsDialog, TheDialogOpensOnTheTabOfTheGroupBeingCalculated) {
+  lvx::LouvreSelection.DimGroup = lvx::kGroupDamper;
+  EINSTELL& d = Dialog();
+  EXPECT_EQ(d.TabStrip1.SelectedIndex(), 2);
+  lvx::ResetLouvreSelection();
 }
 
 TEST_F(LvxLimitsDialog, TurningToAnotherWindowHidesTheDialogAsItWasLeft) {

@@ -72,6 +72,9 @@ class PositionListPrint {
       }
     width_[kListPressureColumn] = 5;
     width_[4] += 2;
+    // Each column after the first one character wider: its values stand
+    // at least two blanks from those of the column before it.
+    for (int c = 1; c < Columns(); ++c) ++width_[static_cast<size_t>(c)];
   }
 
   // Every page starts with the head and the column captions in bold.

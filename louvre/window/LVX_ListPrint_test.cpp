@@ -122,30 +122,32 @@ TEST_F(ListPrintTest, EachPositionIsALineOfColumnsAsWideAsTheirLongestText) {
   ASSERT_EQ(jobs.size(), 1u);
   ASSERT_EQ(jobs[0].size(), 1u);
   const std::vector<std::string> lines = PageLines(jobs[0][0]);
-  // Widths: 6 3 4 22 (the longest order code) 6 (4 and 2 more) 3 3 5 3 3
-  // 4 4 6 6, each cell a blank wider; numbers right, other texts left.
+  // Widths: 6, then 3 4 22 (the longest order code) 6 (4 and 2 more) 3 3 5
+  // 3 3 4 4 6 6 each one wider, and a blank behind every cell: values of
+  // neighbouring columns stand at least two blanks apart; numbers right,
+  // other texts left.
   const int first = IndexOf(lines, "  01.001 ");
   ASSERT_NE(first, -1);
   EXPECT_EQ(lines[static_cast<size_t>(first)],
-            "  01.001 N      2 QYK-M-180--1000-510--F   1000 510 180    12 <20 1,1 2000 23,5 456,78 913,56");
+            "  01.001 N        2 QYK-M-180--1000-510--F     1000  510  180     12 <20   1,1  2000  23,5  456,78  913,56");
   // Another program's position with its order code; missing values leave
   // their columns empty.
   EXPECT_EQ(lines[static_cast<size_t>(first) + 1],
-            "  01.002 N      1 DLQ-600-AL-SK" + vb::Space(10) + "   600" + vb::Space(8) + "     5  30 2,0  300  2,0 100,00 100,00");
+            "  01.002 N        1 DLQ-600-AL-SK" + vb::Space(15) + "600" + vb::Space(16) + "5   30  2,0   300   2,0  100,00  100,00");
   // Kinds a and E without a total; a section without BEST shows the type.
   EXPECT_EQ(lines[static_cast<size_t>(first) + 2],
-            "  01.003 a      1 QYK-N-180--800-345--" + vb::Space(3) + "   800 345 180     8  25 0,9  900   12 200,00");
+            "  01.003 a        1 QYK-N-180--800-345--        800  345  180      8   25  0,9   900    12  200,00");
   EXPECT_EQ(lines[static_cast<size_t>(first) + 3],
-            "  01.004 E      1 QYK" + vb::Space(20) + "   800 345 180     8  25 0,9  900   12 200,00");
-  // A pressure drop wider than its column runs on and the next column
-  // overprints it.
+            "  01.004 E        1 QYK" + vb::Space(25) + "800  345  180      8   25  0,9   900    12  200,00");
+  // A pressure drop wider than its column runs on into the blanks before
+  // the next column.
   EXPECT_EQ(lines[static_cast<size_t>(first) + 4],
-            "  01.005 A      1 W-1000-510--MR-" + vb::Space(8) + "  1000 510  80 123456 35 2,5 2000   30  50,00  50,00");
+            "  01.005 A        1 W-1000-510--MR-            1000  510   80 1234567  35  2,5  2000    30   50,00   50,00");
 
   // The sum of N and A (913,56 + 100 + 50) ends under the last column:
-  // the table is 92 characters wide with its blanks.
+  // the table is 105 characters wide with its blanks.
   const std::string sum = "Summe: 1.063,56";
-  EXPECT_EQ(lines[static_cast<size_t>(first) + 5], "  " + vb::Space(92 - 1 - vb::Len(sum)) + sum);
+  EXPECT_EQ(lines[static_cast<size_t>(first) + 5], "  " + vb::Space(105 - 1 - vb::Len(sum)) + sum);
   const gfx::DrawOp* sumText = printtest::FindText(jobs[0][0], sum);
   ASSERT_NE(sumText, nullptr);
   EXPECT_TRUE(sumText->font.bold);
@@ -161,8 +163,8 @@ TEST_F(ListPrintTest, EachPositionIsALineOfColumnsAsWideAsTheirLongestText) {
   ASSERT_NE(title, -1);
   const std::string& heading = lines[static_cast<size_t>(title) + 1];
   // The order code's caption stands left-aligned over the codes.
-  EXPECT_EQ(vb::Left(heading, 34), "    Pos. Art Anz. Bestellschlüssel");
-  EXPECT_NE(heading.find("Bestellschlüssel" + vb::Space(12) + "B   H   L"), std::string::npos) << heading;
+  EXPECT_EQ(vb::Left(heading, 36), "    Pos.  Art  Anz. Bestellschlüssel");
+  EXPECT_NE(heading.find("Bestellschlüssel" + vb::Space(14) + "B    H    L"), std::string::npos) << heading;
   const gfx::DrawOp* delta = printtest::FindText(jobs[0][0], "D");
   ASSERT_NE(delta, nullptr);
   bool symbol = false, subscript = false;

@@ -463,7 +463,7 @@ TEST_F(LvxPositionTest, TheStoreWindowWithTheShippedTextsFitsAndNothingOverlaps)
   EXPECT_EQ(s.Caption(), "Speichern");
   EXPECT_EQ(s.cmdNorm.Caption(), "&Normal");
   EXPECT_EQ(s.cmdMay.Caption(), "&Eventual");
-  EXPECT_EQ(s.lblPos.Caption(), "Pos.");
+  EXPECT_EQ(s.lblPos.Caption(), "Positionsnummer");  // as in every store window
   std::string cut;
   for (const ui::Control* c : ui::CutCaptions(s)) cut += c->Name() + " ";
   EXPECT_EQ(cut, "");

@@ -30,8 +30,6 @@ constexpr int kPathReserve = 16;
 // s right-aligned in n characters; a longer s keeps its last n.
 std::string R(const std::string& s, int n) { return vb::Right(vb::Space(n) + s, n); }
 
-std::string About(const std::string& key) { return IniGetValue("ABOUT", key, "", 0, gProjectFile); }
-
 // A label key's text padded to n, with its "&" dropped after padding.
 // The caption of a window control without its mnemonic mark, padded to n
 // characters: the mark goes before the padding, so that a colon behind
@@ -146,22 +144,8 @@ std::string PrintDataSheet(gfx::Printer& p, const DataSheet& d) {
   line();
   const std::string date = listprint::PrintDate();
   line(vb::Space(std::max(0, W - vb::Len(date))) + date);
-  if (!About("PRO-NR").empty() || !About("PRO-NAME").empty())
-    line(M + R(LngText("PrProje"), 9) + R(About("PRO-NR"), 20) + " " + About("PRO-NAME"));
-  if (!About("LV-NR").empty() || !About("LV-NAME").empty())
-    line(M + R(LngText("PrLV"), 9) + R(About("LV-NR"), 20) + " " + About("LV-NAME"));
-  std::string customer = IniGetLines("ABOUT", "KUNDE", gProjectFile);
-  if (!customer.empty() || !About("KUNDE-NR").empty()) {
-    line(M + R(LngText("PrKU"), 9) + R(About("KUNDE-NR"), 20) + " " + SplitFirst(customer, "\r\n"));
-    while (!customer.empty()) line(M + vb::Space(30) + SplitFirst(customer, "\r\n"));
-  }
-  if (!About("TELFAX").empty()) {
-    // A label that would run into the number gets a blank between them.
-    std::string label = R(LngText("PrTEL"), 9);
-    if (vb::Right(label, 1) != " ") label += " ";
-    line(M + label + About("TELFAX"));
-  }
-  if (!About("CLERC").empty()) line(M + LngText("PrBear") + " " + About("CLERC"));
+  // Labels and values in two columns.
+  for (const std::string& l : listprint::ProjectBlockLines(listprint::ProjectDataOf(gProjectFile))) line(M + l);
   line();
 
   // Position and type.
@@ -174,6 +158,9 @@ std::string PrintDataSheet(gfx::Printer& p, const DataSheet& d) {
   // Options.
   if (StdActuatorQYK() && s.LinkageInside) line(hang + Label("lblGestInnen", 50));
   if (LinkageInsideAllowed() && s.OpposedBlades) line(hang + Label("lblGegenLam", 50));
+  // The type's own options stand under the type, not under its actuator.
+  if (s.InsectScreen) line(hang + Label("lblInsSchG", 26));
+  if (s.Frame) line(hang + Label("lblRahmenB", 50));
   if (DefaultActuator() > 0) {
     // The damper's picture stands at the height of these lines: a long
     // actuator text is wrapped a blank before it instead of running under it.
@@ -190,8 +177,6 @@ std::string PrintDataSheet(gfx::Printer& p, const DataSheet& d) {
       lead = hang;
     }
   }
-  if (s.InsectScreen) line(hang + Label("lblInsSchG", 26));
-  if (s.Frame) line(hang + Label("lblRahmenB", 50));
   if (BladeAngleApplies()) line(M + Label("lbllamst", 25) + ": " + R(vb::CStr(s.BladeAngle), 6) + " °");
   if (LinkageInsideAllowed()) line(M + Label("lblLamLag", 25) + ": " + d.BladeBearingText);
   if (s.Mounting != 0) line(M + Label("lblAnbaut", 25) + ": " + d.MountingText);

@@ -137,11 +137,14 @@ TEST_F(SheetTest, TheHeadTheTypeItsOptionsAndTheValuesStandInTheirColumns) {
   ASSERT_GE(lines.size(), 10u);
   const std::string date = "05. März 2026";
   EXPECT_EQ(lines[0], vb::Space(W - vb::Len(date)) + date);
-  EXPECT_EQ(lines[1], "         Projekt:                P-17 Rathaus");
-  EXPECT_EQ(lines[2], "              LV:                   4 Lueftung");
-  EXPECT_EQ(lines[3], "           Kunde:                     Firma Muster");
-  EXPECT_EQ(lines[4], vb::Space(38) + "Hauptstr. 1");
-  EXPECT_EQ(lines[5], "        Tel./Fax: 0711 123");
+  // The project block in two columns: the labels as wide as the longest
+  // and a blank, the values behind them, the names of project, bill of
+  // quantities and customer under each other behind their numbers.
+  EXPECT_EQ(lines[1], "        Projekt:    P-17 Rathaus");
+  EXPECT_EQ(lines[2], "        LV:         4    Lueftung");
+  EXPECT_EQ(lines[3], "        Kunde:           Firma Muster");
+  EXPECT_EQ(lines[4], vb::Space(25) + "Hauptstr. 1");
+  EXPECT_EQ(lines[5], "        Tel./Fax:   0711 123");
   EXPECT_EQ(lines[6], "        Bearbeiter: Frau B");
   EXPECT_EQ(lines[7], Value("shoTyp", LngText("QYK")));
   // The actuator text behind its label.
@@ -340,6 +343,20 @@ TEST_F(SheetTest, TheLoadedPositionsNumberTextAndPathOnlyWhileTheSheetShowsIt) {
   lines = PrintedLines(d);
   EXPECT_EQ(IndexOf(lines, LngTextPadded("shoPOS", 25)), -1);
   EXPECT_NE(IndexOf(lines, "PROJEKT.VYD"), -1);
+}
+
+TEST_F(SheetTest, TheFrameStandsUnderTheTypeNotUnderItsActuator) {
+  DataSheet d = Damper();
+  lvx::LouvreSelection.Frame = true;
+  const std::vector<std::string> lines = PrintedLines(d);
+  const int type = IndexOf(lines, LngTextPadded("shoTyp", 25));
+  const int frame = IndexOf(lines, LngText("lblRahmenB"));
+  const int actuator = IndexOf(lines, LngTextPadded("prnAntriebe", 25));
+  ASSERT_NE(type, -1);
+  ASSERT_NE(frame, -1);
+  ASSERT_NE(actuator, -1);
+  EXPECT_GT(frame, type);
+  EXPECT_LT(frame, actuator);
 }
 
 TEST_F(SheetTest, AWallModulePrintsTheWallBlockAndTheWallBelowIt) {

@@ -337,7 +337,7 @@ TEST_F(LvxLanguageKeysSession, EveryKeyLookedUpDuringASessionHasAText) {
   ASSERT_GT(w.mnuKat.Count(), 1);
   for (int i = 1; i < w.mnuKat.Count(); ++i) ui::user::Click(w.mnuKat[i]);
   ui::user::Click(w.mnuwww);
-  ui::TestFrontEnd().ExpectMsgBox(LngText("lblnoHTML"));
+  ui::TestFrontEnd().ExpectMsgBox(vb::Left(LngText("lblnoHTML"), vb::InStr(LngText("lblnoHTML"), "%s") - 1));
   ui::user::Click(w.mnuOnlDocs);
   // The program folder holds no help file.
   for (ui::Menu* m : {&w.mnuInhalt, &w.mnuIndex}) {

@@ -26,7 +26,7 @@ LVX_DIM& Main() { return ui::Default<LVX_DIM>(); }
 
 }  // namespace
 
-TOPOSLIS::TOPOSLIS() : StoreWindowForm({.positionCaption = "shoPos"}) {}
+TOPOSLIS::TOPOSLIS() : StoreWindowForm({.positionCaption = "txtPos"}) {}
 
 ui::TextBox& TOPOSLIS::MainNumberBox() { return Main().Text1[8]; }
 ui::TextBox& TOPOSLIS::MainQuantityBox() { return Main().Text1[7]; }

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolTip>
@@ -643,6 +644,30 @@ void QtFrontEnd::RunLoop(const std::function<bool()>& running) {
 
 // ---- Boxes and dialogs -------------------------------------------------------------------
 
+namespace {
+// A box takes its size from its text and buttons only in its show (a box
+// that is not shown lays nothing out), after the window watch centred it
+// at the size it had before: centred again at its final size, before it
+// maps, so that it stands over the middle of its owner.
+class OwnedMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    if (event->spontaneous()) return;
+    if (QWidget* owner = parentWidget()) {
+      CentreOver(*this, *owner);
+    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+      // A box of a program without a window: the middle of the screen.
+      const QSize size = this->size().grownBy(ExpectedFrameMargins(*this, nullptr));
+      MoveFrameTo(*this, screen->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2), nullptr);
+    }
+  }
+};
+}  // namespace
+
 int QtFrontEnd::MsgBox(const std::string& prompt, int style, const std::string& title) {
   return MsgBoxHelp(prompt, style & ~vbMsgBoxHelpButton, title, "", 0);
 }
@@ -672,7 +697,7 @@ int QtFrontEnd::MsgBoxHelp(const std::string& prompt, int style, const std::stri
   boxOwner_ = nullptr;
   HideToolTip();
   WaitUntilPlaced(owner);
-  QMessageBox box(owner);
+  OwnedMessageBox box(owner);
   box.setWindowFlags(DialogFrameFlags());
   box.setWindowTitle(Q(title.empty() ? QApplication::applicationName().toStdString() : title));
   box.setText(Q(prompt));
@@ -852,8 +877,7 @@ Menu* QtFrontEnd::PopupMenu(Form& form, Menu& menu) {
         q->addSeparator();
         continue;
       }
-      QString text = Q(item->Caption());
-      if (!item->Shortcut().empty()) text += "\t" + Q(item->Shortcut());
+      const QString text = MenuItemText(item->Caption(), item->Shortcut());
       if (item->HasSubmenu()) {
         QMenu* sub = q->addMenu(text);
         sub->setEnabled(item->Enabled());

@@ -1190,6 +1190,37 @@ class frmMnemonics : public Form {
   CommandButton cmdClose{this, "cmdClose", {.left = 1800, .top = 120, .width = 1500, .height = 375, .caption = "&Schließen"}};
 };
 
+// The menus of a German interface name the keys as its keyboard does.
+class frmShortcuts : public Form {
+ public:
+  frmShortcuts() : Form("frmShortcuts", {.width = 4500, .height = 2000, .caption = "Kürzel"}) {
+    mnuNew.SetShortcut("Ctrl+N");
+    mnuClose.SetShortcut("Ctrl+F4");
+    mnuDel.SetShortcut("Shift+Del");
+    mnuCalc.SetShortcut("F5");
+  }
+  Menu mnuFile{this, "mnuFile", {.caption = "&Datei"}};
+  Menu mnuNew{this, "mnuNew", {.container = &mnuFile, .caption = "&Neu"}};
+  Menu mnuClose{this, "mnuClose", {.container = &mnuFile, .caption = "&Schließen"}};
+  Menu mnuDel{this, "mnuDel", {.container = &mnuFile, .caption = "&Löschen"}};
+  Menu mnuCalc{this, "mnuCalc", {.container = &mnuFile, .caption = "&Berechnen"}};
+  Menu mnuNone{this, "mnuNone", {.container = &mnuFile, .caption = "&Info"}};
+};
+
+TEST_F(QtFrontEndTest, MenuEntriesShowTheirShortcutsWithTheGermanKeyNames) {
+  auto& f = Default<frmShortcuts>();
+  f.Show();
+  Fe().Sync();
+  QMenu* file = Fe().WindowOf(f)->findChild<QMenuBar*>()->actions().at(0)->menu<QMenu*>();
+  ASSERT_NE(file, nullptr);
+  QStringList texts;
+  for (QAction* a : file->actions()) texts << a->text();
+  EXPECT_EQ(texts, (QStringList{"&Neu\tStrg+N", "&Schließen\tStrg+F4", "&Löschen\tUmschalt+Entf",
+                                "&Berechnen\tF5", "&Info"}));
+  EXPECT_EQ(f.mnuNew.Shortcut(), "Ctrl+N");  // the model keeps its text
+  Unload(f);
+}
+
 TEST_F(QtFrontEndTest, AltAndALetterOpensTheMenuOfThatLetterBeforeAButtonWithIt) {
   auto& f = Default<frmMnemonics>();
   f.Show();
@@ -1551,6 +1582,43 @@ TEST_F(QtFrontEndTest, AMessageBoxOverAWindowJustShownOpensOverWhereTheWindowMan
   EXPECT_LE((boxFrame.center() - ownerFrame.center()).manhattanLength(), 2)
       << "the box at " << boxFrame.x() << "," << boxFrame.y();
   Unload(owner);
+}
+
+// A box grows to its text only when it shows: a long text (the
+// launcher's list of program changes) still stands over the middle of its
+// owner, and one of a program without a window over the screen's.
+TEST_F(QtFrontEndTest, ABoxWithALongTextStandsCentredOverItsOwner) {
+  auto& owner = Default<frmLateBox>();
+  owner.Move(1500, 1200);
+  owner.Show();
+  Fe().Sync();
+  const std::string longText =
+      "Programm\xC3\xA4nderungen seit der letzten Version:\r\n\r\n"
+      "- Die Positionsliste druckt ihre Spalten mit zwei Leerzeichen Abstand, auch bei langen Preisen.\r\n"
+      "- Die Meldungen stehen \xC3\xBC" "ber der Mitte ihres Fensters.\r\n"
+      "- Die Men\xC3\xBCs nennen ihre Tastenk\xC3\xBCrzel mit Strg.";
+  for (const bool owned : {true, false}) {
+    SCOPED_TRACE(owned ? "owned" : "no owner");
+    QRect boxFrame;
+    QTimer::singleShot(50, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      ASSERT_NE(box, nullptr);
+      boxFrame = box->frameGeometry();
+      box->close();
+    });
+    QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
+    if (owned) {
+      middle = Fe().WindowOf(owner)->frameGeometry().center();
+      Fe().MsgBoxOwned(owner.hWnd(), longText, vbInformation, "Programm\xC3\xA4nderungen");
+    } else {
+      Unload(owner);  // a program without a window, as the offer list tool
+      Fe().Sync();
+      Fe().MsgBox(longText, vbInformation, "Hinweis");
+    }
+    ASSERT_FALSE(boxFrame.isNull());
+    EXPECT_LE((boxFrame.center() - middle).manhattanLength(), 2)
+        << "the box at " << boxFrame.x() << "," << boxFrame.y() << " " << boxFrame.width() << "x" << boxFrame.height();
+  }
 }
 
 TEST_F(QtFrontEndTest, DialogsAndBoxesAskForNoTaskbarButtonOfTheirOwnAndMainWindowsKeepTheirs) {

@@ -131,9 +131,19 @@ void AdoptMdiChild(QtFrontEnd& fe, FormWindow& child, FormWindow& parent) {
   sub->installEventFilter(new SubWindowWatch(fe, sub));
   // The sub-window goes with the child's window.
   QObject::connect(&child, &QObject::destroyed, sub, &QObject::deleteLater);
-  QObject::connect(&child, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
-  sub->setWindowTitle(child.windowTitle());
+  QObject::connect(&child, &QWidget::windowTitleChanged, sub,
+                   [sub](const QString& title) { sub->setWindowTitle(SubWindowTitle(title)); });
+  sub->setWindowTitle(SubWindowTitle(child.windowTitle()));
   sub->setWindowIcon(child.windowIcon());
+}
+
+QString SubWindowTitle(const QString& caption) {
+  // A caption that is a file's path: its name first, then its folder, so
+  // that a title bar too narrow for the whole path still shows the name.
+  if (!caption.startsWith('/') || caption.contains('\n')) return caption;
+  const int slash = caption.lastIndexOf('/');
+  if (slash <= 0 || slash + 1 >= caption.size()) return caption;
+  return caption.mid(slash + 1) + QString::fromUtf8(" \u2013 ") + caption.left(slash);
 }
 
 bool PlaceMdiChild(QtFrontEnd& fe, FormWindow& child) {
@@ -190,10 +200,13 @@ void AttachWindowList(QtFrontEnd& fe, QMenu* menu) {
       if (!child->IsLoaded() || !child->Visible()) continue;
       if (n == 0 && !menu->actions().isEmpty()) menu->addSeparator()->setProperty(kListItem, true);
       ++n;
-      QAction* a = menu->addAction(QString("&%1 %2").arg(n).arg(QString::fromStdString(child->Caption())));
+      QAction* a = menu->addAction(QString("&%1 %2").arg(n).arg(SubWindowTitle(QString::fromStdString(child->Caption()))));
       a->setProperty(kListItem, true);
-      a->setCheckable(true);
-      a->setChecked(child == active);
+      // Only the active window carries a tick; the others no empty box.
+      if (child == active) {
+        a->setCheckable(true);
+        a->setChecked(true);
+      }
       const std::int32_t hwnd = child->hWnd();
       QObject::connect(a, &QAction::triggered, menu, [&fe, hwnd] {
         fe.Act([hwnd] {

@@ -141,6 +141,9 @@ TEST_F(QtMdiTest, TheWindowListNamesTheChildrenAndActivatesTheChosenOne) {
   EXPECT_EQ(texts, (QStringList{"Nebeneinander", "&1 A", "&2 B"}));
   ASSERT_NE(first, nullptr);
   EXPECT_FALSE(first->isChecked());
+  // A window that is not the active one has no tick box at all (an empty
+  // one beside each would read as a choice to tick).
+  EXPECT_FALSE(first->isCheckable());
   first->trigger();
   Fe().Sync();
   EXPECT_EQ(ActiveForm(), &a);
@@ -154,8 +157,33 @@ TEST_F(QtMdiTest, TheWindowListNamesTheChildrenAndActivatesTheChosenOne) {
       if (act->text() == "&1 A") {
         EXPECT_TRUE(act->isChecked());
       }
+      if (act->text() == "&2 B") {
+        EXPECT_FALSE(act->isCheckable());
+      }
     }
   EXPECT_EQ(items, 3);
+}
+
+// Two project windows side by side at 1024 x 768: a caption that is a
+// path shows the project's name first, so a narrow title bar still names
+// it; the window list too. The form keeps its caption.
+TEST_F(QtMdiTest, ACaptionThatIsAPathShowsTheNameBeforeTheFolder) {
+  const std::string path = "/home/anna/Documents/Eigene Auslegungen/2026/DEMO.VYD";
+  a.SetCaption(path);
+  Fe().Sync();
+  QApplication::processEvents();
+  EXPECT_EQ(Sub(a)->windowTitle(),
+            QString::fromUtf8("DEMO.VYD \u2013 /home/anna/Documents/Eigene Auslegungen/2026"));
+  EXPECT_EQ(a.Caption(), path);
+  EXPECT_EQ(Sub(b)->windowTitle(), "B");  // no path: as it is
+  QMenu* menu = WindowMenu();
+  ASSERT_NE(menu, nullptr);
+  emit menu->aboutToShow();
+  QStringList texts;
+  for (QAction* act : menu->actions())
+    if (!act->isSeparator()) texts << act->text();
+  EXPECT_TRUE(texts.contains(QString::fromUtf8("&1 DEMO.VYD \u2013 /home/anna/Documents/Eigene Auslegungen/2026")))
+      << texts.join("|").toStdString();
 }
 
 TEST_F(QtMdiTest, ClosingAChildOrTheShellLeavesNoSubWindowBehind) {

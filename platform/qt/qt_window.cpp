@@ -276,6 +276,18 @@ void CentreOver(QWidget& dialog, const QWidget& owner) {
   qt::MoveFrameTo(dialog, at, &owner);
 }
 
+QString MenuItemText(const std::string& caption, const std::string& shortcut) {
+  QString text = Q(caption);
+  if (shortcut.empty()) return text;
+  QStringList keys = Q(shortcut).split('+');
+  static const std::pair<const char*, const char*> kGerman[] = {
+      {"Ctrl", "Strg"}, {"Shift", "Umschalt"}, {"Del", "Entf"}, {"Ins", "Einfg"}, {"Esc", "Esc"}};
+  for (QString& k : keys)
+    for (const auto& [name, german] : kGerman)
+      if (k.compare(name, Qt::CaseInsensitive) == 0) k = german;
+  return text + "\t" + keys.join('+');
+}
+
 int KeyCodeOf(int k) {
   if (k >= Qt::Key_A && k <= Qt::Key_Z) return 'A' + (k - Qt::Key_A);
   if (k >= Qt::Key_0 && k <= Qt::Key_9) return '0' + (k - Qt::Key_0);
@@ -1216,8 +1228,7 @@ void FormWindow::FillMenu(QMenu* qmenu, Menu& menu) {
       continue;
     }
     const std::int32_t id = item->hWnd();
-    QString text = Q(item->Caption());
-    if (!item->Shortcut().empty()) text += "\t" + Q(item->Shortcut());
+    const QString text = MenuItemText(item->Caption(), item->Shortcut());
     if (item->HasSubmenu()) {
       QMenu* sub = qmenu->addMenu(text);
       sub->setEnabled(item->Enabled());

@@ -43,6 +43,10 @@ QRect OwnerFrameFor(const QWidget& owner, const QSize& dialogFrame);
 // Moves a window's frame so that it stands centred over `owner`, inside
 // the screen.
 void CentreOver(QWidget& dialog, const QWidget& owner);
+// A menu item's text with its shortcut behind a tab, the shortcut with
+// the German key names of the keyboard ("Ctrl+Q" -> "Strg+Q",
+// "Shift+Del" -> "Umschalt+Entf"); the model keeps its own text.
+QString MenuItemText(const std::string& caption, const std::string& shortcut);
 
 class FormWindow : public QWidget {
  public:

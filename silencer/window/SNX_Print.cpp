@@ -49,12 +49,7 @@ const std::string M = "      ";  // the left margin of every text line
 std::string Label(const std::string& key) { return vb::Left(LngText(key) + vb::Space(40), 20); }
 std::string R6(const std::string& s) { return vb::Right(vb::Space(6) + s, 6); }
 std::string R5(const std::string& s) { return vb::Right(vb::Space(5) + s, 5); }
-std::string Rn(int n, const std::string& s) { return vb::Right(vb::Space(n) + s, n); }
-// A label that runs into its value gets a blank between them.
-std::string LabelWithBlank(const std::string& label) { return vb::Right(label, 1) == " " ? label : label + " "; }
 std::string Num(double v) { return vb::Trim(vb::CStr(v)); }
-
-std::string About(const std::string& key) { return IniGetValue("ABOUT", key, "", 0, gProjectFile); }
 
 // The installation menu entry as printed: its text without the access
 // key mark and without its short label behind "\t".
@@ -169,27 +164,12 @@ void SNX_DIM::cmdPrint_Click() {
     printer.Print(vb::Space(std::max(0, W - vb::Len(date))) + date);
 
     // Project header.
-    if (!About("PRO-NR").empty() || !About("PRO-NAME").empty())
-      line(M + Rn(9, LngText("PrProje")) + Rn(20, About("PRO-NR")) + " " + About("PRO-NAME"));
-    if (!About("LV-NR").empty() || !About("LV-NAME").empty())
-      line(M + Rn(9, LngText("PrLV")) + Rn(20, About("LV-NR")) + " " + About("LV-NAME"));
-    std::string address = IniGetLines("ABOUT", "KUNDE", gProjectFile);
-    if (!About("KUNDE-NR").empty() || !address.empty()) {
-      line(M + Rn(9, LngText("PrKU")) + Rn(20, About("KUNDE-NR")) + " " + SplitFirst(address, "\r\n"));
-      ++headerCount;
-      while (!address.empty()) {
-        line(M + vb::Space(30) + SplitFirst(address, "\r\n"));
-        ++headerCount;
-      }
-    }
-    if (!About("TELFAX").empty()) {
-      line(M + LabelWithBlank(Rn(9, LngText("PrTEL"))) + About("TELFAX"));
-      ++headerCount;
-    }
-    if (!About("CLERC").empty()) {
-      line(M + LngText("PrBear") + " " + About("CLERC"));
-      ++headerCount;
-    }
+    // Labels and values in two columns; the lines beyond the project's
+    // and the bill of quantities' move the series picture down.
+    const listprint::ProjectData project = listprint::ProjectDataOf(gProjectFile);
+    const std::vector<std::string> block = listprint::ProjectBlockLines(project);
+    for (const std::string& l : block) line(M + l);
+    headerCount = static_cast<int>(block.size() - listprint::ProjectBlockLines(project, false).size());
     line();
 
     if (StoredPositionLoaded) {

@@ -111,11 +111,13 @@ TEST_F(SheetTest, TheSheetWithoutARequirementPrintsTheDataAndThreeOctaveRows) {
   // The date ends where every line ends, as far from the right edge as
   // the margin is from the left.
   EXPECT_EQ(lines[0], vb::Space(W - 13) + "05. März 2026");
-  EXPECT_EQ(lines[1], M + " Projekt:026-0001-ABCDEFGHIJK Neubau Verwaltung");
-  EXPECT_EQ(lines[2], M + "      LV:" + vb::Space(16) + "LV 7 Lueftung");
-  EXPECT_EQ(lines[3], M + "   Kunde:" + vb::Space(16) + "K-77 Stadtwerke");
-  EXPECT_EQ(lines[4], M + vb::Space(30) + "Abteilung Bau");
-  EXPECT_EQ(lines[5], M + "Telefon: 0123 456");
+  // The project block in two columns, the project number whole; the label
+  // of the telephone text does not repeat what the text says ("Tel.").
+  EXPECT_EQ(lines[1], M + "Projekt:    P-2026-0001-ABCDEFGHIJK Neubau Verwaltung");
+  EXPECT_EQ(lines[2], M + "LV:         LV 7" + vb::Space(20) + "Lueftung");
+  EXPECT_EQ(lines[3], M + "Kunde:      K-77" + vb::Space(20) + "Stadtwerke");
+  EXPECT_EQ(lines[4], M + vb::Space(36) + "Abteilung Bau");
+  EXPECT_EQ(lines[5], M + "Kontakt:    0123 456");
   EXPECT_EQ(lines[6], M + "Bearbeiter: Frau Muster");
   EXPECT_EQ(lines[7], M + Label("SorTyp") + ":   QLM mit Gehäuse, " + snx::SilencerOptions.ProfileText);
   EXPECT_TRUE(Has(lines, M + Label("SorKD") + ":   200 mm"));
@@ -147,12 +149,12 @@ TEST_F(SheetTest, TheSheetWithoutARequirementPrintsTheDataAndThreeOctaveRows) {
   // The length is divided: the note on parts delivered.
   EXPECT_EQ(lines[heading + 6], M + vb::Left(LngTextML("txtzbbs"), vb::InStr(LngTextML("txtzbbs"), "\r\n") - 1));
 
-  // The price list's title is too long for one line with the price: the
-  // price with its unit stands whole on the next line.
+  // The price list names itself, not the air outlet list, and leaves the
+  // price on the same line.
+  EXPECT_EQ(snx::PriceTitle(), "Muster-Preisliste 2024, keine g\u00fcltigen Preise");
   const int priceLine = IndexOf(lines, M + LngText("PrPrLiN") + " " + snx::PriceTitle() + ":");
   ASSERT_GE(priceLine, 0);
-  EXPECT_EQ(lines[priceLine], M + LngText("PrPrLiN") + " " + snx::PriceTitle() + ":");
-  EXPECT_EQ(lines[priceLine + 1], M + "  1.234,00 " + snx::PriceUnit());
+  EXPECT_EQ(lines[priceLine], M + LngText("PrPrLiN") + " " + snx::PriceTitle() + ": 1.234,00 " + snx::PriceUnit());
   // Not loaded from the position list: no number, text or path.
   EXPECT_FALSE(HasStart(lines, M + Label("tltPO")));
   EXPECT_FALSE(HasStart(lines, M + "Zeile eins"));

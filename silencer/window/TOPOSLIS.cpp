@@ -100,7 +100,7 @@ std::string InletBands(double total) {
 }  // namespace
 
 TOPOSLIS::TOPOSLIS()
-    : StoreWindowForm({.positionCaption = "shoPos"}) {}
+    : StoreWindowForm({.positionCaption = "txtPos"}) {}
 
 ui::TextBox& TOPOSLIS::MainNumberBox() { return ui::Default<SNX_DIM>().Text1[19]; }
 ui::TextBox& TOPOSLIS::MainQuantityBox() { return ui::Default<SNX_DIM>().Text1[18]; }

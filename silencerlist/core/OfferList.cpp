@@ -42,6 +42,9 @@ namespace {
 
 std::string gSection;
 listprint::JobObserver gObserver;
+// The heading of the position block being printed ("" between blocks): a
+// block that goes on over a page break names its position again.
+std::string gBlockHeading;
 
 gfx::Printer& P() { return gfx::CurrentPrinter(); }
 
@@ -65,8 +68,10 @@ std::string PadTo(const std::string& text, int n) { return vb::Left(text + vb::S
 // The label of a line: its language text in 20 characters.
 std::string Label(const std::string& key) { return PadTo(LngText(key), 20); }
 
+// A value line: the label, ":" and the value in the user's number format
+// (the project file keeps a point), right-aligned in 6.
 std::string ValueLine(const std::string& labelKey, const std::string& value, const std::string& unit) {
-  return Label(labelKey) + ":" + RightIn(value, 6) + unit;
+  return Label(labelKey) + ":" + RightIn(ShownCell(value), 6) + unit;
 }
 
 // " (divided ...)" when the division text names parts of another size than
@@ -155,32 +160,17 @@ void PrintOfferHeader() {
   PrintOfferLine("");
 
   const int width = OfferLineWidth;
-  const std::string proNr = AboutValue("PRO-NR", 19), proName = AboutValue("PRO-NAME", std::max(0, width - 31));
-  if (!proName.empty() || !proNr.empty())
-    PrintOfferLine(RightIn(LngText("PrProje"), 9) + RightIn(proNr, 20) + " " + proName);
-  const std::string lvNr = AboutValue("LV-NR", 19), lvName = AboutValue("LV-NAME", std::max(0, width - 31));
-  if (!lvName.empty() || !lvNr.empty()) PrintOfferLine(RightIn(LngText("PrLV"), 9) + RightIn(lvNr, 20) + " " + lvName);
-
-  if (OfferPageCount == 0) {
-    const std::string customerNr = AboutValue("KUNDE-NR", 29);
-    const std::string customer = ProfileGetLines("ABOUT", "KUNDE", gProjectFile);
-    if (!customerNr.empty() || !customer.empty()) {
-      std::string rest = customer;
-      const size_t br = rest.find("\r\n");
-      const std::string first = br == std::string::npos ? rest : rest.substr(0, br);
-      rest = br == std::string::npos ? std::string() : rest.substr(br + 2);
-      PrintOfferLine(RightIn(LngText("PrKU"), 9) + RightIn(customerNr, 20) + " " + first);
-      while (!rest.empty()) {
-        const size_t next = rest.find("\r\n");
-        PrintOfferLine(vb::Space(30) + (next == std::string::npos ? rest : rest.substr(0, next)));
-        rest = next == std::string::npos ? std::string() : rest.substr(next + 2);
-      }
-    }
-    const std::string telFax = AboutValue("TELFAX", std::max(0, width - 1));
-    if (!vb::Trim(telFax).empty()) PrintOfferLine(RightIn(LngText("PrTEL"), 9) + " " + telFax);
-    const std::string clerk = AboutValue("CLERC", std::max(0, width - 1));
-    if (!vb::Trim(clerk).empty()) PrintOfferLine(LngText("PrBear") + "  " + clerk);
-  }
+  listprint::ProjectData data;
+  data.proNr = AboutValue("PRO-NR", 19);
+  data.proName = AboutValue("PRO-NAME", std::max(0, width - 31));
+  data.lvNr = AboutValue("LV-NR", 19);
+  data.lvName = AboutValue("LV-NAME", std::max(0, width - 31));
+  data.customerNr = AboutValue("KUNDE-NR", 29);
+  data.customer = ProfileGetLines("ABOUT", "KUNDE", gProjectFile);
+  data.telFax = AboutValue("TELFAX", std::max(0, width - 1));
+  data.clerk = AboutValue("CLERC", std::max(0, width - 1));
+  // Labels and values in two columns, on every page the same.
+  for (const std::string& l : listprint::ProjectBlockLines(data, OfferPageCount == 0)) PrintOfferLine(l);
   PrintOfferLine("");
 }
 
@@ -196,6 +186,7 @@ void OfferPageBreak() {
   P().NewPage();
   ui::DoEvents();
   PrintOfferHeader();
+  if (!gBlockHeading.empty()) PrintOfferLine(gBlockHeading + " " + LngText("txtWeiter"));
 }
 
 void PrintSilencerPos() {
@@ -213,6 +204,10 @@ void PrintSilencerPos() {
   std::string kind = caret == std::string::npos ? std::string() : position.substr(caret + 1);
   if (kind.empty()) kind = "N";
   PrintOfferLine(LngText("POS" + kind) + " " + number);
+  gBlockHeading = LngText("POS" + kind) + " " + number;
+  struct EndOfBlock {
+    ~EndOfBlock() { gBlockHeading.clear(); }
+  } endOfBlock;
 
   const std::string quantity = ReadPosValue("Anzahl");
   const std::string type = ReadPosValue("Typ");
@@ -263,15 +258,15 @@ void PrintSilencerPos() {
     PrintOfferLine(line);
     PrintOfferLine(ValueLine("SorLW", ReadPosValue("LW"), " dB(A)"));
     const double gapArea = sp * ka * hm / 10000 * 36, faceArea = bm * hm / 10000 * 36;
-    const std::string gapVelocity = Divisible(gapArea) ? FmtDec1(vol / gapArea) : std::string();
-    const std::string faceVelocity = Divisible(faceArea) ? FmtDec1(vol / faceArea) : std::string();
+    const std::string gapVelocity = Divisible(gapArea) ? ShownDec1(vol / gapArea) : std::string();
+    const std::string faceVelocity = Divisible(faceArea) ? ShownDec1(vol / faceArea) : std::string();
     PrintOfferLine(Label("SorVI") + ": " + RightIn(gapVelocity, 5) + " m/s, " + Label("SorVV") + ": " + faceVelocity +
                    " m/s");
   }
   const double freeArea = Regional(gap) * Regional(count) * Regional(height) / 1000000.0;
   const double faceArea = Regional(width) * Regional(height) / 1000000.0;
-  PrintOfferLine(Label("SorFA") + ": " + RightIn(FmtDec2(freeArea), 6) + " m\u00b2, " + Label("SorAA") + ": " +
-                 FmtDec2(faceArea) + " m\u00b2");
+  PrintOfferLine(Label("SorFA") + ": " + RightIn(ShownCell(FmtDec2(freeArea)), 6) + " m\u00b2, " + Label("SorAA") +
+                 ": " + ShownCell(FmtDec2(faceArea)) + " m\u00b2");
   PrintOfferLine(ValueLine("SorKG", ReadPosValue("kg"), " kg"));
   PrintOfferLine(std::string(65, '-'));
 
@@ -281,7 +276,7 @@ void PrintSilencerPos() {
   line = Label("txtDAEin") + ":";
   for (const char* key : {"06", "12", "25", "50", "1k", "2k", "4k", "8k"}) {
     const std::string loss = ReadPosValue(key);
-    line += vb::Val(loss) > 50 ? RightIn("50", 5) : RightIn(loss, 5);
+    line += vb::Val(loss) > 50 ? RightIn("50", 5) : RightIn(ShownCell(loss), 5);
   }
   PrintOfferLine(line + " dB");
   PrintOfferLine(std::string(65, '-'));
@@ -327,20 +322,35 @@ void PrintSilencerPos() {
   } else {
     totalText = LngText("ePreis");
   }
-  // The whole title, edition included: a line that would run into the
-  // total at the right goes on over as many lines as it needs, and the
-  // last of them ends with the unit price beside the total.
-  std::string priceLine = LngText("PrPrLiN") + " " + PriceTitle() + ":  " + unitPrice + " " + PriceUnit();
+  // The whole title, edition included, and the unit price whole with its
+  // unit beside the total: on one line when they fit beside it; else the
+  // title on lines of the full width (broken at blanks only when it is
+  // longer), and the unit price on the last of them when it fits there,
+  // else on the next line.
+  const std::string priceHead = LngText("PrPrLiN") + " " + PriceTitle() + ":";
+  const std::string priceTail = unitPrice + " " + PriceUnit();
   const int room = std::max(20, OfferLineWidth - vb::Len(totalText) - 5);
-  while (vb::Len(priceLine) > room) {
-    std::string piece = WrapLine(static_cast<std::int16_t>(room), priceLine);
-    if (priceLine.empty()) {
-      priceLine = piece;
-      break;
+  std::vector<std::string> priceLines;
+  if (vb::Len(priceHead + "  " + priceTail) <= room) {
+    priceLines.push_back(priceHead + "  " + priceTail);
+  } else {
+    std::string rest = priceHead;
+    while (vb::Len(rest) > OfferLineWidth) {
+      std::string piece = WrapLine(OfferLineWidth, rest);
+      if (rest.empty()) {
+        rest = piece;
+        break;
+      }
+      priceLines.push_back(piece);
     }
-    PrintOfferLine(piece);
+    if (vb::Len(rest + "  " + priceTail) <= room) {
+      priceLines.push_back(rest + "  " + priceTail);
+    } else {
+      priceLines.push_back(rest);
+      priceLines.push_back(priceTail);
+    }
   }
-  PrintOfferLine(priceLine);
+  for (const std::string& l : priceLines) PrintOfferLine(l);
   P().SetCurrentY(P().CurrentY() - P().TextHeight(totalText));
   P().SetFontBold(summed);
   P().SetCurrentX(RightAlignedX(totalText));

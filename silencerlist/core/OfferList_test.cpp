@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -129,8 +130,9 @@ TEST_F(OfferListTest, TheEndSumAddsTheCountedPositionsAndLeavesAnEventualPositio
   EXPECT_NE(Text().find("P.VYD"), std::string::npos);
 }
 
-// A price list title is printed whole, its edition at its end included;
-// one too long for the line beside the total goes on in the next line.
+// A price list title is printed whole, its edition at its end included,
+// and the unit price whole with its unit; a title too long for the line
+// beside the total has its own line, the unit price the next.
 TEST_F(OfferListTest, TheUnitPriceLineNamesThePriceListWithItsEdition) {
   const struct {
     std::string title;
@@ -138,9 +140,15 @@ TEST_F(OfferListTest, TheUnitPriceLineNamesThePriceListWithItsEdition) {
   } cases[] = {
       {"Muster-Preisliste Luftdurchl\xE4sse 2025",
        {"Einzelpreis nach Muster-Preisliste Luftdurchl\xC3\xA4sse 2025:  6,75 EUR"}},
+      // Too long for the line beside the total, but not for a line: the
+      // title whole, the unit price whole with its unit below it.
+      {"Muster-Preisliste 2024, keine g\xFCltigen Preise",
+       {"Einzelpreis nach Muster-Preisliste 2024, keine g\xC3\xBCltigen Preise:", "6,75 EUR"}},
+      // Longer than a line: broken at a blank, the unit price behind its
+      // last piece.
       {"Muster-Preisliste Luftdurchl\xE4sse 2025 \x96 Beispiel, keine g\xFCltigen Preise, nur zum Ausprobieren",
-       {"Einzelpreis nach Muster-Preisliste Luftdurchl\xC3\xA4sse 2025 \xE2\x80\x93 Beispiel,",
-        "keine g\xC3\xBCltigen Preise, nur zum Ausprobieren:  6,75 EUR"}},
+       {"Einzelpreis nach Muster-Preisliste Luftdurchl\xC3\xA4sse 2025 \xE2\x80\x93 Beispiel, keine g\xC3\xBCltigen",
+        "Preise, nur zum Ausprobieren:  6,75 EUR"}},
   };
   std::string list = ostest::ReadBytes(TESTDATA_DIR "/SNXPRICE.DAT");
   for (const auto& c : cases) {
@@ -280,6 +288,17 @@ TEST_F(OfferListTest, APageBreakInsideABlockPrintsTheSubtotalOfTheBlocksBefore) 
   EXPECT_FALSE(Has(second, "Tel. 0123"));
   EXPECT_TRUE(Has(second, "Neubau"));
   EXPECT_TRUE(Has(second, "Lueftung"));
+  // The block cut by the break names its position again on the new page,
+  // right below the page's head.
+  const int head = [&] {
+    for (size_t i = 0; i < second.size(); ++i)
+      if (second[i].find("Lueftung") != std::string::npos) return static_cast<int>(i);
+    return -1;
+  }();
+  ASSERT_GE(head, 0);
+  ASSERT_LT(static_cast<size_t>(head + 2), second.size());
+  EXPECT_EQ(second[static_cast<size_t>(head + 2)], "         Position 01.002 (Fortsetzung)");
+  EXPECT_FALSE(Has(second, "Position 01.001"));
 }
 
 TEST_F(OfferListTest, TheHeaderLinesStandInTheirColumns) {
@@ -287,13 +306,15 @@ TEST_F(OfferListTest, TheHeaderLinesStandInTheirColumns) {
                   Silencer("SNXD000", "01.001^N", "1", "10")),
             0);
   const std::vector<std::string> lines = Lines(0);
-  // The first page's header stands behind 6 blanks; labels right-aligned
-  // in 9, numbers in 20.
-  EXPECT_TRUE(Has(lines, "       Projekt:            2026-014 Neubau"));
-  EXPECT_TRUE(Has(lines, "           LV:                LV 1 Lueftung"));
-  EXPECT_TRUE(Has(lines, "        Kunde:               10442 Stadtwerke"));
-  EXPECT_TRUE(Has(lines, std::string(36, ' ') + "Hauptstrasse 12"));
-  EXPECT_TRUE(Has(lines, "Bearbeiter:  Muster"));
+  // The first page's header stands behind 6 blanks; the labels in one
+  // column as wide as the longest, the values in a second, the numbers as
+  // wide as the longest so that the names stand under each other.
+  EXPECT_TRUE(Has(lines, "      Projekt:    2026-014 Neubau"));
+  EXPECT_TRUE(Has(lines, "      LV:         LV 1     Lueftung"));
+  EXPECT_TRUE(Has(lines, "      Kunde:      10442    Stadtwerke"));
+  EXPECT_TRUE(Has(lines, std::string(27, ' ') + "Hauptstrasse 12"));
+  EXPECT_TRUE(Has(lines, "      Tel./Fax:   Tel. 0123"));
+  EXPECT_TRUE(Has(lines, "      Bearbeiter: Muster"));
   EXPECT_TRUE(Has(lines, "Angebot Kulissenschalld\u00e4mpfer"));
   EXPECT_TRUE(Has(lines, "05. M\u00e4rz 2026"));
   EXPECT_TRUE(Has(lines, "      Erste Bemerkung"));
@@ -311,13 +332,68 @@ TEST_F(OfferListTest, ThePositionBlockShowsConstructionAirDataAndOctaves) {
   EXPECT_EQ(LineWith("H\u00f6he"), "H\u00f6he                :   550 mm (ungeteilt)");
   EXPECT_EQ(LineWith("Druckverlust"), "Druckverlust        :    48 Pa, Zu- und Abstr\u00f6mung gerade");
   // 16000 / (132 * 6 * 550 / 10000 * 36) and 16000 / (2002 * 550 / 10000 * 36).
+  // With the decimal comma of every other number of the list.
   EXPECT_EQ(LineWith("Spaltgeschwindigkeit"),
-            "Spaltgeschwindigkeit:  10.2 m/s, Anstr\u00f6mgeschw.      : 4.0 m/s");
-  EXPECT_EQ(LineWith("Freie Fl"), "Freie Fl\u00e4che        :   0.44 m\u00b2, Anstr\u00f6mfl\u00e4che       : 1.10 m\u00b2");
+            "Spaltgeschwindigkeit:  10,2 m/s, Anstr\u00f6mgeschw.      : 4,0 m/s");
+  EXPECT_EQ(LineWith("Freie Fl"), "Freie Fl\u00e4che        :   0,44 m\u00b2, Anstr\u00f6mfl\u00e4che       : 1,10 m\u00b2");
   EXPECT_EQ(LineWith("Oktavmittenfrequenz"),
             "Oktavmittenfrequenz :   63  125  250  500 1000 2000 4000 8000 Hz");
   EXPECT_EQ(LineWith("Einf\u00fcgungsd\u00e4mpfung"), "Einf\u00fcgungsd\u00e4mpfung  :    3   50   50   13   15   13   10    8 dB");
   EXPECT_NE(LineWith("Einzelpreis").find("1.302,92 EUR"), std::string::npos);
+}
+
+// The project file keeps its numbers with a point; the list shows each
+// with the decimal comma, and its colons in two columns: the value lines'
+// and the octave lines' in one, the second values' of a line in another.
+TEST_F(OfferListTest, EveryNumberHasTheDecimalCommaAndTheColonsStandInTwoColumns) {
+  ASSERT_EQ(Print(About() + Silencer("SNXD000", "01.001^N", "1", "10",
+                                     {{"dP", "48.5"}, {"LW", "46.2"}, {"50", "13.5"}, {"kg", "75.4"}})),
+            0);
+  EXPECT_EQ(LineWith("Druckverlust"), "Druckverlust        :  48,5 Pa, Zu- und Abstr\u00f6mung gerade");
+  EXPECT_EQ(LineWith("Schallleistungspegel"), "Schallleistungspegel:  46,2 dB(A)");
+  EXPECT_EQ(LineWith("Gewicht"), "Gewicht             :  75,4 kg");
+  EXPECT_EQ(LineWith("Einf\u00fcgungsd\u00e4mpfung"),
+            "Einf\u00fcgungsd\u00e4mpfung  :    3    6   14 13,5   15   13   10    8 dB");
+  // No number of the block with a point between its digits.
+  const std::vector<std::string> lines = Lines(0);
+  int block = 0;
+  for (const std::string& l : lines) {
+    if (l.find("Position 01.001") != std::string::npos) block = 1;
+    if (l.find("Einzelpreis") != std::string::npos) break;
+    if (block == 0) continue;
+    for (size_t i = 1; i + 1 < l.size(); ++i)
+      EXPECT_FALSE(l[i] == '.' && std::isdigit(static_cast<unsigned char>(l[i - 1])) &&
+                   std::isdigit(static_cast<unsigned char>(l[i + 1])) && l.find("Position") == std::string::npos)
+          << l;
+  }
+  // The colons: every first one of a block line in one column, every
+  // second one in another.
+  std::set<size_t> first, second;
+  for (const char* label : {"Baureihe", "Kulissen   ", "Spaltweite", "Breite     ", "H\u00f6he", "L\u00e4nge",
+                            "Volumenstrom", "Druckverlust", "Schallleistungspegel", "Spaltgeschwindigkeit", "Freie Fl",
+                            "Gewicht", "Oktavmittenfrequenz", "Einf\u00fcgungsd\u00e4mpfung"}) {
+    std::string l;
+    for (const std::string& x : lines)
+      if (x.find(label) != std::string::npos) l = x;
+    ASSERT_FALSE(l.empty()) << label;
+    // In characters: the line is UTF-8.
+    const std::u32string u = [&] {
+      std::u32string out;
+      for (size_t i = 0; i < l.size();) {
+        const unsigned char c = static_cast<unsigned char>(l[i]);
+        const int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        out.push_back(c);
+        i += static_cast<size_t>(n);
+      }
+      return out;
+    }();
+    const size_t a = u.find(U':');
+    first.insert(a);
+    const size_t b = u.find(U':', a + 1);
+    if (b != std::u32string::npos) second.insert(b);
+  }
+  EXPECT_EQ(first.size(), 1u) << *first.begin() << " .. " << *first.rbegin();
+  EXPECT_EQ(second.size(), 1u);
 }
 
 TEST_F(OfferListTest, WithoutVolumeFlowTheAirDataAreLeftOutButAreasAndWeightStay) {

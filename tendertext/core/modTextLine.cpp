@@ -36,7 +36,7 @@ void LowerMarks(std::u32string& line) {
 
 }  // namespace
 
-std::string NextTextLine(int width, std::string& text) {
+std::string NextTextLine(int width, std::string& text, bool numbersKeepTheirUnit) {
   // A width below one character would never take anything off the text.
   if (width < 1) vb::Raise(vb::errInvalidCall);
   std::u32string t = Decode(text);
@@ -53,11 +53,20 @@ std::string NextTextLine(int width, std::string& text) {
     // 1-based b as the break search gives it; w + 1 cuts hard.
     size_t b = w + 1;
     bool capitalRight = false;
+    size_t fallback = 0;  // the blank behind a number, where nothing earlier does
     for (size_t pos = w; pos >= 1; --pos) {
       const char32_t c = t[pos - 1];
       if (IsBlank(c)) {
-        b = pos;
-        break;
+        const bool betweenNumberAndUnit = numbersKeepTheirUnit && pos >= 2 && pos < t.size() &&
+                                          t[pos - 2] >= U'0' && t[pos - 2] <= U'9' && !IsBlank(t[pos]) &&
+                                          !(t[pos] >= U'0' && t[pos] <= U'9');
+        if (!betweenNumberAndUnit) {
+          b = pos;
+          break;
+        }
+        if (fallback == 0) fallback = pos;
+        capitalRight = false;
+        continue;
       }
       if (IsSmall(c) && capitalRight) {
         const char32_t lowered = t[pos] + 32;
@@ -67,6 +76,7 @@ std::string NextTextLine(int width, std::string& text) {
       }
       capitalRight = IsCapital(c);
     }
+    if (b == w + 1 && fallback >= 3) b = fallback;
     if (b >= 3) {
       line = t.substr(0, b - 1);
       const bool blankAtB = b <= t.size() && IsBlank(t[b - 1]);

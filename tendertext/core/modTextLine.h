@@ -10,7 +10,9 @@
 // capital right behind a small letter: the line ends with "-" and the rest
 // begins with that letter made small), else hard at the width. Inside the
 // line every such capital is shown small. A width below 1 raises 5.
-std::string NextTextLine(int width, std::string& text);
+// With `numbersKeepTheirUnit` a blank between a number and the word after
+// it ("1250 mm") is no place to break while an earlier blank is.
+std::string NextTextLine(int width, std::string& text, bool numbersKeepTheirUnit = false);
 
 // The text in the OEM code page (850), one byte per character.
 std::string ToOem(const std::string& text);

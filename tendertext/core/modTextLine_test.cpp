@@ -55,3 +55,23 @@ TEST(ToOem, OneBytePerCharacterInCodePage850) {
 }
 
 }  // namespace
+
+namespace {
+
+// A printed list keeps a number with the word after it; the export breaks
+// where it always did.
+TEST(NextTextLine, APrintedNumberKeepsItsUnitOnItsLine) {
+  std::string text = "L\xC3\xA4nge 1250 mm, Breite 400 mm";
+  EXPECT_EQ(NextTextLine(12, text, true), "L\xC3\xA4nge");
+  EXPECT_EQ(text, "1250 mm, Breite 400 mm");
+  text = "L\xC3\xA4nge 1250 mm";
+  EXPECT_EQ(NextTextLine(12, text), "L\xC3\xA4nge 1250");
+  EXPECT_EQ(text, "mm");
+  // Between two numbers, and where nothing else is left, it still breaks.
+  text = "12 34 56";
+  EXPECT_EQ(NextTextLine(6, text, true), "12 34");
+  text = "1250 mmmmmmmm";
+  EXPECT_EQ(NextTextLine(8, text, true), "1250");
+}
+
+}  // namespace

@@ -129,7 +129,7 @@ class ListPrinter {
 
   void Wrapped(std::string text) {
     const std::string indent = vb::Space(numberWidth_ + quantityWidth_);
-    while (!text.empty()) Line(indent + NextTextLine(textWidth_, text));
+    while (!text.empty()) Line(indent + NextTextLine(textWidth_, text, true));
   }
 
   void Position(const std::string& section) {
@@ -143,7 +143,7 @@ class ListPrinter {
     const std::string number = NumberOf(position);
     const std::string numberCell = RightIn(numberWidth_ - 1, number) + " ";
     const std::string quantityCell = RightIn(quantityWidth_ - 1, quantity);
-    Line(numberCell + quantityCell + " " + NextTextLine(textWidth_, text));
+    Line(numberCell + quantityCell + " " + NextTextLine(textWidth_, text, true));
     Wrapped(text);
     Line(" ");
     Wrapped(GetDtTextFilled(project_, section));

@@ -68,7 +68,7 @@ bool TndStart(const std::string& commandLine) {
 }
 
 frmTndText::frmTndText()
-    : Form("frmTndText", {.clientWidth = 6255, .clientHeight = 4455, .caption = "txtATXT",
+    : Form("frmTndText", {.clientWidth = 6255, .clientHeight = 4755, .caption = "txtATXT",
                           .borderStyle = ui::vbFixedSingle}) {
   Command1.Click = [this] { Command1_Click(); };
   Command2.Click = [this] { Command2_Click(); };

@@ -30,7 +30,7 @@ class frmTndText : public ui::Form {
   // The file chosen in the last save dialog.
   std::string OutputPath;
 
-  ui::Frame Frame1{this, "Frame1", {.left = 120, .top = 60, .width = 6015, .height = 4275}};
+  ui::Frame Frame1{this, "Frame1", {.left = 120, .top = 60, .width = 6015, .height = 4575}};
   ui::CommandButton Command1{this, "Command1",
                              {.container = &Frame1, .left = 120, .top = 240, .width = 2820, .height = 495,
                               .caption = "cmdDATA4"}};
@@ -62,9 +62,10 @@ class frmTndText : public ui::Form {
                    {.container = &Frame1, .left = 120, .top = 2955, .width = 5775, .height = 525,
                     .caption = "lblHelpPF"}};
   // Where the last print went: the window has no status bar, and a print
-  // that ends without a word leaves the person guessing.
+  // that ends without a word leaves the person guessing. Four lines: the
+  // heading, a folder long enough to take two, and the file's name.
   ui::Label lblStatus{this, "lblStatus",
-                      {.container = &Frame1, .left = 120, .top = 3525, .width = 5775, .height = 660}};
+                      {.container = &Frame1, .left = 120, .top = 3525, .width = 5775, .height = 960}};
   ui::CommonDialog CommonDialog1{this, "CommonDialog1"};
 
  private:

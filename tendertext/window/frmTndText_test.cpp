@@ -192,6 +192,13 @@ TEST_F(TndWindow, TheTextListButtonWritesTheGoldenList) {
   EXPECT_EQ(w.lblStatus.Caption(), "Geschrieben:\r\n" + dir.path() + "/\r\nHalle.TXT");
 }
 
+TEST_F(TndWindow, TheNoteOfAWrittenFileHasRoomForFourLinesInsideTheWindow) {
+  frmTndText& w = Open();
+  EXPECT_GE(w.lblStatus.Height(), 4 * w.TextHeight());
+  EXPECT_LE(w.lblStatus.Top() + w.lblStatus.Height(), w.Frame1.Height() - 60);
+  EXPECT_LE(w.Frame1.Top() + w.Frame1.Height(), w.ScaleHeight());
+}
+
 TEST_F(TndWindow, TheFilterChoosesThePositionsOfTheList) {
   frmTndText& w = Open();
   const std::string out = dir / "Teil.TXT";
