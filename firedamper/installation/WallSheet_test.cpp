@@ -262,7 +262,7 @@ TEST_F(WallSheetTextTest, WallThicknessLineNoDoublingsAndOnlyNSideDoubling) {
   s.doublingN = 125;
   lines = DesignerTextBlock(s);
   ASSERT_EQ(lines.size(), 8u);
-  EXPECT_EQ(lines[7], std::string(8 + 15 + 2 + 8 + 2, ' ') + "12,5 mm");  // under the N heading
+  EXPECT_EQ(lines[7], std::string(8 + 15 + 2 + 7 + 2, ' ') + "12,5 mm");  // under the N heading, the A column as wide as "A-Seite"
 }
 
 TEST_F(WallSheetTextTest, DateLineAndExplanation) {
