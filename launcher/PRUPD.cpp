@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/PriceListHeader.h"
@@ -149,43 +151,41 @@ bool NoPrice(const std::string& text) {
 
 constexpr size_t kListedPositions = 20;
 
+// Calls `visit` with each section of the project that is a position and
+// its stored "Position" value; the header and the texts that belong to a
+// position have none. The names are read where they stand: cutting each
+// one off the front would move the rest of the list every time.
+template <typename Visit>
+void ForEachPosition(const std::string& project, Visit visit) {
+  const std::string names = IniGetSectionNames(project);
+  std::string section;
+  for (size_t from = 0; from < names.size();) {
+    const size_t cut = names.find("\r\n", from);
+    const size_t end = cut == std::string::npos ? names.size() : cut;
+    section.assign(names, from, end - from);
+    from = cut == std::string::npos ? names.size() : cut + 2;
+    std::string number = IniGetValue(section, "Position", "", 0, project);
+    if (!number.empty()) visit(section, std::move(number));
+  }
+}
+
 }  // namespace
 
 std::vector<UnpricedPosition> PositionsWithoutPrice(const std::string& project,
                                                     const std::vector<std::string>& programs) {
   std::vector<UnpricedPosition> out;
-  const std::string names = IniGetSectionNames(project);
-  // The names one line at a time, read where they stand: cutting each one
-  // off the front would move the rest of the list every time.
-  std::string section;
-  for (size_t from = 0; from < names.size();) {
-    const size_t cut = names.find("\r\n", from);
-    const size_t end = cut == std::string::npos ? names.size() : cut;
-    section.assign(names, from, end - from);
-    from = cut == std::string::npos ? names.size() : cut + 2;
-    const std::string number = IniGetValue(section, "Position", "", 0, project);
-    if (number.empty()) continue;  // the header and the texts that belong to a position
+  ForEachPosition(project, [&](const std::string& section, std::string number) {
     if (!NoPrice(IniGetValue(section, "Preis", "", 0, project)) ||
         !NoPrice(IniGetValue(section, "Prei1", "", 0, project)))
-      continue;
-    std::string rest = number;
-    out.push_back({SplitFirst(rest, "^"), OwnerOf(section, programs)});
-  }
+      return;
+    out.push_back({SplitFirst(number, "^"), OwnerOf(section, programs)});
+  });
   return out;
 }
 
 std::map<std::string, int> PositionCounts(const std::string& project, const std::vector<std::string>& programs) {
   std::map<std::string, int> counts;
-  const std::string names = IniGetSectionNames(project);
-  std::string section;
-  for (size_t from = 0; from < names.size();) {
-    const size_t cut = names.find("\r\n", from);
-    const size_t end = cut == std::string::npos ? names.size() : cut;
-    section.assign(names, from, end - from);
-    from = cut == std::string::npos ? names.size() : cut + 2;
-    if (IniGetValue(section, "Position", "", 0, project).empty()) continue;
-    ++counts[OwnerOf(section, programs)];
-  }
+  ForEachPosition(project, [&](const std::string& section, const std::string&) { ++counts[OwnerOf(section, programs)]; });
   return counts;
 }
 
