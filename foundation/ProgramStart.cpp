@@ -6,6 +6,7 @@
 #include "foundation/Hilfe.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/REGISTRY.h"
+#include "foundation/Repricing.h"
 #include "foundation/modIniIO.h"
 #include "platform/clipboard.h"
 #include "platform/help.h"
@@ -143,10 +144,16 @@ bool ReadStartCommand(const std::string& arguments, const std::string& program, 
     if (head == "-vy ") {
       if (!fault.empty())
         con::Err(program + " -vy: " + fault + ": no project file\n");
-      else if (os::FileExists(path))
-        gProjectFile = path;
-      else
+      else if (!os::FileExists(path))
         con::Err(program + " -vy: " + path + ": project file not found\n");
+      else if (!IniFileRead(path))
+        con::Err(program + " -vy: " + path + ": project file cannot be read\n");
+      // An empty file or garbage would open a window on no project, and
+      // the first store would make a stray project of it.
+      else if (!repricing::HasProjectHeader(path))
+        con::Err(program + " -vy: " + path + ": no project file (it has no [ABOUT] header)\n");
+      else
+        gProjectFile = path;
     } else if (head == "-pu ") {
       // The launcher waits for the marker to go: whatever the run meets,
       // it ends with the marker cleared below.

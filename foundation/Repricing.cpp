@@ -213,6 +213,8 @@ bool HasSection(const std::string& file, std::string_view name) {
 
 }  // namespace
 
+bool HasProjectHeader(const std::string& file) { return HasSection(file, "ABOUT"); }
+
 Exit Run(const Program& program) {
   // Every line naming a position goes out in one write at the end.
   con::HeldErrors hold;
@@ -232,7 +234,7 @@ Exit Run(const Program& program) {
     return kFailed;
   }
   // Every project has its header: an empty file or garbage is none.
-  if (!HasSection(gProjectFile, "ABOUT")) {
+  if (!HasProjectHeader(gProjectFile)) {
     complain(gProjectFile + ": no project file (it has no [ABOUT] header); nothing changed");
     return kFailed;
   }

@@ -30,6 +30,9 @@ struct DamagedPosition : std::runtime_error {
 
 // Whether a text is a file name without any folder part.
 bool IsPlainFileName(const std::string& name);
+// Whether a file that was read has the header every project has: an empty
+// file or garbage has none and is no project.
+bool HasProjectHeader(const std::string& file);
 // A file of the program folder by its name: the program folder, "\" and
 // the name. Empty for a name with a folder part ("..\x.DAT", "/etc/x"):
 // the suite's lists lie in the program folder, and a project must not make

@@ -162,13 +162,17 @@ void MDIForm1::OpenProject(const std::string& given, std::vector<std::string>& r
       pl.empty() ? 0 : vb::Val(IniGetValue("GLOBAL", "JAHR", "0", 0, os::AppPath() + "\\" + pl));
   const std::string title = IniGetValue("ABOUT", "PREISLI", "", 0, path);
   if (title.empty() || y < 2000.1) {
+    // The programs price from the list the header names: it names the
+    // launcher's for the run and its own again when the programs refused
+    // the new one for most positions.
+    const PriceListName previous{title, pl};
     IniPutValue("ABOUT", "PREISLI", DefaultPriceTitle, path);
     IniPutValue("ABOUT", "PRFILE", DefaultPriceFile, path);
     gIniFlush(path);
     RepriceProject = path;
     // The person is told when the project now names another list than it
     // did (a launcher without any list switches to none and says nothing).
-    RunPriceUpdate(!DefaultPriceFile.empty() && (pl != DefaultPriceFile || title != DefaultPriceTitle));
+    RunPriceUpdate(!DefaultPriceFile.empty() && (pl != DefaultPriceFile || title != DefaultPriceTitle), &previous);
   }
 
   const std::string v = IniGetValue("ABOUT", "Version", "V1.0", 0, path);

@@ -52,7 +52,8 @@ class RepricingTest : public ProgramsTest {
   }
   // The sample list without the sections of `drop`'s program, under
   // another title and file: a list the air outlet program refuses.
-  std::string ListWithout(const std::string& name, const std::string& title, bool (*drop)(const std::string&)) {
+  std::string ListWithout(const std::string& name, const std::string& title, bool (*drop)(const std::string&),
+                          const std::string& year = "2023.05") {
     const std::string bytes = ostest::ReadBytes(std::string(SUITE_DATA_DIR) + "/PLSAMPLE.DAT");
     std::string out;
     for (size_t from = 0; from < bytes.size();) {
@@ -65,9 +66,10 @@ class RepricingTest : public ProgramsTest {
       if (section == "GLOBAL") {
         const size_t t = part.find("TITEL=");
         part.replace(t, part.find("\r\n", t) - t, "TITEL=" + codec::Utf8ToCp1252(title));
-        // Older than the sample, which stays the launcher's own list.
+        // Older than the sample, which stays the launcher's own list,
+        // unless the test gives another year.
         const size_t y = part.find("JAHR=2024.01");
-        part.replace(y, 12, "JAHR=2023.05");
+        part.replace(y, 12, "JAHR=" + year);
       }
       out += part;
     }
@@ -234,6 +236,45 @@ TEST_F(RepricingTest, WhenSomeProgramsRefuseTheListTheBoxSaysWhichPricesAreWhose
   EXPECT_EQ(Read("ABOUT", "PRFILE", project), "PLSAMPLE.DAT");
   EXPECT_EQ(Read("ABOUT", "PREISLI", project), title);
   EXPECT_EQ(ArxPrices(project), sample);
+  EXPECT_EQ(ui::Clipboard().GetText(), "");
+}
+
+// A project opened with an outdated list is re-priced from the launcher's
+// list; when the program refuses that list, the project keeps naming its
+// own, whose prices all its positions still carry. Before, it named the
+// refused list and the box said the positions had been re-priced with it.
+TEST_F(RepricingTest, OpeningWithAnOutdatedListKeepsItWhenTheProgramsRefuseTheNewOne) {
+  ProgramList({".\\ARX_DIM.EXE,Luftdurchlässe"});
+  // The launcher's own list, the newest, has no prices for air outlets.
+  ListWithout("PLNEU.DAT", "Neue Preise", [](const std::string& s) { return s == "DRALL2006" || s.rfind("XA2", 0) == 0; },
+              "2025.01");
+  ListWithout("PLALT.DAT", "Alte Preise", [](const std::string&) { return false; }, "2000.05");
+  Start();
+  std::string bytes = ostest::ReadBytes(std::string(SUITE_DATA_DIR) + "/DEMO.VYD");
+  const size_t about = bytes.find("PREISLI=");
+  bytes.replace(about, bytes.find("PRFILE=PLSAMPLE.DAT\r\n", about) + 21 - about,
+                "PREISLI=Alte Preise\r\nPRFILE=PLALT.DAT\r\n");
+  const std::string project = dir.Write("Meine Projekte/Projekt A.VYD", bytes);
+  const std::map<std::string, long> stored = ArxPrices(project);
+  ASSERT_FALSE(stored.empty());
+  ui::TestFrontEnd().ExpectMsgBox("nicht neu bepreist");
+  // The window then points out, as for any list not the launcher's, that
+  // the project names another one.
+  ui::TestFrontEnd().ExpectMsgBox("andere Preisliste");
+  OpenWindow(project);
+  ASSERT_EQ(ui::TestFrontEnd().Shown().size(), 2u);
+  const std::string prompt = ui::TestFrontEnd().Shown().front().prompt;
+  EXPECT_NE(prompt.find("die Programme haben die Preisliste \"Neue Preise\" (PLNEU.DAT) nicht angenommen. "
+                        "Das Projekt behält die Preisliste \"Alte Preise\" (PLALT.DAT)"),
+            std::string::npos)
+      << prompt;
+  EXPECT_NE(prompt.find("ARX_DIM: Die Preisliste \"PLNEU.DAT\" enthält keine Preise für dieses Programm"),
+            std::string::npos)
+      << prompt;
+  EXPECT_EQ(prompt.find("damit neu bepreist"), std::string::npos) << prompt;
+  EXPECT_EQ(Read("ABOUT", "PRFILE", project), "PLALT.DAT");
+  EXPECT_EQ(Read("ABOUT", "PREISLI", project), "Alte Preise");
+  EXPECT_EQ(ArxPrices(project), stored);
   EXPECT_EQ(ui::Clipboard().GetText(), "");
 }
 

@@ -41,6 +41,22 @@ TEST_F(ArxTest, CommandLinesWithoutAUsableProjectShowNoWindowAndClearTheMarker) 
   }
 }
 
+// An empty file or garbage is no project: no window opens on it, and the
+// start says what it is, as a re-pricing run does.
+TEST_F(ArxTest, AFileWithoutTheProjectHeaderOpensNoWindowAndIsNamed) {
+  std::string garbage;
+  for (int i = 0; i < 65536; ++i) garbage += static_cast<char>((i * 7919 + 13) % 251);
+  for (const std::string& bytes : {std::string(), garbage, std::string("[ARXD000]\r\nPosition=01.001^N\r\n")}) {
+    const std::string file = dir.Write("KEIN.VYD", bytes);
+    testing::internal::CaptureStderr();
+    Main("-vy " + file);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("KEIN.VYD: no project file (it has no [ABOUT] header)"), std::string::npos) << err;
+    EXPECT_EQ(ui::LoadedDefault<ARX>(), nullptr);
+    EXPECT_TRUE(gProjectFile.empty());
+  }
+}
+
 TEST_F(ArxTest, AClipboardWithAnyOtherTextIsLeftAlone) {
   for (const char* text : {"* ", "**", " *", "x"}) {
     ui::Clipboard().SetText(text);

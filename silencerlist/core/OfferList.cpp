@@ -494,6 +494,19 @@ int Main(const std::string& commandLine) {
                ui::vbExclamation, LngText("txtINFO"));
     return 1;
   }
+  // An empty file or garbage is no project: that it holds no silencer
+  // position would be untrue.
+  if (!IniFileRead(gProjectFile)) {
+    con::Err("SNXLIST: " + gProjectFile + ": project file not found or cannot be read\n");
+    ui::MsgBox("Die Datei \"" + gProjectFile + "\" wurde nicht gefunden oder kann nicht gelesen werden.",
+               ui::vbExclamation, LngText("txtINFO"));
+    return 1;
+  }
+  if (!repricing::HasProjectHeader(gProjectFile)) {
+    con::Err("SNXLIST: " + gProjectFile + ": no project file (it has no [ABOUT] header)\n");
+    ui::MsgBox("Die Datei \"" + gProjectFile + "\" ist keine Projektdatei.", ui::vbExclamation, LngText("txtINFO"));
+    return 1;
+  }
   // Nothing to offer is told, or the person would wait for a list that
   // never comes.
   if (SilencerSections(gProjectFile).empty()) {

@@ -516,6 +516,21 @@ TEST_F(OfferListTest, TheCommandLineChoosesWhatTheToolDoes) {
   EXPECT_TRUE(pages.empty());
 }
 
+// An empty file or garbage is no project: it is named so, not called a
+// project without silencer positions, and nothing is printed.
+TEST_F(OfferListTest, AFileWithoutTheProjectHeaderIsNamedAndNothingIsPrinted) {
+  std::string garbage;
+  for (int i = 0; i < 65536; ++i) garbage += static_cast<char>((i * 7919 + 13) % 251);
+  for (const std::string& bytes : {std::string(), garbage, Silencer("SNXD000", "01.001^N", "1", "10")}) {
+    ui::TestFrontEnd().ExpectMsgBox("Die Datei \"" + (dir / "P.VYD") + "\" ist keine Projektdatei.");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Print(bytes, false), 1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("P.VYD: no project file (it has no [ABOUT] header)"), std::string::npos) << err;
+    EXPECT_TRUE(pages.empty());
+  }
+}
+
 // ---- Order ----------------------------------------------------------------
 
 TEST(SilencerPosKey, FieldsPaddedToTheirLevelWidthsThenTheKind) {
