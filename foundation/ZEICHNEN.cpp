@@ -69,6 +69,8 @@ std::int32_t WorldToY(double y) {
 
 std::int32_t WorldToLength(double length) { return vb::CLng(ViewTransform.ScaleX * length); }
 
+double DimensionGap(int n, double h) { return n > 0 ? n * h / 1.2 + 0.75 * h : 0; }
+
 void DrawDimension(gfx::Surface& target, const DimensionLine& line, double h) {
   const double dx = line.X2 - line.X1;
   const double dy = line.Y2 - line.Y1;
@@ -100,8 +102,8 @@ void DrawDimension(gfx::Surface& target, const DimensionLine& line, double h) {
                  vb::CInt(theta * 180 / kPi));
 
   // The line, with a gap for the label.
-  const double gx = n * h / 1.2 * c;
-  const double gy = n * h / 1.2 * s;
+  const double gx = DimensionGap(n, h) * c;
+  const double gy = DimensionGap(n, h) * s;
   DeviceLine(target, line.X1, line.Y1, mx - gx, my + gy);
   DeviceLine(target, line.X2, line.Y2, mx + gx, my - gy);
 

@@ -36,6 +36,11 @@ void FitView(gfx::Surface& target, const std::vector<WorldPoint>& points);
 std::int32_t WorldToX(double x);
 std::int32_t WorldToY(double y);
 std::int32_t WorldToLength(double length);
+// Half the gap a dimension line leaves round its label of n characters h
+// high: the label's advance and, either side, room of more than a quarter
+// of its height (the glyphs do not fill their advance evenly), so
+// that a short figure does not read as struck through by the line's ends.
+double DimensionGap(int n, double h);
 // Draws the dimension; h (world units) sets the label size (glyphs 2 h
 // high), its distance from the line and the length of ticks and arrows.
 void DrawDimension(gfx::Surface& target, const DimensionLine& line, double h);

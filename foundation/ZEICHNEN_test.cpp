@@ -152,10 +152,11 @@ TEST_F(DrawDimensionTest, HorizontalDimensionHasGapTicksAndInwardArrows) {
   DrawDimension(target, {100, 200, 300, 200, "11"}, 10);
   const auto lines = Lines();
   ASSERT_EQ(lines.size(), 8u);
-  // Label first, then the two halves with a gap of n h / 1.2 each side.
+  // Label first, then the two halves with a gap of n h / 1.2 + 0.75 h
+  // each side.
   EXPECT_EQ(target.Ops()[0].kind, DrawOp::Kind::Point);
-  ExpectLine(lines[0], 100, 200, 183, 200);  // 200 - 16.67
-  ExpectLine(lines[1], 300, 200, 217, 200);
+  ExpectLine(lines[0], 100, 200, 176, 200);  // 200 - 16.67 - 7.5
+  ExpectLine(lines[1], 300, 200, 224, 200);
   ExpectLine(lines[2], 100, 210, 100, 190);  // ticks of half length h + 0.005
   ExpectLine(lines[3], 300, 210, 300, 190);
   ExpectLine(lines[4], 100, 200, 110, 197);  // +15 degrees at P1, then P2
@@ -177,7 +178,7 @@ TEST_F(DrawDimensionTest, ReversedHorizontalDimensionReadsLeftToRightWithArrowsO
   DrawDimension(target, {300, 200, 100, 200, "11"}, 10);
   const auto lines = Lines();
   ASSERT_EQ(lines.size(), 8u);
-  ExpectLine(lines[0], 300, 200, 183, 200);  // the halves cross the label
+  ExpectLine(lines[0], 300, 200, 176, 200);  // the halves cross the label
   ExpectLine(lines[4], 300, 200, 310, 197);  // away from the dimension
   ExpectLine(lines[5], 100, 200, 90, 203);
   const auto points = Points();

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "foundation/ZEICHNEN.h"
 #include "platform/vbruntime.h"
 
 namespace fdx::ZEICHNEN {
@@ -94,7 +95,7 @@ void DrawDimension(gfx::Surface& target, DimensionLine& dimension, double d) {
   DrawStrokeText(target, dimension.DimText, DrawX(mx - u - d * sa), DrawY(my + w),
                  DrawLen(20 * d), vb::CInt(-a * 180 / kPi));
 
-  const double g = n * d / 1.2;
+  const double g = ::DimensionGap(n, d);
   DeviceLine(target, x1, y1, mx - g * ca, my + g * sa);
   DeviceLine(target, x2, y2, mx + g * ca, my - g * sa);
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "foundation/DimensionLabel_testutil.h"
 #include "foundation/modIniIO.h"
 #include "platform/os.h"
 #include "platform/vbruntime.h"
@@ -217,8 +218,9 @@ TEST(FdxZeichnenTest, HorizontalDimensionTextGapTicksAndArrows) {
     EXPECT_EQ(a.x2, x2);
     EXPECT_EQ(a.y2, y2);
   };
-  expect(l[0], 0, 0, 2500, 0);         // line piece 0 .. 25
-  expect(l[1], 10000, 0, 7500, 0);     // line piece 100 .. 75
+  // The gap: 6 * 5 / 1.2 = 25 for the text and 3.75 either side.
+  expect(l[0], 0, 0, 2125, 0);         // line piece 0 .. 21.25
+  expect(l[1], 10000, 0, 7875, 0);     // line piece 100 .. 78.75
   expect(l[2], 0, 500, 0, -500);       // tick, 5.005 rounds to 500
   expect(l[3], 10000, 500, 10000, -500);
   expect(l[4], 0, 0, 483, -129);       // arrow legs to (4.83, -1.29)
@@ -269,7 +271,7 @@ TEST(FdxZeichnenTest, VerticalDimensionTextRunsDownOnTheLeft) {
   // Gap pieces along x = 0 from each end towards the centre (-25).
   EXPECT_EQ(l[1].x1, 0);
   EXPECT_EQ(l[1].y1, 0);
-  EXPECT_EQ(l[1].y2, vb::CLng((-25 + 5 / 1.2) * 100));
+  EXPECT_EQ(l[1].y2, vb::CLng((-25 + 5 / 1.2 + 3.75) * 100));
   EXPECT_EQ(l[2].y1, -5000);
 }
 
@@ -324,6 +326,39 @@ TEST(FdxZeichnenTest, ShippedFontHasTheSignsOfTheDetailDimensions) {
   const auto& g = StrokeFont.GlyphStart;
   for (int code : {16, 17, 18, int('0'), int('4'), int('7'), int('W'), int('=')})
     EXPECT_GT(g[static_cast<size_t>(code + 1)], g[static_cast<size_t>(code)]) << code;
+  os::SetAppForTesting("", "");
+}
+
+
+// The figure of a dimension stands in the gap of its line with room either
+// side: no piece of the line, no tick and no arrow runs through or touches
+// the shipped font's strokes, for a short figure as for a long one, across
+// and upright (the wall's thickness "W=75" over 75 mm).
+TEST(FdxZeichnenTest, TheFigureOfADimensionStandsClearOfItsLine) {
+  testsupport::TempDir dir;
+  fs::copy_file(SUITE_DATA_DIR "/STD.VGF", fs::path(dir.path()) / "STD.VGF");
+  struct Case {
+    double x1, y1, x2, y2;
+    const char* text;
+  };
+  for (const Case& c : {Case{0, 0, 100, 0, "W=70"}, Case{0, 0, 75, 0, "W=75"}, Case{0, 0, 100, 0, "W=7"}, Case{0, 0, 100, 0, "W=125"},
+                        Case{100, 0, 0, 0, "W=70"}, Case{0, 0, 0, -80, "W=70"},
+                        Case{0, -80, 0, 0, "W=70"}}) {
+    SCOPED_TRACE(std::string(c.text) + " from (" + std::to_string(c.x1) + ", " + std::to_string(c.y1) + ")");
+    auto draw = [&](bool font) {
+      os::SetAppForTesting(dir.path(), "FDXDIM");
+      LoadStrokeFont();
+      if (!font) StrokeFont = {};
+      View100();
+      ViewTransform.DeviceLeft = 10000;
+      ViewTransform.DeviceTop = 10000;
+      gfx::Surface s = Box();
+      DimensionLine dim{c.x1, c.y1, c.x2, c.y2, c.text};
+      DrawDimension(s, dim, 5);
+      return s.Ops();
+    };
+    EXPECT_EQ(dimtest::LinesThroughTheLabel(draw(true), draw(false)), "");
+  }
   os::SetAppForTesting("", "");
 }
 

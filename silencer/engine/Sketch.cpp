@@ -284,7 +284,7 @@ void DrawDimension(gfx::Surface& target, const DimensionRecord& d, double size) 
                  vb::CInt(WorldToY(My + s * (n - 0.25) * A / 1.2 - A * c)), vb::CInt(WorldToLength(20 * A)),
                  vb::CInt(-a * 180 / kPi));
 
-  const double G = A * n / 1.2;
+  const double G = ::DimensionGap(static_cast<int>(n), A);
   StraightLine(target, d.X1, d.Y1, Mx - c * G, My + s * G);
   StraightLine(target, d.X2, d.Y2, Mx + c * G, My - s * G);
 

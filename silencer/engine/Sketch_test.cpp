@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "foundation/DimensionLabel_testutil.h"
 #include "foundation/StrokeFont.h"
 #include "platform/os.h"
 #include "platform/printer.h"
@@ -227,6 +228,34 @@ TEST_F(DimensionTest, ShortDimensionsHaveNoArrowHeadsAndTinyOnesNothing) {
   EXPECT_DOUBLE_EQ(tick1.x1, WorldToX(500));
   EXPECT_DOUBLE_EQ(tick2.x1, WorldToX(575));
   EXPECT_NEAR(std::fabs(tick1.y2 - tick1.y1), 2 * WorldToLength(10), 1);
+}
+
+
+// The sketch's labels ("Breite B", "Höhe H", "L" along the air path at 30
+// degrees, and the splitters' gap "s") stand in the gaps of their
+// lines with room either side: no piece, tick or arrow of the line runs
+// through or touches them.
+TEST_F(DimensionTest, LabelsStandClearOfTheirLines) {
+  struct Case {
+    double x1, y1, x2, y2, size;
+    const char* text;
+  };
+  const double slant = 0.4330127018922195;  // cos 30 / 2: the y axis at half scale
+  for (const Case& c : {Case{100, 100, 1100, 100, 40, "Breite B"}, Case{1500, 100, 1500, 700, 40, "H\xf6he H"},
+                        Case{1500, 100, 1500, 300, 40, "H"}, Case{100, 500, 100 + slant * 1250, 500 + 312.5, 40, "L"},
+                        Case{100, 500, 100 + slant * 2000, 500 + 500, 40, "L\xe4nge L"},
+                        Case{400, 1500, 560, 1500, 30, "s"}}) {
+    SCOPED_TRACE(c.text);
+    auto draw = [&](bool font) {
+      LoadStrokeFont();
+      if (!font) StrokeFont = {};
+      surface.Cls();
+      sketch::DrawDimension(surface, {c.x1, c.y1, c.x2, c.y2, c.text}, c.size);
+      return surface.Ops();
+    };
+    EXPECT_EQ(dimtest::LinesThroughTheLabel(draw(true), draw(false)), "");
+  }
+  LoadStrokeFont();
 }
 
 }  // namespace
