@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -49,11 +50,20 @@ class ZubehTest : public FdxTest {
     } else
       OfferType(w, type);
   }
+  // Picks the entry `text` from a drop-down list as a person does: the
+  // size and pipe boxes take no typing.
+  static void Pick(ui::ComboBox& combo, const std::string& text) {
+    const std::vector<std::string> items = combo.Items();
+    const auto at = std::find(items.begin(), items.end(), text);
+    if (at == items.end()) throw std::runtime_error(combo.Name() + " offers no " + text);
+    ui::user::SelectItem(combo, static_cast<int>(at - items.begin()));
+  }
   // Chooses a size of its own in the dialog.
   static void ChooseSize(frmZUBEH& z, const std::string& width, const std::string& height) {
-    z.chkwiemain.SetValue(0);
-    z.cmbBreit.SetText(width);
-    z.cmbHoch.SetText(height);
+    if (z.chkwiemain.Value() == 1) ui::user::Click(z.chkwiemain);  // "as the main damper" off
+    ASSERT_EQ(z.chkwiemain.Value(), 0);
+    Pick(z.cmbBreit, width);
+    Pick(z.cmbHoch, height);
   }
   static int RowOf(frmZUBEH& z, int kind) { return z.RowOfKind[static_cast<size_t>(kind)]; }
   std::string Value(const std::string& section, const std::string& key) {
@@ -182,7 +192,7 @@ TEST_F(ZubehTest, StoresARowAsANewPositionInTheFirstFreeSection) {
   WithDialog([&](frmZUBEH& z) {
     ChooseSize(z, "252", "252");
     z.chkLippDicht.SetValue(1);
-    z.cmbRohrDM.SetText("158 mm");
+    Pick(z.cmbRohrDM, "158 mm");
     const int row = RowOf(z, 3);
     testsupport::TypeOver(z.txtANZ[row], "2");
     testsupport::TypeOver(z.txtPos, "01.005");
@@ -233,10 +243,8 @@ TEST_F(ZubehTest, TheInputsStringHoldsSettingsSizesAndEveryRowsQuantity) {
     z.RowOfKind[43] = 1;
     z.KindOfRow[0] = 3;
     z.KindOfRow[1] = 43;
-    z.chkwiemain.SetValue(0);
-    z.cmbBreit.SetText("400");
-    z.cmbHoch.SetText("400");
-    z.cmbLang.SetText("500");
+    ChooseSize(z, "400", "400");
+    Pick(z.cmbLang, "500");
     z.cmbRohrDM.Clear();
     z.cmbRohrDM.AddItem("158 mm");
     z.cmbRohrDM.SetListIndex(0);
@@ -401,7 +409,7 @@ TEST_F(ZubehTest, AStoredPositionOpensTheDialogRestored) {
   WithDialog([&](frmZUBEH& z) {
     ChooseSize(z, "252", "252");
     z.chkLippDicht.SetValue(1);
-    z.cmbRohrDM.SetText("198 mm");
+    Pick(z.cmbRohrDM, "198 mm");
     const int row = RowOf(z, 3);
     testsupport::TypeOver(z.txtANZ[row], "2");
     testsupport::TypeOver(z.txtPos, "01.005");
