@@ -638,23 +638,55 @@ TEST_F(FdxCalcTest, WithPressureAndVelocityGivenTheSmallerFlowIsSized) {
 // ---- Faults the original left to the user --------------------------------
 
 TEST_F(FdxCalcTest, ASizeTheModelCannotEvaluateIsMarkedAndReportedAndTheRunGoesOn) {
-  FDX_DIM& w = Start();
-  ForceType(w, 14);  // no free area: every evaluation divides by zero
-  w.Text1[0].SetText("500");
+  // A damaged price list whose every price is 9E12, far beyond a whole
+  // number of 32 bits: with the price shown in the matrix, no size can be
+  // priced.
+  const std::filesystem::path list = dir / "PLSAMPLE.DAT";
+  std::string text;
+  {
+    std::ifstream in(list, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const size_t firstPrices = text.find("[DRALL2006]");
+  ASSERT_NE(firstPrices, std::string::npos);
+  std::string damaged = text.substr(0, firstPrices);
+  for (size_t i = firstPrices; i < text.size();) {
+    if (std::isdigit(static_cast<unsigned char>(text[i])) && damaged.back() != '[' &&
+        !std::isalnum(static_cast<unsigned char>(damaged.back()))) {
+      size_t j = i;
+      while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
+      // Figures of four digits and more are prices; smaller ones are
+      // sizes and counts the list is looked up by.
+      damaged += j - i >= 4 ? std::string("9E12") : text.substr(i, j - i);
+      i = j;
+    } else
+      damaged += text[i++];
+  }
+  {
+    std::ofstream out(list, std::ios::binary | std::ios::trunc);
+    out << damaged;
+  }
+  FDX_DIM& w = StartWithFlow("500");
+  IniReload(fdx::PriceListInfo.PriceFile);
+  ui::user::SelectItem(w.cmbDarst, 7);  // the price in the matrix
   Script().ExpectMsgBox(LngTextML("errSizeFault"));
   Calculate(w);
   const std::string message = Script().Shown().empty() ? "" : Script().Shown().back().prompt;
-  int cells = 0;
+  int cells = 0, all = 0, faultRow = -1, faultCol = -1;
   for (int r = w.FGSizes.FixedRows(); r < w.FGSizes.Rows(); ++r)
     for (int c = w.FGSizes.FixedCols(); c < w.FGSizes.Cols(); ++c) {
+      ++all;
+      if (w.FGSizes.TextMatrix(r, c) != "***") continue;
+      if (faultRow < 0) faultRow = r, faultCol = c;
       ++cells;
-      EXPECT_EQ(w.FGSizes.TextMatrix(r, c), "***");
       EXPECT_EQ(w.FGSizes.Cell(r, c).backColor, CellBackColour[4]);
       // Each size is named once, with the reason.
       const std::string name = w.FGSizes.TextMatrix(0, c) +
                                (w.FGSizes.FixedCols() > 0 ? " × " + w.FGSizes.TextMatrix(r, 0) : std::string());
-      EXPECT_NE(message.find(" - " + name + ": " + LngText("errRun11")), std::string::npos) << name;
+      EXPECT_NE(message.find(" - " + name + ": " + LngText("errRun6")), std::string::npos) << name;
     }
+  ASSERT_GT(cells, 0);
+  EXPECT_EQ(cells, all);  // no size is priced
   EXPECT_EQ(static_cast<int>(w.FaultySizes.size()), cells);
   EXPECT_EQ(w.FGErgebnis.Rows(), 2);
   // The window is usable again.
@@ -662,9 +694,10 @@ TEST_F(FdxCalcTest, ASizeTheModelCannotEvaluateIsMarkedAndReportedAndTheRunGoesO
   EXPECT_TRUE(w.FGSizes.Redraw());
   EXPECT_TRUE(w.FGErgebnis.Redraw());
   EXPECT_EQ(DamperSelection.InputsChanged, 0);
-  // The explanation of such a size says why.
-  w.FGSizes.MoveTo(w.FGSizes.FixedRows(), w.FGSizes.FixedCols());
-  EXPECT_EQ(w.ExplainSelectedSize(), vb::Replace(LngText("infSizeFault"), "%s", LngText("errRun11")));
+  // The explanation of such a size says why, though the explanation
+  // itself prices nothing.
+  w.FGSizes.MoveTo(faultRow, faultCol);
+  EXPECT_EQ(w.ExplainSelectedSize(), vb::Replace(LngText("infSizeFault"), "%s", LngText("errRun6")));
 }
 
 TEST_F(FdxCalcTest, ADamperWithoutAListPriceShowsNoPriceButKeepsItsRow) {

@@ -302,6 +302,12 @@ std::string FDX_DIM::ExplainSelectedSize() {
   const int col = FGSizes.Col();
   if (row < FGSizes.FixedRows() || col < FGSizes.FixedCols() || FGSizes.TextMatrix(row, col).empty())
     return LngText("infNoCALC");
+  // A size the last run could not evaluate keeps the reason it was given
+  // then: a fault in the pricing or the result row does not recur in the
+  // explanation, which neither prices nor fills a row.
+  const std::string faultOf = SizeNameAt(row, col) + ": ";
+  for (const std::string& fault : FaultySizes)
+    if (FGSizes.TextMatrix(row, col) == "***" && fault.rfind(faultOf, 0) == 0) return vb::Replace(LngText("infSizeFault"), "%s", fault.substr(faultOf.size()));
   RejectFlags.fill(0);
   auto& d = DamperTypeData;
   d.HeightIndex = row - FGSizes.FixedRows();

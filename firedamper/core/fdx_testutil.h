@@ -70,15 +70,6 @@ class FdxTest : public ProgramFolderTest {
       }
     throw std::runtime_error("group not offered");
   }
-  // Puts a type into the type list that no group offers (the list can
-  // hold every type) and chooses it.
-  static void ForceType(FDX_DIM& w, int type) {
-    w.cmbTypen.AddItem("type " + std::to_string(type));
-    const int n = w.cmbTypen.NewIndex();
-    w.cmbTypen.SetItemData(n, type);
-    w.State.TypeByList[static_cast<size_t>(n)] = type;
-    w.cmbTypen.SetListIndex(n);
-  }
   // Finds a situation (and group) in which `type` is offered and chooses it.
   static void OfferType(FDX_DIM& w, int type) {
     for (int g : {0, 3, 2}) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -28,11 +29,12 @@ using fdx::frmZUBEH;
 
 class ZubehTest : public FdxTest {
  protected:
-  // The main window on type 0, the dialog open on it; `action` plays the
-  // user while the dialog is open, then the dialog is closed.
-  void WithDialog(const std::function<void(frmZUBEH&)>& action, int type = 0) {
+  // The main window on the type the project opens with (24), or on `type`
+  // chosen where a list offers it, the dialog open on it; `action` plays
+  // the user while the dialog is open, then the dialog is closed.
+  void WithDialog(const std::function<void(frmZUBEH&)>& action, int type = 24) {
     FDX_DIM& w = Start();
-    Choose(w, type);
+    if (type != DamperTypeData.TypeIndex) OfferType(w, type);
     ui::TestFrontEnd().ExpectModal("frmZUBEH", [&](ui::Form& f) {
       auto& z = static_cast<frmZUBEH&>(f);
       action(z);
@@ -40,20 +42,20 @@ class ZubehTest : public FdxTest {
     });
     w.cmdZubeh.Click();
   }
-  // The types with the round pipe connection (kind 3) are no longer in
-  // the type lists; the list takes them as it takes any type.
-  static void Choose(FDX_DIM& w, int type) {
-    if (type <= 12) {
-      ForceType(w, type);
-      SetupType(type, 0, 0);  // the main window's damper, of that type's first size
-    } else
-      OfferType(w, type);
+  // Picks the entry `text` from a drop-down list as a person does: the
+  // size and pipe boxes take no typing.
+  static void Pick(ui::ComboBox& combo, const std::string& text) {
+    const std::vector<std::string> items = combo.Items();
+    const auto at = std::find(items.begin(), items.end(), text);
+    if (at == items.end()) throw std::runtime_error(combo.Name() + " offers no " + text);
+    ui::user::SelectItem(combo, static_cast<int>(at - items.begin()));
   }
   // Chooses a size of its own in the dialog.
   static void ChooseSize(frmZUBEH& z, const std::string& width, const std::string& height) {
-    z.chkwiemain.SetValue(0);
-    z.cmbBreit.SetText(width);
-    z.cmbHoch.SetText(height);
+    if (z.chkwiemain.Value() == 1) ui::user::Click(z.chkwiemain);  // "as the main damper" off
+    ASSERT_EQ(z.chkwiemain.Value(), 0);
+    Pick(z.cmbBreit, width);
+    Pick(z.cmbHoch, height);
   }
   static int RowOf(frmZUBEH& z, int kind) { return z.RowOfKind[static_cast<size_t>(kind)]; }
   std::string Value(const std::string& section, const std::string& key) {
@@ -113,19 +115,24 @@ TEST_F(ZubehTest, ListsTheFittingKindsWithQuantityUnitPriceAndSum) {
       EXPECT_EQ(z.txtANZ[row].Top(), z.txtANZ[0].Top() + 330 * row);
       if (z.lblPreis[row].Enabled()) sum += vb::Val(z.txtANZ[row].Text()) * StrToDbl(z.lblPreis[row].Caption());
     }
-    EXPECT_EQ(rows, 8);  // kinds 0 to 7 fit type 0
+    // Type 24 as the project opens it (no built-in frame, no revision
+    // opening): kinds 40 to 44, 47 to 49, 85, 86, 88 and 89.
+    EXPECT_EQ(rows, 12);
     EXPECT_EQ(z.lblSumme.Caption(), vb::Format(sum, gPriceFormat));
     EXPECT_EQ(z.lblSum.Top(), z.txtANZ[rows - 1].Top() + 330);
-    // The sample list prices kind 0 at 64,00 and the pipe frame at 82,00:
-    // two and one of them.
-    testsupport::TypeOver(z.txtANZ[RowOf(z, 0)], "2");
-    testsupport::TypeOver(z.txtANZ[RowOf(z, 3)], "1");
-    EXPECT_EQ(z.lblPreis[RowOf(z, 0)].Caption(), "64,00");
-    EXPECT_EQ(z.lblSumme.Caption(), "210,00");
+    // The sample list prices the extension (kind 40) of 400 × 400 at
+    // 66,00 (QA91VER, row 400, ninth width) and the pipe frame (kind 43)
+    // with the first diameter, 100, at 84,00 (QA91RAS, row 400, first
+    // column): two and one of them, 2 × 66 + 84 = 216.
+    testsupport::TypeOver(z.txtANZ[RowOf(z, 40)], "2");
+    testsupport::TypeOver(z.txtANZ[RowOf(z, 43)], "1");
+    EXPECT_EQ(z.lblPreis[RowOf(z, 40)].Caption(), "66,00");
+    EXPECT_EQ(z.lblPreis[RowOf(z, 43)].Caption(), "84,00");
+    EXPECT_EQ(z.lblSumme.Caption(), "216,00");
     // A row without a quantity cannot be stored and does not count.
-    testsupport::TypeOver(z.txtANZ[RowOf(z, 0)], "");
-    EXPECT_FALSE(z.cmdSave[RowOf(z, 0)].Enabled());
-    EXPECT_EQ(z.lblSumme.Caption(), "82,00");
+    testsupport::TypeOver(z.txtANZ[RowOf(z, 40)], "");
+    EXPECT_FALSE(z.cmdSave[RowOf(z, 40)].Enabled());
+    EXPECT_EQ(z.lblSumme.Caption(), "84,00");
   });
 }
 
@@ -148,16 +155,20 @@ TEST_P(PipeTest, OffersThePipeDiametersOfTheSquareSize) {
   });
 }
 
-// Type 0 is built 201, 252, 318 and 357 wide.
+// The sample list prices type 24's pipe frame (QA91RAS) for the square
+// sizes 200, 250, 315, 400, 500 and 630, each with the diameters 100 to
+// 315; 300 × 300 and 800 × 800 are not among them, 400 × 300 is no square.
+const std::vector<std::string> kAllDiameters = {"100 mm", "125 mm", "160 mm", "200 mm", "250 mm", "315 mm"};
 INSTANTIATE_TEST_SUITE_P(Sizes, PipeTest,
-                         ::testing::Values(PipeCase{"252", "252", {"158 mm", "198 mm", "248 mm"}},
-                                           PipeCase{"201", "201", {"98 mm", "158 mm", "198 mm"}},
-                                           PipeCase{"357", "357", {}},
-                                           PipeCase{"252", "201", {}}));
+                         ::testing::Values(PipeCase{"250", "250", kAllDiameters},
+                                           PipeCase{"200", "200", kAllDiameters},
+                                           PipeCase{"300", "300", {}},
+                                           PipeCase{"800", "800", {}},
+                                           PipeCase{"400", "300", {}}));
 
 TEST_F(ZubehTest, APriceBelowOneCountsAndCanBeStored) {
   WithDialog([&](frmZUBEH& z) {
-    const int row = RowOf(z, 0);
+    const int row = RowOf(z, 40);
     testsupport::TypeOver(z.txtANZ[row], "3");
     z.lblPreis[row].SetCaption("0,50");
     z.txtANZ_Change(row);
@@ -180,10 +191,10 @@ TEST_F(ZubehTest, ThePositionNumberTakesNoCaretAndACommaArrivesAsAPoint) {
 
 TEST_F(ZubehTest, StoresARowAsANewPositionInTheFirstFreeSection) {
   WithDialog([&](frmZUBEH& z) {
-    ChooseSize(z, "252", "252");
+    ChooseSize(z, "250", "250");
     z.chkLippDicht.SetValue(1);
-    z.cmbRohrDM.SetText("158 mm");
-    const int row = RowOf(z, 3);
+    Pick(z.cmbRohrDM, "160 mm");
+    const int row = RowOf(z, 43);
     testsupport::TypeOver(z.txtANZ[row], "2");
     testsupport::TypeOver(z.txtPos, "01.005");
     z.cmdSave[row].Click();
@@ -195,15 +206,17 @@ TEST_F(ZubehTest, StoresARowAsANewPositionInTheFirstFreeSection) {
   EXPECT_EQ(Value("FDXD001", "Position"), "01.005^N");
   EXPECT_EQ(Value("FDXD001", "Anzahl"), "2");
   EXPECT_EQ(Value("FDXD001", "Typ"), "Rohrst.");
-  EXPECT_EQ(Value("FDXD001", "Hm"), "252");
-  EXPECT_EQ(Value("FDXD001", "BM"), "252");
+  EXPECT_EQ(Value("FDXD001", "Hm"), "250");
+  EXPECT_EQ(Value("FDXD001", "BM"), "250");
   EXPECT_EQ(Value("FDXD001", "SORT"), "3");  // after the three positions listed
   EXPECT_NE(Value("FDXD001", "BEST"), "<none>");
   const std::string einga2 = Value("FDXD001", "Einga2");
-  EXPECT_EQ(einga2.substr(0, 16), "2:0:158 mm:,252,") << einga2;
-  EXPECT_NE(einga2.find(",252,*0:"), std::string::npos) << einga2;
-  EXPECT_NE(einga2.find(",3:2,"), std::string::npos) << einga2;
-  EXPECT_EQ(einga2.substr(einga2.size() - 2), "*3") << einga2;
+  // Lip seal, the first actuator place, the diameter, width, length and
+  // height, then every row's kind and quantity, the stored kind last.
+  EXPECT_EQ(einga2.substr(0, 16), "2:0:160 mm:,250,") << einga2;
+  EXPECT_NE(einga2.find(",250,*40:"), std::string::npos) << einga2;
+  EXPECT_NE(einga2.find(",43:2,"), std::string::npos) << einga2;
+  EXPECT_EQ(einga2.substr(einga2.size() - 3), "*43") << einga2;
   EXPECT_EQ(Value("ABOUT", "LastPos"), "01.005");
 }
 
@@ -214,8 +227,8 @@ TEST_F(ZubehTest, AStoreHidesTheDamperStoreWindowAndTakesItsNumber) {
     fdx::TOPOSLIS& store = ui::Default<fdx::TOPOSLIS>();
     store.Show(ui::vbModeless);
     testsupport::TypeOver(store.txtPos, "01.007");
-    ChooseSize(z, "252", "252");
-    const int row = RowOf(z, 3);
+    ChooseSize(z, "250", "250");
+    const int row = RowOf(z, 43);
     testsupport::TypeOver(z.txtANZ[row], "1");
     testsupport::TypeOver(z.txtPos, "01.007");
     z.cmdSave[row].Click();
@@ -227,40 +240,34 @@ TEST_F(ZubehTest, AStoreHidesTheDamperStoreWindowAndTakesItsNumber) {
 
 TEST_F(ZubehTest, TheInputsStringHoldsSettingsSizesAndEveryRowsQuantity) {
   WithDialog([&](frmZUBEH& z) {
-    // Rows of the kinds 3 and 43 only, as a damper offering both shows them.
-    z.RowOfKind.fill(-1);
-    z.RowOfKind[3] = 0;
-    z.RowOfKind[43] = 1;
-    z.KindOfRow[0] = 3;
-    z.KindOfRow[1] = 43;
-    z.chkwiemain.SetValue(0);
-    z.cmbBreit.SetText("400");
-    z.cmbHoch.SetText("400");
-    z.cmbLang.SetText("500");
-    z.cmbRohrDM.Clear();
-    z.cmbRohrDM.AddItem("158 mm");
-    z.cmbRohrDM.SetListIndex(0);
-    z.chkLippDicht.SetValue(1);
-    z.cmbMotLag.SetListIndex(0);
-    testsupport::TypeOver(z.txtANZ[0], "2");
-    testsupport::TypeOver(z.txtANZ[1], "");
-    EXPECT_EQ(z.AccessoryInputs(0), "2:0:158 mm:,400,500,400,*3:2,43:,*3");
+    ChooseSize(z, "400", "400");
+    Pick(z.cmbLang, "500");
+    ui::user::Click(z.chkLippDicht);
+    ASSERT_EQ(z.chkLippDicht.Value(), 1);
+    Pick(z.cmbRohrDM, "100 mm");
+    testsupport::TypeOver(z.txtANZ[RowOf(z, 40)], "2");
+    // Lip seal (2), the first actuator place, the diameter; width, length
+    // and height; each of type 24's twelve rows with its quantity; the
+    // kind of the row stored. The rows open with the quantity 0.
+    const std::string rows = "41:0,42:0,43:0,44:0,47:0,48:0,49:0,85:0,86:0,88:0,89:0,";
+    EXPECT_EQ(z.AccessoryInputs(RowOf(z, 40)), "2:0:100 mm:,400,500,400,*40:2," + rows + "*40");
     // A German "2,5" would break the separators: the number is stored.
-    testsupport::TypeOver(z.txtANZ[0], "2,5");
-    testsupport::TypeOver(z.txtANZ[1], "1.5*");
-    EXPECT_EQ(z.AccessoryInputs(1), "2:0:158 mm:,400,500,400,*3:2,43:1.5,*43");
+    testsupport::TypeOver(z.txtANZ[RowOf(z, 40)], "2,5");
+    testsupport::TypeOver(z.txtANZ[RowOf(z, 41)], "1.5*");
+    EXPECT_EQ(z.AccessoryInputs(RowOf(z, 41)),
+              "2:0:100 mm:,400,500,400,*40:2,41:1.5," + rows.substr(5) + "*41");
   });
 }
 
 TEST_F(ZubehTest, WritesTheDisplayedPriceWithAPointAndTheTotalFromIt) {
   WithDialog([&](frmZUBEH& z) {
-    const int row = RowOf(z, 0);
+    const int row = RowOf(z, 40);
     testsupport::TypeOver(z.txtANZ[row], "2");
     z.lblPreis[row].SetCaption("1.234,50");
     z.txtANZ_Change(row);
     testsupport::TypeOver(z.txtPos, "01.005");
     z.cmdSave[row].Click();
-    const int other = RowOf(z, 1);
+    const int other = RowOf(z, 41);
     testsupport::TypeOver(z.txtANZ[other], "2.5");
     z.lblPreis[other].SetCaption("56,20");
     z.txtANZ_Change(other);
@@ -276,7 +283,7 @@ TEST_F(ZubehTest, WritesTheDisplayedPriceWithAPointAndTheTotalFromIt) {
 
 TEST_F(ZubehTest, CancelToTheTakenNumberStoresNothing) {
   WithDialog([&](frmZUBEH& z) {
-    const int row = RowOf(z, 0);
+    const int row = RowOf(z, 40);
     testsupport::TypeOver(z.txtANZ[row], "1");
     testsupport::TypeOver(z.txtPos, "01.002");  // the air outlet's number
     ui::TestFrontEnd().ExpectMsgBox("bereits vergeben", ui::vbCancel);
@@ -288,7 +295,7 @@ TEST_F(ZubehTest, CancelToTheTakenNumberStoresNothing) {
 
 TEST_F(ZubehTest, OkToTheTakenNumberReplacesTheOtherProgramsPosition) {
   WithDialog([&](frmZUBEH& z) {
-    const int row = RowOf(z, 0);
+    const int row = RowOf(z, 40);
     testsupport::TypeOver(z.txtANZ[row], "1");
     testsupport::TypeOver(z.txtPos, "01.002");
     ui::TestFrontEnd().ExpectMsgBox("bereits vergeben", ui::vbOK);
@@ -305,7 +312,7 @@ TEST_F(ZubehTest, OkToTheTakenNumberReplacesTheOtherProgramsPosition) {
 
 TEST_F(ZubehTest, YesOverwritesTheLoadedPositionAndNoStoresANewOne) {
   WithDialog([&](frmZUBEH& z) {
-    const int row = RowOf(z, 0);
+    const int row = RowOf(z, 40);
     testsupport::TypeOver(z.txtANZ[row], "1");
     testsupport::TypeOver(z.txtPos, "01.005");
     z.cmdSave[row].Click();
@@ -339,7 +346,7 @@ TEST_F(ZubehTest, WithEveryNumberTakenNothingIsStored) {
   IniPutValue("FDXD001", "Typ", "x", project);
   ASSERT_TRUE(gIniFlush(project));
   WithDialog([&](frmZUBEH& z) {
-    const int row = RowOf(z, 0);
+    const int row = RowOf(z, 40);
     testsupport::TypeOver(z.txtANZ[row], "1");
     testsupport::TypeOver(z.txtPos, "01.005");
     ui::TestFrontEnd().ExpectMsgBox("1000 Positionen");
@@ -351,7 +358,7 @@ TEST_F(ZubehTest, WithEveryNumberTakenNothingIsStored) {
 
 TEST_F(ZubehTest, ARowWithoutAQuantityOrNumberIsNotStored) {
   WithDialog([&](frmZUBEH& z) {
-    const int row = RowOf(z, 0);
+    const int row = RowOf(z, 40);
     testsupport::TypeOver(z.txtANZ[row], "0");
     testsupport::TypeOver(z.txtPos, "01.005");
     z.cmdSave[row].Click();
@@ -399,10 +406,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SizeRuleTest,
 
 TEST_F(ZubehTest, AStoredPositionOpensTheDialogRestored) {
   WithDialog([&](frmZUBEH& z) {
-    ChooseSize(z, "252", "252");
+    ChooseSize(z, "250", "250");
     z.chkLippDicht.SetValue(1);
-    z.cmbRohrDM.SetText("198 mm");
-    const int row = RowOf(z, 3);
+    Pick(z.cmbRohrDM, "200 mm");
+    const int row = RowOf(z, 43);
     testsupport::TypeOver(z.txtANZ[row], "2");
     testsupport::TypeOver(z.txtPos, "01.005");
     z.cmdSave[row].Click();
@@ -417,11 +424,11 @@ TEST_F(ZubehTest, AStoredPositionOpensTheDialogRestored) {
     auto& z = static_cast<frmZUBEH&>(f);
     shown = true;
     EXPECT_EQ(z.txtPos.Text(), "01.005");
-    EXPECT_EQ(z.cmbBreit.Text(), "252");
-    EXPECT_EQ(z.cmbHoch.Text(), "252");
+    EXPECT_EQ(z.cmbBreit.Text(), "250");
+    EXPECT_EQ(z.cmbHoch.Text(), "250");
     EXPECT_EQ(z.chkLippDicht.Value(), 1);
-    EXPECT_EQ(z.cmbRohrDM.Text(), "198 mm");
-    EXPECT_EQ(z.txtANZ[RowOf(z, 3)].Text(), "2");
+    EXPECT_EQ(z.cmbRohrDM.Text(), "200 mm");
+    EXPECT_EQ(z.txtANZ[RowOf(z, 43)].Text(), "2");
     EXPECT_FALSE(z.chkwiemain.Visible());
     EXPECT_EQ(z.chkwiemain.Value(), 0);
     z.cmdDone.Click();
@@ -432,14 +439,13 @@ TEST_F(ZubehTest, AStoredPositionOpensTheDialogRestored) {
 
 TEST_F(ZubehTest, ARestoreDropsKindsThisProgramDoesNotKnowAndSizesTheTypeHasNot) {
   CurrentSection = "FDXD000";
-  CurrentEinga2 = "0:0::,999,123,888,*3:4,94:7,-1:2,*3";
-  FDX_DIM& w = Start();
-  Choose(w, 0);
+  CurrentEinga2 = "0:0::,999,123,888,*43:4,94:7,-1:2,*43";
+  Start();
   ui::TestFrontEnd().ExpectModal("frmZUBEH", [&](ui::Form& f) {
     auto& z = static_cast<frmZUBEH&>(f);
     EXPECT_EQ(z.cmbBreit.ListIndex(), 0);
     EXPECT_EQ(z.cmbHoch.ListIndex(), 0);
-    EXPECT_EQ(z.txtANZ[RowOf(z, 3)].Text(), "4");
+    EXPECT_EQ(z.txtANZ[RowOf(z, 43)].Text(), "4");
     z.cmdDone.Click();
   });
   ShowStoredAccessoryPosition();
@@ -449,8 +455,8 @@ TEST_F(ZubehTest, ClosingSetsTheMainWindowsDamperUpAgain) {
   DamperTypeDataRecord before;
   WithDialog([&](frmZUBEH& z) {
     before = z.SavedTypeData;
-    ChooseSize(z, "357", "357");
-    EXPECT_EQ(DamperTypeData.B, 357);
+    ChooseSize(z, "800", "800");
+    EXPECT_EQ(DamperTypeData.B, 800);
   });
   EXPECT_EQ(DamperTypeData.TypeIndex, before.TypeIndex);
   EXPECT_EQ(DamperTypeData.WidthIndex, before.WidthIndex);
@@ -460,8 +466,8 @@ TEST_F(ZubehTest, ClosingSetsTheMainWindowsDamperUpAgain) {
 TEST_F(ZubehTest, EveryKeyTheDialogLooksUpHasAText) {
   std::set<std::string> missing;
   FDX_DIM& w = Start();
-  for (int type : {0, 7, 17, 19, 21, 24, 25, 26, 27, 30, 31}) {
-    Choose(w, type);
+  for (int type : {17, 19, 21, 24, 25, 26, 27, 30, 31}) {
+    OfferType(w, type);
     ui::TestFrontEnd().ExpectModal("frmZUBEH", [&](ui::Form& f) { static_cast<frmZUBEH&>(f).cmdDone.Click(); });
     SetLngLookupObserver([&](const std::string& key, bool found) {
       if (!found && !key.empty() && key != "mm" && key.rfind("lblMotLag", 0) != 0) missing.insert(key);
