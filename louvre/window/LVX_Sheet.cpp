@@ -82,15 +82,25 @@ bool SelectedRowIsStoredSize(const std::string& section, const std::string& type
 std::string SheetTypeText() {
   const LouvreSelectionRecord& s = LouvreSelection;
   if (s.DimGroup == kGroupCombination) {
-    const std::string code = OrderCode();
+    std::string code = OrderCode();
     int counted = 0;
     for (int i = 1; i <= vb::Len(code); ++i) {
       if (vb::Mid(code, i, 1) != "-") continue;
       // The hyphen of a " - " separator belongs to a name.
       if (vb::Mid(code, i - 1, 1) == " " && vb::Mid(code, i + 1, 1) == " " && i > 1) continue;
-      if (++counted == 3) return vb::Left(code, i - 1);
+      if (++counted == 3) {
+        code = vb::Left(code, i - 1);
+        break;
+      }
     }
-    return code;
+    // The code's leading names, as a person reads them: the louvre's and the
+    // damper's names joined by "mit", followed by what the code adds after
+    // the damper (its blade bearing, the QM's direction).
+    const std::string names =
+        vb::Replace(TypeName(0) + "-" + TypeName(s.LouvreType) + "-" + TypeName(s.DamperType), " - ", "");
+    if (vb::Left(code, vb::Len(names)) != names) return code;
+    return LngText(TypeName(s.LouvreType)) + " " + LngText("prnKombiMit") + " " + LngText(TypeName(s.DamperType)) +
+           vb::Mid(code, vb::Len(names) + 1);
   }
   return LngText(TypeName(s.DimGroup == kGroupLouvre ? s.LouvreType : s.DamperType));
 }

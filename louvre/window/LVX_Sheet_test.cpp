@@ -200,9 +200,11 @@ TEST_F(SheetTest, ACombinationWithDamperType5EndsItsTypeLineWithTheBladeBearingS
     s.BladeBearing = bearing;
     s.OpposedBlades = opposed;
     ASSERT_NE(lvx::OrderCode().find(std::string(suffix) + "-1000-510-"), std::string::npos) << lvx::OrderCode();
-    EXPECT_EQ(lvx::SheetTypeText(), std::string("KOMBI-W-QYK") + suffix);
+    // The names as the language file has them, joined by its "mit".
+    const std::string name = std::string("W Wetterschutzgitter mit QYK Jalousieklappe") + suffix;
+    EXPECT_EQ(lvx::SheetTypeText(), name);
     const std::vector<std::string> lines = PrintedLines(d);
-    EXPECT_NE(IndexOf(lines, Value("shoTyp", std::string("KOMBI-W-QYK") + suffix)), -1) << suffix;
+    EXPECT_NE(IndexOf(lines, Value("shoTyp", name)), -1) << suffix;
     // The louvre group's line: the sizes with the combination's additions.
     EXPECT_NE(IndexOf(lines, "        " + LngTextPadded("tabWSG", 25) + ":  (1100 mm * 603 mm)"), -1);
   }
