@@ -163,7 +163,19 @@ std::string PrintDataSheet(gfx::Printer& p, const DataSheet& d) {
     std::string position = IniGetValue(d.LoadedSection, "Position", "", 0, gProjectFile);
     if (!position.empty()) value("shoPOS", SplitFirst(position, "^"));
   }
-  value("shoTyp", SheetTypeText());
+  // The type's name is wrapped a blank before the pictures beside it.
+  int besidePictures = W - 27 - kMargin;
+  if (damperPictureLeft > 0) {
+    const int room = vb::CInt(std::floor(damperPictureLeft / p.TextWidth("W"))) - (kMargin + 27) - 1;
+    if (room >= 10) besidePictures = std::min(besidePictures, room);
+  }
+  {
+    std::string lead = M + LngTextPadded("shoTyp", 25) + ": ";
+    for (const std::string& part : ActuatorLines(SheetTypeText(), besidePictures)) {
+      line(lead + part);
+      lead = hang;
+    }
+  }
 
   // Options.
   if (StdActuatorQYK() && s.LinkageInside) line(hang + Label("lblGestInnen", 50));
@@ -174,12 +186,7 @@ std::string PrintDataSheet(gfx::Printer& p, const DataSheet& d) {
   if (DefaultActuator() > 0) {
     // The damper's picture stands at the height of these lines: a long
     // actuator text is wrapped a blank before it instead of running under it.
-    int actuatorWidth = W - 27 - kMargin;
-    if (damperPictureLeft > 0) {
-      const int room = vb::CInt(std::floor(damperPictureLeft / p.TextWidth("W"))) - (kMargin + 27) - 1;
-      if (room >= 10) actuatorWidth = std::min(actuatorWidth, room);
-    }
-    const std::vector<std::string> parts = ActuatorLines(ActuatorText(s.Actuator), actuatorWidth);
+    const std::vector<std::string> parts = ActuatorLines(ActuatorText(s.Actuator), besidePictures);
     std::string lead = M + LngTextPadded("prnAntriebe", 25) + ": ";
     if (parts.empty()) line(lead);
     for (const std::string& part : parts) {
