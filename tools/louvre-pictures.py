@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the type pictures of the weather louvre program into data/IMAGES/:
 W, QWK (weather louvres: a frame with slanted blades), QYK, QYL, QV, QM and
-QS (louvre dampers: a frame with flat blades, a linkage and an actuator),
+QS (louvre dampers: a frame with flat blades, a linkage and, but for QM and
+QS, which are sold without one, an actuator),
 as plain front views with ImageMagick's convert. Run it again after
 changing a drawing."""
 import subprocess
@@ -50,7 +51,9 @@ def damper(blades, frame_colour, actuator_colour, opposed=False, round_shaft=Fal
                      "#b8c0c8")
         cmds += ["-fill", "#404040", "-draw", "circle %d,%d %d,%d" % (392, y, 396, y)]
     cmds += line(392, 58 + step / 2, 392, 302 - step / 2, "#404040", 3)
-    if round_shaft:
+    if actuator_colour is None:
+        pass
+    elif round_shaft:
         cmds += ["-fill", actuator_colour, "-stroke", "#202020", "-draw", "circle 430,180 430,140"]
     else:
         cmds += rect(402, 130, 460, 230, actuator_colour)
@@ -64,8 +67,8 @@ PICTURES = {
     "QYK": damper(5, "#a8b0b8", "#e0b040"),
     "QYL": damper(4, "#c0c8d0", "#70a0d0"),
     "QV": damper(5, "#b04030", "#e05040", round_shaft=True),
-    "QM": damper(6, "#909898", "#60a060", opposed=True),
-    "QS": damper(5, "#d0d4d8", "#909090"),
+    "QM": damper(6, "#909898", None, opposed=True),
+    "QS": damper(5, "#d0d4d8", None),
 }
 
 

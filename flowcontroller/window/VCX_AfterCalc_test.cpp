@@ -233,6 +233,27 @@ TEST_F(VcxAfterCalcTest, EveryChangeOfAnInputAfterACalculationAsksForANewOneBefo
   }
 }
 
+// ---- The weight column ------------------------------------------------------------------
+
+// XTL1 without a sleeve weighs 350 g at 160 and 500 g at 200: under a whole
+// kilogram, so their weight cells stay empty; with the pipe sleeve 160 weighs
+// 350 + 457 = 807 g, 1 kg.
+TEST_F(VcxAfterCalcTest, AnXtl1LighterThanAKilogramShowsNoWeightRatherThanZero) {
+  VCX_DIM& w = Start();
+  ChooseType(w, vcx::kXTL1);
+  ChooseDrive(w, "L0");
+  Calculate(w, {"300", "100", "", "", "", "", ""});
+  for (const char* size : {"160", "200"}) {
+    ASSERT_TRUE(ClickRow(w, size, "")) << size;
+    EXPECT_EQ(w.FGErgebnis.TextMatrix(w.FGErgebnis.Row(), 13), "") << size;
+  }
+  Choose(w, w.cmbHuelse, 2);  // "Rohrhülse"
+  ExpectRecalculationAsked(w, "pipe sleeve");
+  Recalculate(w);
+  ASSERT_TRUE(ClickRow(w, "160", ""));
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(w.FGErgebnis.Row(), 13), "1");
+}
+
 // ---- The sleeve: the calculated price, weight and order key ---------------------------
 
 TEST_F(VcxAfterCalcTest, ThePipeSleeveChosenAfterACalculationIsStoredWithItsPriceWeightAndInputs) {

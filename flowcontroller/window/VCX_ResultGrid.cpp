@@ -81,7 +81,9 @@ void VCX_DIM::AddErgebnisZeile() {
       BreaksLimit(Evaluated.Lx, UpperLimit.Lx, Request.Lx) ? kRed : 0, kSoundBack);
   put(11, vb::Format(Evaluated.va, "#0.0"), BreaksLimit(Evaluated.va, UpperLimit.va, Request.va) ? kRed : 0, kFlowBack);
   put(12, vb::Format(vb::Round(Evaluated.V), "0"), 0, kFlowBack);
-  put(13, std::to_string(s.Weight), 0, kFlowBack);
+  // A controller lighter than half a kilogram (the smaller XTL1) has no
+  // whole-kilogram weight: its cell stays empty rather than read "0".
+  put(13, s.Weight > 0 ? std::to_string(s.Weight) : std::string(), 0, kFlowBack);
   // A configuration without a list price keeps its row with an empty
   // price: the converted "no price" would read as a small amount.
   const std::int32_t price = ConfigurationPrice();

@@ -97,7 +97,12 @@ void LVX_DIM::FillAirDirectionLists() {
     cmbLuRi2.AddItem(AirDirectionText(d));
     if (d == remembered) entry = n;
   }
-  if (cmbLuRi.ListCount() == 0) return;
+  // A type without air directions (QM) shows its lists greyed, not as
+  // empty lists that seem to want a choice.
+  const bool any = cmbLuRi.ListCount() > 0;
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&lblLuRi, &cmbLuRi, &lblLuRi2, &cmbLuRi2})
+    c->SetEnabled(any);
+  if (!any) return;
   cmbLuRi.SetListIndex(entry);
   cmbLuRi2.SetListIndex(entry);
 }

@@ -26,7 +26,9 @@ void LVX_DIM::cmbWSGTyp_Click() {
   chkRahmenB.SetEnabled(FrameOptionAllowed());
   chkRahmenB.SetValue(FrameOptionAllowed() ? ui::vbChecked : ui::vbUnchecked);
   LoadTypePictures();
-  // Another type is another result, whether or not an option box moved.
+  // Another type is another result, whether or not an option box moved; the
+  // order code the status line showed belongs to the type before.
+  lblStatus.SetCaption("");
   Text1_Change(0);
 }
 
@@ -48,6 +50,7 @@ void LVX_DIM::cmbJALTyp_Click() {
   FillActuatorList();
   LoadTypePictures();
   // Types without actuators (QM, QS) select no actuator that would say so.
+  lblStatus.SetCaption("");
   Text1_Change(0);
 }
 

@@ -82,15 +82,25 @@ bool SelectedRowIsStoredSize(const std::string& section, const std::string& type
 std::string SheetTypeText() {
   const LouvreSelectionRecord& s = LouvreSelection;
   if (s.DimGroup == kGroupCombination) {
-    const std::string code = OrderCode();
+    std::string code = OrderCode();
     int counted = 0;
     for (int i = 1; i <= vb::Len(code); ++i) {
       if (vb::Mid(code, i, 1) != "-") continue;
       // The hyphen of a " - " separator belongs to a name.
       if (vb::Mid(code, i - 1, 1) == " " && vb::Mid(code, i + 1, 1) == " " && i > 1) continue;
-      if (++counted == 3) return vb::Left(code, i - 1);
+      if (++counted == 3) {
+        code = vb::Left(code, i - 1);
+        break;
+      }
     }
-    return code;
+    // The code's leading names, as a person reads them: the louvre's and the
+    // damper's names joined by "mit", followed by what the code adds after
+    // the damper (its blade bearing, the QM's direction).
+    const std::string names =
+        vb::Replace(TypeName(0) + "-" + TypeName(s.LouvreType) + "-" + TypeName(s.DamperType), " - ", "");
+    if (vb::Left(code, vb::Len(names)) != names) return code;
+    return LngText(TypeName(s.LouvreType)) + " " + LngText("prnKombiMit") + " " + LngText(TypeName(s.DamperType)) +
+           vb::Mid(code, vb::Len(names) + 1);
   }
   return LngText(TypeName(s.DimGroup == kGroupLouvre ? s.LouvreType : s.DamperType));
 }
@@ -153,7 +163,19 @@ std::string PrintDataSheet(gfx::Printer& p, const DataSheet& d) {
     std::string position = IniGetValue(d.LoadedSection, "Position", "", 0, gProjectFile);
     if (!position.empty()) value("shoPOS", SplitFirst(position, "^"));
   }
-  value("shoTyp", SheetTypeText());
+  // The type's name is wrapped a blank before the pictures beside it.
+  int besidePictures = W - 27 - kMargin;
+  if (damperPictureLeft > 0) {
+    const int room = vb::CInt(std::floor(damperPictureLeft / p.TextWidth("W"))) - (kMargin + 27) - 1;
+    if (room >= 10) besidePictures = std::min(besidePictures, room);
+  }
+  {
+    std::string lead = M + LngTextPadded("shoTyp", 25) + ": ";
+    for (const std::string& part : ActuatorLines(SheetTypeText(), besidePictures)) {
+      line(lead + part);
+      lead = hang;
+    }
+  }
 
   // Options.
   if (StdActuatorQYK() && s.LinkageInside) line(hang + Label("lblGestInnen", 50));
@@ -164,12 +186,7 @@ std::string PrintDataSheet(gfx::Printer& p, const DataSheet& d) {
   if (DefaultActuator() > 0) {
     // The damper's picture stands at the height of these lines: a long
     // actuator text is wrapped a blank before it instead of running under it.
-    int actuatorWidth = W - 27 - kMargin;
-    if (damperPictureLeft > 0) {
-      const int room = vb::CInt(std::floor(damperPictureLeft / p.TextWidth("W"))) - (kMargin + 27) - 1;
-      if (room >= 10) actuatorWidth = std::min(actuatorWidth, room);
-    }
-    const std::vector<std::string> parts = ActuatorLines(ActuatorText(s.Actuator), actuatorWidth);
+    const std::vector<std::string> parts = ActuatorLines(ActuatorText(s.Actuator), besidePictures);
     std::string lead = M + LngTextPadded("prnAntriebe", 25) + ": ";
     if (parts.empty()) line(lead);
     for (const std::string& part : parts) {

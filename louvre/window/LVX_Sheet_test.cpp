@@ -125,6 +125,18 @@ class SheetTest : public ::testing::Test, protected listprinttest::PrintRecordin
       if (lines[i].find(part) != std::string::npos) return static_cast<int>(i);
     return -1;
   }
+  // The type's text from its label's line and the lines under it that
+  // continue it, without blanks.
+  static std::string TypeLines(const std::vector<std::string>& lines) {
+    const int first = IndexOf(lines, "        " + LngTextPadded("shoTyp", 25) + ": ");
+    if (first < 0) return "<no type line>";
+    std::string joined;
+    for (int i = first; i < static_cast<int>(lines.size()) && vb::Len(lines[i]) > 35 &&
+                        (i == first || vb::Left(lines[i], 35) == vb::Space(35));
+         ++i)
+      joined += vb::Mid(lines[i], 36);
+    return vb::Replace(joined, " ", "");
+  }
   static std::string Value(const char* key, const std::string& v) {
     return "        " + LngTextPadded(key, 25) + ": " + v;
   }
@@ -200,9 +212,12 @@ TEST_F(SheetTest, ACombinationWithDamperType5EndsItsTypeLineWithTheBladeBearingS
     s.BladeBearing = bearing;
     s.OpposedBlades = opposed;
     ASSERT_NE(lvx::OrderCode().find(std::string(suffix) + "-1000-510-"), std::string::npos) << lvx::OrderCode();
-    EXPECT_EQ(lvx::SheetTypeText(), std::string("KOMBI-W-QYK") + suffix);
+    // The names as the language file has them, joined by its "mit".
+    const std::string name = std::string("W Wetterschutzgitter mit QYK Jalousieklappe") + suffix;
+    EXPECT_EQ(lvx::SheetTypeText(), name);
     const std::vector<std::string> lines = PrintedLines(d);
-    EXPECT_NE(IndexOf(lines, Value("shoTyp", std::string("KOMBI-W-QYK") + suffix)), -1) << suffix;
+    // The option lines that follow under the type continue it.
+    EXPECT_EQ(TypeLines(lines).rfind(vb::Replace(name, " ", ""), 0), 0u) << TypeLines(lines);
     // The louvre group's line: the sizes with the combination's additions.
     EXPECT_NE(IndexOf(lines, "        " + LngTextPadded("tabWSG", 25) + ":  (1100 mm * 603 mm)"), -1);
   }
@@ -210,7 +225,7 @@ TEST_F(SheetTest, ACombinationWithDamperType5EndsItsTypeLineWithTheBladeBearingS
   const gfx::Picture picture = gfx::SolidPicture(4, 2, 0xFF0000);
   d.LouvrePicture = {&picture, 1200, 600};
   d.DamperPicture = {&picture, 600, 600};
-  PrintedLines(d);
+  const std::vector<std::string> pictured = PrintedLines(d);
   std::vector<const gfx::DrawOp*> pictures;
   for (const gfx::DrawOp& op : jobs[0][0].ops)
     if (op.kind == gfx::DrawOp::Kind::Picture) pictures.push_back(&op);
@@ -220,6 +235,15 @@ TEST_F(SheetTest, ACombinationWithDamperType5EndsItsTypeLineWithTheBladeBearingS
   EXPECT_NEAR(pictures[1]->x1 + (pictures[1]->x2 - pictures[1]->x1), meet, 1.5);  // the damper's right edge
   // A 2:1 louvre picture in a box of 45/210 of the width keeps its shape.
   EXPECT_NEAR((pictures[0]->x2 - pictures[0]->x1) / (pictures[0]->y2 - pictures[0]->y1), 2.0, 0.01);
+  // The type's name is wrapped before the damper picture, not run under it.
+  const gfx::PrintedPage& page = jobs[0][0];
+  const double cell = printtest::CellWidth(page, 10);
+  for (const gfx::DrawOp* op : printtest::Texts(page)) {
+    if (op->font.size != 10 || op->dy2 <= pictures[1]->y1 || op->dy1 >= pictures[1]->y2) continue;
+    EXPECT_LE(op->dx1 + cell * vb::Len(vb::RTrim(op->text)), pictures[1]->x1) << op->text;
+  }
+  EXPECT_EQ(TypeLines(pictured).rfind(vb::Replace("W Wetterschutzgitter mit QYK Jalousieklappe - N180", " ", ""), 0), 0u)
+      << TypeLines(pictured);
 }
 
 TEST_F(SheetTest, TheActuatorTextIsWrappedBeforeTheDamperPictureBesideIt) {

@@ -354,6 +354,35 @@ TEST_F(LvxStaleTest, QmAndQsKeepAndPriceNoActuatorChosenBeforeForQykAlsoWhenRepr
   }
 }
 
+// ---- What the screen says after another type -------------------------------------------
+
+// The status line's order code is the calculated QYK's: choosing QM takes it
+// away, and QM, which has no air direction, shows its direction lists greyed.
+TEST_F(LvxStaleTest, ChoosingQmAfterACalculatedQykClearsItsOrderCodeAndGreysTheAirDirection) {
+  LVX_DIM& w = Start();
+  ui::user::Click(w.optDimGrp[1]);
+  ChooseDamper(w, 5);
+  Calculate(w);
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  ASSERT_EQ(w.lblStatus.Caption().rfind("QYK-", 0), 0u) << w.lblStatus.Caption();
+  EXPECT_TRUE(w.cmbLuRi.Enabled());
+  TypePage(w);
+  ChooseDamper(w, 8);
+  EXPECT_EQ(w.lblStatus.Caption().find("QYK"), std::string::npos) << w.lblStatus.Caption();
+  ui::user::ClickTab(w.SSTab1, 2);
+  EXPECT_EQ(w.cmbLuRi.ListCount(), 0);
+  EXPECT_FALSE(w.cmbLuRi.Enabled());
+  EXPECT_FALSE(w.lblLuRi.Enabled());
+  // Back to QYK, its directions are offered again.
+  TypePage(w);
+  ChooseDamper(w, 5);
+  ui::user::ClickTab(w.SSTab1, 2);
+  EXPECT_GT(w.cmbLuRi.ListCount(), 0);
+  EXPECT_TRUE(w.cmbLuRi.Enabled());
+  EXPECT_TRUE(w.lblLuRi.Enabled());
+  Close(w);
+}
+
 // ---- The position list's grey columns --------------------------------------------------
 
 TEST_F(LvxStaleTest, ADoubleClickOnAGreyColumnLoadsThePositionClicked) {

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <utility>
+
 #include "louvre/model/LouvreSelection.h"
 #include "platform/controls_picture.h"
 #include "platform/forms.h"
@@ -127,6 +131,27 @@ TEST_F(TypePicturesTest, AHiddenBoxIsNotPainted) {
   lvx::PaintTypePictures(controls);
   EXPECT_TRUE(PaintedPictures().empty());
   EXPECT_TRUE(w.FGSizes.Visible()) << "the matrix stays where it shows";
+}
+
+// The dampers sold with an actuator show it right of their frame (the box
+// from x 400 to 470 of the 480 x 360 picture); QM and QS, which have none,
+// show nothing there.
+TEST(TypePictureFiles, ShowAnActuatorOnlyForTheDampersThatHaveOne) {
+  for (const auto& [code, actuator] : {std::pair{"QYK", true}, std::pair{"QYL", true}, std::pair{"QV", true},
+                                       std::pair{"QM", false}, std::pair{"QS", false}}) {
+    const gfx::Picture p = gfx::LoadPicture(std::string(SUITE_DATA_DIR "/IMAGES/") + code + ".JPG");
+    const gfx::PictureData* d = p.Data();
+    ASSERT_NE(d, nullptr) << code;
+    ASSERT_EQ(d->width, 480) << code;
+    int dark = 0;
+    for (int y = 120; y < 240; ++y)
+      for (int x = 400; x < 470; ++x) {
+        const std::uint32_t px = d->pixels[static_cast<size_t>(y * d->width + x)];
+        const int r = (px >> 16) & 0xFF, g = (px >> 8) & 0xFF, b = px & 0xFF;
+        if (r + g + b < 3 * 200) ++dark;
+      }
+    EXPECT_EQ(dark > 500, actuator) << code << ": " << dark << " dark pixels";
+  }
 }
 
 }  // namespace
