@@ -19,6 +19,18 @@ bool Ascii(std::string_view s) {
   return true;
 }
 
+// Whether the characters of s match an ASCII `find` exactly where its bytes
+// do: every ASCII byte reads as itself, and only the lead bytes of an
+// overlong sequence (C0, C1, E0 80.., F0 80..) read as an ASCII character
+// from other bytes. Lets a binary search in a long text with umlauts skip
+// decoding it.
+bool BytesMatchAsCharacters(std::string_view s, std::string_view find) {
+  if (!Ascii(find)) return false;
+  for (unsigned char c : s)
+    if (c == 0xC0 || c == 0xC1 || c == 0xE0 || c == 0xF0) return false;
+  return true;
+}
+
 // Byte offset of the character with 0-based index `chars`, or the size of
 // the text when it has fewer characters.
 size_t ByteOffset(std::string_view s, int chars) {
@@ -287,6 +299,9 @@ int InStr(int start, std::string_view s, std::string_view find, Compare compare)
     const size_t at = s.find(find, static_cast<size_t>(start - 1));
     return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
   }
+  if (compare == vbBinaryCompare && !find.empty() && s.find(find) == std::string_view::npos &&
+      BytesMatchAsCharacters(s, find))
+    return 0;
   const std::u32string hay = Folded(s, compare);
   if (find.empty()) return static_cast<size_t>(start) <= hay.size() ? start : 0;
   const size_t at = Search(hay, Folded(find, compare), static_cast<size_t>(start - 1));
@@ -313,7 +328,9 @@ std::string Replace(std::string_view s, std::string_view find, std::string_view 
   if (start < 1 || count < -1) Raise(errInvalidCall);
   const std::string_view rest = s.substr(ByteOffset(s, start - 1));
   if (find.empty() || count == 0) return std::string(rest);
-  if (compare == vbBinaryCompare && Ascii(rest)) {
+  // Bytes and characters find the same matches here, and what lies between
+  // them is copied as bytes either way.
+  if (compare == vbBinaryCompare && (Ascii(rest) || BytesMatchAsCharacters(rest, find))) {
     std::string out;
     size_t from = 0;
     int done = 0;

@@ -103,6 +103,30 @@ TEST(InStrRev, LastOccurrenceWithinTheFirstCharacters) {
   EXPECT_EQ(vb::InStrRev("", "a"), 0);
 }
 
+// Binary searches for ASCII in texts that are not ASCII: umlauts, a mark of
+// a private plane, a lone byte of another code page, and an overlong
+// sequence that reads as an ASCII letter though none of its bytes is one.
+TEST(Replace, AsciiInTextsBeyondAscii) {
+  const struct {
+    const char* s;
+    const char* find;
+    const char* with;
+    const char* out;
+    int at;  // InStr of find in s
+  } cases[] = {
+      {"Gr\xC3\xB6\xC3\x9F" "e - x", " - ", " ~ ", "Gr\xC3\xB6\xC3\x9F" "e ~ x", 6},
+      {"Gr\xC3\xB6\xC3\x9F" "e", "$P", "-", "Gr\xC3\xB6\xC3\x9F" "e", 0},
+      {"\xF3\xB0\x80\x80 $P1$", "$P1$", "7", "\xF3\xB0\x80\x80 7", 3},
+      {"\xE4 - \xFC", " - ", "~", "\xE4~\xFC", 2},
+      {"x\xC1\x81y", "A", "b", "xby", 2},
+      {"x\xC1\x81y", "Ay", "-", "x-", 2},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(vb::Replace(c.s, c.find, c.with), c.out) << c.s;
+    EXPECT_EQ(vb::InStr(c.s, c.find), c.at) << c.s;
+  }
+}
+
 TEST(Replace, ClassicSemantics) {
   EXPECT_EQ(vb::Replace("%s von %s", "%s", "1"), "1 von 1");
   EXPECT_EQ(vb::Replace("%d bis %d", "%d", "5", 1, 1), "5 bis %d");  // the first remaining

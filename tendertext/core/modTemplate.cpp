@@ -269,11 +269,14 @@ std::string ExpandTemplate(bool fill, const std::string& templ, const std::strin
 std::string GetText(bool fill, const std::string& selector, const std::string& project,
                     const std::string& section) {
   std::string best = vb::Replace(BestOf(project, section), " - ", " ~ ");
+  // Most order codes hold no "~" (nor a byte that could read as one): their
+  // 36 parts, mostly blanks, need no search for it.
+  const bool tilde = best.find_first_of("~\xC0\xC1\xE0\xF0") != std::string::npos;
+  const auto back = [tilde](const std::string& s) { return tilde ? vb::Replace(s, " ~ ", " - ") : s; };
   for (int index = 0; index < 36; ++index) {
     const std::string part = SplitFirst(best, "-");
-    TemplateParams[static_cast<size_t>(index)] =
-        vb::Replace(vb::Left(part + vb::Space(kParamLength), kParamLength), " ~ ", " - ");
-    TemplateParts[static_cast<size_t>(index)] = vb::Replace(part, " ~ ", " - ");
+    TemplateParams[static_cast<size_t>(index)] = back(vb::Left(part + vb::Space(kParamLength), kParamLength));
+    TemplateParts[static_cast<size_t>(index)] = back(part);
   }
   const std::string code =
       ExpandTemplate(fill, RedirectCode(vb::Trim(TemplateParams[0])), project, section);
