@@ -11,6 +11,7 @@
 #include "foundation/SPRACHEN.h"
 #include "foundation/modPosSort.h"
 #include "platform/os.h"
+#include "platform/vbdate.h"
 #include "platform/vberror.h"
 #include "tendertext/core/modDatanorm.h"
 #include "tendertext/core/modGaeb.h"
@@ -24,6 +25,9 @@ int main(int argc, char** argv) {
   SetCurrentProgram(SuiteProgram::TenderText);
   SetLanguage("de", std::string(SUITE_DATA_DIR) + "/TNDTEXT.LNG");
   gSortPositions = true;
+  // The files carry the date of their making: the clock stands still on the
+  // day the golden files were made, so that a later run writes the same bytes.
+  vb::SetClockForTesting(46373.5);  // 17.12.2026, noon
   const std::string project = argv[2];
   try {
     SetPosFilter("", project);
