@@ -272,3 +272,27 @@ TEST_F(TwoLaunchers, ASecondStartWithoutAnAnswerNamesThePathsNotOpenedAndFails) 
 }
 
 }  // namespace
+
+namespace {
+
+// The session's log-out (SIGTERM) while a modal window waits for the
+// person, here the legal notice of a first start on the visual front end:
+// the notice ends as closed and the launcher closes as its close box
+// would (its channel goes), keeping the first-start project it made.
+TEST_F(TwoLaunchers, ACloseRequestEndsTheLauncherAlsoWhileAModalWindowIsOpen) {
+  env.Set("VTM_FRONTEND", "qt");
+  env.Set("QT_QPA_PLATFORM", "offscreen");
+  first = os::StartProgram(VTM_DIM_PATH, {}, false);
+  ASSERT_GT(first, 0);
+  ASSERT_TRUE(WaitUntil([&] { return fs::exists(runtime + "/VTM_DIM.sock"); }));
+  // The notice comes first and stays while nobody answers it.
+  ::usleep(1500000);
+  ASSERT_TRUE(os::ProcessRunning(first));
+  EXPECT_EQ(Recent(0), "");
+  os::RequestClose(first);
+  EXPECT_EQ(os::WaitForExit(first, 20000), 0);
+  EXPECT_FALSE(fs::exists(runtime + "/VTM_DIM.sock"));
+  EXPECT_TRUE(fs::exists(home + "/Documents/Eigene Auslegungen/Projekt1.VYD"));
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "foundation/SPRACHEN.h"
 #include "foundation/modDruck.h"
 #include "foundation/modIniIO.h"
+#include "foundation/ProgramStart.h"
 #include "launcher/LauncherStart.h"
 #include "launcher/VYQTD.h"
 #include "launcher/LegalNotice.h"
@@ -132,6 +133,9 @@ void MDIForm1::Form_Load() {
     const std::string user = GetUser();
     const std::string global = IniGetValue("GLOBAL", "LANGUAGE", "de", 0, IniFile);
     SetLanguage(IniGetValue(user, "LANGUAGE", global, 0, IniFile), LngFile);
+    // F1 opens the launcher's help page of the language, or says why
+    // nothing opens, as in the programs it starts.
+    PrepareHelpFile("VTMDIM", GetLanguage());
   });
   Try([&] { TranslateFormMenu(hWnd()); });
   Try([&] {
@@ -360,6 +364,7 @@ void MDIForm1::Form_Unload(int&) {
   if (handedOver_) return;
   if (frmPrDat* dialog = ui::LoadedDefault<frmPrDat>()) ui::Unload(*dialog);
   WriteHistory();
+  DeleteHelpTempCopy();
 }
 
 void MDIForm1::Form_OLEDragDrop(const std::vector<std::string>& Files) {

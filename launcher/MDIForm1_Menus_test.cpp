@@ -384,3 +384,38 @@ TEST_F(MenusTest, TheFileMenuNamesTheShortcutsOfItsEntries) {
 }
 
 }  // namespace
+
+namespace {
+
+// F1 in the main window asks for the launcher's help page of the language:
+// without one in the program folder it says so, as the programs do; with
+// the page beside the program it opens that page.
+TEST_F(MenusTest, F1OpensTheHelpPageOrSaysWhyNone) {
+  std::vector<std::string> help;
+  ui::SetHelpHookForTesting([&](const std::string& kind, const std::string& file, int) {
+    help.push_back(kind + " " + file);
+    return true;
+  });
+  struct Unhook {
+    ~Unhook() { ui::SetHelpHookForTesting({}); }
+  } unhook;
+  {
+    MDIForm1& w = Start();
+    ui::TestFrontEnd().Reset();
+    ui::TestFrontEnd().ExpectMsgBox("VTMDIMde.CHM wurde nicht gefunden");
+    ui::user::PressKey(w, ui::vbKeyF1);
+    EXPECT_EQ(ui::TestFrontEnd().Shown().size(), 1u);
+    EXPECT_TRUE(help.empty());
+    for (const auto& p : ui::TestFrontEnd().Problems()) ADD_FAILURE() << p;
+    ui::Unload(w);
+  }
+  std::filesystem::copy_file(SUITE_DATA_DIR "/VTMDIMde.htm", prog + "/VTMDIMde.htm");
+  MDIForm1& w = Start();
+  ui::TestFrontEnd().Reset();
+  ui::user::PressKey(w, ui::vbKeyF1);
+  ASSERT_EQ(help.size(), 1u);
+  EXPECT_EQ(vb::Right(help[0], 12), "VTMDIMde.htm") << help[0];
+  EXPECT_TRUE(ui::TestFrontEnd().Shown().empty());
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 
 #include <charconv>
+#include <csignal>
 #include <cstdlib>
 #include <string_view>
 #include <thread>
@@ -223,5 +224,17 @@ bool StartWindowFrontEnd(int& argc, char** argv, bool& visual) {
 }
 
 void RunLoop(const std::function<bool()>& running) { Current().RunLoop(running); }
+
+namespace {
+volatile std::sig_atomic_t g_closeRequest = 0;
+}  // namespace
+
+void RequestProgramClose() { g_closeRequest = 1; }
+bool ProgramCloseRequested() { return g_closeRequest != 0; }
+bool TakeProgramCloseRequest() {
+  if (g_closeRequest == 0) return false;
+  g_closeRequest = 0;
+  return true;
+}
 
 }  // namespace ui

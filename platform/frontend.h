@@ -188,4 +188,13 @@ bool StartFrontEnd(int& argc, char** argv);
 // The program's event loop through the front end in use (FrontEnd::RunLoop).
 void RunLoop(const std::function<bool()>& running);
 
+// A request from outside to end the program (the session's log-out sends
+// SIGTERM): RequestProgramClose may be called from a signal handler. While
+// one is pending, message boxes and modal windows end as closed without a
+// button, so that the program's own loop gets back control and closes its
+// main window as its close box would; that loop takes the request.
+void RequestProgramClose();
+bool ProgramCloseRequested();
+bool TakeProgramCloseRequest();
+
 }  // namespace ui

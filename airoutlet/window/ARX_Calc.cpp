@@ -378,7 +378,7 @@ int CheckVariantsSizes(ARX& w) {
     RV(rcVar) = v;
     RV(rcSiz) = 0;
     if (!VariantAllowed(t, v, supply, OutletOptions.Damper, OutletOptions.CeilingInstall)) continue;
-    if (!IsListItemSelected(VariantText(t, v), w.List2)) continue;
+    if (!IsListItemSelected(VariantListText(t, v), w.List2)) continue;
     const std::int16_t sizes = SizeCount(t);
     for (std::int16_t s = 0; s <= sizes; ++s) {
       RV(rcSiz) = s;

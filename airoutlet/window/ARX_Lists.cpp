@@ -88,7 +88,7 @@ void FillVariantList(ARX& w) {
     if (IsTypeGroupX(id)) blades = true;
     const std::int16_t count = VariantCount(id);
     for (std::int16_t v = 0; v <= count; ++v) {
-      const std::string text = VariantText(id, v);
+      const std::string text = VariantListText(id, v);
       if (VariantAllowed(id, v, supply, damper, ceiling) && !IsInList(text, w.List2)) {
         w.List2.AddItem(text);
         w.List2.SetItemData(w.List2.NewIndex(), id * 100 + v);
@@ -117,7 +117,7 @@ void FillSizeList(ARX& w) {
     if (!IsListItemSelected(TypeCode(id), w.List1)) continue;
     const std::int16_t variants = VariantCount(id);
     for (std::int16_t v = 0; v <= variants; ++v) {
-      if (!IsListItemSelected(VariantText(id, v), w.List2)) continue;
+      if (!IsListItemSelected(VariantListText(id, v), w.List2)) continue;
       const std::int16_t sizes = SizeCount(id);
       for (std::int16_t s = 0; s <= sizes; ++s) {
         if (!SizeAllowed(id, v, s, supply, grid)) continue;

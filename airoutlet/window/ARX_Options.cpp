@@ -143,7 +143,7 @@ void ARX::cmbStutzen_Click() {
       if (!IsListItemSelected(TypeCode(t), List1)) continue;
       const std::int16_t variants = VariantCount(t);
       for (std::int16_t v = 0; v <= variants; ++v) {
-        if (!IsListItemSelected(VariantText(t, v), List2)) continue;
+        if (!IsListItemSelected(VariantListText(t, v), List2)) continue;
         const std::int16_t sizes = SizeCount(t);
         for (std::int16_t s = 0; s <= sizes; ++s) {
           if (!SizeAllowed(t, v, s, OutletOptions.Supply, OutletOptions.GridSize)) continue;

@@ -262,7 +262,7 @@ void StartCalcWithRoom(ARX& w) {
     RV(rcTyp) = t;
     for (std::int16_t v = 0; v <= VariantCount(t); ++v) {
       if (!VariantAllowed(t, v, supply, OutletOptions.Damper, OutletOptions.CeilingInstall)) continue;
-      if (!IsListItemSelected(VariantText(t, v), w.List2)) continue;
+      if (!IsListItemSelected(VariantListText(t, v), w.List2)) continue;
       RV(rcVar) = v;
       for (std::int16_t s = 0; s <= SizeCount(t); ++s) {
         ++sizePasses;

@@ -583,3 +583,38 @@ TEST_F(ArxCalcTest, SetValueSelectsByItemData) {
 }
 
 }  // namespace
+
+namespace {
+
+// Type 15's first variant has no letters: the variant list names it
+// "(ohne)" instead of showing an empty entry, and choosing that entry alone
+// calculates that variant alone.
+TEST_F(ArxCalcTest, TheVariantWithoutLettersHasAnEntryOfItsOwn) {
+  ARX& w = Open();
+  ui::user::ClickTab(w.SSTab2, 0);
+  for (int i = 0; i < w.List1.ListCount(); ++i) w.List1.SetSelected(i, w.List1.List(i) == TypeCode(15));
+  ui::user::Click(w.List1);
+  ASSERT_GT(w.List2.ListCount(), 1);
+  int none = -1;
+  for (int i = 0; i < w.List2.ListCount(); ++i) {
+    EXPECT_NE(w.List2.List(i), "") << i;
+    if (w.List2.List(i) == "(ohne)") none = i;
+  }
+  ASSERT_GE(none, 0);
+  EXPECT_EQ(w.List2.ItemData(none), 1500);
+  for (int i = 0; i < w.List2.ListCount(); ++i) w.List2.SetSelected(i, i == none);
+  ui::user::Click(w.List2);
+  ASSERT_GT(w.List3.ListCount(), 0);
+  ui::user::ClickTab(w.SSTab2, 2);
+  for (auto& [i, text] : std::vector<std::pair<int, std::string>>{{3, "1"}, {4, "1"}, {5, "2"}, {6, "300"}})
+    testsupport::TypeOver(w.Text1[i], text);
+  ui::user::Click(w.cmdCALC);
+  ui::FlexGrid& g = w.FGErgebnis;
+  ASSERT_GT(g.Rows(), 2);
+  for (int r = 2; r < g.Rows(); ++r) {
+    EXPECT_EQ(g.TextMatrix(r, rcTyp), "15") << r;
+    EXPECT_EQ(g.TextMatrix(r, rcVar), "0") << r;
+  }
+}
+
+}  // namespace

@@ -1,5 +1,8 @@
 #include "airoutlet/window/ListFunctions.h"
 
+#include "airoutlet/model/TypeTexts.h"
+#include "foundation/SPRACHEN.h"
+
 #include "platform/vbconvert.h"
 #include "platform/vbformat.h"
 #include "platform/vbstring.h"
@@ -9,6 +12,11 @@ bool IsListItemSelected(const std::string& text, const ui::ListBox& list) {
   for (int i = 0; i < list.ListCount(); ++i)
     if (list.List(i) == text) result = result || list.Selected(i);
   return result;
+}
+
+std::string VariantListText(std::int16_t typeId, std::int16_t variantIndex) {
+  const std::string letters = VariantText(typeId, variantIndex);
+  return letters.empty() ? LngText("txtVarNone") : letters;
 }
 
 std::string FmtStrDec2(const std::string& text) { return vb::Format(CellNumber(text), "#0.00"); }

@@ -1,6 +1,7 @@
 #pragma once
 // Small functions of the main window: whether a list entry of a given
 // text is selected, and the number texts of its grids and lists.
+#include <cstdint>
 #include <string>
 
 #include "foundation/NumberBox.h"
@@ -9,6 +10,10 @@
 
 // True when at least one item of that exact text (case counts) is selected.
 bool IsListItemSelected(const std::string& text, const ui::ListBox& list);
+// The entry of a variant in the variant list: its letters, or the
+// language's word for "none" for the variant without letters (type 15's
+// first), which an empty entry would hide from the person.
+std::string VariantListText(std::int16_t typeId, std::int16_t variantIndex);
 // The leading number of a shown or stored text (the user's decimal mark
 // or the point) as "#0.00" in the user's number format: "12.346" ->
 // "12,35", "1,5" -> "1,50".

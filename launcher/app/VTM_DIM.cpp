@@ -10,9 +10,7 @@
 
 namespace {
 
-volatile std::sig_atomic_t g_closeRequested = 0;
-
-void OnCloseRequest(int) { g_closeRequested = 1; }
+void OnCloseRequest(int) { ui::RequestProgramClose(); }
 
 }  // namespace
 
@@ -21,7 +19,8 @@ int main(int argc, char** argv) {
   // running one): without a display to show it on it ends with 1.
   if (bool visual = false; !ui::StartWindowFrontEnd(argc, argv, visual)) return 1;
   // A close request from outside (the session, another program) closes the
-  // main window as its close box would, projects first.
+  // main window as its close box would, projects first; an open box or
+  // dialog ends first.
   std::signal(SIGTERM, OnCloseRequest);
   std::signal(SIGINT, OnCloseRequest);
   SetCurrentProgram(SuiteProgram::Launcher);
@@ -33,8 +32,7 @@ int main(int argc, char** argv) {
   if (!window) return start.HandOverFailed() ? 1 : 0;
   window->Show();
   ui::RunLoop([] {
-    if (g_closeRequested) {
-      g_closeRequested = 0;
+    if (ui::TakeProgramCloseRequest()) {
       if (MDIForm1* w = ui::LoadedDefault<MDIForm1>()) ui::Unload(*w, ui::vbAppTaskManager);
     }
     return ui::LoadedDefault<MDIForm1>() != nullptr;

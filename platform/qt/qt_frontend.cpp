@@ -590,7 +590,7 @@ void QtFrontEnd::SyncClipboard() {
 void QtFrontEnd::QuitFinishedLoops() {
   for (const ModalLoop& m : modalLoops_) {
     Form* f = FormFromHwnd(m.formHwnd);
-    if (!f || !f->IsLoaded() || !f->Visible()) m.loop->quit();
+    if (!f || !f->IsLoaded() || !f->Visible() || ProgramCloseRequested()) m.loop->quit();
   }
   for (const RunningLoop& r : runLoops_)
     if (!(*r.running)()) r.loop->quit();
@@ -625,8 +625,15 @@ void QtFrontEnd::RunModal(Form& form) {
   modalLoops_.push_back({hwnd, &loop});
   auto finished = [hwnd] {
     Form* f = FormFromHwnd(hwnd);
-    return !f || !f->IsLoaded() || !f->Visible();
+    return !f || !f->IsLoaded() || !f->Visible() || ProgramCloseRequested();
   };
+  // A close request comes from a signal handler, which wakes no loop.
+  QTimer watch;
+  watch.setInterval(50);
+  QObject::connect(&watch, &QTimer::timeout, &loop, [&loop] {
+    if (ProgramCloseRequested()) loop.quit();
+  });
+  watch.start();
   while (!finished()) loop.exec();
   std::erase_if(modalLoops_, [&](const ModalLoop& m) { return m.loop == &loop; });
   if (FormWindow* still = Window(hwnd)) {
@@ -645,6 +652,18 @@ void QtFrontEnd::RunLoop(const std::function<bool()>& running) {
 // ---- Boxes and dialogs -------------------------------------------------------------------
 
 namespace {
+// A dialog of its own loop ends as closed without a button once the
+// program is asked to end (the pump of the model's events runs in that
+// loop too, but knows nothing of the dialog).
+void EndOnCloseRequest(QDialog& dialog) {
+  auto* watch = new QTimer(&dialog);
+  watch->setInterval(50);
+  QObject::connect(watch, &QTimer::timeout, &dialog, [&dialog] {
+    if (ProgramCloseRequested()) dialog.reject();
+  });
+  watch->start();
+}
+
 // A box takes its size from its text and buttons only in its show (a box
 // that is not shown lays nothing out), after the window watch centred it
 // at the size it had before: centred again at its final size, before it
@@ -759,6 +778,7 @@ int QtFrontEnd::MsgBoxHelp(const std::string& prompt, int style, const std::stri
     box.raise();
     box.activateWindow();
   });
+  EndOnCloseRequest(box);
   box.exec();
   for (size_t i = 0; i < buttons.size(); ++i)
     if (box.clickedButton() == made[i]) return buttons[i].answer;
@@ -777,6 +797,7 @@ InputBoxAnswer QtFrontEnd::InputBox(const std::string& prompt, const std::string
   dlg.setTextValue(Q(defaultText));
   dlg.setOkButtonText(kOK);
   dlg.setCancelButtonText(kCancel);
+  EndOnCloseRequest(dlg);
   if (dlg.exec() != QDialog::Accepted) return {false, ""};
   return {true, S(dlg.textValue())};
 }

@@ -2084,3 +2084,28 @@ TEST_F(QtFrontEndTest, FileDialogFiltersNameTheirPatternsOnce) {
 
 }  // namespace
 }  // namespace ui::qt
+
+namespace ui::qt {
+namespace {
+
+// A close request (the signal handler's flag) ends an open message box as
+// closed without a button: the Cancel answer where there is one, else the
+// default; boxes shown while it is pending end at once. A guard fails the
+// test instead of hanging it when the box stays.
+TEST_F(QtFrontEndTest, ACloseRequestEndsAnOpenMessageBox) {
+  bool timedOut = false;
+  QTimer guard;  // each box that stays is closed after 2 s
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    timedOut = true;
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->done(0);
+  });
+  guard.start(2000);
+  QTimer::singleShot(100, [] { RequestProgramClose(); });
+  EXPECT_EQ(MsgBox("Speichern?", vbYesNoCancel, "Titel"), vbCancel);
+  EXPECT_EQ(MsgBox("Gespeichert.", vbInformation, "Hinweis"), vbOK);
+  EXPECT_TRUE(TakeProgramCloseRequest());
+  EXPECT_FALSE(timedOut);
+}
+
+}  // namespace
+}  // namespace ui::qt
