@@ -35,16 +35,24 @@ function(suite_library target)
   endif()
 endfunction()
 
-# suite_whole_shuffled_run(<test program> [ENVIRONMENT <var=value>...] [LABELS <label>...])
+# suite_whole_shuffled_run(<test program> [ENVIRONMENT <var=value>...] [LABELS <label>...]
+#                          [SEED <n>])
 #
 # CTest runs every test of a test program in a process of its own; this
 # adds one run of the whole program in one process, in an order of its own
 # each time (the seed is printed first), so that a test that leans on what
 # an earlier one left, or leaves something behind for a later one, fails.
+# SEED holds the order to one that is known to pass, for a program whose
+# tests still lean on each other in some orders: those orders are found
+# with --gtest_random_seed and mended, then the SEED goes.
 function(suite_whole_shuffled_run program)
-  cmake_parse_arguments(ARG "" "" "ENVIRONMENT;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SEED" "ENVIRONMENT;LABELS" ${ARGN})
+  set(order --gtest_shuffle)
+  if(ARG_SEED)
+    list(APPEND order --gtest_random_seed=${ARG_SEED})
+  endif()
   add_test(NAME ${program}_whole_shuffled
-    COMMAND ${program} --gtest_shuffle
+    COMMAND ${program} ${order}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
   if(ARG_ENVIRONMENT)
     set_property(TEST ${program}_whole_shuffled APPEND PROPERTY ENVIRONMENT ${ARG_ENVIRONMENT})
