@@ -296,6 +296,8 @@ TEST_F(FdxPosListTest, TheDemoAccessoryLoadedAndStoredAgainUnchangedStaysAsItWas
   CurrentEinga2.clear();
 }
 
+// An accessory position stored beside the damper positions: its dialog
+// opens on it and the damper window is not recalculated.
 TEST_F(FdxPosListTest, AnAccessoryPositionOpensTheAccessoriesDialogAndCalculatesNothing) {
   FDX_DIM& w = Start();
   const char* accessory =
