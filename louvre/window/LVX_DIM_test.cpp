@@ -932,11 +932,14 @@ TEST_F(LvxCalcTest, AnEmptyRequestAsksAndYesTakesTheVelocityLimit) {
 
 TEST_F(LvxCalcTest, NothingFitsSaysWhy) {
   LVX_DIM& w = Ready();
-  // The smallest size only, at a flow far beyond its velocities.
-  w.Text1[5].SetText(w.FGSizes.TextMatrix(0, 1));
-  w.Text1[6].SetText(w.FGSizes.TextMatrix(1, 0));
-  lvx::SetSize(0, 0);
-  w.Text1[0].SetText(std::to_string(static_cast<int>(lvx::FlowFromVelocity(lvx::LouvreSelection.VelocityMax + 1))));
+  // The smallest size only, at a flow far beyond its velocities: 300 x
+  // 345 has (345 - 100) * 300 = 0.0735 m² free, so 7 m/s, 1 m/s above
+  // the louvre's 6 m/s, are 7 * 3600 * 0.0735 = 1852 m³/h.
+  ASSERT_EQ(w.FGSizes.TextMatrix(0, 1), "300");
+  ASSERT_EQ(w.FGSizes.TextMatrix(1, 0), "345");
+  w.Text1[5].SetText("300");
+  w.Text1[6].SetText("345");
+  w.Text1[0].SetText("1852");
   // The message names the velocity.
   ui::TestFrontEnd().ExpectMsgBox(LngText("errStart") + "\r\n - " + LngText("errCALC3") + "\r\n");
   Calculate(w);
@@ -948,18 +951,18 @@ TEST_F(LvxCalcTest, NothingFitsSaysWhy) {
 // The size's largest flow is the flow at its largest velocity, so a flow
 // a little above it is refused for the flow (flag 0) before the velocity's
 // tolerance of 0.04 m/s is reached; beyond that tolerance the velocity is
-// the reason (flag 3).
+// the reason (flag 3). Worked out by hand for the smallest size, 300 x 345
+// with 0.0735 m² free: 6 m/s are 1587.6 m³/h, its largest flow 1588;
+// 6.02 m/s are 1592 m³/h and 6.07 m/s 1606 m³/h.
 TEST_F(LvxCalcTest, AFlowBeyondTheSizesWindowNamesFlowOrVelocity) {
   LVX_DIM& w = Ready();
-  lvx::SetSize(0, 0);
-  const double vmax = lvx::LouvreSelection.VelocityMax;
   struct Case {
     double over;
     int flag;
-  } cases[] = {{0.02, 0}, {0.07, 3}};
+    int flow;
+  } cases[] = {{0.02, 0, 1592}, {0.07, 3, 1606}};
   for (const Case& c : cases) {
-    const int flow = static_cast<int>(std::floor(lvx::FlowFromVelocity(vmax + c.over)));
-    w.Text1[0].SetText(std::to_string(flow));
+    w.Text1[0].SetText(std::to_string(c.flow));
     Calculate(w);  // larger sizes fit: no message
     EXPECT_EQ(w.FGSizes.TextMatrix(1, 1), "***") << c.over;
     EXPECT_EQ(w.CalcFlags[static_cast<size_t>(c.flag)], 1) << c.over;
@@ -968,8 +971,7 @@ TEST_F(LvxCalcTest, AFlowBeyondTheSizesWindowNamesFlowOrVelocity) {
     EXPECT_EQ(w.ExplainSize(), LngText("errCALC" + std::to_string(c.flag))) << c.over;
   }
   // At its largest flow the size still counts.
-  lvx::SetSize(0, 0);
-  w.Text1[0].SetText(std::to_string(lvx::LouvreSelection.FlowMax));
+  w.Text1[0].SetText("1588");
   Calculate(w);
   EXPECT_NE(w.FGSizes.TextMatrix(1, 1), "***");
 }
