@@ -573,6 +573,8 @@ TEST_F(VcxAfterCalcTest, ARefusedPriceListIsNamedInThePriceCellsAndBeforeAPositi
     Calculate(w, {"1200", "", "", "50", "", "250=", ""});
     ASSERT_GT(w.FGErgebnis.Rows(), 2);
     for (int r = 2; r < w.FGErgebnis.Rows(); ++r) EXPECT_EQ(w.FGErgebnis.TextMatrix(r, 14), "keine Preisliste") << r;
+    // Its head names no currency the list could not give.
+    EXPECT_EQ(w.FGErgebnis.TextMatrix(0, 14), "Preis");
     ui::user::ClickCell(w.FGErgebnis, 2, 2);
     // The data sheet gives the same text where the price stands, without
     // a currency.
@@ -608,10 +610,11 @@ TEST_F(VcxAfterCalcTest, ARefusedPriceListIsNamedInThePriceCellsAndBeforeAPositi
       EXPECT_TRUE(prompt.starts_with("Die Preisliste \"" + list + "\" ")) << prompt;
       EXPECT_TRUE(prompt.ends_with(ask)) << prompt;
     }
-    if (list == lists.front())
+    if (list == lists.front()) {
       EXPECT_EQ(Script().Shown()[shown].prompt,
                 "Die Preisliste \"PLKAPUTT0.DAT\" ist beschädigt: der Preisfaktor FAKTOR \"0\" ist keine Zahl von 1 "
                 "bis 100000." + ask);
+    }
     const std::string body = SectionText(project, "VCX000");
     EXPECT_EQ(KeyOf(body, "Position"), "01.003^N");
     EXPECT_EQ(KeyOf(body, "Prei1"), "");

@@ -1237,6 +1237,8 @@ TEST_F(LvxRefusedListTest, ARefusedPriceListIsNamedInThePriceCellsAndBeforeAPosi
     Calculate(w);
     ASSERT_GT(w.FGErgebnis.Rows(), 2);
     for (int r = 2; r < w.FGErgebnis.Rows(); ++r) EXPECT_EQ(w.FGErgebnis.TextMatrix(r, 11), "keine Preisliste") << r;
+    // Its head names no currency the list could not give.
+    EXPECT_EQ(w.FGErgebnis.TextMatrix(0, 11), "Preis");
     ui::user::SelectItem(w.cmbDarst, 6);
     int sizes = 0;
     for (int r = 1; r < w.FGSizes.Rows(); ++r)
@@ -1279,10 +1281,11 @@ TEST_F(LvxRefusedListTest, ARefusedPriceListIsNamedInThePriceCellsAndBeforeAPosi
       EXPECT_TRUE(prompt.starts_with("Die Preisliste \"" + list + "\" ")) << prompt;
       EXPECT_TRUE(prompt.ends_with(ask)) << prompt;
     }
-    if (list == lists.front())
+    if (list == lists.front()) {
       EXPECT_EQ(ui::TestFrontEnd().Shown()[shown].prompt,
                 "Die Preisliste \"PLKAPUTT0.DAT\" ist beschädigt: der Preisfaktor FAKTOR \"0\" ist keine Zahl von 1 "
                 "bis 100000." + ask);
+    }
     IniReload(project);
     EXPECT_EQ(IniGetValue("LVX001", "Position", "<none>", 0, project), "01.003^N");
     EXPECT_EQ(IniGetValue("LVX001", "Prei1", "<none>", 0, project), "");
