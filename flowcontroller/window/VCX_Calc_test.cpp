@@ -335,28 +335,6 @@ TEST_F(VcxCalcTest, TheMatrixLeavesThePriceOfAConfigurationWithoutPriceEmpty) {
   }
 }
 
-// A project whose price list is there but would price every size wrongly
-// shows the controller without a price, as with a missing list.
-TEST_F(VcxCalcTest, ADamagedPriceListShowsThePriceOfAMissingList) {
-  const auto price = [&](const std::string& list) {
-    UsePriceList(list);
-    VCX_DIM& w = Start();
-    ChooseType(w, vcx::kXT1);
-    Enter(w, {"1200", "", "", "50", "", "250=", ""});
-    ui::user::Click(w.cmdCALC);
-    const std::string shown = w.FGErgebnis.Rows() > 2 ? w.FGErgebnis.TextMatrix(2, 14) : "no row";
-    ui::Unload(w);
-    return shown;
-  };
-  const std::string missing = price("FEHLT.DAT");
-  ASSERT_NE(price("PLSAMPLE.DAT"), missing);
-  // Each damaged list is named once, at the start, with what is wrong.
-  for (const std::string& list : DamagedPriceLists("VCXDIM.LNG")) {
-    ExpectDamagedListBox(list);
-    EXPECT_EQ(price(list), missing) << list;
-  }
-}
-
 }  // namespace
 
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "foundation/PriceListHeader.h"
 #include "foundation/DIVERS.h"
 #include "foundation/NumberTexts.h"
 #include "foundation/ProgramContext.h"
@@ -49,8 +50,11 @@ std::string ReplaceFirst(const std::string& text, const std::string& what, const
 }
 
 // The price shown for the current selection: empty when the list has no
-// price for it (the converted "no price" would read as a small amount).
+// price for it (the converted "no price" would read as a small amount);
+// while the project's list is refused every cell says so, rather than
+// read as sizes the list has no price for.
 std::string PriceText() {
+  if (WindowPriceListRefused()) return RefusedListPriceText();
   const std::int32_t price = ConfigurationPrice();
   if (price < 0) return "";
   return vb::Format(ConvertPrice(price), PriceListInfo.gPriceFormat);

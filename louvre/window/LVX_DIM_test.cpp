@@ -30,6 +30,8 @@
 #include "louvre/model/SizeSeries.h"
 #include "louvre/window/LvxProgram.h"
 #include "louvre/window/TOPOSLIS.h"
+#include "foundation/ListPrint.h"
+#include "foundation/ListPrint_testutil.h"
 #include "platform/clipboard.h"
 #include "platform/forms_captions.h"
 #include "platform/forms_input.h"
@@ -46,6 +48,15 @@ namespace {
 
 namespace fs = std::filesystem;
 using lvx::LVX_DIM;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
 
 class LvxWindowTest : public ProgramFolderTest {
  protected:
@@ -1173,24 +1184,108 @@ TEST_F(LvxCalcTest, TheGridsShowTheirSelectionBrightOnlyWhileTheyHaveTheFocus) {
 namespace {
 
 // A project whose price list is there but would price every size wrongly
-// shows the rows without prices, as with a missing list.
-TEST_F(LvxCalcTest, ADamagedPriceListShowsThePricesOfAMissingList) {
-  const auto prices = [&](const std::string& list) {
-    UsePriceList(list);
+// (DamagedPriceLists): the start names it once; every result row's price
+// cell, and the size matrix showing prices, say that there is no price
+// list, not an empty cell as for a size the list has no price for; F5 and
+// "Normal" ask before the position is stored without a price, naming the
+// list and the position: No stores nothing and leaves the store window
+// open, Yes stores it without a price.
+class LvxRefusedListTest : public LvxCalcTest, protected listprinttest::PrintRecording {
+ protected:
+  void SetUp() override {
+    LvxCalcTest::SetUp();
+    StartRecording(dir.Mkdir("pdf"));
+    listprint::SetSheetObserverForTesting(JobKeeper());
+  }
+  void TearDown() override {
+    listprint::SetSheetObserverForTesting({});
+    StopRecording();
+    LvxCalcTest::TearDown();
+  }
+};
+
+TEST_F(LvxRefusedListTest, ARefusedPriceListIsNamedInThePriceCellsAndBeforeAPositionIsStoredWithoutAPrice) {
+  const std::string original = ReadFile(project);
+  // Without a list at all the cells stay empty.
+  {
+    UsePriceList("FEHLT.DAT");
     LVX_DIM& w = Ready();
     w.Text1[0].SetText("2000");
     Calculate(w);
-    std::vector<std::string> shown;
-    for (int r = 2; r < w.FGErgebnis.Rows(); ++r) shown.push_back(w.FGErgebnis.TextMatrix(r, 11));
+    ASSERT_GT(w.FGErgebnis.Rows(), 2);
+    EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 11), "");
     ui::Unload(w);
-    return shown;
-  };
-  const std::vector<std::string> missing = prices("FEHLT.DAT");
-  ASSERT_NE(prices("LVXPRICE.DAT"), missing);
-  // Each damaged list is named once, at the start, with what is wrong.
-  for (const std::string& list : DamagedPriceLists("LVXDIM.LNG", "LVXPRICE.DAT")) {
+  }
+  const std::string ask = "\r\n\r\nDie Position 01.003 wird daher ohne Preis gespeichert.\r\nOhne Preis speichern?";
+  const std::vector<std::string> lists = DamagedPriceLists("LVXDIM.LNG", "LVXPRICE.DAT");
+  for (const std::string& list : lists) {
+    SCOPED_TRACE(list);
+    WriteFile(project, original);
+    IniReload(project);
+    UsePriceList(list);
     ExpectDamagedListBox(list);
-    EXPECT_EQ(prices(list), missing) << list;
+    LVX_DIM& w = Ready();
+    w.Text1[0].SetText("2000");
+    Calculate(w);
+    ASSERT_GT(w.FGErgebnis.Rows(), 2);
+    for (int r = 2; r < w.FGErgebnis.Rows(); ++r) EXPECT_EQ(w.FGErgebnis.TextMatrix(r, 11), "keine Preisliste") << r;
+    // Its head names no currency the list could not give.
+    EXPECT_EQ(w.FGErgebnis.TextMatrix(0, 11), "Preis");
+    ui::user::SelectItem(w.cmbDarst, 6);
+    int sizes = 0;
+    for (int r = 1; r < w.FGSizes.Rows(); ++r)
+      for (int c = 1; c < w.FGSizes.Cols(); ++c) {
+        if (w.FGSizes.TextMatrix(r, c) == "***") continue;
+        ++sizes;
+        EXPECT_EQ(w.FGSizes.TextMatrix(r, c), "keine Preisliste") << r << "/" << c;
+      }
+    EXPECT_GT(sizes, 0);
+    ui::user::SelectItem(w.cmbDarst, 0);
+    ui::user::ClickTab(w.SSTab2, 0);
+    ui::user::ClickCell(w.FGErgebnis, 2, 2);
+    // The data sheet gives the same text where the price stands, without
+    // a currency.
+    jobs.clear();
+    ui::user::Click(w.cmdPrint);
+    ASSERT_EQ(jobs.size(), 1u);
+    bool named = false;
+    const gfx::PrintedPage& page = jobs[0][0];
+    for (const std::string& line : PrintRecording::Lines(page, PrintRecording::Cell(page, 10))) {
+      named = named || line.find(": keine Preisliste") != std::string::npos;
+      EXPECT_EQ(line.find("keine Preisliste ##"), std::string::npos) << line;
+    }
+    EXPECT_TRUE(named);
+    const std::string before = ReadFile(project);
+    const size_t shown = ui::TestFrontEnd().Shown().size();
+    ui::TestFrontEnd().ExpectModal("TOPOSLIS", [&](ui::Form& f) {
+      lvx::TOPOSLIS& s = static_cast<lvx::TOPOSLIS&>(f);
+      ui::TestFrontEnd().ExpectMsgBox("Die Position 01.003 wird daher ohne Preis gespeichert", ui::vbNo);
+      ui::user::Click(s.cmdNorm);
+      EXPECT_TRUE(s.Visible());
+      EXPECT_EQ(ReadFile(project), before);
+      ui::TestFrontEnd().ExpectMsgBox("Die Position 01.003 wird daher ohne Preis gespeichert", ui::vbYes);
+      ui::user::Click(s.cmdNorm);
+    });
+    ui::user::PressKey(w, ui::vbKeyF1 + 4);
+    ASSERT_EQ(ui::TestFrontEnd().Shown().size(), shown + 2);
+    for (size_t i = shown; i < shown + 2; ++i) {
+      const std::string& prompt = ui::TestFrontEnd().Shown()[i].prompt;
+      EXPECT_TRUE(prompt.starts_with("Die Preisliste \"" + list + "\" ")) << prompt;
+      EXPECT_TRUE(prompt.ends_with(ask)) << prompt;
+    }
+    if (list == lists.front()) {
+      EXPECT_EQ(ui::TestFrontEnd().Shown()[shown].prompt,
+                "Die Preisliste \"PLKAPUTT0.DAT\" ist beschädigt: der Preisfaktor FAKTOR \"0\" ist keine Zahl von 1 "
+                "bis 100000." + ask);
+    }
+    IniReload(project);
+    EXPECT_EQ(IniGetValue("LVX001", "Position", "<none>", 0, project), "01.003^N");
+    EXPECT_EQ(IniGetValue("LVX001", "Prei1", "<none>", 0, project), "");
+    EXPECT_EQ(IniGetValue("LVX001", "Preis", "<none>", 0, project), "");
+    for (const auto& p : ui::TestFrontEnd().Problems()) ADD_FAILURE() << p;
+    ui::TestFrontEnd().Reset();
+    ui::Unload(w);
+    if (lvx::TOPOSLIS* t = ui::LoadedDefault<lvx::TOPOSLIS>()) ui::Unload(*t);
   }
 }
 
