@@ -13,7 +13,9 @@ using smallicons::kInk;
 using smallicons::Label;
 
 gfx::Picture HeaderIcon(int n) {
-  return Drawn(20, 14, [n](gfx::Surface& s) {
+  // Most of these columns are hidden for the outlet types a window starts
+  // with: each icon is drawn when its column first shows.
+  return smallicons::DrawnWhenShown(20, 14, [n](gfx::Surface& s) {
     switch (n) {
       case 0:
         Label(s, "Δp", "");
