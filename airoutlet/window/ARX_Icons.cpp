@@ -7,7 +7,6 @@
 
 namespace arxicons {
 
-using smallicons::Drawn;
 using smallicons::kAccent;
 using smallicons::kInk;
 using smallicons::Label;
@@ -37,7 +36,9 @@ gfx::Picture HeaderIcon(int n) {
 }
 
 gfx::Picture ShapeIcon(int i) {
-  return Drawn(16, 16, [i](gfx::Surface& s) {
+  // The shape options show their captions: a picture is drawn only when
+  // something looks at it.
+  return smallicons::DrawnWhenShown(16, 16, [i](gfx::Surface& s) {
     s.SetForeColor(kInk);
     s.SetFillStyle(gfx::vbFSTransparent);
     if (i == 0) {
