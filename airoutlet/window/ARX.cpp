@@ -238,7 +238,7 @@ void ARX::SetTabOrder() {
            &chk1reihig, &cmdCALC, &Command1, &SSTab1, &Picture1, &Command4, &FGErgebnis, &Command3, &cmdPrint,
            &FGPosList, &cmddelpos, &cmdpripos, &cmdText, &txtDrag})
     order.push_back(c);
-  for (size_t i = 0; i < order.size(); ++i) order[i]->SetTabIndex(static_cast<int>(i));
+  LeadTabOrder(order);
 }
 
 void ARX::Form_Load() {
