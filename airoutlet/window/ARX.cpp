@@ -252,7 +252,10 @@ void ARX::Form_Load() {
   imgCmbRAL.SetImageList(&imgListRAL);
   imgcmbKastRal.SetImageList(&imgListRAL);
   for (int i = 0; i < 188; ++i) {
-    const std::string number = vb::Format(RalTable[static_cast<size_t>(i)].Number, "0000");
+    // Four digits as the format "0000" gives them, without the general
+    // format's work for each of the 188 colours.
+    std::string number = std::to_string(RalTable[static_cast<size_t>(i)].Number);
+    if (number.size() < 4) number.insert(0, 4 - number.size(), '0');
     for (ui::ImageCombo* combo : {&imgCmbRAL, &imgcmbKastRal}) {
       ui::ComboItem& item = combo->AddItem(i + 1, "RAL" + number, RalTable[static_cast<size_t>(i)].Name, i + 1);
       item.SetTag(vb::CStr(static_cast<std::int64_t>(RalTable[static_cast<size_t>(i)].Number)));
