@@ -39,6 +39,7 @@
 #include "platform/fonts.h"
 #include "platform/forms_captions.h"
 #include "platform/forms_input.h"
+#include "platform/os_testutil.h"
 #include "platform/qt/qt_placement.h"
 #include "platform/qt/qt_widgets.h"
 #include "platform/qt/qt_window.h"
@@ -1618,6 +1619,49 @@ TEST_F(QtFrontEndTest, ABoxWithALongTextStandsCentredOverItsOwner) {
     ASSERT_FALSE(boxFrame.isNull());
     EXPECT_LE((boxFrame.center() - middle).manhattanLength(), 2)
         << "the box at " << boxFrame.x() << "," << boxFrame.y() << " " << boxFrame.width() << "x" << boxFrame.height();
+  }
+}
+
+// A program without a window started over another program's window (the
+// offer list over the silencer program): its boxes stand over that window,
+// whose frame the starter reads from its front end; kept on the screen.
+TEST_F(QtFrontEndTest, ABoxWithoutOwnerStandsOverTheWindowTheProgramWasStartedOver) {
+  auto& starter = Default<frmLateBox>();
+  starter.Move(900, 750);
+  starter.Show();
+  Fe().Sync();
+  const std::optional<os::ScreenRect> frame = Fe().FrameOnScreen(starter);
+  ASSERT_TRUE(frame.has_value());
+  const QRect starterFrame = Fe().WindowOf(starter)->frameGeometry();
+  EXPECT_EQ(QRect(frame->left, frame->top, frame->width, frame->height), starterFrame);
+  Unload(starter);
+  Fe().Sync();
+  EXPECT_FALSE(Fe().FrameOnScreen(starter).has_value()) << "a window that is not shown stands nowhere";
+
+  const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
+  ostest::EnvGuard env;
+  struct Case {
+    QRect over;
+    bool onScreen;  // the box fits over the window's middle
+  };
+  for (const Case& c : {Case{starterFrame, true}, Case{QRect(desk.right() - 40, desk.bottom() - 30, 80, 60), false}}) {
+    env.Set("OS_START_OVER", std::to_string(c.over.x()) + "," + std::to_string(c.over.y()) + "," +
+                                 std::to_string(c.over.width()) + "," + std::to_string(c.over.height()));
+    QRect boxFrame;
+    QTimer::singleShot(50, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      ASSERT_NE(box, nullptr);
+      boxFrame = box->frameGeometry();
+      box->close();
+    });
+    Fe().MsgBox("Die Angebotsliste wurde gedruckt.", vbInformation, "Hinweis");
+    ASSERT_FALSE(boxFrame.isNull());
+    if (c.onScreen) {
+      EXPECT_LE((boxFrame.center() - c.over.center()).manhattanLength(), 2)
+          << "the box at " << boxFrame.x() << "," << boxFrame.y() << " " << boxFrame.width() << "x" << boxFrame.height();
+    } else {
+      EXPECT_TRUE(desk.contains(boxFrame)) << "the box at " << boxFrame.x() << "," << boxFrame.y();
+    }
   }
 }
 
