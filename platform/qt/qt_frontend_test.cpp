@@ -265,6 +265,24 @@ TEST_F(QtFrontEndTest, ModelChangesShowInTheWidgetsAtOnce) {
   EXPECT_EQ(WidgetAs<QSlider>(f.sldZoom)->value(), 9);
   f.SetCaption("Bestellung 2");
   EXPECT_EQ(Fe().WindowOf(f)->windowTitle(), "Bestellung 2");
+  // A caption ending in a file's path (the launcher's project data
+  // dialog) names the file before its folder, which a narrow title bar
+  // cuts; other captions with a slash stand as they are.
+  const struct {
+    const char* caption;
+    const char* title;
+  } titles[] = {
+      {"Projektdaten /home/anna/Documents/Eigene Auslegungen/2026/DEMO.VYD",
+       "Projektdaten DEMO.VYD \u2013 /home/anna/Documents/Eigene Auslegungen/2026"},
+      {"FDXDIM - [/home/anna/DEMO.VYD]", "FDXDIM - [/home/anna/DEMO.VYD]"},
+      {"Zu- / Abluft", "Zu- / Abluft"},
+      {"Projektdaten /", "Projektdaten /"},
+  };
+  for (const auto& t : titles) {
+    f.SetCaption(t.caption);
+    EXPECT_EQ(Fe().WindowOf(f)->windowTitle(), QString::fromUtf8(t.title)) << t.caption;
+    EXPECT_EQ(f.Caption(), t.caption);
+  }
   f.mnuHelp.SetVisible(false);
   Fe().Sync();
   EXPECT_EQ(Fe().WindowOf(f)->findChild<QMenuBar*>()->actions().size(), 1);
