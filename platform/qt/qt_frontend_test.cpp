@@ -1651,7 +1651,8 @@ TEST_F(QtFrontEndTest, ABoxWithoutOwnerStandsOverTheWindowTheProgramWasStartedOv
   const std::optional<os::ScreenRect> frame = Fe().FrameOnScreen(starter);
   ASSERT_TRUE(frame.has_value());
   const QRect starterFrame = Fe().WindowOf(starter)->frameGeometry();
-  EXPECT_EQ(QRect(frame->left, frame->top, frame->width, frame->height), starterFrame);
+  EXPECT_EQ(QRect(frame->left, frame->top, frame->width, frame->height), starterFrame)
+      << frame->left << "," << frame->top << " " << frame->width << "x" << frame->height;
   Unload(starter);
   Fe().Sync();
   EXPECT_FALSE(Fe().FrameOnScreen(starter).has_value()) << "a window that is not shown stands nowhere";
@@ -1665,13 +1666,24 @@ TEST_F(QtFrontEndTest, ABoxWithoutOwnerStandsOverTheWindowTheProgramWasStartedOv
   for (const Case& c : {Case{starterFrame, true}, Case{QRect(desk.right() - 40, desk.bottom() - 30, 80, 60), false}}) {
     env.Set("OS_START_OVER", std::to_string(c.over.x()) + "," + std::to_string(c.over.y()) + "," +
                                  std::to_string(c.over.width()) + "," + std::to_string(c.over.height()));
+    // The box is looked for until it shows (later on a busy machine), and
+    // measured a moment after, once it stands where it goes.
     QRect boxFrame;
-    QTimer::singleShot(50, [&] {
+    std::function<void()> whenShown;
+    int tries = 0;
+    whenShown = [&] {
       QWidget* box = QApplication::activeModalWidget();
-      ASSERT_NE(box, nullptr);
-      boxFrame = box->frameGeometry();
-      box->close();
-    });
+      if (box == nullptr || !box->isVisible()) {
+        ASSERT_LT(++tries, 500) << "no box after 10 s";
+        QTimer::singleShot(20, whenShown);
+        return;
+      }
+      QTimer::singleShot(20, box, [&boxFrame, box] {
+        boxFrame = box->frameGeometry();
+        box->close();
+      });
+    };
+    QTimer::singleShot(20, whenShown);
     Fe().MsgBox("Die Angebotsliste wurde gedruckt.", vbInformation, "Hinweis");
     ASSERT_FALSE(boxFrame.isNull());
     if (c.onScreen) {
