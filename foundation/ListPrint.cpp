@@ -32,9 +32,6 @@ void Ignoring(Step&& step) {
 
 std::string About(const char* key) { return IniGetValue("ABOUT", key, "", 0, gProjectFile); }
 
-// s right-aligned in n characters; a longer s keeps its last n.
-std::string Right(int n, const std::string& s) { return vb::Right(vb::Space(n) + s, n); }
-
 }  // namespace
 
 std::string ErrorText(const std::exception& e) {
@@ -283,10 +280,16 @@ void ListPage::Head(const std::string& title) {
   p_.Print();
   const std::string d = PrintDate();
   p_.Print(margin_ + vb::Space(std::max(0, lineChars_ - vb::Len(d))) + d);
-  if (!About("PRO-NR").empty() || !About("PRO-NAME").empty())
-    p_.Print(margin_ + "Projekt:" + Right(20, About("PRO-NR")) + " " + About("PRO-NAME"));
-  if (!About("LV-NR").empty() || !About("LV-NAME").empty())
-    p_.Print(margin_ + "     LV:" + Right(20, About("LV-NR")) + " " + About("LV-NAME"));
+  // Each number beside its label and whole, the names in one column
+  // behind the longer number.
+  const bool project = !About("PRO-NR").empty() || !About("PRO-NAME").empty();
+  const bool lv = !About("LV-NR").empty() || !About("LV-NAME").empty();
+  const int width = std::max(project ? vb::Len(About("PRO-NR")) : 0, lv ? vb::Len(About("LV-NR")) : 0);
+  auto row = [&](const char* label, const std::string& number, const std::string& name) {
+    p_.Print(vb::RTrim(margin_ + label + " " + vb::Left(number + vb::Space(width), width) + " " + name));
+  };
+  if (project) row("Projekt:", About("PRO-NR"), About("PRO-NAME"));
+  if (lv) row("     LV:", About("LV-NR"), About("LV-NAME"));
   p_.Print();
   p_.Print(margin_ + title);
 }

@@ -150,7 +150,7 @@ TEST_F(ListPageTest, HeadShowsDateProjectAndTitleAndFootTheCentredPageNumber) {
     const std::string date = "05. März 2026";
     // The date ends at the end of the line.
     EXPECT_EQ(texts[0], "   " + vb::Space(page.LineChars() - vb::Len(date)) + date);
-    EXPECT_EQ(texts[1], "   Projekt:                4711 Halle");
+    EXPECT_EQ(texts[1], "   Projekt: 4711 Halle");
     EXPECT_EQ(texts[2], "   Positionen");
     EXPECT_EQ(texts[3], "Seite " + std::to_string(n));
     // The page number stands in the middle of the printable width.

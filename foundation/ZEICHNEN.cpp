@@ -71,6 +71,10 @@ std::int32_t WorldToLength(double length) { return vb::CLng(ViewTransform.ScaleX
 
 double DimensionGap(int n, double h) { return n > 0 ? n * h / 1.2 + 0.75 * h : 0; }
 
+bool DimensionLabelFitsInside(double L, int n, double h, bool withArrows) {
+  return L >= 2 * DimensionGap(n, h) + (withArrows ? h : 0);
+}
+
 void DrawDimension(gfx::Surface& target, const DimensionLine& line, double h) {
   const double dx = line.X2 - line.X1;
   const double dy = line.Y2 - line.Y1;

@@ -41,6 +41,16 @@ std::int32_t WorldToLength(double length);
 // of its height (the glyphs do not fill their advance evenly), so
 // that a short figure does not read as struck through by the line's ends.
 double DimensionGap(int n, double h);
+// Whether a dimension of length L has room for its label of n characters
+// h high in the gap of its line and, with arrows, for an arrow head (h
+// long) either side that reaches at most half its length into the gap.
+// Without the room the label stands outside the line, beyond one of its
+// ends, clear of the tick there, and the line is drawn whole.
+bool DimensionLabelFitsInside(double L, int n, double h, bool withArrows);
+// The along-line distance from the end of a dimension to the centre of a
+// label standing outside it: the label's gap, so it keeps the room it has
+// inside a line from the tick.
+inline double OutsideLabelOffset(int n, double h) { return DimensionGap(n, h); }
 // Draws the dimension; h (world units) sets the label size (glyphs 2 h
 // high), its distance from the line and the length of ticks and arrows.
 void DrawDimension(gfx::Surface& target, const DimensionLine& line, double h);

@@ -99,6 +99,14 @@ Menu* FrontEnd::PopupMenu(Form&, Menu&) { return nullptr; }
 
 void FrontEnd::RunLoop(const std::function<bool()>& running) { RunMessageLoop(running); }
 
+std::optional<os::ScreenRect> FrontEnd::FrameOnScreen(const Form& form) {
+  if (!form.Visible()) return std::nullopt;
+  constexpr double kTwipsPerPixel = 15;
+  return os::ScreenRect{static_cast<int>(form.Left() / kTwipsPerPixel), static_cast<int>(form.Top() / kTwipsPerPixel),
+                        static_cast<int>(form.Width() / kTwipsPerPixel),
+                        static_cast<int>(form.Height() / kTwipsPerPixel)};
+}
+
 // ---- The front end in use --------------------------------------------------------
 
 FrontEnd& Current() { return g_current ? *g_current : Console(); }
@@ -116,6 +124,8 @@ int MsgBox(const std::string& prompt, int style, const std::string& title, const
 int MsgBoxOwned(std::int32_t ownerHwnd, const std::string& prompt, int style, const std::string& title) {
   return Current().MsgBoxOwned(ownerHwnd, prompt, style, title);
 }
+
+std::optional<os::ScreenRect> FrameOnScreen(const Form& form) { return Current().FrameOnScreen(form); }
 
 void DoEvents() {
   if (g_doEvents) g_doEvents();

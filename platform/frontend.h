@@ -6,8 +6,11 @@
 // common dialogs, modal loops of forms and popup menus.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/os.h"
 
 namespace ui {
 
@@ -138,6 +141,10 @@ class FrontEnd {
     (void)form, (void)control, (void)property;
   }
   virtual void Beep() {}
+  // Where a shown form's window stands on the screen, with its frame: the
+  // front end's screen, or for one without a screen the form's own
+  // geometry in pixels. None for a form that is not shown.
+  virtual std::optional<os::ScreenRect> FrameOnScreen(const Form& form);
   // The program's event loop: runs until `running` says no more. The
   // headless front end polls the model's message loop; a visual one runs
   // its own loop, which processes the model's events as well.
@@ -158,6 +165,9 @@ int MsgBox(const std::string& prompt, int style, const std::string& title, const
 // Shows a message box owned by a window (FrontEnd::MsgBoxOwned).
 int MsgBoxOwned(std::int32_t ownerHwnd, const std::string& prompt, int style = vbOKOnly,
                 const std::string& title = "");
+
+// Where a form's window stands on the screen (FrontEnd::FrameOnScreen).
+std::optional<os::ScreenRect> FrameOnScreen(const Form& form);
 
 // Processes pending window events: posted events and due timers. The
 // forms model installs the processing; until then it does nothing.

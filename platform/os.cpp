@@ -209,6 +209,26 @@ void SetAppForTesting(std::string folder, std::string exeName) {
 
 bool StartedHidden() { return GetEnv("OS_START_HIDDEN") == "1"; }
 
+std::optional<ScreenRect> StartedOver() {
+  // "left,top,width,height", each a whole number, the size positive.
+  const std::string text = GetEnv("OS_START_OVER");
+  int v[4] = {};
+  size_t at = 0;
+  for (int i = 0; i < 4; ++i) {
+    size_t end = text.find(',', at);
+    if ((end == std::string::npos) != (i == 3)) return std::nullopt;
+    if (end == std::string::npos) end = text.size();
+    const std::string part = text.substr(at, end - at);
+    if (part.empty() || part.size() > 6 || part.find_first_not_of("-0123456789") != std::string::npos ||
+        part.find('-', 1) != std::string::npos || part == "-")
+      return std::nullopt;
+    v[i] = std::stoi(part);
+    at = end + 1;
+  }
+  if (v[2] <= 0 || v[3] <= 0) return std::nullopt;
+  return ScreenRect{v[0], v[1], v[2], v[3]};
+}
+
 // ---- Paths and files ----------------------------------------------------
 
 std::string CurrentDir() {

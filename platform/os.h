@@ -8,6 +8,7 @@
 // passes it through MapPath first.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,15 @@ void SetAppForTesting(std::string folder, std::string exeName);
 // True when the program that started us asked for no window (see
 // StartProgram's `hidden`). A front end keeps its first window hidden then.
 bool StartedHidden();
+
+// A window's frame on the screen, in pixels.
+struct ScreenRect {
+  int left = 0, top = 0, width = 0, height = 0;
+};
+// The frame of the window the program that started us handed over (see
+// StartProgram's `over`): a box or window of ours without an owner stands
+// over it. None when none was handed, or one that is no frame.
+std::optional<ScreenRect> StartedOver();
 
 // ---- Paths and files ----------------------------------------------------
 
@@ -196,10 +206,13 @@ std::string ProgramFileOnDisk(std::string_view path);
 // a path with blanks stays one argument). `exe` may use "\" and any case; a
 // name ending in ".EXE" that is not on disk is tried without the extension;
 // a bare name is looked for in the program folder, then on $PATH.
-// `hidden` asks the program to show no window (StartedHidden()). Returns
-// the process id (the task id), or 0 when the program could not be started.
+// `hidden` asks the program to show no window (StartedHidden()); `over`,
+// when given, is the frame of the window it is started from, for the
+// program's boxes without an owner (StartedOver()); a frame handed to us is
+// never passed on. Returns the process id (the task id), or 0 when the
+// program could not be started.
 int StartProgram(const std::string& exe, const std::vector<std::string>& args,
-                 bool hidden);
+                 bool hidden, const std::optional<ScreenRect>& over = std::nullopt);
 // StartProgram for a caller that waits for the program's end itself
 // (ProcessEndDescriptor, then ProcessRunning or WaitForExit, which reap
 // it): no watcher is started beside it. A program started by StartProgram

@@ -36,6 +36,12 @@ std::map<pid_t, int>& g_exitCodes = *new std::map<pid_t, int>;  // reaped, with 
 std::function<int(const std::string&)> g_shellOpen;
 
 constexpr const char* kHiddenVar = "OS_START_HIDDEN";
+constexpr const char* kOverVar = "OS_START_OVER";
+
+bool IsVar(const char* entry, const char* name) {
+  const size_t n = std::strlen(name);
+  return std::strncmp(entry, name, n) == 0 && entry[n] == '=';
+}
 
 int ExitCode(int status) {
   if (WIFEXITED(status)) return WEXITSTATUS(status);
@@ -122,23 +128,26 @@ std::string ResolveExecutable(const std::string& exe) {
 
 // Starts `path` with argv[0] = path and the given arguments. The child gets
 // the default handling of the usual signals and our environment, with the
-// "hidden" request set or cleared. Returns the pid or 0. `watched`: a
-// watcher reaps the child when it ends; without it the caller waits for
-// the end itself.
+// "hidden" request set or cleared and the frame it starts over set or
+// cleared. Returns the pid or 0. `watched`: a watcher reaps the child when
+// it ends; without it the caller waits for the end itself.
 pid_t Spawn(const std::string& path, const std::vector<std::string>& args, bool hidden,
-            bool stdinFromNull, bool watched = true, const std::string& errorFile = {}) {
+            bool stdinFromNull, bool watched = true, const std::string& errorFile = {},
+            const std::optional<ScreenRect>& over = std::nullopt) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(path.c_str()));
   for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
 
   std::vector<std::string> envStore;
-  const size_t varLen = std::strlen(kHiddenVar);
   for (char** e = environ; e && *e; ++e) {
-    if (std::strncmp(*e, kHiddenVar, varLen) == 0 && (*e)[varLen] == '=') continue;
+    if (IsVar(*e, kHiddenVar) || IsVar(*e, kOverVar)) continue;
     envStore.emplace_back(*e);
   }
   if (hidden) envStore.push_back(std::string(kHiddenVar) + "=1");
+  if (over)
+    envStore.push_back(std::string(kOverVar) + "=" + std::to_string(over->left) + "," + std::to_string(over->top) +
+                       "," + std::to_string(over->width) + "," + std::to_string(over->height));
   std::vector<char*> envp;
   for (auto& s : envStore) envp.push_back(s.data());
   envp.push_back(nullptr);
@@ -243,16 +252,17 @@ void SetShellOpenForTesting(std::function<int(const std::string&)> launcher) {
 
 namespace {
 int Start(const std::string& exe, const std::vector<std::string>& args, bool hidden, bool watched,
-          const std::string& errorFile = {}) {
+          const std::string& errorFile = {}, const std::optional<ScreenRect>& over = std::nullopt) {
   ReapChildren();
   std::string path = ResolveExecutable(exe);
   if (path.empty()) return 0;
-  return static_cast<int>(Spawn(path, args, hidden, false, watched, errorFile));
+  return static_cast<int>(Spawn(path, args, hidden, false, watched, errorFile, over));
 }
 }  // namespace
 
-int StartProgram(const std::string& exe, const std::vector<std::string>& args, bool hidden) {
-  return Start(exe, args, hidden, true);
+int StartProgram(const std::string& exe, const std::vector<std::string>& args, bool hidden,
+                 const std::optional<ScreenRect>& over) {
+  return Start(exe, args, hidden, true, {}, over);
 }
 
 int StartAwaitedProgram(const std::string& exe, const std::vector<std::string>& args, bool hidden,

@@ -66,6 +66,37 @@ TEST_F(StartProgramTest, HiddenIsPassedOnAndNotInherited) {
   EXPECT_EQ(ostest::ReadBytes(dir / "b.txt"), "hidden=unset\n");
 }
 
+// The frame of the window a program is started from reaches that program
+// only; one handed to us is not passed on to a program we start.
+TEST_F(StartProgramTest, TheFrameToStartOverIsPassedOnAndNotInherited) {
+  std::string prog = dir.Write("over", "#!/bin/sh\nprintf 'over=%s\\n' \"${OS_START_OVER-unset}\" > \"$1\"\n", true);
+  EnvGuard env;
+  env.Set("OS_START_OVER", "-8,30,1296,930");  // as in a program started over a window
+  const std::optional<os::ScreenRect> handed = os::StartedOver();
+  ASSERT_TRUE(handed.has_value());
+  EXPECT_EQ(handed->left, -8);
+  EXPECT_EQ(handed->top, 30);
+  EXPECT_EQ(handed->width, 1296);
+  EXPECT_EQ(handed->height, 930);
+
+  int pid = os::StartProgram(prog, {dir / "a.txt"}, false, os::ScreenRect{420, 260, 640, 480});
+  ASSERT_GT(pid, 0);
+  os::WaitForExit(pid, 10000);
+  EXPECT_EQ(ostest::ReadBytes(dir / "a.txt"), "over=420,260,640,480\n");
+
+  pid = os::StartProgram(prog, {dir / "b.txt"}, false);
+  ASSERT_GT(pid, 0);
+  os::WaitForExit(pid, 10000);
+  EXPECT_EQ(ostest::ReadBytes(dir / "b.txt"), "over=unset\n");
+
+  // Anything but four whole numbers with a size is no frame.
+  for (const char* text : {"", "1,2,3", "1,2,3,0", "1,2,-3,4", "a,b,c,d", "1,2,3,4,5", "1,,3,4", "1,2,3,4 ",
+                           "1-2,2,3,4", "99999999,2,3,4"}) {
+    env.Set("OS_START_OVER", text);
+    EXPECT_FALSE(os::StartedOver().has_value()) << text;
+  }
+}
+
 TEST_F(StartProgramTest, WindowsSpellingOfTheProgramPath) {
   dir.Write("Suite/ARX_DIM", kEchoScript, true);
   struct Case {

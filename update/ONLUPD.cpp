@@ -178,8 +178,8 @@ void ONLUPD::Form_Load() {
     con::Err(ownName_ + ": der Schlüssel PublicKey in " + ownName_ +
              ".INI ist kein Ed25519-Schlüssel (64 Hexadezimalziffern): Programmdateien werden nicht geladen.\n");
   } else if (Settings.PublicKey.empty()) {
-    con::Err(ownName_ + ": kein Schlüssel des Herstellers in " + ownName_ +
-             ".INI (PublicKey): Programmdateien werden nicht geladen, nur Daten.\n");
+    // As shipped: the window names the program files it will not load
+    // when there are any; no terminal needs to hear of it.
   } else {
     Transfer.PublicKey = Settings.PublicKey;
   }

@@ -564,6 +564,25 @@ TEST_F(UpdateWindow, RetryingAnAnswerThatIsNoListEnds) {
   }
 }
 
+// The settings as shipped name no maker's key: a normal start, which the
+// window tells about where it matters (program files to be loaded), and
+// nothing for a terminal; a key that cannot be read is a fault and named.
+TEST_F(UpdateWindow, AStartWithoutTheMakersKeyWritesNothingOnStandardError) {
+  server.Write("PorTaLs/FILELIST.TXT", "[VERSION]\r\nNR=2026.1\r\n");
+  Server web({"origin", server.path()});
+  Settings(web);
+  testing::internal::CaptureStderr();
+  ONLUPD& w = Open();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(w.cmdCancel.Enabled());
+  ui::Unload(w);
+
+  program.Write("VTMONLUPD.INI", "[UPDATE]\r\nUpdateServerBase=" + web.Url("http", "") + "\r\nPublicKey=12AB\r\n");
+  testing::internal::CaptureStderr();
+  Open();
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("PublicKey"), std::string::npos);
+}
+
 TEST_F(UpdateWindow, NoAnswerLeavesOnlyCancel) {
   int port;
   {

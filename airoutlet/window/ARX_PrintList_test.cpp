@@ -87,8 +87,9 @@ TEST_F(ListTest, PrintsHeaderCaptionsPositionsSumAndClosingLines) {
   const std::vector<std::string> lines = Lines(page, cell);
 
   EXPECT_EQ(lines[0], "  " + vb::Space(lineChars - 13) + "05. März 2026");
-  EXPECT_EQ(lines[1], "  Projekt:" + vb::Right("2026-BAUVORHABEN-NR-0042", 20) + " Verwaltungsbau");
-  EXPECT_EQ(lines[2], "       LV:" + vb::Right(vb::Space(20) + "LV-3", 20) + " Raumlufttechnik");
+  // Each number whole beside its label, the names behind the longer one.
+  EXPECT_EQ(lines[1], "  Projekt: 2026-BAUVORHABEN-NR-0042 Verwaltungsbau");
+  EXPECT_EQ(lines[2], "       LV: LV-3" + vb::Space(20) + " Raumlufttechnik");
   EXPECT_EQ(lines[3], "  Positionsliste");
   const gfx::DrawOp* title = FindText(page, "Positionsliste");
   ASSERT_NE(title, nullptr);

@@ -317,8 +317,8 @@ TEST_F(FdxListTest, ColumnsHeadSumOfKindsNAndAOfAnyProgramAndPagedFoot) {
   const int W = LineChars(8, 2);
   const std::string date = "05. März 2026";
   EXPECT_EQ(lines[0], "  " + vb::Space(W - vb::Len(date)) + date);
-  EXPECT_NE(LineWith(lines, "  Projekt:             2026-42 Verwaltungsbau"), nullptr);
-  EXPECT_NE(LineWith(lines, "       LV:                LV-3 Raumlufttechnik"), nullptr);
+  EXPECT_NE(LineWith(lines, "  Projekt: 2026-42 Verwaltungsbau"), nullptr);
+  EXPECT_NE(LineWith(lines, "       LV: LV-3    Raumlufttechnik"), nullptr);
   EXPECT_NE(LineWith(lines, "  Positionsliste"), nullptr);
   // The Δ of the dP caption in the symbol font, the subscripts at 6 points.
   const gfx::DrawOp* delta = FindText(page, "D");

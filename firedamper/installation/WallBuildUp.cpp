@@ -28,7 +28,9 @@ std::vector<std::string> Parts(const std::string& text, std::string_view separat
 
 }  // namespace
 
-double WallVal(const std::string& text) { return vb::Val(text); }
+// The lists show the user's decimal mark and a typed layer may hold
+// either mark: both read as the decimal point.
+double WallVal(const std::string& text) { return vb::Val(vb::Replace(text, ",", ".")); }
 
 WallFrameEntry MakeWallFrameEntry(const std::string& compact, const std::string& spaltText,
                                   const std::string& plateText) {
@@ -36,7 +38,7 @@ WallFrameEntry MakeWallFrameEntry(const std::string& compact, const std::string&
   WallFrameEntry entry;
   entry.text = vb::Replace(vb::Replace(base, "s mm", " mm " + spaltText), "w mm", " mm " + plateText);
   std::int16_t sum = 0;
-  for (const std::string& part : Parts(base, ":")) sum = vb::CInt(sum + vb::Val(part));
+  for (const std::string& part : Parts(base, ":")) sum = vb::CInt(sum + WallVal(part));
   entry.depth = vb::CInt(sum * 10.0);
   return entry;
 }
@@ -47,25 +49,36 @@ std::vector<WallFrameEntry> WallFrameEntries(const std::string& spaltText, const
   return entries;
 }
 
+namespace {
+// The board thicknesses (mm) of a framed wall.
+constexpr double kBoards[] = {10, 12.5, 15, 20, 25};
+}  // namespace
+
 std::string WallBoardEntries(bool hasFrame, bool frameWithoutColon, std::int32_t variant) {
   if (!hasFrame) return "40#60";
-  std::string entries = "10#12.5#15#20#25";
-  if (frameWithoutColon && variant == 20) entries += "#10;0.5#12.5;0.5#15;0.5#20;0.5#25;0.5";
+  std::string entries;
+  for (const double b : kBoards) entries += (entries.empty() ? "" : "#") + vb::CStr(b);
+  if (frameWithoutColon && variant == 20)
+    for (const double b : kBoards) entries += "#" + vb::CStr(b) + ";" + vb::CStr(0.5);
   return entries;
 }
 
 std::int16_t WallBoardEntryValue(const std::string& entry) {
   std::int16_t value = 0;
-  for (const std::string& part : Parts(entry, ";")) value = vb::CInt(value + vb::Val(part) * 10);
+  for (const std::string& part : Parts(entry, ";")) value = vb::CInt(value + WallVal(part) * 10);
   return value;
 }
 
-std::vector<std::string> WallDoublingEntries() { return {"10", "12.5", "15", "20", "25"}; }
+std::vector<std::string> WallDoublingEntries() {
+  std::vector<std::string> entries;
+  for (const double b : kBoards) entries.push_back(vb::CStr(b));
+  return entries;
+}
 
 std::int32_t WallLayerSum(const std::vector<std::string>& layerTexts) {
   std::int32_t sum = 0;
   for (const std::string& text : layerTexts)
-    for (const std::string& part : Parts(text, ";")) sum = vb::CLng(vb::Val(part) * 10 + sum);
+    for (const std::string& part : Parts(text, ";")) sum = vb::CLng(WallVal(part) * 10 + sum);
   return sum;
 }
 
@@ -87,30 +100,30 @@ std::string CleanLayerText(const std::string& text, bool endsAtFirstSemicolon, s
   }
   int p = vb::InStr(result, ";");
   if (p > 0) {
-    if (vb::Val(result) > 25 && p > 1) {
+    if (WallVal(result) > 25 && p > 1) {
       result.erase(static_cast<size_t>(p - 2), 1);
       --p;
     }
     const std::string after = vb::Mid(result, p + 1);
-    if (!after.empty() && vb::Val(after) > 1) result = vb::Left(result, p) + "1";
-  } else if (vb::Val(result) > 60) {
+    if (!after.empty() && WallVal(after) > 1) result = vb::Left(result, p) + "1";
+  } else if (WallVal(result) > 60) {
     result.pop_back();
   }
   return result;
 }
 
 bool WallSingleFrame(const std::string& frameText, std::int32_t frameDepth) {
-  return vb::Val(frameText) * 10 >= frameDepth;
+  return WallVal(frameText) * 10 >= frameDepth;
 }
 
 std::int32_t StudWidth(const std::string& frameText) {
   const int star = vb::InStr(frameText, "*");
-  return vb::CLng(star > 0 ? vb::Val(vb::Mid(frameText, star + 1)) : vb::Val(frameText));
+  return vb::CLng(star > 0 ? WallVal(vb::Mid(frameText, star + 1)) : WallVal(frameText));
 }
 
 std::int32_t WallDoublingFromCell(const std::string& cell) {
   std::int32_t sum = 0;
-  for (const std::string& part : Parts(cell, "+")) sum = vb::CLng(vb::Val(vb::Replace(part, ",", ".")) * 10 + sum);
+  for (const std::string& part : Parts(cell, "+")) sum = vb::CLng(WallVal(part) * 10 + sum);
   return sum;
 }
 
@@ -121,15 +134,15 @@ std::int32_t WallFlangeGapV20(std::int32_t layerSum) {
 WallDoublingResult ComputeWallDoublings(const WallDoublingInput& in) {
   WallDoublingResult result;
   const bool hasFrame = in.frameDepth > 0;
-  const double n0 = vb::Val(in.layersN[0]);
+  const double n0 = WallVal(in.layersN[0]);
   // Only variant 20, a wall without N-side boards or one without a frame
   // take doublings.
   if (!(in.variant == 20 || n0 == 0 || !hasFrame)) return result;
 
   std::int32_t total = in.frameDepth;
   for (size_t i = 0; i < in.layersA.size(); ++i) {
-    for (const std::string& part : Parts(in.layersA[i], ";")) total = vb::CLng(total + vb::Val(part) * 10);
-    for (const std::string& part : Parts(in.layersN[i], ";")) total = vb::CLng(total + vb::Val(part) * 10);
+    for (const std::string& part : Parts(in.layersA[i], ";")) total = vb::CLng(total + WallVal(part) * 10);
+    for (const std::string& part : Parts(in.layersN[i], ";")) total = vb::CLng(total + WallVal(part) * 10);
   }
 
   std::vector<std::int32_t> candidates{0};
@@ -140,7 +153,7 @@ WallDoublingResult ComputeWallDoublings(const WallDoublingInput& in) {
     if (total == 0) total = in.boardsA;
   }
 
-  const double a0 = vb::Val(in.layersA[0]);
+  const double a0 = WallVal(in.layersA[0]);
   if ((a0 > 0 && a0 < 10) || (in.n0Visible && n0 > 0 && n0 < 10)) {
     result.layerIncomplete = true;
     return result;

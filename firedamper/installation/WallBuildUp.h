@@ -82,7 +82,8 @@ std::vector<WallFrameEntry> WallFrameEntries(const std::string& spaltText, const
 WallFrameEntry MakeWallFrameEntry(const std::string& compact, const std::string& spaltText,
                                const std::string& plateText);
 
-// The "#"-separated entries of the board layer lists: with a frame the
+// The "#"-separated entries of the board layer lists, in the user's
+// number format (a board and its sheet separated by ";"): with a frame the
 // board thicknesses, for variant 20 on a single frame also the boards with
 // a 0.5 mm sheet; without a frame the solid wall thicknesses.
 std::string WallBoardEntries(bool hasFrame, bool singleFrame, std::int32_t variant);
@@ -94,7 +95,8 @@ std::vector<std::string> WallDoublingEntries();
 
 // ---- Operations on values.
 
-// The leading number of a text ("." decimal mark, 0 when none).
+// The leading number of a text, "," read as the decimal point as "."
+// (0 when none).
 double WallVal(const std::string& text);
 // The sum over the layer texts of each ";"-separated part's leading number
 // x 10, rounded half to even after each addition (BoardsA, BoardsN).
@@ -107,8 +109,7 @@ std::string CleanLayerText(const std::string& text, bool endsAtFirstSemicolon, s
 bool WallSingleFrame(const std::string& frameText, std::int32_t frameDepth);
 // The width (mm) of the first stud of a frame text.
 std::int32_t StudWidth(const std::string& frameText);
-// The doubling (0.1 mm) of a result cell: its "+"-separated parts with ","
-// read as "." x 10, rounded half to even after each addition.
+// The doubling (0.1 mm) of a result cell: its "+"-separated parts x 10, rounded half to even after each addition.
 std::int32_t WallDoublingFromCell(const std::string& cell);
 // The flange gap (0.1 mm) of variant 20 for the sum s of the five other
 // layers: (1200 - s) / 2 rounded half to even below 1200, else 0.

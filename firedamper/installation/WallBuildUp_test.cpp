@@ -25,6 +25,8 @@ TEST(CleanLayerText, KeepsABoardOfAtMost25mmWithASheetOfAtMost1mm) {
       {"1a2", false, 21, "12"},
       {"12.5;0.5", true, 20, "12.5"},    // a double frame: the first ";" ends the text
       {"12,5", false, 21, "12,5"},
+      {"12,5;5", false, 20, "12,5;1"},  // the lists' own decimal comma reads as the point does
+      {"30;0,5", false, 20, "3;0,5"},
       {"", false, 21, ""},
       {"25;0.5;7", false, 20, "25;0.5"},  // the second ";" ends the text
       {"Ü4", false, 21, "4"},
@@ -55,11 +57,14 @@ TEST(WallFrameEntries, APlateShowsItsText) {
   EXPECT_EQ(e.depth, 1120);
 }
 
-TEST(WallBoardLists, EntriesAndValues) {
-  EXPECT_EQ(WallBoardEntries(true, true, 21), "10#12.5#15#20#25");
-  EXPECT_EQ(WallBoardEntries(true, true, 20), "10#12.5#15#20#25#10;0.5#12.5;0.5#15;0.5#20;0.5#25;0.5");
-  EXPECT_EQ(WallBoardEntries(true, false, 20), "10#12.5#15#20#25");
+TEST(WallBoardLists, EntriesInTheUsersNumberFormatAndTheirValues) {
+  EXPECT_EQ(WallBoardEntries(true, true, 21), "10#12,5#15#20#25");
+  EXPECT_EQ(WallBoardEntries(true, true, 20), "10#12,5#15#20#25#10;0,5#12,5;0,5#15;0,5#20;0,5#25;0,5");
+  EXPECT_EQ(WallBoardEntries(true, false, 20), "10#12,5#15#20#25");
   EXPECT_EQ(WallBoardEntries(false, true, 20), "40#60");
+  EXPECT_EQ(WallDoublingEntries(), (std::vector<std::string>{"10", "12,5", "15", "20", "25"}));
+  EXPECT_EQ(WallBoardEntryValue("12,5"), 125);
+  EXPECT_EQ(WallBoardEntryValue("12,5;0,5"), 130);
   EXPECT_EQ(WallBoardEntryValue("12.5"), 125);
   EXPECT_EQ(WallBoardEntryValue("10;0.5"), 105);
   EXPECT_EQ(WallBoardEntryValue("25;0.5"), 255);
@@ -68,6 +73,7 @@ TEST(WallBoardLists, EntriesAndValues) {
 TEST(WallValues, LayerSumsDoublingsFlangeGapAndStud) {
   EXPECT_EQ(WallLayerSum({"12.5", "10", "0"}), 225);
   EXPECT_EQ(WallLayerSum({"12.5;0.5", "", "0"}), 130);
+  EXPECT_EQ(WallLayerSum({"12,5;0,5", "12,5", "0"}), 255);
   EXPECT_EQ(WallDoublingFromCell("12,5+12,5"), 250);
   EXPECT_EQ(WallDoublingFromCell("12,5"), 125);
   EXPECT_EQ(WallDoublingFromCell("A-Seite"), 0);

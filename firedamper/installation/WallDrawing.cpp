@@ -255,10 +255,10 @@ void WallDrawing::DrawJointFill(std::int32_t y, bool mirrored) {
   gfx::Surface& t = Target();
   const int s = mirrored ? -1 : 1;
   std::int32_t xa = vb::CLng(P(2));
-  if (wall_.DoublingA() == 0) xa = vb::CLng(xa + vb::Val(in_.LayerA[0]));
+  if (wall_.DoublingA() == 0) xa = vb::CLng(xa + WallVal(in_.LayerA[0]));
   std::int32_t xn = vb::CLng(P(5));
   if (wall_.LayerPos[5] <= 3400) {
-    if (wall_.DoublingN() == 0) xn = vb::CLng(xn - vb::Val(in_.LayerN[0]));
+    if (wall_.DoublingN() == 0) xn = vb::CLng(xn - WallVal(in_.LayerN[0]));
   } else {
     bool semicolon = false;
     for (const auto& text : in_.LayerA) semicolon = semicolon || text.find(';') != std::string::npos;
@@ -317,7 +317,7 @@ void WallDrawing::LabelFlangeSpacers() {
 void WallDrawing::DrawLayerParts(std::string parts, std::int32_t start, double y, int direction) {
   double x = start;
   for (const std::string& part : Parts(parts)) {
-    const double t = vb::Val(part) * 10;
+    const double t = WallVal(part) * 10;
     const double x2 = x + direction * t;
     if (t <= 50)
       DrawSteelRect(x / 10, -150, x2 / 10, y - 0.1);
@@ -331,7 +331,7 @@ void WallDrawing::DrawLayerParts(std::string parts, std::int32_t start, double y
 void WallDrawing::DrawWallBody() {
   gfx::Surface& t = Target();
   const std::int32_t V = in_.Variant;
-  const double a0 = vb::Val(in_.LayerA[0]), n0 = vb::Val(in_.LayerN[0]);
+  const double a0 = WallVal(in_.LayerA[0]), n0 = WallVal(in_.LayerN[0]);
   t.SetDrawWidth(1);
   t.SetForeColor(wall_.BoardFillColour);
   FilledBox(t, P(2), -150, wall_.BoardsN() != 0 ? P(5) : P(3), -40);
@@ -362,12 +362,12 @@ void WallDrawing::DrawWallBody() {
 
   // Outer face inward: layer 0, then layer 2, then layer 1.
   std::string a = in_.LayerA[0];
-  if (vb::Val(in_.LayerA[2]) > 0) a += ";" + in_.LayerA[2];
-  if (vb::Val(in_.LayerA[1]) > 0) a += ";" + in_.LayerA[1];
+  if (WallVal(in_.LayerA[2]) > 0) a += ";" + in_.LayerA[2];
+  if (WallVal(in_.LayerA[1]) > 0) a += ";" + in_.LayerA[1];
   DrawLayerParts(a, wall_.LayerPos[2], wall_.DoublingA() == 0 && V == 20 ? 0 : -40, +1);
   std::string n = n0 > 0 ? in_.LayerN[0] : std::string();
-  if (vb::Val(in_.LayerN[2]) > 0) n += ";" + in_.LayerN[2];
-  if (vb::Val(in_.LayerN[1]) > 0) n += ";" + in_.LayerN[1];
+  if (WallVal(in_.LayerN[2]) > 0) n += ";" + in_.LayerN[2];
+  if (WallVal(in_.LayerN[1]) > 0) n += ";" + in_.LayerN[1];
   DrawLayerParts(n, wall_.LayerPos[5], wall_.DoublingN() == 0 && V == 20 ? 0 : -40, -1);
 
   Z::DimensionLine dim;
@@ -386,7 +386,7 @@ void WallDrawing::DrawWallBody() {
 
 void WallDrawing::DrawDoublings() {
   const double y1 = wall_.OpeningEdgeY;
-  const double y2 = vb::Val(in_.LayerN[0]) == 0 ? wall_.OpeningEdgeY - 70 : wall_.OpeningEdgeY - 90;
+  const double y2 = WallVal(in_.LayerN[0]) == 0 ? wall_.OpeningEdgeY - 70 : wall_.OpeningEdgeY - 90;
   if (wall_.DoublingA() > 0) DrawBoardRect(P(1), y1, P(2), y2, 1);
   if (wall_.DoublingN() >= 1) DrawBoardRect(P(5), y1, P(6), y2, 1);
 }
@@ -422,11 +422,11 @@ void WallDrawing::DrawBoardFasteners() {
   const std::int32_t R = wall_.RevealLining;
   const std::int32_t xA = vb::CLng(P(1)), xN = vb::CLng(P(6));
   const std::int32_t lenA = vb::CLng(mA / 10.0), lenN = vb::CLng(mN / 10.0);
-  const double a0 = vb::Val(in_.LayerA[0]), n0 = vb::Val(in_.LayerN[0]);
+  const double a0 = WallVal(in_.LayerA[0]), n0 = WallVal(in_.LayerN[0]);
 
   if (wall_.DoublingA() != 0) {
     DrawFastener(xA, -65 - R, lenA, 0);
-  } else if (vb::Val(in_.LayerA[1]) == 0) {
+  } else if (WallVal(in_.LayerA[1]) == 0) {
     DrawFastener(xA, -52 - R, lenA, 0);
     Seg(t, P(1), -65 - R, P(1) + a0, -65 - R);
     DrawFastener(xA, -78 - R, lenA, 0);
@@ -437,7 +437,7 @@ void WallDrawing::DrawBoardFasteners() {
 
   if (wall_.DoublingN() != 0) {
     DrawFastener(xN, -65 - R, lenN, 180);
-  } else if (vb::Val(in_.LayerN[1]) == 0) {
+  } else if (WallVal(in_.LayerN[1]) == 0) {
     DrawFastener(xN, -78 - R, lenN, 180);
     Seg(t, P(6), -65 - R, P(6) - n0, -65 - R);
     DrawFastener(xN, -52 - R, lenN, 180);

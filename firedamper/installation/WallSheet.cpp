@@ -272,7 +272,7 @@ std::vector<std::string> DesignerTextBlock(const WallSheetTexts& s) {
   if (vb::Val(s.frame) != 0)
     for (size_t i = 0; i < s.layerCaptions.size(); ++i) {
       const std::string a = LayerText(s.layerA, i), n = LayerText(s.layerN, i);
-      if (vb::Val(n) + vb::Val(a) <= 0) continue;
+      if (WallVal(n) + WallVal(a) <= 0) continue;
       layers.push_back({vb::Replace(s.layerCaptions[i], "&", ""), WithUnits(a) + " mm", WithUnits(n) + " mm"});
     }
   const std::string doublingA = s.doublingA > 0 ? vb::CStr(s.doublingA / 10.0) + " mm" : std::string();
@@ -418,8 +418,8 @@ void RenderInstallationSheet(frmWand& form) {
   if (!target.IsPrinter()) target.Cls();
 
   WallCheckValues check;
-  check.a0 = form.cmbA1.Exists(0) ? vb::Val(form.cmbA1[0].Text()) : 0;
-  check.n0 = form.cmbN1.Exists(0) ? vb::Val(form.cmbN1[0].Text()) : 0;
+  check.a0 = form.cmbA1.Exists(0) ? WallVal(form.cmbA1[0].Text()) : 0;
+  check.n0 = form.cmbN1.Exists(0) ? WallVal(form.cmbN1[0].Text()) : 0;
   check.n0Visible = form.cmbN1.Exists(0) && form.cmbN1[0].Visible();
   check.resultRows = form.FGResult.Rows() - form.FGResult.FixedRows();
   check.variant = DamperSelection.EBvar;

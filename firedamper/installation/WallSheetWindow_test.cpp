@@ -18,6 +18,7 @@
 #include "foundation/REGISTRY.h"
 #include "foundation/SPRACHEN.h"
 #include "platform/forms_captions.h"
+#include "platform/forms_input.h"
 #include "platform/os.h"
 #include "platform/vbconvert.h"
 #include "platform/vbstring.h"
@@ -150,6 +151,60 @@ TEST_F(WallWindowTest, TheFirstPictureDrawsTheDamperAtTheLengthTheListShows) {
   // The tab click reads the shown length too: its picture is the same.
   w.SSTab1_Click(0);
   EXPECT_EQ(Strokes(w.picWand.Surface()), first);
+}
+
+// The board and doubling lists show the decimal comma, and the entry picked
+// from them reads as its thickness everywhere after: in the build-up, in
+// the admissible doublings, in the flange gap and on the printed sheet.
+TEST_F(WallWindowTest, TheCladdingListsShowTheDecimalCommaAndThePickedEntryReadsAsItsThickness) {
+  frmWand& w = Open();
+  ChooseVariant(w, 20);
+  for (int i = 0; i < w.cmbLang.ListCount(); ++i)
+    if (w.cmbLang.List(i) == "500") ui::user::SelectItem(w.cmbLang, i);
+  ASSERT_EQ(w.Wall.DamperLength, 500);
+  ASSERT_EQ(w.cmbMetFrame.Text(), "50 mm");
+  for (const ui::ComboBox* list : {&w.cmbA1[0], &w.cmbN1[1]})
+    for (int i = 0; i < list->ListCount(); ++i) EXPECT_EQ(list->List(i).find('.'), std::string::npos) << list->List(i);
+  for (int i = 0; i < w.lstAufdopp.ListCount(); ++i) EXPECT_EQ(w.lstAufdopp.List(i).find('.'), std::string::npos);
+  EXPECT_EQ(w.lstAufdopp.List(1), "12,5");
+  EXPECT_EQ(w.lstAufdopp.ItemData(1), 125);
+
+  int board = -1;
+  for (int i = 0; i < w.cmbA1[0].ListCount(); ++i)
+    if (w.cmbA1[0].List(i) == "12,5") board = i;
+  ASSERT_GE(board, 0);
+  ui::user::SelectItem(w.cmbA1[0], board);
+  EXPECT_EQ(w.cmbN1[0].Text(), "12,5");  // symmetric
+  EXPECT_EQ(w.Wall.BoardsA(), 125);
+  EXPECT_EQ(w.Wall.BoardsN(), 125);
+  // 12.5 + 50 + 12.5 mm: the 500 mm damper needs 35 to 45 mm of doublings
+  // to reach 110 to 120 mm; the first pair is 10 and 25 mm, and the flange
+  // gap is half of the 10 mm left to 120 mm.
+  ASSERT_GT(w.FGResult.Rows(), w.FGResult.FixedRows());
+  const int r = w.FGResult.FixedRows();
+  EXPECT_EQ(w.FGResult.TextMatrix(r, 0) + "/" + w.FGResult.TextMatrix(r, 1) + "/" + w.FGResult.TextMatrix(r, 2),
+            "75/10/25");
+  EXPECT_EQ(w.Wall.DoublingA(), 100);
+  EXPECT_EQ(w.Wall.DoublingN(), 250);
+  EXPECT_EQ(w.Wall.FlangeGap(), 50);
+
+  // A board with its sheet, picked from the N side's second layer.
+  ui::user::Click(w.chkSymm);
+  int sheet = -1;
+  for (int i = 0; i < w.cmbN1[1].ListCount(); ++i)
+    if (w.cmbN1[1].List(i) == "12,5;0,5") sheet = i;
+  ASSERT_GE(sheet, 0);
+  ui::user::SelectItem(w.cmbN1[1], sheet);
+  EXPECT_EQ(w.Wall.BoardsN(), 255);
+
+  w.cmdPrint_Click();
+  ASSERT_EQ(jobs.size(), 1u);
+  std::string printed;
+  for (const auto& o : jobs[0].at(0).ops)
+    if (o.kind == gfx::DrawOp::Kind::Text) printed += o.text + "\n";
+  EXPECT_NE(printed.find("12,5 mm"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("12,5 mm; 0,5 mm"), std::string::npos) << printed;
+  EXPECT_EQ(printed.find("12.5"), std::string::npos) << printed;
 }
 
 TEST_F(WallWindowTest, AFirstLayerBeingTypedShowsTheWarningAndPrintsNothing) {

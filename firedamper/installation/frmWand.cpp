@@ -217,7 +217,7 @@ void frmWand::chkSymm_Click() {
       cmbN1[i].SetText(cmbA1[i].Text());
     }
   } else {
-    for (int i = kLastLayer; i >= 1; --i) cmbN1[i].SetEnabled(vb::Val(cmbN1[i - 1].Text()) != 0);
+    for (int i = kLastLayer; i >= 1; --i) cmbN1[i].SetEnabled(WallVal(cmbN1[i - 1].Text()) != 0);
     cmbN1[0].SetEnabled(true);
   }
 }
@@ -229,7 +229,7 @@ void frmWand::cmbA1_Change(int Index) {
   ui::ComboBox& field = cmbA1[Index];
   if (Index != kLastLayer) {
     ui::ComboBox& next = cmbA1[Index + 1];
-    if (vb::Val(field.Text()) == 0) {
+    if (WallVal(field.Text()) == 0) {
       next.SetText("0");
       next.SetEnabled(false);
     } else {
@@ -253,7 +253,7 @@ void frmWand::cmbN1_Change(int Index) {
   ui::ComboBox& field = cmbN1[Index];
   if (field.Enabled() && Index != kLastLayer) {
     ui::ComboBox& next = cmbN1[Index + 1];
-    if (vb::Val(field.Text()) == 0) {
+    if (WallVal(field.Text()) == 0) {
       next.SetText("0");
       next.SetEnabled(false);
     } else {
@@ -275,7 +275,7 @@ namespace {
 // value is put in and the list dropped down.
 void ValidateLayer(ui::ComboBox& field, bool& Cancel) {
   if (field.ListCount() == 0) return;
-  if (vb::Val(field.Text()) < vb::Val(field.List(0))) {
+  if (WallVal(field.Text()) < WallVal(field.List(0))) {
     Cancel = true;
     field.SetListIndex(0);
     ui::SendKeys("{F4}");
@@ -463,7 +463,7 @@ void frmWand::FillDoublingList() {
     lstAufdopp.AddItem(e);
     const int i = lstAufdopp.NewIndex();
     lstAufdopp.SetSelected(i, true);
-    lstAufdopp.SetItemData(i, vb::CLng(vb::Val(e) * 10));
+    lstAufdopp.SetItemData(i, vb::CLng(WallVal(e) * 10));
   }
 }
 

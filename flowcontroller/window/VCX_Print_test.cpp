@@ -570,8 +570,8 @@ TEST_F(VcxListTest, ColumnsHeadSymbolsAndTheSumOfKindsNAndAOfEveryProgram) {
   // Head: date, project, bill of quantities, title.
   const int W = LineChars(8, 2);
   EXPECT_EQ(lines[0], "  " + vb::Space(W - vb::Len("05. März 2026")) + "05. März 2026");
-  EXPECT_NE(LineWith(lines, "  Projekt:             2026-42 Verwaltungsbau"), nullptr);
-  EXPECT_NE(LineWith(lines, "       LV:                LV-3 Raumlufttechnik"), nullptr);
+  EXPECT_NE(LineWith(lines, "  Projekt: 2026-42 Verwaltungsbau"), nullptr);
+  EXPECT_NE(LineWith(lines, "       LV: LV-3    Raumlufttechnik"), nullptr);
   EXPECT_NE(LineWith(lines, "  Positionsliste"), nullptr);
   // The order code's caption starts where the codes below it start.
   const std::string* head = LineWith(lines, "Bestellschlüssel");

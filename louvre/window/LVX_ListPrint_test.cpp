@@ -157,8 +157,8 @@ TEST_F(ListPrintTest, EachPositionIsALineOfColumnsAsWideAsTheirLongestText) {
 
   // The head: the date, the project, the title, the captions in bold.
   EXPECT_NE(IndexOf(lines, "05. März 2026"), -1);
-  EXPECT_NE(IndexOf(lines, "  Projekt:                P-17 Rathaus"), -1);
-  EXPECT_NE(IndexOf(lines, "       LV:                   4 Lueftung"), -1);
+  EXPECT_NE(IndexOf(lines, "  Projekt: P-17 Rathaus"), -1);
+  EXPECT_NE(IndexOf(lines, "       LV: 4    Lueftung"), -1);
   const int title = IndexOf(lines, "  Positionsliste");
   ASSERT_NE(title, -1);
   const std::string& heading = lines[static_cast<size_t>(title) + 1];

@@ -683,13 +683,29 @@ class OwnedMessageBox : public QMessageBox {
     if (QWidget* owner = parentWidget()) {
       CentreOver(*this, *owner);
     } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
-      // A box of a program without a window: the middle of the screen.
+      // A box of a program without a window: over the window it was
+      // started from, else the middle of the screen; on the screen.
       const QSize size = this->size().grownBy(ExpectedFrameMargins(*this, nullptr));
-      MoveFrameTo(*this, screen->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2), nullptr);
+      const QRect desk = screen->availableGeometry();
+      QRect over = desk;
+      if (const std::optional<os::ScreenRect> from = os::StartedOver())
+        over = QRect(from->left, from->top, from->width, from->height);
+      QPoint at = over.center() - QPoint(size.width() / 2, size.height() / 2);
+      at.setX(std::max(desk.left(), std::min(at.x(), desk.right() + 1 - size.width())));
+      at.setY(std::max(desk.top(), std::min(at.y(), desk.bottom() + 1 - size.height())));
+      MoveFrameTo(*this, at, nullptr);
     }
   }
 };
 }  // namespace
+
+std::optional<os::ScreenRect> QtFrontEnd::FrameOnScreen(const Form& form) {
+  Sync();
+  FormWindow* w = Window(form.hWnd());
+  if (!w || !w->isVisible()) return std::nullopt;
+  const QRect r = GlobalFrameOf(*w);
+  return os::ScreenRect{r.x(), r.y(), r.width(), r.height()};
+}
 
 int QtFrontEnd::MsgBox(const std::string& prompt, int style, const std::string& title) {
   return MsgBoxHelp(prompt, style & ~vbMsgBoxHelpButton, title, "", 0);

@@ -49,6 +49,7 @@ class QtFrontEnd : public FrontEnd {
   void ProcessEvents() override;
   void Changed(Form& form, Control* control, std::string_view property) override;
   void Beep() override;
+  std::optional<os::ScreenRect> FrameOnScreen(const Form& form) override;
   void RunLoop(const std::function<bool()>& running) override;
 
   // Brings every window up to date with the model now: windows of shown

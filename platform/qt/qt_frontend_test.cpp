@@ -40,6 +40,7 @@
 #include "platform/fonts.h"
 #include "platform/forms_captions.h"
 #include "platform/forms_input.h"
+#include "platform/os_testutil.h"
 #include "platform/qt/qt_placement.h"
 #include "platform/qt/qt_widgets.h"
 #include "platform/qt/qt_window.h"
@@ -265,6 +266,24 @@ TEST_F(QtFrontEndTest, ModelChangesShowInTheWidgetsAtOnce) {
   EXPECT_EQ(WidgetAs<QSlider>(f.sldZoom)->value(), 9);
   f.SetCaption("Bestellung 2");
   EXPECT_EQ(Fe().WindowOf(f)->windowTitle(), "Bestellung 2");
+  // A caption ending in a file's path (the launcher's project data
+  // dialog) names the file before its folder, which a narrow title bar
+  // cuts; other captions with a slash stand as they are.
+  const struct {
+    const char* caption;
+    const char* title;
+  } titles[] = {
+      {"Projektdaten /home/anna/Documents/Eigene Auslegungen/2026/DEMO.VYD",
+       "Projektdaten DEMO.VYD \u2013 /home/anna/Documents/Eigene Auslegungen/2026"},
+      {"FDXDIM - [/home/anna/DEMO.VYD]", "FDXDIM - [/home/anna/DEMO.VYD]"},
+      {"Zu- / Abluft", "Zu- / Abluft"},
+      {"Projektdaten /", "Projektdaten /"},
+  };
+  for (const auto& t : titles) {
+    f.SetCaption(t.caption);
+    EXPECT_EQ(Fe().WindowOf(f)->windowTitle(), QString::fromUtf8(t.title)) << t.caption;
+    EXPECT_EQ(f.Caption(), t.caption);
+  }
   f.mnuHelp.SetVisible(false);
   Fe().Sync();
   EXPECT_EQ(Fe().WindowOf(f)->findChild<QMenuBar*>()->actions().size(), 1);
@@ -1619,6 +1638,61 @@ TEST_F(QtFrontEndTest, ABoxWithALongTextStandsCentredOverItsOwner) {
     ASSERT_FALSE(boxFrame.isNull());
     EXPECT_LE((boxFrame.center() - middle).manhattanLength(), 2)
         << "the box at " << boxFrame.x() << "," << boxFrame.y() << " " << boxFrame.width() << "x" << boxFrame.height();
+  }
+}
+
+// A program without a window started over another program's window (the
+// offer list over the silencer program): its boxes stand over that window,
+// whose frame the starter reads from its front end; kept on the screen.
+TEST_F(QtFrontEndTest, ABoxWithoutOwnerStandsOverTheWindowTheProgramWasStartedOver) {
+  auto& starter = Default<frmLateBox>();
+  starter.Move(900, 750);
+  starter.Show();
+  Fe().Sync();
+  const std::optional<os::ScreenRect> frame = Fe().FrameOnScreen(starter);
+  ASSERT_TRUE(frame.has_value());
+  const QRect starterFrame = Fe().WindowOf(starter)->frameGeometry();
+  EXPECT_EQ(QRect(frame->left, frame->top, frame->width, frame->height), starterFrame)
+      << frame->left << "," << frame->top << " " << frame->width << "x" << frame->height;
+  Unload(starter);
+  Fe().Sync();
+  EXPECT_FALSE(Fe().FrameOnScreen(starter).has_value()) << "a window that is not shown stands nowhere";
+
+  const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
+  ostest::EnvGuard env;
+  struct Case {
+    QRect over;
+    bool onScreen;  // the box fits over the window's middle
+  };
+  for (const Case& c : {Case{starterFrame, true}, Case{QRect(desk.right() - 40, desk.bottom() - 30, 80, 60), false}}) {
+    env.Set("OS_START_OVER", std::to_string(c.over.x()) + "," + std::to_string(c.over.y()) + "," +
+                                 std::to_string(c.over.width()) + "," + std::to_string(c.over.height()));
+    // The box is looked for until it shows (later on a busy machine), and
+    // measured a moment after, once it stands where it goes.
+    QRect boxFrame;
+    std::function<void()> whenShown;
+    int tries = 0;
+    whenShown = [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (box == nullptr || !box->isVisible()) {
+        ASSERT_LT(++tries, 500) << "no box after 10 s";
+        QTimer::singleShot(20, whenShown);
+        return;
+      }
+      QTimer::singleShot(20, box, [&boxFrame, box] {
+        boxFrame = box->frameGeometry();
+        box->close();
+      });
+    };
+    QTimer::singleShot(20, whenShown);
+    Fe().MsgBox("Die Angebotsliste wurde gedruckt.", vbInformation, "Hinweis");
+    ASSERT_FALSE(boxFrame.isNull());
+    if (c.onScreen) {
+      EXPECT_LE((boxFrame.center() - c.over.center()).manhattanLength(), 2)
+          << "the box at " << boxFrame.x() << "," << boxFrame.y() << " " << boxFrame.width() << "x" << boxFrame.height();
+    } else {
+      EXPECT_TRUE(desk.contains(boxFrame)) << "the box at " << boxFrame.x() << "," << boxFrame.y();
+    }
   }
 }
 

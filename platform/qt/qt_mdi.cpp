@@ -131,19 +131,22 @@ void AdoptMdiChild(QtFrontEnd& fe, FormWindow& child, FormWindow& parent) {
   sub->installEventFilter(new SubWindowWatch(fe, sub));
   // The sub-window goes with the child's window.
   QObject::connect(&child, &QObject::destroyed, sub, &QObject::deleteLater);
+  // The child's window shows its caption readable already (SubWindowTitle).
   QObject::connect(&child, &QWidget::windowTitleChanged, sub,
-                   [sub](const QString& title) { sub->setWindowTitle(SubWindowTitle(title)); });
-  sub->setWindowTitle(SubWindowTitle(child.windowTitle()));
+                   [sub](const QString& title) { sub->setWindowTitle(title); });
+  sub->setWindowTitle(child.windowTitle());
   sub->setWindowIcon(child.windowIcon());
 }
 
 QString SubWindowTitle(const QString& caption) {
-  // A caption that is a file's path: its name first, then its folder, so
-  // that a title bar too narrow for the whole path still shows the name.
-  if (!caption.startsWith('/') || caption.contains('\n')) return caption;
+  if (caption.contains('\n')) return caption;
+  // Where the path starts: at the beginning, or after the first " /".
+  const int start = caption.startsWith('/') ? 0 : caption.indexOf(" /") + 1;
+  if (start < 0 || (start == 0 && !caption.startsWith('/'))) return caption;
   const int slash = caption.lastIndexOf('/');
-  if (slash <= 0 || slash + 1 >= caption.size()) return caption;
-  return caption.mid(slash + 1) + QString::fromUtf8(" \u2013 ") + caption.left(slash);
+  if (slash <= start || slash + 1 >= caption.size()) return caption;
+  return caption.left(start) + caption.mid(slash + 1) + QString::fromUtf8(" \u2013 ") +
+         caption.mid(start, slash - start);
 }
 
 bool PlaceMdiChild(QtFrontEnd& fe, FormWindow& child) {

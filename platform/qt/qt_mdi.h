@@ -26,10 +26,12 @@ MDIForm* TheMDIForm();
 // when missing). Does nothing for other windows.
 void AdoptMdiChild(QtFrontEnd& fe, FormWindow& child, FormWindow& parent);
 
-// The title bar text of a child's sub-window: a caption that is a file's
-// path shows the file's name first and its folder behind it
-// ("/home/a/Projekt1.VYD" -> "Projekt1.VYD – /home/a"); any other caption
-// as it is. The form keeps its caption.
+// The title bar text of a window or a child's sub-window: a caption that
+// is a file's path, or ends in one after a blank, shows the file's name
+// first and its folder behind it ("/home/a/Projekt1.VYD" -> "Projekt1.VYD –
+// /home/a", "Projektdaten /home/a/P.VYD" -> "Projektdaten P.VYD – /home/a"),
+// so that a title bar too narrow for the whole path still names the file;
+// any other caption as it is. The form keeps its caption.
 QString SubWindowTitle(const QString& caption);
 
 // The sub-window that holds a child's window (nullptr: none).

@@ -544,7 +544,7 @@ void FormWindow::FormChanged(std::string_view p) {
   if (!f) return;
   ++syncing_;
   if (p == "Caption") {
-    setWindowTitle(Q(f->Caption()));
+    setWindowTitle(SubWindowTitle(Q(f->Caption())));
   } else if (p == "Font") {
     client_->setFont(ToQFont(f->Font()));
     // Controls that took the form's font keep their own.

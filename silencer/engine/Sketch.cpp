@@ -278,15 +278,31 @@ void DrawDimension(gfx::Surface& target, const DimensionRecord& d, double size) 
   const double n = vb::Len(d.Text);
   const double c = std::cos(a), s = std::sin(a);
 
+  const bool inside = ::DimensionLabelFitsInside(length, static_cast<int>(n), A, length > 75);
+  // The label's centre: the line's middle, or beyond one end (the line
+  // runs along (c, -s) from the start to the end).
+  double Cx = Mx, Cy = My;
+  if (!inside) {
+    const double out = ::OutsideLabelOffset(static_cast<int>(n), A);
+    if (d.OutsideBeforeStart) {
+      Cx = d.X1 - c * out, Cy = d.Y1 + s * out;
+    } else {
+      Cx = d.X2 + c * out, Cy = d.Y2 - s * out;
+    }
+  }
   // The stroke font takes 16-bit device values: a label beyond them
   // overflows (error 6), as the classic conversion does.
-  DrawStrokeText(target, d.Text, vb::CInt(WorldToX(Mx - c * (n - 0.25) * A / 1.2 - A * s)),
-                 vb::CInt(WorldToY(My + s * (n - 0.25) * A / 1.2 - A * c)), vb::CInt(WorldToLength(20 * A)),
+  DrawStrokeText(target, d.Text, vb::CInt(WorldToX(Cx - c * (n - 0.25) * A / 1.2 - A * s)),
+                 vb::CInt(WorldToY(Cy + s * (n - 0.25) * A / 1.2 - A * c)), vb::CInt(WorldToLength(20 * A)),
                  vb::CInt(-a * 180 / kPi));
 
-  const double G = ::DimensionGap(static_cast<int>(n), A);
-  StraightLine(target, d.X1, d.Y1, Mx - c * G, My + s * G);
-  StraightLine(target, d.X2, d.Y2, Mx + c * G, My - s * G);
+  if (inside) {
+    const double G = ::DimensionGap(static_cast<int>(n), A);
+    StraightLine(target, d.X1, d.Y1, Mx - c * G, My + s * G);
+    StraightLine(target, d.X2, d.Y2, Mx + c * G, My - s * G);
+  } else {
+    StraightLine(target, d.X1, d.Y1, d.X2, d.Y2);
+  }
 
   const double t = A + 0.005;
   StraightLine(target, d.X1 + s * t, d.Y1 + c * t, d.X1 - s * t, d.Y1 - c * t);

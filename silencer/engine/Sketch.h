@@ -29,6 +29,9 @@ struct Point3D {
 struct DimensionRecord {
   double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
   std::string Text;
+  // A label with no room in its line stands beyond the end (X2, Y2), or
+  // with this set beyond the start, where the neighbour's line is not.
+  bool OutsideBeforeStart = false;
 };
 
 // What the sketch keeps beside the library's ViewTransform (xmin .. scaleY
@@ -67,7 +70,8 @@ void DrawLine3D(gfx::Surface& target, const Point3D& a, const Point3D& b);
 // what is drawn later behind it stays hidden.
 void DrawFace(gfx::Surface& target, const Point3D& a, const Point3D& b);
 // A dimension line with ticks, arrow heads (longer than 75 only) and its
-// label in the stroke font; not hidden. size in mm sets the label.
+// label in the stroke font; not hidden. size in mm sets the label. A label
+// without room in the line's gap stands outside, the line drawn whole.
 void DrawDimension(gfx::Surface& target, const DimensionRecord& d, double size);
 
 }  // namespace snx::sketch

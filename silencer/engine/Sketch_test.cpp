@@ -3,7 +3,10 @@
 // and arrow heads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "foundation/DimensionLabel_testutil.h"
 #include "foundation/StrokeFont.h"
@@ -254,6 +257,47 @@ TEST_F(DimensionTest, LabelsStandClearOfTheirLines) {
       return surface.Ops();
     };
     EXPECT_EQ(dimtest::LinesThroughTheLabel(draw(true), draw(false)), "");
+  }
+  LoadStrokeFont();
+}
+
+// A splitter of 100 mm leaves its figure "d" (30 high) no room between its
+// arrow heads: the figure stands outside the line, before its start or
+// beyond its end as asked, clear of the tick there; 200 mm splitters keep
+// it in the line's gap.
+TEST_F(DimensionTest, AFigureWithoutRoomInItsLineStandsOutsideClearOfIt) {
+  struct Case {
+    double x1, x2;
+    bool beforeStart;
+    const char* text;
+    int side;  // -1 before the start, 0 in the gap, +1 beyond the end
+  };
+  for (const Case& c : {Case{400, 500, true, "d", -1}, Case{400, 500, false, "s", +1}, Case{400, 600, true, "d", 0},
+                        Case{400, 460, true, "d", -1}}) {
+    SCOPED_TRACE(std::string(c.text) + " " + std::to_string(c.x2 - c.x1));
+    sketch::DimensionRecord d{c.x1, 1500, c.x2, 1500, c.text};
+    d.OutsideBeforeStart = c.beforeStart;
+    auto draw = [&](bool font) {
+      LoadStrokeFont();
+      if (!font) StrokeFont = {};
+      surface.Cls();
+      sketch::DrawDimension(surface, d, 30);
+      return surface.Ops();
+    };
+    const std::vector<gfx::DrawOp> withFont = draw(true), withoutFont = draw(false);
+    EXPECT_EQ(dimtest::LinesThroughTheLabel(withFont, withoutFont), "");
+    ASSERT_GT(withFont.size(), withoutFont.size());
+    double left = 1e18, right = -1e18;
+    for (size_t i = 0; i < withFont.size() - withoutFont.size(); ++i)
+      left = std::min({left, withFont[i].x1, withFont[i].x2}), right = std::max({right, withFont[i].x1, withFont[i].x2});
+    const double start = WorldToX(c.x1), end = WorldToX(c.x2);
+    if (c.side < 0) {
+      EXPECT_LT(right, start);
+    } else if (c.side > 0) {
+      EXPECT_GT(left, end);
+    } else {
+      EXPECT_TRUE(left > start && right < end) << left << " " << right;
+    }
   }
   LoadStrokeFont();
 }

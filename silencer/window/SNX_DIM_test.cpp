@@ -324,19 +324,25 @@ TEST_F(SnxTest, InstallationEntriesSetTheFreeSidesAndTheLabel) {
   EXPECT_EQ(w.lblDrkv.Caption(), "Kanal");
 }
 
-TEST_F(SnxTest, TheOfferListToolStartsBesideTheProgramOnTheProject) {
+// The tool has no window: it is told where the program's window stands,
+// so that its boxes stand over it (the headless window at its own place:
+// 1500, 1200 twips are 100, 80 pixels).
+TEST_F(SnxTest, TheOfferListToolStartsBesideTheProgramOnTheProjectOverItsWindow) {
   const std::string record = dir / "args.txt";
-  dir.Write("SNXLIST", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + record + "'\n", true);
+  dir.Write("SNXLIST", "#!/bin/sh\nprintf '%s\\n' \"$@\" \"over=$OS_START_OVER\" > '" + record + "'\n", true);
   SNX_DIM& w = Start();
+  w.Move(1500, 1200, 9600, 7200);
   ui::user::Click(w.mnuPriAnge);
   for (int i = 0; i < 100 && !fs::exists(record); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   std::ifstream in(record);
-  std::string a, b;
+  std::string a, b, c;
   std::getline(in, a);
   std::getline(in, b);
+  std::getline(in, c);
   EXPECT_EQ(a, "-vy");
   EXPECT_EQ(b, project);
+  EXPECT_EQ(c, "over=100,80,640,480");
 }
 
 // Without the offer list program its menu entry is greyed; one that went

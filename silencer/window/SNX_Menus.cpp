@@ -132,9 +132,10 @@ void SNX_DIM::mnuGegRahm_Click() {
 
 void SNX_DIM::mnuPriAnge_Click() {
   // The offer list beside the program, on the open project; started
-  // without a shell, so a path with blanks stays one argument.
+  // without a shell, so a path with blanks stays one argument. It has no
+  // window of its own: its boxes stand over this one.
   const std::string exe = os::AppPath() + "\\SNXLIST";
-  if (os::StartProgram(exe, {"-vy", gProjectFile}, false) == 0)
+  if (os::StartProgram(exe, {"-vy", gProjectFile}, false, ui::FrameOnScreen(*this)) == 0)
     ShowInfo(vb::Replace(LngText("ErrFnF"), "%s", os::MapPath(exe)));
 }
 

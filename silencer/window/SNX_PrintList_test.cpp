@@ -112,8 +112,9 @@ TEST_F(ListTest, PrintsHeaderCaptionsPositionsAndTheClosingLines) {
   const std::vector<std::string> lines = Lines(page);
 
   EXPECT_EQ(lines[0], "   " + vb::Space(W - 13) + "05. März 2026");
-  EXPECT_EQ(lines[1], "   Projekt:" + vb::Right("2026-BAUVORHABEN-NR-0042", 20) + " Verwaltungsbau");
-  EXPECT_EQ(lines[2], "        LV:" + vb::Right(vb::Space(20) + "LV-3", 20) + " Raumlufttechnik");
+  // Each number whole beside its label, the names behind the longer one.
+  EXPECT_EQ(lines[1], "   Projekt: 2026-BAUVORHABEN-NR-0042 Verwaltungsbau");
+  EXPECT_EQ(lines[2], "        LV: LV-3" + vb::Space(20) + " Raumlufttechnik");
   EXPECT_EQ(lines[3], "   " + vb::Replace(LngText("lblPos"), "&", ""));
   const gfx::DrawOp* date = FindText(page, "05. März 2026");
   ASSERT_NE(date, nullptr);

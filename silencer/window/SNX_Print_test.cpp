@@ -70,7 +70,9 @@ class SheetTest : public SnxTest, protected listprinttest::PrintRecording {
     w.lblErg[10].SetCaption("7,5");
     w.lblErg[11].SetCaption("2,1");
     snx::frmErgebnis& levels = ui::Default<snx::frmErgebnis>();
-    for (int i = 0; i < 8; ++i) levels.lblLw[i].SetCaption(std::to_string(20 + i) + ".5");
+    // The flow noise of the row as the result grid hands it to the levels
+    // dialog: 40 dB(A), spread over the octaves as the dialog spreads it.
+    levels.SetLWA(40);
     return w;
   }
   // The arranged row printed as the current result of a calculation (the
@@ -142,7 +144,7 @@ TEST_F(SheetTest, TheSheetWithoutARequirementPrintsTheDataAndThreeOctaveRows) {
   EXPECT_EQ(lines[heading + 1], "");
   EXPECT_EQ(lines[heading + 2], M + Label("txtOktav") + ":   63  125  250  500 1000 2000 4000 8000 Hz");
   EXPECT_EQ(lines[heading + 3], M + Label("txtDAEin") + ":    5    9   16   28   35   50   45   30 dB");
-  EXPECT_EQ(lines[heading + 4], M + Label("sorLW") + ": 20.5 21.5 22.5 23.5 24.5 25.5 26.5 27.5 dB");
+  EXPECT_EQ(lines[heading + 4], M + Label("sorLW") + ": 44,0 38,7 39,1 37,8 34,8 32,0 26,7 22,4 dB");
   EXPECT_EQ(lines[heading + 5], M + vb::String(65, "-"));
   EXPECT_FALSE(HasStart(lines, M + Label("txtPSum")));
   EXPECT_FALSE(HasStart(lines, M + Label("txtGPVor")));
@@ -234,10 +236,10 @@ TEST_F(SheetTest, WithARequirementTheLevelsOfTheResultDialogArePrintedWithTheirS
     levels.Label3[18 + i].SetCaption(std::to_string(60 + i));
     levels.Label4[9 + i].SetCaption(std::to_string(61 + i));
   }
-  levels.Text2[8].SetText("90.1");
-  levels.Text1[8].SetText("85.2");
-  levels.Label4[17].SetCaption("70.3");
-  levels.Label4[8].SetCaption("65.4");
+  levels.Text2[8].SetText("90,1");
+  levels.Text1[8].SetText("85,2");
+  levels.Label4[17].SetCaption("70,3");
+  levels.Label4[8].SetCaption("65,4");
   const double left = levels.Left();
   bool shownAway = false;
   // Runs in the one message pump of the print, while the dialog is shown.
@@ -258,8 +260,8 @@ TEST_F(SheetTest, WithARequirementTheLevelsOfTheResultDialogArePrintedWithTheirS
   EXPECT_EQ(vb::Left(lines[oktav + 4], 27), M + Label("sorLW") + ":");
   EXPECT_EQ(lines[oktav + 5], M + Label("txtGPnach") + ":   61   62   63   64   65   66   67   68 dB");
   EXPECT_EQ(lines[oktav + 6],
-            M + Label("txtPSum") + ": " + LngText("txtGPvor") + ": 90.1 dB, 85.2 dB(A)");
-  EXPECT_EQ(lines[oktav + 7], M + vb::Space(22) + LngText("txtGPnach") + ": 70.3 dB, 65.4 dB(A)");
+            M + Label("txtPSum") + ": " + LngText("txtGPvor") + ": 90,1 dB, 85,2 dB(A)");
+  EXPECT_EQ(lines[oktav + 7], M + vb::Space(22) + LngText("txtGPnach") + ": 70,3 dB, 65,4 dB(A)");
   EXPECT_EQ(lines[oktav + 8], M + vb::String(65, "-"));
 }
 
@@ -375,10 +377,10 @@ TEST_F(SheetTest, DemonstrationSheetsAsPdf) {
       levels.Label3[18 + i].SetCaption(std::to_string(70 - 4 * i));
       levels.Label4[9 + i].SetCaption(std::to_string(71 - 4 * i));
     }
-    levels.Text2[8].SetText("91.3");
-    levels.Text1[8].SetText("84.0");
-    levels.Label4[17].SetCaption("76.2");
-    levels.Label4[8].SetCaption("62.5");
+    levels.Text2[8].SetText("91,3");
+    levels.Text1[8].SetText("84,0");
+    levels.Label4[17].SetCaption("76,2");
+    levels.Label4[8].SetCaption("62,5");
     Print(w);
   }
   EXPECT_EQ(jobs.size(), 2u);

@@ -36,11 +36,13 @@ std::string DimensionLabel(const char* key, const char* fallback, bool tooShort)
   return blank > 0 ? vb::Mid(text, blank + 1) : std::string();
 }
 
-void Dimension(gfx::Surface& target, const Point3D& from, const Point3D& to, double size, const std::string& text) {
+void Dimension(gfx::Surface& target, const Point3D& from, const Point3D& to, double size, const std::string& text,
+               bool outsideBeforeStart = false) {
   sketch::DimensionRecord d;
   sketch::ProjectPoint(from, d.X1, d.Y1);
   sketch::ProjectPoint(to, d.X2, d.Y2);
   d.Text = text;
+  d.OutsideBeforeStart = outsideBeforeStart;
   sketch::DrawDimension(target, d, size);
 }
 
@@ -329,9 +331,10 @@ void SNX_DIM::DrawSketch(gfx::Surface& target) {
   // ---- Dimension lines, over everything.
   const double zw = qlm ? -G - 120 : -120, zd = qlm ? -G - 45 : -45;
   auto focused = [&](int field) { return onField && CurrentInputField == field; };
-  auto dimension = [&](bool lit, const Point3D& from, const Point3D& to, double size, const std::string& text) {
+  auto dimension = [&](bool lit, const Point3D& from, const Point3D& to, double size, const std::string& text,
+                       bool outsideBeforeStart = false) {
     target.SetForeColor(lit ? highlight : pen);
-    Dimension(target, from, to, size, text);
+    Dimension(target, from, to, size, text, outsideBeforeStart);
     target.SetForeColor(pen);
   };
   std::string label = DimensionLabel("txtZeB", "Breite B", false);
@@ -343,7 +346,9 @@ void SNX_DIM::DrawSketch(gfx::Surface& target) {
   label = DimensionLabel("txtZeH", "Hoehe H", H < 70 * vb::Len(label) + 80);
   dimension(focused(16), {b + G + 50, static_cast<double>(L), 0}, {b + G + 50, static_cast<double>(L), h}, 40, label);
   const double sp = Sp, kd = KD;
-  dimension(active == &cmbDick, {sp / 2, 0, zd}, {sp / 2 + kd, 0, zd}, 30, "d");
+  // The splitter's thickness is followed by the gap's dimension: a label
+  // with no room in its line stands before the splitter, the gap's after it.
+  dimension(active == &cmbDick, {sp / 2, 0, zd}, {sp / 2 + kd, 0, zd}, 30, "d", true);
   if (KA > 1) dimension(focused(13), {sp / 2 + kd, 0, zd}, {1.5 * sp + kd, 0, zd}, 30, "s");
 
   // The greeting hidden in one size.

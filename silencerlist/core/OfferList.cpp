@@ -508,11 +508,10 @@ int Main(const std::string& commandLine) {
     return 1;
   }
   // Nothing to offer is told, or the person would wait for a list that
-  // never comes.
+  // never comes; in its box only, as it is no fault (a run without a
+  // person writes the box where its errors go).
   if (SilencerSections(gProjectFile).empty()) {
-    const std::string text = LngText("txtNothing");
-    con::Err("SNXLIST: " + text + "\n");
-    ui::MsgBox(text, ui::vbInformation, LngText("txtINFO"));
+    ui::MsgBox(LngText("txtNothing"), ui::vbInformation, LngText("txtINFO"));
     return 1;
   }
   // The price list lies in the program folder; a name that would lead out

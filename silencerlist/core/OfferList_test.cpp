@@ -510,9 +510,12 @@ TEST_F(OfferListTest, TheCommandLineChoosesWhatTheToolDoes) {
   EXPECT_EQ(snxlist::Main(""), 0);
   EXPECT_EQ(ui::Clipboard().GetText(), "kept");
   EXPECT_TRUE(pages.empty());
-  // A project without silencer positions prints nothing, and says so.
+  // A project without silencer positions prints nothing, and says so in
+  // its box only: no fault, nothing for a terminal.
   ui::TestFrontEnd().ExpectMsgBox("Das Projekt enth\u00e4lt keine Schalld\u00e4mpferposition: es gibt nichts anzubieten.");
+  testing::internal::CaptureStderr();
   EXPECT_EQ(Print(About() + "[SNXD12A]\r\nBEST=QN\r\n[ARXD000]\r\nBEST=A\r\nPreis=5\r\n", false), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_TRUE(pages.empty());
 }
 

@@ -107,11 +107,16 @@ class ListPrinter {
     p_.Print(vb::Space(std::max(0, lineWidth_ - vb::Len(date))) + date);
     const int nameRoom = std::max(0, lineWidth_ - 31);
     const std::string proNr = About("PRO-NR", 19), proName = About("PRO-NAME", nameRoom);
-    if (!proName.empty() || !proNr.empty())
-      p_.Print(vb::Space(5) + "Projekt:" + RightIn(20, proNr) + " " + proName);
     const std::string lvNr = About("LV-NR", 19), lvName = About("LV-NAME", nameRoom);
-    if (!lvName.empty() || !lvNr.empty())
-      p_.Print(vb::Space(10) + "LV:" + RightIn(20, lvNr) + " " + lvName);
+    const bool project = !proName.empty() || !proNr.empty(), lv = !lvName.empty() || !lvNr.empty();
+    // Each number beside its label, the names in one column behind the
+    // longer number.
+    const int width = std::max(project ? vb::Len(proNr) : 0, lv ? vb::Len(lvNr) : 0);
+    auto row = [&](const std::string& label, const std::string& nr, const std::string& name) {
+      p_.Print(vb::RTrim(label + " " + vb::Left(nr + vb::Space(width), width) + " " + name));
+    };
+    if (project) row(vb::Space(5) + "Projekt:", proNr, proName);
+    if (lv) row(vb::Space(10) + "LV:", lvNr, lvName);
     p_.Print("");
   }
 

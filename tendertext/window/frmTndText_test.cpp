@@ -315,8 +315,8 @@ TEST_F(TndWindow, ThePrintButtonPrintsTheTenderList) {
       if (l.find(part) != std::string::npos) return true;
     return false;
   };
-  EXPECT_TRUE(has("Projekt:             2026-17 Neubau Lagerhalle Süd"));
-  EXPECT_TRUE(has("LV:                   3 Lüftung"));
+  EXPECT_TRUE(has("     Projekt: 2026-17 Neubau Lagerhalle Süd"));
+  EXPECT_TRUE(has("          LV: 3       Lüftung"));
   EXPECT_TRUE(has("     01.001 12 Deckenluftdurchlass Typ XBQ0"));
   EXPECT_TRUE(has("-- Alternativposition --"));
   EXPECT_TRUE(has("--- Eventualposition ---"));
