@@ -254,6 +254,7 @@ class DatanormWriter {
 
 void Write(int version, const std::string& path, const std::string& projectFile) {
   if (path.empty()) return;
+  const TemplateSession session;
   ExportRefusals().clear();
   fsys::ReplaceFileWith(path, [&](const fsys::ByteSink& sink) { DatanormWriter(version, projectFile, sink).Run(); });
 }
@@ -322,6 +323,7 @@ std::string DatanormKey(const std::string& code) {
 
 std::map<std::string, std::string> DatanormArticleNumbers(const std::string& project) {
   std::map<std::string, std::string> out;
+  const TemplateSession session;
   const std::vector<std::string> keep = ExportRefusals();
   for (const auto& a : DatanormWriter::Articles(project)) out[a.section] = a.number;
   ExportRefusals() = keep;

@@ -511,6 +511,7 @@ std::string Gaeb90Mask() {
 }
 
 void WriteGaeb90(const std::string& project, const std::string& path) {
+  const TemplateSession session;
   CalcPosWidths(project);
   BuildReuseTable(project);
   ExportRefusals().clear();
@@ -518,6 +519,7 @@ void WriteGaeb90(const std::string& project, const std::string& path) {
 }
 
 void WriteGaeb2000(const std::string& project, const std::string& path) {
+  const TemplateSession session;
   CalcPosWidths(project);
   BuildReuseTable(project);
   ExportRefusals().clear();

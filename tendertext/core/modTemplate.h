@@ -25,6 +25,19 @@ extern std::array<std::string, 36> TemplateParts;
 // <program folder>\TNDTEXT.INI.
 std::string TemplateFile();
 
+// One export, list or print of a project: while one lives, the texts of
+// the positions read the template file and each project once, each
+// redirect and each template section the first time it is asked for, and
+// not again for every position (nothing changes those files meanwhile).
+// Sessions may nest; the outermost one ends what they keep.
+class TemplateSession {
+ public:
+  TemplateSession();
+  ~TemplateSession();
+  TemplateSession(const TemplateSession&) = delete;
+  TemplateSession& operator=(const TemplateSession&) = delete;
+};
+
 std::string GetText(bool fill, const std::string& selector, const std::string& project,
                     const std::string& section);
 std::string ExpandTemplate(bool fill, const std::string& templ, const std::string& project,

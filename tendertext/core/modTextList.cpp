@@ -182,6 +182,7 @@ void PrintTextList(const std::string& projectFile) {
   gfx::Printer& printer = gfx::CurrentPrinter();
   gLastPdf.clear();
   try {
+    const TemplateSession session;
     const std::vector<std::string> sections = SectionsOfList(ExportSections(projectFile));
     SetListFont(printer, 10);
     ListPrinter(printer, projectFile).Run(sections);
@@ -191,6 +192,7 @@ void PrintTextList(const std::string& projectFile) {
 }
 
 void WriteTextList(const std::string& projectFile, const std::string& path) {
+  const TemplateSession session;
   const std::vector<std::string> sections = SectionsOfList(ExportSections(projectFile));
   gfx::Printer& printer = gfx::CurrentPrinter();
   SetListFont(printer, 12);
