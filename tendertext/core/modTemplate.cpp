@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "platform/vberror.h"
 #include "platform/vbruntime.h"
 #include "foundation/modCondition.h"
+#include "foundation/modPosSort.h"
 #include "foundation/modProfile.h"
 #include "foundation/SettingsNumber.h"
 
@@ -73,17 +75,21 @@ struct Session {
   // The order code the parameters hold: the texts of one position are
   // asked one after the other.
   std::optional<std::string> parameters;
+  // How many parameters from the first on may hold more than blanks.
+  size_t parametersWritten = 36;
+  // The positions of each export of a project: its filter, whether sorted.
+  struct Sections {
+    std::vector<std::string> names;
+    std::array<int, 6> widths{};
+  };
+  std::map<std::tuple<std::string, std::string, bool>, Sections> sections;
 };
 Session* gSession = nullptr;
 int gSessionDepth = 0;
 
-// ProfileGetValue(section, key, "", size, project).
 std::string PositionValue(const std::string& project, const std::string& section, const std::string& key,
                           int size) {
-  if (!gSession) return ProfileGetValue(section, key, "", size, project);
-  std::unique_ptr<ProfileValueReader>& reader = gSession->projects[project];
-  if (!reader) reader = std::make_unique<ProfileValueReader>(project);
-  return reader->Get(section, key, "", size);
+  return ProjectValue(project, section, key, "", size);
 }
 
 std::string BestOf(const std::string& project, const std::string& section) {
@@ -422,8 +428,18 @@ std::string RunPlaceholders(const FillPlan& plan, const std::string& project, co
       case FillStep::Kind::Part: {
         const std::string& part = TemplateParts[static_cast<size_t>(step.index)];
         const std::string& param = TemplateParams[static_cast<size_t>(step.index)];
-        const bool whole = vb::Left(part + vb::Space(kParamLength), kParamLength) == param;
-        out += vb::Trim(whole ? part : param);
+        bool whole;
+        if (IsAscii(part)) {
+          // The part padded or cut to the parameter's 18 characters, as bytes.
+          const std::string_view head = std::string_view(part).substr(0, static_cast<size_t>(kParamLength));
+          whole = param.size() == static_cast<size_t>(kParamLength) && param.compare(0, head.size(), head) == 0 &&
+                  param.find_first_not_of(' ', head.size()) == std::string::npos;
+        } else {
+          whole = vb::Left(part + vb::Space(kParamLength), kParamLength) == param;
+        }
+        const std::string_view value = whole ? part : param;
+        const size_t first = value.find_first_not_of(' ');
+        if (first != std::string_view::npos) out.append(value.substr(first, value.find_last_not_of(' ') + 1 - first));
         break;
       }
       case FillStep::Kind::Piece:
@@ -467,9 +483,11 @@ const FillPlan& FillPlanOf(bool fill, const std::string& text) {
 }
 
 // TemplateParams and TemplateParts of an order code: its parts between
-// "-", where " - " belongs to a part.
-void SetParameters(const std::string& stored) {
+// "-", where " - " belongs to a part. `written`: how many parameters from
+// the first on may hold more than blanks, before and after.
+void SetParameters(const std::string& stored, size_t& written) {
   if (!IsAscii(stored)) {
+    written = 36;
     std::string best = vb::Replace(stored, " - ", " ~ ");
     // Most order codes hold no "~" (nor a byte that could read as one):
     // their 36 parts, mostly blanks, need no search for it.
@@ -485,12 +503,17 @@ void SetParameters(const std::string& stored) {
   // A byte is a character: the parts are cut and padded as bytes.
   const std::string best = stored.find(" - ") == std::string::npos ? stored : vb::Replace(stored, " - ", " ~ ");
   const bool tilde = best.find('~') != std::string::npos;
+  // The parts behind the last "-" are empty, and so are those behind the
+  // ones written last: they are blank already.
+  const size_t parts = std::min<size_t>(36, static_cast<size_t>(std::count(best.begin(), best.end(), '-')) + 1);
+  const size_t end = std::max(parts, written);
+  written = parts;
   size_t from = 0;
-  for (size_t index = 0; index < 36; ++index) {
-    size_t end = best.find('-', from);
-    if (end == std::string::npos) end = best.size();
-    const std::string_view part = std::string_view(best).substr(from, end - from);
-    from = end < best.size() ? end + 1 : best.size();
+  for (size_t index = 0; index < end; ++index) {
+    size_t dash = best.find('-', from);
+    if (dash == std::string::npos) dash = best.size();
+    const std::string_view part = std::string_view(best).substr(from, dash - from);
+    from = dash < best.size() ? dash + 1 : best.size();
     std::string& param = TemplateParams[index];
     param.assign(part.substr(0, static_cast<size_t>(kParamLength)));
     param.resize(static_cast<size_t>(kParamLength), ' ');
@@ -527,7 +550,33 @@ std::string TemplateText(const std::string& code, const std::string& selector) {
 }  // namespace
 
 TemplateSession::TemplateSession() {
-  if (gSessionDepth++ == 0) gSession = new Session{TemplateFile(), {}, {}, {}, {}};
+  if (gSessionDepth++ == 0) {
+    auto session = std::make_unique<Session>();
+    session->templateFile = TemplateFile();
+    gSession = session.release();
+  }
+}
+
+std::string ProjectValue(const std::string& project, const std::string& section, const std::string& key,
+                         const std::string& defaultValue, int size) {
+  if (!gSession) return ProfileGetValue(section, key, defaultValue, size, project);
+  std::unique_ptr<ProfileValueReader>& reader = gSession->projects[project];
+  if (!reader) reader = std::make_unique<ProfileValueReader>(project);
+  return reader->Get(section, key, defaultValue, size);
+}
+
+std::vector<std::string> ExportedSections(const std::string& project) {
+  if (!gSession) return SectionsOfList(ExportSections(project));
+  const auto key = std::make_tuple(project, PosFilter, gSortPositions);
+  const auto it = gSession->sections.find(key);
+  if (it != gSession->sections.end()) {
+    LevelWidths = it->second.widths;
+    return it->second.names;
+  }
+  Session::Sections made;
+  made.names = SectionsOfList(ExportSections(project));
+  made.widths = LevelWidths;
+  return gSession->sections.emplace(key, std::move(made)).first->second.names;
 }
 
 TemplateSession::~TemplateSession() {
@@ -563,9 +612,12 @@ std::string ExpandTemplate(bool fill, const std::string& templ, const std::strin
 std::string GetText(bool fill, const std::string& selector, const std::string& project,
                     const std::string& section) {
   const std::string best = BestOf(project, section);
-  if (!gSession || gSession->parameters != best) {
-    SetParameters(best);
-    if (gSession) gSession->parameters = best;
+  if (!gSession) {
+    size_t all = 36;
+    SetParameters(best, all);
+  } else if (gSession->parameters != best) {
+    SetParameters(best, gSession->parametersWritten);
+    gSession->parameters = best;
   }
   const std::string code =
       ExpandTemplate(fill, RedirectCode(vb::Trim(TemplateParams[0])), project, section);
