@@ -57,7 +57,7 @@ std::string Encode(const std::u32string& s) {
   return out;
 }
 
-bool IsAscii(const std::string& s) {
+bool IsAscii(std::string_view s) {
   for (const char c : s)
     if (static_cast<unsigned char>(c) >= 0x80) return false;
   return true;
@@ -486,23 +486,13 @@ const FillPlan& FillPlanOf(bool fill, const std::string& text) {
 // "-", where " - " belongs to a part. `written`: how many parameters from
 // the first on may hold more than blanks, before and after.
 void SetParameters(const std::string& stored, size_t& written) {
-  if (!IsAscii(stored)) {
-    written = 36;
-    std::string best = vb::Replace(stored, " - ", " ~ ");
-    // Most order codes hold no "~" (nor a byte that could read as one):
-    // their 36 parts, mostly blanks, need no search for it.
-    const bool tilde = best.find_first_of("~\xC0\xC1\xE0\xF0") != std::string::npos;
-    const auto back = [tilde](const std::string& s) { return tilde ? vb::Replace(s, " ~ ", " - ") : s; };
-    for (size_t index = 0; index < 36; ++index) {
-      const std::string part = SplitFirst(best, "-");
-      TemplateParams[index] = back(vb::Left(part + vb::Space(kParamLength), kParamLength));
-      TemplateParts[index] = back(part);
-    }
-    return;
-  }
-  // A byte is a character: the parts are cut and padded as bytes.
-  const std::string best = stored.find(" - ") == std::string::npos ? stored : vb::Replace(stored, " - ", " ~ ");
-  const bool tilde = best.find('~') != std::string::npos;
+  const bool ascii = IsAscii(stored);
+  // Beyond ASCII the text is searched as characters.
+  const std::string best =
+      ascii && stored.find(" - ") == std::string::npos ? stored : vb::Replace(stored, " - ", " ~ ");
+  // Most order codes hold no "~" (nor a byte that could read as one):
+  // their parts, mostly blanks, need no search for it.
+  const bool tilde = best.find_first_of(ascii ? "~" : "~\xC0\xC1\xE0\xF0") != std::string::npos;
   // The parts behind the last "-" are empty, and so are those behind the
   // ones written last: they are blank already.
   const size_t parts = std::min<size_t>(36, static_cast<size_t>(std::count(best.begin(), best.end(), '-')) + 1);
@@ -515,8 +505,13 @@ void SetParameters(const std::string& stored, size_t& written) {
     const std::string_view part = std::string_view(best).substr(from, dash - from);
     from = dash < best.size() ? dash + 1 : best.size();
     std::string& param = TemplateParams[index];
-    param.assign(part.substr(0, static_cast<size_t>(kParamLength)));
-    param.resize(static_cast<size_t>(kParamLength), ' ');
+    if (IsAscii(part)) {
+      // A byte is a character: the part is cut and padded as bytes.
+      param.assign(part.substr(0, static_cast<size_t>(kParamLength)));
+      param.resize(static_cast<size_t>(kParamLength), ' ');
+    } else {
+      param = vb::Left(std::string(part) + vb::Space(kParamLength), kParamLength);
+    }
     TemplateParts[index].assign(part);
     if (tilde) {
       param = vb::Replace(param, " ~ ", " - ");
