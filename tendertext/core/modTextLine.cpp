@@ -30,7 +30,7 @@ void LowerMarks(std::u32string& line) {
   for (size_t k = line.size(); k >= 2; --k) {
     const size_t at = k - 1;  // 0-based position of the k-th character
     const char32_t c = line[at];
-    const bool small = IsSmall(c) || std::u32string_view(U"äöüÄÖÜß").find(c) != std::u32string_view::npos;
+    const bool small = IsSmall(c) || (c >= 0x80 && std::u32string_view(U"äöüÄÖÜß").find(c) != std::u32string_view::npos);
     if (small && !IsBlank(line[at - 1]) && at + 1 < line.size() && IsCapital(line[at + 1]))
       line[at + 1] += 32;
   }
@@ -114,7 +114,7 @@ std::string ToOem(const std::string& text) { return codec::Utf8ToCp850(text); }
 std::string LowerMidWordCaps(const std::string& text) {
   std::u32string t = Decode(text);
   const auto small = [](char32_t c) {
-    return IsSmall(c) || std::u32string_view(U"äöüß").find(c) != std::u32string_view::npos;
+    return IsSmall(c) || (c >= 0x80 && std::u32string_view(U"äöüß").find(c) != std::u32string_view::npos);
   };
   // Right to left: each capital is judged by the characters in front of
   // it, which the scan has not reached yet.
