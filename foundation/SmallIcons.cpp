@@ -20,6 +20,10 @@ gfx::Picture Drawn(int w, int h, const std::function<void(gfx::Surface&)>& draw)
   return gfx::RenderImage(s);
 }
 
+gfx::Picture DrawnWhenShown(int w, int h, std::function<void(gfx::Surface&)> draw) {
+  return gfx::Picture::Deferred(w, h, [w, h, draw = std::move(draw)] { return Drawn(w, h, draw); });
+}
+
 // A short label centred in the icon, with an optional smaller index.
 void Label(gfx::Surface& s, const std::string& main, const std::string& index) {
   s.SetFont(gfx::Font{.name = "Arial", .size = 7, .bold = true});

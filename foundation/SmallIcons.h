@@ -14,6 +14,9 @@ inline constexpr std::int32_t kAccent = 0x0050C0;  // orange-brown
 
 // A picture of w x h pixels drawn in pixel units on a white ground.
 gfx::Picture Drawn(int w, int h, const std::function<void(gfx::Surface&)>& draw);
+// The same picture, drawn when it is first looked at: an icon of a column
+// or page not in view costs nothing until it shows.
+gfx::Picture DrawnWhenShown(int w, int h, std::function<void(gfx::Surface&)> draw);
 // A short label centred in the icon, with an optional smaller index.
 void Label(gfx::Surface& s, const std::string& main, const std::string& index);
 

@@ -17,6 +17,7 @@
 
 #include "foundation/ProgramContext.h"
 #include "foundation/REGISTRY.h"
+#include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
 #include "platform/os.h"
 #include "platform/scripted_frontend.h"
@@ -53,6 +54,10 @@ class ProgramFolderTest : public ::testing::Test {
     gHelpFile.clear();
     gHelpTempCopy.clear();
     gPriceFile.clear();
+    // The language file lay in the removed folder: a later test that reads
+    // a text before it sets its own language must not look there.
+    CurrentLanguage.clear();
+    gLanguageFilePath.clear();
     LastPosNr.clear();
     NextPosNr.clear();
     os::SetAppForTesting("", "");

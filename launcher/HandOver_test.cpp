@@ -278,7 +278,8 @@ namespace {
 // The session's log-out (SIGTERM) while a modal window waits for the
 // person, here the legal notice of a first start on the visual front end:
 // the notice ends as closed and the launcher closes as its close box
-// would (its channel goes), keeping the first-start project it made.
+// would (its channel goes), keeping the first-start project it made and
+// listing it among the recent projects, as an opened one is.
 TEST_F(TwoLaunchers, ACloseRequestEndsTheLauncherAlsoWhileAModalWindowIsOpen) {
   env.Set("VTM_FRONTEND", "qt");
   env.Set("QT_QPA_PLATFORM", "offscreen");
@@ -292,7 +293,9 @@ TEST_F(TwoLaunchers, ACloseRequestEndsTheLauncherAlsoWhileAModalWindowIsOpen) {
   os::RequestClose(first);
   EXPECT_EQ(os::WaitForExit(first, 20000), 0);
   EXPECT_FALSE(fs::exists(runtime + "/VTM_DIM.sock"));
-  EXPECT_TRUE(fs::exists(home + "/Documents/Eigene Auslegungen/Projekt1.VYD"));
+  const std::string made = home + "/Documents/Eigene Auslegungen/Projekt1.VYD";
+  EXPECT_TRUE(fs::exists(made));
+  EXPECT_EQ(Recent(0), made);
 }
 
 }  // namespace

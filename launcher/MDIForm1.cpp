@@ -2,6 +2,9 @@
 // window events. The File menu and the recent projects are in
 // MDIForm1_Projects.cpp, the other menus in MDIForm1_Menus.cpp.
 #include "launcher/MDIForm1.h"
+
+#include <utility>
+
 #include "launcher/ProgramFolderFile.h"
 #include "platform/console.h"
 
@@ -319,9 +322,8 @@ void MDIForm1::Form_Activate() {
   // not become the active one.
   const bool legal = IniGetValue(GetUser(), "ShowLegal", "TRUE", 0, IniFile) != "FALSE";
   const std::vector<std::string> named = SplitCommandTokens(gLauncherCommandLine);
-  const std::string first = firstStartProject_;
-  firstStartProject_.clear();
-  auto open = [this, named, first] {
+  auto open = [this, named] {
+    const std::string first = std::exchange(firstStartProject_, {});
     if (!first.empty()) OpenProject(first);
     OpenProjects(named);
   };
@@ -363,6 +365,10 @@ void MDIForm1::Form_Unload(int&) {
   // A start that handed over its paths writes nothing.
   if (handedOver_) return;
   if (frmPrDat* dialog = ui::LoadedDefault<frmPrDat>()) ui::Unload(*dialog);
+  // The first-start project was made but the launcher ends before it is
+  // opened (a log-out during the legal notice): the next start lists it
+  // among the recent projects, so that it is not left unknown in its folder.
+  if (!firstStartProject_.empty()) UpdateHistory(std::exchange(firstStartProject_, {}));
   WriteHistory();
   DeleteHelpTempCopy();
 }

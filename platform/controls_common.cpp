@@ -340,7 +340,7 @@ ListImage& ImageList::Add(int index, const std::string& key, const gfx::Picture&
   ListImage& ref = *img;
   const size_t at = index == 0 ? images_.size() : static_cast<size_t>(index - 1);
   images_.insert(images_.begin() + static_cast<std::ptrdiff_t>(at), std::move(img));
-  Renumber();
+  for (size_t i = at; i < images_.size(); ++i) images_[i]->index_ = static_cast<int>(i) + 1;
   if (imageWidth_ <= 0) imageWidth_ = picture.PixelWidth();
   if (imageHeight_ <= 0) imageHeight_ = picture.PixelHeight();
   Changed("ListImages");
@@ -405,7 +405,9 @@ ComboItem& ImageCombo::AddItem(int index, const std::string& key, const std::str
   ComboItem& ref = *item;
   const size_t at = index == 0 ? items_.size() : static_cast<size_t>(index - 1);
   items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
-  Renumber();
+  // Only the items from the new one on move: a list filled from its end
+  // renumbers one item per entry, not the whole list.
+  for (size_t i = at; i < items_.size(); ++i) items_[i]->index_ = static_cast<int>(i) + 1;
   if (selected_ > 0 && static_cast<int>(at) + 1 <= selected_) ++selected_;
   Changed("ComboItems");
   return ref;

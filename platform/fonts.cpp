@@ -5,6 +5,9 @@
 
 #include <cctype>
 #include <map>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 
 #include "platform/codec.h"
 #include "platform/drawing.h"
@@ -119,7 +122,25 @@ std::string DisplayText(const Font& font, std::string_view utf8) {
 namespace gfx {
 
 double TextWidthTwips(const Font& font, std::string_view utf8) {
-  return Drawing().textWidthTwips(font, utf8);
+  // A text measures the same in a font for the whole run: a window that
+  // fits its grid columns measures the same captions and figures many
+  // times, and each measuring shapes the text anew.
+  std::string key = font.name;
+  key.push_back('\0');
+  key.append(reinterpret_cast<const char*>(&font.size), sizeof font.size);
+  key.push_back(static_cast<char>(font.bold | font.italic << 1 | font.underline << 2 | font.strikethrough << 3));
+  key.append(utf8);
+  static std::mutex mutex;
+  static std::unordered_map<std::string, double> widths;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (auto it = widths.find(key); it != widths.end()) return it->second;
+  }
+  const double width = Drawing().textWidthTwips(font, utf8);
+  std::lock_guard<std::mutex> lock(mutex);
+  if (widths.size() >= 4096) widths.clear();
+  widths.emplace(std::move(key), width);
+  return width;
 }
 
 double TextHeightTwips(const Font& font, std::string_view utf8) {

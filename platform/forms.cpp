@@ -916,6 +916,21 @@ void Form::TabOrderChanged(Control& c, int newIndex) {
   c.Changed("TabIndex");
 }
 
+void Form::LeadTabOrder(const std::vector<Control*>& first) {
+  // The order is sorted once, not once for each control.
+  std::vector<Control*> order = TabOrder();
+  std::vector<Control*> moved;
+  for (size_t i = 0; i < first.size(); ++i) {
+    Control* c = first[i];
+    if (!HasTabIndex(c->Kind())) continue;
+    order.erase(std::remove(order.begin(), order.end(), c), order.end());
+    order.insert(order.begin() + static_cast<std::ptrdiff_t>(std::min(i, order.size())), c);
+    moved.push_back(c);
+  }
+  for (size_t i = 0; i < order.size(); ++i) order[i]->tabKey_ = static_cast<double>(i);
+  for (Control* c : moved) c->Changed("TabIndex");
+}
+
 Control* Form::ActiveControl() const { return ControlFromHwnd(activeControlHwnd_); }
 
 void Form::SetActiveControlDirect(Control* c) {

@@ -721,6 +721,10 @@ class Form {
   Control* FindControl(std::string_view name, int index = -1) const;
   // Controls that have a tab index, in tab order.
   std::vector<Control*> TabOrder() const;
+  // As setting the TabIndex of each of `first` to its place in the list,
+  // one after the other: they lead the tab order in that order, the others
+  // follow as they were.
+  void LeadTabOrder(const std::vector<Control*>& first);
   // The control with the focus (nullptr when none).
   Control* ActiveControl() const;
   // The next control that the Tab key (or Shift+Tab) gives the focus to.

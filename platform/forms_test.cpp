@@ -435,4 +435,48 @@ TEST_F(FormsTest, TabOrderRenumbersLikeTheClassicTabIndexAndTabSkipsWhatCannotBe
   EXPECT_EQ(f.ActiveControl(), &f.txtC);
 }
 
+// Leading the tab order with a list of controls gives the order that
+// setting each one's TabIndex to its place in the list, one after the
+// other, gives: the others keep their order behind them, and a control
+// without a tab index (a timer) takes no place.
+TEST_F(FormsTest, LeadingTheTabOrderIsSettingEachTabIndexInTurn) {
+  class TabForm : public ui::Form {
+   public:
+    TabForm() : Form("TabForm") {}
+    ui::TextBox txtA{this, "txtA", {.tabIndex = 1}};
+    ui::TextBox txtB{this, "txtB", {.tabIndex = 0}};
+    ui::Frame fra{this, "fra", {.tabIndex = 3}};
+    ui::TextBox txtC{this, "txtC", {.container = &fra, .tabIndex = 2}};
+    ui::Label lbl{this, "lbl"};
+    ui::Timer tmr{this, "tmr"};
+    ui::CommandButton cmd{this, "cmd"};
+  };
+  auto names = [](const ui::Form& f) {
+    std::string out;
+    for (const ui::Control* c : f.TabOrder()) out += c->Name() + " ";
+    return out;
+  };
+  const std::vector<std::vector<std::string>> lists = {
+      {},
+      {"cmd"},
+      {"txtC", "txtA"},
+      {"lbl", "txtB", "cmd", "txtA", "fra", "txtC"},
+      {"txtA", "tmr", "cmd"},
+      {"tmr", "txtC", "lbl"},
+      {"cmd", "lbl", "fra", "txtC", "txtB", "txtA"},
+  };
+  for (const auto& list : lists) {
+    TabForm oneByOne, led;
+    std::vector<ui::Control*> controls;
+    for (size_t i = 0; i < list.size(); ++i) {
+      oneByOne.FindControl(list[i])->SetTabIndex(static_cast<int>(i));
+      controls.push_back(led.FindControl(list[i]));
+    }
+    led.LeadTabOrder(controls);
+    EXPECT_EQ(names(led), names(oneByOne)) << ::testing::PrintToString(list);
+    for (const ui::Control* c : oneByOne.TabOrder())
+      EXPECT_EQ(led.FindControl(c->Name())->TabIndex(), c->TabIndex()) << c->Name();
+  }
+}
+
 }  // namespace

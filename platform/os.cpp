@@ -335,10 +335,10 @@ bool PathMatches(std::string_view pathPattern) {
   return !DirWithFolders(pathPattern).empty();
 }
 
-bool MatchesPattern(std::string_view name, std::string_view pattern) {
-  if (pattern == "*.*" || pattern == "*") return true;
+namespace {
+// `p` is the pattern folded to code points.
+bool MatchesFolded(std::string_view name, const std::u32string& p) {
   const std::u32string n = CodePoints(FoldCase(name));
-  const std::u32string p = CodePoints(FoldCase(pattern));
   // Greedy matching with one backtrack point: the last "*" seen.
   size_t i = 0, j = 0, starP = std::u32string::npos, starN = 0;
   while (i < n.size()) {
@@ -358,13 +358,22 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
   while (j < p.size() && p[j] == U'*') ++j;
   return j == p.size();
 }
+}  // namespace
+
+bool MatchesPattern(std::string_view name, std::string_view pattern) {
+  if (pattern == "*.*" || pattern == "*") return true;
+  return MatchesFolded(name, CodePoints(FoldCase(pattern)));
+}
 
 namespace {
 std::vector<std::string> ListMatching(const std::string& mappedFolder, std::string_view pattern,
                                       bool withFolders) {
   std::vector<std::string> out;
+  // The pattern is folded once for the whole folder.
+  const bool any = pattern == "*.*" || pattern == "*";
+  const std::u32string folded = any ? std::u32string() : CodePoints(FoldCase(pattern));
   for (auto& name : ReadFolder(mappedFolder)) {
-    if (!MatchesPattern(name, pattern)) continue;
+    if (!any && !MatchesFolded(name, folded)) continue;
     struct stat st;
     if (!StatPath(Join(mappedFolder, name), st)) continue;
     if (S_ISREG(st.st_mode) || (withFolders && S_ISDIR(st.st_mode))) out.push_back(name);

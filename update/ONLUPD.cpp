@@ -302,19 +302,29 @@ void ONLUPD::StartSequence() {
   Run.CompareFolder(os::AppPath());
   Run.OnCompareStep = nullptr;
   if (closing_) return;
-  // 6.
+  // 6. With the maker's key, the statements of the program files are
+  // fetched on the way (a few lines each), so that a file they do not
+  // vouch for is named now and not counted, rather than refused after OK.
+  Run.Ahead = {&Transfer, Settings.UpdateServerBase, ownName_};
   Run.ResolveDependencies();
+  Run.Ahead = {};
+  if (closing_) return;
   lstFiles.Clear();
   bool unloadable = false, unverifiable = false;
+  std::string refusedAhead;
   for (std::size_t i = 1; i < Run.Rows.size(); ++i) {
     const UpdateEntry& row = Run.Rows[i];
     // A newer file the list gives no usable size is named as such, and one
-    // that would be refused for want of a signature check.
-    lstFiles.AddItem(row.Unloadable     ? Run.lstFiles[i - 1] + " - " + LngText("txtNoSize")
-                     : row.Unverifiable ? Run.lstFiles[i - 1] + " - " + LngText("txtNoSigCheckAhead")
-                                        : Run.lstFiles[i - 1]);
+    // that would be refused for want of a signature check or for its
+    // statement.
+    const std::string refusal = RefusalAheadText(row.RefusedAhead);
+    lstFiles.AddItem(row.Unloadable        ? Run.lstFiles[i - 1] + " - " + LngText("txtNoSize")
+                     : row.Unverifiable    ? Run.lstFiles[i - 1] + " - " + LngText("txtNoSigCheckAhead")
+                     : !refusal.empty()    ? Run.lstFiles[i - 1] + " - " + refusal
+                                           : Run.lstFiles[i - 1]);
     unloadable = unloadable || row.Unloadable;
     unverifiable = unverifiable || row.Unverifiable;
+    if (!refusal.empty()) refusedAhead += (refusedAhead.empty() ? "" : "\r\n") + Run.lstFiles[i - 1] + " - " + refusal;
   }
   Transfer.TotalSize = Run.TotalSize;
   // 7.
@@ -331,6 +341,10 @@ void ONLUPD::StartSequence() {
   } else if (Run.TotalSize < 1 && unverifiable) {
     // Newer files are there, but none may be loaded: not "up to date".
     aktStat.SetCaption(LngText("lblNoCheck"));
+  } else if (Run.TotalSize < 1 && !refusedAhead.empty()) {
+    // The same when the maker vouches for none of them; below it, why.
+    aktStat.SetCaption(LngText("lblNoValidSig"));
+    aktInput.SetCaption(refusedAhead);
   } else if (Run.TotalSize < 1) {
     aktStat.SetCaption(LngText("lblIsAkt"));
   } else {
@@ -459,9 +473,18 @@ void ONLUPD::cmdOK_Click() {
     refused_.clear();
     replaced_.clear();
     notLoaded_.clear();
-    // What was named before OK as not to be loaded is not loaded either.
-    for (std::size_t i = 1; i < Run.Rows.size(); ++i)
-      if (Run.Rows[i].Unverifiable) notLoaded_.push_back(Run.Rows[i].ShownName);
+    // What was named before OK as not to be loaded is not loaded either;
+    // a file the maker's statement did not vouch for is named below with
+    // its reason, as one refused after its download is.
+    for (std::size_t i = 1; i < Run.Rows.size(); ++i) {
+      const UpdateEntry& row = Run.Rows[i];
+      if (row.Unverifiable) notLoaded_.push_back(row.ShownName);
+      if (row.RefusedAhead == UpdateTransfer::Failure::None) continue;
+      const std::string line = row.ShownName + " - " + LngText(RefusalKey(row.RefusedAhead));
+      refused_.push_back(line);
+      notLoaded_.push_back(row.ShownName);
+      MarkListLine(i, line);
+    }
     Run.DownloadFiles(Transfer, Settings.UpdateServerBase, os::AppPath(), ownName_);
     if (chkImages.Value() == ui::vbChecked && !closing_) DownloadFolder(chkImages.Tag(), FolderFiles[chkImages.Tag()]);
     if (chkCatalogues.Value() == ui::vbChecked && !closing_)
@@ -520,14 +543,25 @@ void ONLUPD::MarkListLine(std::size_t i, const std::string& line) {
   if (i >= 1 && static_cast<int>(i) <= lstFiles.ListCount()) lstFiles.SetList(static_cast<int>(i) - 1, line);
 }
 
+const char* ONLUPD::RefusalKey(UpdateTransfer::Failure why) {
+  return why == UpdateTransfer::Failure::NoSignatureCheck ? "txtNoSigCheck"
+         : why == UpdateTransfer::Failure::SignedForOther ? "txtSigOther"
+         : why == UpdateTransfer::Failure::SignedOlder    ? "txtSigOlder"
+                                                          : "txtBadSig";
+}
+
+std::string ONLUPD::RefusalAheadText(UpdateTransfer::Failure why) {
+  switch (why) {
+    case UpdateTransfer::Failure::None: return "";
+    case UpdateTransfer::Failure::SignedForOther: return LngText("txtSigOtherAhead");
+    case UpdateTransfer::Failure::SignedOlder: return LngText("txtSigOlderAhead");
+    default: return LngText("txtBadSigAhead");
+  }
+}
+
 void ONLUPD::FileRefused(std::size_t i, const std::string& name) {
   if (closing_) return;
-  const UpdateTransfer::Failure why = Transfer.LastFailure();
-  const char* key = why == UpdateTransfer::Failure::NoSignatureCheck ? "txtNoSigCheck"
-                    : why == UpdateTransfer::Failure::SignedForOther ? "txtSigOther"
-                    : why == UpdateTransfer::Failure::SignedOlder    ? "txtSigOlder"
-                                                                     : "txtBadSig";
-  const std::string line = name + " - " + LngText(key);
+  const std::string line = name + " - " + LngText(RefusalKey(Transfer.LastFailure()));
   refused_.push_back(line);
   notLoaded_.push_back(name);
   if (i >= 1 && static_cast<int>(i) <= lstFiles.ListCount()) lstFiles.SetList(static_cast<int>(i) - 1, line);

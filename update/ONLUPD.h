@@ -110,6 +110,10 @@ class ONLUPD : public ui::Form {
   std::string FailureText() const;
   // Code of the OK run refused for its signature (row i).
   void FileRefused(std::size_t i, const std::string& name);
+  // The language key of a refused file's reason after the run, and the
+  // text of a file named before OK as not to be loaded ("" for None).
+  static const char* RefusalKey(UpdateTransfer::Failure why);
+  static std::string RefusalAheadText(UpdateTransfer::Failure why);
   // The first file of the OK run that failed; "" while none did.
   std::string failedFile_;
   // The lines of the refused code files, as the list shows them.

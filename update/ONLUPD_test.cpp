@@ -352,6 +352,23 @@ TEST_F(UpdateWindow, WithTheMakersKeyOnlyWhatTheMakerSignedForThisNameAndANewerV
   program.Write("D.DAT", "[VERSION]\r\nNR=1\r\n");
   const auto before = Snapshot(program.path());
   ONLUPD& w = Open();
+  // Before OK: the statements (a few lines each) are fetched, the program
+  // files they do not vouch for are named with the reason and not counted.
+  const std::string ahead = " - wird nicht geladen: die Signatur des Herstellers fehlt oder ist ungültig";
+  EXPECT_EQ(Lines(w), (std::vector<std::string>{
+                          "D.DAT", "OTHER - wird nicht geladen: die Signatur gehört zu einer anderen Datei", "SIGNED",
+                          "TOOL.INI - wird nicht geladen: die Signatur gehört zu einer älteren Version",
+                          "UNSIGNED" + ahead, "VTMONLUPD" + ahead, "VTMONLUPD.INI", "VTMONLUPD.LNG",
+                          "VTM_DIM.INI" + ahead}));
+  // D.DAT's 4 bytes and SIGNED's 11.
+  EXPECT_EQ(w.Run.TotalSize, 15);
+  EXPECT_EQ(w.aktStat.Caption(), "Mit OK werden die neueren Dateien geladen.");
+  for (int line : {1, 3, 4, 5, 8}) {
+    ui::user::SelectItem(w.lstFiles, line);
+    EXPECT_EQ(w.lblJN.Caption(), "Nein") << line;
+  }
+  ui::user::SelectItem(w.lstFiles, 2);
+  EXPECT_EQ(w.lblJN.Caption(), "Ja");
   ui::user::Click(w.cmdOK);
   EXPECT_EQ(Read(program / "D.DAT"), "data") << "data needs no signature";
   EXPECT_EQ(Read(program / "SIGNED"), signedCode);
@@ -377,11 +394,18 @@ TEST_F(UpdateWindow, WithTheMakersKeyOnlyWhatTheMakerSignedForThisNameAndANewerV
   server.Write("PorTaLs/FILELIST.TXT", "[VERSION]\r\nNR=3\r\n" + section("SIGNED", "3", older1.size()));
   ONLUPD& again = Open();
   ui::user::SelectItem(again.lstFiles, 2);
-  EXPECT_EQ(again.lstFiles.List(2), "SIGNED");
+  const std::string olderAhead = "SIGNED - wird nicht geladen: die Signatur gehört zu einer älteren Version";
+  EXPECT_EQ(again.lstFiles.List(2), olderAhead);
   EXPECT_EQ(again.lblVA.Caption(), "2");
-  ui::user::Click(again.cmdOK);
+  EXPECT_EQ(again.lblJN.Caption(), "Nein");
+  // Nothing else is newer: nothing to load, and the window says why, not
+  // that all is up to date.
+  EXPECT_EQ(again.Run.TotalSize, 0);
+  EXPECT_FALSE(again.cmdOK.Enabled());
+  EXPECT_EQ(again.aktStat.Caption(),
+            "Neuere Programmdateien werden nicht geladen: keine gültige Signatur des Herstellers.");
+  EXPECT_EQ(again.aktInput.Caption(), olderAhead);
   EXPECT_EQ(Read(program / "SIGNED"), signedCode);
-  EXPECT_EQ(again.lstFiles.List(2), "SIGNED - nicht geladen: die Signatur gehört zu einer älteren Version");
 }
 
 TEST_F(UpdateWindow, TheProxysLogInGoesThroughTheDialogAndStaysInMemory) {

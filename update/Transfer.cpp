@@ -353,11 +353,20 @@ UpdateTransfer::Failure UpdateTransfer::CheckStatement(const std::string& url, c
   ReceiveBuffer.assign(1, '\0');
   if (!s) return Failure::Signature;
   const std::string name = expect.name.empty() ? target.substr(target.find_last_of("/\\") + 1) : expect.name;
-  if (os::FoldCase(s->name) != os::FoldCase(name) || s->size != size || s->sha256 != sha256)
+  if (os::FoldCase(s->name) != os::FoldCase(name) || s->size != size || (!sha256.empty() && s->sha256 != sha256))
     return Failure::SignedForOther;
   if (!expect.installedVersion.empty() && !(s->version > expect.installedVersion)) return Failure::SignedOlder;
   written_ = s;
   return Failure::None;
+}
+
+UpdateTransfer::Failure UpdateTransfer::StatementAhead(const std::string& url, const std::string& target,
+                                                       const ExpectedFile& expect) {
+  if (PublicKey.empty()) return Failure::NoSignatureCheck;
+  // A list that gives no size describes no file a statement could match.
+  const Failure why = CheckStatement(url, target, expect, expect.size ? *expect.size : -1, vb::LCase(expect.sha256));
+  written_.reset();
+  return why;
 }
 
 void UpdateTransfer::CloseRunningInstances(const std::string& target) {

@@ -101,6 +101,12 @@ class UpdateTransfer {
   // without a key is refused before anything is fetched when its name or
   // the installed file already tells that it is code.
   bool DownloadToFile(const std::string& url, const std::string& target, const ExpectedFile& expect = {});
+  // Before anything of the file is fetched: the maker's statement at
+  // `url` followed by ".SIG" (a few lines) held against what the file list
+  // says of the file (`expect`: its name, size, checksum when given, and
+  // the installed version). None when it vouches for the file as listed;
+  // the bytes that come after OK are held against it once more.
+  Failure StatementAhead(const std::string& url, const std::string& target, const ExpectedFile& expect);
   // The state-change event of the control.
   void Inet1_StateChanged(int State);
   // The window closes while a transfer runs: the request is stopped.
@@ -121,7 +127,8 @@ class UpdateTransfer {
   void AfterState();
   void Execute();
   // The maker's statement of the file fetched from `url` (PublicKey set)
-  // against what came: None when it vouches for it.
+  // against what came (`sha256` empty: a checksum not known yet): None
+  // when it vouches for it.
   Failure CheckStatement(const std::string& url, const std::string& target, const ExpectedFile& expect,
                          std::int64_t size, const std::string& sha256);
   // Asks the running instances of the program file `target` to close and

@@ -224,6 +224,8 @@ void UpdateComparison::ResolveDependencies() {
       at = blank + 1;
     }
     if (OnResolve) OnResolve(i, Rows.size() - 1);
+    CheckAhead(Rows[i]);
+    if (Stop && Stop()) return;
     const UpdateEntry& row = Rows[i];
     if (row.Selected) {
       TotalSize += row.ServerSize;
@@ -258,6 +260,30 @@ std::string UpdateComparison::CompareListing(const std::string& programFolder, c
   return SizeText(sum);
 }
 
+std::string UpdateComparison::TargetOf(const UpdateEntry& row, const std::string& programFolder,
+                                       const std::string& ownName) const {
+  const std::string key = os::FoldCase(row.EntryName);
+  const std::string own = os::FoldCase(ownName);
+  const bool isOwn = key == own || key.rfind(own + ".EXE", 0) == 0;
+  return SafeTarget(programFolder, "", isOwn ? ownName + ".NEX" : row.EntryName);
+}
+
+void UpdateComparison::CheckAhead(UpdateEntry& row) {
+  if (!row.Selected || !SignatureCheck || !Ahead.transfer || IsProtected(row.EntryName)) return;
+  const std::string target = TargetOf(row, programFolder_.empty() ? "." : programFolder_, Ahead.ownName);
+  if (target.empty() || !NeedsSignature(target, {})) return;
+  const ExpectedFile expect{row.ServerSize, row.Sha256, row.EntryName, KnownVersion(row)};
+  const UpdateTransfer::Failure why =
+      Ahead.transfer->StatementAhead(Ahead.base + "/PorTaLs/" + UrlName(row.EntryName), target, expect);
+  if (why == UpdateTransfer::Failure::None) return;
+  row.Selected = false;
+  // What is no refusal of the maker's statement (the list's size unusable)
+  // is the statement's fault all the same: it cannot vouch for the file.
+  row.RefusedAhead = why == UpdateTransfer::Failure::SignedForOther || why == UpdateTransfer::Failure::SignedOlder
+                         ? why
+                         : UpdateTransfer::Failure::Signature;
+}
+
 bool UpdateComparison::DownloadFiles(UpdateTransfer& t, const std::string& base, const std::string& programFolder,
                                      const std::string& ownName) {
   bool all = true;
@@ -288,7 +314,7 @@ bool UpdateComparison::DownloadFiles(UpdateTransfer& t, const std::string& base,
     const std::string key = os::FoldCase(row.EntryName);
     const std::string own = os::FoldCase(ownName);
     const bool isOwn = key == own || key.rfind(own + ".EXE", 0) == 0;
-    const std::string target = SafeTarget(programFolder, "", isOwn ? ownName + ".NEX" : row.EntryName);
+    const std::string target = TargetOf(row, programFolder, ownName);
     const ExpectedFile expect{row.ServerSize, row.Sha256, row.EntryName, KnownVersion(row)};
     if (target.empty() || !t.DownloadToFile(base + "/PorTaLs/" + UrlName(row.EntryName), target, expect)) {
       const UpdateTransfer::Failure why = t.LastFailure();

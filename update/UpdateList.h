@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/modProfile.h"
+#include "update/Transfer.h"
 
 // A name from the file list, a DEP value or a folder listing that may be
 // written: a plain file name, without a drive, "\" or "/", and not "." or
@@ -54,7 +55,10 @@ struct UpdateEntry {
   bool Listed = false;
   // Newer on the server, but it decides what runs and no maker's key is
   // set up to check it: not chosen, and named so before OK.
-  bool Unverifiable = false;
+  bool Unverifiable = false;  // Newer on the server and it decides what runs, but the maker's
+  // statement fetched before OK does not vouch for it as listed (none, or
+  // of another file or an older version): not chosen, and named so.
+  UpdateTransfer::Failure RefusedAhead = UpdateTransfer::Failure::None;
 };
 
 // The versions of the signed files the update wrote, with their checksums,
@@ -78,8 +82,6 @@ class SignedRecord {
   std::map<std::string, Entry> entries_;  // folded names
 };
 
-class UpdateTransfer;
-
 class UpdateComparison {
  public:
   // Row 0 is an empty placeholder; rows 1.. in the order they were added.
@@ -99,6 +101,17 @@ class UpdateComparison {
   bool SignatureCheck = true;
   // The signed versions written so far (its file is protected too).
   SignedRecord Signed;
+  // With a transfer and the maker's key, ResolveDependencies fetches the
+  // maker's statement of every chosen file known by its name or its
+  // installed file to decide what runs, from `base` & "/PorTaLs/" & name
+  // & ".SIG", before the file is counted (RefusedAhead). A file known to be
+  // code only by the bytes that come is judged after OK.
+  struct StatementCheck {
+    UpdateTransfer* transfer = nullptr;
+    std::string base;
+    std::string ownName;
+  };
+  StatementCheck Ahead;
 
   // What the window shows on the way: the dependency walk at row i of n,
   // a file of the OK run begun, done and failed (which ends the run).
@@ -167,4 +180,8 @@ class UpdateComparison {
   std::string KnownVersion(const UpdateEntry& row) const;
   std::string programFolder_;
   bool IsProtectedFolded(const std::string& folded) const;
+  // Where the OK run writes the row's file ("" when it may not): the
+  // program's own file as ownName.NEX beside the running one.
+  std::string TargetOf(const UpdateEntry& row, const std::string& programFolder, const std::string& ownName) const;
+  void CheckAhead(UpdateEntry& row);
 };

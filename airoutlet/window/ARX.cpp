@@ -238,7 +238,7 @@ void ARX::SetTabOrder() {
            &chk1reihig, &cmdCALC, &Command1, &SSTab1, &Picture1, &Command4, &FGErgebnis, &Command3, &cmdPrint,
            &FGPosList, &cmddelpos, &cmdpripos, &cmdText, &txtDrag})
     order.push_back(c);
-  for (size_t i = 0; i < order.size(); ++i) order[i]->SetTabIndex(static_cast<int>(i));
+  LeadTabOrder(order);
 }
 
 void ARX::Form_Load() {
@@ -252,7 +252,10 @@ void ARX::Form_Load() {
   imgCmbRAL.SetImageList(&imgListRAL);
   imgcmbKastRal.SetImageList(&imgListRAL);
   for (int i = 0; i < 188; ++i) {
-    const std::string number = vb::Format(RalTable[static_cast<size_t>(i)].Number, "0000");
+    // Four digits as the format "0000" gives them, without the general
+    // format's work for each of the 188 colours.
+    std::string number = std::to_string(RalTable[static_cast<size_t>(i)].Number);
+    if (number.size() < 4) number.insert(0, 4 - number.size(), '0');
     for (ui::ImageCombo* combo : {&imgCmbRAL, &imgcmbKastRal}) {
       ui::ComboItem& item = combo->AddItem(i + 1, "RAL" + number, RalTable[static_cast<size_t>(i)].Name, i + 1);
       item.SetTag(vb::CStr(static_cast<std::int64_t>(RalTable[static_cast<size_t>(i)].Number)));

@@ -7,13 +7,14 @@
 
 namespace arxicons {
 
-using smallicons::Drawn;
 using smallicons::kAccent;
 using smallicons::kInk;
 using smallicons::Label;
 
 gfx::Picture HeaderIcon(int n) {
-  return Drawn(20, 14, [n](gfx::Surface& s) {
+  // Most of these columns are hidden for the outlet types a window starts
+  // with: each icon is drawn when its column first shows.
+  return smallicons::DrawnWhenShown(20, 14, [n](gfx::Surface& s) {
     switch (n) {
       case 0:
         Label(s, "Δp", "");
@@ -35,7 +36,9 @@ gfx::Picture HeaderIcon(int n) {
 }
 
 gfx::Picture ShapeIcon(int i) {
-  return Drawn(16, 16, [i](gfx::Surface& s) {
+  // The shape options show their captions: a picture is drawn only when
+  // something looks at it.
+  return smallicons::DrawnWhenShown(16, 16, [i](gfx::Surface& s) {
     s.SetForeColor(kInk);
     s.SetFillStyle(gfx::vbFSTransparent);
     if (i == 0) {

@@ -43,6 +43,9 @@ constexpr std::int32_t kStaleGrey = 0xAAAAAA;
 void ARX::MarkResultsStale() { FGErgebnis.SetForeColor(kStaleGrey); }
 
 void ARX::MarkStaleWhenRequestChanged() {
+  // Results once grey stay grey until the next calculation: a list refill
+  // that selects its rows one by one asks only once.
+  if (ResultsStale()) return;
   if (arxcalc::RequestOfResults(*this) != CalculatedRequest) MarkResultsStale();
 }
 

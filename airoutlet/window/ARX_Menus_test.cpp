@@ -44,30 +44,24 @@ class Menus : public MenuTest {
 
 TEST_F(Menus, OctaveLevelsOfTheSelectedResult) {
   ARX& w = Start();
-  // The relative spectrum of type 7 at 300 m³/h, from the model.
-  SetupType(7, 0, 0, OutletOptions.Supply, OutletOptions.DamperClosed, 0);
-  double rel[8] = {};
-  OctaveSpectrum(rel, VelocityFromFlow(300));
-  // A sound power level that puts the first band at 27.6 dB.
-  const double lw = 27.6 - rel[0];
-  const std::string lwText = vb::Format(lw, "0.000000");
-  const std::string lwCell = vb::Replace(lwText, ",", ".");
-  bool someBelow20 = false;
-  for (double r : rel) someBelow20 = someBelow20 || lw + r < 20;
-  ASSERT_TRUE(someBelow20) << "the spectrum has no band 7.6 dB below its first";
-
+  // The row's outlet: type 7, variant 0, size 0 and neck 0 (100 mm) at
+  // 300 m³/h of supply air, with a sound power that puts the first band at
+  // 27.6 dB. Worked out by hand: the spectrum's flow term is the neck
+  // velocity 300 / 3600 / (pi / 4 * 0.1²) = 10.61 m/s; band i is lg 10.61 *
+  // slope(i) + intercept(i) of the type's supply table: 0.6943, -0.9286,
+  // -0.7682, -3.7437, -5.1272, -8.3399, -13.4922, -20.1448 dB, so Lw =
+  // 27.6 - 0.6943 = 26.9057 gives 27.60, 25.98, 26.14, 23.16, 21.78 and
+  // three bands below 20 dB.
+  const std::string lwCell = "26.9057";
   AddResult(w.FGErgebnis, {{1, "7"}, {2, "0"}, {3, "0"}, {4, "0"}, {15, "300"}, {20, lwCell}});
   w.FGErgebnis.SetRow(2);
   ui::TestFrontEnd().ExpectMsgBox("Oktavpegel");
   ui::user::PressKey(w, kKeyF7);
 
-  const char* bands[8] = {"63", "125", "250", "500", "1k", "2k", "4k", "8k"};
-  std::string expected = "Oktavpegel\r\nLWA " + lwCell + "\r\n";
-  for (int k = 0; k < 8; ++k) {
-    const double level = std::stod(lwCell) + rel[k];
-    const std::string shown = level < 20 ? "<20" : "  " + std::to_string(static_cast<long>(std::lround(level)));
-    expected += std::string("\t") + bands[k] + " [Hz] : " + shown + " [dB]\r\n";
-  }
+  const std::string expected = "Oktavpegel\r\nLWA 26.9057\r\n"
+                               "\t63 [Hz] :   28 [dB]\r\n\t125 [Hz] :   26 [dB]\r\n\t250 [Hz] :   26 [dB]\r\n"
+                               "\t500 [Hz] :   23 [dB]\r\n\t1k [Hz] :   22 [dB]\r\n\t2k [Hz] : <20 [dB]\r\n"
+                               "\t4k [Hz] : <20 [dB]\r\n\t8k [Hz] : <20 [dB]\r\n";
   ASSERT_FALSE(ui::TestFrontEnd().Shown().empty());
   const ui::ShownBox& box = ui::TestFrontEnd().Shown().back();
   EXPECT_EQ(box.prompt, expected);

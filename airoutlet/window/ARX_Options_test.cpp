@@ -6,7 +6,6 @@
 #include <tuple>
 
 #include "airoutlet/core/CalcState.h"
-#include "airoutlet/model/OrderCode.h"
 #include "airoutlet/model/SizesNecks.h"
 #include "airoutlet/model/TypeTexts.h"
 #include "airoutlet/window/EINSTELL.h"
@@ -223,13 +222,16 @@ TEST_F(OptionsTest, GridChoiceUnlocksSnappingAndNoGridClearsIt) {
 TEST_F(OptionsTest, LipSealEntersTheOrderCodeOfTheRowsAtOnce) {
   Calculate();
   ui::user::ClickTab(w->SSTab2, 0);
+  // Built by hand from the order code rules: type, size (no grid), size,
+  // "ST" for the list's first, plain front, K1, the preferred neck's 200
+  // mm, "L" for supply air, the box finish "VK-", and with the lip seal
+  // "LD" right after the box finish's own "-".
   const std::string plain = w->FGErgebnis.TextMatrix(2, rcBest);
-  const auto neck = static_cast<std::int16_t>(std::stoi(w->FGErgebnis.TextMatrix(2, rcStutNR)));
+  EXPECT_EQ(plain, "XBQ0-400-400-ST-K1-200-L-VK-");
   ui::user::Click(w->chkLipDicht);
   EXPECT_EQ(OutletOptions.LipSeal, -1);
   const std::string sealed = w->FGErgebnis.TextMatrix(2, rcBest);
-  EXPECT_NE(sealed, plain);
-  EXPECT_EQ(sealed, BuildOrderKey(7, 0, 1, neck, -1, 0, 0));
+  EXPECT_EQ(sealed, "XBQ0-400-400-ST-K1-200-L-VK-LD");
   ui::user::Click(w->chkLipDicht);
   EXPECT_EQ(OutletOptions.LipSeal, 0);
   EXPECT_EQ(w->FGErgebnis.TextMatrix(2, rcBest), plain);

@@ -75,11 +75,22 @@ TEST_F(ArxCalcTest, RowsAgreeWithTheModel) {
   ui::FlexGrid& g = w.FGErgebnis;
   ASSERT_EQ(g.Rows(), 4);  // the row and its second spacing
   EXPECT_EQ(w.Text1[7].Text(), "0,15");  // V1 from the user's settings
-  // Worked out once from the type's constants at 300 m³/h through the
-  // preferred neck 5 (200 mm): pressure factor 1.691284661e-4 gives
-  // 1.691284661e-4 * 300 * 300 = 15.22 Pa; sound slope 58.45727253 and
-  // intercept -114.6370743 give 58.457 * log10(300) - 114.637 = 30.17 dB(A);
-  // the loudest band gives NR 26.70. The price: [DRALL2006] XBZ0 (supply)
+  // Worked out by hand from the type's constants at 300 m³/h, supply air,
+  // size 400 (effective area 0.0287 m², box width 0.337 m) and the
+  // preferred neck 5 (d = 0.2 m, neck area pi / 4 * 0.2² = 0.031416 m²):
+  // box cross-section t = (0.2 + 0.09) * 0.337 = 0.09773 m²; S =
+  // 1.797443546 / 0.0287² + 0.908310423 * 0.2^-1.464677042 / t² + ((1 - An
+  // / t) / An)² = 3653.17, pressure factor 0.6 * S / 3600² = 1.691285e-4,
+  // 1.691285e-4 * 300² = 15.22 Pa. Sound slope 15.03222951 * 0.2 +
+  // 55.45082663 = 58.45727, intercept -53.92651685 lg 0.2 - 152.3300917 =
+  // -114.63707: Lw = 58.45727 lg 300 - 114.63707 = 30.17 dB(A). The
+  // spectrum at the neck velocity 300 / 3600 / An = 2.653 m/s, band i
+  // Lw + slope(i) lg 2.653 + intercept(i), each taken to its band's NR
+  // with the noise rating slopes and offsets: 2.69, 13.72, 21.75, 25.23,
+  // 26.70, 16.75, 8.42, 10.25; the 1000 Hz band is the loudest, NR 26.70.
+  // The order code: type, size (no grid), size, "ST" for the plain front,
+  // variant K1, neck 200, "L" for supply air without damper, "VK-" for
+  // the box finish, no lip seal. The price: [DRALL2006] XBZ0 (supply)
   // for size class 1 (400 mm) 20100, K1 0, the supply extra LK 1000, no
   // neck extra: 21100 / FAKTOR 100 = 211,00.
   for (int r = 2; r < 4; ++r) {

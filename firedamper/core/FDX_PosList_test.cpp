@@ -235,8 +235,6 @@ TEST_F(FdxPosListTest, ANewRequestOfTheAutomationStartsFromEmptyPages) {
   }
 }
 
-// An accessory position stored beside the damper positions: its dialog
-// opens on it and the damper window is not recalculated.
 // The demo's fire damper position, loaded by a double click and stored
 // again unchanged (Speichern, Normal, Yes to the number in use), keeps its
 // section as it was.
@@ -264,6 +262,42 @@ TEST_F(FdxPosListTest, TheDemoDamperLoadedAndStoredAgainUnchangedStaysAsItWas) {
   CurrentSection.clear();
 }
 
+// The demo's accessory position (an extension), loaded by a double click,
+// stored again from its row of the accessories dialog unchanged (OK to the
+// number in use) and the dialog closed with OK, keeps its section as it was.
+TEST_F(FdxPosListTest, TheDemoAccessoryLoadedAndStoredAgainUnchangedStaysAsItWas) {
+  std::filesystem::copy_file(SUITE_DATA_DIR "/DEMO.VYD", project, std::filesystem::copy_options::overwrite_existing);
+  IniReload(project);
+  FDX_DIM& w = Start();
+  const std::string section = "FDXD001";
+  const std::string before = IniGetSection(section, project);
+  ASSERT_FALSE(before.empty());
+  ASSERT_EQ(IniGetValue(section, "Position", "", 0, project), "01.005^N");
+  ui::user::ClickTab(w.SSTab2, 1);
+  const int r = RowOf(w.FGPoslist, section);
+  ASSERT_GE(r, 0);
+  bool opened = false;
+  ui::TestFrontEnd().ExpectModal("frmZUBEH", [&](ui::Form& f) {
+    opened = true;
+    auto& z = static_cast<fdx::frmZUBEH&>(f);
+    EXPECT_EQ(z.txtPos.Text(), "01.005");
+    const int row = z.RowOfKind[40];
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(z.txtANZ[row].Text(), "1");
+    ui::TestFrontEnd().ExpectMsgBox(LngText("ErrPosUsed").substr(0, 20), ui::vbOK);
+    ui::user::Click(z.cmdSave[row]);
+    ui::user::Click(z.cmdDone);
+  });
+  ui::user::DblClickCell(w.FGPoslist, r, 0);
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(IniGetSection(section, project), before);
+  for (const auto& p : ui::TestFrontEnd().Problems()) ADD_FAILURE() << p;
+  CurrentSection.clear();
+  CurrentEinga2.clear();
+}
+
+// An accessory position stored beside the damper positions: its dialog
+// opens on it and the damper window is not recalculated.
 TEST_F(FdxPosListTest, AnAccessoryPositionOpensTheAccessoriesDialogAndCalculatesNothing) {
   FDX_DIM& w = Start();
   const char* accessory =

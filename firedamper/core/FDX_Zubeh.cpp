@@ -1,5 +1,6 @@
 #include "firedamper/core/FDX_Zubeh.h"
 
+#include "firedamper/core/DamperInputs.h"
 #include "firedamper/core/FDX_DIM.h"
 #include "firedamper/core/FdxProgram.h"
 #include "firedamper/core/TOPOSLIS.h"
@@ -20,7 +21,13 @@ class FdxAccessoryHost : public fdx::AccessoryHost {
   std::string& CurrentEingaben() override { return ::CurrentEingaben; }
   std::string& CurrentEinga2() override { return ::CurrentEinga2; }
   std::int16_t& EditingStoredPosition() override { return ::EditingStoredPosition; }
-  void EingabenSichern() override { Main().EingabenSichern(); }
+  void EingabenSichern(const std::string& loaded) override {
+    Main().EingabenSichern();
+    StoredDamperInputs built, stored;
+    if (loaded.empty() || !ParseDamperInputs(::CurrentEingaben, built) || !ParseDamperInputs(loaded, stored)) return;
+    built.Fields = stored.Fields;
+    ::CurrentEingaben = BuildDamperInputs(built);
+  }
   void ZeileFett() override {
     ui::FlexGrid& g = Main().FGErgebnis;
     const int r = g.Row();

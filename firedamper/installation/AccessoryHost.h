@@ -24,8 +24,11 @@ class AccessoryHost {
   virtual std::string& CurrentEinga2() = 0;
   virtual std::int16_t& EditingStoredPosition() = 0;
   // `EingabenSichern`: builds the inputs string of the current request
-  // into CurrentEingaben.
-  virtual void EingabenSichern() = 0;
+  // into CurrentEingaben. With `loaded`, the inputs string of the stored
+  // accessory position the dialog shows, the request fields are that
+  // string's: loading an accessory position sets the main window's type
+  // and options from it but leaves its request fields as they were.
+  virtual void EingabenSichern(const std::string& loaded) = 0;
   // `ZeileFett`: the current result row in bold.
   virtual void ZeileFett() = 0;
   // The text of input box `Text1`(index).

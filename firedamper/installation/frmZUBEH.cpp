@@ -139,6 +139,7 @@ frmZUBEH::frmZUBEH()
 void frmZUBEH::Form_Load() {
   SetIcon(TheAccessoryHost().Icon());
   SavedTypeData = DamperTypeData;
+  RestoredEingaben.clear();
   // The design's keys first: the rows get texts, which are no keys.
   TranslateForm(*this);
   BuildAccessoryRows();
@@ -672,7 +673,7 @@ void frmZUBEH::ZubehoerSpeichern(const std::string& kind, bool isMainKind, int r
       PutPositionValue("Preis", PlainNumber(PositionTotal(vb::Val(unit), quantity, kMaxPriceDecimals)));
       PutPositionValue("SORT", sort);
       const std::string kept = host.CurrentEingaben();
-      host.EingabenSichern();
+      host.EingabenSichern(RestoredEingaben);
       PutPositionValue("Eingaben", host.CurrentEingaben());
       host.CurrentEingaben() = kept;
       PutPositionValue("BEST", AccessoryOrderCode(k));
@@ -695,6 +696,7 @@ void frmZUBEH::RestorePositionInt() {
   auto& d = DamperTypeData;
   RestorePending = 0;
   txtPos.SetText(NumberPart(ProjectValue(host.CurrentSection(), "Position")));
+  RestoredEingaben = ProjectValue(host.CurrentSection(), "Eingaben");
 
   std::string s = host.CurrentEinga2();
   std::string settings = SplitFirst(s, ",");

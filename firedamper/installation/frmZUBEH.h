@@ -71,6 +71,9 @@ class frmZUBEH : public ui::Form {
   std::int32_t RestoredHeight = 0;
   std::int32_t RestoredLength = 0;
   DamperTypeDataRecord SavedTypeData;
+  // The inputs string of the stored position the dialog was restored
+  // from ("" for a dialog opened on the main window's damper).
+  std::string RestoredEingaben;
 
   ui::CheckBox chkwiemain{this, "chkwiemain", {.left = 120, .top = 30, .width = 5000, .height = 255, .caption = "lblwiemain"}};
   ui::Label lblBreit{this, "lblBreit", {.left = 60, .top = 330, .width = 1035, .height = 255, .caption = "lblBreit"}};

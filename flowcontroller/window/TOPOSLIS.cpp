@@ -10,6 +10,7 @@
 #include "flowcontroller/model/SizeData.h"
 #include "flowcontroller/model/VCX_START.h"
 #include "flowcontroller/window/VCX_DIM.h"
+#include "foundation/PriceListHeader.h"
 #include "foundation/DIVERS.h"
 #include "foundation/NumberTexts.h"
 #include "foundation/PositionStore.h"
@@ -337,7 +338,10 @@ void TOPOSLIS::PositionSpeichern(const std::string& kind, bool askDuplicate) {
   std::array<std::string, 10> cells;
   // The grid shows the user's decimal comma, the project file keeps the point.
   for (size_t i = 0; i < cells.size(); ++i) cells[i] = rowChosen ? StoredCell(results.TextMatrix(r, kRowColumns[i])) : "";
-  const PositionPrices prices = PricesFromShown(rowChosen ? results.TextMatrix(r, kPriceCell) : "", quantity);
+  // The price is read back from its cell; a refused list's cells hold no
+  // amount, and the position is stored without one.
+  const PositionPrices prices =
+      PricesFromShown(rowChosen && !WindowPriceListRefused() ? results.TextMatrix(r, kPriceCell) : "", quantity);
 
   std::string best = BuildOrderKey();
   const std::string setting = OrderSettingPart();

@@ -80,14 +80,14 @@ TEST_F(StoreWindowTest, WithTheRoundSilencerTheOwnerNamesItsCompanionAndAnUpdate
   EXPECT_EQ(events, std::vector<std::string>{"I VCX000"});
   const std::string owner = SectionText(project, "VCX000");
   // The controller alone: the total shown (80 Pa of the controller and the
-  // silencer's drop at va, rounded to one decimal) less that drop.
-  const double silencerDrop = vb::Round(vcx::SilencerPressureDrop(6.0), 1);
-  ASSERT_GT(silencerDrop, 0);
-  EXPECT_EQ(w.lblErg[1].Caption(), vb::Format(80 + silencerDrop, "#0.0"));
-  const std::string tail = "\r\nkgVCX=" + std::to_string(vcx::ControllerWeight(true, false)) +
-                           "\r\ndPVCX=80.0\r\nPART2=VCX000SNX\r\n";
+  // silencer's drop at va, rounded to one decimal) less that drop. Worked
+  // by hand: 6 m/s through the 200 mm duct are 678.6 m³/h, and the 600 mm
+  // round silencer takes 0.6 * 678.6² * 2956886.688 * 200^-5.158307232 =
+  // 1.10 Pa. The controller's own weight: 1497 g and 1063 g, 3 kg.
+  EXPECT_EQ(w.lblErg[1].Caption(), "81,1");
+  const std::string tail = "\r\nkgVCX=3\r\ndPVCX=80.0\r\nPART2=VCX000SNX\r\n";
   ASSERT_GE(owner.size(), tail.size());
-  EXPECT_EQ(owner.substr(owner.size() - tail.size()), tail);
+  EXPECT_EQ(owner.substr(owner.size() - tail.size()), tail) << owner;
   EXPECT_NE(owner.find("\r\nBEST=XTE1-200-HV----QRW600\r\n"), std::string::npos) << owner;
   const std::string companion = SectionText(project, "VCX000SNX");
   EXPECT_EQ(companion.substr(0, 9), "TYP=QRW\r\n");

@@ -23,6 +23,7 @@
 #include "foundation/program_testutil.h"
 #include "platform/codec.h"
 #include "platform/forms.h"
+#include "platform/forms_input.h"
 #include "platform/scripted_frontend.h"
 
 namespace vcxtest {
@@ -92,8 +93,11 @@ class VcxStoreTest : public ProgramFolderTest {
     if (!w) throw std::runtime_error("no main window");
     return *w;
   }
-  // The size as the only, chosen result row, the results current.
+  // The size as the only, chosen result row, the results current. Its
+  // type is chosen in the type list first, as before a calculation, so
+  // that the size matrix beside the row is that type's.
   static void Result(vcx::VCX_DIM& w, const ResultSize& r) {
+    ChooseTypeInList(w, r.type);
     vcx::SelectSize(r.type, r.col, r.row, r.silencer);
     vcx::ControllerSizeData.Variant = r.drive;
     w.Evaluated = {.V = static_cast<std::int32_t>(r.V), .dP = r.dP, .va = r.va, .Lw = r.Lw, .Lx = r.Lx, .L = vcx::ControllerSizeData.L};
@@ -103,6 +107,19 @@ class VcxStoreTest : public ProgramFolderTest {
     w.lblErg[1].SetCaption(w.FGErgebnis.TextMatrix(2, 6));
     w.lblErg[2].SetCaption(w.FGErgebnis.TextMatrix(2, 11));
     w.FGErgebnis.SetForeColor(0);
+  }
+  static void ChooseTypeInList(vcx::VCX_DIM& w, std::int32_t type) {
+    if (vcx::ControllerSizeData.Type == type) return;
+    ui::user::ClickTab(w.SSTab1, 0);
+    for (int g = 0; g < w.cmbGruppe.ListCount(); ++g) {
+      if (w.cmbGruppe.ListIndex() != g) ui::user::SelectItem(w.cmbGruppe, g);
+      for (int i = 0; i < w.cmbTypen.ListCount(); ++i)
+        if (w.TypeListMap[static_cast<size_t>(i)] == type) {
+          if (w.cmbTypen.ListIndex() != i) ui::user::SelectItem(w.cmbTypen, i);
+          return;
+        }
+    }
+    FAIL() << "type " << type << " not listed";
   }
   // Opens the store window from the main window and acts in it.
   static void Transfer(vcx::VCX_DIM& w, std::function<void(vcx::TOPOSLIS&)> action) {

@@ -552,4 +552,78 @@ TEST_F(VcxAfterCalcTest, ADoubleClickOnAFixedColumnLoadsTheRowClicked) {
   EXPECT_EQ(vcx::CurrentSection, "VCX001");
 }
 
+// ---- A refused price list ---------------------------------------------------------------
+
+// A project whose price list is there but would price every size wrongly
+// (DamagedPriceLists): the start names it once; every result row's price
+// cell says that there is no price list, not an empty cell as for a size
+// the list has no price for; F5 and "Normal" ask before the position is
+// stored without a price, naming the list and the position: No stores
+// nothing and leaves the store window open, Yes stores it without a price.
+TEST_F(VcxAfterCalcTest, ARefusedPriceListIsNamedInThePriceCellsAndBeforeAPositionIsStoredWithoutAPrice) {
+  const std::string ask = "\r\n\r\nDie Position 01.003 wird daher ohne Preis gespeichert.\r\nOhne Preis speichern?";
+  const std::vector<std::string> lists = DamagedPriceLists("VCXDIM.LNG");
+  for (const std::string& list : lists) {
+    SCOPED_TRACE(list);
+    WriteProject();
+    UsePriceList(list);
+    ExpectDamagedListBox(list);
+    VCX_DIM& w = Start();
+    ChooseType(w, vcx::kXT1);
+    Calculate(w, {"1200", "", "", "50", "", "250=", ""});
+    ASSERT_GT(w.FGErgebnis.Rows(), 2);
+    for (int r = 2; r < w.FGErgebnis.Rows(); ++r) EXPECT_EQ(w.FGErgebnis.TextMatrix(r, 14), "keine Preisliste") << r;
+    // Its head names no currency the list could not give.
+    EXPECT_EQ(w.FGErgebnis.TextMatrix(0, 14), "Preis");
+    ui::user::ClickCell(w.FGErgebnis, 2, 2);
+    // The data sheet gives the same text where the price stands, without
+    // a currency.
+    const std::vector<std::string> sheet = PrintSheet(w);
+    EXPECT_TRUE(HasLine(sheet, ": keine Preisliste")) << list;
+    EXPECT_FALSE(HasLine(sheet, "keine Preisliste ##")) << list;
+    // The size matrix, showing prices, says it in each size it offers.
+    ui::user::SelectItem(w.cmbDarst, 7);
+    int sizes = 0;
+    for (int c = 1; c < w.FGSizes.Cols(); ++c) {
+      if (w.FGSizes.TextMatrix(1, c) == "***") continue;
+      ++sizes;
+      EXPECT_EQ(w.FGSizes.TextMatrix(1, c), "keine Preisliste") << c;
+    }
+    EXPECT_GT(sizes, 0);
+    ui::user::SelectItem(w.cmbDarst, 0);
+    ui::user::ClickCell(w.FGErgebnis, 2, 2);
+    const std::string before = vcxtest::ReadFile(project);
+    const size_t shown = Script().Shown().size();
+    Script().ExpectModal("TOPOSLIS", [&](ui::Form& f) {
+      TOPOSLIS& s = static_cast<TOPOSLIS&>(f);
+      Script().ExpectMsgBox("Die Position 01.003 wird daher ohne Preis gespeichert", ui::vbNo);
+      ui::user::Click(s.cmdNorm);
+      EXPECT_TRUE(s.Visible());
+      EXPECT_EQ(vcxtest::ReadFile(project), before);
+      Script().ExpectMsgBox("Die Position 01.003 wird daher ohne Preis gespeichert", ui::vbYes);
+      ui::user::Click(s.cmdNorm);
+    });
+    ui::user::PressKey(w, ui::vbKeyF1 + 4);
+    ASSERT_EQ(Script().Shown().size(), shown + 2);
+    for (size_t i = shown; i < shown + 2; ++i) {
+      const std::string& prompt = Script().Shown()[i].prompt;
+      EXPECT_TRUE(prompt.starts_with("Die Preisliste \"" + list + "\" ")) << prompt;
+      EXPECT_TRUE(prompt.ends_with(ask)) << prompt;
+    }
+    if (list == lists.front()) {
+      EXPECT_EQ(Script().Shown()[shown].prompt,
+                "Die Preisliste \"PLKAPUTT0.DAT\" ist beschädigt: der Preisfaktor FAKTOR \"0\" ist keine Zahl von 1 "
+                "bis 100000." + ask);
+    }
+    const std::string body = SectionText(project, "VCX000");
+    EXPECT_EQ(KeyOf(body, "Position"), "01.003^N");
+    EXPECT_EQ(KeyOf(body, "Prei1"), "");
+    EXPECT_EQ(KeyOf(body, "Preis"), "");
+    for (const auto& p : Script().Problems()) ADD_FAILURE() << p;
+    Script().Reset();
+    ui::Unload(w);
+    if (TOPOSLIS* s = ui::LoadedDefault<TOPOSLIS>()) ui::Unload(*s);
+  }
+}
+
 }  // namespace

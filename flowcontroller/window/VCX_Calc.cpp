@@ -15,6 +15,7 @@
 #include "flowcontroller/window/VCX_DIM.h"
 #include "flowcontroller/window/VCX_SizeMatrix.h"
 #include "flowcontroller/window/VcxProgram.h"
+#include "foundation/PriceListHeader.h"
 #include "foundation/DIVERS.h"
 #include "foundation/NumberTexts.h"
 #include "foundation/ProgramContext.h"
@@ -50,6 +51,7 @@ std::string DisplayText(int display, const CalcValues& e) {
     case 7: {
       // A configuration without a list price shows no amount: the
       // converted "no price" would read as a small negative price.
+      if (WindowPriceListRefused()) return RefusedListPriceText();
       const std::int32_t price = ConfigurationPrice();
       return price < 0 ? std::string() : vb::Format(ConvertPrice(price), gPriceFormat);
     }

@@ -12,8 +12,6 @@
 #include "flowcontroller/model/CombinedSilencer.h"
 #include "flowcontroller/model/ControllerState.h"
 #include "flowcontroller/model/ControllerTypes.h"
-#include "flowcontroller/model/InDuctSound.h"
-#include "flowcontroller/model/RadiatedSound.h"
 #include "flowcontroller/model/OrderKey.h"
 #include "flowcontroller/model/PriceList.h"
 #include "flowcontroller/model/SizeData.h"
@@ -154,13 +152,11 @@ TEST_F(VcxCalcTest, AFixedDiameterGivesColouredCellsAndOnePricedRowThatAgreesWit
   // The status colours differ where the sizes differ.
   ASSERT_NE(CellBackColour[0], CellBackColour[1]);
 
-  // One row, as the model gives the size: 250 mm is 0.0491 m², 1200 m³/h
-  // run at 6.79 m/s there.
+  // One row, worked out by hand for the 250 mm size: its area is
+  // pi / 4 * 0.25² = 0.0491 m², so 1200 m³/h run at 1200 / 3600 / 0.0491
+  // = 6.79 m/s there.
   const ui::FlexGrid& g = w.FGErgebnis;
   ASSERT_EQ(g.Rows(), 3) << Rows(g);
-  vcx::SelectSize(vcx::kXT1, 5, 0, 0);
-  const double va = 1200.0 / 3600 / 0.0490874;
-  const double dp = vb::Val(vb::Replace(g.TextMatrix(2, 7), ",", "."));
   EXPECT_EQ(g.TextMatrix(2, 1), "XT1");
   EXPECT_EQ(g.TextMatrix(2, 2), "250");
   EXPECT_EQ(g.TextMatrix(2, 3), "");
@@ -168,13 +164,18 @@ TEST_F(VcxCalcTest, AFixedDiameterGivesColouredCellsAndOnePricedRowThatAgreesWit
   EXPECT_EQ(g.TextMatrix(2, 5), "0,049");
   EXPECT_EQ(g.TextMatrix(2, 11), "6,8");
   EXPECT_EQ(g.TextMatrix(2, 12), "1200");
+  // 3100 g for the 250 mm casing, no shell, seal or motor weight: 3 kg.
   EXPECT_EQ(g.TextMatrix(2, 13), "3");
   // [XT1] XT for 250 mm 46500, motor M0 0: round((46500 + 0.01) / 100, 2).
   EXPECT_EQ(g.TextMatrix(2, 14), "465,00");
-  // The highest whole pressure difference that keeps 50 dB(A).
-  EXPECT_EQ(dp, std::round(dp));
-  EXPECT_LE(vcx::SoundPowerInDuct(va, dp), 50.1);
-  EXPECT_GT(vcx::SoundPowerInDuct(va, dp + 1), 50);
+  // No pressure difference was asked for, so the row takes the highest
+  // whole one that keeps 50 dB(A). Worked by hand with the 250 mm
+  // controller's law Lw = lg dP * (a lg V + b) + (c lg V + d), a =
+  // -8.895326227, b = 48.08376335, c = 37.80626329, d = -102.4352892 at V
+  // = 1200: Lw = 50 at dP = 55.05 Pa; the halving search from 0 to 1000
+  // Pa ends at 55 Pa, where Lw = 49.99 dB(A) (56 Pa would give 50.15).
+  // The casing's law with A = -9.429276259, C = 49.76981377, E =
+  // 41.08270706, G = -125.755693 gives Lx = 36.83 dB(A) at 55 Pa.
   EXPECT_EQ(g.TextMatrix(2, 6), "55,0");
   EXPECT_EQ(g.TextMatrix(2, 7), "55,0");
   EXPECT_EQ(g.TextMatrix(2, 9), "50,0");
@@ -192,6 +193,9 @@ TEST_F(VcxCalcTest, AFixedDiameterGivesColouredCellsAndOnePricedRowThatAgreesWit
   EXPECT_EQ(m.Col(), 5);
   EXPECT_EQ(m.Cell(0, 5).textStyle, ui::flexTextRaised);
   EXPECT_NE(m.Cell(0, 4).textStyle, ui::flexTextRaised);
+  // The order key: type, diameter, the short text of motor M0 ("MR" in
+  // the language file), "--" for no lip seal, no shell, and the
+  // placeholder of the factory setting; the 250 mm flow range below it.
   EXPECT_EQ(w.lblStatus.Caption(), "XT1-250-MR---...\r\n(Vmin=400, Vmax=2100)");
   EXPECT_EQ(vcx::gEingaben, "V1.0:0,M0,0,0,0*1200,,,50,,250=,,*");
 }
@@ -328,28 +332,6 @@ TEST_F(VcxCalcTest, TheMatrixLeavesThePriceOfAConfigurationWithoutPriceEmpty) {
       }
     }
     EXPECT_GT(shown, 0) << type;
-  }
-}
-
-// A project whose price list is there but would price every size wrongly
-// shows the controller without a price, as with a missing list.
-TEST_F(VcxCalcTest, ADamagedPriceListShowsThePriceOfAMissingList) {
-  const auto price = [&](const std::string& list) {
-    UsePriceList(list);
-    VCX_DIM& w = Start();
-    ChooseType(w, vcx::kXT1);
-    Enter(w, {"1200", "", "", "50", "", "250=", ""});
-    ui::user::Click(w.cmdCALC);
-    const std::string shown = w.FGErgebnis.Rows() > 2 ? w.FGErgebnis.TextMatrix(2, 14) : "no row";
-    ui::Unload(w);
-    return shown;
-  };
-  const std::string missing = price("FEHLT.DAT");
-  ASSERT_NE(price("PLSAMPLE.DAT"), missing);
-  // Each damaged list is named once, at the start, with what is wrong.
-  for (const std::string& list : DamagedPriceLists("VCXDIM.LNG")) {
-    ExpectDamagedListBox(list);
-    EXPECT_EQ(price(list), missing) << list;
   }
 }
 
@@ -505,6 +487,11 @@ TEST_F(VcxCalcTest, ChoosingAResultRowMakesItsSizeCurrentAndACaptionRowEmptiesTh
   EXPECT_EQ(m.TextMatrix(m.Row(), 0), g.TextMatrix(r, 3));
   EXPECT_EQ(m.Cell(0, m.Col()).textStyle, ui::flexTextRaised);
   EXPECT_EQ(m.Cell(m.Row(), 0).textStyle, ui::flexTextRaised);
+  // Sorted by height, then width: 300 x 200 (61 Pa at 6.9 m/s) first,
+  // then 400 x 200 (72 Pa at 5.2 m/s), whose key is type, width, height,
+  // the motor's short text "MR", "-" and no shell, then the placeholder.
+  EXPECT_EQ(g.TextMatrix(r, 2), "400");
+  EXPECT_EQ(g.TextMatrix(r, 3), "200");
   EXPECT_EQ(w.lblStatus.Caption().find("XN2-400-200-MR--..."), 0u);
 
   // With the drawing off the grid's selection does nothing.
@@ -545,6 +532,8 @@ TEST_F(VcxCalcTest, AMatrixCellSelectsItsResultRowOrShowsWhyItHasNone) {
   ui::user::ClickCell(m, 1, 6);
   EXPECT_EQ(g.TextMatrix(g.Row(), 2), "315");
   EXPECT_EQ(w.lblErg[0].Caption(), "x");
+  // Type, diameter, "MR" for motor M0, "--" without lip seal, the
+  // factory setting's placeholder.
   EXPECT_EQ(w.lblStatus.Caption().find("XT1-315-MR---..."), 0u);
   // A size without a row: labels empty, its reasons in the status line.
   ui::user::ClickCell(m, 1, 0);

@@ -11,6 +11,7 @@
 #include "flowcontroller/window/VCX_Markup.h"
 #include "flowcontroller/window/VCX_SizeMatrix.h"
 #include "flowcontroller/window/VcxProgram.h"
+#include "foundation/PriceListHeader.h"
 #include "foundation/DimMainWindow.h"
 #include "foundation/Hilfe.h"
 #include "foundation/ProgramContext.h"
@@ -144,9 +145,12 @@ void VCX_DIM::Form_Load() {
   TranslateMainWindow(*this, translating_);
 
   const std::string unit = PriceUnit();
-  FGErgebnis.SetTextMatrix(0, 14, vb::Replace(FGErgebnis.TextMatrix(0, 14), "%s", unit));
+  const std::string priceHead = FGErgebnis.TextMatrix(0, 14);
+  // A refused list names no currency: the result rows' cells say why they
+  // hold no amount. The stored positions keep theirs.
+  FGErgebnis.SetTextMatrix(0, 14, vb::Trim(vb::Replace(priceHead, "%s", WindowPriceListRefused() ? "" : unit)));
   FGErgebnis.SetRow(0);
-  FGPoslist.SetTextMatrix(0, 13, FGErgebnis.TextMatrix(0, 14));
+  FGPoslist.SetTextMatrix(0, 13, vb::Replace(priceHead, "%s", unit));
   FGPoslist.SetTextMatrix(0, 14, vb::Replace(FGPoslist.TextMatrix(0, 14), "%s", unit));
 
   // Header pictures of the result grid; each picture cell keeps blanks as

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "flowcontroller/model/OrderKey.h"
 #include "flowcontroller/window/TOPOSLIS_testutil.h"
 #include "foundation/frmCSVEx.h"
 #include "foundation/frmLGND.h"
@@ -80,17 +79,25 @@ TEST_F(VcxMenus, TheLevelDisplayListsTheBandsOfBothSoundsOfTheChosenRow) {
   Result(w, ResultSize{});  // an XTE1, 1000 m³/h, 6.0 m/s, 80 Pa
   w.lblErg[3].SetCaption("38");
   w.lblErg[4].SetCaption("30");
-  vcx::OctaveLevels duct{}, radiated{};
-  std::string ductCaption, radiatedCaption;
-  vcx::OctaveLevelText(6.0, 80, true, duct, ductCaption);
-  vcx::OctaveLevelText(w.Evaluated.va, w.Evaluated.dP, false, radiated, radiatedCaption);
-  ASSERT_NE(ductCaption, "???");
-  ASSERT_NE(radiatedCaption, "???");
+  // The bands worked out by hand for the 200 mm XTE1 (area pi / 4 * 0.2²
+  // = 0.031416 m²) at 6.0 m/s and 80 Pa. In the duct each band is the
+  // series' regression 10 lg A + (a0 + a1 lg A) + (b0 + b1 lg A) lg zeta +
+  // (c0 + c1 lg A) lg va with zeta = 2 * 80 / (1.204 * 6²) = 3.691: 57.03,
+  // 56.91, 51.10, 46.79, 43.29, 40.35, 36.45, 35.15 dB. Radiated: the
+  // casing's shape lg va * e + f, shifted to 0 dB(A), raised by Lx =
+  // (22.22222222 - 0.18518519 * 6) lg(80 / (0.6 * 6²)) + c(200) lg 6 + 10
+  // lg A - 10.5 = 33.61 dB(A), c(200) = (0.000111 * 200 - 0.075663) * 200
+  // + 71.259791: 30.67, 25.74, 20.52, 21.25, 25.72, 30.38, 24.46, 17.01 dB.
+  const double duct[8] = {57.03, 56.91, 51.10, 46.79, 43.29, 40.35, 36.45, 35.15};
+  const double radiated[8] = {30.67, 25.74, 20.52, 21.25, 25.72, 30.38, 24.46, 17.01};
+  // The captions: the line's text, the radiated one with "without shell".
+  const std::string ductCaption = LngText("txtLWAin");
+  const std::string radiatedCaption = LngText("txtLWAex") + LngText("txtDS0");
   const char* hz[8] = {"  63", " 125", " 250", " 500", "1000", "2000", "4000", "8000"};
   std::string want = "Schallleistung im Kanal (" + ductCaption + "): 38 dB(A)\r\n\r\nOktavpegel:\r\n";
-  for (int k = 0; k < 8; ++k) want += BandLine(hz[k], duct[static_cast<size_t>(k)]);
+  for (int k = 0; k < 8; ++k) want += BandLine(hz[k], duct[k]);
   want += "\r\n\r\nSchallleistung abgestrahlt (" + radiatedCaption + "): 30 dB(A)\r\n\r\nOktavpegel:\r\n";
-  for (int k = 0; k < 8; ++k) want += BandLine(hz[k], radiated[static_cast<size_t>(k)]);
+  for (int k = 0; k < 8; ++k) want += BandLine(hz[k], radiated[k]);
   EXPECT_EQ(w.OctaveLevelMessage(), want);
   ui::TestFrontEnd().ExpectMsgBox("Schallleistung im Kanal");
   ui::user::Click(w.mnuRelPg);

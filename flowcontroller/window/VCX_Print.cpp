@@ -20,6 +20,7 @@
 #include "flowcontroller/model/PriceList.h"
 #include "flowcontroller/model/SizeData.h"
 #include "flowcontroller/window/VCX_DIM.h"
+#include "foundation/PriceListHeader.h"
 #include "foundation/DIVERS.h"
 #include "foundation/ListPrint.h"
 #include "foundation/NumberTexts.h"
@@ -319,7 +320,9 @@ void VCX_DIM::cmdPrint_Click() {
         // A long price list title leaves the price with its unit whole on
         // the next line.
         const std::string priceHead = M + LngText("PrPrLiN") + " " + PriceTitle() + ":";
-        const std::string price = FGErgebnis.TextMatrix(row, 14) + " " + PriceUnit();
+        // A refused list's cell text stands without a currency.
+        const std::string price = WindowPriceListRefused() ? FGErgebnis.TextMatrix(row, 14)
+                                                           : FGErgebnis.TextMatrix(row, 14) + " " + PriceUnit();
         if (vb::Len(priceHead + " " + price) <= W) {
           line(priceHead + " " + price);
         } else {

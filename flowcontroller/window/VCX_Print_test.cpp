@@ -213,14 +213,18 @@ TEST_F(VcxPrintTest, SheetHeadDateCustomerPhoneAndTheValueLines) {
   EXPECT_NE(LineWith(lines, M8 + LngTextPadded("sorva", 25) + ":    5,6 m/s"), nullptr);
   EXPECT_NE(LineWith(lines, M8 + LngTextPadded("prnAntriebe", 25) + ": "), nullptr);
 
-  // The in-duct block: its total and its two octave lines.
-  vcx::OctaveLevels p{};
-  vcx::SpectrumController(2000.0 / 3600 / 0.1, 100, 1.204, p);
-  const std::string sum = M8 + "  " + LngTextPadded("sorLw", 23) + ":" + Right(5, ShownDec1(vcx::TotalLevelA(p))) + " dB(A)";
+  // The in-duct block: its total and its two octave lines. Worked out by
+  // hand for 5.56 m/s and 100 Pa through 0.1 m²: the XN2 sound power
+  // (68.872264 + 4.61084976 s) lg va + (30.7201418 + 6.133314983 s) lg(dP
+  // / (0.6 va²)) - 4.621303 s - 16.380522 with s = lg 0.1 is 54.11 dB(A);
+  // the bands the XN2 shape (p1 lg va + p2) lg dP + p3 lg va + p4 shifted
+  // to 0 dB(A) and raised by it: 66.99, 62.15, 55.44, 48.16, 46.27, 46.78,
+  // 41.72, 32.99 dB.
+  const std::string sum = M8 + "  " + LngTextPadded("sorLw", 23) + ": 54,1 dB(A)";
   const int total = printtest::IndexOfLineStarting(lines, sum);
   ASSERT_GE(total, 0) << sum;
   EXPECT_EQ(lines[total + 1], M8 + "  Oktavmittenfrequenz    :   63  125  250  500 1000 2000 4000 8000 [Hz]");
-  EXPECT_EQ(vb::Left(lines[total + 2], 34), M8 + "  Schallleistungspegel   :");
+  EXPECT_EQ(lines[total + 2], M8 + "  Schallleistungspegel   : 67,0 62,1 55,4 48,2 46,3 46,8 41,7 33,0 [dB]");
 
   // Price, price mode, the foot; no stored position: no number, no path.
   const std::string price = w.FGErgebnis.TextMatrix(ResultRow(w, 500, 200), 14);
@@ -313,7 +317,7 @@ TEST_F(VcxPrintTest, ACombinedSilencerSplitsThePressureDropAndAddsItsBlocks) {
   const std::string silencer = "Kulissenschalldämpfer QLM-V";
   EXPECT_NE(LineWith(lines, M8 + vb::Space(27) + "mit angebautem " + silencer), nullptr);
   EXPECT_NE(LineWith(lines, M8 + "Länge (XN2)              :    375 mm"), nullptr);
-  EXPECT_NE(LineWith(lines, M8 + "Länge (Schalldämpfer)    :" + Right(7, std::to_string(vcx::SilencerLength())) + " mm"),
+  EXPECT_NE(LineWith(lines, M8 + "Länge (Schalldämpfer)    :" + "   1500 mm"),
             nullptr);
   const int row = ResultRow(w, 500, 200);
   ASSERT_EQ(w.FGErgebnis.Row(), row);

@@ -10,6 +10,7 @@
 #include "flowcontroller/window/VCX_DIM.h"
 #include "flowcontroller/model/SizeData.h"
 #include "flowcontroller/window/VcxProgram.h"
+#include "foundation/PriceListHeader.h"
 #include "foundation/DIVERS.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/ResizeFG.h"
@@ -85,9 +86,14 @@ void VCX_DIM::AddErgebnisZeile() {
   // whole-kilogram weight: its cell stays empty rather than read "0".
   put(13, s.Weight > 0 ? std::to_string(s.Weight) : std::string(), 0, kFlowBack);
   // A configuration without a list price keeps its row with an empty
-  // price: the converted "no price" would read as a small amount.
+  // price: the converted "no price" would read as a small amount. While
+  // the project's list is refused every row says so.
   const std::int32_t price = ConfigurationPrice();
-  put(14, price < 0 ? std::string() : vb::Format(ConvertPrice(price), gPriceFormat), 0, kFlowBack);
+  put(14,
+      WindowPriceListRefused() ? RefusedListPriceText()
+      : price < 0              ? std::string()
+                               : vb::Format(ConvertPrice(price), gPriceFormat),
+      0, kFlowBack);
   g.SetRow(1);
   for (int c = 0; c < g.Cols(); ++c) WidenColumnWidth(g, c, TextWidth(g.TextMatrix(r, c)));
   g.SetRedraw(redraw);

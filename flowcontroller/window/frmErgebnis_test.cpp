@@ -101,12 +101,6 @@ class OctaveWindowTest : public ProgramFolderTest {
     ADD_FAILURE() << "no result row " << width << " x " << height;
     return 0;
   }
-  // The 1000 Hz band of the controller's spectrum as the window shows it.
-  static std::string Level1000(double va, double dp) {
-    OctaveLevels p{};
-    vcx::SpectrumController(va, dp, 1.204, p);
-    return vb::Format(p[4], "0.0");
-  }
   static void TypeInto(ui::TextBox& box, const std::string& text) {
     ui::user::Focus(box);
     box.SetText("");
@@ -293,13 +287,18 @@ TEST_F(OctaveWindowTest, TheLevelButtonOpensItOverTheMainWindowWithTheSizesSpect
   EXPECT_FALSE(f->IsModal());
   EXPECT_EQ(f->PlacementOwner(), &w);
   EXPECT_EQ(f->StartUpPosition(), ui::vbStartUpOwner);
-  // 2000 m³/h through 0.1 m² at 100 Pa.
-  EXPECT_EQ(f->lblLw[13].Caption(), Level1000(2000.0 / 3600 / 0.1, 100));
+  // The 1000 Hz band of the controller, worked out by hand for 2000 m³/h
+  // through 0.1 m² (5.56 m/s) at 100 Pa: the XN2 shape (p1 lg va + p2) lg
+  // dP + p3 lg va + p4 shifted to 0 dB(A), raised by Lw = (68.872264 +
+  // 4.61084976 s) lg va + (30.7201418 + 6.133314983 s) lg(dP / (0.6 va²))
+  // - 4.621303 s - 16.380522 with s = lg 0.1: Lw = 54.11 dB(A), band 46.27.
+  EXPECT_EQ(f->lblLw[13].Caption(), "46,3");
   EXPECT_TRUE(f->HasSpectra());
 
-  // Another result row refreshes the open window: 0.12 m².
+  // Another result row refreshes the open window: 0.12 m², 4.63 m/s, the
+  // same way Lw = 53.22 dB(A) and 46.10 dB at 1000 Hz.
   ui::user::ClickCell(w.FGErgebnis, ResultRow(w, 600, 200), 2);
-  EXPECT_EQ(f->lblLw[13].Caption(), Level1000(2000.0 / 3600 / 0.12, 100));
+  EXPECT_EQ(f->lblLw[13].Caption(), "46,1");
 
   // A size that does not fit (200 x 100 is far too small for 2000 m³/h)
   // empties the levels.
@@ -326,13 +325,15 @@ TEST_F(OctaveWindowTest, WithASilencerTheButtonFillsItsRowsFromTheChosenSize) {
   ui::user::Click(w.cmdTOerg);
   frmErgebnis& f = ui::Default<frmErgebnis>();
   ASSERT_TRUE(f.FrameSNX.Visible());
-  // The controller at what the silencer leaves of the 100 Pa.
-  const double controller = vb::Val(w.FGErgebnis.TextMatrix(row, 7));
-  ASSERT_GT(controller, 0);
-  ASSERT_LT(controller, 100);
-  const double va = 2000.0 / 3600 / 0.1, dp = 100 - vcx::SilencerPressureDrop(va);
-  EXPECT_NEAR(dp, controller, 0.05);
-  EXPECT_EQ(f.lblLw[13].Caption(), Level1000(va, dp));
+  // The controller at what the silencer leaves of the 100 Pa, worked out
+  // by hand: 500 mm wide at the fourth width, so two splitters, gaps of
+  // (500 - 200) / 2 = 150 mm and a free share of 3 / 5; zeta = 56.331 /
+  // 150^1.203 + 1.1 / (1.5 + 1) = 0.5758 and the drop zeta / 1.7 * (5.556 /
+  // 0.6)² = 29.04 Pa. The controller's 70.96 Pa give, as above, Lw =
+  // 50.44 dB(A) and 42.27 dB at 1000 Hz.
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(row, 7), "71,0");
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(row, 8), "29,0");
+  EXPECT_EQ(f.lblLw[13].Caption(), "42,3");
   for (int i = 0; i < 8; ++i) EXPECT_NE(f.Label3[i].Caption(), "") << "insertion loss, band " << i;
   EXPECT_NE(f.lblLw[8].Caption(), "") << "the silencer's flow noise";
 }

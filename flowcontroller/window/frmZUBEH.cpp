@@ -10,6 +10,7 @@
 #include "flowcontroller/model/VCX_START.h"
 #include "flowcontroller/window/TOPOSLIS.h"
 #include "flowcontroller/window/VCX_DIM.h"
+#include "foundation/PriceListHeader.h"
 #include "foundation/AccessoryRows.h"
 #include "foundation/NumberBox.h"
 #include "foundation/PositionStore.h"
@@ -194,6 +195,13 @@ void frmZUBEH::txtAnz_Change(int Index) {
   // and "1,234.50" are the same amount.
   UpdateAccessorySum({txtAnz, lblPreis, cmdSave, lblSumme}, Index, RowCount,
                      [](const std::string& shown) { return ShownPriceValue(shown); });
+  // While the project's list is refused no row has a price (nor a store
+  // button, as for an item the list does not price): where the sum stands
+  // the dialog says why.
+  if (WindowPriceListRefused()) {
+    lblSum.SetCaption(RefusedListPriceText());
+    lblSumme.SetCaption("");
+  }
 }
 
 void frmZUBEH::txtAnz_GotFocus(int Index) { SelectWholeText(txtAnz[Index]); }

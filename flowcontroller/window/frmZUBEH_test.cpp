@@ -271,6 +271,37 @@ TEST_F(AccessoryDialogTest, PricesAreReadInTheFormatTheyAreShownInAndNoPriceStay
   EXPECT_EQ(Value("VCX001", "Preis"), "");
 }
 
+// A project whose price list the window refused: no row has a price or
+// can be stored, and where the sum stands the dialog says that there is no
+// price list, rather than hide the prices without a word.
+TEST_F(AccessoryDialogTest, ARefusedPriceListIsNamedInEveryRowAndNothingIsStored) {
+  const std::vector<std::string> lists = DamagedPriceLists("VCXDIM.LNG");
+  for (const std::string& list : {lists.front(), lists.back()}) {
+    SCOPED_TRACE(list);
+    WriteProject();
+    UsePriceList(list);
+    ExpectDamagedListBox(list);
+    VCX_DIM& w = Start();
+    Calculate(w, vcx::kXTL1, "160", "13");
+    const std::string before = vcxtest::ReadFile(project);
+    WithDialog(w, [&](frmZUBEH& z) {
+      ASSERT_GT(z.RowCount, 0);
+      for (int r = 0; r < z.RowCount; ++r) {
+        EXPECT_FALSE(z.lblPreis[r].Visible()) << r;
+        EXPECT_FALSE(z.cmdSave[r].Enabled()) << r;
+      }
+      EXPECT_EQ(z.lblSum.Caption(), "keine Preisliste");
+      EXPECT_EQ(z.lblSumme.Caption(), "");
+      // The text fits where the amounts stand.
+      std::string cut;
+      for (const ui::Control* c : ui::CutCaptions(z)) cut += c->Name() + " ";
+      EXPECT_EQ(cut, "");
+    });
+    EXPECT_EQ(vcxtest::ReadFile(project), before);
+    ui::Unload(w);
+  }
+}
+
 TEST_F(AccessoryDialogTest, TheShippedTextsFitTheirControlsAndNoControlsOverlap) {
   WriteProject();
   VCX_DIM& w = Start();

@@ -5,7 +5,9 @@
 // status line, the sort of the result grid and the bold stored row.
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
+#include "foundation/PriceListHeader.h"
 #include "foundation/DIVERS.h"
 #include "foundation/NumberTexts.h"
 #include "foundation/ProgramContext.h"
@@ -48,8 +50,11 @@ std::string ReplaceFirst(const std::string& text, const std::string& what, const
 }
 
 // The price shown for the current selection: empty when the list has no
-// price for it (the converted "no price" would read as a small amount).
+// price for it (the converted "no price" would read as a small amount);
+// while the project's list is refused every cell says so, rather than
+// read as sizes the list has no price for.
 std::string PriceText() {
+  if (WindowPriceListRefused()) return RefusedListPriceText();
   const std::int32_t price = ConfigurationPrice();
   if (price < 0) return "";
   return vb::Format(ConvertPrice(price), PriceListInfo.gPriceFormat);
@@ -300,7 +305,33 @@ int LVX_DIM::EvaluateSize(std::int32_t w, std::int32_t h) {
   return status;
 }
 
+// Without a division the wall page has no module to take over (Enter there
+// presses the take-over): the person learns on this page which size of the
+// opening is missing or too small, and the focus goes into its box, instead
+// of the dimensioning page asking for a volume flow.
+bool LVX_DIM::WallPageHasModule() {
+  std::string lacking;
+  ui::TextBox* first = nullptr;
+  for (auto [opening, module, label] : {std::tuple{&txtWidth, &txtWidthDeli, "lblWandB"},
+                                        std::tuple{&txtHeight, &txtHeightDeli, "lblWandH"}}) {
+    if (vb::Val(module->Text()) > 0) continue;
+    const char* reason = vb::Val(opening->Text()) > 0 ? "txtWallTooSmall" : "txtWallMissing";
+    lacking += "\r\n - " + vb::Replace(LngText(reason), "%s", vb::Replace(LngText(label), "&", ""));
+    if (!first) first = opening;
+  }
+  if (!first) return true;
+  ui::MsgBox(LngText("txtWallUndivided") + lacking, ui::vbInformation, LngText("lblInfo"));
+  if (first->CanFocusNow()) {
+    try {
+      first->SetFocus();
+    } catch (const vb::Error&) {
+    }
+  }
+  return false;
+}
+
 void LVX_DIM::cmdCALC1_Click() {
+  if (!WallPageHasModule()) return;
   Text1[0].SetText(txtSingleVol.Text());
   Text1[5].SetText(vb::CStr(static_cast<std::int64_t>(vb::Val(txtWidthDeli.Text()))) + "=");
   Text1[6].SetText(vb::CStr(static_cast<std::int64_t>(vb::Val(txtHeightDeli.Text()))) + "=");

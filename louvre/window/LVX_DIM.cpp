@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "foundation/PriceListHeader.h"
 #include "foundation/DIVERS.h"
 #include "foundation/DimMainWindow.h"
 #include "foundation/Hilfe.h"
@@ -273,8 +274,11 @@ void LVX_DIM::Form_Load() {
   SSTab1.SetTab(0);
 
   const std::string unit = PriceUnit();
-  FGErgebnis.SetTextMatrix(0, 11, vb::Replace(FGErgebnis.TextMatrix(0, 11), "%s", unit));
-  FGPoslist.SetTextMatrix(0, 12, FGErgebnis.TextMatrix(0, 11));
+  const std::string priceHead = FGErgebnis.TextMatrix(0, 11);
+  // A refused list names no currency: the result rows' cells say why they
+  // hold no amount. The stored positions keep theirs.
+  FGErgebnis.SetTextMatrix(0, 11, vb::Trim(vb::Replace(priceHead, "%s", WindowPriceListRefused() ? "" : unit)));
+  FGPoslist.SetTextMatrix(0, 12, vb::Replace(priceHead, "%s", unit));
   FGPoslist.SetTextMatrix(0, 13, vb::Replace(FGPoslist.TextMatrix(0, 13), "%s", unit));
 
   FGPoslist.SetColWidth(14, 0);

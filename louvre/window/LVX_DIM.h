@@ -5,9 +5,11 @@
 // line at the foot.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "foundation/RalTypeAhead.h"
+#include "louvre/window/LVX_Wall.h"
 #include "louvre/window/TypePictures.h"
 #include "platform/controls.h"
 #include "platform/controls_common.h"
@@ -126,6 +128,10 @@ class LVX_DIM : public ui::Form {
   void SetWallSliderLimits();
   void DivideWall();
   void UpdateFramePlacement();
+  // Runs one of the three on a copy of the page and puts the result back.
+  void ChangeWallPage(const std::function<void(WallPage&, gfx::Surface*)>& change);
+  // The page as the last division left it.
+  WallPage LastDivision;
   void DrawWall();
   void NeueOptimierung();
   void sliNumB_Click();
@@ -160,6 +166,9 @@ class LVX_DIM : public ui::Form {
   };
   void cmdCALC_Click();
   void cmdCALC1_Click();
+  // False, after saying which opening size is missing or too small, when
+  // the wall page has no module to take over.
+  bool WallPageHasModule();
   void cmdGoOn_Click();
   void FocusPageInput();
   void mnuDelIn_Click();

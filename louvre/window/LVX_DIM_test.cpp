@@ -30,6 +30,8 @@
 #include "louvre/model/SizeSeries.h"
 #include "louvre/window/LvxProgram.h"
 #include "louvre/window/TOPOSLIS.h"
+#include "foundation/ListPrint.h"
+#include "foundation/ListPrint_testutil.h"
 #include "platform/clipboard.h"
 #include "platform/forms_captions.h"
 #include "platform/forms_input.h"
@@ -46,6 +48,15 @@ namespace {
 
 namespace fs = std::filesystem;
 using lvx::LVX_DIM;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
 
 class LvxWindowTest : public ProgramFolderTest {
  protected:
@@ -792,19 +803,6 @@ class LvxCalcTest : public LvxWindowTest {
   }
   // The matrix cell of the size in series entries (w, h).
   static std::string Cell(LVX_DIM& w, int wi, int hi) { return w.FGSizes.TextMatrix(1 + hi, 1 + wi); }
-  // The value a quantity of size (wi, hi) has at the flow, from the model.
-  static double DropAt(int wi, int hi, double flow) {
-    lvx::SetSize(wi, hi);
-    return lvx::PressureDrop(lvx::VelocityFromFlow(flow));
-  }
-  static double SoundAt(int wi, int hi, double flow) {
-    lvx::SetSize(wi, hi);
-    return lvx::SoundPower(lvx::VelocityFromFlow(flow));
-  }
-  static double VelocityAt(int wi, int hi, double flow) {
-    lvx::SetSize(wi, hi);
-    return lvx::VelocityFromFlow(flow);
-  }
   // Berechnen clicked on the dimensioning page.
   static void Calculate(LVX_DIM& w) { ui::user::Click(w.cmdCALC); }
 };
@@ -823,33 +821,35 @@ TEST_F(LvxCalcTest, AFlowPaintsEveryCellAndListsTheSizesThatFit) {
       const std::string t = w.FGSizes.TextMatrix(r, c);
       EXPECT_TRUE(t == "2000" || t == "***") << r << "/" << c << " " << t;
     }
-  // A row's values agree with the model for its size.
+  // The first row, sorted by height and then width, worked out by hand:
+  // the lowest height 345 leaves 345 - 100 mm of free height; 300 mm wide
+  // that is 0.0735 m² and 7.6 m/s, above the louvre's 6 m/s, so 400 mm
+  // comes first: 0.098 m², 2000 / 3600 / 0.098 = 5.67 m/s and 3.39559185
+  // * 5.67² = 109.1 Pa.
   const int row = 2;
-  const std::int32_t width = static_cast<std::int32_t>(vb::Val(w.FGErgebnis.TextMatrix(row, 2)));
-  const std::int32_t height = static_cast<std::int32_t>(vb::Val(w.FGErgebnis.TextMatrix(row, 3)));
-  int wi = -1, hi = -1;
-  for (int c = 1; c < w.FGSizes.Cols(); ++c)
-    if (w.FGSizes.TextMatrix(0, c) == std::to_string(width)) wi = c - 1;
-  for (int r = 1; r < w.FGSizes.Rows(); ++r)
-    if (w.FGSizes.TextMatrix(r, 0) == std::to_string(height)) hi = r - 1;
-  ASSERT_GE(wi, 0);
-  ASSERT_GE(hi, 0);
-  const double drop = DropAt(wi, hi, 2000);
-  EXPECT_EQ(w.FGErgebnis.TextMatrix(row, 6), vb::Format(drop, "#0.0"));
+  const std::int32_t width = 400;
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(row, 2), "400");
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(row, 3), "345");
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(row, 6), "109,1");
   EXPECT_EQ(w.FGErgebnis.TextMatrix(row, 9), "2000");
   EXPECT_EQ(w.FGErgebnis.TextMatrix(row, 1), LngText("W") == "W" ? "W" : lvx::TypeName(1));
   // The selected row is shown beside the inputs and is the selection.
   EXPECT_EQ(w.FGErgebnis.Row(), 2);
   EXPECT_EQ(w.lblErg[0].Caption(), "2000");
   EXPECT_EQ(lvx::LouvreSelection.Width, width);
+  // The order code: the type name, width and height, "-" for the frame,
+  // "-" without mounting frame, no colour.
   EXPECT_EQ(w.lblStatus.Caption().substr(0, 12), "W-400-345---");
 }
 
 TEST_F(LvxCalcTest, EnteredLimitsAdmitTheirTolerance) {
   LVX_DIM& w = Ready();
-  const int wi = 2, hi = 2;
-  lvx::SetSize(wi, hi);
-  const std::int32_t width = lvx::LouvreSelection.Width, height = lvx::LouvreSelection.Height;
+  // The third width and height of the louvre: 500 mm and 82.5 * 2 + 345.1
+  // = 510 mm. Worked out by hand at 2000 m³/h: free area (510 - 100) *
+  // 500 = 0.205 m², 2.7100 m/s; drop 3.39559185 * 2.71² = 24.9381 Pa;
+  // sound power 62.2523539 lg 2.71 + 15.963012 + 10 lg(1 / 0.164) + 10 lg
+  // 0.205 = 43.8857 dB(A).
+  const std::int32_t width = 500, height = 510;
   struct Case {
     int box;
     double value;   // the size's value at 2000 m³/h
@@ -858,9 +858,9 @@ TEST_F(LvxCalcTest, EnteredLimitsAdmitTheirTolerance) {
     bool upper;
   };
   const Case cases[] = {
-      {1, DropAt(wi, hi, 2000), 0.1, 1, true},
-      {3, SoundAt(wi, hi, 2000), 0.1, 1, true},
-      {2, VelocityAt(wi, hi, 2000), 0.04, 2, true},
+      {1, 24.9381, 0.1, 1, true},
+      {3, 43.8857, 0.1, 1, true},
+      {2, 2.7100, 0.04, 2, true},
   };
   for (const Case& c : cases) {
     // A limit just inside the tolerance keeps the size, one beyond it
@@ -881,9 +881,10 @@ TEST_F(LvxCalcTest, EnteredLimitsAdmitTheirTolerance) {
 
 TEST_F(LvxCalcTest, AMinimumFreeAreaAdmitsOneThousandthLess) {
   LVX_DIM& w = Ready();
-  lvx::SetSize(3, 3);
-  const double area = lvx::LouvreSelection.FreeArea;
-  const std::int32_t width = lvx::LouvreSelection.Width, height = lvx::LouvreSelection.Height;
+  // The fourth width and height: 600 mm and 82.5 * 3 + 345.1 = 593 mm,
+  // with (593 - 100) * 600 = 0.2958 m² free.
+  const double area = 0.2958;
+  const std::int32_t width = 600, height = 593;
   w.Text1[0].SetText("2000");
   w.Text1[4].SetText(vb::Replace(vb::Format(std::floor((area + 0.001) * 1000) / 1000, "0.000"), ",", "."));
   Calculate(w);
@@ -942,11 +943,14 @@ TEST_F(LvxCalcTest, AnEmptyRequestAsksAndYesTakesTheVelocityLimit) {
 
 TEST_F(LvxCalcTest, NothingFitsSaysWhy) {
   LVX_DIM& w = Ready();
-  // The smallest size only, at a flow far beyond its velocities.
-  w.Text1[5].SetText(w.FGSizes.TextMatrix(0, 1));
-  w.Text1[6].SetText(w.FGSizes.TextMatrix(1, 0));
-  lvx::SetSize(0, 0);
-  w.Text1[0].SetText(std::to_string(static_cast<int>(lvx::FlowFromVelocity(lvx::LouvreSelection.VelocityMax + 1))));
+  // The smallest size only, at a flow far beyond its velocities: 300 x
+  // 345 has (345 - 100) * 300 = 0.0735 m² free, so 7 m/s, 1 m/s above
+  // the louvre's 6 m/s, are 7 * 3600 * 0.0735 = 1852 m³/h.
+  ASSERT_EQ(w.FGSizes.TextMatrix(0, 1), "300");
+  ASSERT_EQ(w.FGSizes.TextMatrix(1, 0), "345");
+  w.Text1[5].SetText("300");
+  w.Text1[6].SetText("345");
+  w.Text1[0].SetText("1852");
   // The message names the velocity.
   ui::TestFrontEnd().ExpectMsgBox(LngText("errStart") + "\r\n - " + LngText("errCALC3") + "\r\n");
   Calculate(w);
@@ -958,18 +962,18 @@ TEST_F(LvxCalcTest, NothingFitsSaysWhy) {
 // The size's largest flow is the flow at its largest velocity, so a flow
 // a little above it is refused for the flow (flag 0) before the velocity's
 // tolerance of 0.04 m/s is reached; beyond that tolerance the velocity is
-// the reason (flag 3).
+// the reason (flag 3). Worked out by hand for the smallest size, 300 x 345
+// with 0.0735 m² free: 6 m/s are 1587.6 m³/h, its largest flow 1588;
+// 6.02 m/s are 1592 m³/h and 6.07 m/s 1606 m³/h.
 TEST_F(LvxCalcTest, AFlowBeyondTheSizesWindowNamesFlowOrVelocity) {
   LVX_DIM& w = Ready();
-  lvx::SetSize(0, 0);
-  const double vmax = lvx::LouvreSelection.VelocityMax;
   struct Case {
     double over;
     int flag;
-  } cases[] = {{0.02, 0}, {0.07, 3}};
+    int flow;
+  } cases[] = {{0.02, 0, 1592}, {0.07, 3, 1606}};
   for (const Case& c : cases) {
-    const int flow = static_cast<int>(std::floor(lvx::FlowFromVelocity(vmax + c.over)));
-    w.Text1[0].SetText(std::to_string(flow));
+    w.Text1[0].SetText(std::to_string(c.flow));
     Calculate(w);  // larger sizes fit: no message
     EXPECT_EQ(w.FGSizes.TextMatrix(1, 1), "***") << c.over;
     EXPECT_EQ(w.CalcFlags[static_cast<size_t>(c.flag)], 1) << c.over;
@@ -978,8 +982,7 @@ TEST_F(LvxCalcTest, AFlowBeyondTheSizesWindowNamesFlowOrVelocity) {
     EXPECT_EQ(w.ExplainSize(), LngText("errCALC" + std::to_string(c.flag))) << c.over;
   }
   // At its largest flow the size still counts.
-  lvx::SetSize(0, 0);
-  w.Text1[0].SetText(std::to_string(lvx::LouvreSelection.FlowMax));
+  w.Text1[0].SetText("1588");
   Calculate(w);
   EXPECT_NE(w.FGSizes.TextMatrix(1, 1), "***");
 }
@@ -1181,32 +1184,130 @@ TEST_F(LvxCalcTest, TheGridsShowTheirSelectionBrightOnlyWhileTheyHaveTheFocus) {
 namespace {
 
 // A project whose price list is there but would price every size wrongly
-// shows the rows without prices, as with a missing list.
-TEST_F(LvxCalcTest, ADamagedPriceListShowsThePricesOfAMissingList) {
-  const auto prices = [&](const std::string& list) {
-    UsePriceList(list);
+// (DamagedPriceLists): the start names it once; every result row's price
+// cell, and the size matrix showing prices, say that there is no price
+// list, not an empty cell as for a size the list has no price for; F5 and
+// "Normal" ask before the position is stored without a price, naming the
+// list and the position: No stores nothing and leaves the store window
+// open, Yes stores it without a price.
+class LvxRefusedListTest : public LvxCalcTest, protected listprinttest::PrintRecording {
+ protected:
+  void SetUp() override {
+    LvxCalcTest::SetUp();
+    StartRecording(dir.Mkdir("pdf"));
+    listprint::SetSheetObserverForTesting(JobKeeper());
+  }
+  void TearDown() override {
+    listprint::SetSheetObserverForTesting({});
+    StopRecording();
+    LvxCalcTest::TearDown();
+  }
+};
+
+TEST_F(LvxRefusedListTest, ARefusedPriceListIsNamedInThePriceCellsAndBeforeAPositionIsStoredWithoutAPrice) {
+  const std::string original = ReadFile(project);
+  // Without a list at all the cells stay empty.
+  {
+    UsePriceList("FEHLT.DAT");
     LVX_DIM& w = Ready();
     w.Text1[0].SetText("2000");
     Calculate(w);
-    std::vector<std::string> shown;
-    for (int r = 2; r < w.FGErgebnis.Rows(); ++r) shown.push_back(w.FGErgebnis.TextMatrix(r, 11));
+    ASSERT_GT(w.FGErgebnis.Rows(), 2);
+    EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 11), "");
     ui::Unload(w);
-    return shown;
-  };
-  const std::vector<std::string> missing = prices("FEHLT.DAT");
-  ASSERT_NE(prices("LVXPRICE.DAT"), missing);
-  // Each damaged list is named once, at the start, with what is wrong.
-  for (const std::string& list : DamagedPriceLists("LVXDIM.LNG", "LVXPRICE.DAT")) {
+  }
+  const std::string ask = "\r\n\r\nDie Position 01.003 wird daher ohne Preis gespeichert.\r\nOhne Preis speichern?";
+  const std::vector<std::string> lists = DamagedPriceLists("LVXDIM.LNG", "LVXPRICE.DAT");
+  for (const std::string& list : lists) {
+    SCOPED_TRACE(list);
+    WriteFile(project, original);
+    IniReload(project);
+    UsePriceList(list);
     ExpectDamagedListBox(list);
-    EXPECT_EQ(prices(list), missing) << list;
+    LVX_DIM& w = Ready();
+    w.Text1[0].SetText("2000");
+    Calculate(w);
+    ASSERT_GT(w.FGErgebnis.Rows(), 2);
+    for (int r = 2; r < w.FGErgebnis.Rows(); ++r) EXPECT_EQ(w.FGErgebnis.TextMatrix(r, 11), "keine Preisliste") << r;
+    // Its head names no currency the list could not give.
+    EXPECT_EQ(w.FGErgebnis.TextMatrix(0, 11), "Preis");
+    ui::user::SelectItem(w.cmbDarst, 6);
+    int sizes = 0;
+    for (int r = 1; r < w.FGSizes.Rows(); ++r)
+      for (int c = 1; c < w.FGSizes.Cols(); ++c) {
+        if (w.FGSizes.TextMatrix(r, c) == "***") continue;
+        ++sizes;
+        EXPECT_EQ(w.FGSizes.TextMatrix(r, c), "keine Preisliste") << r << "/" << c;
+      }
+    EXPECT_GT(sizes, 0);
+    ui::user::SelectItem(w.cmbDarst, 0);
+    ui::user::ClickTab(w.SSTab2, 0);
+    ui::user::ClickCell(w.FGErgebnis, 2, 2);
+    // The data sheet gives the same text where the price stands, without
+    // a currency.
+    jobs.clear();
+    ui::user::Click(w.cmdPrint);
+    ASSERT_EQ(jobs.size(), 1u);
+    bool named = false;
+    const gfx::PrintedPage& page = jobs[0][0];
+    for (const std::string& line : PrintRecording::Lines(page, PrintRecording::Cell(page, 10))) {
+      named = named || line.find(": keine Preisliste") != std::string::npos;
+      EXPECT_EQ(line.find("keine Preisliste ##"), std::string::npos) << line;
+    }
+    EXPECT_TRUE(named);
+    const std::string before = ReadFile(project);
+    const size_t shown = ui::TestFrontEnd().Shown().size();
+    ui::TestFrontEnd().ExpectModal("TOPOSLIS", [&](ui::Form& f) {
+      lvx::TOPOSLIS& s = static_cast<lvx::TOPOSLIS&>(f);
+      ui::TestFrontEnd().ExpectMsgBox("Die Position 01.003 wird daher ohne Preis gespeichert", ui::vbNo);
+      ui::user::Click(s.cmdNorm);
+      EXPECT_TRUE(s.Visible());
+      EXPECT_EQ(ReadFile(project), before);
+      ui::TestFrontEnd().ExpectMsgBox("Die Position 01.003 wird daher ohne Preis gespeichert", ui::vbYes);
+      ui::user::Click(s.cmdNorm);
+    });
+    ui::user::PressKey(w, ui::vbKeyF1 + 4);
+    ASSERT_EQ(ui::TestFrontEnd().Shown().size(), shown + 2);
+    for (size_t i = shown; i < shown + 2; ++i) {
+      const std::string& prompt = ui::TestFrontEnd().Shown()[i].prompt;
+      EXPECT_TRUE(prompt.starts_with("Die Preisliste \"" + list + "\" ")) << prompt;
+      EXPECT_TRUE(prompt.ends_with(ask)) << prompt;
+    }
+    if (list == lists.front()) {
+      EXPECT_EQ(ui::TestFrontEnd().Shown()[shown].prompt,
+                "Die Preisliste \"PLKAPUTT0.DAT\" ist beschädigt: der Preisfaktor FAKTOR \"0\" ist keine Zahl von 1 "
+                "bis 100000." + ask);
+    }
+    IniReload(project);
+    EXPECT_EQ(IniGetValue("LVX001", "Position", "<none>", 0, project), "01.003^N");
+    EXPECT_EQ(IniGetValue("LVX001", "Prei1", "<none>", 0, project), "");
+    EXPECT_EQ(IniGetValue("LVX001", "Preis", "<none>", 0, project), "");
+    for (const auto& p : ui::TestFrontEnd().Problems()) ADD_FAILURE() << p;
+    ui::TestFrontEnd().Reset();
+    ui::Unload(w);
+    if (lvx::TOPOSLIS* t = ui::LoadedDefault<lvx::TOPOSLIS>()) ui::Unload(*t);
   }
 }
 
-// Figures worked out once for 2000 m³/h on the test price list: the
-// velocity is the flow over the free area (400 x 345 of W: 2000 / 3600 /
-// 0.098 = 5.7 m/s); a velocity below the type's least shows the drop at
-// that least with "<", a sound power below 20 "<20,0"; the price is the
-// list's, empty where the list has none.
+// Figures worked out by hand for 2000 m³/h, air direction 1 and blade angle
+// 10 (the window's first entries), on the test price list. The velocity is
+// the flow over the free area. W: free area (H - 100) * B, drop 3.39559185
+// v², sound power 62.2523539 lg v + 15.963012 + 10 lg(1 / 0.164) + 10 lg A
+// (400 x 345: 0.098 m², 5.67 m/s, 109.12 Pa, 60.63 dB(A)); below its least
+// 1.5 m/s the drop at 1.5 m/s with "<" (7.64 Pa). QYK at 10 degrees without
+// opposed blades: opening ratio f = (1 - sin 10° - 3 ((50 / 60) (30 / 165) -
+// cos 10°)) / 4 = 0.8316, cut to 0.8181818; mu = 0.63 + 0.37 f³ = 0.8327,
+// zeta = (1 / mu / f)² = 2.1546; drop zeta * 1.188 / 2 v², sound power 10 lg
+// v + 25 lg(drop) + 12 + 10 lg(B H) (400 x 180: 7.72 m/s, 76.20 Pa, 56.50
+// dB(A); 1600 x 1170 runs at 0.297 m/s, below its least 0.3 m/s: 0.11 Pa
+// there). The combination: the smaller free area of the louvre (100 mm wider,
+// 83 mm taller: (H - 17) (B + 100)) and the damper (B H), both drops added,
+// both levels summed (400 x 345: 0.138 m², 4.03 m/s, 55.03 + 20.74 = 75.77
+// Pa; 52.87 and 42.37 dB(A) summed to 53.24 dB(A)). Weights by the types'
+// formulas (W 400 x 345: 911 * 165.2 / 62500 + 385 * 129 / 125000 * 345 /
+// 82.5 + 0.15 = 4.22 kg; the combination the sum of both at the damper's
+// size). A sound power below 20 shows "<20,0"; the price is the list's, empty
+// where the list has none.
 TEST_F(LvxCalcTest, TheResultRowsAgreeWithTheModelInEachGroup) {
   struct Row {
     int group;
@@ -1225,6 +1326,12 @@ TEST_F(LvxCalcTest, TheResultRowsAgreeWithTheModelInEachGroup) {
       {2, "KOMBI", "400", "345", {"260", "0,138", "75,8", "53,2", "4,0", "2000", "13,5", "374,00"}},
       {2, "KOMBI", "1600", "510", {"260", "0,816", "<10,5", "<20,0", "0,7", "2000", "45,7", "374,00"}},
   };
+  // The first rows' order codes: W, width, height, "-" for the frame, "-"
+  // for no mounting frame. QYK, "N-" for bearing N, length 180, no opposed
+  // blades or inside linkage, width, height, no mounting, the standard
+  // actuator's short text "HV". The combination: KOMBI, both type names,
+  // " - N180", width, height, frame "-", no mounting "-", "--" for the
+  // right-hand actuator, "HV".
   const char* codes[] = {"W-400-345---", "QYK-N-180--400-180--HV", "KOMBI-W-QYK - N180-400-345-----HV"};
   LVX_DIM& w = Start();
   for (int group : {0, 1, 2}) {

@@ -1,11 +1,14 @@
 // The keyboard and the state of the results in the main window, tried as
-// a person does it: "Weiter >>" leads into the volume flow box; looking at
-// the wall page changes nothing; OK in the limits dialog greys the rows;
+// a person does it: "Weiter >>" leads into the volume flow box; Enter on
+// the wall page takes its module over or says what the opening lacks;
+// looking at the wall page changes nothing; OK in the limits dialog greys the rows;
 // after "Eingaben löschen" the store window proposes the next free number.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
@@ -86,6 +89,55 @@ TEST_F(LvxKeyboardTest, GoOnLeadsIntoTheVolumeFlowAndEnterCalculates) {
   EXPECT_GT(w.FGErgebnis.Rows(), 2);
 }
 
+// Enter on the wall page of louvres takes the module over; without a
+// module the page says which size of the opening is missing or too small,
+// keeps itself shown and puts the focus into that box. With both sizes
+// the module goes over and is calculated.
+TEST_F(LvxKeyboardTest, EnterOnTheWallPageWithoutAModuleSaysWhatTheOpeningLacks) {
+  struct Case {
+    const char* width;
+    const char* height;
+    const char* lacking;  // the lines of the message
+    bool focusOnWidth;
+  };
+  const Case cases[] = {
+      {"", "", "\r\n - Breite der \xC3\x96" "ffnung fehlt\r\n - H\xC3\xB6he der \xC3\x96" "ffnung fehlt", true},
+      {"150", "600", "\r\n - Breite der \xC3\x96" "ffnung ist zu klein f\xC3\xBCr ein Modul", true},
+      {"3000", "", "\r\n - H\xC3\xB6he der \xC3\x96" "ffnung fehlt", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.width) + " x " + c.height);
+    LVX_DIM& w = Start();
+    ui::user::Click(w.optDimGrp[0]);
+    ui::user::Click(w.cmdGoOn);
+    ui::DoEvents();
+    ASSERT_EQ(w.SSTab1.Tab(), 1);
+    for (auto [box, text] : {std::pair{&w.txtWidth, c.width}, {&w.txtHeight, c.height}}) {
+      ui::user::Focus(*box);
+      ui::user::Type(*box, text);
+    }
+    ui::user::Focus(w.txtGesVol);
+    ui::TestFrontEnd().ExpectMsgBox("Die Wand ist noch nicht in Module aufgeteilt:" + std::string(c.lacking));
+    ui::user::Type(w.txtGesVol, "3000\n");
+    ui::DoEvents();
+    EXPECT_EQ(w.SSTab1.Tab(), 1);
+    EXPECT_EQ(w.ActiveControl(), c.focusOnWidth ? &w.txtWidth : &w.txtHeight);
+    EXPECT_EQ(w.Text1[0].Text(), "");
+    lvxtest::UnloadLouvreWindows();
+    lvxtest::InstallFreshLouvreWindows();
+  }
+  LVX_DIM& w = Start();
+  ui::user::Click(w.optDimGrp[0]);
+  ui::user::Click(w.cmdGoOn);
+  for (auto [box, text] : {std::pair{&w.txtWidth, "3000"}, {&w.txtHeight, "600"}, {&w.txtGesVol, "3000\n"}}) {
+    ui::user::Focus(*box);
+    ui::user::Type(*box, text);
+  }
+  EXPECT_EQ(w.SSTab1.Tab(), 2);
+  EXPECT_NE(w.Text1[0].Text(), "");
+  EXPECT_GT(w.FGErgebnis.Rows(), 2);
+}
+
 // Each letter stands once in the window with its menus: on every page of
 // both tabs, in each group (the wall page only with louvres).
 TEST_F(LvxKeyboardTest, NoMnemonicTwiceInTheWindowOrAMenu) {
@@ -119,6 +171,62 @@ TEST_F(LvxKeyboardTest, LookingAtTheWallPageLeavesTheResultsCurrent) {
   EXPECT_EQ(w.FGErgebnis.ForeColor(), 0);
   PressF5(w, "01.003");
   EXPECT_NE(IniFindSectionByValue(1, "Position", "01.003^N", project), "");
+}
+
+// The rows of the wall's module taken over stand for that division: three
+// modules across instead of two, another opening width or total flow greys
+// them and F5 asks for a new calculation. Rows of a single unit do not
+// depend on the wall page and stay current when its slider moves.
+TEST_F(LvxKeyboardTest, AnotherDivisionOfTheWallGreysTheRowsOfItsModule) {
+  struct Case {
+    const char* what;
+    std::function<void(LVX_DIM&)> change;
+  };
+  auto retype = [](ui::TextBox LVX_DIM::*box, const char* text) {
+    return [box, text](LVX_DIM& w) {
+      ui::user::Focus(w.*box);
+      ui::user::Type(w.*box, text);
+    };
+  };
+  const Case cases[] = {
+      {"three modules across", [](LVX_DIM& w) { ui::user::MoveSlider(w.sliNumB, 3); }},
+      {"opening width", retype(&LVX_DIM::txtWidth, "2800")},
+      {"total flow", retype(&LVX_DIM::txtGesVol, "2400")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LVX_DIM& w = Start();
+    const std::string text = LngText("txtRecalculate");
+    ui::user::Click(w.optDimGrp[0]);
+    ui::user::Click(w.cmdGoOn);
+    for (auto [box, typed] : {std::pair{&w.txtGesVol, "3000"}, {&w.txtWidth, "3000"}, {&w.txtHeight, "600\n"}}) {
+      ui::user::Focus(*box);
+      ui::user::Type(*box, typed);
+    }
+    ASSERT_EQ(w.SSTab1.Tab(), 2);
+    ASSERT_EQ(w.Text1[7].Text(), "2");
+    ASSERT_GT(w.FGErgebnis.Rows(), 2);
+    ASSERT_EQ(w.FGErgebnis.ForeColor(), 0);
+    ui::user::ClickTab(w.SSTab1, 1);
+    ASSERT_EQ(w.FGErgebnis.ForeColor(), 0) << "looking at the page";
+    c.change(w);
+    EXPECT_EQ(w.FGErgebnis.ForeColor(), kGrey);
+    ui::TestFrontEnd().ExpectMsgBox(text.substr(0, text.find("\\n")));
+    ui::user::PressKey(w, kKeyF5);
+    lvxtest::UnloadLouvreWindows();
+    lvxtest::InstallFreshLouvreWindows();
+  }
+  LVX_DIM& w = Start();
+  ui::user::Click(w.optDimGrp[0]);
+  Calculate(w);
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  ui::user::ClickTab(w.SSTab1, 1);
+  for (auto [box, typed] : {std::pair{&w.txtGesVol, "3000"}, {&w.txtWidth, "3000"}, {&w.txtHeight, "600"}}) {
+    ui::user::Focus(*box);
+    ui::user::Type(*box, typed);
+  }
+  ui::user::MoveSlider(w.sliNumB, 3);
+  EXPECT_EQ(w.FGErgebnis.ForeColor(), 0) << "a single unit's rows";
 }
 
 // OK in the limits dialog: the rows were judged by the limits before, they

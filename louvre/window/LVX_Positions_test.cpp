@@ -235,8 +235,13 @@ TEST_F(LvxPositionTest, AStoredRowIsTheSectionWithItsValuesAndRaisesInsertThenUp
   EXPECT_EQ(g.TextMatrix(2, 6), "109,1");
   std::vector<std::string>& events = Events();
   Store(w, "01.003", "2");
-  // The row of 400 x 345 of W at 2000 m³/h as it was worked out once, in
-  // the file's point; the total is twice the unit price, converted once.
+  // The row of 400 x 345 of W at 2000 m³/h, worked out by hand and
+  // written in the file's point: (345 - 100) * 400 = 0.098 m² free, 5.67
+  // m/s, 3.39559185 * 5.67² = 109.1 Pa, 62.2523539 lg 5.67 + 15.963012 +
+  // 10 lg(1 / 0.164) + 10 lg 0.098 = 60.6 dB(A), 911 * 165.2 / 62500 + 385
+  // * 129 / 125000 * 345 / 82.5 + 0.15 = 4.2 kg; the order code the type
+  // name, width, height, "-" for the frame and "-" without mounting frame.
+  // The total is twice the unit price, converted once.
   EXPECT_EQ(SectionText(project, "LVX000"),
             "Version=V1.0\r\nPosition=01.003^N\r\nAnzahl=2\r\nTyp=W\r\nBm=400\r\nHm=345\r\nLm=80\r\n"
             "dP=109.1\r\nLw=60.6\r\nva=5.7\r\nVol=2000\r\nkg=4.2\r\nPrei1=136.30\r\nPreis=272.6\r\nSORT=0\r\n"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/PriceListHeader.h"
 #include "foundation/DIVERS.h"
 #include "foundation/ListPrint.h"
 #include "foundation/LvxShared.h"
@@ -240,7 +241,8 @@ std::string PrintDataSheet(gfx::Printer& p, const DataSheet& d) {
   line();
   // A long price list title leaves no room for the price behind it: the
   // title is broken inside the line width and the price follows whole.
-  const std::string price = d.Price + " " + PriceUnit();
+  // A refused list's cell text stands without a currency.
+  const std::string price = WindowPriceListRefused() ? d.Price : d.Price + " " + PriceUnit();
   std::string head = LngText("PrPrLiN") + " " + PriceTitle() + ":";
   if (vb::Len(M + head + " " + price) <= W) {
     line(M + head + " " + price);

@@ -156,8 +156,14 @@ struct ChangeCase {
   const char* what;
   std::function<void(LVX_DIM&)> before;  // on the type page, before the calculation
   std::function<void(LVX_DIM&)> change;  // on the type page, after it
-  // The first row of 2000 m³/h calculated again after the change, as it
-  // was worked out once: its order code, unit price and inputs string.
+  // The first row of 2000 m³/h calculated again after the change: its
+  // order code, unit price and inputs string. The codes are built by hand
+  // from the order code rules for the first size (lowest height, then
+  // narrowest width, that keeps the type's velocities): W and QW 400 x 345
+  // (300 mm wide would run at 7.6 m/s); QWK 825 x 225 (the height 125 and
+  // 625 x 225 run above 6 m/s: 0.0902 m², 6.16 m/s); QYK 400 x 180, the
+  // smallest; QM and QS 600 x 263 (400 x 263 is 0.1052 m², 5.28 m/s, above
+  // their 5 m/s); the combination 400 x 345, the smallest.
   const char* code;
   double price;
   const char* inputs;
@@ -166,6 +172,15 @@ struct ChangeCase {
 TEST_F(LvxStaleTest, EveryChangeOfATypeOrOptionAsksForANewCalculationBeforeStoringOrPrinting) {
   auto group = [](int g) { return [g](LVX_DIM& w) { ui::user::Click(w.optDimGrp[g]); }; };
   auto click = [](ui::CheckBox LVX_DIM::*box) { return [box](LVX_DIM& w) { ui::user::Click(w.*box); }; };
+  // Louvres: the name, width, height, "-" for the frame, "-" without
+  // mounting frame, "RAL" and the number with a special colour; QWK with
+  // its insect screen " - F-" after the name, and the frame's "-" last.
+  // Dampers: QYK, the bearing "N-" or "M-", the length, "G" for opposed
+  // blades or "I" for the linkage inside, width, height, no mounting, the
+  // actuator's short text with " - " as "-" ("HV" standard, "F-24"); QM
+  // name, width, height and no mounting; QS with " - 1-" for air direction
+  // 1. The combination: KOMBI, both names, " - N180", width, height, frame
+  // "-", no mounting "-", "--" or "-L-" for a left-hand actuator, "HV".
   const ChangeCase cases[] = {
       {"louvre type", group(0), [](LVX_DIM& w) { OtherEntry(w.cmbWSGTyp); },
        "QW-400-345---", 161.90, "V1.0:0,2,0:1000,0,1,5,,0,0,0,180,0,*1,0,10,2000,,,,,,,*,,,0,0,0,*"},

@@ -5,7 +5,9 @@
 // they are held off meanwhile.
 #include "foundation/NumberBox.h"
 #include "louvre/window/LVX_WallPage.h"
+#include "louvre/window/LvxProgram.h"
 
+#include <functional>
 #include <string>
 #include <tuple>
 
@@ -99,26 +101,31 @@ WallPage TakeWallPage(const LVX_DIM& w) {
   return p;
 }
 
-void LVX_DIM::SetWallSliderLimits() {
+// Results calculated for the wall's module stand for that module only:
+// another division (sliders, opening, total flow, frame placement) makes
+// them stale, as a changed request box does. Results of a single unit do
+// not depend on the wall page, and dividing the same wall again (the page
+// only looked at) leaves them as they are.
+void LVX_DIM::ChangeWallPage(const std::function<void(WallPage&, gfx::Surface*)>& change) {
+  // The module as the division before this change made it (a slider's
+  // handler runs when the slider already shows its new count).
+  const bool module = IsWallModule(LastDivision, Text1[0].Text(), Text1[5].Text(), Text1[6].Text(), Text1[7].Text());
   WallPage p = TakeWallPage(*this);
-  lvx::SetWallSliderLimits(p, WallPicture(*this));
+  change(p, WallPicture(*this));
   PutWallPage(*this, p);
   OfferTakeOver(*this);
+  LastDivision = p;
+  if (module && !IstWandAuslegung()) {
+    FGErgebnis.SetForeColor(0xAAAAAA);
+    gInputsChanged = true;
+  }
 }
 
-void LVX_DIM::DivideWall() {
-  WallPage p = TakeWallPage(*this);
-  lvx::DivideWall(p, WallPicture(*this));
-  PutWallPage(*this, p);
-  OfferTakeOver(*this);
-}
+void LVX_DIM::SetWallSliderLimits() { ChangeWallPage(lvx::SetWallSliderLimits); }
 
-void LVX_DIM::UpdateFramePlacement() {
-  WallPage p = TakeWallPage(*this);
-  lvx::UpdateFramePlacement(p, WallPicture(*this));
-  PutWallPage(*this, p);
-  OfferTakeOver(*this);
-}
+void LVX_DIM::DivideWall() { ChangeWallPage(lvx::DivideWall); }
+
+void LVX_DIM::UpdateFramePlacement() { ChangeWallPage(lvx::UpdateFramePlacement); }
 
 void LVX_DIM::DrawWall() {
   const WallPage p = TakeWallPage(*this);

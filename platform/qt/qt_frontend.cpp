@@ -654,12 +654,16 @@ void QtFrontEnd::RunLoop(const std::function<bool()>& running) {
 namespace {
 // A dialog of its own loop ends as closed without a button once the
 // program is asked to end (the pump of the model's events runs in that
-// loop too, but knows nothing of the dialog).
+// loop too, but knows nothing of the dialog). A question the dialog asks
+// in its own loop (the file dialog's "replace it?") ends first.
 void EndOnCloseRequest(QDialog& dialog) {
   auto* watch = new QTimer(&dialog);
   watch->setInterval(50);
   QObject::connect(watch, &QTimer::timeout, &dialog, [&dialog] {
-    if (ProgramCloseRequested()) dialog.reject();
+    if (!ProgramCloseRequested()) return;
+    for (QDialog* asked : dialog.findChildren<QDialog*>())
+      if (asked->isVisible()) asked->reject();
+    dialog.reject();
   });
   watch->start();
 }
@@ -837,6 +841,7 @@ FileDialogAnswer QtFrontEnd::FileDialog(const FileDialogRequest& request) {
       dlg.selectFile(Q(request.fileName));
     }
   }
+  EndOnCloseRequest(dlg);
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
   FileDialogAnswer a;
   a.ok = true;
@@ -878,6 +883,7 @@ PrinterDialogAnswer QtFrontEnd::PrinterDialog(const PrinterDialogRequest& reques
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
   form->addRow(buttons);
+  EndOnCloseRequest(dlg);
   if (dlg.exec() != QDialog::Accepted) return {};
   PrinterDialogAnswer a;
   a.ok = true;

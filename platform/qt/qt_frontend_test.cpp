@@ -34,6 +34,7 @@
 #include <QWindow>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "platform/fonts.h"
@@ -2105,6 +2106,66 @@ TEST_F(QtFrontEndTest, ACloseRequestEndsAnOpenMessageBox) {
   EXPECT_EQ(MsgBox("Gespeichert.", vbInformation, "Hinweis"), vbOK);
   EXPECT_TRUE(TakeProgramCloseRequest());
   EXPECT_FALSE(timedOut);
+}
+
+// The file and printer dialogs end on a close request as the boxes do:
+// closed without a choice, also while the save dialog asks whether to
+// replace a file. A guard fails the case instead of hanging it.
+TEST_F(QtFrontEndTest, ACloseRequestEndsOpenFileAndPrinterDialogs) {
+  std::string base = (std::filesystem::path(::testing::TempDir()) / "closedlg.XXXXXX").string();
+  ASSERT_NE(::mkdtemp(base.data()), nullptr);
+  const std::string existing = base + "/Projekt.VYD";
+  std::ofstream(existing) << "[ABOUT]\r\n";
+  struct Case {
+    const char* name;
+    int saveAfterMs;  // Return into the dialog first (Save), 0: none
+    std::function<bool()> run;  // true when the dialog answered with a choice
+  };
+  auto fileDialog = [&](FileDialogRequest::Kind kind) {
+    FileDialogRequest r;
+    r.kind = kind;
+    r.fileName = existing;
+    r.flags = cdlOFNOverwritePrompt;
+    return Fe().FileDialog(r).ok;
+  };
+  const Case cases[] = {
+      {"open", 0, [&] { return fileDialog(FileDialogRequest::Open); }},
+      {"save", 0, [&] { return fileDialog(FileDialogRequest::Save); }},
+      {"save, replace question open", 300, [&] { return fileDialog(FileDialogRequest::Save); }},
+      {"printer", 0, [] {
+         PrinterDialogRequest r;
+         r.copies = 1;
+         return Fe().PrinterDialog(r).ok;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bool timedOut = false;
+    bool asked = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+      timedOut = true;
+      for (int i = 0; i < 3; ++i)
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+    });
+    guard.start(4000);
+    if (c.saveAfterMs > 0)
+      QTimer::singleShot(c.saveAfterMs, [&] {
+        if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+          QTest::keyClick(d, Qt::Key_Return);
+      });
+    QTimer::singleShot(c.saveAfterMs + 300, [&] {
+      asked = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
+      RequestProgramClose();
+    });
+    EXPECT_FALSE(c.run());
+    EXPECT_TRUE(TakeProgramCloseRequest());
+    EXPECT_FALSE(timedOut);
+    EXPECT_EQ(asked, c.saveAfterMs > 0) << "the replace question stood open when the request came";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
+  std::filesystem::remove_all(base);
 }
 
 }  // namespace

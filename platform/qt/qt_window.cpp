@@ -245,6 +245,25 @@ void FitDropDownWidth(QComboBox& combo) {
   view->setMinimumWidth(std::max(0, widest + extra));
 }
 
+// A list combo fits its drop-down to its entries when the drop-down opens,
+// not at each refill: making the list view and measuring every entry of a
+// list that is never opened is work nobody sees.
+class ListCombo : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+  void EntriesChanged() { fitted_ = false; }
+  void showPopup() override {
+    if (!fitted_) {
+      FitDropDownWidth(*this);
+      fitted_ = true;
+    }
+    QComboBox::showPopup();
+  }
+
+ private:
+  bool fitted_ = true;
+};
+
 }  // namespace
 
 QRect GlobalFrameOf(const QWidget& w) {
@@ -652,7 +671,7 @@ void FormWindow::AddControl(Control& c) {
       break;
     }
     case ControlKind::ComboBox: {
-      auto* cb = new QComboBox(client_);
+      auto* cb = new ListCombo(client_);
       cb->setInsertPolicy(QComboBox::NoInsert);
       QObject::connect(cb, QOverload<int>::of(&QComboBox::activated), cb, [this, id](int index) {
         if (syncing_) return;
@@ -1011,7 +1030,7 @@ void FormWindow::UpdateControl(Control& c, Entry& e, std::string_view p) {
       if (have != items) {
         q->clear();
         q->addItems(items);
-        FitDropDownWidth(*q);
+        if (auto* list = dynamic_cast<ListCombo*>(q)) list->EntriesChanged();
       }
       q->setMaxVisibleItems(std::max(1, cb.DropDownLines()));
       q->setCurrentIndex(cb.ListIndex());

@@ -17,6 +17,7 @@
 #include "platform/vbformat.h"
 #include "platform/vbruntime.h"
 #include "tendertext/core/modExport.h"
+#include "tendertext/core/modPriceList.h"
 #include "tendertext/core/modTemplate.h"
 #include "tendertext/core/modTextLine.h"
 
@@ -42,8 +43,6 @@ constexpr long long kMaxTotalCents = kMaxUnitCents * 100;
 constexpr size_t kOrderCodeWidth = 35;
 // The article number field, and the text number field that names its text.
 constexpr size_t kKeyWidth = 15;
-// The currency of the suite's prices where the price list names none.
-const char* const kDefaultCurrency = "EUR";
 
 // The currency of the header as the receivers read it, three letters of
 // ISO 4217: the price lists name the euro by its sign or its name.
@@ -256,6 +255,7 @@ void Write(int version, const std::string& path, const std::string& projectFile)
   if (path.empty()) return;
   const TemplateSession session;
   ExportRefusals().clear();
+  RefuseDamagedPriceList(projectFile);
   fsys::ReplaceFileWith(path, [&](const fsys::ByteSink& sink) { DatanormWriter(version, projectFile, sink).Run(); });
 }
 
@@ -331,8 +331,7 @@ std::map<std::string, std::string> DatanormArticleNumbers(const std::string& pro
 }
 
 std::string DatanormCurrency(const std::string& project, bool* assumed) {
-  const std::string priceList = os::AppPath() + "\\" + ProfileGetValue("ABOUT", "PRFILE", "", 32, project);
-  std::string code = CurrencyCode(ProfileGetValue("GLOBAL", "EINHEIT", "", 16, priceList));
+  std::string code = CurrencyCode(PriceListUnit(project, 16));
   if (assumed) *assumed = code.size() != 3;
   // A project whose price list is not at hand (brought from another
   // installation) has its prices in the suite's currency.
@@ -341,8 +340,7 @@ std::string DatanormCurrency(const std::string& project, bool* assumed) {
 }
 
 std::string DatanormPriceKind(const std::string& project) {
-  const std::string priceList = os::AppPath() + "\\" + ProfileGetValue("ABOUT", "PRFILE", "", 32, project);
-  const std::string mode = vb::UCase(vb::Trim(ProfileGetValue("GLOBAL", "MODUS", "NETTO", 16, priceList)));
+  const std::string mode = vb::UCase(vb::Trim(PriceListMode(project)));
   return mode.rfind("BRUTTO", 0) == 0 || mode.rfind("LISTE", 0) == 0 ? "1" : "2";
 }
 
@@ -350,6 +348,6 @@ std::vector<std::string> DatanormNotices(const std::string& project) {
   std::vector<std::string> out;
   bool assumed = false;
   const std::string code = DatanormCurrency(project, &assumed);
-  if (assumed) out.push_back("Die Preisliste nennt keine Währung: " + code + " geschrieben");
+  if (assumed) out.push_back(CurrencyAssumedNotice());
   return out;
 }

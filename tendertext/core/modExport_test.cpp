@@ -282,7 +282,7 @@ TEST_F(ExportFixture, PositionsWithOneTextNumberReferToTheFirst) {
 
 TEST_F(ExportFixture, DatanormWritesTheCurrencyDmAsDem) {
   const std::string project = Project("");
-  const std::string list = dir.Write("DM.DAT", Crlf("[GLOBAL]\nEINHEIT=DM\n"));
+  const std::string list = dir.Write("DM.DAT", Crlf("[GLOBAL]\nEINHEIT=DM\nFAKTOR=100\n"));
   os::SetAppForTesting(dir.path(), "TNDTEXT");
   std::filesystem::copy_file(TESTDATA_DIR "/exp/TNDTEXT.INI", dir / "TNDTEXT.INI");
   dir.Write("P.VYD", Crlf("[ABOUT]\nPRFILE=DM.DAT\n"));
@@ -426,7 +426,7 @@ TEST_F(ExportFixture, DatanormHeadersNameTheCurrencyInThreeLetters) {
   } cases[] = {{"\x80", "EUR"}, {"EUR", "EUR"}, {"Euro", "EUR"}, {"DM", "DEM"}, {"sFr", "SFR"}, {"", "EUR"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.unit);
-    dir.Write("L.DAT", std::string("[GLOBAL]\r\nEINHEIT=") + c.unit + "\r\n");
+    dir.Write("L.DAT", std::string("[GLOBAL]\r\nEINHEIT=") + c.unit + "\r\nFAKTOR=100\r\n");
     const std::string project = dir.Write("P.VYD", Crlf("[ABOUT]\nPRFILE=L.DAT\nPRO-NR=7\n"));
     WriteDatanorm4(dir / "D4", project);
     const std::string v4 = Records(Bytes(dir / "D4"))[0];
@@ -461,11 +461,69 @@ TEST_F(ExportFixture, AMissingPriceListGivesTheSuitesCurrency) {
   EXPECT_EQ(DatanormNotices(project), (std::vector<std::string>{"Die Preisliste nennt keine W\xC3\xA4hrung: EUR geschrieben"}));
 }
 
+// The files that name the price list's currency or price kind are not
+// written from a list the programs refuse: each raises the list's name
+// and fault, and the file written before stays as it was.
+TEST_F(ExportFixture, ADamagedPriceListStopsTheFilesThatReadIt) {
+  os::SetAppForTesting(dir.path(), "TNDTEXT");
+  std::filesystem::copy_file(TESTDATA_DIR "/exp/TNDTEXT.INI", dir / "TNDTEXT.INI");
+  const struct {
+    const char* list;
+    const char* says;
+  } cases[] = {
+      {"[GLOBAL]\r\nEINHEIT=EUR\r\nFAKTOR=0\r\n",
+       "Die Preisliste \"L.DAT\" ist besch\xC3\xA4" "digt: der Preisfaktor FAKTOR \"0\" ist keine Zahl von 1 bis 100000."},
+      {"[GLOBAL]\r\nEINHEIT=DM\r\n", "Die Preisliste \"L.DAT\" ist besch\xC3\xA4" "digt: ihr fehlt der Preisfaktor FAKTOR."},
+      {"garbage\r\n", "Die Preisliste \"L.DAT\" ist keine Preisliste (ihr fehlt der Abschnitt [GLOBAL])."},
+  };
+  struct Writer {
+    void (*write)(const std::string&, const std::string&);
+    bool pathFirst;
+  } writers[] = {{WriteGaeb90, false}, {WriteDatanorm4, true}, {WriteDatanorm5, true}};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.list);
+    // Each case a list of its own, named by the project.
+    const std::string name = "L" + std::to_string(++n) + ".DAT";
+    dir.Write(name, c.list);
+    const std::string project = dir.Write(
+        "P.VYD", Crlf("[ABOUT]\nPRFILE=" + name + "\n[A]\nPosition=01.001^N\nBEST=QA92-1-2\nPreis=10\n"));
+    for (const Writer& w : writers) {
+      const std::string out = dir / "OUT";
+      dir.Write("OUT", "earlier");
+      try {
+        if (w.pathFirst) w.write(out, project); else w.write(project, out);
+        ADD_FAILURE() << "written";
+      } catch (const vb::Error& e) {
+        EXPECT_EQ(e.Description(), vb::Replace(c.says, "L.DAT", name));
+      }
+      EXPECT_EQ(Bytes(out), "earlier");
+    }
+  }
+}
+
+// A list that names no currency, or none at hand: the GAEB DA 1990
+// currency record gives the suite's, as the DATANORM headers do, not an
+// empty code.
+TEST_F(ExportFixture, AGaeb90FileWithoutTheListsCurrencyGivesTheSuites) {
+  os::SetAppForTesting(dir.path(), "TNDTEXT");
+  std::filesystem::copy_file(TESTDATA_DIR "/exp/TNDTEXT.INI", dir / "TNDTEXT.INI");
+  dir.Write("L.DAT", "[GLOBAL]\r\nFAKTOR=100\r\n");
+  for (const char* list : {"L.DAT", "ANDERS.DAT"}) {
+    SCOPED_TRACE(list);
+    const std::string project = dir.Write("P.VYD", Crlf(std::string("[ABOUT]\nPRFILE=") + list + "\n"));
+    WriteGaeb90(project, dir / "C.D81");
+    const std::vector<std::string> recs = Records(Bytes(dir / "C.D81"));
+    ASSERT_GE(recs.size(), 6u);
+    EXPECT_EQ(vb::RTrim(recs[5].substr(0, 72)), "08EUR   Euro");
+  }
+}
+
 // One price kind in both formats, as the price list says: list prices.
 TEST_F(ExportFixture, BothDatanormFilesGiveThePriceListsPriceKind) {
   os::SetAppForTesting(dir.path(), "TNDTEXT");
   std::filesystem::copy_file(TESTDATA_DIR "/exp/TNDTEXT.INI", dir / "TNDTEXT.INI");
-  dir.Write("L.DAT", "[GLOBAL]\r\nEINHEIT=EUR\r\nMODUS=BRUTTO\r\n");
+  dir.Write("L.DAT", "[GLOBAL]\r\nEINHEIT=EUR\r\nFAKTOR=100\r\nMODUS=BRUTTO\r\n");
   const std::string project =
       dir.Write("P.VYD", Crlf("[ABOUT]\nPRFILE=L.DAT\n[A]\nPosition=01.001^N\nBEST=QA92-1-2\nPreis=10\n"));
   WriteDatanorm4(dir / "D4", project);

@@ -18,6 +18,7 @@
 #include "platform/vbformat.h"
 #include "platform/vbruntime.h"
 #include "tendertext/core/modExport.h"
+#include "tendertext/core/modPriceList.h"
 #include "tendertext/core/modReuse.h"
 #include "tendertext/core/modTemplate.h"
 #include "tendertext/core/modTextLine.h"
@@ -272,8 +273,10 @@ class Gaeb90Writer {
     for (size_t i = 0; i < lines.size(); ++i) customer += (i ? ", " : "") + lines[i];
     Record("03" + Fit(ToOem(customer), 60));
     Record("04");
-    const std::string priceList = os::AppPath() + "\\" + About(project_, "PRFILE", 31);
-    const std::string code = ProfileGetValue("GLOBAL", "EINHEIT", "", 8, priceList);
+    // A list that names no currency (or is not at hand) gives the suite's,
+    // not the bare language key of an empty code.
+    std::string code = vb::Trim(PriceListUnit(project_, 8));
+    if (code.empty()) code = kDefaultCurrency;
     Record("08" + Fit(ToOem(LngText("sh" + code)), 6) + ToOem(code.empty() ? std::string() : LngText(code)));
   }
 
@@ -542,6 +545,7 @@ void WriteGaeb90(const std::string& project, const std::string& path) {
   const TemplateSession session;
   BuildReuseTable(project);
   ExportRefusals().clear();
+  RefuseDamagedPriceList(project);
   fsys::ReplaceFileWith(path, [&](const fsys::ByteSink& sink) { Gaeb90Writer(project, sink).Run(); });
 }
 

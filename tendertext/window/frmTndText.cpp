@@ -21,6 +21,7 @@
 #include "tendertext/core/modDatanorm.h"
 #include "tendertext/core/modExport.h"
 #include "tendertext/core/modGaeb.h"
+#include "tendertext/core/modPriceList.h"
 #include "tendertext/core/modTemplate.h"
 #include "tendertext/core/modTextList.h"
 
@@ -122,6 +123,16 @@ void frmTndText::txtfilter_KeyPress(int& KeyAscii) {
 
 namespace {
 
+// The exports that take the currency from the project's price list take
+// it only from a list the programs would price from: a damaged one is
+// named before the save dialog, and nothing is written.
+bool PriceListTaken(const std::string& project) {
+  const std::string refusal = PriceListRefusal(project);
+  if (refusal.empty()) return true;
+  ui::MsgBox(refusal + "\r\n\r\nEs wird nichts geschrieben.", ui::vbExclamation, gAppTitle);
+  return false;
+}
+
 // The positions the last export left out, each with its reason, on lines
 // of their own below what the status line says.
 void SayRefusals(ui::Label& status) {
@@ -173,7 +184,7 @@ bool frmTndText::RunOutput(ui::CommandButton& button, const std::string& failure
 void frmTndText::Datanorm(ui::CommandButton& button, const std::string& filter, const std::string& folder,
                           void (*write)(const std::string&, const std::string&)) {
   lblStatus.SetCaption("");
-  if (!TakeFilterAndPositions()) return;
+  if (!TakeFilterAndPositions() || !PriceListTaken(Projekt)) return;
   const int folderEnd = std::max(vb::InStrRev(Projekt, "\\"), vb::InStrRev(Projekt, "/"));
   const std::string initial = vb::Left(Projekt, folderEnd) + folder + "/DATANORM.001";
   if (!AskForFile(filter, initial, true)) return;
@@ -280,7 +291,9 @@ void frmTndText::SayWritten(const std::string& heading, const std::string& path)
 void frmTndText::Gaeb(ui::CommandButton& button, const std::string& extension,
                       void (*write)(const std::string&, const std::string&)) {
   lblStatus.SetCaption("");
-  if (!TakeFilterAndPositions()) return;
+  // GAEB DA 1990 names the list's currency; GAEB 2000 reads no list.
+  const bool readsList = write == WriteGaeb90;
+  if (!TakeFilterAndPositions() || (readsList && !PriceListTaken(Projekt))) return;
   const std::string initial = vb::Left(Projekt, vb::InStrRev(Projekt, ".")) + extension;
   if (!AskForFile(LngText("ftD81") + " (*." + extension + ")|*." + extension, initial)) return;
   const std::string path = OutputPath;
@@ -290,6 +303,8 @@ void frmTndText::Gaeb(ui::CommandButton& button, const std::string& extension,
   std::string alone;
   for (const std::string& number : AlternativesWithoutBase(Projekt)) alone += (alone.empty() ? "" : ", ") + number;
   if (!alone.empty()) lblStatus.SetCaption(lblStatus.Caption() + "\r\nAlternative ohne Grundposition: " + alone);
+  if (readsList)
+    for (const std::string& notice : Gaeb90Notices(Projekt)) lblStatus.SetCaption(lblStatus.Caption() + "\r\n" + notice);
   SayRefusals(lblStatus);
 }
 

@@ -22,6 +22,7 @@
 #include "platform/printer.h"
 #include "platform/printer_testutil.h"
 #include "platform/scripted_frontend.h"
+#include "platform/vbstring.h"
 #include "foundation/modPosSort.h"
 #include "tendertext/core/modTextList.h"
 #include "testsupport/testutil.h"
@@ -433,13 +434,15 @@ TEST_F(TndWindow, TheExchangeButtonsProposeTheirFilesAndWriteThem) {
     // The DATANORM files also name the position that became no article
     // (a type the templates do not know) and the currency the project's
     // missing price list did not give; the GAEB files the alternative
-    // written without a base.
+    // written without a base, GAEB DA 1990 also the currency.
     const bool datanorm = c.button == &w.Command1 || c.button == &w.Command2;
+    const bool gaeb90 = c.button == &w.Command3;
     EXPECT_EQ(w.lblStatus.Caption(),
               "Geschrieben:\r\n" + folder + "\r\n" + name +
                   (datanorm ? "\r\nohne Artikel (keine Vorlage für Text-, Artikel- oder Maßtextnummer): 02.004"
                               "\r\nDie Preisliste nennt keine Währung: EUR geschrieben"
-                            : "\r\nAlternative ohne Grundposition: 01.002"));
+                            : "\r\nAlternative ohne Grundposition: 01.002") +
+                  (gaeb90 ? "\r\nDie Preisliste nennt keine Währung: EUR geschrieben" : ""));
   }
   ASSERT_EQ(fe.Shown().size(), 1u);
   EXPECT_EQ(fe.Shown()[0].title, "Information");
@@ -448,17 +451,72 @@ TEST_F(TndWindow, TheExchangeButtonsProposeTheirFilesAndWriteThem) {
 // What the files could not hold as the project has it is told below the
 // file's name: the fire damper alternative 01.002, which no fire damper
 // stands in front of, is written without a base; the project names no
-// price list, so the DATANORM header gives EUR.
+// price list, so the GAEB DA 1990 currency record and the DATANORM header
+// give EUR.
 TEST_F(TndWindow, TheExchangeButtonsSayWhatTheFilesCouldNotHold) {
   frmTndText& w = Open();
   fe.ExpectSaveDialog(dir / "Halle.D81");
   ui::user::Click(w.Command3);
   EXPECT_EQ(w.lblStatus.Caption(),
-            "Geschrieben:\r\n" + dir.path() + "/\r\nHalle.D81\r\nAlternative ohne Grundposition: 01.002");
+            "Geschrieben:\r\n" + dir.path() + "/\r\nHalle.D81\r\nAlternative ohne Grundposition: 01.002"
+            "\r\nDie Preisliste nennt keine W\xC3\xA4hrung: EUR geschrieben");
   fe.ExpectSaveDialog(dir / "DATANORM5/DATANORM.001");
   ui::user::Click(w.Command2);
   EXPECT_NE(w.lblStatus.Caption().find("\r\nDie Preisliste nennt keine W\xC3\xA4hrung: EUR geschrieben"), std::string::npos)
       << w.lblStatus.Caption();
+}
+
+// A project whose price list the programs refuse: the buttons whose files
+// name the list's currency or price kind (DATANORM 4 and 5, GAEB DA 1990)
+// name the list and its fault before any dialog and write nothing; GAEB
+// 2000, which reads no list, is written.
+TEST_F(TndWindow, ADamagedPriceListIsNamedAndTheFilesThatReadItAreNotWritten) {
+  const std::string prog = dir.Mkdir("prog");
+  for (const char* name : {"TNDTEXT.LNG", "TNDTEXT.INI", "VTM_DIM.INI"})
+    std::filesystem::copy_file(std::string(SUITE_DATA_DIR "/") + name, prog + "/" + name);
+  os::SetAppForTesting(prog, "TNDTEXT");
+  const std::string mixed = Bytes(project);
+  const std::string head = "[GLOBAL]\r\nTITEL=Liste\r\nEINHEIT=EUR\r\n";
+  const std::string damaged = "Die Preisliste \"BAD.DAT\" ist beschädigt: ";
+  const struct {
+    std::string list, says;
+  } cases[] = {
+      {head + "FAKTOR=0\r\n", damaged + "der Preisfaktor FAKTOR \"0\" ist keine Zahl von 1 bis 100000."},
+      {head + "FAKTOR=hundert\r\n", damaged + "der Preisfaktor FAKTOR \"hundert\" ist keine Zahl von 1 bis 100000."},
+      {head + "FAKTOR=-100\r\n", damaged + "der Preisfaktor FAKTOR \"-100\" ist keine Zahl von 1 bis 100000."},
+      {head + "FAKTOR=100\r\nDECIMALS=50\r\n",
+       damaged + "die Nachkommastellen DECIMALS \"50\" sind keine ganze Zahl von 0 bis 4."},
+      {head + "FAKTOR=100\r\nDECIMALS=99999\r\n",
+       damaged + "die Nachkommastellen DECIMALS \"99999\" sind keine ganze Zahl von 0 bis 4."},
+      {head, damaged + "ihr fehlt der Preisfaktor FAKTOR."},
+      {"[XBQ0]\r\n400=100\r\n", "Die Preisliste \"BAD.DAT\" ist keine Preisliste (ihr fehlt der Abschnitt [GLOBAL])."},
+  };
+  frmTndText& w = Open();
+  size_t boxes = 0;
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.list);
+    // Each case a list of its own, named by the project.
+    const std::string name = "BAD" + std::to_string(++n) + ".DAT";
+    std::ofstream(prog + "/" + name, std::ios::binary) << c.list;
+    std::string bytes = mixed;
+    bytes.insert(bytes.find("\r\n") + 2, "PRFILE=" + name + "\r\n");
+    std::ofstream(project, std::ios::binary) << bytes;
+    const std::string says = vb::Replace(c.says, "BAD.DAT", name);
+    for (ui::CommandButton* b : {&w.Command1, &w.Command2, &w.Command3}) {
+      fe.ExpectMsgBox(says);
+      ui::user::Click(*b);
+      ASSERT_EQ(fe.Shown().size(), ++boxes);
+      EXPECT_EQ(fe.Shown().back().prompt, says + "\r\n\r\nEs wird nichts geschrieben.");
+      EXPECT_TRUE(fe.FileDialogs().empty());
+      EXPECT_EQ(w.lblStatus.Caption(), "");
+      EXPECT_TRUE(b->Enabled());
+    }
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"Halle.VYD", "pdf", "prog"}));
+  }
+  fe.ExpectSaveDialog(dir / "Halle.P81");
+  ui::user::Click(w.Command6);
+  EXPECT_EQ(Bytes(dir / "Halle.P81").rfind("#begin[GAEB]", 0), 0u);
 }
 
 TEST_F(TndWindow, AFailedExchangeFileKeepsTheEarlierOneAndSaysWhy) {

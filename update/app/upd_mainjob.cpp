@@ -747,13 +747,32 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
   }
   WriteAll(portals + "/FILELIST.TXT", list);
   // What the window shows for a refused program file.
-  const std::string badSigText = LngText("txtBadSig"),
-                    otherText = LngText("txtSigOther"), olderText = LngText("txtSigOlder");
+  const std::string badSigText = LngText("txtBadSig"), otherText = LngText("txtSigOther");
   // One run of the window: OK pressed, then what it says of each file.
-  const auto runWithCode = [&](const std::string& settings, const std::string& title) {
+  const auto runWithCode = [&](const std::string& settings, const std::string& title,
+                               const std::string& aheadStatus = "") {
     WriteAll(program + "/VTMONLUPD.INI", settings);
     Say("  " + title);
     UpdateOverBus upd(bus, program + "/VTMONLUPD");
+    if (!aheadStatus.empty()) {
+      // The maker's statements, fetched before OK, vouch for none of the
+      // newer program files: each is named before OK, OK stays disabled.
+      if (!upd.WaitFor("aktStat", aheadStatus, 60))
+        throw JobFailed("the window does not say \"" + aheadStatus + "\" before OK: it says " + upd.Says());
+      const std::string said = upd.Caption("aktInput");
+      Say("  the window says before OK: \"" + aheadStatus + "\"");
+      size_t at = 0;
+      while (at <= said.size()) {
+        size_t eol = said.find("\r\n", at);
+        if (eol == std::string::npos) eol = said.size();
+        if (eol > at) Say("    " + said.substr(at, eol - at));
+        at = eol + 2;
+      }
+      upd.Click("cmdCancel");
+      const int rc = upd.WaitForEnd(20000);
+      Check(rc == 0, "VTMONLUPD did not end with exit code 0 after its button \"Abbrechen\"");
+      return said;
+    }
     if (settings.find("PublicKey=\r\n") != std::string::npos) {
       // Without the key the program files are named before OK as not
       // to be loaded, and nothing else is newer: OK stays disabled.
@@ -841,13 +860,14 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
     const std::string settingsBefore = ReadAll(program + "/VTM_DIM.INI");
     const std::string said = runWithCode("[UPDATE]\r\nUpdateServerBase=" + server.Base() + "\r\nPublicKey=" +
                                              publicHex + "\r\n",
-                                         "VTMONLUPD.INI with the test maker's public key, OK:");
+                                         "VTMONLUPD.INI with the test maker's public key:", LngText("lblNoValidSig"));
     Check(ReadAll(program + "/SNXTOOL") == "#!/bin/sh\necho SNXTOOL 1.3\n", "SNXTOOL was rolled back to 1.2");
-    Check(said.find("SNXTOOL - " + olderText) != std::string::npos,
-          "the window does not name SNXTOOL as \"" + olderText + "\"");
+    const std::string olderAhead = LngText("txtSigOlderAhead"), badSigAhead = LngText("txtBadSigAhead");
+    Check(said.find("SNXTOOL - " + olderAhead) != std::string::npos,
+          "the window does not name SNXTOOL before OK as \"" + olderAhead + "\"");
     Check(ReadAll(program + "/VTM_DIM.INI") == settingsBefore, "the unsigned VTM_DIM.INI was installed");
-    Check(said.find("VTM_DIM.INI - " + badSigText) != std::string::npos,
-          "the window does not name VTM_DIM.INI as \"" + badSigText + "\"");
+    Check(said.find("VTM_DIM.INI - " + badSigAhead) != std::string::npos,
+          "the window does not name VTM_DIM.INI before OK as \"" + badSigAhead + "\"");
     Check(ReadAll(outside) == "the person's own file\n", outside + " was changed");
     Say("  SNXTOOL kept at 1.3, VTM_DIM.INI kept as installed, " + outside + " untouched; each named in the window");
   }
