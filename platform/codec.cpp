@@ -117,13 +117,17 @@ void AppendUtf8(std::string& out, char32_t cp) {
 std::string Cp1252ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 8);
-  for (char ch : bytes) {
-    const unsigned char b = static_cast<unsigned char>(ch);
-    if (b < 0x80)
-      out.push_back(ch);
-    else
-      AppendUtf8(out, Cp1252Char(b));
+  // ASCII stays as it is: each run of it is copied whole (a project file
+  // of megabytes has an umlaut now and then).
+  size_t run = 0;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const unsigned char b = static_cast<unsigned char>(bytes[i]);
+    if (b < 0x80) continue;
+    out.append(bytes.data() + run, i - run);
+    AppendUtf8(out, Cp1252Char(b));
+    run = i + 1;
   }
+  out.append(bytes.data() + run, bytes.size() - run);
   return out;
 }
 

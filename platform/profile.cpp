@@ -15,17 +15,17 @@
 namespace ui {
 namespace {
 
-std::string TrimBlanks(const std::string& s) {
+std::string_view TrimBlanks(std::string_view s) {
   size_t b = 0, e = s.size();
   while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
   while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
   return s.substr(b, e - b);
 }
 
-bool IsHeader(const std::string& line, std::string& name) {
+bool IsHeader(std::string_view line, std::string& name) {
   if (line.empty() || line[0] != '[') return false;
   const size_t close = line.find(']');
-  name = TrimBlanks(line.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+  name = TrimBlanks(line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
   return true;
 }
 
@@ -53,7 +53,7 @@ std::string Cut(const std::string& s, int bufferSize) {
   return vb::Left(s, bufferSize - 1);
 }
 
-std::string Unquote(std::string v) {
+std::string_view Unquote(std::string_view v) {
   if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
     return v.substr(1, v.size() - 2);
   return v;
@@ -84,8 +84,10 @@ std::shared_ptr<const ParsedProfile> Parse(const std::string& bytes) {
   auto file = std::make_shared<ParsedProfile>();
   const std::string text = codec::Cp1252ToUtf8(bytes);
   ParsedProfile::Section* current = nullptr;
+  // The lines are looked at where they stand in the text; only what is
+  // kept is copied.
   for (std::string_view raw : vb::SplitLines(text)) {
-    const std::string line = TrimBlanks(std::string(raw));
+    const std::string_view line = TrimBlanks(raw);
     std::string name;
     if (IsHeader(line, name)) {
       file->byName[Folded(name)].push_back(file->sections.size());
@@ -94,11 +96,11 @@ std::shared_ptr<const ParsedProfile> Parse(const std::string& bytes) {
       continue;
     }
     if (!current || line.empty() || line[0] == ';') continue;
-    current->lines.push_back(line);
+    current->lines.emplace_back(line);
     const size_t eq = line.find('=');
-    if (eq == std::string::npos) continue;
-    current->values.try_emplace(Folded(TrimBlanks(line.substr(0, eq))),
-                                Unquote(TrimBlanks(line.substr(eq + 1))));
+    if (eq == std::string_view::npos) continue;
+    const auto [at, fresh] = current->values.try_emplace(Folded(std::string(TrimBlanks(line.substr(0, eq)))));
+    if (fresh) at->second = Unquote(TrimBlanks(line.substr(eq + 1)));
   }
   return file;
 }

@@ -19,17 +19,31 @@ bool Ascii(std::string_view s) {
   return true;
 }
 
-// Whether the characters of s match an ASCII `find` exactly where its bytes
-// do: every ASCII byte reads as itself, and only the lead bytes of an
-// overlong sequence (C0, C1, E0 80.., F0 80..) read as an ASCII character
-// from other bytes. Lets a binary search in a long text with umlauts skip
-// decoding it.
-bool BytesMatchAsCharacters(std::string_view s, std::string_view find) {
-  if (!Ascii(find)) return false;
-  for (unsigned char c : s)
-    if (c == 0xC0 || c == 0xC1 || c == 0xE0 || c == 0xF0) return false;
-  return true;
+// What one pass over the bytes of a text tells a binary search: whether it
+// is ASCII alone, and whether a byte of it could lead an overlong sequence
+// (C0, C1, E0 80.., F0 80..), the only bytes that read as an ASCII
+// character from other bytes. Without one, the characters of the text
+// match an ASCII `find` exactly where its bytes do, so a search in a long
+// text with umlauts needs no decoding of it.
+struct Bytes {
+  bool ascii = true;
+  bool overlongLead = false;
+};
+
+Bytes BytesOf(std::string_view s) {
+  Bytes b;
+  for (unsigned char c : s) {
+    if (c < 0x80) continue;
+    b.ascii = false;
+    if (c == 0xC0 || c == 0xC1 || c == 0xE0 || c == 0xF0) {
+      b.overlongLead = true;
+      break;
+    }
+  }
+  return b;
 }
+
+bool BytesMatchAsCharacters(const Bytes& s, std::string_view find) { return !s.overlongLead && Ascii(find); }
 
 // Byte offset of the character with 0-based index `chars`, or the size of
 // the text when it has fewer characters.
@@ -293,14 +307,15 @@ int InStr(std::string_view s, std::string_view find, Compare compare) {
 int InStr(int start, std::string_view s, std::string_view find, Compare compare) {
   if (start < 1) Raise(errInvalidCall);
   if (s.empty()) return 0;
-  if (compare == vbBinaryCompare && Ascii(s)) {
+  const Bytes bytes = compare == vbBinaryCompare ? BytesOf(s) : Bytes{false, true};
+  if (compare == vbBinaryCompare && bytes.ascii) {
     if (find.empty()) return static_cast<size_t>(start) <= s.size() ? start : 0;
     if (static_cast<size_t>(start - 1) > s.size()) return 0;
     const size_t at = s.find(find, static_cast<size_t>(start - 1));
     return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
   }
-  if (compare == vbBinaryCompare && !find.empty() && s.find(find) == std::string_view::npos &&
-      BytesMatchAsCharacters(s, find))
+  if (compare == vbBinaryCompare && !find.empty() && BytesMatchAsCharacters(bytes, find) &&
+      s.find(find) == std::string_view::npos)
     return 0;
   const std::u32string hay = Folded(s, compare);
   if (find.empty()) return static_cast<size_t>(start) <= hay.size() ? start : 0;
@@ -330,7 +345,8 @@ std::string Replace(std::string_view s, std::string_view find, std::string_view 
   if (find.empty() || count == 0) return std::string(rest);
   // Bytes and characters find the same matches here, and what lies between
   // them is copied as bytes either way.
-  if (compare == vbBinaryCompare && (Ascii(rest) || BytesMatchAsCharacters(rest, find))) {
+  const Bytes bytes = compare == vbBinaryCompare ? BytesOf(rest) : Bytes{false, true};
+  if (compare == vbBinaryCompare && (bytes.ascii || BytesMatchAsCharacters(bytes, find))) {
     std::string out;
     size_t from = 0;
     int done = 0;

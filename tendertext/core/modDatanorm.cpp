@@ -115,7 +115,7 @@ class DatanormWriter {
     } else {
       const auto text = [](const std::string& s) { return Field(ToCodePage437(s)); };
       Record("V;050;A;" + vb::FormatDate(vb::Date(), "yyyymmdd") + ";" + currency_ + ";" +
-             text("Artikel für Projekt " + ProfileGetValue(about, "PRO-NR", "", 20, project_)) + ";" +
+             text("Artikel für Projekt " + ProjectValue(project_, about, "PRO-NR", "", 20)) + ";" +
              text(Setting("Notice", 60)) + ";" + text(Setting("ShortName", 60)) + ";" + text(Setting("Name", 60)) +
              ";;;" + text(Setting("Street", 60)) + ";" + text(Setting("Country", 10)) + ";" +
              text(Setting("Postcode", 10)) + ";" + text(Setting("Town", 60)) + ";");
@@ -135,10 +135,10 @@ class DatanormWriter {
   static std::vector<Article> Articles(const std::string& project) {
     std::vector<Article> out;
     std::map<std::string, std::set<long long>> prices;  // order code -> its unit prices
-    for (const std::string& section : SectionsOfList(ExportSections(project))) {
+    for (const std::string& section : ExportedSections(project)) {
       Article a;
       a.section = section;
-      a.position = ProfileGetValue(section, "Position", "", 32, project);
+      a.position = ProjectValue(project, section, "Position", "", 32);
       a.position = a.position.substr(0, a.position.find('^'));
       try {
         if (GetTextNo(project, section).empty() || GetArtNo(project, section).empty() ||
@@ -153,11 +153,11 @@ class DatanormWriter {
       }
       // Every position's numbers are checked, also one whose article is
       // written already.
-      a.amounts = AmountsOf(ProfileGetValue(section, "Anzahl", "1", 16, project),
-                            ProfileGetValue(section, "Preis", "", 32, project), a.position, kMaxQuantity,
+      a.amounts = AmountsOf(ProjectValue(project, section, "Anzahl", "1", 16),
+                            ProjectValue(project, section, "Preis", "", 32), a.position, kMaxQuantity,
                             kMaxTotalCents, kMaxUnitCents);
       // The order code whole: a receiver finds the article by it.
-      a.orderCode = ProfileGetValue(section, "BEST", "", 1024, project);
+      a.orderCode = ProjectValue(project, section, "BEST", "", 1024);
       prices[a.orderCode].insert(a.amounts.unitCents);
       out.push_back(a);
     }
@@ -253,6 +253,7 @@ class DatanormWriter {
 
 void Write(int version, const std::string& path, const std::string& projectFile) {
   if (path.empty()) return;
+  const TemplateSession session;
   ExportRefusals().clear();
   RefuseDamagedPriceList(projectFile);
   fsys::ReplaceFileWith(path, [&](const fsys::ByteSink& sink) { DatanormWriter(version, projectFile, sink).Run(); });
@@ -322,6 +323,7 @@ std::string DatanormKey(const std::string& code) {
 
 std::map<std::string, std::string> DatanormArticleNumbers(const std::string& project) {
   std::map<std::string, std::string> out;
+  const TemplateSession session;
   const std::vector<std::string> keep = ExportRefusals();
   for (const auto& a : DatanormWriter::Articles(project)) out[a.section] = a.number;
   ExportRefusals() = keep;

@@ -1,5 +1,6 @@
 #include "tendertext/core/modExport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -63,20 +64,23 @@ std::string Printable(std::string bytes) {
 }
 
 std::string NextLineOfBytes(int width, std::string& bytes, std::string_view umlauts) {
-  std::string text;
-  for (unsigned char b : bytes) {
+  if (width < 1) vb::Raise(vb::errInvalidCall);
+  // One byte is one character, and the breaker looks at no more than two
+  // characters beyond the width: the bytes behind them stay as they are.
+  const size_t head = std::min(bytes.size(), static_cast<size_t>(width) + 2);
+  std::u32string text;
+  text.reserve(head);
+  for (size_t i = 0; i < head; ++i) {
+    const unsigned char b = static_cast<unsigned char>(bytes[i]);
     char32_t c = b;
     if (b >= 0x80) {
       const size_t at = umlauts.find(static_cast<char>(b));
       c = at != std::string_view::npos ? kUmlauts[at] : kOtherByte + b;
     }
-    codec::AppendUtf8(text, c);
+    text += c;
   }
-  const auto back = [&](const std::string& s) {
-    std::string out;
-    size_t pos = 0;
-    while (pos < s.size()) {
-      const char32_t c = codec::NextCodePoint(s, pos);
+  const auto back = [&](const std::u32string& s, std::string& out) {
+    for (const char32_t c : s) {
       if (c < 0x80) {
         out += static_cast<char>(c);
       } else if (c >= kOtherByte && c < kOtherByte + 0x100) {
@@ -86,11 +90,16 @@ std::string NextLineOfBytes(int width, std::string& bytes, std::string_view umla
           if (kUmlauts[k] == c) out += umlauts[k];
       }
     }
-    return out;
   };
-  const std::string line = NextTextLine(width, text);
-  bytes = back(text);
-  return back(line);
+  const std::u32string line = NextLineOfCharacters(width, text);
+  std::string rest;
+  rest.reserve(text.size() + bytes.size() - head);
+  back(text, rest);
+  rest.append(bytes, head, std::string::npos);
+  bytes = std::move(rest);
+  std::string out;
+  back(line, out);
+  return out;
 }
 
 std::vector<std::string>& ExportRefusals() {

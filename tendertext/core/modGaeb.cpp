@@ -36,10 +36,28 @@ std::string Fit(const std::string& s, size_t width, char fill = ' ') {
   return out;
 }
 
+// The number with leading zeros to `width` digits.
+void AppendDigits(std::string& out, long long value, int width) {
+  if (value < 0) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%0*lld", width, value);
+    out += buf;
+    return;
+  }
+  char digits[24];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value > 0);
+  if (width > n) out.append(static_cast<size_t>(width - n), '0');
+  while (n > 0) out += digits[--n];
+}
+
 std::string Digits(long long value, int width) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%0*lld", width, value);
-  return buf;
+  std::string out;
+  AppendDigits(out, value, width);
+  return out;
 }
 
 
@@ -57,7 +75,7 @@ int LevelLength(const std::array<int, 6>& widths, int k) {
 }
 
 std::string About(const std::string& project, const char* key, int room, const char* def = "") {
-  return ProfileGetValue("ABOUT", key, def, room + 1, project);
+  return ProjectValue(project, "ABOUT", key, def, room + 1);
 }
 
 bool AllDigits(const std::string& s) {
@@ -106,8 +124,8 @@ constexpr long long kMaxUnitCents = 9'999'999'999;
 constexpr long long kMaxTotalCents = 999'999'999'999;
 
 PositionAmounts Amounts(const std::string& project, const std::string& section, const std::string& shown) {
-  return AmountsOf(ProfileGetValue(section, "Anzahl", "1", 16, project),
-                   ProfileGetValue(section, "Preis", "", 32, project), shown, kMaxQuantity, kMaxTotalCents,
+  return AmountsOf(ProjectValue(project, section, "Anzahl", "1", 16),
+                   ProjectValue(project, section, "Preis", "", 32), shown, kMaxQuantity, kMaxTotalCents,
                    kMaxUnitCents);
 }
 
@@ -143,7 +161,7 @@ std::map<std::string, AlternativeMark> AlternativeGroups(const std::string& proj
   int groups = 0, group = 0, serial = 0;
   bool grouped = false;
   for (const std::string& s : sections) {
-    const std::string value = ProfileGetValue(s, "Position", "", 32, project);
+    const std::string value = ProjectValue(project, s, "Position", "", 32);
     if (value.empty()) continue;
     const size_t caret = value.find('^');
     const std::string kind = caret == std::string::npos ? std::string() : value.substr(caret + 1);
@@ -209,7 +227,7 @@ class Gaeb90Writer {
 
   void Run() {
     widths_ = LevelWidths;
-    const std::vector<std::string> sections = SectionsOfList(ExportSections(project_));
+    const std::vector<std::string> sections = ExportedSections(project_);
     zz_ = AlternativeGroups(project_, sections);
     Header();
     for (const std::string& section : sections) Position(section);
@@ -218,9 +236,18 @@ class Gaeb90Writer {
   }
 
  private:
+  // 74 characters of text (control bytes as blanks), the record's number.
   void Record(const std::string& text) {
     ++records_;
-    sink_(Printable(Fit(text, 74)) + Digits(records_, 6) + kLineBreak);
+    std::string line;
+    line.reserve(82);
+    line.append(text, 0, std::min<size_t>(text.size(), 74));
+    line.resize(74, ' ');
+    for (char& c : line)
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    AppendDigits(line, records_, 6);
+    line += kLineBreak;
+    sink_(line);
   }
 
   // Fields of the record text, 1-based columns as the format counts them.
@@ -264,7 +291,7 @@ class Gaeb90Writer {
   }
 
   void Position(const std::string& section) {
-    const std::string value = ToOem(ProfileGetValue(section, "Position", "", 32, project_));
+    const std::string value = ToOem(ProjectValue(project_, section, "Position", "", 32));
     if (value.empty()) return;
     std::string number, kind;
     SplitPosition(value, number, kind);
@@ -362,8 +389,8 @@ class Gaeb2000Writer {
     Glied("Position", widths_[5]);
     WriteTag(Tag::End, "LVInfo");
     std::vector<std::string> sections;
-    for (const std::string& section : SectionsOfList(ExportSections(project_)))
-      if (!ProfileGetValue(section, "BEST", "", 30, project_).empty()) sections.push_back(section);
+    for (const std::string& section : ExportedSections(project_))
+      if (!ProjectValue(project_, section, "BEST", "", 30).empty()) sections.push_back(section);
     zz_ = AlternativeGroups(project_, sections);
     for (const std::string& section : sections) Position(section);
     while (open_ > 0) {
@@ -426,7 +453,7 @@ class Gaeb2000Writer {
   static std::string Money(long long cents) { return vb::Format(static_cast<double>(cents) / 100, "0.00"); }
 
   void Position(const std::string& section) {
-    const std::string value = ProfileGetValue(section, "Position", "", 32, project_);
+    const std::string value = ProjectValue(project_, section, "Position", "", 32);
     std::string number, kind;
     SplitPosition(value, number, kind);
     PositionTexts texts;
@@ -514,7 +541,8 @@ std::string Gaeb90Mask() {
 }
 
 void WriteGaeb90(const std::string& project, const std::string& path) {
-  CalcPosWidths(project);
+  // The widths of the position numbers: the export's sections set them.
+  const TemplateSession session;
   BuildReuseTable(project);
   ExportRefusals().clear();
   RefuseDamagedPriceList(project);
@@ -522,7 +550,7 @@ void WriteGaeb90(const std::string& project, const std::string& path) {
 }
 
 void WriteGaeb2000(const std::string& project, const std::string& path) {
-  CalcPosWidths(project);
+  const TemplateSession session;
   BuildReuseTable(project);
   ExportRefusals().clear();
   fsys::ReplaceFileWith(path, [&](const fsys::ByteSink& sink) { Gaeb2000Writer(project, sink).Run(); });

@@ -30,7 +30,7 @@ const ReuseEntry* EntryOf(const std::string& textNo) {
 }  // namespace
 
 void BuildReuseTable(const std::string& project) {
-  const std::vector<std::string> sections = SectionsOfList(ExportSections(project));
+  const std::vector<std::string> sections = ExportedSections(project);
   gProject = project;
   gTable.clear();
   for (const std::string& section : sections) {
@@ -77,7 +77,7 @@ std::string ReferenceText(const std::string& project, const std::string& section
   if (IsTextReused(section)) return LngText("txtGAEBbe") + "\r\n" + GetLangText(project, section);
   const std::string first = FirstPosWithText(section);
   if (!first.empty()) {
-    std::string number = ProfileGetValue(first, "Position", "", 20, project);
+    std::string number = ProjectValue(project, first, "Position", "", 20);
     const size_t caret = number.find('^');
     if (caret != std::string::npos) number.resize(caret);
     return vb::Replace(LngText("txtGAEBas"), "%s", number);

@@ -14,6 +14,7 @@
 // $Ikey,w$ the position's value of key right-aligned in w characters.
 #include <array>
 #include <string>
+#include <vector>
 
 // P0 .. P9, PA .. PZ: the parts of the last position's order code, each of
 // exactly 18 characters. Set by GetText, read by ExpandTemplate.
@@ -24,6 +25,29 @@ extern std::array<std::string, 36> TemplateParts;
 
 // <program folder>\TNDTEXT.INI.
 std::string TemplateFile();
+
+// One export, list or print of a project: while one lives, the texts of
+// the positions read the template file and each project once, each
+// redirect and each template section the first time it is asked for, and
+// not again for every position (nothing changes those files meanwhile).
+// Sessions may nest; the outermost one ends what they keep.
+class TemplateSession {
+ public:
+  TemplateSession();
+  ~TemplateSession();
+  TemplateSession(const TemplateSession&) = delete;
+  TemplateSession& operator=(const TemplateSession&) = delete;
+};
+
+// ProfileGetValue(section, key, defaultValue, size, project); while a
+// TemplateSession lives, from its one read of the project.
+std::string ProjectValue(const std::string& project, const std::string& section, const std::string& key,
+                         const std::string& defaultValue, int size);
+
+// SectionsOfList(ExportSections(project)); while a TemplateSession lives,
+// made once for the project (with the filter and sort as they stand) and
+// LevelWidths set as that left them.
+std::vector<std::string> ExportedSections(const std::string& project);
 
 std::string GetText(bool fill, const std::string& selector, const std::string& project,
                     const std::string& section);

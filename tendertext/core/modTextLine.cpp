@@ -1,5 +1,7 @@
 #include "tendertext/core/modTextLine.h"
 
+#include <algorithm>
+
 #include "platform/codec.h"
 #include "platform/vberror.h"
 
@@ -28,7 +30,7 @@ void LowerMarks(std::u32string& line) {
   for (size_t k = line.size(); k >= 2; --k) {
     const size_t at = k - 1;  // 0-based position of the k-th character
     const char32_t c = line[at];
-    const bool small = IsSmall(c) || std::u32string_view(U"äöüÄÖÜß").find(c) != std::u32string_view::npos;
+    const bool small = IsSmall(c) || (c >= 0x80 && std::u32string_view(U"äöüÄÖÜß").find(c) != std::u32string_view::npos);
     if (small && !IsBlank(line[at - 1]) && at + 1 < line.size() && IsCapital(line[at + 1]))
       line[at + 1] += 32;
   }
@@ -36,17 +38,16 @@ void LowerMarks(std::u32string& line) {
 
 }  // namespace
 
-std::string NextTextLine(int width, std::string& text, bool numbersKeepTheirUnit) {
+std::u32string NextLineOfCharacters(int width, std::u32string& t, bool numbersKeepTheirUnit) {
   // A width below one character would never take anything off the text.
   if (width < 1) vb::Raise(vb::errInvalidCall);
-  std::u32string t = Decode(text);
   const size_t w = static_cast<size_t>(width);
   std::u32string line;
-  std::u32string rest;
+  size_t restFrom = t.size();  // where what stays of t begins
   const size_t crlf = t.find(U"\r\n");
   if (crlf != std::u32string::npos && crlf + 1 <= w) {
     line = t.substr(0, crlf);
-    rest = t.substr(crlf + 2);
+    restFrom = crlf + 2;
   } else if (crlf == std::u32string::npos && t.size() <= w) {
     line = t;
   } else {
@@ -69,8 +70,9 @@ std::string NextTextLine(int width, std::string& text, bool numbersKeepTheirUnit
         continue;
       }
       if (IsSmall(c) && capitalRight) {
-        const char32_t lowered = t[pos] + 32;
-        t = t.substr(0, pos) + U"- " + lowered + t.substr(pos + 1);
+        // The line ends with "-", the rest begins with the capital made small.
+        t[pos] += 32;
+        t.insert(pos, U"- ");
         b = pos + 2;
         break;
       }
@@ -80,14 +82,30 @@ std::string NextTextLine(int width, std::string& text, bool numbersKeepTheirUnit
     if (b >= 3) {
       line = t.substr(0, b - 1);
       const bool blankAtB = b <= t.size() && IsBlank(t[b - 1]);
-      rest = blankAtB ? t.substr(b) : (b - 1 <= t.size() ? t.substr(b - 1) : std::u32string());
+      restFrom = blankAtB ? b : std::min(b - 1, t.size());
     } else {
       line = t.substr(0, w);
-      rest = w <= t.size() ? t.substr(w) : std::u32string();
+      restFrom = std::min(w, t.size());
     }
   }
+  t.erase(0, restFrom);
   LowerMarks(line);
-  text = Encode(rest);
+  return line;
+}
+
+std::string NextTextLine(int width, std::string& text, bool numbersKeepTheirUnit) {
+  if (width < 1) vb::Raise(vb::errInvalidCall);
+  // The break is found among the first width + 1 characters (and whether
+  // the text goes on behind them): only two more than the width are
+  // decoded, the text behind them stays as it is.
+  const size_t w = static_cast<size_t>(width);
+  std::u32string t;
+  size_t decoded = 0;
+  while (decoded < text.size() && t.size() < w + 2) t += codec::NextCodePoint(text, decoded);
+  const std::u32string line = NextLineOfCharacters(width, t, numbersKeepTheirUnit);
+  std::string after = Encode(t);
+  after.append(text, decoded, std::string::npos);
+  text = std::move(after);
   return Encode(line);
 }
 
@@ -96,7 +114,7 @@ std::string ToOem(const std::string& text) { return codec::Utf8ToCp850(text); }
 std::string LowerMidWordCaps(const std::string& text) {
   std::u32string t = Decode(text);
   const auto small = [](char32_t c) {
-    return IsSmall(c) || std::u32string_view(U"äöüß").find(c) != std::u32string_view::npos;
+    return IsSmall(c) || (c >= 0x80 && std::u32string_view(U"äöüß").find(c) != std::u32string_view::npos);
   };
   // Right to left: each capital is judged by the characters in front of
   // it, which the scan has not reached yet.

@@ -14,6 +14,11 @@
 // it ("1250 mm") is no place to break while an earlier blank is.
 std::string NextTextLine(int width, std::string& text, bool numbersKeepTheirUnit = false);
 
+// NextTextLine on characters: `t` holds the text's first width + 2
+// characters or more (the break looks at no later one), the whole text
+// when it is shorter; it keeps what stays of them.
+std::u32string NextLineOfCharacters(int width, std::u32string& t, bool numbersKeepTheirUnit = false);
+
 // The text in the OEM code page (850), one byte per character.
 std::string ToOem(const std::string& text);
 

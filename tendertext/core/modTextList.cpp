@@ -70,10 +70,10 @@ class ListPrinter {
     // it: the widest number of the listed positions, the widest quantity.
     int numbers = 0, quantities = 0;
     for (const std::string& section : sections) {
-      const std::string position = ProfileGetValue(section, "Position", "", 32, project_);
+      const std::string position = ProjectValue(project_, section, "Position", "", 32);
       if (position.empty()) continue;
       numbers = std::max(numbers, vb::Len(NumberOf(position)));
-      quantities = std::max(quantities, vb::Len(ProfileGetValue(section, "Anzahl", "", 16, project_)));
+      quantities = std::max(quantities, vb::Len(ProjectValue(project_, section, "Anzahl", "", 16)));
     }
     numberWidth_ = numbers + 1;
     quantityWidth_ = quantities + 1;
@@ -138,9 +138,9 @@ class ListPrinter {
   }
 
   void Position(const std::string& section) {
-    const std::string position = ProfileGetValue(section, "Position", "", 32, project_);
+    const std::string position = ProjectValue(project_, section, "Position", "", 32);
     if (position.empty()) return;
-    const std::string quantity = ProfileGetValue(section, "Anzahl", "", 16, project_);
+    const std::string quantity = ProjectValue(project_, section, "Anzahl", "", 16);
     if (linesLeft_ < 7) NewPage();
     std::string text = PositionText(project_, section, false);
     const std::string kind = KindLine(position);
@@ -187,7 +187,8 @@ void PrintTextList(const std::string& projectFile) {
   gfx::Printer& printer = gfx::CurrentPrinter();
   gLastPdf.clear();
   try {
-    const std::vector<std::string> sections = SectionsOfList(ExportSections(projectFile));
+    const TemplateSession session;
+    const std::vector<std::string> sections = ExportedSections(projectFile);
     SetListFont(printer, 10);
     ListPrinter(printer, projectFile).Run(sections);
   } catch (const std::exception& e) {
@@ -196,7 +197,8 @@ void PrintTextList(const std::string& projectFile) {
 }
 
 void WriteTextList(const std::string& projectFile, const std::string& path) {
-  const std::vector<std::string> sections = SectionsOfList(ExportSections(projectFile));
+  const TemplateSession session;
+  const std::vector<std::string> sections = ExportedSections(projectFile);
   gfx::Printer& printer = gfx::CurrentPrinter();
   SetListFont(printer, 12);
   const int textWidth = vb::CLng(printer.ScaleWidth() / printer.TextWidth("W") - 10 -
@@ -216,9 +218,9 @@ void WriteTextList(const std::string& projectFile, const std::string& path) {
     line(LngText("lblPosNr") + "\t" + LngText("lblAnz") + "\t" + LngText("txtATXT"));
     gPreviousTextNo.reset();
     for (const std::string& section : sections) {
-      const std::string position = ProfileGetValue(section, "Position", "", 32, projectFile);
+      const std::string position = ProjectValue(projectFile, section, "Position", "", 32);
       if (position.empty()) continue;
-      const std::string quantity = Printable(ProfileGetValue(section, "Anzahl", "", 10, projectFile));
+      const std::string quantity = Printable(ProjectValue(projectFile, section, "Anzahl", "", 10));
       std::string text = PositionText(projectFile, section, true);
       const std::string kind = KindLine(position);
       if (!kind.empty()) line("\t\t" + kind);

@@ -201,6 +201,7 @@ void frmTndText::Datanorm(ui::CommandButton& button, const std::string& filter, 
   // A position the templates give no text, article or dimension text
   // number becomes no article: the status line names it.
   std::string skipped;
+  const TemplateSession session;
   for (const std::string& section : SectionsOfList(ExportSections(Projekt))) {
     if (!GetTextNo(Projekt, section).empty() && !GetArtNo(Projekt, section).empty() &&
         !GetDimTextNo(Projekt, section).empty())
