@@ -2,6 +2,7 @@
 
 #include "foundation/PositionTotal.h"
 #include "foundation/ProgramContext.h"
+#include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
 #include "platform/os.h"
 #include "platform/vbconvert.h"
@@ -180,4 +181,32 @@ bool SilencerPriceSection(std::string_view section) {
     return section.size() > from && section[from] >= '0' && section[from] <= '9';
   };
   return (section.starts_with("QLM") && thickness(3)) || (section.starts_with("QN") && thickness(2));
+}
+
+namespace {
+
+RefusedWindowList& Refused() {
+  static RefusedWindowList refused;
+  return refused;
+}
+
+}  // namespace
+
+void SetRefusedWindowList(const RefusedWindowList& refused) { Refused() = refused; }
+
+bool WindowPriceListRefused() {
+  // Kept per project: a later start on another project (or one whose list
+  // was taken) does not inherit it.
+  return Refused().problem && !gProjectFile.empty() && Refused().project == gProjectFile;
+}
+
+RefusedWindowList RefusedWindowPriceList() { return WindowPriceListRefused() ? Refused() : RefusedWindowList{}; }
+
+std::string RefusedListPriceText() { return LngTextDefault("txtNoPriceList", "keine Preisliste"); }
+
+std::string RefusedListStoreQuestion(const std::string& number) {
+  const RefusedWindowList refused = RefusedWindowPriceList();
+  std::string ask = LngTextDefault("txtAskNoPriceList", "Die Position %s wird daher ohne Preis gespeichert.\\nOhne Preis speichern?");
+  ask = vb::Replace(vb::Replace(ask, "\\n", "\r\n"), "%s", number);
+  return PriceListFaultText(refused.problem, refused.name) + "\r\n\r\n" + ask;
 }

@@ -78,3 +78,27 @@ std::string PriceListFaultText(const PriceListProblem& problem, const std::strin
 // thickness ("QLM100...", "QN200"). The silencer program and the offer
 // list check a list with it.
 bool SilencerPriceSection(std::string_view section);
+
+// The project's price list a window start refused (repricing::
+// WindowPriceFile): the window then shows no prices because its list
+// cannot be read, not because the list has no price for a row, and says
+// so in its price cells and before it stores a position.
+struct RefusedWindowList {
+  std::string project = {};  // gProjectFile of the start that refused it
+  std::string name = {};     // the list as the project names it ([ABOUT] PRFILE)
+  PriceListProblem problem = {};
+};
+// Kept by the window start: a refused list, or (problem kNone) none.
+void SetRefusedWindowList(const RefusedWindowList& refused);
+// Whether the window's list was refused for the project now open.
+bool WindowPriceListRefused();
+// The list refused for the project now open (problem kNone: none).
+RefusedWindowList RefusedWindowPriceList();
+// What a price cell shows while the list is refused: the language text of
+// "txtNoPriceList" ("keine Preisliste" when the file has none).
+std::string RefusedListPriceText();
+// The question before a position is stored while the list is refused:
+// the list and its fault (PriceListFaultText), then that the position
+// `number` is stored without a price (language text "txtAskNoPriceList",
+// "%s" the number).
+std::string RefusedListStoreQuestion(const std::string& number);

@@ -90,13 +90,16 @@ std::string ProjectPriceFile(const std::string& fallback) {
 }
 
 std::string WindowPriceFile(bool (*pricesFrom)(std::string_view section), const std::string& fallback) {
+  SetRefusedWindowList({});
   const std::string path = ProjectPriceFile(fallback);
   if (path.empty() || !os::FileExists(path)) return path;
   const PriceListProblem problem = CheckPriceListFile(path, pricesFrom);
   if (!problem) return path;
+  const std::string name = IniGetValue("ABOUT", "PRFILE", fallback, 0, gProjectFile);
+  SetRefusedWindowList({.project = gProjectFile, .name = name, .problem = problem});
   // Said once, at the start: a window without prices and no word would
   // look like a list without prices for these products.
-  ui::MsgBox(PriceListFaultText(problem, IniGetValue("ABOUT", "PRFILE", fallback, 0, gProjectFile)) +
+  ui::MsgBox(PriceListFaultText(problem, name) +
                  "\r\n\r\nDas Programm zeigt daher keine Preise, und Positionen werden ohne Preis gespeichert.",
              ui::vbExclamation);
   return {};

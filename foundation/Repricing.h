@@ -48,7 +48,8 @@ std::string ProjectPriceFile(const std::string& fallback = "");
 // positive number, DECIMALS beyond the price format). Its prices would all
 // be wrong, so the window shows none, as with a list that is missing, and
 // a box says so once, naming the list and its fault; a missing or
-// unreadable file is left to the reads as before.
+// unreadable file is left to the reads as before. The refusal is kept
+// for the window (SetRefusedWindowList), any earlier one dropped.
 std::string WindowPriceFile(bool (*pricesFrom)(std::string_view section), const std::string& fallback = "");
 
 // The largest quantity a position may hold.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/PriceListHeader.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/modIniIO.h"
 #include "platform/os.h"
@@ -336,10 +337,24 @@ TEST_F(RepricingRun, AWindowTakesNoListForOneThatIsThereButDamaged) {
     // A list that is not taken is named, with its fault, once.
     if (!c.taken) ui::TestFrontEnd().ExpectMsgBox("Die Preisliste \"PL.DAT\" " + std::string(c.why));
     EXPECT_EQ(repricing::WindowPriceFile(pricesFrom), c.taken ? path : "") << c.list;
+    // The window keeps the refusal for its price cells and its store.
+    EXPECT_EQ(WindowPriceListRefused(), !c.taken) << c.list;
+    if (!c.taken) {
+      const std::string ask = RefusedListStoreQuestion("01.003");
+      EXPECT_TRUE(ask.starts_with("Die Preisliste \"PL.DAT\" " + std::string(c.why))) << ask;
+      EXPECT_TRUE(ask.ends_with("Die Position 01.003 wird daher ohne Preis gespeichert.\r\nOhne Preis speichern?")) << ask;
+    }
   }
+  // The refusal belongs to the project it was made for.
+  const std::string open = gProjectFile;
+  gProjectFile = dir_.path() + "\\ANDERES.VYD";
+  EXPECT_FALSE(WindowPriceListRefused());
+  gProjectFile = open;
+  EXPECT_TRUE(WindowPriceListRefused());
   IniPutValue("ABOUT", "PRFILE", "FEHLT.DAT", project_);
   gIniFlush(project_);
   EXPECT_EQ(repricing::WindowPriceFile(pricesFrom), dir_.path() + "\\FEHLT.DAT");
+  EXPECT_FALSE(WindowPriceListRefused());
   IniPutValue("ABOUT", "PRFILE", "../PL.DAT", project_);
   gIniFlush(project_);
   EXPECT_EQ(repricing::WindowPriceFile(pricesFrom), "");

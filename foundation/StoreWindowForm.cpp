@@ -2,6 +2,7 @@
 
 #include "foundation/DIVERS.h"
 #include "foundation/PositionStore.h"
+#include "foundation/PriceListHeader.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
@@ -208,6 +209,13 @@ void StoreWindowForm::StoreAs(const std::string& kind, bool checkNumberTaken) {
     txtPos.SetSelLength(vb::Len(number));
     return;
   }
+  // A window whose price list was refused stores every position without
+  // a price: the box names the position and the list, and No (the
+  // default) stores nothing.
+  if (WindowPriceListRefused() &&
+      ui::MsgBoxOwned(hWnd(), RefusedListStoreQuestion(number), ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2,
+                      LngText("lblInfo")) != ui::vbYes)
+    return;
   // The proposal stays as the user saw it while the store asks and writes.
   storing_ = true;
   try {
