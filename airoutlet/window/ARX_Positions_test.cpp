@@ -338,6 +338,47 @@ TEST_F(ArxPositionsTest, ARowWithoutPriceAsksBeforeItIsStoredWithEmptyPriceKeys)
   EXPECT_TRUE(ui::TestFrontEnd().Problems().empty()) << ui::TestFrontEnd().Problems().front();
 }
 
+// A start on a project whose price list is refused: the box at the start
+// names the list, every price cell says that there is no list, and the
+// store (F5) asks first, naming the position; No stores nothing, Yes
+// stores it without prices.
+TEST_F(ArxPositionsTest, ARefusedPriceListIsNamedInThePriceCellsAndBeforeAPositionIsStored) {
+  for (const std::string& list : DamagedPriceLists("ARX_DIM.LNG")) {
+    SCOPED_TRACE(list);
+    Project("GAEB");
+    UsePriceList(list);
+    ExpectDamagedListBox(list);
+    ARX& w = Calculated();
+    for (int r = 2; r < w.FGErgebnis.Rows(); ++r) EXPECT_EQ(w.FGErgebnis.TextMatrix(r, rcPreis), "keine Preisliste") << r;
+    const std::string before = Disk();
+    const std::string ask = "Die Position 01.003 wird daher ohne Preis gespeichert.";
+    ui::TestFrontEnd().ExpectMsgBox(ask, ui::vbNo);
+    storetest::WhenTheStoreWindowShows<TOPOSLIS>([](TOPOSLIS& s) {
+      testsupport::TypeOver(s.txtPos, "01.003");
+      ui::user::Click(s.cmdNorm);
+      // No: the window stays for another number or Cancel.
+      EXPECT_TRUE(s.Visible());
+      ui::user::Click(s.cmdCancel);
+    });
+    ui::user::PressKey(w, ui::vbKeyF1 + 4);  // F5
+    EXPECT_EQ(Disk(), before);
+    // The question names the list as the start did.
+    EXPECT_TRUE(ui::TestFrontEnd().Shown().back().prompt.starts_with("Die Preisliste \"" + list + "\" "));
+    ui::TestFrontEnd().ExpectMsgBox(ask, ui::vbYes);
+    storetest::WhenTheStoreWindowShows<TOPOSLIS>([](TOPOSLIS& s) {
+      testsupport::TypeOver(s.txtPos, "01.003");
+      ui::user::Click(s.cmdNorm);
+    });
+    ui::user::PressKey(w, ui::vbKeyF1 + 4);
+    EXPECT_EQ(IniGetValue("ARX000", "Position", "?", 0, project), "01.003^N");
+    EXPECT_EQ(IniGetValue("ARX000", "BEST", "", 0, project).substr(0, 4), "XBQ0");
+    EXPECT_EQ(IniGetValue("ARX000", "Prei1", "?", 0, project), "");
+    EXPECT_EQ(IniGetValue("ARX000", "Preis", "?", 0, project), "");
+    EXPECT_TRUE(ui::TestFrontEnd().Problems().empty()) << ui::TestFrontEnd().Problems().front();
+    ui::Unload(w);
+  }
+}
+
 TEST_F(ArxPositionsTest, RowWithCountPricesTheWholeRowAndLocksTheQuantity) {
   Project("GAEB");
   ARX& w = Calculated();
