@@ -374,6 +374,13 @@ TEST_F(ArxPositionsTest, ARefusedPriceListIsNamedInThePriceCellsAndBeforeAPositi
     EXPECT_EQ(IniGetValue("ARX000", "BEST", "", 0, project).substr(0, 4), "XBQ0");
     EXPECT_EQ(IniGetValue("ARX000", "Prei1", "?", 0, project), "");
     EXPECT_EQ(IniGetValue("ARX000", "Preis", "?", 0, project), "");
+    // The position list shows it without a price, not at 0,00.
+    int listed = -1;
+    for (int r = w.FGPosList.FixedRows(); r < w.FGPosList.Rows(); ++r)
+      if (w.FGPosList.TextMatrix(r, 0) == "01.003") listed = r;
+    ASSERT_GE(listed, 0);
+    EXPECT_EQ(w.FGPosList.TextMatrix(listed, 26), "");
+    EXPECT_EQ(w.FGPosList.TextMatrix(listed, 27), "");
     EXPECT_TRUE(ui::TestFrontEnd().Problems().empty()) << ui::TestFrontEnd().Problems().front();
     ui::Unload(w);
   }

@@ -857,6 +857,13 @@ TEST_F(FdxCalcTest, ADamagedPriceListShowsThePricesOfAMissingList) {
     EXPECT_EQ(IniGetValue("FDXD001", "Hm", "?", 0, project), "300");
     EXPECT_EQ(IniGetValue("FDXD001", "Prei1", "?", 0, project), "");
     EXPECT_EQ(IniGetValue("FDXD001", "Preis", "?", 0, project), "");
+    // The position list shows it without a price, not at 0,00.
+    int listed = -1;
+    for (int r = w.FGPoslist.FixedRows(); r < w.FGPoslist.Rows(); ++r)
+      if (w.FGPoslist.TextMatrix(r, 0) == "01.003") listed = r;
+    ASSERT_GE(listed, 0);
+    EXPECT_EQ(w.FGPoslist.TextMatrix(listed, 14), "");
+    EXPECT_EQ(w.FGPoslist.TextMatrix(listed, 15), "");
     ui::Unload(w);
   }
 }
