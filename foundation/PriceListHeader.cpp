@@ -250,3 +250,20 @@ PriceListCut FindPriceListCut(const std::string& path) {
   }
   return cut;
 }
+
+namespace {
+
+constexpr std::string_view kCutHead = "the price list is cut short (it ends in the middle of ";
+constexpr std::string_view kCutTail = "), its price cannot be read";
+
+}  // namespace
+
+std::string PriceListCutProblemText(const std::string& where) {
+  return std::string(kCutHead) + where + std::string(kCutTail);
+}
+
+std::string PriceListCutFromText(std::string_view text) {
+  if (!text.starts_with(kCutHead) || !text.ends_with(kCutTail) || text.size() <= kCutHead.size() + kCutTail.size())
+    return {};
+  return std::string(text.substr(kCutHead.size(), text.size() - kCutHead.size() - kCutTail.size()));
+}

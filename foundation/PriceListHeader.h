@@ -117,3 +117,9 @@ struct PriceListCut {
 // The cut of the list at the path; not cut for a whole list, an empty or
 // a missing file.
 PriceListCut FindPriceListCut(const std::string& path);
+// Why a re-pricing run keeps a position whose price a cut list cannot give
+// (the list ends in the middle of `where`, PriceListCut::Where), for
+// standard error; and the `where` such a text names (empty: none), so that
+// the launcher can tell the person in German.
+std::string PriceListCutProblemText(const std::string& where);
+std::string PriceListCutFromText(std::string_view text);

@@ -326,7 +326,13 @@ TEST_F(RepricingTest, AListCutShortKeepsThePositionItCannotPriceAndTheBoxNamesIt
   ChooseList(w, "Gekuerzte Preise");
   ASSERT_FALSE(ui::TestFrontEnd().Shown().empty());
   const std::string prompt = ui::TestFrontEnd().Shown().back().prompt;
-  EXPECT_NE(prompt.find("behielten ihre Preise:\r\n01.005 (FDXDIM)"), std::string::npos) << prompt;
+  // Why, in German: the list is incomplete, and where it ends.
+  EXPECT_NE(prompt.find("Die Preisliste PLKURZ.DAT ist unvollständig: sie bricht mitten in [QA91VER] 200 ab.\r\n"
+                        "Folgende Positionen, deren Preise dort oder dahinter standen, behielten ihre Preise:\r\n"
+                        "01.005 (FDXDIM)"),
+            std::string::npos)
+      << prompt;
+  EXPECT_EQ(prompt.find("konnten nicht gelesen werden"), std::string::npos) << prompt;
   EXPECT_EQ(prompt.find("01.003"), std::string::npos) << prompt;
   EXPECT_EQ(Read("FDXD001", "Prei1", project), "56.00");
   EXPECT_EQ(Read("FDXD001", "Preis", project), "56");

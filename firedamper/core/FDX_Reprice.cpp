@@ -477,8 +477,7 @@ repricing::Prices PricePosition(const std::string& /*section*/, const IniSection
   // the broken line, or that the list has not (any more), is none to write
   // (a piece of a number priced an accessory at 0.00).
   if (const bool metTheCut = fdx::TakeCutLineRead(); fdx::PriceListIsCut() && (metTheCut || raw < 0))
-    throw repricing::DamagedPosition("the price list is cut short (it ends in the middle of " +
-                                     fdx::PriceListCutWhere() + "), its price cannot be read");
+    throw repricing::DamagedPosition(PriceListCutProblemText(fdx::PriceListCutWhere()));
   if (raw < 0) return {};
   const std::string unit = repricing::FixedPriceText(fdx::ConvertPrice(raw), 2);
   return {unit, repricing::PlainPriceText(PositionTotal(vb::Val(unit), quantity, 2))};
