@@ -1187,6 +1187,35 @@ TEST_F(ArxPositionsTest, RepricingWithoutItsPriceListChangesNothingAndSaysSo) {
   }
 }
 
+// Copies of the sample list broken off in the middle of the line of the
+// demo's outlet prices: a piece of it priced the outlet at 0,02 or 201,00
+// (of 211,00) without a word. The position keeps its prices and is named.
+TEST_F(ArxPositionsTest, RepricingFromAListCutShortKeepsAndNamesThePositionItCannotPriceSoundly) {
+  std::ifstream in(SUITE_DATA_DIR "/PLSAMPLE.DAT", std::ios::binary);
+  const std::string sample((std::istreambuf_iterator<char>(in)), {});
+  const size_t row = sample.find("\r\nXBZ0=") + 2;
+  ASSERT_NE(row, std::string::npos + 2);
+  for (const size_t end : {row + 5, row + 9, row + 17}) {  // "XBZ0=", "XBZ0=1620", "XBZ0=16200 2010"
+    SCOPED_TRACE(sample.substr(row, end - row));
+    std::ofstream(dir / "PLKURZ.DAT", std::ios::binary | std::ios::trunc) << sample.substr(0, end);
+    Project("GAEB", DemoPositionText("ARX000"));
+    dir.Write("PROJEKT.VYD", vb::Replace(Disk(), "PRFILE=PLSAMPLE.DAT", "PRFILE=PLKURZ.DAT"));
+    const std::string before = Disk();
+    IniReload(project);
+    IniReload(os::AppPath() + "\\PLKURZ.DAT");
+    ui::Clipboard().SetText("*");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Main("-pu " + project), kRepricingIncomplete);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Disk(), before);
+    EXPECT_NE(err.find("ARX000: the price list is cut short (it ends in the middle of [DRALL2006] XBZ0), its price "
+                       "cannot be read; prices kept"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(ui::Clipboard().GetText(), "");
+  }
+}
+
 TEST_F(ArxPositionsTest, RepricingRunThatCannotDoItsJobEndsWithAnErrorCode) {
   // No project.
   ui::Clipboard().SetText("*");
