@@ -250,7 +250,8 @@ std::vector<std::string> PathPieces(std::string s, int limit, double half) {
 bool CountsInSum(const std::string& kind) { return kind == "N" || kind == "A"; }
 
 void PriceSum::Add(const std::string& kind, const std::string& price) {
-  if (!CountsInSum(kind)) return;
+  // A position without a price (its cell empty) adds nothing.
+  if (!CountsInSum(kind) || vb::Trim(price).empty()) return;
   units_ += std::llround(vb::CDbl(price) * scale_ * 10000.0);
 }
 

@@ -56,6 +56,16 @@ TEST(PriceSumTest, APriceThatIsNoNumberFailsTheSum) {
   sum.Add("E", "abc");  // not counted, not read
 }
 
+// A position without a price shows an empty price cell: it adds nothing,
+// and the sum of the others stands.
+TEST(PriceSumTest, APositionWithoutAPriceAddsNothing) {
+  listprint::PriceSum sum;
+  sum.Add("N", "12,5");
+  sum.Add("N", "");
+  sum.Add("A", " ");
+  EXPECT_EQ(sum.Value(), 12.5);
+}
+
 TEST(ListPathPiecesTest, CutsAtASeparatorPastHalfTheLineElseAtTheLimit) {
   EXPECT_EQ(listprint::PathPieces("C:\\Projekte\\Halle\\Bau.vyd", 12, 6.0),
             (std::vector<std::string>{"C:\\Projekte\\", "Halle\\", "Bau.vyd"}));

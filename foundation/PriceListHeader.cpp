@@ -4,8 +4,10 @@
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
+#include "platform/fileio.h"
 #include "platform/os.h"
 #include "platform/vbconvert.h"
+#include "platform/vberror.h"
 #include "platform/vbstring.h"
 
 PriceListInfoRecord TakePriceListHeader(const std::string& path) {
@@ -209,4 +211,59 @@ std::string RefusedListStoreQuestion(const std::string& number) {
   std::string ask = LngTextDefault("txtAskNoPriceList", "Die Position %s wird daher ohne Preis gespeichert.\\nOhne Preis speichern?");
   ask = vb::Replace(vb::Replace(ask, "\\n", "\r\n"), "%s", number);
   return PriceListFaultText(refused.problem, refused.name) + "\r\n\r\n" + ask;
+}
+
+std::string PriceListCut::Where() const {
+  std::string where = "[" + section + "]";
+  if (!key.empty()) where += " " + key;
+  return where;
+}
+
+PriceListCut FindPriceListCut(const std::string& path) {
+  std::string bytes;
+  try {
+    bytes = fsys::ReadFile(path);
+  } catch (const vb::Error&) {
+    return {};
+  }
+  if (bytes.empty() || bytes.back() == '\n' || bytes.back() == '\r') return {};
+  PriceListCut cut{.cut = true};
+  const size_t lastBreak = bytes.find_last_of("\r\n");
+  const size_t lineStart = lastBreak == std::string::npos ? 0 : lastBreak + 1;
+  const std::string_view all(bytes);
+  const std::string_view last = Trimmed(all.substr(lineStart));
+  // The section the line stands in: the last head before it.
+  for (size_t from = 0; from < lineStart;) {
+    size_t end = all.find_first_of("\r\n", from);
+    if (end == std::string_view::npos || end > lineStart) end = lineStart;
+    const std::string_view line = Trimmed(all.substr(from, end - from));
+    if (line.size() >= 2 && line.front() == '[' && line.find(']') != std::string_view::npos)
+      cut.section = std::string(line.substr(1, line.find(']') - 1));
+    from = end + 1;
+  }
+  if (!last.empty() && last.front() == '[') {
+    // The head of a section is cut: the section has nothing.
+    cut.section = std::string(last.substr(1, last.find(']') == std::string_view::npos ? std::string_view::npos
+                                                                                       : last.find(']') - 1));
+  } else if (const size_t eq = last.find('='); eq != std::string_view::npos) {
+    cut.key = std::string(Trimmed(last.substr(0, eq)));
+  }
+  return cut;
+}
+
+namespace {
+
+constexpr std::string_view kCutHead = "the price list is cut short (it ends in the middle of ";
+constexpr std::string_view kCutTail = "), its price cannot be read";
+
+}  // namespace
+
+std::string PriceListCutProblemText(const std::string& where) {
+  return std::string(kCutHead) + where + std::string(kCutTail);
+}
+
+std::string PriceListCutFromText(std::string_view text) {
+  if (!text.starts_with(kCutHead) || !text.ends_with(kCutTail) || text.size() <= kCutHead.size() + kCutTail.size())
+    return {};
+  return std::string(text.substr(kCutHead.size(), text.size() - kCutHead.size() - kCutTail.size()));
 }

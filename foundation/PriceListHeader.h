@@ -102,3 +102,24 @@ std::string RefusedListPriceText();
 // `number` is stored without a price (language text "txtAskNoPriceList",
 // "%s" the number).
 std::string RefusedListStoreQuestion(const std::string& number);
+
+// Where a price list that was cut short ends. A list ends with a line
+// break; one whose last line has none (a copy or a download broken off)
+// ends in the middle of that line, whose value is a piece of what the
+// list held, and every section behind it is gone.
+struct PriceListCut {
+  bool cut = false;
+  std::string section = {};  // the section the last line stands in
+  std::string key = {};      // the key of the last line; empty: a section's head or no "="
+  // "[QA91VER] 200" for messages.
+  std::string Where() const;
+};
+// The cut of the list at the path; not cut for a whole list, an empty or
+// a missing file.
+PriceListCut FindPriceListCut(const std::string& path);
+// Why a re-pricing run keeps a position whose price a cut list cannot give
+// (the list ends in the middle of `where`, PriceListCut::Where), for
+// standard error; and the `where` such a text names (empty: none), so that
+// the launcher can tell the person in German.
+std::string PriceListCutProblemText(const std::string& where);
+std::string PriceListCutFromText(std::string_view text);

@@ -13,6 +13,7 @@
 
 #include "foundation/PriceListHeader.h"
 #include "foundation/ProgramContext.h"
+#include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
 #include "platform/os.h"
 #include "testsupport/testutil.h"
@@ -312,6 +313,10 @@ TEST_F(RepricingRun, AListThatIsNoPriceListOrHasADamagedHeadChangesNothing) {
 // A window start takes no list for a file that is there but would price
 // everything wrongly, and leaves a good list and a missing one as they are.
 TEST_F(RepricingRun, AWindowTakesNoListForOneThatIsThereButDamaged) {
+  // The question before a store is worded by a language file of no texts:
+  // its own words.
+  const std::string language = CurrentLanguage, languageFile = gLanguageFilePath;
+  SetLanguage("de", dir_.Write("TEST.LNG", "[de]\r\n"));
   const auto pricesFrom = [](std::string_view s) { return s == "XYZPREISE"; };
   const std::string prices = "[XYZPREISE]\nA=1000\n";
   const std::string path = dir_.path() + "\\PL.DAT";
@@ -358,4 +363,5 @@ TEST_F(RepricingRun, AWindowTakesNoListForOneThatIsThereButDamaged) {
   IniPutValue("ABOUT", "PRFILE", "../PL.DAT", project_);
   gIniFlush(project_);
   EXPECT_EQ(repricing::WindowPriceFile(pricesFrom), "");
+  SetLanguage(language, languageFile);
 }

@@ -436,9 +436,11 @@ void LoadPositionList() {
 
     // A damaged number (beyond the range of a number, "1e400") shows as it
     // is stored: the list shows what it can and the project opens.
+    // A position stored without a price (none in the list, or none the
+    // window could read) shows none, not 0,00.
     const std::string storedTotal = ProjectValue(section, "Preis", "");
     double totalValue = 0;
-    const bool totalRead = ListNumber(storedTotal, totalValue);
+    const bool totalRead = !vb::Trim(storedTotal).empty() && ListNumber(storedTotal, totalValue);
     g.SetTextMatrix(r, layout.totalPriceColumn,
                     totalRead ? vb::Format(totalValue, gPriceFormat) : storedTotal);
     double quantity = 0;

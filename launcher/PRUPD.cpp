@@ -189,7 +189,8 @@ std::map<std::string, int> PositionCounts(const std::string& project, const std:
   return counts;
 }
 
-std::string PositionLines(const std::vector<UnpricedPosition>& unpriced, const std::vector<UnpricedPosition>& kept) {
+std::string PositionLines(const std::vector<UnpricedPosition>& unpriced, const std::vector<UnpricedPosition>& kept,
+                          const char* keptKey) {
   std::string text;
   const auto list = [](const std::vector<UnpricedPosition>& positions) {
     std::string lines;
@@ -200,7 +201,7 @@ std::string PositionLines(const std::vector<UnpricedPosition>& unpriced, const s
     return lines;
   };
   if (!unpriced.empty()) text += "\r\n\r\n" + vb::Replace(LngTextML("infPUnoprice"), "%s", list(unpriced));
-  if (!kept.empty()) text += "\r\n\r\n" + vb::Replace(LngTextML("infPUkept"), "%s", list(kept));
+  if (!kept.empty()) text += "\r\n\r\n" + vb::Replace(LngTextML(keptKey), "%s", list(kept));
   return text;
 }
 
@@ -255,6 +256,9 @@ struct Turn {
   bool done = false;               // exit 0 or 2: every position priced, or the rest named
   std::string reason;              // why not, as the person reads it
   std::vector<std::string> kept;   // sections it could not read and left as they were
+  // Sections it kept because the list was cut short, and where it ends.
+  std::vector<std::string> keptByCut;
+  std::string cut;
 };
 
 // What a program wrote on standard error during its turn: its lines ("NAME
@@ -352,8 +356,21 @@ void RunPriceUpdate(bool switched, const PriceListName* previous) {
       ::unlink(errorFile.c_str());
     }
     if (turn.done) {
-      for (const std::string& line : lines)
-        if (vb::Right(line, 13) == "; prices kept") turn.kept.push_back(line.substr(0, line.find(':')));
+      for (const std::string& line : lines) {
+        if (vb::Right(line, 13) != "; prices kept") continue;
+        // "SECTION: why; prices kept"
+        const size_t colon = line.find(": ");
+        const std::string section = line.substr(0, line.find(':'));
+        const std::string where =
+            colon == std::string::npos ? std::string()
+                                       : PriceListCutFromText(std::string_view(line).substr(colon + 2, line.size() - 13 - colon - 2));
+        if (where.empty()) {
+          turn.kept.push_back(section);
+        } else {
+          turn.keptByCut.push_back(section);
+          turn.cut = where;
+        }
+      }
     } else {
       anyFailed = true;
       turn.reason = FailureReason(lines, RepriceProject);
@@ -366,7 +383,7 @@ void RunPriceUpdate(bool switched, const PriceListName* previous) {
   }
   if (turns.empty() && skipped.empty() && !switched) return;
   bool anyKept = false;
-  for (const Turn& t : turns) anyKept = anyKept || !t.kept.empty();
+  for (const Turn& t : turns) anyKept = anyKept || !t.kept.empty() || !t.keptByCut.empty();
   // Every program that ran priced every position of its own (exit code 0):
   // there is nothing to name, and the project need not be read again (the
   // launcher writes only its header, and a flush takes up what the programs
@@ -376,16 +393,23 @@ void RunPriceUpdate(bool switched, const PriceListName* previous) {
   // price are named, with the list they were priced from.
   std::vector<UnpricedPosition> unpriced;
   std::map<std::string, int> positions;  // per program, the positions of the project
-  std::vector<UnpricedPosition> kept;
+  std::vector<UnpricedPosition> kept, keptByCut;
+  std::string cut;  // where the list ends, as a program reported it
   try {
     IniReload(RepriceProject);
     unpriced = PositionsWithoutPrice(RepriceProject, programs);
     positions = PositionCounts(RepriceProject, programs);
-    for (const Turn& t : turns)
+    for (const Turn& t : turns) {
       for (const std::string& section : t.kept) {
         std::string number = IniGetValue(section, "Position", section, 0, RepriceProject);
         kept.push_back({SplitFirst(number, "^"), t.program});
       }
+      for (const std::string& section : t.keptByCut) {
+        std::string number = IniGetValue(section, "Position", section, 0, RepriceProject);
+        keptByCut.push_back({SplitFirst(number, "^"), t.program});
+      }
+      if (!t.cut.empty()) cut = t.cut;
+    }
   } catch (const vb::Error&) {
   }
   // A program without positions in the project re-priced nothing, and
@@ -406,8 +430,15 @@ void RunPriceUpdate(bool switched, const PriceListName* previous) {
   // What the settings name but is no program of the suite in the program
   // folder was not started: the person learns that it was left out.
   failed.insert(failed.end(), skipped.begin(), skipped.end());
-  if (!switched && failed.empty() && unpriced.empty() && kept.empty()) return;
+  if (!switched && failed.empty() && unpriced.empty() && kept.empty() && keptByCut.empty()) return;
   const std::string title = ReadAbout("PREISLI"), file = ReadAbout("PRFILE");
+  // A list cut short: the person learns that the list is incomplete, where
+  // it ends, and which positions kept their prices for it.
+  const auto cutLines = [&] {
+    if (keptByCut.empty()) return std::string();
+    std::string lines = PositionLines({}, keptByCut, "infPUcut");
+    return vb::Replace(vb::Replace(lines, "%f", file), "%w", cut);
+  };
   std::string text;
   if (previous && !failed.empty()) {
     // The header names the list most positions were priced from.
@@ -428,9 +459,9 @@ void RunPriceUpdate(bool switched, const PriceListName* previous) {
              vb::Replace(vb::Replace(LngTextML("infPUhead"), "%t", oldCount >= pricedCount ? previous->title : title),
                          "%f", oldCount >= pricedCount ? previous->file : file);
     }
-    text += PositionLines(unpriced, kept);
+    text += PositionLines(unpriced, kept) + cutLines();
   } else {
-    text = RepricingReportText(title, file, switched, failed, unpriced) + PositionLines({}, kept);
+    text = RepricingReportText(title, file, switched, failed, unpriced) + PositionLines({}, kept) + cutLines();
   }
   ui::MsgBox(text, ui::vbInformation, LngText("lblInfo"));
 }

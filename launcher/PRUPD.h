@@ -78,7 +78,9 @@ std::vector<UnpricedPosition> PositionsWithoutPrice(const std::string& project,
 std::map<std::string, int> PositionCounts(const std::string& project, const std::vector<std::string>& programs);
 // The box's lines naming the positions left without a price and those
 // kept as they were (their data could not be read); "" when there are none.
-std::string PositionLines(const std::vector<UnpricedPosition>& unpriced, const std::vector<UnpricedPosition>& kept);
+// `keptKey` is the language key of the text before the kept positions.
+std::string PositionLines(const std::vector<UnpricedPosition>& unpriced, const std::vector<UnpricedPosition>& kept,
+                          const char* keptKey = "infPUkept");
 // The text of the box after a re-pricing with the list `title` (`file`).
 std::string RepricingReportText(const std::string& title, const std::string& file, bool switched,
                                 const std::vector<std::string>& failed,

@@ -304,6 +304,43 @@ TEST_F(RepricingTest, ARunThatEndsWithExitCodeTwoIsDoneAndItsKeptPositionIsNamed
   for (const auto& [key, cents] : sample) EXPECT_EQ(twice.at(key), 2 * cents) << key;
 }
 
+// A copy of the sample list broken off in the middle of the extensions'
+// prices: the real fire damper program prices the demo's damper from it
+// and keeps the extension (01.005), whose price stood in the broken line,
+// with the price it had; the box names it, and nothing reads 0,00.
+TEST_F(RepricingTest, AListCutShortKeepsThePositionItCannotPriceAndTheBoxNamesIt) {
+  InstallFdx();
+  ProgramList({".\\FDXDIM.EXE,Brandschutzklappen"});
+  std::string cut = ostest::ReadBytes(std::string(SUITE_DATA_DIR) + "/PLSAMPLE.DAT");
+  const size_t title = cut.find("TITEL=");
+  cut.replace(title, cut.find("\r\n", title) - title, "TITEL=Gekuerzte Preise");
+  const size_t year = cut.find("JAHR=2024.01");
+  cut.replace(year, 12, "JAHR=2023.05");
+  cut.resize(cut.find("\r\n200=", cut.find("[QA91VER]")) + 6);  // "...\r\n200=" and no more
+  dir.Write("prog/PLKURZ.DAT", cut);
+  Start();
+  const std::string project =
+      dir.Write("Meine Projekte/Projekt A.VYD", ostest::ReadBytes(std::string(SUITE_DATA_DIR) + "/DEMO.VYD"));
+  VYQTD& w = OpenWindow(project);
+  ui::TestFrontEnd().ExpectMsgBox("neu bepreist");
+  ChooseList(w, "Gekuerzte Preise");
+  ASSERT_FALSE(ui::TestFrontEnd().Shown().empty());
+  const std::string prompt = ui::TestFrontEnd().Shown().back().prompt;
+  // Why, in German: the list is incomplete, and where it ends.
+  EXPECT_NE(prompt.find("Die Preisliste PLKURZ.DAT ist unvollständig: sie bricht mitten in [QA91VER] 200 ab.\r\n"
+                        "Folgende Positionen, deren Preise dort oder dahinter standen, behielten ihre Preise:\r\n"
+                        "01.005 (FDXDIM)"),
+            std::string::npos)
+      << prompt;
+  EXPECT_EQ(prompt.find("konnten nicht gelesen werden"), std::string::npos) << prompt;
+  EXPECT_EQ(prompt.find("01.003"), std::string::npos) << prompt;
+  EXPECT_EQ(Read("FDXD001", "Prei1", project), "56.00");
+  EXPECT_EQ(Read("FDXD001", "Preis", project), "56");
+  // The damper's own section is whole: priced from the list as before.
+  EXPECT_EQ(Read("FDXD000", "Prei1", project), "485.00");
+  EXPECT_EQ(ui::Clipboard().GetText(), "");
+}
+
 TEST_F(RepricingTest, ProgramsThatEndSilentlyOrHangAreNamedOnceAndTheRunGoesOn) {
   Program("SNXDIM", "", 0);                    // ends without clearing the marker
   Program("VCXDIM", "", 0, "exec sleep 30\n");  // never answers

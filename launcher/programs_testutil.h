@@ -50,6 +50,16 @@ class ProgramsTest : public LauncherTest {
                           "ARX_DIM_3.png", "ARX_DIM_4.png"})
       fs::copy_file(std::string(SUITE_DATA_DIR) + "/" + f, prog + "/" + f, fs::copy_options::overwrite_existing);
   }
+  // The fire damper program of the build in the program folder, with its
+  // language file and the sample price list.
+  void InstallFdx() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_hard_link(FDXDIM_PATH, prog + "/FDXDIM", ec);
+    if (ec) fs::copy_file(FDXDIM_PATH, prog + "/FDXDIM");
+    for (const char* f : {"FDXDIM.LNG", "STD.VGF", "PLSAMPLE.DAT"})
+      fs::copy_file(std::string(SUITE_DATA_DIR) + "/" + f, prog + "/" + f, fs::copy_options::overwrite_existing);
+  }
   // A program file of the program folder: a script with a version block
   // holding `comments` ("" none), and icons 1 to `icons`.
   std::string Program(const std::string& name, const std::string& comments, int icons,

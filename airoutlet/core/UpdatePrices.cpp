@@ -13,6 +13,7 @@
 #include "airoutlet/model/OrderCode.h"
 #include "airoutlet/model/OutletOptions.h"
 #include "airoutlet/model/PriceList.h"
+#include "foundation/PriceListHeader.h"
 #include "foundation/PositionTotal.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/Repricing.h"
@@ -170,7 +171,12 @@ repricing::Prices PricePositionFrom(const std::string& section, const IniSection
   } position(lines);
   const std::int32_t price = ListPrice(section);
   const std::int32_t quantity = repricing::PositionQuantity(lines);
-  if (price < 0) return {};  // no price for the configuration
+  if (price < 0) {
+    // A list cut short may have lost the price: the position keeps its own.
+    if (const std::string where = PriceListCutWhere(); !where.empty())
+      throw DamagedPosition(PriceListCutProblemText(where));
+    return {};  // no price for the configuration
+  }
   // The total is the quantity times the unit price as written.
   const std::string unit = PriceText(price / g_factor, g_decimals, "unit price");
   return {unit, PriceText(PositionTotal(vb::Val(unit), quantity, g_decimals), g_decimals, "total")};

@@ -3,12 +3,14 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <set>
 #include <string>
 
 #include "airoutlet/model/OutletOptions.h"
 #include "airoutlet/model/SizesNecks.h"
 #include "airoutlet/model/TypeCatalogue.h"
 #include "airoutlet/model/TypeTexts.h"
+#include "foundation/PriceListHeader.h"
 #include "foundation/PARALIST.h"
 #include "foundation/Repricing.h"
 #include "foundation/SPRACHEN.h"
@@ -25,9 +27,39 @@ constexpr const char* kOutletPrices = "DRALL2006";
 // The surcharge section of type 15 variants 4 and up.
 constexpr const char* kType15Box = "XA2KAST";
 
+// Where the list taken by SetPriceFile ends when it was cut short, the
+// sections it still has (in capitals), and whether a read since the last
+// price met what the cut took: the broken last line, or a key missing from
+// the section the list ends in or from a section behind the end.
+struct CutState {
+  std::string file;
+  PriceListCut cut;
+  std::set<std::string> sections;
+  bool met = false;
+  bool Applies() const { return cut.cut && file == gPriceFile; }
+};
+
+CutState& Cut() {
+  static CutState state;
+  return state;
+}
+
+bool SameName(const std::string& a, const std::string& b) { return vb::UCase(a) == vb::UCase(b); }
+
 std::string PriceValue(const std::string& section, const std::string& key,
                        const std::string& def = "") {
-  return IniGetValue(section, key, def, 0, gPriceFile);
+  CutState& c = Cut();
+  if (!c.Applies()) return IniGetValue(section, key, def, 0, gPriceFile);
+  // The broken line holds a piece of its value: read as missing.
+  if (!c.cut.key.empty() && SameName(key, c.cut.key) && SameName(section, c.cut.section)) {
+    c.met = true;
+    return def;
+  }
+  static const std::string kNone = "\x01";
+  const std::string value = IniGetValue(section, key, kNone, 0, gPriceFile);
+  if (value != kNone) return value;
+  if (SameName(section, c.cut.section) || !c.sections.count(vb::UCase(section))) c.met = true;
+  return def;
 }
 
 // The leading number of a text: blanks skipped, then (when `signed_`) an
@@ -258,9 +290,18 @@ void SetPriceFile() {
 
 void SetPriceFile(const std::string& path) {
   gPriceFile = path;
+  CutState& c = Cut();
+  c = {};
+  c.file = path;
+  if (!path.empty()) c.cut = FindPriceListCut(path);
+  if (c.cut.cut)
+    for (const std::string& name : vb::Split(vb::Replace(IniGetSectionNames(path), "\r", ""), "\n"))
+      if (!name.empty()) c.sections.insert(vb::UCase(name));
   const std::int16_t decimals = PriceDecimals();
   gPriceFormat = "#,###." + std::string(decimals > 0 ? decimals : 0, '0');
 }
+
+std::string PriceListCutWhere() { return Cut().Applies() ? Cut().cut.Where() : std::string(); }
 
 std::string PriceTitle() { return PriceValue(kGlobal, "TITEL", "?"); }
 
@@ -312,7 +353,10 @@ std::int32_t ConfigurationPrice(std::int32_t typeId, std::int16_t variantIndex,
   last.valid = false;
   Pricing pricing(static_cast<std::int16_t>(typeId), variantIndex, sizeIndex, neckNumber,
                   frontColourKind, roundShape, supply);
-  const std::int32_t price = pricing.Price(gridSize);
+  Cut().met = false;
+  std::int32_t price = pricing.Price(gridSize);
+  // A price that read what a list cut short has lost is none.
+  if (Cut().met) price = -1;
   // Reading the list may have loaded it: the stamp of what was read.
   last = {true, asked, gPriceFile, IniGeneration(gPriceFile), price};
   return price;

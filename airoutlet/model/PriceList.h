@@ -26,6 +26,11 @@ void SetPriceFile();
 // Takes the price list at `path` (empty: no list) and sets gPriceFormat
 // as above.
 void SetPriceFile(const std::string& path);
+// Where the list SetPriceFile took ends when it was cut short ("[DRALL2006]
+// XBZ0"); empty for a whole list. A configuration whose price would read
+// the broken line, or a key of the section it ends in or behind it that
+// is not there, has no price (ConfigurationPrice -1).
+std::string PriceListCutWhere();
 
 // [GLOBAL] TITEL, "?" when missing.
 std::string PriceTitle();

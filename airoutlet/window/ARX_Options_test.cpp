@@ -427,10 +427,14 @@ TEST_F(ArxTest, ADamagedPriceListShowsThePricesOfAMissingList) {
   };
   const std::vector<std::string> missing = prices("FEHLT.DAT");
   ASSERT_NE(prices("PLSAMPLE.DAT"), missing);
-  // Each damaged list is named once, at the start, with what is wrong.
+  // Each damaged list is named once, at the start, with what is wrong; it
+  // gives the rows of a missing list, and each price cell says that the
+  // window has no list.
   for (const std::string& list : DamagedPriceLists("ARX_DIM.LNG")) {
     ExpectDamagedListBox(list);
-    EXPECT_EQ(prices(list), missing) << list;
+    const std::vector<std::string> shown = prices(list);
+    EXPECT_EQ(shown.size(), missing.size()) << list;
+    for (const std::string& cell : shown) EXPECT_EQ(cell, "keine Preisliste") << list;
   }
 }
 

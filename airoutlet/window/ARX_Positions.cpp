@@ -10,6 +10,7 @@
 #include "foundation/PositionStore.h"
 #include "foundation/DIVERS.h"
 #include "foundation/PositionListDrag.h"
+#include "foundation/PriceListHeader.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SharedHelpers.h"
 #include "foundation/SPRACHEN.h"
@@ -21,7 +22,9 @@
 #include "platform/vberror.h"
 #include "platform/vbstring.h"
 
-std::string NoPriceText() { return LngText("txtKeinPreis"); }
+// A window whose price list was refused has no price for any row, and
+// says why.
+std::string NoPriceText() { return WindowPriceListRefused() ? RefusedListPriceText() : LngText("txtKeinPreis"); }
 
 bool RowHasPrice(const std::string& priceCell) {
   const std::string text = vb::Trim(priceCell);
@@ -45,8 +48,9 @@ void ARX::Command3_Click() {
   }
   if (!ResultsMayBeUsed(hWnd(), ResultsStale())) return;
   // A row the price list has no price for is stored without one only when
-  // the person says so.
-  if (!RowHasPrice(FGErgebnis.TextMatrix(FGErgebnis.Row(), rcPreis)) &&
+  // the person says so. Without a list every row is such a row: the store
+  // window asks then, naming the position and the list.
+  if (!WindowPriceListRefused() && !RowHasPrice(FGErgebnis.TextMatrix(FGErgebnis.Row(), rcPreis)) &&
       ui::MsgBoxOwned(hWnd(), LngTextML("txtAskNoPrice"), ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2,
                       LngText("lblInfo")) != ui::vbYes)
     return;

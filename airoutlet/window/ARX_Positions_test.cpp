@@ -338,6 +338,54 @@ TEST_F(ArxPositionsTest, ARowWithoutPriceAsksBeforeItIsStoredWithEmptyPriceKeys)
   EXPECT_TRUE(ui::TestFrontEnd().Problems().empty()) << ui::TestFrontEnd().Problems().front();
 }
 
+// A start on a project whose price list is refused: the box at the start
+// names the list, every price cell says that there is no list, and the
+// store (F5) asks first, naming the position; No stores nothing, Yes
+// stores it without prices.
+TEST_F(ArxPositionsTest, ARefusedPriceListIsNamedInThePriceCellsAndBeforeAPositionIsStored) {
+  for (const std::string& list : DamagedPriceLists("ARX_DIM.LNG")) {
+    SCOPED_TRACE(list);
+    Project("GAEB");
+    UsePriceList(list);
+    ExpectDamagedListBox(list);
+    ARX& w = Calculated();
+    for (int r = 2; r < w.FGErgebnis.Rows(); ++r) EXPECT_EQ(w.FGErgebnis.TextMatrix(r, rcPreis), "keine Preisliste") << r;
+    const std::string before = Disk();
+    const std::string ask = "Die Position 01.003 wird daher ohne Preis gespeichert.";
+    ui::TestFrontEnd().ExpectMsgBox(ask, ui::vbNo);
+    storetest::WhenTheStoreWindowShows<TOPOSLIS>([](TOPOSLIS& s) {
+      testsupport::TypeOver(s.txtPos, "01.003");
+      ui::user::Click(s.cmdNorm);
+      // No: the window stays for another number or Cancel.
+      EXPECT_TRUE(s.Visible());
+      ui::user::Click(s.cmdCancel);
+    });
+    ui::user::PressKey(w, ui::vbKeyF1 + 4);  // F5
+    EXPECT_EQ(Disk(), before);
+    // The question names the list as the start did.
+    EXPECT_TRUE(ui::TestFrontEnd().Shown().back().prompt.starts_with("Die Preisliste \"" + list + "\" "));
+    ui::TestFrontEnd().ExpectMsgBox(ask, ui::vbYes);
+    storetest::WhenTheStoreWindowShows<TOPOSLIS>([](TOPOSLIS& s) {
+      testsupport::TypeOver(s.txtPos, "01.003");
+      ui::user::Click(s.cmdNorm);
+    });
+    ui::user::PressKey(w, ui::vbKeyF1 + 4);
+    EXPECT_EQ(IniGetValue("ARX000", "Position", "?", 0, project), "01.003^N");
+    EXPECT_EQ(IniGetValue("ARX000", "BEST", "", 0, project).substr(0, 4), "XBQ0");
+    EXPECT_EQ(IniGetValue("ARX000", "Prei1", "?", 0, project), "");
+    EXPECT_EQ(IniGetValue("ARX000", "Preis", "?", 0, project), "");
+    // The position list shows it without a price, not at 0,00.
+    int listed = -1;
+    for (int r = w.FGPosList.FixedRows(); r < w.FGPosList.Rows(); ++r)
+      if (w.FGPosList.TextMatrix(r, 0) == "01.003") listed = r;
+    ASSERT_GE(listed, 0);
+    EXPECT_EQ(w.FGPosList.TextMatrix(listed, 26), "");
+    EXPECT_EQ(w.FGPosList.TextMatrix(listed, 27), "");
+    EXPECT_TRUE(ui::TestFrontEnd().Problems().empty()) << ui::TestFrontEnd().Problems().front();
+    ui::Unload(w);
+  }
+}
+
 TEST_F(ArxPositionsTest, RowWithCountPricesTheWholeRowAndLocksTheQuantity) {
   Project("GAEB");
   ARX& w = Calculated();
@@ -1136,6 +1184,35 @@ TEST_F(ArxPositionsTest, RepricingWithoutItsPriceListChangesNothingAndSaysSo) {
       EXPECT_NE(err.find("names no price list"), std::string::npos) << err;
     }
     EXPECT_TRUE(ui::TestFrontEnd().Shown().empty()) << list;
+  }
+}
+
+// Copies of the sample list broken off in the middle of the line of the
+// demo's outlet prices: a piece of it priced the outlet at 0,02 or 201,00
+// (of 211,00) without a word. The position keeps its prices and is named.
+TEST_F(ArxPositionsTest, RepricingFromAListCutShortKeepsAndNamesThePositionItCannotPriceSoundly) {
+  std::ifstream in(SUITE_DATA_DIR "/PLSAMPLE.DAT", std::ios::binary);
+  const std::string sample((std::istreambuf_iterator<char>(in)), {});
+  const size_t row = sample.find("\r\nXBZ0=") + 2;
+  ASSERT_NE(row, std::string::npos + 2);
+  for (const size_t end : {row + 5, row + 9, row + 17}) {  // "XBZ0=", "XBZ0=1620", "XBZ0=16200 2010"
+    SCOPED_TRACE(sample.substr(row, end - row));
+    std::ofstream(dir / "PLKURZ.DAT", std::ios::binary | std::ios::trunc) << sample.substr(0, end);
+    Project("GAEB", DemoPositionText("ARX000"));
+    dir.Write("PROJEKT.VYD", vb::Replace(Disk(), "PRFILE=PLSAMPLE.DAT", "PRFILE=PLKURZ.DAT"));
+    const std::string before = Disk();
+    IniReload(project);
+    IniReload(os::AppPath() + "\\PLKURZ.DAT");
+    ui::Clipboard().SetText("*");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Main("-pu " + project), kRepricingIncomplete);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Disk(), before);
+    EXPECT_NE(err.find("ARX000: the price list is cut short (it ends in the middle of [DRALL2006] XBZ0), its price "
+                       "cannot be read; prices kept"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(ui::Clipboard().GetText(), "");
   }
 }
 

@@ -293,6 +293,26 @@ TEST_F(ArxCalcTest, MissingPriceLeavesAnEmptyPriceCell) {
   EXPECT_NE(g.TextMatrix(2, rcBest), "");
 }
 
+// A list broken off in the line of the outlet's prices ("XBZ0=16200 2010"):
+// the piece of a number is no price (it showed 20,10 for 211,00).
+TEST_F(ArxCalcTest, AListCutShortInThePriceLineShowsNoPrice) {
+  std::string text;
+  {
+    std::ifstream in(dir / "PLSAMPLE.DAT", std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    text = ss.str();
+  }
+  const size_t row = text.find("\r\nXBZ0=");
+  ASSERT_NE(row, std::string::npos);
+  std::ofstream(dir / "PLSAMPLE.DAT", std::ios::binary | std::ios::trunc) << text.substr(0, row + 2 + 15);
+  ARX& w = Open();
+  Request(w, Typical());
+  ui::FlexGrid& g = w.FGErgebnis;
+  ASSERT_GT(g.Rows(), 2);
+  EXPECT_EQ(g.TextMatrix(2, rcPreis), "kein Preis");
+}
+
 TEST_F(ArxCalcTest, ArithmeticFaultDropsTheCandidateAndIsReportedOnceAfterTheRun) {
   // A price beyond the 32-bit range makes the price sum overflow for the
   // sizes 400 and 500 only.

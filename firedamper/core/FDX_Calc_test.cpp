@@ -12,6 +12,7 @@
 
 #include "firedamper/core/EINSTELL.h"
 #include "firedamper/core/SETTINGS.h"
+#include "firedamper/core/TOPOSLIS.h"
 #include "firedamper/core/fdx_testutil.h"
 #include "firedamper/model/DamperTypes.h"
 #include "firedamper/model/Vocabulary.h"
@@ -19,6 +20,8 @@
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modFARBE.h"
+#include "foundation/modIniIO.h"
+#include "foundation/store_testutil.h"
 #include "platform/forms_input.h"
 #include "platform/vbruntime.h"
 #include "testsupport/typing.h"
@@ -799,23 +802,69 @@ TEST_F(FdxCalcTest, EveryKeyARunLooksUpHasAText) {
 
 // A project whose price list is there but would price every size wrongly
 // (no price list at all, a factor that is no positive number, decimals
-// beyond a price's) shows the sizes without prices, as with a missing list.
+// beyond a price's) shows the sizes of a missing list, each price cell
+// saying that the window has no list, and a store (F5) asks first, naming
+// the position and the list: No stores nothing, Yes stores it without
+// prices.
 TEST_F(FdxCalcTest, ADamagedPriceListShowsThePricesOfAMissingList) {
-  const auto priceOf400x300 = [&](const std::string& list) {
+  const auto prices = [&](const std::string& list) {
     UsePriceList(list);
     FDX_DIM& w = StartWithFlow("2000");
-    Calculate(w);
-    const int r = RowOf(w, "400", "300");
-    const std::string price = r < 0 ? "no row" : w.FGErgebnis.TextMatrix(r, 13);
-    ui::Unload(w);
-    return price;
+    ui::user::Click(w.cmdCALC);
+    std::vector<std::string> shown;
+    for (int r = 2; r < w.FGErgebnis.Rows(); ++r) shown.push_back(w.FGErgebnis.TextMatrix(r, 13));
+    return shown;
   };
-  const std::string missing = priceOf400x300("FEHLT.DAT");
-  ASSERT_NE(priceOf400x300("PLSAMPLE.DAT"), missing);
+  const std::vector<std::string> missing = prices("FEHLT.DAT");
+  ui::Unload(ui::Default<FDX_DIM>());
+  ASSERT_NE(prices("PLSAMPLE.DAT"), missing);
+  ui::Unload(ui::Default<FDX_DIM>());
   // Each damaged list is named once, at the start, with what is wrong.
   for (const std::string& list : DamagedPriceLists("FDXDIM.LNG")) {
+    SCOPED_TRACE(list);
+    std::filesystem::copy_file(TESTDATA_DIR "/PROJEKT.VYD", project, std::filesystem::copy_options::overwrite_existing);
+    IniReload(project);
     ExpectDamagedListBox(list);
-    EXPECT_EQ(priceOf400x300(list), missing) << list;
+    const std::vector<std::string> shown = prices(list);
+    EXPECT_EQ(shown.size(), missing.size());
+    for (const std::string& cell : shown) EXPECT_EQ(cell, "keine Preisliste");
+    FDX_DIM& w = ui::Default<FDX_DIM>();
+    const int r = RowOf(w, "400", "300");
+    ASSERT_GE(r, 0);
+    ui::user::ClickCell(w.FGErgebnis, r, 1);
+    const std::string before = IniGetSectionNames(project);
+    const std::string ask = "Die Position 01.003 wird daher ohne Preis gespeichert.";
+    Script().ExpectMsgBox(ask, ui::vbNo);
+    storetest::WhenTheStoreWindowShows<fdx::TOPOSLIS>([](fdx::TOPOSLIS& s) {
+      testsupport::TypeOver(s.txtPos, "01.003");
+      ui::user::Click(s.cmdNorm);
+      // No: the window stays for another number or Cancel.
+      EXPECT_TRUE(s.Visible());
+      ui::user::Click(s.cmdCancel);
+    });
+    ui::user::PressKey(w, ui::vbKeyF1 + 4);  // F5
+    EXPECT_EQ(IniGetSectionNames(project), before);
+    EXPECT_TRUE(Script().Shown().back().prompt.starts_with("Die Preisliste \"" + list + "\" "));
+    Script().ExpectMsgBox(ask, ui::vbYes);
+    storetest::WhenTheStoreWindowShows<fdx::TOPOSLIS>([](fdx::TOPOSLIS& s) {
+      testsupport::TypeOver(s.txtPos, "01.003");
+      ui::user::Click(s.cmdNorm);
+    });
+    ui::user::PressKey(w, ui::vbKeyF1 + 4);
+    // The fixture's own position is FDXD000.
+    EXPECT_EQ(IniGetValue("FDXD001", "Position", "?", 0, project), "01.003^N");
+    EXPECT_EQ(IniGetValue("FDXD001", "Bm", "?", 0, project), "400");
+    EXPECT_EQ(IniGetValue("FDXD001", "Hm", "?", 0, project), "300");
+    EXPECT_EQ(IniGetValue("FDXD001", "Prei1", "?", 0, project), "");
+    EXPECT_EQ(IniGetValue("FDXD001", "Preis", "?", 0, project), "");
+    // The position list shows it without a price, not at 0,00.
+    int listed = -1;
+    for (int r = w.FGPoslist.FixedRows(); r < w.FGPoslist.Rows(); ++r)
+      if (w.FGPoslist.TextMatrix(r, 0) == "01.003") listed = r;
+    ASSERT_GE(listed, 0);
+    EXPECT_EQ(w.FGPoslist.TextMatrix(listed, 14), "");
+    EXPECT_EQ(w.FGPoslist.TextMatrix(listed, 15), "");
+    ui::Unload(w);
   }
 }
 

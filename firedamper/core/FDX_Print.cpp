@@ -18,6 +18,7 @@
 #include "firedamper/model/Vocabulary.h"
 #include "firedamper/model/modFDXPreis.h"
 #include "foundation/DIVERS.h"
+#include "foundation/PriceListHeader.h"
 #include "foundation/ListPrint.h"
 #include "foundation/MATH.h"
 #include "foundation/ProgramContext.h"
@@ -199,7 +200,9 @@ void FDX_DIM::cmdPrint_Click() {
     line();
     // A long price list title is broken; the price stays whole behind it.
     job.LineWithTail(M + LngText("PrPrLiN") + " " + fdx::PriceTitle() + ":",
-                     " " + FGErgebnis.TextMatrix(row, 13) + " " + fdx::PriceUnit(), 2);
+                     WindowPriceListRefused() ? " " + RefusedListPriceText()
+                                              : " " + FGErgebnis.TextMatrix(row, 13) + " " + fdx::PriceUnit(),
+                     2);
     line(M + lvx::PriceModeText());
     if (PositionLoaded) {
       line();

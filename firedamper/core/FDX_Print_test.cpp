@@ -166,6 +166,22 @@ TEST_F(FdxPrintTest, SheetValuesBeginInColumn36AndTheDateEndsInColumnW) {
   EXPECT_EQ(w.MousePointer(), 1);
 }
 
+// A window whose price list was refused prints no price and says why.
+TEST_F(FdxPrintTest, TheSheetOfAWindowWithoutItsListSaysThatItHasNoList) {
+  const std::string list = DamagedPriceLists("FDXDIM.LNG").front();
+  UsePriceList(list);
+  ExpectDamagedListBox(list);
+  FDX_DIM& w = Calculated();
+  ui::user::ClickTab(w.SSTab2, 0);
+  ui::user::Click(w.cmdPrint);
+  ASSERT_EQ(jobs.size(), 1u);
+  const gfx::PrintedPage& page = jobs[0][0];
+  const std::vector<std::string> lines = Lines(page, Cell(page, 10));
+  const std::string* price = LineWith(lines, "        Preis nach ");
+  ASSERT_NE(price, nullptr);
+  EXPECT_TRUE(price->ends_with(": keine Preisliste")) << *price;
+}
+
 TEST_F(FdxPrintTest, NoRowOrOutdatedRowsRefuseThePrintAndLeaveTheButtonEnabled) {
   FDX_DIM& w = Calculated();
   struct Case {

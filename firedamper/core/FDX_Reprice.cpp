@@ -464,6 +464,7 @@ repricing::Prices PricePosition(const std::string& /*section*/, const IniSection
   const std::int32_t quantity = repricing::PositionQuantity(lines);
 
   std::int32_t raw = -1;
+  fdx::TakeCutLineRead();
   // The inputs are read once: the parse above is the one of the same text.
   if (ParseEingabenWith(lines, inputs, &in)) {
     // The parse has read Einga2 (the inputs are of this version).
@@ -472,6 +473,11 @@ repricing::Prices PricePosition(const std::string& /*section*/, const IniSection
     else if (ParseAccessoryPositionFrom(lines))
       raw = fdx::AccessoryPrice(AccessoryKind);
   }
+  // A list cut short has lost what stood behind its end: a price that read
+  // the broken line, or that the list has not (any more), is none to write
+  // (a piece of a number priced an accessory at 0.00).
+  if (const bool metTheCut = fdx::TakeCutLineRead(); fdx::PriceListIsCut() && (metTheCut || raw < 0))
+    throw repricing::DamagedPosition(PriceListCutProblemText(fdx::PriceListCutWhere()));
   if (raw < 0) return {};
   const std::string unit = repricing::FixedPriceText(fdx::ConvertPrice(raw), 2);
   return {unit, repricing::PlainPriceText(PositionTotal(vb::Val(unit), quantity, 2))};

@@ -89,6 +89,52 @@ TEST_F(RepriceTest, AnUnreadablePriceListChangesNothing) {
   EXPECT_EQ(fsys::ReadFile(project), before);
 }
 
+// The demo project re-priced from copies of the sample list broken off
+// in the middle: a price that read the broken line (a piece of a number)
+// or that stood behind the end is no price. Each such position keeps its
+// prices and is named, and the run ends as one that kept positions; on
+// the whole list the demo's prices are 485.00 (the damper, FDXD000) and
+// 56.00 (its extension, FDXD001, from [QA91VER] 200 column 400).
+TEST_F(RepriceTest, AListCutShortKeepsAndNamesThePositionsItCannotPriceSoundly) {
+  const std::string sample = fsys::ReadFile(SUITE_DATA_DIR "/PLSAMPLE.DAT");
+  const size_t extensions = sample.find("[QA91VER]\r\n");
+  const size_t row = sample.find("\r\n200=", extensions) + 2;
+  const size_t dampers = sample.find("[QA90V]\r\n");
+  ASSERT_NE(extensions, std::string::npos);
+  ASSERT_NE(dampers, std::string::npos);
+  const struct {
+    size_t end;             // the bytes of the list that are left
+    const char* where;      // the line the run names
+    bool damperKept;        // the damper's section lies behind the end
+  } cases[] = {
+      {row + 4, "[QA91VER] 200", false},        // "200=": priced 0.00 before
+      {row + 6, "[QA91VER] 200", false},        // "200=44": 0.44
+      {row + 13, "[QA91VER] 200", false},       // "200=4400 4600": the last number, 46.00
+      {dampers + 12, "[QA90V] B", true},        // no damper or extension section: emptied
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.end);
+    const std::string demo = fsys::ReadFile(SUITE_DATA_DIR "/DEMO.VYD");
+    fsys::ReplaceFile(project, demo);
+    fsys::ReplaceFile(dir / "CUT.DAT", sample.substr(0, c.end));
+    IniReload(project);
+    IniReload(dir / "CUT.DAT");
+    fdx::SetPriceFile(dir / "CUT.DAT");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(UpdatePrices(), kFdxRepricingIncomplete);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(OnDisk("FDXD000", "Prei1"), "485.00");
+    EXPECT_EQ(OnDisk("FDXD000", "Preis"), "485");
+    EXPECT_EQ(OnDisk("FDXD001", "Prei1"), "56.00");
+    EXPECT_EQ(OnDisk("FDXD001", "Preis"), "56");
+    EXPECT_TRUE(fsys::ReadFile(project) == demo) << "the project was written";
+    const std::string named = "the price list is cut short (it ends in the middle of " + std::string(c.where) +
+                              "), its price cannot be read; prices kept";
+    EXPECT_NE(err.find("FDXD001: " + named), std::string::npos) << err;
+    EXPECT_EQ(err.find("FDXD000: " + named) != std::string::npos, c.damperKept) << err;
+  }
+}
+
 TEST_F(RepriceTest, AStoredSizeTheTypeDoesNotHaveLeavesThePositionUnpriced) {
   IniPutValue("FDXD000", "Einga2", "0:-1::,999,0,999,*52:3,*52", project);
   ASSERT_TRUE(gIniFlush(project));

@@ -14,6 +14,7 @@
 #include "firedamper/model/Vocabulary.h"
 #include "firedamper/model/modFDXPreis.h"
 #include "foundation/DIVERS.h"
+#include "foundation/PriceListHeader.h"
 #include "foundation/DimMainWindow.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/ResizeFG.h"
@@ -100,9 +101,14 @@ void FDX_DIM::AddResultRow() {
   // The actuator pressure only where its column is shown.
   put(11, g.ColWidth(11) > 0 ? std::to_string(C.P) : std::string(), kValueBack);
   put(12, std::to_string(d.WeightKg), kValueBack);
-  // A damper without a list price keeps its row but shows no price.
+  // A damper without a list price keeps its row but shows no price; a
+  // window whose list was refused says that it has none.
   const std::int32_t price = fdx::DamperPrice();
-  put(13, price < 0 ? std::string() : vb::Format(fdx::ConvertPrice(price), gPriceFormat), kValueBack);
+  put(13,
+      WindowPriceListRefused() ? RefusedListPriceText()
+      : price < 0              ? std::string()
+                               : vb::Format(fdx::ConvertPrice(price), gPriceFormat),
+      kValueBack);
 
   g.SetRow(1);
   for (int c = 0; c < g.Cols(); ++c)

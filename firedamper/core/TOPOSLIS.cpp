@@ -12,6 +12,7 @@
 #include "firedamper/model/InstallSound.h"
 #include "firedamper/model/SizeSeries.h"
 #include "foundation/DIVERS.h"
+#include "foundation/PriceListHeader.h"
 #include "foundation/NumberTexts.h"
 #include "foundation/PositionStore.h"
 #include "foundation/PositionTotal.h"
@@ -236,10 +237,11 @@ void TOPOSLIS::PositionSpeichern(const std::string& Kind, bool GaebCheck) {
     // list read from it) keeps the point.
     for (int c = 6; c <= 12; ++c)
       list.SetTextMatrix(row, c + 1, r >= 0 ? StoredCell(results.TextMatrix(r, c)) : "");
-    // A size without a price keeps no price rather than a negative one.
+    // A size without a price keeps no price rather than a negative one,
+    // and so does every row of a window whose list was refused.
     const std::string priceText = r >= 0 ? vb::Trim(results.TextMatrix(r, 13)) : "";
     const double price = StrToDbl(priceText);
-    const bool priced = !priceText.empty() && price >= 0;
+    const bool priced = !WindowPriceListRefused() && !priceText.empty() && price >= 0;
     // The unit price in the form the re-pricing writes it ("485.00"), the
     // total as it writes it ("485"): a re-pricing with the same list finds
     // nothing to rewrite.

@@ -97,12 +97,48 @@ void ForgetNumbers() {
 // as it is.
 // The value stands in the memo until the list changes; `def` is a text of
 // the program's own.
-ListValue Value(std::string_view section, std::string_view key, std::string_view def) {
+// Where the list in use ends when it was cut short, worked out with the
+// memo's values; and whether a read met that line since it was last asked.
+PriceListCut& Cut() {
+  static PriceListCut cut;
+  return cut;
+}
+bool& MetTheCut() {
+  static bool met = false;
+  return met;
+}
+
+// The memo holds the values of the list in use (false: no list).
+bool CheckMemo() {
   const std::string& file = PriceListInfo.PriceFile;
-  if (file.empty()) return {def};
-  PriceValueMemo& memo = Memo();
-  if (memo.Check(file)) ForgetNumbers();
-  const PriceValueMemo::Entry& e = memo.FindEntry(section, key);
+  if (file.empty()) {
+    Cut() = {};
+    return false;
+  }
+  if (Memo().Check(file)) {
+    ForgetNumbers();
+    Cut() = FindPriceListCut(file);
+  }
+  return true;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (vb::UCase(std::string(1, a[i])) != vb::UCase(std::string(1, b[i]))) return false;
+  return true;
+}
+
+ListValue Value(std::string_view section, std::string_view key, std::string_view def) {
+  if (!CheckMemo()) return {def};
+  // The line a cut list ends in holds a piece of its value ("200=44" of
+  // "200=4400 4600 ..."): read as missing, never as a price.
+  const PriceListCut& cut = Cut();
+  if (cut.cut && !cut.key.empty() && SameName(key, cut.key) && SameName(section, cut.section)) {
+    MetTheCut() = true;
+    return {def};
+  }
+  const PriceValueMemo::Entry& e = Memo().FindEntry(section, key);
   return e.found ? ListValue{e.value, &e} : ListValue{def};
 }
 
@@ -642,6 +678,16 @@ std::int32_t WithCorrosionProtection(const std::string& section, std::int32_t pr
 }  // namespace
 
 void SetPriceFile(const std::string& path) { PriceListInfo = TakePriceListHeader(path); }
+
+bool PriceListIsCut() { return CheckMemo() && Cut().cut; }
+
+std::string PriceListCutWhere() { return PriceListIsCut() ? Cut().Where() : std::string(); }
+
+bool TakeCutLineRead() {
+  const bool met = MetTheCut();
+  MetTheCut() = false;
+  return met;
+}
 
 std::string PriceTitle() { return std::string(Value("GLOBAL", "TITEL", "?").text); }
 

@@ -23,6 +23,14 @@ extern PriceListInfoRecord PriceListInfo;
 // 2) and the display format; also sets the program-wide gPriceFile and
 // gPriceFormat.
 void SetPriceFile(const std::string& path);
+// Whether the price list in use was cut short (FindPriceListCut): then
+// the line it ends in reads as missing, and a price that met it, or that
+// found none, is no price the list can be trusted with.
+bool PriceListIsCut();
+// That line as "[QA91VER] 200"; empty for a whole list.
+std::string PriceListCutWhere();
+// Whether a read met the line a cut list ends in since the last call.
+bool TakeCutLineRead();
 // [GLOBAL] TITEL of the price list, "?" when missing; read on every call.
 std::string PriceTitle();
 std::string PriceUnit();

@@ -119,8 +119,13 @@ repricing::Prices RepricePositionFrom(const std::string& section, const IniSecti
   const std::int32_t p = ConfigurationPrice(c.kd, c.height, c.length, c.perforatedSheet != 0, c.seriesQLM != 0, c.count,
                                             c.width, c.sealClass3 != 0, c.pressureClass2 != 0, c.profileNumber,
                                             SilencerOptions.SplitWidth != 0);
-  // A configuration without a price shows no price rather than a negative one.
-  if (p < 0) return {};
+  // A configuration without a price shows no price rather than a negative one;
+  // one whose prices a list cut short has lost keeps what it has.
+  if (p < 0) {
+    if (const std::string where = PriceListCutOfSeries(c.kd, c.seriesQLM != 0); !where.empty())
+      throw repricing::DamagedPosition(PriceListCutProblemText(where));
+    return {};
+  }
   // The unit price as the window shows it, the total of that unit price.
   const int decimals = PriceDecimals();
   const double unit = ConvertPrice(p);

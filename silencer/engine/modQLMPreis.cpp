@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "foundation/modIniIO.h"
 #include "foundation/LvxShared.h"
 #include "foundation/PositionTotal.h"
+#include "foundation/PriceListHeader.h"
 #include "foundation/PriceValueMemo.h"
 #include "platform/vbconvert.h"
 #include "platform/vbstring.h"
@@ -43,7 +45,22 @@ class PriceListMemo {
     series_.clear();
     factor_.reset();
     decimals_.reset();
+    cut_ = gPriceFile.empty() ? PriceListCut{} : FindPriceListCut(gPriceFile);
+    sections_.clear();
+    if (cut_.cut)
+      for (const std::string& name : vb::Split(vb::Replace(IniGetSectionNames(gPriceFile), "\r", ""), "\n"))
+        if (!name.empty()) sections_.insert(vb::UCase(name));
     return *this;
+  }
+  // Where a list cut short ends when a series' section is the one it ends
+  // in, or is not in the list (it may have stood behind the end); empty
+  // when the list is whole or the section stands whole before the end.
+  bool IsCut() const { return cut_.cut; }
+  std::string CutOf(const std::string& section) const {
+    if (!cut_.cut) return {};
+    const std::string name = vb::UCase(section);
+    if (name == vb::UCase(cut_.section) || !sections_.count(name)) return cut_.Where();
+    return {};
   }
   std::unordered_map<std::string, PriceListRow>& Lists() { return lists_; }
   // The prices of the series, read as they are first asked for. Shared:
@@ -56,6 +73,8 @@ class PriceListMemo {
 
  private:
   PriceValueMemo values_;
+  PriceListCut cut_;
+  std::set<std::string> sections_;  // of a cut list, in capitals
   std::unordered_map<std::string, PriceListRow> lists_;
   std::vector<std::shared_ptr<SeriesPrices>> series_;
 };
@@ -360,11 +379,18 @@ std::int32_t ConfigurationPrice(std::int32_t kd, std::int32_t height, std::int32
                                 bool perforatedSheet, bool seriesQLM, std::int32_t count,
                                 std::int32_t width, bool sealClass3, bool pressureClass2,
                                 std::int32_t profileNumber, bool forcedWidthSplit) {
-  const std::shared_ptr<SeriesPrices> series = Memo().Check().Series(kd, seriesQLM);
+  // A series whose prices a list cut short may have lost (its surcharges
+  // behind the end would read as none) has no price.
+  if (Memo().Check().IsCut() && !Memo().CutOf(SeriesSection(kd, seriesQLM)).empty()) return -1;
+  const std::shared_ptr<SeriesPrices> series = Memo().Series(kd, seriesQLM);
   const std::optional<double> price =
       PriceOf(*series, {kd, height, length, perforatedSheet, seriesQLM, count, width, sealClass3, pressureClass2,
                profileNumber, forcedWidthSplit});
   return price ? vb::CLng(*price) : -1;
+}
+
+std::string PriceListCutOfSeries(std::int32_t thickness, bool seriesQLM) {
+  return Memo().Check().CutOf(SeriesSection(thickness, seriesQLM));
 }
 
 std::int32_t UCapPrice(std::int32_t thickness) {

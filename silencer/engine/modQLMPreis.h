@@ -50,6 +50,12 @@ struct PlainHeightList {
 // Holds until the next call into the price list.
 const PlainHeightList& PlainPriceListHeights(std::int32_t thickness, bool seriesQLM);
 
+// Where the price list ends when it was cut short and the prices of the
+// series (thickness, QLM or QN) stood in its broken end or behind it
+// ("[QLM200QPZ] 750_550"); empty otherwise. ConfigurationPrice gives such
+// a series no price.
+std::string PriceListCutOfSeries(std::int32_t thickness, bool seriesQLM);
+
 // The list price of a configuration in stored price units, or -1 when it
 // has no price (a base price of a module or part missing or not above 0).
 // A QLM silencer too wide for one housing (or with the width split

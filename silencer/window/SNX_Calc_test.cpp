@@ -1,6 +1,7 @@
 // The calculation road through the window on the sample price list: the
 // request, the refusals with their messages, the result rows, the chosen
 // row's details, the header sort and deleting a stored position.
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "foundation/DIVERS.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
+#include "foundation/store_testutil.h"
 #include "platform/codec.h"
 #include "platform/forms_input.h"
 #include "platform/help.h"
@@ -19,6 +21,7 @@
 #include "silencer/window/SnxDialogs.h"
 #include "silencer/window/TOPOSLIS.h"
 #include "silencer/window/snx_testutil.h"
+#include "testsupport/typing.h"
 
 namespace {
 
@@ -79,22 +82,57 @@ TEST_F(Calculation, AFixedWidthOfGapsAndSplittersGivesRowsOfTheThicknessThatFill
 }
 
 // A project whose price list is there but would price every size wrongly
-// shows the rows without prices, as with a missing list.
+// shows the rows of a missing list, each price cell saying that the window
+// has no list, and a store (F5) asks first, naming the position and the
+// list: No stores nothing, Yes stores it without prices.
 TEST_F(Calculation, ADamagedPriceListShowsThePricesOfAMissingList) {
   const auto prices = [&](const std::string& list) {
     UsePriceList(list);
     SNX_DIM& w = FixedWidthRequest("1200=");
     ui::user::Click(w.cmdCALC);
-    const std::vector<std::string> shown = Column(w.FGErgebnis, 20);
-    ui::Unload(w);
-    return shown;
+    return Column(w.FGErgebnis, 20);
   };
   const std::vector<std::string> missing = prices("FEHLT.DAT");
+  ui::Unload(ui::Default<SNX_DIM>());
   ASSERT_NE(prices("PLSAMPLE.DAT"), missing);
+  ui::Unload(ui::Default<SNX_DIM>());
   // Each damaged list is named once, at the start, with what is wrong.
   for (const std::string& list : DamagedPriceLists("SNXDIM.LNG")) {
+    SCOPED_TRACE(list);
+    std::filesystem::copy_file(TESTDATA_DIR "/PROJEKT.VYD", project, std::filesystem::copy_options::overwrite_existing);
+    IniReload(project);
     ExpectDamagedListBox(list);
-    EXPECT_EQ(prices(list), missing) << list;
+    const std::vector<std::string> shown = prices(list);
+    EXPECT_EQ(shown.size(), missing.size());
+    for (const std::string& cell : shown) EXPECT_EQ(cell, "keine Preisliste");
+    SNX_DIM& w = ui::Default<SNX_DIM>();
+    ui::user::ClickCell(w.FGErgebnis, 2, 1);
+    const std::string before = IniGetSectionNames(project);
+    const std::string ask = "Die Position 01.003 wird daher ohne Preis gespeichert.";
+    ui::TestFrontEnd().ExpectMsgBox(ask, ui::vbNo);
+    storetest::WhenTheStoreWindowShows<snx::TOPOSLIS>([](snx::TOPOSLIS& s) {
+      testsupport::TypeOver(s.txtPos, "01.003");
+      ui::user::Click(s.cmdNorm);
+      // No: the window stays for another number or Cancel.
+      EXPECT_TRUE(s.Visible());
+      ui::user::Click(s.cmdCancel);
+    });
+    ui::user::PressKey(w, ui::vbKeyF1 + 4);  // F5
+    EXPECT_EQ(IniGetSectionNames(project), before);
+    EXPECT_TRUE(ui::TestFrontEnd().Shown().back().prompt.starts_with("Die Preisliste \"" + list + "\" "));
+    ui::TestFrontEnd().ExpectMsgBox(ask, ui::vbYes);
+    storetest::WhenTheStoreWindowShows<snx::TOPOSLIS>([](snx::TOPOSLIS& s) {
+      testsupport::TypeOver(s.txtPos, "01.003");
+      ui::user::Click(s.cmdNorm);
+    });
+    ui::user::PressKey(w, ui::vbKeyF1 + 4);
+    // The fixture's own position is SNXD000.
+    EXPECT_EQ(IniGetValue("SNXD001", "Position", "?", 0, project), "01.003^N");
+    EXPECT_EQ(IniGetValue("SNXD001", "Bm", "?", 0, project), "1200");
+    EXPECT_EQ(IniGetValue("SNXD001", "Prei1", "?", 0, project), "");
+    EXPECT_EQ(IniGetValue("SNXD001", "Preis", "?", 0, project), "");
+    EXPECT_TRUE(ui::TestFrontEnd().Problems().empty()) << ui::TestFrontEnd().Problems().front();
+    ui::Unload(w);
   }
 }
 

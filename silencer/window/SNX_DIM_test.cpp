@@ -12,6 +12,7 @@
 #include "platform/forms_captions.h"
 #include "platform/forms_input.h"
 #include "platform/menu.h"
+#include "platform/os.h"
 #include "platform/timers.h"
 #include "platform/vbstring.h"
 #include "silencer/engine/InputsString.h"
@@ -114,6 +115,49 @@ TEST_F(Repricing, PricesEverySilencerPositionAndTouchesNothingElse) {
   EXPECT_EQ(Value("SNXD000", "BEST"), "QLM100-2-400-600-1000---");
   EXPECT_EQ(ui::Clipboard().GetText(), "");
   EXPECT_EQ(snx::gRepricing, 0);
+}
+
+// The demo project re-priced from copies of the sample list broken off in
+// the middle: a series whose section the list ends in (its surcharges
+// behind the end read as none: 1302,92 became 1252,80) or that stood
+// behind the end has no sound price. Each such position keeps its prices
+// and is named; the demo's prices are those of the whole list.
+TEST_F(Repricing, AListCutShortKeepsAndNamesThePositionsItCannotPriceSoundly) {
+  std::ifstream in(SUITE_DATA_DIR "/PLSAMPLE.DAT", std::ios::binary);
+  const std::string sample((std::istreambuf_iterator<char>(in)), {});
+  const size_t qlm200 = sample.find("[QLM200QPZ]\r\n"), qlm100 = sample.find("[QLM100QPZ]\r\n");
+  ASSERT_NE(qlm200, std::string::npos);
+  ASSERT_NE(qlm100, std::string::npos);
+  const struct {
+    size_t end;
+    const char* where;
+  } cases[] = {
+      {sample.find("\r\nBigS=", qlm200) + 7, "[QLM200QPZ] BigS"},  // "BigS=": the splitter surcharge gone
+      {sample.find("\r\n500_1350=", qlm100) + 9, "[QLM100QPZ]"},  // "500_135": no QLM200 and QN100 at all
+  };
+  std::ifstream demoIn(SUITE_DATA_DIR "/DEMO.VYD", std::ios::binary);
+  std::string demo((std::istreambuf_iterator<char>(demoIn)), {});
+  demo.replace(demo.find("PRFILE=PLSAMPLE.DAT"), 19, "PRFILE=PLKURZ.DAT");
+  const std::string project = dir / "DEMO.VYD";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    std::ofstream(dir / "PLKURZ.DAT", std::ios::binary | std::ios::trunc) << sample.substr(0, c.end);
+    std::ofstream(project, std::ios::binary | std::ios::trunc) << demo;
+    IniReload(os::AppPath() + "\\PLKURZ.DAT");
+    IniReload(project);
+    ui::Clipboard().SetText("*");
+    testing::internal::CaptureStderr();
+    RunMain("-pu " + project);
+    const std::string err = testing::internal::GetCapturedStderr();
+    std::ifstream after(project, std::ios::binary);
+    EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(after)), {}) == demo) << "the project was written";
+    for (const char* section : {"SNXD000", "SNXD001", "SNXD002"})
+      EXPECT_NE(err.find(std::string(section) + ": the price list is cut short (it ends in the middle of " + c.where +
+                         "), its price cannot be read; prices kept"),
+                std::string::npos)
+          << err;
+    EXPECT_EQ(ui::Clipboard().GetText(), "");
+  }
 }
 
 // ---- Inputs and bounds --------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/DIVERS.h"
+#include "foundation/PriceListHeader.h"
 #include "foundation/ListPrint.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
@@ -295,7 +296,8 @@ void SNX_DIM::cmdPrint_Click() {
     // Prices.
     line();
     // A long price list title is broken; the price stays whole behind it.
-    job.LineWithTail(M + LngText("PrPrLiN") + " " + PriceTitle() + ":", " " + cell(20) + " " + PriceUnit(), 2);
+    job.LineWithTail(M + LngText("PrPrLiN") + " " + PriceTitle() + ":",
+                     WindowPriceListRefused() ? " " + RefusedListPriceText() : " " + cell(20) + " " + PriceUnit(), 2);
     if (o.UCaps && !qlm && UCapCount > 0)
       line(M + LngText("PrUkLiN") + " " + vb::Format(ConvertPrice(UCapPrice(KD)), gPriceFormat) + " " + PriceUnit() +
            " (" + Num(UCapCount) + " " + LngText("PrUkBen"));

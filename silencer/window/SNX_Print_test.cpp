@@ -187,6 +187,28 @@ TEST_F(SheetTest, TheSheetWithoutARequirementPrintsTheDataAndThreeOctaveRows) {
   EXPECT_TRUE(w.FGErgebnis.CellFontBold()) << "the row is marked again";
 }
 
+// A window whose price list was refused prints no price and says why.
+TEST_F(SheetTest, TheSheetOfAWindowWithoutItsListSaysThatItHasNoList) {
+  const std::string list = DamagedPriceLists("SNXDIM.LNG").front();
+  UsePriceList(list);
+  ExpectDamagedListBox(list);
+  snx::SNX_DIM& w = Start();
+  w.cmbDick.SetListIndex(2);
+  w.Text1[8].SetText("5000");
+  w.Text1[13].SetText("200");
+  w.Text1[14].SetText("4");
+  w.Text1[15].SetText("1200=");
+  ui::user::Click(w.cmdCALC);
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  ui::user::ClickCell(w.FGErgebnis, 2, 1);
+  ui::user::ClickTab(w.SSTab1, 0);
+  ui::user::Click(w.cmdPrint);
+  const std::vector<std::string> lines = SheetLines();
+  const int priceLine = IndexOf(lines, M + LngText("PrPrLiN") + " ");
+  ASSERT_GE(priceLine, 0);
+  EXPECT_TRUE(lines[static_cast<size_t>(priceLine)].ends_with(": keine Preisliste")) << lines[static_cast<size_t>(priceLine)];
+}
+
 TEST_F(SheetTest, WithoutAVolumeFlowNoFlowLinesArePrinted) {
   snx::SNX_DIM& w = Sheet();
   snx::VolumeFlowGiven = 0;

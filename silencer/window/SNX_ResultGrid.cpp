@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "foundation/DIVERS.h"
+#include "foundation/PriceListHeader.h"
 #include "foundation/PositionListDrag.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/ResultGridSort.h"
@@ -528,8 +529,13 @@ void SNX_DIM::ErgebnisInsGrid() {
   for (int b = 0; b < 8; ++b) cell(10 + b, LossText(c.Loss[static_cast<size_t>(b)], CatalogueValues != 0), kAcousticBack, false);
   cell(18, vb::Format(c.Vol, "#0"), kOtherBack, noFlow);
   cell(19, WholeText(weight), kOtherBack, false);
-  // A size without a price keeps its row with an empty price.
-  cell(20, p < 0 ? "" : vb::Format(ConvertPrice(p), gPriceFormat), kOtherBack, priceRed);
+  // A size without a price keeps its row with an empty price; a window
+  // whose list was refused says that it has none.
+  cell(20,
+       WindowPriceListRefused() ? RefusedListPriceText()
+       : p < 0                  ? ""
+                                : vb::Format(ConvertPrice(p), gPriceFormat),
+       kOtherBack, priceRed && !WindowPriceListRefused());
   for (int col = 0; col < g.Cols(); ++col) WidenColumnWidth(g, col, TextWidth(g.TextMatrix(r, col)));
   selChangeBusy_ = busy;
 }

@@ -4,6 +4,7 @@
 #include "foundation/PositionTotal.h"
 
 #include "foundation/DIVERS.h"
+#include "foundation/PriceListHeader.h"
 #include "foundation/NumberTexts.h"
 #include "foundation/PositionStore.h"
 #include "foundation/ProgramContext.h"
@@ -150,10 +151,11 @@ void TOPOSLIS::PositionSpeichern(const std::string& kind, bool checkNumberTaken)
   for (int i = 9; i <= 16; ++i)
     if (vb::Val(values[static_cast<size_t>(i)]) > 50) values[static_cast<size_t>(i)] = "50";
   if (!VolumeFlowGiven) values[7] = values[8] = values[17] = "";
-  // A row without a price stays without one rather than becoming 0.
+  // A row without a price stays without one rather than becoming 0, and
+  // so does every row of a window whose list was refused.
   std::string unit, total;
   const std::string priceCell = r >= 0 && r < results.Rows() ? results.TextMatrix(r, kPriceColumn) : "";
-  if (!vb::Trim(priceCell).empty()) {
+  if (!WindowPriceListRefused() && !vb::Trim(priceCell).empty()) {
     unit = StoredPriceText(StrToDbl(priceCell));
     total = StoredPriceText(PositionTotal(vb::Val(unit), quantity, PriceDecimals()));
   }
