@@ -74,13 +74,27 @@ class QtFrontEndTest : public ::testing::Test {
   }
   void TearDown() override {
     EXPECT_TRUE(Fe().Errors().empty()) << Fe().Errors().front();
+    // The windows of this test go now, and what the window system says of
+    // their going (the activation leaving the last active one) is
+    // delivered now too: left pending, it would reach the next test in the
+    // middle of what it does (a drop-down opened then closes with the
+    // application going inactive).
+    ResetForms();
+    Fe().Sync();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
     SetCurrent(&TestFrontEnd());
   }
 
+  // The window as a person first meets it: shown, and the focus its show
+  // asked for given (the model posts that move; the front end's timer
+  // would run it at a moment of its own, after what the test does next).
   frmShowcase& Shown() {
     auto& f = Default<frmShowcase>();
     f.Show();
     Fe().Sync();
+    ui::DoEvents();
     return f;
   }
   template <class W>
@@ -763,7 +777,6 @@ TEST_F(QtFrontEndTest, SymbolCaptionsCheckListLinesAndGermanStandardDialogs) {
 // arrows; its pages have the control's own colour behind their controls.
 TEST_F(QtFrontEndTest, ATabControlWithTheFocusShowsItAndItsArrowsTurnThePage) {
   frmShowcase& f = Shown();
-  ui::DoEvents();  // the load's own focus request first
   f.tabPages.SetTab(0);
   QWidget* win = Fe().WindowOf(f);
   win->activateWindow();
@@ -1752,6 +1765,7 @@ class KeyboardTest : public QtFrontEndTest {
     auto& f = Default<frmKeyboard>();
     f.Show();
     Fe().Sync();
+    ui::DoEvents();  // the show's own focus move first
     PersonActivates(Fe().WindowOf(f));
     return f;
   }
@@ -1998,6 +2012,7 @@ TEST_F(KeyboardTest, UpAndDownInAOneLineBoxReachTheProgramOnce) {
   auto& f = Default<frmArrowBoxes>();
   f.Show();
   Fe().Sync();
+  ui::DoEvents();  // the show's own focus move first
   PersonActivates(Fe().WindowOf(f));
   user::Focus(f.box[0]);
   Fe().Sync();
