@@ -401,6 +401,44 @@ struct InsertKeyWatch : QObject {
 
 }  // namespace
 
+void ClassicLabel::SetNoWrap(bool on) {
+  if (noWrap_ == on) return;
+  noWrap_ = on;
+  update();
+}
+
+QString ClassicLabel::ShownText() const {
+  if (!noWrap_) return text();
+  const int room = std::max(contentsRect().width() - 2 * margin() - std::max(indent(), 0), 0);
+  QStringList lines = text().split('\n');
+  for (QString& line : lines) {
+    if (line.endsWith('\r')) line.chop(1);
+    line = fontMetrics().elidedText(line, Qt::ElideMiddle, room);
+  }
+  return lines.join('\n');
+}
+
+void ClassicLabel::paintEvent(QPaintEvent* event) {
+  if (!noWrap_) return QLabel::paintEvent(event);
+  QPainter p(this);
+  drawFrame(&p);
+  const QRect r = contentsRect().adjusted(margin() + std::max(indent(), 0), margin(), -margin(), -margin());
+  style()->drawItemText(&p, r, static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment())), palette(),
+                        isEnabled(), ShownText(), foregroundRole());
+}
+
+bool ClassicLabel::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip && noWrap_ && toolTip().isEmpty()) {
+    const QString shown = ShownText();
+    if (shown != text())
+      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+    else
+      QToolTip::hideText();
+    return true;
+  }
+  return QLabel::event(event);
+}
+
 KeyLocks CurrentKeyLocks() {
   if (KeyLocksSource()) return KeyLocksSource()();
   KeyLocks locks;
