@@ -407,14 +407,18 @@ void ClassicLabel::SetNoWrap(bool on) {
   update();
 }
 
+namespace {
+QString WithoutCarriageReturns(QString text) {
+  text.remove('\r');
+  return text;
+}
+}  // namespace
+
 QString ClassicLabel::ShownText() const {
   if (!noWrap_) return text();
   const int room = std::max(contentsRect().width() - 2 * margin() - std::max(indent(), 0), 0);
-  QStringList lines = text().split('\n');
-  for (QString& line : lines) {
-    if (line.endsWith('\r')) line.chop(1);
-    line = fontMetrics().elidedText(line, Qt::ElideMiddle, room);
-  }
+  QStringList lines = WithoutCarriageReturns(text()).split('\n');
+  for (QString& line : lines) line = fontMetrics().elidedText(line, Qt::ElideMiddle, room);
   return lines.join('\n');
 }
 
@@ -429,9 +433,9 @@ void ClassicLabel::paintEvent(QPaintEvent* event) {
 
 bool ClassicLabel::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip && noWrap_ && toolTip().isEmpty()) {
-    const QString shown = ShownText();
-    if (shown != text())
-      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+    const QString whole = WithoutCarriageReturns(text());
+    if (ShownText() != whole)
+      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), whole, this);
     else
       QToolTip::hideText();
     return true;
