@@ -155,7 +155,14 @@ void Label::CopyFrom(const Control& source) {
     backStyle_ = s->backStyle_;
     borderStyle_ = s->borderStyle_;
     useMnemonic_ = s->useMnemonic_;
+    noWrap_ = s->noWrap_;
   }
+}
+
+void Label::SetNoWrap(bool v) {
+  if (noWrap_ == v) return;
+  noWrap_ = v;
+  Changed("NoWrap");
 }
 
 void Label::Describe(PropertyList& l) const {
@@ -166,6 +173,7 @@ void Label::Describe(PropertyList& l) const {
   l.push_back({"WordWrap", wordWrap_});
   l.push_back({"BackStyle", std::int64_t{backStyle_}});
   l.push_back({"BorderStyle", std::int64_t{borderStyle_}});
+  l.push_back({"NoWrap", noWrap_});
 }
 
 // ---- Command button -----------------------------------------------------------

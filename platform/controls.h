@@ -114,6 +114,12 @@ class Label : public Control, public LabelEvents {
   void SetBorderStyle(int v) { borderStyle_ = v; }
   bool UseMnemonic() const { return useMnemonic_; }
   void SetUseMnemonic(bool v) { useMnemonic_ = v; }
+  // The static control's path-ellipsis style (a status line): the caption
+  // does not wrap; each of its lines (it breaks only where the caption
+  // has a line break) that is wider than the label is shortened in its
+  // middle with "…" where it is drawn, its start and end showing.
+  bool NoWrap() const { return noWrap_; }
+  void SetNoWrap(bool v);
 
   void SetFont(const gfx::Font& f) override;
   void CopyFrom(const Control& source) override;
@@ -130,6 +136,7 @@ class Label : public Control, public LabelEvents {
   int backStyle_ = 1;
   int borderStyle_ = 0;
   bool useMnemonic_ = true;
+  bool noWrap_ = false;
 };
 
 // ---- Command button ---------------------------------------------------------

@@ -13,13 +13,25 @@ class Inputs : public ArxTest {
   void SetUp() override {
     ArxTest::SetUp();
     w = &Start();
-    // Ranges as a type selection gives them, wide enough for every case
-    // that is not about the range.
-    for (int i = 1; i <= 14; ++i) {
-      InputMin[i] = 0;
-      InputMax[i] = 1000;
-    }
+    // The ranges of XBQ0 (id 7) alone, chosen in the type list as a person
+    // chooses it: spacings 0,5 to 5 m, wall distances 0,5 to 4 m, Ym 0,6 to
+    // 2,1 m, VS 25 to 2500 m³/h, V1 to V3 0,05 to 0,6 m/s, dP 5 to 150 Pa,
+    // LW 20 to 60 dB(A), NR 20 to 55, dT 0 to 12 K, An 0 to 999.
+    ui::user::ClickTab(w->SSTab2, 0);
+    ChooseOnlyType(7);
     ui::user::ClickTab(w->SSTab2, 2);
+  }
+  // Clicks the entries of the type list so that only the type `id` is
+  // chosen.
+  void ChooseOnlyType(int id) {
+    ui::ListBox& l = w->List1;
+    bool offered = false;
+    for (int i = 0; i < l.ListCount(); ++i) {
+      const bool want = l.List(i) == TypeCode(static_cast<std::int16_t>(id));
+      offered = offered || want;
+      if (l.Selected(i) != want) ui::user::SelectItem(l, i);
+    }
+    ASSERT_TRUE(offered) << "the type list offers no " << TypeCode(static_cast<std::int16_t>(id));
   }
   // Puts text and selection into box i, then presses one key.
   std::string Press(int i, const std::string& text, int selStart, int selLength, char key) {
@@ -54,7 +66,7 @@ TEST_F(Inputs, KeyFilterByFieldDecimals) {
       {1, "25", 0, 2, '.', "0,", false},       // whole text selected
       {1, "2.5", 0, 3, '.', "2.5", false},     // a point already there wins
       {1, ".", 1, 0, '5', "0.5", false},       // a leading point gets a zero
-      {6, "2", 1, 0, 'a', "2", true},
+      {6, "30", 2, 0, 'a', "30", true},       // no letters in a number
       {15, "01", 2, 0, 'a', "01a", false},
   };
   for (const Case& c : cases) {
@@ -66,8 +78,6 @@ TEST_F(Inputs, KeyFilterByFieldDecimals) {
 }
 
 TEST_F(Inputs, UpperLimitWarnsOnceLowerLimitAlways) {
-  InputMin[1] = 0.5;
-  InputMax[1] = 5;
   w->Text1[1].SetText("6");
   ui::TestFrontEnd().ExpectMsgBox("Zulässig sind 0,5 bis 5.");
   bool cancel = false;
@@ -93,8 +103,6 @@ TEST_F(Inputs, UpperLimitWarnsOnceLowerLimitAlways) {
 }
 
 TEST_F(Inputs, LeavingARefusedBoxKeepsTheFocusThere) {
-  InputMin[1] = 0.5;
-  InputMax[1] = 5;
   ui::user::Focus(w->Text1[1]);
   ui::user::Type(w->Text1[1], "9");
   ui::TestFrontEnd().ExpectMsgBox("Zulässig");
@@ -104,8 +112,6 @@ TEST_F(Inputs, LeavingARefusedBoxKeepsTheFocusThere) {
 }
 
 TEST_F(Inputs, RoomLimitsTheWallDistances) {
-  InputMin[3] = 0.5;
-  InputMax[3] = 4;
   w->Text2[0].SetText("10");
   w->Text2[1].SetText("6");
   w->Text2[2].SetText("3");
@@ -122,13 +128,14 @@ TEST_F(Inputs, RoomLimitsTheWallDistances) {
 }
 
 TEST_F(Inputs, FocusShowsTipAndRangeAndSelectsTheText) {
-  InputMin[6] = 10;
-  InputMax[6] = 2500.5;
   w->Text1[6].SetText("250");
   ui::user::Focus(w->Text1[6]);
-  EXPECT_EQ(w->StatusBar1.Panels(1).Text(), "Volumenstrom in m³/h [10 bis 2500,5]");
+  EXPECT_EQ(w->StatusBar1.Panels(1).Text(), "Volumenstrom in m³/h [25 bis 2500]");
   EXPECT_EQ(w->Text1[6].SelLength(), 3);
   EXPECT_EQ(w->LetztesEingabeFeld, 6);
+  // A range with decimals in the user's number format.
+  ui::user::Focus(w->Text1[5]);
+  EXPECT_EQ(w->StatusBar1.Panels(1).Text(), w->Text1[5].ToolTipText() + " [0,6 bis 2,1]");
   ui::user::Focus(w->Text1[15]);
   EXPECT_EQ(w->StatusBar1.Panels(1).Text(), "Positionsnummer");
   ui::user::Focus(w->Text1[1]);
@@ -164,19 +171,14 @@ TEST_F(Inputs, AnyChangeGreysTheResultsAndTheSingleRowOptionFillsThePartner) {
   w->FGErgebnis.SetForeColor(0);
   w->Text1[10].SetText("20");
   EXPECT_EQ(w->FGErgebnis.ForeColor(), 0xAAAAAA);
-  InputMax[1] = 3.5;
   w->chk1reihig.SetValue(ui::vbChecked);
   w->Text1[2].SetEnabled(false);
   w->Text1[1].SetText("2");
-  EXPECT_EQ(w->Text1[2].Text(), "3,5");
+  EXPECT_EQ(w->Text1[2].Text(), "5") << "the partner takes the type's largest spacing";
 }
 
 TEST_F(Inputs, DerivedAndOutOfRangeStatesColourTheBoxes) {
   const std::int32_t grey = 170 + 256 * 170 + 65536 * 170, white = 0xFFFFFF, red = 255;
-  for (int i = 1; i <= 14; ++i) {
-    InputMin[i] = 0;
-    InputMax[i] = 1000;
-  }
   // Volume flow entered: pressure drop, sound power and NR follow from it.
   w->Text1[6].SetText("250");
   InputState[6] = kEntered;
@@ -208,7 +210,6 @@ TEST_F(Inputs, DerivedAndOutOfRangeStatesColourTheBoxes) {
 }
 
 TEST_F(Inputs, PressureDropEnteredDerivesTheVolumeFlowAndThenTheOthers) {
-  for (int i = 1; i <= 14; ++i) InputMax[i] = 1000;
   w->Text1[10].SetText("20");
   InputState[10] = kEntered;
   w->CheckColourInputs();
@@ -216,7 +217,6 @@ TEST_F(Inputs, PressureDropEnteredDerivesTheVolumeFlowAndThenTheOthers) {
 }
 
 TEST_F(Inputs, ExtractAirHasNoSpacingGroups) {
-  for (int i = 1; i <= 14; ++i) InputMax[i] = 1000;
   ui::user::ClickTab(w->SSTab2, 0);
   InputState[1] = InputState[5] = InputState[6] = InputState[8] = kEntered;
   w->CheckColourInputs();

@@ -47,6 +47,7 @@ TEST_F(FdxTest, TheLoadChoosesTheFirstGroupAndSituationAndType24) {
   EXPECT_TRUE(w.cmbAusf.Visible());
   EXPECT_FALSE(w.txtTLT.Visible());
   EXPECT_NE(w.lblStatus.Caption().find(LngText(TypeText(24))), std::string::npos);
+  EXPECT_TRUE(w.lblStatus.NoWrap()) << "the selection's description wraps in the status line";
 }
 
 TEST_F(FdxTest, RoundAndRectangularTypesSetTheWidthCaptionAndResultColumns) {

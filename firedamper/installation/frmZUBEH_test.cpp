@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 
 #include "firedamper/core/FDX_Zubeh.h"
@@ -58,6 +60,24 @@ class ZubehTest : public FdxTest {
     Pick(z.cmbHoch, height);
   }
   static int RowOf(frmZUBEH& z, int kind) { return z.RowOfKind[static_cast<size_t>(kind)]; }
+  // The project's price list becomes a copy of the sample list whose
+  // extensions (kind 40) of height 200 begin with `prices` (in cents).
+  void UseListWithExtensionPrices(const std::string& prices) {
+    std::ifstream in(dir / "PLSAMPLE.DAT", std::ios::binary);
+    std::string list((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string row = "\r\n200=4400 4600 ";
+    const size_t at = list.find(row, list.find("[QA91VER]"));
+    ASSERT_NE(at, std::string::npos);
+    list.replace(at, row.size(), "\r\n200=" + prices + " ");
+    dir.Write("PLTEST.DAT", list);
+    UsePriceList("PLTEST.DAT");
+  }
+  // The row of the main window's position list that shows `section`.
+  static int ListRowOf(FDX_DIM& w, const std::string& section) {
+    for (int r = w.FGPoslist.FixedRows(); r < w.FGPoslist.Rows(); ++r)
+      if (w.FGPoslist.TextMatrix(r, 17) == section) return r;
+    return -1;
+  }
   std::string Value(const std::string& section, const std::string& key) {
     return IniGetValue(section, key, "<none>", 0, project);
   }
@@ -166,18 +186,27 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PipeTest,
                                            PipeCase{"800", "800", {}},
                                            PipeCase{"400", "300", {}}));
 
-TEST_F(ZubehTest, APriceBelowOneCountsAndCanBeStored) {
+TEST_F(ZubehTest, APriceBelowOneCountsAndCanBeStoredAndARowWithoutPriceCannot) {
+  // The extension (kind 40) of 200 × 200 at 0,50 and of 225 × 200 without
+  // a price (the list's -1).
+  UseListWithExtensionPrices("50 -1");
   WithDialog([&](frmZUBEH& z) {
     const int row = RowOf(z, 40);
+    ChooseSize(z, "200", "200");
+    EXPECT_EQ(z.lblPreis[row].Caption(), "0,50");
     testsupport::TypeOver(z.txtANZ[row], "3");
-    z.lblPreis[row].SetCaption("0,50");
-    z.txtANZ_Change(row);
     EXPECT_TRUE(z.cmdSave[row].Enabled());
     EXPECT_TRUE(z.lblPreis[row].Enabled());
-    z.lblPreis[row].SetCaption("-0,01");
-    z.txtANZ_Change(row);
+    EXPECT_EQ(z.lblSumme.Caption(), "1,50");  // 3 × 0,50, the only row with a quantity
+    testsupport::TypeOver(z.txtPos, "01.005");
+    ui::user::Click(z.cmdSave[row]);
+    ChooseSize(z, "225", "200");
+    testsupport::TypeOver(z.txtANZ[row], "3");
+    EXPECT_FALSE(z.lblPreis[row].Visible());
     EXPECT_FALSE(z.cmdSave[row].Enabled());
   });
+  EXPECT_EQ(Value("FDXD001", "Prei1"), "0.50");
+  EXPECT_EQ(Value("FDXD001", "Preis"), "1.5");
 }
 
 TEST_F(ZubehTest, ThePositionNumberTakesNoCaretAndACommaArrivesAsAPoint) {
@@ -192,7 +221,8 @@ TEST_F(ZubehTest, ThePositionNumberTakesNoCaretAndACommaArrivesAsAPoint) {
 TEST_F(ZubehTest, StoresARowAsANewPositionInTheFirstFreeSection) {
   WithDialog([&](frmZUBEH& z) {
     ChooseSize(z, "250", "250");
-    z.chkLippDicht.SetValue(1);
+    if (z.chkLippDicht.Value() == 0) ui::user::Click(z.chkLippDicht);
+    ASSERT_EQ(z.chkLippDicht.Value(), 1);
     Pick(z.cmbRohrDM, "160 mm");
     const int row = RowOf(z, 43);
     testsupport::TypeOver(z.txtANZ[row], "2");
@@ -260,20 +290,22 @@ TEST_F(ZubehTest, TheInputsStringHoldsSettingsSizesAndEveryRowsQuantity) {
 }
 
 TEST_F(ZubehTest, WritesTheDisplayedPriceWithAPointAndTheTotalFromIt) {
+  // The extension of 200 × 200 at 1.234,50, of 225 × 200 at 56,20.
+  UseListWithExtensionPrices("123450 5620");
   WithDialog([&](frmZUBEH& z) {
     const int row = RowOf(z, 40);
+    ChooseSize(z, "200", "200");
     testsupport::TypeOver(z.txtANZ[row], "2");
-    z.lblPreis[row].SetCaption("1.234,50");
-    z.txtANZ_Change(row);
+    EXPECT_EQ(z.lblPreis[row].Caption(), "1.234,50");
     testsupport::TypeOver(z.txtPos, "01.005");
-    z.cmdSave[row].Click();
-    const int other = RowOf(z, 41);
-    testsupport::TypeOver(z.txtANZ[other], "2.5");
-    z.lblPreis[other].SetCaption("56,20");
-    z.txtANZ_Change(other);
+    ui::user::Click(z.cmdSave[row]);
+    ChooseSize(z, "225", "200");
+    testsupport::TypeOver(z.txtANZ[row], "2.5");
+    EXPECT_EQ(z.lblPreis[row].Caption(), "56,20");
     testsupport::TypeOver(z.txtPos, "01.006");
-    z.cmdSave[other].Click();
+    ui::user::Click(z.cmdSave[row]);
   });
+  // 2 × 1234,50 and 2,5 × 56,20.
   EXPECT_EQ(Value("FDXD001", "Prei1"), "1234.50");
   EXPECT_EQ(Value("FDXD001", "Preis"), "2469");
   EXPECT_EQ(Value("FDXD003", "Anzahl"), "2.5");
@@ -311,29 +343,55 @@ TEST_F(ZubehTest, OkToTheTakenNumberReplacesTheOtherProgramsPosition) {
 }
 
 TEST_F(ZubehTest, YesOverwritesTheLoadedPositionAndNoStoresANewOne) {
-  WithDialog([&](frmZUBEH& z) {
-    const int row = RowOf(z, 40);
-    testsupport::TypeOver(z.txtANZ[row], "1");
-    testsupport::TypeOver(z.txtPos, "01.005");
-    z.cmdSave[row].Click();
-    ASSERT_EQ(Value("FDXD001", "Position"), "01.005^N");
-    // The stored position loaded again and stored as an alternative.
-    CurrentSection = "FDXD001";
-    EditingStoredPosition = -1;
-    z.cmbPosArt.SetListIndex(2);
-    testsupport::TypeOver(z.txtANZ[row], "4");
-    testsupport::TypeOver(z.txtPos, "01.005");
-    ui::TestFrontEnd().ExpectMsgBox("bereits vergeben", ui::vbYes);
-    z.cmdSave[row].Click();
-    EXPECT_EQ(Value("FDXD001", "Position"), "01.005^a");
-    EXPECT_EQ(Value("FDXD001", "Anzahl"), "4");
-    EXPECT_EQ(Value("FDXD001", "SORT"), "3");
-    EditingStoredPosition = -1;  // the reload of the list cleared it
-    testsupport::TypeOver(z.txtPos, "01.005");
-    ui::TestFrontEnd().ExpectMsgBox("bereits vergeben", ui::vbNo);
-    z.cmdSave[row].Click();
-    EXPECT_EQ(Value("FDXD003", "Position"), "01.005^a");
+  // A damper calculated and stored under 01.005, then loaded again by its
+  // double click: an accessory stored as an alternative under its number
+  // asks whether the loaded position is to go.
+  FDX_DIM& w = Start();
+  ui::user::ClickTab(w.SSTab1, 2);
+  testsupport::TypeOver(w.Text1[0], "2000");
+  ui::user::Click(w.cmdCALC);
+  ui::DoEvents();
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  ui::user::ClickCell(w.FGErgebnis, 2, 2);
+  ui::TestFrontEnd().ExpectModal("TOPOSLIS", [](ui::Form& f) {
+    auto& store = static_cast<fdx::TOPOSLIS&>(f);
+    testsupport::TypeOver(store.txtPos, "01.005");
+    ui::user::Click(store.cmdNorm);
   });
+  ui::user::Click(w.cmdToPos);
+  ASSERT_EQ(Value("FDXD001", "Position"), "01.005^N");
+  ASSERT_EQ(Value("FDXD001", "SORT"), "3");  // after the three positions listed
+  // Loaded, then the accessory dialog opened, and a row stored as an
+  // alternative under the loaded number; `answer` to the question.
+  auto storeAlternative = [&](int answer) {
+    ui::user::ClickTab(w.SSTab2, 1);
+    const int r = ListRowOf(w, "FDXD001");
+    ASSERT_GE(r, 0);
+    ui::user::DblClickCell(w.FGPoslist, r, 0);
+    ui::user::ClickTab(w.SSTab1, 1);
+    ASSERT_TRUE(w.cmdZubeh.Enabled());
+    ui::TestFrontEnd().ExpectModal("frmZUBEH", [&](ui::Form& f) {
+      auto& z = static_cast<frmZUBEH&>(f);
+      ui::user::SelectItem(z.cmbPosArt, 2);  // "a", an alternative
+      const int row = RowOf(z, 40);
+      testsupport::TypeOver(z.txtANZ[row], "4");
+      testsupport::TypeOver(z.txtPos, "01.005");
+      ui::TestFrontEnd().ExpectMsgBox("bereits vergeben", answer);
+      ui::user::Click(z.cmdSave[row]);
+      ui::user::Click(z.cmdDone);
+    });
+    ui::user::Click(w.cmdZubeh);
+  };
+  storeAlternative(ui::vbNo);
+  EXPECT_EQ(Value("FDXD001", "Position"), "01.005^N") << "the damper stays";
+  EXPECT_EQ(Value("FDXD003", "Position"), "01.005^a");
+  EXPECT_EQ(Value("FDXD003", "Anzahl"), "4");
+  storeAlternative(ui::vbYes);
+  EXPECT_EQ(Value("FDXD001", "Position"), "01.005^a");
+  EXPECT_EQ(Value("FDXD001", "Anzahl"), "4");
+  EXPECT_EQ(Value("FDXD001", "Typ"), "Verl.");
+  EXPECT_EQ(Value("FDXD001", "SORT"), "3") << "the overwritten position keeps its place";
+  for (const auto& p : ui::TestFrontEnd().Problems()) ADD_FAILURE() << p;
 }
 
 TEST_F(ZubehTest, WithEveryNumberTakenNothingIsStored) {
@@ -404,21 +462,25 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SizeRuleTest,
                                            SizeRuleCase{83, 400, 0, "", false},
                                            SizeRuleCase{3, 400, 0, "400", true}));
 
-TEST_F(ZubehTest, AStoredPositionOpensTheDialogRestored) {
+TEST_F(ZubehTest, AStoredPositionOpensTheDialogRestoredByItsDoubleClick) {
   WithDialog([&](frmZUBEH& z) {
     ChooseSize(z, "250", "250");
-    z.chkLippDicht.SetValue(1);
+    if (z.chkLippDicht.Value() == 0) ui::user::Click(z.chkLippDicht);
+    ASSERT_EQ(z.chkLippDicht.Value(), 1);
     Pick(z.cmbRohrDM, "200 mm");
     const int row = RowOf(z, 43);
     testsupport::TypeOver(z.txtANZ[row], "2");
     testsupport::TypeOver(z.txtPos, "01.005");
-    z.cmdSave[row].Click();
+    ui::user::Click(z.cmdSave[row]);
   });
   ASSERT_TRUE(HasSection("FDXD001"));
-  // Loaded from the list: its section and inputs become the current ones.
-  CurrentSection = "FDXD001";
-  CurrentEinga2 = Value("FDXD001", "Einga2");
-  DamperSelection.LipSeal = 0;
+  FDX_DIM& w = ui::Default<FDX_DIM>();
+  // The main window's damper has no lip seal: the tick comes from the
+  // position.
+  ASSERT_EQ(w.chkLippD.Value(), 0);
+  ui::user::ClickTab(w.SSTab2, 1);
+  const int r = ListRowOf(w, "FDXD001");
+  ASSERT_GE(r, 0);
   bool shown = false;
   ui::TestFrontEnd().ExpectModal("frmZUBEH", [&](ui::Form& f) {
     auto& z = static_cast<frmZUBEH&>(f);
@@ -431,24 +493,38 @@ TEST_F(ZubehTest, AStoredPositionOpensTheDialogRestored) {
     EXPECT_EQ(z.txtANZ[RowOf(z, 43)].Text(), "2");
     EXPECT_FALSE(z.chkwiemain.Visible());
     EXPECT_EQ(z.chkwiemain.Value(), 0);
-    z.cmdDone.Click();
+    ui::user::Click(z.cmdDone);
   });
-  EXPECT_FALSE(ShowStoredAccessoryPosition());
+  ui::user::DblClickCell(w.FGPoslist, r, 0);
   EXPECT_TRUE(shown);
+  for (const auto& p : ui::TestFrontEnd().Problems()) ADD_FAILURE() << p;
 }
 
 TEST_F(ZubehTest, ARestoreDropsKindsThisProgramDoesNotKnowAndSizesTheTypeHasNot) {
-  CurrentSection = "FDXD000";
-  CurrentEinga2 = "0:0::,999,123,888,*43:4,94:7,-1:2,*43";
-  Start();
+  // A stored accessory position of type 24 whose sizes and kinds the
+  // series no longer has (as another version may have written it), loaded
+  // by its double click.
+  std::ofstream(project, std::ios::binary | std::ios::app)
+      << "[FDXD009]\r\nVersion=V1.0\r\nPosition=01.009^N\r\nAnzahl=4\r\nTyp=Rohrst.\r\nBM=999\r\n"
+         "Einga2=0:0::,999,123,888,*43:4,94:7,-1:2,*43\r\n"
+         "Eingaben=V1.0:0,0,24,0:0:0:0,100,90:K01,0,0,0,0,0,0,1,1,0,*,-1,0,0,0,0,0,0,2,50,*2000,,,,,,400=,300,,,*\r\n"
+         "BEST=Rohrst.-999\r\nSORT=3\r\n";
+  FDX_DIM& w = Start();
+  ui::user::ClickTab(w.SSTab2, 1);
+  const int r = ListRowOf(w, "FDXD009");
+  ASSERT_GE(r, 0);
+  bool shown = false;
   ui::TestFrontEnd().ExpectModal("frmZUBEH", [&](ui::Form& f) {
     auto& z = static_cast<frmZUBEH&>(f);
+    shown = true;
     EXPECT_EQ(z.cmbBreit.ListIndex(), 0);
     EXPECT_EQ(z.cmbHoch.ListIndex(), 0);
     EXPECT_EQ(z.txtANZ[RowOf(z, 43)].Text(), "4");
-    z.cmdDone.Click();
+    ui::user::Click(z.cmdDone);
   });
-  ShowStoredAccessoryPosition();
+  ui::user::DblClickCell(w.FGPoslist, r, 0);
+  EXPECT_TRUE(shown);
+  for (const auto& p : ui::TestFrontEnd().Problems()) ADD_FAILURE() << p;
 }
 
 TEST_F(ZubehTest, ClosingSetsTheMainWindowsDamperUpAgain) {
@@ -487,8 +563,15 @@ TEST_F(ZubehTest, TheSampleListPricesTheAccessoriesOfTheOfferedDampers) {
   for (int type : {24, 31}) {
     WithDialog(
         [&](frmZUBEH& z) {
+          int sealings = 0;
           for (int seal : {0, 1}) {
-            z.chkLippDicht.SetValue(seal);
+            // The seal is for the pipe frames, and can be ticked only
+            // where the type and size take one.
+            if (z.chkLippDicht.Value() != seal) {
+              if (!z.chkLippDicht.IsShown() || !z.chkLippDicht.Enabled()) continue;
+              ui::user::Click(z.chkLippDicht);
+            }
+            ++sealings;
             for (int k = 0; k <= 93; ++k) {
               const int row = RowOf(z, k);
               if (row < 0) continue;
@@ -496,6 +579,10 @@ TEST_F(ZubehTest, TheSampleListPricesTheAccessoriesOfTheOfferedDampers) {
             }
           }
           EXPECT_GT(z.cmbRohrDM.ListCount() + (RowOf(z, 43) < 0 ? 1 : 0), 0) << type;
+          // Type 24's first size takes a pipe frame: both of its kinds.
+          if (RowOf(z, 43) >= 0) {
+            EXPECT_EQ(sealings, 2) << type;
+          }
         },
         type);
     ui::Unload(ui::Default<FDX_DIM>());

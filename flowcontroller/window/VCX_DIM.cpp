@@ -140,6 +140,9 @@ void VCX_DIM::Form_Load() {
   SetIcon(smallicons::ProgramIconBeside());
   FGErgebnis.SetFormatString(kResultFormat);
   FGPoslist.SetFormatString(kPositionFormat);
+  // The status line does not wrap, however long the selection it
+  // describes: a line wider than the window is shortened in its middle.
+  lblStatus.SetNoWrap(true);
   for (int i = 0; i < kInputFieldCount; ++i) Text1[i].SetToolTipText("tlt" + vb::Mid(kInputTips, 2 * i + 1, 2));
 
   TranslateMainWindow(*this, translating_);

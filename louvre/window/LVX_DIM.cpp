@@ -253,6 +253,9 @@ void LVX_DIM::WireEvents() {
 
 void LVX_DIM::Form_Load() {
   SetIcon(smallicons::ProgramIconBeside());
+  // The status line does not wrap, however long the selection it
+  // describes: a line wider than the window is shortened in its middle.
+  lblStatus.SetNoWrap(true);
   // The swatches of the colour list, as the swatch box paints them.
   imgListRAL.SetImageWidth(std::floor(picRALfarbe.ScaleWidth()));
   imgListRAL.SetImageHeight(std::floor(picRALfarbe.ScaleHeight()));

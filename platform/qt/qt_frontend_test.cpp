@@ -76,13 +76,27 @@ class QtFrontEndTest : public ::testing::Test {
   }
   void TearDown() override {
     EXPECT_TRUE(Fe().Errors().empty()) << Fe().Errors().front();
+    // The windows of this test go now, and what the window system says of
+    // their going (the activation leaving the last active one) is
+    // delivered now too: left pending, it would reach the next test in the
+    // middle of what it does (a drop-down opened then closes with the
+    // application going inactive).
+    ResetForms();
+    Fe().Sync();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
     SetCurrent(&TestFrontEnd());
   }
 
+  // The window as a person first meets it: shown, and the focus its show
+  // asked for given (the model posts that move; the front end's timer
+  // would run it at a moment of its own, after what the test does next).
   frmShowcase& Shown() {
     auto& f = Default<frmShowcase>();
     f.Show();
     Fe().Sync();
+    ui::DoEvents();
     return f;
   }
   template <class W>
@@ -783,7 +797,6 @@ TEST_F(QtFrontEndTest, SymbolCaptionsCheckListLinesAndGermanStandardDialogs) {
 // arrows; its pages have the control's own colour behind their controls.
 TEST_F(QtFrontEndTest, ATabControlWithTheFocusShowsItAndItsArrowsTurnThePage) {
   frmShowcase& f = Shown();
-  ui::DoEvents();  // the load's own focus request first
   f.tabPages.SetTab(0);
   QWidget* win = Fe().WindowOf(f);
   win->activateWindow();
@@ -1761,7 +1774,68 @@ class frmStatusLine : public Form {
   Menu mnuFile{this, "mnuFile", {.caption = "&Datei"}};
   Menu mnuExit{this, "mnuExit", {.container = &mnuFile, .caption = "&Beenden"}};
   Label lblStatus{this, "lblStatus", {.left = 0, .top = 5000, .width = 8000, .height = 465, .caption = "Bereit"}};
+  Label lblNote{this, "lblNote", {.left = 0, .top = 1000, .width = 8000, .height = 465}};
 };
+
+// Rows of the widget as it is drawn, from `fromRow` down, that hold a
+// dark pixel (text).
+int InkedRowsFrom(QWidget* w, int fromRow) {
+  const QImage img = w->grab().toImage();
+  int rows = 0;
+  for (int y = fromRow; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (img.pixelColor(x, y).lightness() < 110) {
+        ++rows;
+        break;
+      }
+  return rows;
+}
+
+// The status line of the dimensioning windows keeps a long selection
+// text on one line: shortened in its middle, so that the type at its start
+// and the sides at its end show, and whole in its tool tip; it breaks only
+// where its text has a line break. A label of the same size without it
+// wraps the text as the classic label does.
+TEST_F(QtFrontEndTest, ALabelThatDoesNotWrapShortensALongLineInItsMiddleAndShowsItWholeInItsToolTip) {
+  auto& f = Default<frmStatusLine>();
+  f.lblStatus.SetNoWrap(true);
+  const std::string text =
+      "QA92, Thermische Auslösung: Schmelzlot 70 °C außen, 72 °C innen, ohne Endschalter, verzinkt, ungeschliffen, "
+      "Revisionsöffnung: ohne Revisionsöffnung, X: Kanal, Y: Kanal";
+  f.lblStatus.SetCaption(text);
+  f.lblNote.SetCaption(text);
+  f.Show();
+  Fe().Sync();
+  QApplication::processEvents();
+  auto* status = dynamic_cast<ClassicLabel*>(Fe().WidgetOf(f.lblStatus));
+  QWidget* note = Fe().WidgetOf(f.lblNote);
+  ASSERT_NE(status, nullptr);
+  ASSERT_NE(note, nullptr);
+  const QString shown = status->ShownText();
+  EXPECT_NE(shown, Q(text));
+  EXPECT_TRUE(shown.startsWith("QA92, Thermische")) << shown.toStdString();
+  EXPECT_TRUE(shown.endsWith("Y: Kanal")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+  EXPECT_LE(status->fontMetrics().horizontalAdvance(shown), status->contentsRect().width());
+  // On screen: text on the first line only; the other label's second line
+  // has text too.
+  const int belowFirstLine = status->fontMetrics().height() + 1;
+  EXPECT_EQ(InkedRowsFrom(status, belowFirstLine), 0) << "the status line wraps";
+  EXPECT_GT(InkedRowsFrom(status, 0), 0) << "the status line shows no text";
+  EXPECT_GT(InkedRowsFrom(note, belowFirstLine), 0);
+  QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), status->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(status, &tip);
+  EXPECT_EQ(QToolTip::text(), Q(text));
+  QToolTip::hideText();
+  // A text that fits shows whole, on the lines it has.
+  f.lblStatus.SetCaption("Bereit");
+  Fe().Sync();
+  EXPECT_EQ(status->ShownText(), "Bereit");
+  f.lblStatus.SetCaption("XN2-300-150-MR--QLM-V\r\n(Vmin=350, Vmax=1650)");
+  Fe().Sync();
+  EXPECT_EQ(status->ShownText(), "XN2-300-150-MR--QLM-V\n(Vmin=350, Vmax=1650)");
+  Unload(f);
+}
 
 TEST_F(QtFrontEndTest, AWindowWithAMenuBarKeepsItsFormsSizeWhenItShowsAndItsBottomLineShowsWhole) {
   auto& f = Default<frmStatusLine>();
@@ -1827,6 +1901,7 @@ class KeyboardTest : public QtFrontEndTest {
     auto& f = Default<frmKeyboard>();
     f.Show();
     Fe().Sync();
+    ui::DoEvents();  // the show's own focus move first
     PersonActivates(Fe().WindowOf(f));
     return f;
   }
@@ -2073,6 +2148,7 @@ TEST_F(KeyboardTest, UpAndDownInAOneLineBoxReachTheProgramOnce) {
   auto& f = Default<frmArrowBoxes>();
   f.Show();
   Fe().Sync();
+  ui::DoEvents();  // the show's own focus move first
   PersonActivates(Fe().WindowOf(f));
   user::Focus(f.box[0]);
   Fe().Sync();

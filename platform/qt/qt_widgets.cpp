@@ -401,6 +401,48 @@ struct InsertKeyWatch : QObject {
 
 }  // namespace
 
+void ClassicLabel::SetNoWrap(bool on) {
+  if (noWrap_ == on) return;
+  noWrap_ = on;
+  update();
+}
+
+namespace {
+QString WithoutCarriageReturns(QString text) {
+  text.remove('\r');
+  return text;
+}
+}  // namespace
+
+QString ClassicLabel::ShownText() const {
+  if (!noWrap_) return text();
+  const int room = std::max(contentsRect().width() - 2 * margin() - std::max(indent(), 0), 0);
+  QStringList lines = WithoutCarriageReturns(text()).split('\n');
+  for (QString& line : lines) line = fontMetrics().elidedText(line, Qt::ElideMiddle, room);
+  return lines.join('\n');
+}
+
+void ClassicLabel::paintEvent(QPaintEvent* event) {
+  if (!noWrap_) return QLabel::paintEvent(event);
+  QPainter p(this);
+  drawFrame(&p);
+  const QRect r = contentsRect().adjusted(margin() + std::max(indent(), 0), margin(), -margin(), -margin());
+  style()->drawItemText(&p, r, static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment())), palette(),
+                        isEnabled(), ShownText(), foregroundRole());
+}
+
+bool ClassicLabel::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip && noWrap_ && toolTip().isEmpty()) {
+    const QString whole = WithoutCarriageReturns(text());
+    if (ShownText() != whole)
+      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), whole, this);
+    else
+      QToolTip::hideText();
+    return true;
+  }
+  return QLabel::event(event);
+}
+
 KeyLocks CurrentKeyLocks() {
   if (KeyLocksSource()) return KeyLocksSource()();
   KeyLocks locks;

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QColor>
 #include <QImage>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
@@ -22,6 +23,28 @@ class FlexGrid;
 namespace ui::qt {
 
 class QtFrontEnd;
+
+// A label. One that does not wrap (a status line) breaks its caption
+// only at the caption's own line breaks: a line wider than the label is
+// drawn shortened in its middle with "…", and the caption shows whole in
+// the tool tip when the label has none of its own. Other labels wrap as
+// the classic toolkit wraps them.
+class ClassicLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  void SetNoWrap(bool on);
+  bool NoWrap() const { return noWrap_; }
+  // The caption as it shows in a label that does not wrap (the caption
+  // itself in any other).
+  QString ShownText() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  bool noWrap_ = false;
+};
 
 // A command button in graphical style with a picture: the picture
 // centred at the top, the caption centred below it, wrapped at blanks and

@@ -652,7 +652,7 @@ void FormWindow::AddControl(Control& c) {
       break;
     }
     case ControlKind::Label: {
-      auto* l = new QLabel(client_);
+      auto* l = new ClassicLabel(client_);
       l->setTextFormat(Qt::PlainText);
       w = l;
       break;
@@ -974,7 +974,8 @@ void FormWindow::UpdateControl(Control& c, Entry& e, std::string_view p) {
       auto* q = static_cast<QLabel*>(w);
       q->setText(l.UseMnemonic() ? WithoutMnemonic(gfx::detail::DisplayText(l.Font(), l.Caption())) : Shown(l.Font(), l.Caption()));
       q->setAlignment(HAlign(l.Alignment()) | Qt::AlignTop);
-      q->setWordWrap(l.WordWrap() || !l.AutoSize());
+      q->setWordWrap(!l.NoWrap() && (l.WordWrap() || !l.AutoSize()));
+      if (auto* classic = dynamic_cast<ClassicLabel*>(q)) classic->SetNoWrap(l.NoWrap());
       q->setAutoFillBackground(l.BackStyle() == 1);
       q->setFrameStyle(l.BorderStyle() == 1 ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
       break;
