@@ -206,6 +206,11 @@ RefusedWindowList RefusedWindowPriceList() { return WindowPriceListRefused() ? R
 
 std::string RefusedListPriceText() { return LngTextDefault("txtNoPriceList", "keine Preisliste"); }
 
+std::string ResultPriceHead(const std::string& head, const std::string& unit) {
+  if (!WindowPriceListRefused()) return vb::Replace(head, "%s", unit);
+  return vb::Trim(vb::Replace(vb::Replace(head, "[%s]", ""), "%s", ""));
+}
+
 std::string RefusedListStoreQuestion(const std::string& number) {
   const RefusedWindowList refused = RefusedWindowPriceList();
   std::string ask = LngTextDefault("txtAskNoPriceList", "Die Position %s wird daher ohne Preis gespeichert.\\nOhne Preis speichern?");

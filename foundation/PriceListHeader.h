@@ -102,6 +102,11 @@ std::string RefusedListPriceText();
 // `number` is stored without a price (language text "txtAskNoPriceList",
 // "%s" the number).
 std::string RefusedListStoreQuestion(const std::string& number);
+// The head of a result grid's price column, `head` a language text with
+// "%s" for the currency: with `unit` in it, or, while the window's list is
+// refused, without a currency (and without the brackets around it), since
+// its cells say why they hold no amount.
+std::string ResultPriceHead(const std::string& head, const std::string& unit);
 
 // Where a price list that was cut short ends. A list ends with a line
 // break; one whose last line has none (a copy or a download broken off)

@@ -18,6 +18,7 @@
 #include "airoutlet/window/EINSTELL.h"
 #include "airoutlet/window/ListFunctions.h"
 #include "airoutlet/window/TOPOSLIS.h"
+#include "foundation/PriceListHeader.h"
 #include "foundation/DIVERS.h"
 #include "foundation/DimMainWindow.h"
 #include "foundation/Hilfe.h"
@@ -315,7 +316,9 @@ void ARX::Form_Load() {
     TranslateForm(*this);
 
     const std::string unit = PriceUnit();
-    FGErgebnis.SetTextMatrix(0, 24, vb::Replace(FGErgebnis.TextMatrix(0, 24), "%s", unit));
+    // A refused list names no currency above the result prices: their cells
+    // say why they hold no amount. The stored positions keep theirs.
+    FGErgebnis.SetTextMatrix(0, 24, ResultPriceHead(FGErgebnis.TextMatrix(0, 24), unit));
     FGPosList.SetTextMatrix(0, 27, vb::Replace(FGPosList.TextMatrix(0, 27), "%s", unit));
     FGPosList.SetTextMatrix(0, 26, vb::Replace(FGPosList.TextMatrix(0, 26), "%s", unit));
 

@@ -350,6 +350,8 @@ TEST_F(ArxPositionsTest, ARefusedPriceListIsNamedInThePriceCellsAndBeforeAPositi
     ExpectDamagedListBox(list);
     ARX& w = Calculated();
     for (int r = 2; r < w.FGErgebnis.Rows(); ++r) EXPECT_EQ(w.FGErgebnis.TextMatrix(r, rcPreis), "keine Preisliste") << r;
+    // Its head names no currency the list could not give.
+    EXPECT_EQ(w.FGErgebnis.TextMatrix(0, rcPreis), "Preis");
     const std::string before = Disk();
     const std::string ask = "Die Position 01.003 wird daher ohne Preis gespeichert.";
     ui::TestFrontEnd().ExpectMsgBox(ask, ui::vbNo);

@@ -829,6 +829,8 @@ TEST_F(FdxCalcTest, ADamagedPriceListShowsThePricesOfAMissingList) {
     EXPECT_EQ(shown.size(), missing.size());
     for (const std::string& cell : shown) EXPECT_EQ(cell, "keine Preisliste");
     FDX_DIM& w = ui::Default<FDX_DIM>();
+    // Its head names no currency the list could not give.
+    EXPECT_EQ(w.FGErgebnis.TextMatrix(0, 13), "Preis");
     const int r = RowOf(w, "400", "300");
     ASSERT_GE(r, 0);
     ui::user::ClickCell(w.FGErgebnis, r, 1);

@@ -15,6 +15,7 @@
 #include "firedamper/model/SizeSeries.h"
 #include "firedamper/model/InstallRules.h"
 #include "firedamper/model/Vocabulary.h"
+#include "foundation/PriceListHeader.h"
 #include "foundation/DIVERS.h"
 #include "foundation/DimMainWindow.h"
 #include "foundation/Hilfe.h"
@@ -208,8 +209,11 @@ void FDX_DIM::Form_Load() {
   cmbAusf.SetListIndex(0);
 
   const std::string unit = Windows().PriceUnit();
-  FGErgebnis.SetTextMatrix(0, 13, vb::Replace(FGErgebnis.TextMatrix(0, 13), "%s", unit));
-  FGPoslist.SetTextMatrix(0, 14, FGErgebnis.TextMatrix(0, 13));
+  const std::string priceHead = FGErgebnis.TextMatrix(0, 13);
+  // A refused list names no currency above the result prices: their cells
+  // say why they hold no amount. The stored positions keep theirs.
+  FGErgebnis.SetTextMatrix(0, 13, ResultPriceHead(priceHead, unit));
+  FGPoslist.SetTextMatrix(0, 14, vb::Replace(priceHead, "%s", unit));
   FGPoslist.SetTextMatrix(0, 15, vb::Replace(FGPoslist.TextMatrix(0, 15), "%s", unit));
   FGPoslist.SetColWidth(16, 0);
   FGPoslist.SetColWidth(17, 0);

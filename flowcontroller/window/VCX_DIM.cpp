@@ -151,7 +151,7 @@ void VCX_DIM::Form_Load() {
   const std::string priceHead = FGErgebnis.TextMatrix(0, 14);
   // A refused list names no currency: the result rows' cells say why they
   // hold no amount. The stored positions keep theirs.
-  FGErgebnis.SetTextMatrix(0, 14, vb::Trim(vb::Replace(priceHead, "%s", WindowPriceListRefused() ? "" : unit)));
+  FGErgebnis.SetTextMatrix(0, 14, ResultPriceHead(priceHead, unit));
   FGErgebnis.SetRow(0);
   FGPoslist.SetTextMatrix(0, 13, vb::Replace(priceHead, "%s", unit));
   FGPoslist.SetTextMatrix(0, 14, vb::Replace(FGPoslist.TextMatrix(0, 14), "%s", unit));

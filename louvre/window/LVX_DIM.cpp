@@ -280,7 +280,7 @@ void LVX_DIM::Form_Load() {
   const std::string priceHead = FGErgebnis.TextMatrix(0, 11);
   // A refused list names no currency: the result rows' cells say why they
   // hold no amount. The stored positions keep theirs.
-  FGErgebnis.SetTextMatrix(0, 11, vb::Trim(vb::Replace(priceHead, "%s", WindowPriceListRefused() ? "" : unit)));
+  FGErgebnis.SetTextMatrix(0, 11, ResultPriceHead(priceHead, unit));
   FGPoslist.SetTextMatrix(0, 12, vb::Replace(priceHead, "%s", unit));
   FGPoslist.SetTextMatrix(0, 13, vb::Replace(FGPoslist.TextMatrix(0, 13), "%s", unit));
 

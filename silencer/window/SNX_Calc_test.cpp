@@ -106,6 +106,8 @@ TEST_F(Calculation, ADamagedPriceListShowsThePricesOfAMissingList) {
     EXPECT_EQ(shown.size(), missing.size());
     for (const std::string& cell : shown) EXPECT_EQ(cell, "keine Preisliste");
     SNX_DIM& w = ui::Default<SNX_DIM>();
+    // Its head names no currency the list could not give.
+    EXPECT_EQ(w.FGErgebnis.TextMatrix(0, 20), "Preis");
     ui::user::ClickCell(w.FGErgebnis, 2, 1);
     const std::string before = IniGetSectionNames(project);
     const std::string ask = "Die Position 01.003 wird daher ohne Preis gespeichert.";

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/PriceListHeader.h"
 #include "foundation/DIVERS.h"
 #include "foundation/DimMainWindow.h"
 #include "foundation/SmallIcons.h"
@@ -307,11 +308,14 @@ void SNX_DIM::Form_Load() {
   mnuPriAnge.SetEnabled(!os::ProgramFileOnDisk(os::AppPath() + "/SNXLIST").empty());
 
   const std::string unit = PriceUnit();
-  FGErgebnis.SetTextMatrix(0, 20, vb::Replace(FGErgebnis.TextMatrix(0, 20), "%s", unit));
+  const std::string priceHead = FGErgebnis.TextMatrix(0, 20);
+  // A refused list names no currency above the result prices: their cells
+  // say why they hold no amount. The stored positions keep theirs.
+  FGErgebnis.SetTextMatrix(0, 20, ResultPriceHead(priceHead, unit));
   for (int c = 0; c < FGErgebnis.Cols(); ++c) FGErgebnis.SetTextMatrix(1, c, FGErgebnis.TextMatrix(0, c));
   SetupHeaderPictures(FGErgebnis, 8, 9);
 
-  FGPosList.SetTextMatrix(0, 22, FGErgebnis.TextMatrix(0, 20));
+  FGPosList.SetTextMatrix(0, 22, vb::Replace(priceHead, "%s", unit));
   FGPosList.SetTextMatrix(0, 23, vb::Replace(FGPosList.TextMatrix(0, 23), "%s", unit));
   for (int c = 0; c < FGPosList.Cols(); ++c) FGPosList.SetTextMatrix(1, c, FGPosList.TextMatrix(0, c));
   // The hidden caption row names the columns in the export: the quantity
