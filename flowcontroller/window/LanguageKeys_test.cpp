@@ -87,18 +87,6 @@ class VcxLanguageKeysSession : public vcxtest::VcxStoreTest {
     if (vcx::frmErgebnis* f = ui::LoadedDefault<vcx::frmErgebnis>()) ui::Unload(*f);
     VcxStoreTest::TearDown();
   }
-  static void ChooseType(VCX_DIM& w, std::int32_t type) {
-    ui::user::ClickTab(w.SSTab1, 0);
-    for (int g = 0; g < w.cmbGruppe.ListCount(); ++g) {
-      if (w.cmbGruppe.ListIndex() != g) ui::user::SelectItem(w.cmbGruppe, g);
-      for (int i = 0; i < w.cmbTypen.ListCount(); ++i)
-        if (w.TypeListMap[static_cast<size_t>(i)] == type) {
-          if (w.cmbTypen.ListIndex() != i) ui::user::SelectItem(w.cmbTypen, i);
-          return;
-        }
-    }
-    FAIL() << "type " << type << " not listed";
-  }
   static void Calculate(VCX_DIM& w, const std::string& flow, const std::string& dP, const std::string& width) {
     ui::user::ClickTab(w.SSTab1, 1);
     for (int i = 0; i < 7; ++i) w.Text1[i].SetText("");

@@ -108,8 +108,13 @@ class VcxStoreTest : public ProgramFolderTest {
     w.lblErg[2].SetCaption(w.FGErgebnis.TextMatrix(2, 11));
     w.FGErgebnis.SetForeColor(0);
   }
+  // Chooses the type where it is listed, unless it is the current one.
   static void ChooseTypeInList(vcx::VCX_DIM& w, std::int32_t type) {
-    if (vcx::ControllerSizeData.Type == type) return;
+    if (vcx::ControllerSizeData.Type != type) ChooseType(w, type);
+  }
+  // Chooses the type in its group's list, as a person does: the Typ tab,
+  // then each group until one lists it.
+  static void ChooseType(vcx::VCX_DIM& w, std::int32_t type) {
     ui::user::ClickTab(w.SSTab1, 0);
     for (int g = 0; g < w.cmbGruppe.ListCount(); ++g) {
       if (w.cmbGruppe.ListIndex() != g) ui::user::SelectItem(w.cmbGruppe, g);

@@ -63,18 +63,6 @@ class VcxAfterCalcTest : public vcxtest::VcxStoreTest, protected listprinttest::
     VcxStoreTest::TearDown();
   }
 
-  static void ChooseType(VCX_DIM& w, std::int32_t type) {
-    ui::user::ClickTab(w.SSTab1, 0);
-    for (int g = 0; g < w.cmbGruppe.ListCount(); ++g) {
-      if (w.cmbGruppe.ListIndex() != g) ui::user::SelectItem(w.cmbGruppe, g);
-      for (int i = 0; i < w.cmbTypen.ListCount(); ++i)
-        if (w.TypeListMap[static_cast<size_t>(i)] == type) {
-          if (w.cmbTypen.ListIndex() != i) ui::user::SelectItem(w.cmbTypen, i);
-          return;
-        }
-    }
-    FAIL() << "type " << type << " not listed";
-  }
   // Chooses the row of a combo that carries `value` in its item data.
   static void Choose(VCX_DIM& w, ui::ComboBox& combo, std::int32_t value) {
     ui::user::ClickTab(w.SSTab1, 0);

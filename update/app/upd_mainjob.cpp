@@ -748,6 +748,16 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
   WriteAll(portals + "/FILELIST.TXT", list);
   // What the window shows for a refused program file.
   const std::string badSigText = LngText("txtBadSig"), otherText = LngText("txtSigOther");
+  // The window's notes, a line each, as lines of the job.
+  const auto SayLines = [](const std::string& said) {
+    size_t at = 0;
+    while (at <= said.size()) {
+      size_t eol = said.find("\r\n", at);
+      if (eol == std::string::npos) eol = said.size();
+      if (eol > at) Say("    " + said.substr(at, eol - at));
+      at = eol + 2;
+    }
+  };
   // One run of the window: OK pressed, then what it says of each file.
   const auto runWithCode = [&](const std::string& settings, const std::string& title,
                                const std::string& aheadStatus = "") {
@@ -761,13 +771,7 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
         throw JobFailed("the window does not say \"" + aheadStatus + "\" before OK: it says " + upd.Says());
       const std::string said = upd.Caption("aktInput");
       Say("  the window says before OK: \"" + aheadStatus + "\"");
-      size_t at = 0;
-      while (at <= said.size()) {
-        size_t eol = said.find("\r\n", at);
-        if (eol == std::string::npos) eol = said.size();
-        if (eol > at) Say("    " + said.substr(at, eol - at));
-        at = eol + 2;
-      }
+      SayLines(said);
       upd.Click("cmdCancel");
       const int rc = upd.WaitForEnd(20000);
       Check(rc == 0, "VTMONLUPD did not end with exit code 0 after its button \"Abbrechen\"");
@@ -792,13 +796,7 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
       throw JobFailed("the download did not end within two minutes: the window says " + upd.Says());
     const std::string said = upd.Caption("aktInput");
     Say("  the window reports: \"" + upd.Caption("aktStat") + "\"");
-    size_t at = 0;
-    while (at <= said.size()) {
-      size_t eol = said.find("\r\n", at);
-      if (eol == std::string::npos) eol = said.size();
-      if (eol > at) Say("    " + said.substr(at, eol - at));
-      at = eol + 2;
-    }
+    SayLines(said);
     upd.Click("cmdCancel");
     const int rc = upd.WaitForEnd(20000);
     Check(rc == 0, "VTMONLUPD did not end with exit code 0 after its button \"" + doneText + "\"");
