@@ -313,7 +313,7 @@ TEST_F(OfferListTest, TheHeaderLinesStandInTheirColumns) {
   EXPECT_TRUE(Has(lines, "      LV:         LV 1     Lueftung"));
   EXPECT_TRUE(Has(lines, "      Kunde:      10442    Stadtwerke"));
   EXPECT_TRUE(Has(lines, std::string(27, ' ') + "Hauptstrasse 12"));
-  EXPECT_TRUE(Has(lines, "      Tel./Fax:   Tel. 0123"));
+  EXPECT_TRUE(Has(lines, "      Kontakt:    Tel. 0123"));
   EXPECT_TRUE(Has(lines, "      Bearbeiter: Muster"));
   EXPECT_TRUE(Has(lines, "Angebot Kulissenschalld\u00e4mpfer"));
   EXPECT_TRUE(Has(lines, "05. M\u00e4rz 2026"));
