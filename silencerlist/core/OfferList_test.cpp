@@ -481,6 +481,8 @@ TEST_F(OfferListTest, TheDemoProjectListsItsThreeSilencerPositions) {
     EXPECT_NE(text.find(p), std::string::npos) << p;
   EXPECT_EQ(text.find("01.001"), std::string::npos);
   EXPECT_EQ(LineWith("Angebotssumme"), "Angebotssumme: 3.559,24 \u20ac");
+  // The project's contact names telephone and fax itself: its label once.
+  EXPECT_EQ(LineWith("Tel. 01234"), "Kontakt:    Tel. 01234 5678-0, Fax 01234 5678-99");
   SetLngLookupObserver({});
   EXPECT_TRUE(missing.empty()) << *missing.begin();
   // A PDF that reads as the list.
