@@ -261,4 +261,25 @@ TEST_F(ListPageTest, APrintButtonIsOffWhileItPrintsAndAFailedJobIsDropped) {
   EXPECT_EQ(w.MousePointer(), 1);
 }
 
+// The contact line of every program's sheet or list with the shipped
+// language file: people type "Tel. …, Fax …" into the project's contact
+// field, so its label names the line once ("Kontakt:"), in every program
+// alike, and the value stands in the column of the other values.
+TEST(ProjectBlockTest, TheContactLineOfEveryProgramSaysItsLabelOnce) {
+  listprint::ProjectData d;
+  d.proNr = "P-17";
+  d.proName = "Rathaus";
+  d.telFax = "Tel. 01234 5678-0, Fax 01234 5678-99";
+  d.clerk = "Frau B";
+  for (const char* file : {"ARX_DIM.LNG", "FDXDIM.LNG", "LVXDIM.LNG", "SNXDIM.LNG", "SNXLIST.LNG", "VCXDIM.LNG"}) {
+    SetLanguage("de", std::string(SUITE_DATA_DIR "/") + file);
+    const std::vector<std::string> lines = listprint::ProjectBlockLines(d);
+    ASSERT_EQ(lines.size(), 3u) << file;
+    EXPECT_EQ(lines[0], "Projekt:    P-17 Rathaus") << file;
+    EXPECT_EQ(lines[1], "Kontakt:    Tel. 01234 5678-0, Fax 01234 5678-99") << file;
+    EXPECT_EQ(lines[2], "Bearbeiter: Frau B") << file;
+  }
+  SetLanguage("", "");
+}
+
 }  // namespace

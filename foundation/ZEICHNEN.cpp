@@ -98,18 +98,35 @@ void DrawDimension(gfx::Surface& target, const DimensionLine& line, double h) {
   const double my = (line.Y1 + line.Y2) / 2;
   const int n = vb::Len(line.Text);
 
-  // Label, centred on the midpoint, h beside the line.
+  // The label's centre: the midpoint, or beyond one end when the line
+  // has no room for it (the line runs along (c, -s) from start to end).
+  const bool inside = DimensionLabelFitsInside(L, n, h, L > 75);
+  double cx = mx, cy = my;
+  if (!inside) {
+    const double out = OutsideLabelOffset(n, h);
+    if (line.OutsideBeforeStart) {
+      cx = line.X1 - c * out, cy = line.Y1 + s * out;
+    } else {
+      cx = line.X2 + c * out, cy = line.Y2 - s * out;
+    }
+  }
+
+  // Label, centred on its centre, h beside the line.
   const double hx = (n - 0.25) * c * h / 1.2;
   const double hy = (n - 0.25) * s * h / 1.2;
-  DrawStrokeText(target, line.Text, vb::CInt(WorldToX(mx - hx + s * h)),
-                 vb::CInt(WorldToY(my + hy + c * h)), vb::CInt(WorldToLength(20 * h)),
+  DrawStrokeText(target, line.Text, vb::CInt(WorldToX(cx - hx + s * h)),
+                 vb::CInt(WorldToY(cy + hy + c * h)), vb::CInt(WorldToLength(20 * h)),
                  vb::CInt(theta * 180 / kPi));
 
-  // The line, with a gap for the label.
-  const double gx = DimensionGap(n, h) * c;
-  const double gy = DimensionGap(n, h) * s;
-  DeviceLine(target, line.X1, line.Y1, mx - gx, my + gy);
-  DeviceLine(target, line.X2, line.Y2, mx + gx, my - gy);
+  // The line, with a gap for a label inside it.
+  if (inside) {
+    const double gx = DimensionGap(n, h) * c;
+    const double gy = DimensionGap(n, h) * s;
+    DeviceLine(target, line.X1, line.Y1, mx - gx, my + gy);
+    DeviceLine(target, line.X2, line.Y2, mx + gx, my - gy);
+  } else {
+    DeviceLine(target, line.X1, line.Y1, line.X2, line.Y2);
+  }
 
   // End ticks across the line.
   const double t = h + 0.005;

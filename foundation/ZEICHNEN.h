@@ -27,6 +27,9 @@ struct WorldPoint {
 struct DimensionLine {
   double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;  // end points in world units
   std::string Text;                       // the label
+  // A label with no room in its line stands beyond the end (X2, Y2), or
+  // with this set beyond the start, where no neighbour's line is.
+  bool OutsideBeforeStart = false;
 };
 
 // Fits the points (at least one) into the target's drawing area with one
@@ -53,4 +56,6 @@ bool DimensionLabelFitsInside(double L, int n, double h, bool withArrows);
 inline double OutsideLabelOffset(int n, double h) { return DimensionGap(n, h); }
 // Draws the dimension; h (world units) sets the label size (glyphs 2 h
 // high), its distance from the line and the length of ticks and arrows.
+// A label without room between the arrow heads stands outside the line
+// (see DimensionLabelFitsInside), which is then drawn whole.
 void DrawDimension(gfx::Surface& target, const DimensionLine& line, double h);

@@ -526,4 +526,37 @@ TEST_F(SheetTest, LayoutThatPlacesMoreOutletsThanTheRowCountsIsAPrintError) {
   EXPECT_FALSE(gfx::CurrentPrinter().JobStarted());
 }
 
+// The sheet of the demonstration project's stored outlet with the shipped
+// language file: the project's contact says "Tel." and "Fax" itself, so
+// its label says it once, as on the sheets of the other programs.
+class ShippedTextsSheetTest : public ArxPrintTest {
+ protected:
+  void SetUp() override {
+    ArxPrintTest::SetUp();
+    namespace fs = std::filesystem;
+    for (const char* file : {"ARX_DIM.LNG", "VTM_DIM.LNG", "STD.VGF"})
+      fs::copy_file(fs::path(SUITE_DATA_DIR) / file, dir / file, fs::copy_options::overwrite_existing);
+    fs::copy(fs::path(SUITE_DATA_DIR) / "IMAGES", dir / "IMAGES", fs::copy_options::recursive);
+    fs::copy_file(fs::path(SUITE_DATA_DIR) / "DEMO.VYD", dir / "DEMO.VYD");
+    project = dir / "DEMO.VYD";
+  }
+};
+
+TEST_F(ShippedTextsSheetTest, TheDemoSheetNamesTheContactUnderOneLabel) {
+  ARX& w = Start();
+  ui::FlexGrid& list = w.FGPosList;
+  const int row = RowOfSection(list, "ARX000");
+  ASSERT_GE(row, list.FixedRows()) << "the demonstration project holds no air outlet position";
+  list.SetRow(row);
+  w.FGPosList_DblClick();
+  ASSERT_GE(w.FGErgebnis.Row(), 2);
+  ui::user::ClickTab(w.SSTab1, 0);
+  ui::user::Click(w.cmdPrint);
+  ASSERT_EQ(jobs.size(), 1u);
+  ASSERT_GE(jobs[0].size(), 1u);
+  const std::vector<std::string> lines = Lines(jobs[0][0], Cell(jobs[0][0], 10));
+  EXPECT_TRUE(HasLine(lines, "      Kontakt:    Tel. 01234 5678-0, Fax 01234 5678-99"));
+  for (const std::string& l : lines) EXPECT_EQ(l.find("Tel./Fax"), std::string::npos) << l;
+}
+
 }  // namespace

@@ -128,7 +128,7 @@ TEST_F(FdxPrintTest, SheetValuesBeginInColumn36AndTheDateEndsInColumnW) {
   EXPECT_NE(LineWith(lines, "        LV:         4    Brandschutz"), nullptr);
   EXPECT_NE(LineWith(lines, "        Kunde:           Firma Muster"), nullptr);
   EXPECT_NE(LineWith(lines, vb::Space(25) + "Hauptstr. 1"), nullptr);
-  EXPECT_NE(LineWith(lines, "        Tel./Fax:   0711 123"), nullptr);
+  EXPECT_NE(LineWith(lines, "        Kontakt:    0711 123"), nullptr);
 
   // Every label line: the value starts in column 36.
   const std::string width = "        " + LngTextPadded("sorBm", 25) + ": ";
@@ -486,6 +486,9 @@ TEST_F(FdxPrintTest, TheSheetAndTheListOfTheDemoProjectShowEveryHeadAndPriceInsi
   ASSERT_FALSE(price.empty());
   EXPECT_TRUE(listprinttest::HoldsLoosely(sheet, price + " " + fdx::PriceUnit())) << sheet;
   EXPECT_EQ(sheet.find("Tel./Fax:Tel."), std::string::npos) << sheet;
+  // The project's contact says "Tel." and "Fax" itself: its label once.
+  const std::vector<std::string> sheetLines = Lines(jobs[0][0], Cell(jobs[0][0], 10));
+  EXPECT_NE(LineWith(sheetLines, "        Kontakt:    Tel. 01234 5678-0, Fax 01234 5678-99"), nullptr) << sheet;
   EXPECT_EQ(listprinttest::TextsInTheRightMargin(jobs[0], 100), std::vector<std::string>{});
 
   w.cmdpripos_Click();

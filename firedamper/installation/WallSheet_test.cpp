@@ -347,6 +347,42 @@ TEST_F(WallSheetPrintTest, DesignerSheetIsOneLandscapePageOfTextThenPicture) {
   EXPECT_EQ(page.ops.back().kind, gfx::DrawOp::Kind::Line);
 }
 
+// The project block of the sheet as the data sheet prints it: the
+// project's contact says "Tel." and "Fax" itself, so its label says it
+// once.
+TEST_F(WallSheetPrintTest, DesignerSheetNamesTheProjectsContactUnderOneLabel) {
+  const std::string project = dir.path() + "/P.VYD";
+  std::ofstream(project, std::ios::binary)
+      << "[ABOUT]\r\nPRO-NR=2026-014\r\nPRO-NAME=Neubau Verwaltung\r\n"
+         "TELFAX=Tel. 01234 5678-0, Fax 01234 5678-99\r\nCLERC=Muster\r\n";
+  const std::string was = gProjectFile;
+  gProjectFile = project;
+  WallBuildUp wall = StartWall(printer);
+  wall.LayerThickness = {100, 0, 125, 1000, 125, 0};
+  WallDrawingInputs in;
+  in.Variant = 21;
+  in.LayerA = {"12.5", "0", "0"};
+  in.LayerN = {"12.5", "0", "0"};
+  in.FrameText = "100 mm";
+  in.FrameValue = 1000;
+  WallDrawing d(wall, in);
+  WallSheetContent c;
+  c.texts.variant = "iER1";
+  c.texts.length = "500";
+  c.texts.frame = "100 mm";
+  c.texts.layerCaptions = {"1. Lage"};
+  c.texts.layerA = {"12.5"};
+  c.texts.layerN = {"12.5"};
+  RenderSheet(d, c);
+  gProjectFile = was;
+  ASSERT_EQ(jobs.size(), 1u);
+  const auto texts = Texts(jobs[0][0]);
+  ASSERT_GE(texts.size(), 4u);
+  EXPECT_EQ(texts[1]->text, "        Projekt:    2026-014 Neubau Verwaltung");
+  EXPECT_EQ(texts[2]->text, "        Kontakt:    Tel. 01234 5678-0, Fax 01234 5678-99");
+  EXPECT_EQ(texts[3]->text, "        Bearbeiter: Muster");
+}
+
 // The sheet names its project as the data sheet does, and the picture
 // stands below the text block, not over it.
 TEST_F(WallSheetPrintTest, DesignerSheetNamesTheProjectAndDrawsThePictureBelowTheText) {

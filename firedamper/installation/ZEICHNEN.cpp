@@ -88,16 +88,34 @@ void DrawDimension(gfx::Surface& target, DimensionLine& dimension, double d) {
   const double my = (y1 + y2) / 2;
   const int n = vb::Len(dimension.DimText);
 
+  // The figure's centre: the middle, or beyond one end when the line has
+  // no room for it between the arrow heads (the line runs along
+  // (ca, -sa) from start to end).
+  const bool inside = ::DimensionLabelFitsInside(L, n, d, true);
+  double cx = mx, cy = my;
+  if (!inside) {
+    const double out = ::OutsideLabelOffset(n, d);
+    if (dimension.OutsideBeforeStart) {
+      cx = x1 - out * ca, cy = y1 + out * sa;
+    } else {
+      cx = x2 + out * ca, cy = y2 - out * sa;
+    }
+  }
+
   const double h = (n - 0.25) * d / 1.2;
   const double u = h * ca;
   const double v = h * sa;
   const double w = ViewTransform.ScaleY > 0 ? d * ca - v : v - d * ca;
-  DrawStrokeText(target, dimension.DimText, DrawX(mx - u - d * sa), DrawY(my + w),
+  DrawStrokeText(target, dimension.DimText, DrawX(cx - u - d * sa), DrawY(cy + w),
                  DrawLen(20 * d), vb::CInt(-a * 180 / kPi));
 
-  const double g = ::DimensionGap(n, d);
-  DeviceLine(target, x1, y1, mx - g * ca, my + g * sa);
-  DeviceLine(target, x2, y2, mx + g * ca, my - g * sa);
+  if (inside) {
+    const double g = ::DimensionGap(n, d);
+    DeviceLine(target, x1, y1, mx - g * ca, my + g * sa);
+    DeviceLine(target, x2, y2, mx + g * ca, my - g * sa);
+  } else {
+    DeviceLine(target, x1, y1, x2, y2);
+  }
 
   const double e = (d + 0.005) * sa;
   const double k = (d + 0.005) * ca;

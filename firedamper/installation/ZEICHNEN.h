@@ -37,6 +37,9 @@ extern StrokeFontTables StrokeFont;
 struct DimensionLine {
   double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
   std::string DimText;
+  // A figure with no room between the arrow heads stands beyond the end
+  // (X2, Y2), or with this set beyond the start.
+  bool OutsideBeforeStart = false;
 };
 
 inline constexpr double kPi = 3.141592653585;

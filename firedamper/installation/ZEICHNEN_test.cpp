@@ -333,7 +333,9 @@ TEST(FdxZeichnenTest, ShippedFontHasTheSignsOfTheDetailDimensions) {
 // The figure of a dimension stands in the gap of its line with room either
 // side: no piece of the line, no tick and no arrow runs through or touches
 // the shipped font's strokes, for a short figure as for a long one, across
-// and upright (the wall's thickness "W=75" over 75 mm).
+// and upright (the wall's thickness "W=75" over 75 mm). A line too short
+// for its figure between the arrow heads (the solid board wall of 40 mm,
+// "W=40"; one board of 12.5 mm, "W=12,5") has it beside its end.
 TEST(FdxZeichnenTest, TheFigureOfADimensionStandsClearOfItsLine) {
   testsupport::TempDir dir;
   fs::copy_file(SUITE_DATA_DIR "/STD.VGF", fs::path(dir.path()) / "STD.VGF");
@@ -343,7 +345,8 @@ TEST(FdxZeichnenTest, TheFigureOfADimensionStandsClearOfItsLine) {
   };
   for (const Case& c : {Case{0, 0, 100, 0, "W=70"}, Case{0, 0, 75, 0, "W=75"}, Case{0, 0, 100, 0, "W=7"}, Case{0, 0, 100, 0, "W=125"},
                         Case{100, 0, 0, 0, "W=70"}, Case{0, 0, 0, -80, "W=70"},
-                        Case{0, -80, 0, 0, "W=70"}}) {
+                        Case{0, -80, 0, 0, "W=70"}, Case{0, 0, 40, 0, "W=40"}, Case{0, 0, 12.5, 0, "W=12,5"},
+                        Case{0, 0, 0, -40, "W=40"}}) {
     SCOPED_TRACE(std::string(c.text) + " from (" + std::to_string(c.x1) + ", " + std::to_string(c.y1) + ")");
     auto draw = [&](bool font) {
       os::SetAppForTesting(dir.path(), "FDXDIM");

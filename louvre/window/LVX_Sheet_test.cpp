@@ -156,7 +156,7 @@ TEST_F(SheetTest, TheHeadTheTypeItsOptionsAndTheValuesStandInTheirColumns) {
   EXPECT_EQ(lines[2], "        LV:         4    Lueftung");
   EXPECT_EQ(lines[3], "        Kunde:           Firma Muster");
   EXPECT_EQ(lines[4], vb::Space(25) + "Hauptstr. 1");
-  EXPECT_EQ(lines[5], "        Tel./Fax:   0711 123");
+  EXPECT_EQ(lines[5], "        Kontakt:    0711 123");
   EXPECT_EQ(lines[6], "        Bearbeiter: Frau B");
   EXPECT_EQ(lines[7], Value("shoTyp", LngText("QYK")));
   // The actuator text behind its label.

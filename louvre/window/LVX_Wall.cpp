@@ -255,7 +255,9 @@ void DrawWall(gfx::Surface* target, const WallPage& page) {
   t.Line(WorldToX(0), WorldToY(0), WorldToX(W), WorldToY(H), 0, LK::Box);
   t.SetDrawWidth(1);
 
-  DrawDimension(t, {0, H + d + fah / 2, W, H + d + fah / 2, vb::CStr(W)}, th);
+  // A width too narrow for its figure has it left of the wall, away from
+  // the height's dimension.
+  DrawDimension(t, {0, H + d + fah / 2, W, H + d + fah / 2, vb::CStr(W), true}, th);
   DrawDimension(t, {W + d + fab / 2, H, W + d + fab / 2, 0, vb::CStr(H)}, th);
 
   for (std::int32_t j = 1; j <= page.NumH.Value; ++j)

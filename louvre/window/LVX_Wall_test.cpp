@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/DimensionLabel_testutil.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/StrokeFont.h"
 #include "foundation/ZEICHNEN.h"
@@ -494,6 +495,92 @@ TEST_F(WallTest, TheDimensionFiguresStandClearOfTheWallOnTheSheetAndOnScreen) {
     probe.KillDoc();
     EXPECT_EQ(StrokesThroughTheFigures(sheet(true), sheet(false), printerPixel), "");
     EXPECT_EQ(StrokesThroughTheFigures(screen(true), screen(false), 15), "");
+  }
+  os::SetAppForTesting(SUITE_DATA_DIR, "LVXDIM");
+  LoadStrokeFont();
+}
+
+// The opening's width dimension as drawn (drawn first, before the
+// height's): its figure, the ops the drawing has more than the one without
+// a font, then its line, ticks and arrows up to the height's figure; what
+// of these runs through the figure, and where the figure ends across.
+struct WidthDimension {
+  std::string through;
+  double left = 1e18, right = -1e18;
+};
+WidthDimension TheWidthDimension(const std::vector<gfx::DrawOp>& withFont, const std::vector<gfx::DrawOp>& withoutFont) {
+  auto same = [](const gfx::DrawOp& a, const gfx::DrawOp& b) {
+    return a.kind == b.kind && a.dx1 == b.dx1 && a.dy1 == b.dy1 && a.dx2 == b.dx2 && a.dy2 == b.dy2;
+  };
+  size_t start = 0;
+  while (start < withFont.size() && start < withoutFont.size() && same(withFont[start], withoutFont[start])) ++start;
+  if (start >= withoutFont.size()) return {"no figure drawn"};
+  size_t figureEnd = start;
+  while (figureEnd < withFont.size() && !same(withFont[figureEnd], withoutFont[start])) ++figureEnd;
+  size_t k = 0;
+  while (figureEnd + k < withFont.size() && start + k < withoutFont.size() &&
+         same(withFont[figureEnd + k], withoutFont[start + k]))
+    ++k;
+  WidthDimension d;
+  d.through = dimtest::LinesThroughTheLabel(
+      {withFont.begin() + static_cast<long>(start), withFont.begin() + static_cast<long>(figureEnd + k)},
+      {withoutFont.begin() + static_cast<long>(start), withoutFont.begin() + static_cast<long>(start + k)});
+  for (size_t i = start; i < figureEnd; ++i) {
+    d.left = std::min({d.left, withFont[i].dx1, withFont[i].dx2});
+    d.right = std::max({d.right, withFont[i].dx1, withFont[i].dx2});
+  }
+  return d;
+}
+
+// A narrow, tall louvre (300 mm of type 1, 1000 or 2000 mm high on the
+// screen, 4000 mm on the sheet) leaves its width's figure no room between
+// the arrow heads: the figure stands beside the line's end, on the page or
+// picture, and nothing of its line runs through it; a wide one keeps its
+// figure in the line.
+TEST_F(WallTest, AWidthTooNarrowForItsFigurePutsTheFigureBesideItsLine) {
+  Louvre(1);
+  ostest::TempDir fontless;  // a program folder whose stroke font has no glyphs
+  fontless.Write("STD.VGF", "");
+  struct Case {
+    const char* width;
+    const char* height;
+  };
+  for (const Case& c : {Case{"2000", "1500"}, Case{"300", "1000"}, Case{"300", "2000"}, Case{"300", "4000"}}) {
+    SCOPED_TRACE(std::string(c.width) + " x " + c.height);
+    WallPage p = Opening(c.width, c.height, "1000");
+    lvx::SetWallSliderLimits(p);
+    ASSERT_TRUE(p.Drawable());
+    double sheetWidth = 0;
+    auto sheet = [&](bool font) {
+      os::SetAppForTesting(font ? SUITE_DATA_DIR : fontless.path(), "LVXDIM");
+      LoadStrokeFont();
+      gfx::Printer printer("PDF", "");
+      printer.Print("a line of the sheet");
+      printer.SetCurrentY(printer.ScaleHeight() * 115 / 300);
+      lvx::DrawWall(&printer, p);
+      sheetWidth = printer.ScaleWidth();
+      std::vector<gfx::DrawOp> ops = printer.CurrentPage().ops;
+      printer.KillDoc();
+      return ops;
+    };
+    double boxWidth = 0;
+    auto screen = [&](bool font) {
+      os::SetAppForTesting(font ? SUITE_DATA_DIR : fontless.path(), "LVXDIM");
+      LoadStrokeFont();
+      gfx::Surface box = PictureBox();
+      lvx::DrawWall(&box, p);
+      boxWidth = box.ScaleWidth();
+      WritePngForLooking(box);
+      return box.Ops();
+    };
+    const WidthDimension onSheet = TheWidthDimension(sheet(true), sheet(false));
+    EXPECT_EQ(onSheet.through, "");
+    EXPECT_GE(onSheet.left, 0);
+    EXPECT_LE(onSheet.right, sheetWidth);
+    const WidthDimension onScreen = TheWidthDimension(screen(true), screen(false));
+    EXPECT_EQ(onScreen.through, "");
+    EXPECT_GE(onScreen.left, 0);
+    EXPECT_LE(onScreen.right, boxWidth);
   }
   os::SetAppForTesting(SUITE_DATA_DIR, "LVXDIM");
   LoadStrokeFont();

@@ -313,7 +313,7 @@ TEST_F(OfferListTest, TheHeaderLinesStandInTheirColumns) {
   EXPECT_TRUE(Has(lines, "      LV:         LV 1     Lueftung"));
   EXPECT_TRUE(Has(lines, "      Kunde:      10442    Stadtwerke"));
   EXPECT_TRUE(Has(lines, std::string(27, ' ') + "Hauptstrasse 12"));
-  EXPECT_TRUE(Has(lines, "      Tel./Fax:   Tel. 0123"));
+  EXPECT_TRUE(Has(lines, "      Kontakt:    Tel. 0123"));
   EXPECT_TRUE(Has(lines, "      Bearbeiter: Muster"));
   EXPECT_TRUE(Has(lines, "Angebot Kulissenschalld\u00e4mpfer"));
   EXPECT_TRUE(Has(lines, "05. M\u00e4rz 2026"));
@@ -481,6 +481,8 @@ TEST_F(OfferListTest, TheDemoProjectListsItsThreeSilencerPositions) {
     EXPECT_NE(text.find(p), std::string::npos) << p;
   EXPECT_EQ(text.find("01.001"), std::string::npos);
   EXPECT_EQ(LineWith("Angebotssumme"), "Angebotssumme: 3.559,24 \u20ac");
+  // The project's contact names telephone and fax itself: its label once.
+  EXPECT_EQ(LineWith("Tel. 01234"), "Kontakt:    Tel. 01234 5678-0, Fax 01234 5678-99");
   SetLngLookupObserver({});
   EXPECT_TRUE(missing.empty()) << *missing.begin();
   // A PDF that reads as the list.
