@@ -760,9 +760,8 @@ void GridView::paintEvent(QPaintEvent*) {
         fore = ToQColor(g->ForeColorSel());
         // A grid greyed as a whole shows results that are out of date; its
         // highlighted row turns grey as well, or a single result row would
-        // look current. Cells with a grey of their own keep the selection.
-        if (g->Cell(tr, tc).foreColor == 0 && IsPlainGrey(g->ForeColor()))
-          back = ToQColor(g->ForeColor()).darker(140);
+        // look current. The whole row turns, cells of their own colour too.
+        if (IsPlainGrey(g->ForeColor())) back = ToQColor(g->ForeColor()).darker(140);
       }
       p.fillRect(cell, back);
       if (fixed) {
