@@ -453,6 +453,41 @@ TEST_F(QtFrontEndTest, GridShowsCellsColoursAndWidths) {
   EXPECT_EQ(f.grdPos.Col(), 2);
 }
 
+TEST_F(QtFrontEndTest, AHighlightedRowOfAGreyedGridLooksGreyedToo) {
+  frmShowcase& f = Shown();
+  FlexGrid& g = f.grdPos;
+  g.SetSelectionMode(flexSelectionByRow);
+  auto* grid = Fe().WidgetOf(g);
+  ASSERT_NE(grid, nullptr);
+  // The person clicks the second row; its cells show the selection colour.
+  Press(grid, QPoint(1 + 40 + 10, 1 + 2 * 16 + 8));
+  ASSERT_EQ(g.Row(), 2);
+  // The left edges of the type cell and of the red price cell (a colour of
+  // its own) of row 2, and of the type cell of row 3 below.
+  const QPoint typeAt(1 + 40 + 1, 1 + 2 * 16 + 8), priceAt(1 + 264 + 1, 1 + 2 * 16 + 8),
+      otherAt(1 + 40 + 1, 1 + 3 * 16 + 8);
+  QImage img = grid->grab().toImage();
+  const QColor current = img.pixelColor(typeAt);
+  EXPECT_EQ(current, ToQColor(g.BackColorSel()));
+  EXPECT_EQ(img.pixelColor(priceAt), current);
+  const QColor unselected = img.pixelColor(otherAt);
+  // The results go out of date: the grid's text turns grey.
+  g.SetForeColor(gfx::RGB(170, 170, 170));
+  Fe().Sync();
+  img = grid->grab().toImage();
+  for (const QPoint at : {typeAt, priceAt}) {
+    const QColor stale = img.pixelColor(at);
+    EXPECT_NE(stale, current);
+    EXPECT_EQ(stale.red(), stale.green());
+    EXPECT_EQ(stale.green(), stale.blue()) << "the highlight of a greyed row is grey";
+  }
+  EXPECT_EQ(img.pixelColor(otherAt), unselected);
+  // Calculated again, the highlight is the selection colour once more.
+  g.SetForeColor(0);
+  Fe().Sync();
+  EXPECT_EQ(grid->grab().toImage().pixelColor(typeAt), current);
+}
+
 TEST_F(QtFrontEndTest, PictureBoxShowsItsDrawingAndWhatIsDrawnLater) {
   frmShowcase& f = Shown();
   QWidget* pic = Fe().WidgetOf(f.picPlan);

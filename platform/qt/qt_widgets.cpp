@@ -708,6 +708,15 @@ bool GridView::CellAt(const QPoint& p, int& row, int& col) const {
   return row >= 0 && col >= 0;
 }
 
+namespace {
+// A grey between black and white given as a plain colour (not a system one).
+bool IsPlainGrey(std::int32_t classic) {
+  if (classic <= 0 || classic > 0xFFFFFF) return false;
+  const int r = classic & 0xFF, gr = (classic >> 8) & 0xFF, b = (classic >> 16) & 0xFF;
+  return r == gr && gr == b && r < 255;
+}
+}  // namespace
+
 void GridView::paintEvent(QPaintEvent*) {
   FlexGrid* g = Grid();
   if (!g) return;
@@ -749,6 +758,10 @@ void GridView::paintEvent(QPaintEvent*) {
       if (selected) {
         back = ToQColor(g->BackColorSel());
         fore = ToQColor(g->ForeColorSel());
+        // A grid greyed as a whole shows results that are out of date; its
+        // highlighted row turns grey as well, or a single result row would
+        // look current. The whole row turns, cells of their own colour too.
+        if (IsPlainGrey(g->ForeColor())) back = ToQColor(g->ForeColor()).darker(140);
       }
       p.fillRect(cell, back);
       if (fixed) {
