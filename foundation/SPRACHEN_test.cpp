@@ -12,6 +12,21 @@
 
 namespace {
 
+// A program's texts come from the language file its start names. Tests
+// name theirs in folders that go with the test, so each test of this
+// program begins as a fresh process does: without a language file, not
+// with one an earlier test removed.
+class EachTestStartsWithoutALanguage : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override {
+    CurrentLanguage.clear();
+    gLanguageFilePath.clear();
+  }
+};
+const bool kLanguageResetRegistered = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new EachTestStartsWithoutALanguage);
+  return true;
+}();
+
 const std::string kLng = TESTDATA_DIR "/lng/TRANSLATE.LNG";
 
 class frmTest : public ui::Form {
