@@ -224,6 +224,17 @@ std::string PriceListCut::Where() const {
   return where;
 }
 
+bool PriceListCut::EndsIn(std::string_view sectionName, std::string_view keyName) const {
+  return cut && !key.empty() && vb::UCase(std::string(keyName)) == vb::UCase(key) &&
+         vb::UCase(std::string(sectionName)) == vb::UCase(section);
+}
+
+bool PriceListCut::MayHaveLost(std::string_view sectionName) const {
+  if (!cut) return false;
+  const std::string name = vb::UCase(std::string(sectionName));
+  return name == vb::UCase(section) || !sections.count(name);
+}
+
 PriceListCut FindPriceListCut(const std::string& path) {
   std::string bytes;
   try {
@@ -242,8 +253,10 @@ PriceListCut FindPriceListCut(const std::string& path) {
     size_t end = all.find_first_of("\r\n", from);
     if (end == std::string_view::npos || end > lineStart) end = lineStart;
     const std::string_view line = Trimmed(all.substr(from, end - from));
-    if (line.size() >= 2 && line.front() == '[' && line.find(']') != std::string_view::npos)
+    if (line.size() >= 2 && line.front() == '[' && line.find(']') != std::string_view::npos) {
       cut.section = std::string(line.substr(1, line.find(']') - 1));
+      cut.sections.insert(vb::UCase(cut.section));
+    }
     from = end + 1;
   }
   if (!last.empty() && last.front() == '[') {

@@ -3,6 +3,7 @@
 // when a list is taken: currency text, divisor of the stored whole-number
 // prices and the count of decimals of the shown amount.
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -116,8 +117,15 @@ struct PriceListCut {
   bool cut = false;
   std::string section = {};  // the section the last line stands in
   std::string key = {};      // the key of the last line; empty: a section's head or no "="
+  std::set<std::string> sections = {};  // the heads before the last line, in capitals
   // "[QA91VER] 200" for messages.
   std::string Where() const;
+  // The broken last line is this key of this section (names in any case):
+  // its value is a piece of what the list held.
+  bool EndsIn(std::string_view sectionName, std::string_view keyName) const;
+  // The section may have lost lines: it is the one the list ends in, or it
+  // is not in the list (it may have stood behind the end).
+  bool MayHaveLost(std::string_view sectionName) const;
 };
 // The cut of the list at the path; not cut for a whole list, an empty or
 // a missing file.

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
-#include <set>
 #include <string>
 
 #include "airoutlet/model/OutletOptions.h"
@@ -27,14 +26,13 @@ constexpr const char* kOutletPrices = "DRALL2006";
 // The surcharge section of type 15 variants 4 and up.
 constexpr const char* kType15Box = "XA2KAST";
 
-// Where the list taken by SetPriceFile ends when it was cut short, the
-// sections it still has (in capitals), and whether a read since the last
-// price met what the cut took: the broken last line, or a key missing from
-// the section the list ends in or from a section behind the end.
+// Where the list taken by SetPriceFile ends when it was cut short, and
+// whether a read since the last price met what the cut took: the broken
+// last line, or a key missing from the section the list ends in or from a
+// section behind the end.
 struct CutState {
   std::string file;
   PriceListCut cut;
-  std::set<std::string> sections;
   bool met = false;
   bool Applies() const { return cut.cut && file == gPriceFile; }
 };
@@ -44,21 +42,19 @@ CutState& Cut() {
   return state;
 }
 
-bool SameName(const std::string& a, const std::string& b) { return vb::UCase(a) == vb::UCase(b); }
-
 std::string PriceValue(const std::string& section, const std::string& key,
                        const std::string& def = "") {
   CutState& c = Cut();
   if (!c.Applies()) return IniGetValue(section, key, def, 0, gPriceFile);
   // The broken line holds a piece of its value: read as missing.
-  if (!c.cut.key.empty() && SameName(key, c.cut.key) && SameName(section, c.cut.section)) {
+  if (c.cut.EndsIn(section, key)) {
     c.met = true;
     return def;
   }
   static const std::string kNone = "\x01";
   const std::string value = IniGetValue(section, key, kNone, 0, gPriceFile);
   if (value != kNone) return value;
-  if (SameName(section, c.cut.section) || !c.sections.count(vb::UCase(section))) c.met = true;
+  if (c.cut.MayHaveLost(section)) c.met = true;
   return def;
 }
 
@@ -294,9 +290,6 @@ void SetPriceFile(const std::string& path) {
   c = {};
   c.file = path;
   if (!path.empty()) c.cut = FindPriceListCut(path);
-  if (c.cut.cut)
-    for (const std::string& name : vb::Split(vb::Replace(IniGetSectionNames(path), "\r", ""), "\n"))
-      if (!name.empty()) c.sections.insert(vb::UCase(name));
   const std::int16_t decimals = PriceDecimals();
   gPriceFormat = "#,###." + std::string(decimals > 0 ? decimals : 0, '0');
 }

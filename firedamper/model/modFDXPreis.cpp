@@ -122,19 +122,11 @@ bool CheckMemo() {
   return true;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (vb::UCase(std::string(1, a[i])) != vb::UCase(std::string(1, b[i]))) return false;
-  return true;
-}
-
 ListValue Value(std::string_view section, std::string_view key, std::string_view def) {
   if (!CheckMemo()) return {def};
   // The line a cut list ends in holds a piece of its value ("200=44" of
   // "200=4400 4600 ..."): read as missing, never as a price.
-  const PriceListCut& cut = Cut();
-  if (cut.cut && !cut.key.empty() && SameName(key, cut.key) && SameName(section, cut.section)) {
+  if (Cut().EndsIn(section, key)) {
     MetTheCut() = true;
     return {def};
   }

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <set>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -46,10 +45,6 @@ class PriceListMemo {
     factor_.reset();
     decimals_.reset();
     cut_ = gPriceFile.empty() ? PriceListCut{} : FindPriceListCut(gPriceFile);
-    sections_.clear();
-    if (cut_.cut)
-      for (const std::string& name : vb::Split(vb::Replace(IniGetSectionNames(gPriceFile), "\r", ""), "\n"))
-        if (!name.empty()) sections_.insert(vb::UCase(name));
     return *this;
   }
   // Where a list cut short ends when a series' section is the one it ends
@@ -57,10 +52,7 @@ class PriceListMemo {
   // when the list is whole or the section stands whole before the end.
   bool IsCut() const { return cut_.cut; }
   std::string CutOf(const std::string& section) const {
-    if (!cut_.cut) return {};
-    const std::string name = vb::UCase(section);
-    if (name == vb::UCase(cut_.section) || !sections_.count(name)) return cut_.Where();
-    return {};
+    return cut_.MayHaveLost(section) ? cut_.Where() : std::string();
   }
   std::unordered_map<std::string, PriceListRow>& Lists() { return lists_; }
   // The prices of the series, read as they are first asked for. Shared:
@@ -74,7 +66,6 @@ class PriceListMemo {
  private:
   PriceValueMemo values_;
   PriceListCut cut_;
-  std::set<std::string> sections_;  // of a cut list, in capitals
   std::unordered_map<std::string, PriceListRow> lists_;
   std::vector<std::shared_ptr<SeriesPrices>> series_;
 };
