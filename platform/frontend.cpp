@@ -2,12 +2,13 @@
 #include "platform/frontend_start.h"
 
 #include <dlfcn.h>
+#include <pthread.h>
+#include <sched.h>
 
 #include <charconv>
 #include <csignal>
 #include <cstdlib>
 #include <string_view>
-#include <thread>
 
 #include "platform/console.h"
 #include "platform/controls.h"
@@ -164,7 +165,7 @@ bool ChooseFrontEnd(int& argc, char** argv) {
   if (visual && !make) {
     std::string error;
     if (auto* module = static_cast<const VisualFrontEndModule*>(
-            os::OpenModule("qt", VisualFrontEndModule::kVersion, &error)))
+            os::OpenModule("qt", VisualFrontEndModule::kVersion, &error, os::ModuleBinding::kAsUsed)))
       make = module->make;
     else
       g_visualProblem = "no visual front end (" + error + ")";
@@ -199,13 +200,48 @@ namespace {
 // the front end would open it, so that the front end's loading does not
 // wait for the thread; where there is no such library nothing is read
 // ahead, and the first measuring reads it as before.
-std::thread ReadFontConfigurationAhead() {
-  void* library = ::dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_LOCAL);
+//
+// The thread may not run on the processor the start is running on: the
+// system places a new thread beside the one that made it, and on an idle
+// machine it was seen to leave it there, so that the two took turns in
+// slices of 4 ms while the other processors idled, and reading ahead made
+// the first window later (by 4 to 12 ms of about 60). Where the start
+// has no other processor to use, nothing is read ahead.
+class FontConfigurationReader {
+ public:
+  FontConfigurationReader() {
+    void* library = ::dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_LOCAL);
+    init_ = library ? reinterpret_cast<Init>(::dlsym(library, "FcInit")) : nullptr;
+    if (!init_) return;
+    cpu_set_t others;
+    CPU_ZERO(&others);
+    if (::sched_getaffinity(0, sizeof others, &others) != 0) return;
+    const int here = ::sched_getcpu();
+    if (here >= 0 && here < CPU_SETSIZE) CPU_CLR(here, &others);
+    if (CPU_COUNT(&others) == 0) return;
+    pthread_attr_t attr;
+    if (::pthread_attr_init(&attr) != 0) return;
+    if (::pthread_attr_setaffinity_np(&attr, sizeof others, &others) == 0)
+      started_ = ::pthread_create(&thread_, &attr, &FontConfigurationReader::Run, this) == 0;
+    ::pthread_attr_destroy(&attr);
+  }
+  // Joined on every way out, also when loading the front end throws.
+  ~FontConfigurationReader() {
+    if (started_) ::pthread_join(thread_, nullptr);
+  }
+  FontConfigurationReader(const FontConfigurationReader&) = delete;
+  FontConfigurationReader& operator=(const FontConfigurationReader&) = delete;
+
+ private:
   using Init = int (*)();
-  Init init = library ? reinterpret_cast<Init>(::dlsym(library, "FcInit")) : nullptr;
-  if (!init) return {};
-  return std::thread([init] { init(); });
-}
+  static void* Run(void* self) {
+    static_cast<FontConfigurationReader*>(self)->init_();
+    return nullptr;
+  }
+  Init init_ = nullptr;
+  pthread_t thread_{};
+  bool started_ = false;
+};
 
 }  // namespace
 
@@ -218,14 +254,10 @@ bool StartWindowFrontEnd(int& argc, char** argv, bool& visual) {
              "VTM_FRONTEND=headless runs the program without windows)\n");
     return false;
   }
-  {
-    // Joined on every way out, also when loading the front end throws.
-    struct Joined {
-      std::thread thread;
-      ~Joined() {
-        if (thread.joinable()) thread.join();
-      }
-    } fonts{forced == "headless" ? std::thread() : ReadFontConfigurationAhead()};
+  if (forced == "headless") {
+    visual = ChooseFrontEnd(argc, argv);
+  } else {
+    FontConfigurationReader fonts;
     visual = ChooseFrontEnd(argc, argv);
   }
   if (g_visualProblem.empty()) return true;

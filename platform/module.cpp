@@ -42,16 +42,14 @@ std::vector<std::string> SearchFolders() {
   return folders;
 }
 
-Opened Open(const std::string& name, int version) {
+Opened Open(const std::string& name, int version, ModuleBinding binding) {
   Opened result;
   const std::string file = ModuleFileName(name);
   void* handle = nullptr;
   for (const std::string& folder : SearchFolders()) {
     const std::string path = folder + "/" + file;
     if (::access(path.c_str(), F_OK) != 0) continue;
-    // Every reference is bound now: a module that does not fit the program
-    // is reported here, not as a crash in the middle of the work.
-    handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    handle = ::dlopen(path.c_str(), (binding == ModuleBinding::kAsUsed ? RTLD_LAZY : RTLD_NOW) | RTLD_LOCAL);
     if (!handle) {
       const char* why = ::dlerror();
       result.error = why ? why : path + ": cannot be opened";
@@ -81,11 +79,11 @@ Opened Open(const std::string& name, int version) {
 
 std::string ModuleFileName(const std::string& name) { return "libvtm_" + name + ".so"; }
 
-const void* OpenModule(const std::string& name, int version, std::string* error) {
+const void* OpenModule(const std::string& name, int version, std::string* error, ModuleBinding binding) {
   std::lock_guard<std::mutex> lock(g_mutex);
   const auto key = std::make_pair(name, version);
   auto it = g_opened.find(key);
-  if (it == g_opened.end()) it = g_opened.emplace(key, Open(name, version)).first;
+  if (it == g_opened.end()) it = g_opened.emplace(key, Open(name, version, binding)).first;
   if (!it->second.table && error) *error = it->second.error;
   return it->second.table;
 }

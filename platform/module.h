@@ -24,11 +24,23 @@ namespace os {
 // The file name of module `name`: "libvtm_<name>.so".
 std::string ModuleFileName(const std::string& name);
 
+// How a module's references to functions are bound. kAtOpen: all of them
+// when it is opened, so that a module that does not fit the program or
+// its libraries is reported then and not as a crash in the middle of the
+// work. kAsUsed: each at its first call, for a module whose opening the
+// person waits for and whose fit is checked otherwise (the Qt front end:
+// the program carries the whole platform the module calls, and the
+// loader refuses a Qt older than the one it was built with by the version
+// Qt tags its libraries with; binding its thousand references at once
+// took about 4 % of the first window's start).
+enum class ModuleBinding { kAtOpen, kAsUsed };
+
 // The interface of module `name` for `version`, the module opened on the
 // first call (later calls give the same answer, also a failure). nullptr
 // when it cannot be opened or has no interface for `version`; `error`
 // (when given) then says why.
-const void* OpenModule(const std::string& name, int version, std::string* error = nullptr);
+const void* OpenModule(const std::string& name, int version, std::string* error = nullptr,
+                       ModuleBinding binding = ModuleBinding::kAtOpen);
 
 // The interface of module `name` as a `T` (a table with its kVersion);
 // raises vb error 48, "Error in loading DLL", with the reason when the
