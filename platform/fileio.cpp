@@ -516,6 +516,9 @@ void FileSystem::ReadPieces(const std::string& path, const PieceTaker& take) {
 namespace {
 
 void Replace(const std::string& path, const std::function<void(const ByteSink&)>& produce, bool durable) {
+  // The file, its temporary one and the folder are looked at by several
+  // calls below; a file that is new would have its folder listed by each.
+  os::MappedPathsKept kept;
   FileSystem& fs = Current();
   const std::string target = os::MapPath(path);
   const std::string temp = TemporaryBeside(target);

@@ -24,6 +24,9 @@ constexpr time_t kSettleSeconds = 10;
 }  // namespace
 
 void CopyHelpFile(const std::string& from, const std::string& to) {
+  // The copy is new: its folder (the temporary one, often large) is
+  // listed for its name once, not again by each step of the write.
+  MappedPathsKept kept;
   const std::string source = MapPath(from);
   if (!FileExists(source)) vb::Raise(vb::errFileNotFound);
   fsys::ReplaceScratchFile(MapPath(to), fsys::ReadFile(source));

@@ -260,10 +260,52 @@ std::string FoldCase(std::string_view text) {
   return out;
 }
 
+namespace {
+// The paths mapped while a MappedPathsKept lives on this thread: the path
+// with "/" and what MapPath made of it.
+thread_local std::vector<std::pair<std::string, std::string>>* t_keptPaths = nullptr;
+
+// FoldCase(name) == folded, without a copy of an ASCII name: MapPath
+// compares every entry of a folder this way.
+bool FoldsTo(std::string_view name, std::string_view folded) {
+  bool ascii = true;
+  for (char c : name) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  if (!ascii) return FoldCase(name) == folded;
+  if (name.size() != folded.size()) return false;
+  for (size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c) != folded[i]) return false;
+  }
+  return true;
+}
+
+std::string MapPathLooking(std::string s);
+}  // namespace
+
+MappedPathsKept::MappedPathsKept() : outermost_(t_keptPaths == nullptr) {
+  if (outermost_) t_keptPaths = new std::vector<std::pair<std::string, std::string>>();
+}
+
+MappedPathsKept::~MappedPathsKept() {
+  if (!outermost_) return;
+  delete t_keptPaths;
+  t_keptPaths = nullptr;
+}
+
 std::string MapPath(std::string_view path) {
   if (path.empty()) return "";
   std::string s(path);
   std::replace(s.begin(), s.end(), '\\', '/');
+  if (!t_keptPaths) return MapPathLooking(std::move(s));
+  for (const auto& [given, mapped] : *t_keptPaths)
+    if (given == s) return mapped;
+  std::string mapped = MapPathLooking(s);
+  t_keptPaths->emplace_back(std::move(s), mapped);
+  return mapped;
+}
+
+namespace {
+std::string MapPathLooking(std::string s) {
   // A path that exists as it is spelt maps to itself (each of its folders
   // exists as spelt too): one call in place of one per component.
   if (EntryExists(s)) return s;
@@ -294,7 +336,7 @@ std::string MapPath(std::string_view path) {
     std::string want = FoldCase(part);
     std::optional<std::string> best;
     for (auto& name : ReadFolder(cur)) {
-      if (FoldCase(name) == want && (!best || DirLess(name, *best))) best = name;
+      if (FoldsTo(name, want) && (!best || DirLess(name, *best))) best = name;
     }
     if (best) {
       part = *best;
@@ -311,6 +353,7 @@ std::string MapPath(std::string_view path) {
   }
   return out;
 }
+}  // namespace
 
 int OnExistingPath(std::string_view path, std::string& used, const std::function<int(const char*)>& call) {
   used.assign(path);
@@ -356,13 +399,13 @@ bool PathMatches(std::string_view pathPattern) {
 }
 
 namespace {
-// `p` is the pattern folded to code points.
-bool MatchesFolded(std::string_view name, const std::u32string& p) {
-  const std::u32string n = CodePoints(FoldCase(name));
-  // Greedy matching with one backtrack point: the last "*" seen.
+// Greedy matching with one backtrack point, the last "*" seen: `at(i)` is
+// the name's i-th code point folded, `p` the pattern folded to code points.
+template <class At>
+bool MatchesGreedy(size_t size, const At& at, const std::u32string& p) {
   size_t i = 0, j = 0, starP = std::u32string::npos, starN = 0;
-  while (i < n.size()) {
-    if (j < p.size() && (p[j] == U'?' || p[j] == n[i])) {
+  while (i < size) {
+    if (j < p.size() && (p[j] == U'?' || p[j] == at(i))) {
       ++i;
       ++j;
     } else if (j < p.size() && p[j] == U'*') {
@@ -377,6 +420,23 @@ bool MatchesFolded(std::string_view name, const std::u32string& p) {
   }
   while (j < p.size() && p[j] == U'*') ++j;
   return j == p.size();
+}
+
+bool IsAscii(std::string_view text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+char32_t FoldedAscii(char c) { return static_cast<char32_t>(c >= 'a' && c <= 'z' ? c - 32 : c); }
+
+// `p` is the pattern folded to code points. Names in ASCII (nearly all of
+// a folder) are folded byte by byte as they are compared, not copied: a
+// folder of some hundred entries is matched once per listing.
+bool MatchesFolded(std::string_view name, const std::u32string& p) {
+  if (IsAscii(name)) return MatchesGreedy(name.size(), [name](size_t i) { return FoldedAscii(name[i]); }, p);
+  const std::u32string n = CodePoints(FoldCase(name));
+  return MatchesGreedy(n.size(), [&n](size_t i) { return n[i]; }, p);
 }
 }  // namespace
 

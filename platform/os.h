@@ -50,6 +50,25 @@ std::string CurrentDir();
 // else the first in Dir order. An empty path stays empty.
 std::string MapPath(std::string_view path);
 
+// While one lives on a thread, a path that MapPath mapped there maps to
+// the same spelling again without a look at its folders. For a run of
+// calls on one file, such as writing a new file beside a temporary one and
+// renaming it: a file that does not exist yet has its folder listed for a
+// spelling in another case by every call, and a folder of some hundred
+// entries makes each listing cost as much as the write. Nested ones share
+// the outermost one's memory. Meant for the few calls of one operation on
+// files it names itself, not for a folder others change meanwhile.
+class MappedPathsKept {
+ public:
+  MappedPathsKept();
+  ~MappedPathsKept();
+  MappedPathsKept(const MappedPathsKept&) = delete;
+  MappedPathsKept& operator=(const MappedPathsKept&) = delete;
+
+ private:
+  bool outermost_;
+};
+
 // Runs a system call on a path that is to exist already: first on the path
 // as spelt ("\" read as "/"), and only when the system says it is not
 // there (ENOENT, ENOTDIR) on the path as MapPath finds it, if that is

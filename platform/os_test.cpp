@@ -10,6 +10,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "platform/fileio.h"
 #include "platform/os_testutil.h"
 #include "platform/vberror.h"
 #include "testsupport/testutil.h"
@@ -76,6 +77,37 @@ TEST_F(MapPathTest, ExistenceTestsGoThroughTheMapping) {
   EXPECT_FALSE(os::FileExists(""));
 }
 
+// While the paths are kept, a file that is new maps as it did the first
+// time, without its folder looked at again; afterwards the folder counts.
+TEST_F(MapPathTest, KeptPathsMapAsTheyDidWhileTheyAreKept) {
+  const std::string r = dir.path();
+  const std::string asked = r + "\\data\\katalog\\New.pdf";
+  {
+    os::MappedPathsKept kept;
+    EXPECT_EQ(os::MapPath(asked), r + "/Data/KATALOG/New.pdf");
+    dir.Write("Data/KATALOG/NEW.PDF");
+    {
+      os::MappedPathsKept inner;  // shares the outer one's memory
+      EXPECT_EQ(os::MapPath(asked), r + "/Data/KATALOG/New.pdf");
+    }
+    EXPECT_EQ(os::MapPath(asked), r + "/Data/KATALOG/New.pdf");
+    // Others are mapped as ever, and kept from then on.
+    EXPECT_EQ(os::MapPath(r + "/DATA/images/PIC.jpg"), r + "/Data/Images/pic.JPG");
+  }
+  EXPECT_EQ(os::MapPath(asked), r + "/Data/KATALOG/NEW.PDF");
+}
+
+// A new file written into a folder that has it in another case replaces
+// that one, as before; the temporary file beside it is gone.
+TEST_F(MapPathTest, ANewSpellingOfAFileReplacesTheFileAsItIsSpelt) {
+  const std::string r = dir.path();
+  fsys::ReplaceScratchFile(r + "\\data\\katalog\\qyk_HB.pdf", "new");
+  EXPECT_EQ(fsys::ReadFile(r + "/Data/KATALOG/QYK_hb.PDF"), "new");
+  EXPECT_EQ(os::Dir(r + "/Data/KATALOG", "*"), (std::vector<std::string>{"QYK_hb.PDF"}));
+  fsys::ReplaceFile(r + "\\data\\katalog\\Neu.pdf", "neu");
+  EXPECT_EQ(os::Dir(r + "/Data/KATALOG", "*"), (std::vector<std::string>{"Neu.pdf", "QYK_hb.PDF"}));
+}
+
 TEST_F(MapPathTest, PathMatchesFindsFilesAndFoldersWithWildcards) {
   const std::string r = dir.path();
   dir.Write("Data/.hidden");
@@ -112,6 +144,11 @@ TEST(MatchesPattern, WindowsWildcardsWithoutRegardToCase) {
       {"", "*", true},
       {"a", "", false},
       {"same", "SAME", true},
+      // An ASCII name against a pattern that is not, and the other way.
+      {"Arger.txt", "ä*", false},
+      {"ärger", "Ä?GER", true},
+      {"aerger", "Ä*", false},
+      {"X_ÿ.pdf", "x_*.PDF", true},
   };
   for (const auto& c : cases)
     EXPECT_EQ(os::MatchesPattern(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;
