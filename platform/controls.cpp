@@ -190,7 +190,7 @@ void CommandButton::SetCaption(const std::string& v) {
 void CommandButton::SetDefault(bool v) {
   if (v) {
     for (Control* c : Parent().Controls())
-      if (auto* b = dynamic_cast<CommandButton*>(c); b && b != this && b->default_) {
+      if (auto* b = KindCast<CommandButton>(c); b && b != this && b->default_) {
         b->default_ = false;
         b->Changed("Default");
       }
@@ -203,7 +203,7 @@ void CommandButton::SetDefault(bool v) {
 void CommandButton::SetCancel(bool v) {
   if (v) {
     for (Control* c : Parent().Controls())
-      if (auto* b = dynamic_cast<CommandButton*>(c); b && b != this && b->cancel_) {
+      if (auto* b = KindCast<CommandButton>(c); b && b != this && b->cancel_) {
         b->cancel_ = false;
         b->Changed("Cancel");
       }
@@ -292,7 +292,7 @@ void OptionButton::SetCaption(const std::string& v) {
 std::vector<OptionButton*> OptionButton::Group() const {
   std::vector<OptionButton*> group;
   for (Control* c : Parent().Controls())
-    if (auto* o = dynamic_cast<OptionButton*>(c); o && o->Container() == Container()) group.push_back(o);
+    if (auto* o = KindCast<OptionButton>(c); o && o->Container() == Container()) group.push_back(o);
   return group;
 }
 

@@ -146,6 +146,7 @@ UI_EVENT_SET(CommandButton, UI_COMMANDBUTTON_EVENTS)
 
 class CommandButton : public Control, public CommandButtonEvents {
  public:
+  static constexpr ControlKind kKind = ControlKind::CommandButton;
   using Events = CommandButtonEvents;
   using ArrayEvents = CommandButtonArrayEvents;
   CommandButton(Form* form, std::string name, const Design& design = {});
@@ -223,6 +224,7 @@ UI_EVENT_SET(OptionButton, UI_OPTIONBUTTON_EVENTS)
 
 class OptionButton : public Control, public OptionButtonEvents {
  public:
+  static constexpr ControlKind kKind = ControlKind::OptionButton;
   using Events = OptionButtonEvents;
   using ArrayEvents = OptionButtonArrayEvents;
   OptionButton(Form* form, std::string name, const Design& design = {});

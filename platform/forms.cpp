@@ -954,20 +954,20 @@ Control* Form::NextInTabOrder(const Control* from, bool backwards) const {
 
 CommandButton* Form::DefaultButton() const {
   for (Control* c : controls_)
-    if (auto* b = dynamic_cast<CommandButton*>(c); b && b->Default()) return b;
+    if (auto* b = KindCast<CommandButton>(c); b && b->Default()) return b;
   return nullptr;
 }
 
 CommandButton* Form::CancelButton() const {
   for (Control* c : controls_)
-    if (auto* b = dynamic_cast<CommandButton*>(c); b && b->Cancel()) return b;
+    if (auto* b = KindCast<CommandButton>(c); b && b->Cancel()) return b;
   return nullptr;
 }
 
 std::vector<Menu*> Form::MenuBar() const {
   std::vector<Menu*> bar;
   for (Control* c : controls_)
-    if (auto* m = dynamic_cast<Menu*>(c); m && !m->ParentMenu()) bar.push_back(m);
+    if (auto* m = KindCast<Menu>(c); m && !m->ParentMenu()) bar.push_back(m);
   return bar;
 }
 

@@ -900,4 +900,14 @@ double ScreenHeight();
 int ScreenMousePointer();
 void SetScreenMousePointer(int v);
 
+// `c` as a `T` (a control class with its kKind) when it is a control of
+// that kind, else nullptr. Only T's constructor gives a control T's kind,
+// so one compare answers what a dynamic_cast answers by walking the type
+// records, and the controls of a form are looked through this way many
+// times while a window loads.
+template <class T>
+T* KindCast(Control* c) {
+  return c && c->Kind() == T::kKind ? static_cast<T*>(c) : nullptr;
+}
+
 }  // namespace ui

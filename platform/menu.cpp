@@ -119,7 +119,7 @@ Menu::Menu(Form* form, std::string name, const Design& design)
     throw std::logic_error("a menu's container is its parent menu");
   int maxId = 0;
   for (Control* c : form->Controls())
-    if (auto* m = dynamic_cast<Menu*>(c); m && m != this) maxId = std::max(maxId, m->commandId_);
+    if (auto* m = KindCast<Menu>(c); m && m != this) maxId = std::max(maxId, m->commandId_);
   commandId_ = maxId + 1;
   Attach();
 }
@@ -145,7 +145,7 @@ void Menu::Detach() {
   }
 }
 
-Menu* Menu::ParentMenu() const { return dynamic_cast<Menu*>(Container()); }
+Menu* Menu::ParentMenu() const { return KindCast<Menu>(Container()); }
 
 std::vector<Menu*> Menu::VisibleItems() const {
   std::vector<Menu*> v;

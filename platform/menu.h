@@ -21,6 +21,7 @@ UI_EVENT_SET(Menu, UI_MENU_EVENTS)
 
 class Menu : public Control, public MenuEvents {
  public:
+  static constexpr ControlKind kKind = ControlKind::Menu;
   using Events = MenuEvents;
   using ArrayEvents = MenuArrayEvents;
   // design.container: the parent menu (nullptr: the menu bar).
