@@ -135,6 +135,82 @@ Picture LoadPicture(std::string_view path) {
   return picture;
 }
 
+namespace {
+
+unsigned BigEndian16(std::string_view b, size_t at) {
+  return (static_cast<unsigned char>(b[at]) << 8) | static_cast<unsigned char>(b[at + 1]);
+}
+
+std::uint32_t BigEndian32(std::string_view b, size_t at) {
+  return (std::uint32_t{BigEndian16(b, at)} << 16) | BigEndian16(b, at + 2);
+}
+
+// The pixel size a JPEG's frame header or a PNG's IHDR chunk gives, as the
+// decoders give it; false when the bytes have none.
+bool SizeInHeader(std::string_view b, int& width, int& height) {
+  width = height = 0;
+  if (IsPng(b)) {
+    if (b.size() < 24 || b.substr(12, 4) != "IHDR") return false;
+    const std::uint32_t w = BigEndian32(b, 16), h = BigEndian32(b, 20);
+    if (w == 0 || h == 0 || w > 0x7FFFFFFF || h > 0x7FFFFFFF) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+  }
+  if (!IsJpeg(b)) return false;
+  size_t at = 2;
+  while (at + 1 < b.size()) {
+    if (static_cast<unsigned char>(b[at]) != 0xFF) return false;
+    while (at < b.size() && static_cast<unsigned char>(b[at]) == 0xFF) ++at;  // fill bytes
+    if (at >= b.size()) return false;
+    const unsigned marker = static_cast<unsigned char>(b[at++]);
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;  // no length
+    if (marker == 0xD9 || marker == 0xDA) return false;  // the image data before any frame
+    if (at + 2 > b.size()) return false;
+    const unsigned length = BigEndian16(b, at);
+    if (length < 2) return false;
+    const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (frame) {
+      if (length < 7 || at + 7 > b.size()) return false;
+      height = static_cast<int>(BigEndian16(b, at + 3));
+      width = static_cast<int>(BigEndian16(b, at + 5));
+      return width > 0 && height > 0;
+    }
+    at += length;
+  }
+  return false;
+}
+
+}  // namespace
+
+Picture LoadPictureWhenUsed(std::string_view path) {
+  if (path.empty()) return Picture();
+  const std::string file(path);
+  const fsys::FileId id = fsys::Current().Stat(file);
+  if (id.exists) {
+    if (auto known = FindDecoded(file, id)) return Picture(std::move(known));
+  }
+  // A missing file raises 53 from the file interface.
+  auto bytes = std::make_shared<const std::string>(fsys::ReadFile(file));
+  int width = 0, height = 0;
+  if (!SizeInHeader(*bytes, width, height)) BadPicture();
+  return Picture::Deferred(width, height, [bytes, file, id, width, height] {
+    try {
+      Picture decoded = DecodePicture(*bytes);
+      if (decoded.PixelWidth() == width && decoded.PixelHeight() == height) {
+        if (id.exists) KeepDecoded(file, id, decoded.Shared());
+        return decoded;
+      }
+    } catch (const vb::Error&) {
+    }
+    auto clear = std::make_shared<PictureData>();
+    clear->width = width;
+    clear->height = height;
+    clear->pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+    return Picture(std::move(clear));
+  });
+}
+
 Picture ProgramIcon(std::string_view programPath, int index) {
   std::string stem(programPath);
   if (stem.size() > 4 && os::FoldCase(stem.substr(stem.size() - 4)) == ".EXE") stem.resize(stem.size() - 4);

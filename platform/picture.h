@@ -75,6 +75,13 @@ Picture LoadPicture(std::string_view path);
 // Decodes picture bytes; raises 481 when they are no JPEG or PNG.
 Picture DecodePicture(std::string_view bytes);
 
+// As LoadPicture, for a picture a window holds for later and may never
+// show: the file is read and its size taken from its header now (raising
+// as LoadPicture does for a missing file or one that is no JPEG or PNG),
+// its pixels are decoded the first time they are looked at. Pixels that
+// cannot be decoded then are transparent: the picture draws as nothing.
+Picture LoadPictureWhenUsed(std::string_view path);
+
 // A picture of one colour (classic &HBBGGRR), for tests and fillers.
 Picture SolidPicture(int width, int height, std::int32_t colour);
 

@@ -87,6 +87,56 @@ TEST(PictureTest, BadMissingAndEmptyPictures) {
   }
 }
 
+// A picture held for later has its size from the file's header at once
+// and the pixels of LoadPicture once they are looked at.
+TEST(PictureTest, APictureHeldForLaterHasItsSizeNowAndItsPixelsWhenLookedAt) {
+  for (const char* name : {"red8x6.jpg", "blue5x4.png"}) {
+    ostest::TempDir dir;
+    const std::string path = dir.Write(name, fsys::ReadFile(kData + "/" + name));
+    const gfx::Picture later = gfx::LoadPictureWhenUsed(path);
+    // Read already: the file may go before the pixels are made.
+    fsys::Current().Remove(path);
+    const gfx::Picture now = gfx::LoadPicture(kData + "/" + name);
+    EXPECT_EQ(later.PixelWidth(), now.PixelWidth()) << name;
+    EXPECT_EQ(later.PixelHeight(), now.PixelHeight()) << name;
+    ASSERT_NE(later.Data(), nullptr) << name;
+    EXPECT_EQ(later.Data()->pixels, now.Data()->pixels) << name;
+  }
+}
+
+TEST(PictureTest, APictureHeldForLaterRefusesWhatLoadPictureRefuses) {
+  auto error = [](const std::string& path) {
+    try {
+      gfx::LoadPictureWhenUsed(path);
+    } catch (const vb::Error& e) {
+      return e.Number();
+    }
+    return 0;
+  };
+  EXPECT_EQ(error(kData + "/notapicture.jpg"), vb::errInvalidPicture);
+  EXPECT_EQ(error(kData + "/missing.jpg"), vb::errFileNotFound);
+  EXPECT_TRUE(gfx::LoadPictureWhenUsed("").Empty());
+  ostest::TempDir dir;
+  // A JPEG that ends before its frame header, and one whose only marker
+  // after the start is its end.
+  EXPECT_EQ(error(dir.Write("short.jpg", std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10))), vb::errInvalidPicture);
+  EXPECT_EQ(error(dir.Write("empty.jpg", std::string("\xFF\xD8\xFF\xD9", 4))), vb::errInvalidPicture);
+}
+
+// Its header whole but its pixels cut off: of its size, and clear, so that
+// it draws nothing (LoadPicture refuses such a file).
+TEST(PictureTest, APictureHeldForLaterWhosePixelsCannotBeDecodedIsClear) {
+  const std::string bytes = fsys::ReadFile(kData + "/red8x6.jpg");
+  ostest::TempDir dir;
+  const std::string path = dir.Write("cut.jpg", bytes.substr(0, bytes.find("\xFF\xDA") + 2));
+  const gfx::Picture later = gfx::LoadPictureWhenUsed(path);
+  EXPECT_EQ(later.PixelWidth(), 8);
+  EXPECT_EQ(later.PixelHeight(), 6);
+  ASSERT_NE(later.Data(), nullptr);
+  EXPECT_EQ(later.Data()->pixels, std::vector<std::uint32_t>(48, 0u));
+  EXPECT_EQ(LoadError(path), vb::errInvalidPicture);
+}
+
 TEST(PictureTest, PngRoundTripKeepsEveryPixel) {
   ostest::TempDir dir;
   const gfx::Picture p = gfx::SolidPicture(3, 2, gfx::RGB(10, 20, 30) );

@@ -415,7 +415,8 @@ void VCX_DIM::LoadTypePicture() {
   typePicturePath_ = path;
   Picture2.SetPicture(gfx::Picture());
   try {
-    Picture2.SetPicture(gfx::LoadPicture(os::MapPath(path)));
+    // Shown only when the matrix gives way to it: decoded then.
+    Picture2.SetPicture(gfx::LoadPictureWhenUsed(os::MapPath(path)));
   } catch (...) {
     // A picture that cannot be loaded leaves the box empty, unsaid.
   }

@@ -11,6 +11,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QIconEngine>
+#include <QPainter>
 #include <QInputDialog>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -121,7 +123,49 @@ QStringList NameFilters(const std::string& filter) {
 
 namespace {
 
+// An icon read from its file the first time it is drawn or asked for its
+// sizes. QIcon(path) reads and decodes the file when it is made, and the
+// program's icon beside it is made at the start for the windows and boxes
+// whose form sets none: a program whose main window sets its own then
+// never reads it. A file that is there counts as an icon until read.
+class IconFromFile : public QIconEngine {
+ public:
+  explicit IconFromFile(QString path) : path_(std::move(path)) {}
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Icon().pixmap(size, mode, state);
+  }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+    return Icon().pixmap(size, scale, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Icon().actualSize(size, mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    return Icon().availableSizes(mode, state);
+  }
+  bool isNull() override { return read_ && icon_.isNull(); }
+  QIconEngine* clone() const override { return new IconFromFile(path_); }
+  QString key() const override { return QStringLiteral("IconFromFile"); }
+
+ private:
+  const QIcon& Icon() {
+    if (!read_) {
+      icon_ = QIcon(path_);
+      read_ = true;
+    }
+    return icon_;
+  }
+  QString path_;
+  QIcon icon_;
+  bool read_ = false;
+};
+
 }  // namespace
+
+QIcon IconReadWhenDrawn(const QString& path) { return QIcon(new IconFromFile(path)); }
 
 QtFrontEnd* Instance() { return g_instance; }
 
@@ -194,7 +238,7 @@ QtFrontEnd* Create(int& argc, char** argv) {
     for (const char* suffix : {".png", "_1.png"}) {
       const QString path = Q(os::AppPath() + "/" + os::ExeName() + suffix);
       if (QFileInfo(path).isFile()) {
-        QApplication::setWindowIcon(QIcon(path));
+        QApplication::setWindowIcon(IconReadWhenDrawn(path));
         break;
       }
     }

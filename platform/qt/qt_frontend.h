@@ -10,6 +10,7 @@
 // by its window handle and look it up whenever they need it, because the
 // model destroys forms and run-time control array elements without telling
 // anybody.
+#include <QIcon>
 #include <QImage>
 #include <QPointer>
 #include <QStringList>
@@ -133,6 +134,11 @@ class QtFrontEnd : public FrontEnd {
 // A classic file dialog filter ("Projekt (*.VYD)|*.VYD|Alle|*.*") as the
 // name filters of Qt's file dialog, each pattern named once.
 QStringList NameFilters(const std::string& filter);
+
+// The icon of a picture file, read from the file the first time it is
+// drawn or asked for its sizes (QIcon(path) reads it at once). A file that
+// is no picture draws as nothing.
+QIcon IconReadWhenDrawn(const QString& path);
 
 // Makes the QApplication when there is none (Qt's offscreen platform when
 // there is no display) and the front end; nullptr when Qt cannot start,

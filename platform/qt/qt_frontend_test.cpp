@@ -941,6 +941,25 @@ TEST_F(QtFrontEndTest, AnIconSetBeforeTheWindowExistsIsTheWindowsIcon) {
   Unload(f);
 }
 
+// The program's icon beside it is read when a window without an icon of
+// its own first shows it, not when the front end starts.
+TEST_F(QtFrontEndTest, AnIconReadWhenDrawnIsReadAtItsFirstDrawing) {
+  ostest::TempDir dir;
+  const std::string path = dir / "PROG.png";
+  gfx::SavePicturePng(gfx::SolidPicture(16, 16, gfx::RGB(200, 0, 0)), path);
+  const QIcon icon = IconReadWhenDrawn(QString::fromStdString(path));
+  EXPECT_FALSE(icon.isNull());
+  // Replaced before it is drawn: the drawing shows the file as it is then.
+  gfx::SavePicturePng(gfx::SolidPicture(16, 16, gfx::RGB(0, 0, 200)), path);
+  EXPECT_EQ(icon.pixmap(16, 16).toImage().pixelColor(8, 8), QColor(0, 0, 200));
+  gfx::SavePicturePng(gfx::SolidPicture(16, 16, gfx::RGB(0, 200, 0)), path);
+  EXPECT_EQ(icon.pixmap(16, 16).toImage().pixelColor(8, 8), QColor(0, 0, 200)) << "read once";
+
+  const std::string bad = dir.Write("BAD.png", "no picture");
+  const QIcon none = IconReadWhenDrawn(QString::fromStdString(bad));
+  EXPECT_TRUE(none.pixmap(16, 16).isNull());
+}
+
 // A graphical button shows the back colour the program gives it, also when
 // it changes it later; a standard button keeps the style's face whatever
 // its BackColor says.

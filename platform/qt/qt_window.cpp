@@ -576,7 +576,9 @@ void FormWindow::FormChanged(std::string_view p) {
       // The first icon a form of the program sets (its main window's) is
       // the program's: windows without one of their own, boxes and
       // standard dialogs show it instead of the desktop's blank one.
-      if (QApplication::windowIcon().isNull() || !qApp->property("vtmProgramIcon").toBool()) {
+      // The property first: asking the program's icon from its file
+      // whether it is empty would read the file for nothing.
+      if (!qApp->property("vtmProgramIcon").toBool() || QApplication::windowIcon().isNull()) {
         QApplication::setWindowIcon(windowIcon());
         qApp->setProperty("vtmProgramIcon", true);
       }
