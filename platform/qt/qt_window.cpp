@@ -1319,6 +1319,20 @@ Control* FormWindow::ControlAtGlobal(const QPoint& global, QPointF* local) const
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Only these reach the model; the many others a widget gets while it is
+  // made and laid out (a window of 160 controls gets thousands before it
+  // shows) are not looked up.
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+    case QEvent::Shortcut:
+      break;
+    default:
+      return false;
+  }
   Control* c = ControlOfObject(watched);
   if (!c || syncing_) return false;
   auto* w = qobject_cast<QWidget*>(watched);
