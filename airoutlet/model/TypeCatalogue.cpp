@@ -53,11 +53,35 @@ std::string FamilyMenuText(std::int16_t typeId) {
   return vb::Replace(LngText(std::string("mnu") + e->family), "&", "");
 }
 
+namespace {
+const std::vector<std::string>* g_listedCatalogue = nullptr;
+
+std::string CatalogueFolder() { return os::MapPath(os::AppPath() + "\\KATALOG"); }
+
+// The catalogue's files matching `pattern`, in the order of os::Dir.
+std::vector<std::string> CatalogueMatching(const std::string& pattern) {
+  if (!g_listedCatalogue) return os::Dir(CatalogueFolder(), pattern);
+  std::vector<std::string> names;
+  for (const std::string& name : *g_listedCatalogue)
+    if (os::MatchesPattern(name, pattern)) names.push_back(name);
+  return names;
+}
+}  // namespace
+
+CatalogueFolderListed::CatalogueFolderListed() : outermost_(g_listedCatalogue == nullptr) {
+  if (!outermost_) return;
+  names_ = os::Dir(CatalogueFolder(), "*.pdf");
+  g_listedCatalogue = &names_;
+}
+
+CatalogueFolderListed::~CatalogueFolderListed() {
+  if (outermost_) g_listedCatalogue = nullptr;
+}
+
 std::string CatalogueFile(const std::string& prefix) {
-  const std::string folder = os::MapPath(os::AppPath() + "\\KATALOG");
   const int prefixLen = vb::Len(prefix);
   std::string best;
-  for (const std::string& name : os::Dir(folder, prefix + "*.pdf")) {
+  for (const std::string& name : CatalogueMatching(prefix + "*.pdf")) {
     if (best.empty() || name == prefix) {
       best = name;
     } else if (vb::Mid(name, prefixLen + 1, 1) == "_" && vb::Mid(name, prefixLen + 6, 1) == "_" &&

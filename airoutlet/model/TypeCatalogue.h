@@ -4,6 +4,7 @@
 // file version, the default input ranges and the shape filter.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The product designation of an id 2 to 15; "???" for any other id.
 std::string TypeCode(std::int16_t typeId);
@@ -13,6 +14,20 @@ std::string FamilyMenuText(std::int16_t typeId);
 // The chosen PDF of the catalogue folder whose name starts with `prefix`
 // (file name only), or "" when there is none.
 std::string CatalogueFile(const std::string& prefix);
+// While one lives, CatalogueFile looks in one listing of the catalogue
+// folder made when it was made, not in a listing of its own: for the
+// menu of the documents, which asks for some tens of prefixes at once.
+class CatalogueFolderListed {
+ public:
+  CatalogueFolderListed();
+  ~CatalogueFolderListed();
+  CatalogueFolderListed(const CatalogueFolderListed&) = delete;
+  CatalogueFolderListed& operator=(const CatalogueFolderListed&) = delete;
+
+ private:
+  std::vector<std::string> names_;
+  bool outermost_;
+};
 std::string HandbookFile(std::int16_t typeId);
 std::string HygieneFile(std::int16_t typeId);
 // True (-1) for the ids 1 to 5 of the first project file version.

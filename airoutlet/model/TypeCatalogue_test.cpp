@@ -167,4 +167,27 @@ TEST_F(CatalogueFileTest, HandbookAndHygieneCodes) {
   EXPECT_EQ(HygieneFile(9), "");
 }
 
+// One listing for many questions gives each the answer of its own listing;
+// a document added meanwhile counts once the listing is gone.
+TEST_F(CatalogueFileTest, OneListingAnswersAsAListingPerQuestion) {
+  Documents({"XB_HB.pdf", "xfq_hb_2019_01.PDF", "XFQ_HB_2021_03.pdf", "XGQ_HB.pdf", "XGQ_HB_2019_01.pdf",
+             "XA2_HB_a.pdf", "XA2_HB_neu_2022.pdf", "HyR_XB_XC_2019_01.pdf", "HyR_XFQ_XGQ_.pdf", "readme.txt",
+             "XE_HB.txt"});
+  const std::vector<std::string> prefixes = {"XB_HB", "XFQ_HB", "XGQ_HB", "XA2_HB", "XE_HB", "HyR_*XC_",
+                                             "HyR_*XGQ_", "HyR_*XA_", "readme", ""};
+  std::vector<std::string> each;
+  for (const std::string& p : prefixes) each.push_back(CatalogueFile(p));
+  EXPECT_EQ(each[0], "XB_HB.pdf");
+  EXPECT_EQ(each[5], "HyR_XB_XC_2019_01.pdf");
+  {
+    const CatalogueFolderListed listed;
+    std::vector<std::string> once;
+    for (const std::string& p : prefixes) once.push_back(CatalogueFile(p));
+    EXPECT_EQ(once, each);
+    Documents({"XE_HB.pdf"});
+    EXPECT_EQ(CatalogueFile("XE_HB"), "");
+  }
+  EXPECT_EQ(CatalogueFile("XE_HB"), "XE_HB.pdf");
+}
+
 }  // namespace

@@ -334,25 +334,29 @@ void ARX::Form_Load() {
     SetupIconColumns(FGPosList, {21, 25, 22, 19, 20}, {true, true, true, false, false});
     FGPosList.SetRow(1);
 
-    std::string prefixes = LngText("txtHyFiles");
-    int next = mnuHyList.UBound() + 1;
-    while (!prefixes.empty()) {
-      const std::string prefix = SplitFirst(prefixes, "\\");
-      if (prefix.empty()) continue;
-      const std::string file = CatalogueFile(prefix);
-      if (file.empty()) continue;
-      ui::Menu& item = mnuHyList.Load(next++);
-      item.SetCaption(vb::Replace(vb::Replace(prefix, "_", " "), "HyR ", ""));
-      item.SetTag(file);
-      item.SetVisible(true);
-    }
-    for (std::int16_t id = 0; id <= 15; ++id) {
-      const std::string file = HygieneFile(id);
-      if (file.empty()) continue;
-      ui::Menu& item = mnuHyList.Load(next++);
-      item.SetCaption(FamilyMenuText(id));
-      item.SetTag(file);
-      item.SetVisible(true);
+    {
+      // The documents' menu asks the catalogue folder for each prefix.
+      const CatalogueFolderListed listed;
+      std::string prefixes = LngText("txtHyFiles");
+      int next = mnuHyList.UBound() + 1;
+      while (!prefixes.empty()) {
+        const std::string prefix = SplitFirst(prefixes, "\\");
+        if (prefix.empty()) continue;
+        const std::string file = CatalogueFile(prefix);
+        if (file.empty()) continue;
+        ui::Menu& item = mnuHyList.Load(next++);
+        item.SetCaption(vb::Replace(vb::Replace(prefix, "_", " "), "HyR ", ""));
+        item.SetTag(file);
+        item.SetVisible(true);
+      }
+      for (std::int16_t id = 0; id <= 15; ++id) {
+        const std::string file = HygieneFile(id);
+        if (file.empty()) continue;
+        ui::Menu& item = mnuHyList.Load(next++);
+        item.SetCaption(FamilyMenuText(id));
+        item.SetTag(file);
+        item.SetVisible(true);
+      }
     }
     mnuHygiene.SetVisible(false);
 
