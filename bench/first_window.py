@@ -15,7 +15,10 @@ The air outlet and the flow controller program (the richest first window
 and a typical one) are also set against the same window built in plain
 Qt (bench/replica_<PROGRAM>.cpp, made by bench/replica.py from the
 running program's widget tree): each round starts the hello world, the
-replica and the program, one after the other.
+replica and the program, one after the other. Their goal is judged on at
+least 21 rounds: the median of 11 ratios moved by several hundredths
+from one run to the next on a shared machine, as much as the goal's
+margin.
 
 Prints per program "first window <PROGRAM>: median ... ms, hello world
 median ... ms, ratio <r>x" and a line "goal first-window <PROGRAM> <r>",
@@ -89,8 +92,8 @@ def main():
     project = os.path.join(build, "bin", "DEMO.VYD")
     server, display = start_screen()
     try:
-        print("== first window, start to mapped, on Xvfb without a window manager, %d pairs each (load average %.1f)"
-              % (pairs, os.getloadavg()[0]))
+        print("== first window, start to mapped, on Xvfb without a window manager, %d pairs each, %d for those "
+              "set against plain Qt (load average %.1f)" % (pairs, max(pairs, 21), os.getloadavg()[0]))
         # One start of each first, not timed: the files are read from the disk once.
         one_start(tool, display, [hello], work, project)
         goals = []
@@ -101,7 +104,7 @@ def main():
             if replica:
                 one_start(tool, display, [replica], work, project)
             ours, theirs, same = [], [], []
-            for _ in range(pairs):
+            for _ in range(max(pairs, 21) if replica else pairs):
                 theirs.append(one_start(tool, display, [hello], work, project))
                 if replica:
                     same.append(one_start(tool, display, [replica], work, project))
