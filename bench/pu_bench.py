@@ -139,9 +139,21 @@ def count_instructions(argv, prepare, children=False):
     if prepare:
         prepare()
     trace = ["--trace-children=yes"] if children else []
-    out = subprocess.run([valgrind, "--tool=callgrind", "--callgrind-out-file=/dev/null"] + trace + argv,
-                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True).stderr
-    found = [int(n) for n in re.findall(r"Collected : (\d+)", out)]
+    # Each process writes its count to a log of its own: a program the
+    # launcher starts has its error output sent to a file the launcher
+    # reads, where valgrind's lines would be lost to the count.
+    import tempfile
+    logs = tempfile.mkdtemp(prefix="pu-counts-")
+    try:
+        subprocess.run([valgrind, "--tool=callgrind", "--callgrind-out-file=/dev/null",
+                        "--log-file=" + os.path.join(logs, "count.%p")] + trace + argv,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        found = []
+        for name in os.listdir(logs):
+            with open(os.path.join(logs, name), errors="replace") as f:
+                found += [int(n) for n in re.findall(r"Collected : (\d+)", f.read())]
+    finally:
+        shutil.rmtree(logs, True)
     return sum(found) if found else None
 
 
