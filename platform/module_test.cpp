@@ -65,6 +65,18 @@ TEST(Modules, AModuleThatIsNotThereIsAnErrorThatNamesItsFile) {
   EXPECT_FALSE(os::ModuleOpened("nosuchpart"));
 }
 
+// A module one of whose functions calls a function nobody has: refused when
+// every reference is bound at its opening, opened when each is bound at its
+// first call (the test never calls it).
+TEST(Modules, AModuleThatCallsAMissingFunctionIsRefusedUnlessItsCallsAreBoundAsUsed) {
+  std::string error;
+  EXPECT_EQ(os::OpenModule("probe", 1, &error), nullptr);
+  EXPECT_NE(error.find("vtm_probe_nowhere"), std::string::npos) << error;
+  error.clear();
+  EXPECT_NE(os::OpenModule("probe", 2, &error, os::ModuleBinding::kAsUsed), nullptr) << error;
+  EXPECT_TRUE(os::ModuleOpened("probe"));
+}
+
 TEST(Modules, AnInterfaceVersionTheModuleDoesNotHaveIsRefused) {
   std::string error;
   EXPECT_EQ(os::OpenModule("draw", 999, &error), nullptr);
