@@ -30,6 +30,7 @@ void OnCloseRequest(int) { g_closeRequested = 1; }
 }  // namespace
 
 int RunProgramMain(int argc, char** argv, const ProgramMain& program) {
+  const ui::ReadingAheadEnds readingEnds;
   // --register: the bus learns how to start us for an outside program.
   if (automation::IsRegisterRequest(argc, argv)) {
     try {

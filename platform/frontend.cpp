@@ -6,12 +6,15 @@
 #include <sched.h>
 
 #include <charconv>
+#include <condition_variable>
+#include <mutex>
 #include <csignal>
 #include <cstdlib>
 #include <string_view>
 
 #include "platform/console.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/menu.h"
 #include "platform/module.h"
@@ -199,7 +202,11 @@ namespace {
 // front end loads, which takes as long. The library is opened here, as
 // the front end would open it, so that the front end's loading does not
 // wait for the thread; where there is no such library nothing is read
-// ahead, and the first measuring reads it as before.
+// ahead, and the first measuring reads it as before. The start waits for
+// the configuration before the front end can read it itself; the thread
+// then goes on to open the drawing module and find the faces of the
+// forms' standard font, regular and bold, which the window's first
+// measuring would otherwise wait for.
 //
 // The thread may not run on the processor the start is running on: the
 // system places a new thread beside the one that made it, and on an idle
@@ -209,6 +216,30 @@ namespace {
 // has no other processor to use, nothing is read ahead.
 class FontConfigurationReader {
  public:
+  // The one reader of the process, started by the first call; ends with
+  // the process, which waits for it.
+  static FontConfigurationReader& Start() {
+    static FontConfigurationReader reader;
+    made_ = true;
+    return reader;
+  }
+  // Returns once the configuration is read (at once when nothing reads it).
+  void WaitForConfiguration() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    read_.wait(lock, [this] { return !started_ || configurationRead_; });
+  }
+  // Returns once the thread has ended.
+  void Join() {
+    std::lock_guard<std::mutex> lock(joinMutex_);
+    if (started_ && !joined_) ::pthread_join(thread_, nullptr);
+    joined_ = true;
+  }
+  static bool Made() { return made_; }
+  ~FontConfigurationReader() { Join(); }
+  FontConfigurationReader(const FontConfigurationReader&) = delete;
+  FontConfigurationReader& operator=(const FontConfigurationReader&) = delete;
+
+ private:
   FontConfigurationReader() {
     void* library = ::dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_LOCAL);
     init_ = library ? reinterpret_cast<Init>(::dlsym(library, "FcInit")) : nullptr;
@@ -225,22 +256,33 @@ class FontConfigurationReader {
       started_ = ::pthread_create(&thread_, &attr, &FontConfigurationReader::Run, this) == 0;
     ::pthread_attr_destroy(&attr);
   }
-  // Joined on every way out, also when loading the front end throws.
-  ~FontConfigurationReader() {
-    if (started_) ::pthread_join(thread_, nullptr);
-  }
-  FontConfigurationReader(const FontConfigurationReader&) = delete;
-  FontConfigurationReader& operator=(const FontConfigurationReader&) = delete;
 
- private:
   using Init = int (*)();
   static void* Run(void* self) {
-    static_cast<FontConfigurationReader*>(self)->init_();
+    auto& reader = *static_cast<FontConfigurationReader*>(self);
+    reader.init_();
+    {
+      std::lock_guard<std::mutex> lock(reader.mutex_);
+      reader.configurationRead_ = true;
+    }
+    reader.read_.notify_all();
+    try {
+      gfx::TextWidthTwips(gfx::Font{}, "0");
+      gfx::TextWidthTwips(gfx::Font{.bold = true}, "0");
+    } catch (...) {
+      // No drawing module: the window's first measuring says so.
+    }
     return nullptr;
   }
   Init init_ = nullptr;
   pthread_t thread_{};
   bool started_ = false;
+  std::mutex mutex_;
+  std::condition_variable read_;
+  bool configurationRead_ = false;
+  std::mutex joinMutex_;
+  bool joined_ = false;
+  static inline bool made_ = false;
 };
 
 }  // namespace
@@ -257,12 +299,19 @@ bool StartWindowFrontEnd(int& argc, char** argv, bool& visual) {
   if (forced == "headless") {
     visual = ChooseFrontEnd(argc, argv);
   } else {
-    FontConfigurationReader fonts;
+    FontConfigurationReader& fonts = FontConfigurationReader::Start();
     visual = ChooseFrontEnd(argc, argv);
+    fonts.WaitForConfiguration();
   }
   if (g_visualProblem.empty()) return true;
   con::Err(os::ExeName() + ": " + g_visualProblem + "\n");
+  // The program ends at once.
+  EndReadingAhead();
   return false;
+}
+
+void EndReadingAhead() {
+  if (FontConfigurationReader::Made()) FontConfigurationReader::Start().Join();
 }
 
 void RunLoop(const std::function<bool()>& running) { Current().RunLoop(running); }

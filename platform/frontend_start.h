@@ -14,4 +14,18 @@ namespace ui {
 // and runs on without windows.
 bool StartWindowFrontEnd(int& argc, char** argv, bool& visual);
 
+// Waits for what StartWindowFrontEnd reads ahead on a thread of its own
+// (at once when it read nothing or is done). Called before the program's
+// main returns, as StartWindowFrontEnd does before it returns false: the
+// end of the process destroys what that thread uses.
+void EndReadingAhead();
+
+// EndReadingAhead on every way out of the scope it lives in (a main's).
+struct ReadingAheadEnds {
+  ReadingAheadEnds() = default;
+  ReadingAheadEnds(const ReadingAheadEnds&) = delete;
+  ReadingAheadEnds& operator=(const ReadingAheadEnds&) = delete;
+  ~ReadingAheadEnds() { EndReadingAhead(); }
+};
+
 }  // namespace ui
