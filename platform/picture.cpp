@@ -52,6 +52,7 @@ std::deque<DecodedFile>& Decoded() {
 size_t BytesOf(const PictureData& d) { return d.pixels.size() * sizeof(d.pixels[0]); }
 
 std::shared_ptr<const PictureData> FindDecoded(const std::string& path, const fsys::FileId& id) {
+  if (!id.exists) return nullptr;
   std::lock_guard<std::mutex> lock(DecodedMutex());
   for (const DecodedFile& f : Decoded())
     if (f.path == path && f.id == id) return f.data;
@@ -126,9 +127,7 @@ Picture LoadPicture(std::string_view path) {
   if (path.empty()) return Picture();
   const std::string file(path);
   const fsys::FileId id = fsys::Current().Stat(file);
-  if (id.exists) {
-    if (auto known = FindDecoded(file, id)) return Picture(std::move(known));
-  }
+  if (auto known = FindDecoded(file, id)) return Picture(std::move(known));
   // A missing file raises 53 from the file interface.
   Picture picture = DecodePicture(fsys::ReadFile(file));
   if (id.exists) KeepDecoded(file, id, picture.Shared());
@@ -187,9 +186,7 @@ Picture LoadPictureWhenUsed(std::string_view path) {
   if (path.empty()) return Picture();
   const std::string file(path);
   const fsys::FileId id = fsys::Current().Stat(file);
-  if (id.exists) {
-    if (auto known = FindDecoded(file, id)) return Picture(std::move(known));
-  }
+  if (auto known = FindDecoded(file, id)) return Picture(std::move(known));
   // A missing file raises 53 from the file interface.
   auto bytes = std::make_shared<const std::string>(fsys::ReadFile(file));
   int width = 0, height = 0;
