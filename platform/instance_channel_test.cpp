@@ -317,19 +317,22 @@ TEST_F(InstanceChannelTest, WithoutARuntimeFolderTheSocketLivesInAPrivateFolder)
   os::SetInstanceChannelFolderForTesting("");
   ostest::EnvGuard env;
   env.Unset("XDG_RUNTIME_DIR");
-  const std::string path = os::InstanceChannelPath("vtmchanneltest");
-  const std::string folder = "/tmp/vtmchanneltest-" + std::to_string(::getuid());
-  EXPECT_EQ(path, folder + "/vtmchanneltest.sock");
+  // A name of this process alone: another run of these tests at the same
+  // time uses a folder of its own.
+  const std::string name = "vtmchanneltest" + std::to_string(::getpid());
+  const std::string path = os::InstanceChannelPath(name);
+  const std::string folder = "/tmp/" + name + "-" + std::to_string(::getuid());
+  EXPECT_EQ(path, folder + "/" + name + ".sock");
   struct stat st;
   ASSERT_EQ(::stat(folder.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
   EXPECT_EQ(st.st_uid, ::getuid());
   // A folder open to others is never used.
   ::chmod(folder.c_str(), 0755);
-  EXPECT_EQ(os::InstanceChannelPath("vtmchanneltest"), "");
+  EXPECT_EQ(os::InstanceChannelPath(name), "");
   std::filesystem::remove_all(folder);
   env.Set("XDG_RUNTIME_DIR", dir.path());
-  EXPECT_EQ(os::InstanceChannelPath("vtmchanneltest"), dir / "vtmchanneltest.sock");
+  EXPECT_EQ(os::InstanceChannelPath(name), dir / (name + ".sock"));
 }
 
 }  // namespace
