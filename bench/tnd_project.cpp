@@ -4,7 +4,11 @@
 // flow controller's silencer section), numbered in groups of 100
 // (01.001 .. 50.100) and stored out of order, so that every export has to
 // sort them. The same arguments give the same bytes.
-//   tnd_project <demo project> <positions> <new project>
+//   tnd_project <demo project> <positions> <new project> [own-codes]
+// With own-codes every position's order code gets a size of its own (its
+// second part, 100 and up), so that no two positions share a text number or
+// an article: the exports then meet as many texts as positions, as in a
+// project of many sizes, where the repeated pattern meets a dozen.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -60,8 +64,9 @@ bool StartsWith(const std::string& s, const char* prefix) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: tnd_project <demo project> <positions> <new project>\n");
+  const bool ownCodes = argc == 5 && std::string(argv[4]) == "own-codes";
+  if (argc != 4 && !ownCodes) {
+    std::fprintf(stderr, "usage: tnd_project <demo project> <positions> <new project> [own-codes]\n");
     return 2;
   }
   const int n = std::atoi(argv[2]);
@@ -109,6 +114,11 @@ int main(int argc, char** argv) {
       if (StartsWith(line, "Position=")) line = std::string("Position=") + number + "^" + kind;
       if (StartsWith(line, "SORT=")) line = "SORT=" + std::to_string(i);
       if (StartsWith(line, "PART2=")) line = std::string("PART2=") + name + "SNX";
+      if (ownCodes && StartsWith(line, "BEST=")) {
+        const size_t first = line.find('-');
+        const size_t second = first == std::string::npos ? first : line.find('-', first + 1);
+        if (second != std::string::npos) line.replace(first + 1, second - first - 1, std::to_string(100 + i));
+      }
     }
     write(out, name, lines);
     if (p.part) write(out, std::string(name) + "SNX", byName[p.part].lines);
