@@ -280,6 +280,38 @@ TEST_F(ExportFixture, PositionsWithOneTextNumberReferToTheFirst) {
   EXPECT_EQ(refs, 2u);
 }
 
+TEST_F(ExportFixture, InterleavedTextNumbersEachReferToTheirOwnFirstAndANewTableForgetsTheOld) {
+  // XBQ0 gives TN 100, QA92 TN 200 and QLM200 TN 300 (the fixture's
+  // templates); stored out of order, taken in number order.
+  const std::string project = Project(
+      "[P5]\nPosition=01.005^N\nBEST=QA92-5\n[P1]\nPosition=01.001^N\nBEST=XBQ0-1\n"
+      "[P3]\nPosition=01.003^N\nBEST=XBQ0-3\n[P2]\nPosition=01.002^N\nBEST=QA92-2\n"
+      "[P4]\nPosition=01.004^N\nBEST=QLM200-4\n");
+  BuildReuseTable(project);
+  EXPECT_TRUE(IsTextReused("P1"));
+  EXPECT_TRUE(IsTextReused("P2"));
+  EXPECT_FALSE(IsTextReused("P3"));
+  EXPECT_FALSE(IsTextReused("P4"));  // alone with its text number
+  EXPECT_EQ(FirstPosWithText("P1"), "");
+  EXPECT_EQ(FirstPosWithText("P3"), "P1");
+  EXPECT_EQ(FirstPosWithText("P5"), "P2");
+  EXPECT_EQ(FirstPosWithText("P4"), "");
+  EXPECT_EQ(ReferenceText(project, "P5"), "wie Position 01.002");
+
+  // Another project: its own entries only, whatever the last one had.
+  const std::string other = dir.Write("Q.VYD", Crlf("[ABOUT]\nPRFILE=PL.DAT\nSortTyp=GAEB\n"
+                                                    "[Q1]\nPosition=01.001^N\nBEST=QA92-1\n"
+                                                    "[P1]\nPosition=01.002^N\nBEST=XBQ0-2\n"
+                                                    "[Q3]\nPosition=01.003^N\nBEST=XBQ0-3\n"));
+  BuildReuseTable(other);
+  EXPECT_FALSE(IsTextReused("Q1"));
+  EXPECT_TRUE(IsTextReused("P1"));
+  EXPECT_FALSE(IsTextReused("P2"));
+  EXPECT_EQ(FirstPosWithText("Q3"), "P1");
+  EXPECT_EQ(FirstPosWithText("Q1"), "");
+  EXPECT_EQ(ReferenceText(other, "Q3"), "wie Position 01.002");
+}
+
 TEST_F(ExportFixture, DatanormWritesTheCurrencyDmAsDem) {
   const std::string project = Project("");
   const std::string list = dir.Write("DM.DAT", Crlf("[GLOBAL]\nEINHEIT=DM\nFAKTOR=100\n"));

@@ -1,5 +1,6 @@
 #include "tendertext/core/modReuse.h"
 
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/SPRACHEN.h"
@@ -18,13 +19,17 @@ struct ReuseEntry {
 };
 
 std::vector<ReuseEntry> gTable;
+// The entries by text number and by their first position: a project of
+// many sizes has about as many text numbers as positions, and each position
+// asks for its entry while the table is built and again while it is written.
+std::unordered_map<std::string, size_t> gByTextNo;
+std::unordered_map<std::string, size_t> gByFirst;
 bool gBuilt = false;
 std::string gProject;
 
 const ReuseEntry* EntryOf(const std::string& textNo) {
-  for (const ReuseEntry& e : gTable)
-    if (e.textNo == textNo) return &e;
-  return nullptr;
+  const auto found = gByTextNo.find(textNo);
+  return found == gByTextNo.end() ? nullptr : &gTable[found->second];
 }
 
 }  // namespace
@@ -33,6 +38,8 @@ void BuildReuseTable(const std::string& project) {
   const std::vector<std::string> sections = ExportedSections(project);
   gProject = project;
   gTable.clear();
+  gByTextNo.clear();
+  gByFirst.clear();
   for (const std::string& section : sections) {
     // A position whose texts cannot be made refers to none and is referred
     // to by none: the exports leave it out and name it.
@@ -45,23 +52,20 @@ void BuildReuseTable(const std::string& project) {
     // Products without a text number have nothing in common with each
     // other: sharing one entry would make them refer to an unrelated text.
     if (textNo.empty()) continue;
-    bool found = false;
-    for (ReuseEntry& e : gTable) {
-      if (e.textNo == textNo) {
-        ++e.count;
-        found = true;
-        break;
-      }
+    const auto [entry, added] = gByTextNo.try_emplace(textNo, gTable.size());
+    if (added) {
+      gTable.push_back({textNo, 1, section});
+      gByFirst.try_emplace(section, entry->second);
+    } else {
+      ++gTable[entry->second].count;
     }
-    if (!found) gTable.push_back({textNo, 1, section});
   }
   gBuilt = true;
 }
 
 bool IsTextReused(const std::string& section) {
-  for (const ReuseEntry& e : gTable)
-    if (e.first == section && e.count > 1) return true;
-  return false;
+  const auto found = gByFirst.find(section);
+  return found != gByFirst.end() && gTable[found->second].count > 1;
 }
 
 std::string FirstPosWithText(const std::string& section) {
