@@ -26,11 +26,7 @@ class DemoPrintTest : public ArxPrintTest {
     outDir = out;
     ArxPrintTest::SetUp();
     vb::SetClockForTesting(std::nullopt);
-    for (const char* file : {"ARX_DIM.LNG", "VTM_DIM.LNG", "STD.VGF"})
-      fs::copy_file(fs::path(SUITE_DATA_DIR) / file, dir / file, fs::copy_options::overwrite_existing);
-    fs::copy(fs::path(SUITE_DATA_DIR) / "IMAGES", dir / "IMAGES", fs::copy_options::recursive);
-    fs::copy_file(fs::path(SUITE_DATA_DIR) / "DEMO.VYD", dir / "DEMO.VYD");
-    project = dir / "DEMO.VYD";
+    UseShippedDemo(true);
     fs::create_directories(outDir);
     gfx::SetPdfFolder(outDir);
   }

@@ -347,11 +347,7 @@ class DemoProjectPrints : public ArxPrintTest {
  protected:
   void SetUp() override {
     ArxPrintTest::SetUp();
-    namespace fs = std::filesystem;
-    for (const char* file : {"ARX_DIM.LNG", "VTM_DIM.LNG", "STD.VGF"})
-      fs::copy_file(fs::path(SUITE_DATA_DIR) / file, dir / file, fs::copy_options::overwrite_existing);
-    fs::copy_file(fs::path(SUITE_DATA_DIR) / "DEMO.VYD", dir / "DEMO.VYD");
-    project = dir / "DEMO.VYD";
+    UseShippedDemo(false);
   }
   // The PDF file a job wrote: the one not in `before`.
   std::string NewPdf(const std::vector<std::string>& before) const {

@@ -533,24 +533,13 @@ class ShippedTextsSheetTest : public ArxPrintTest {
  protected:
   void SetUp() override {
     ArxPrintTest::SetUp();
-    namespace fs = std::filesystem;
-    for (const char* file : {"ARX_DIM.LNG", "VTM_DIM.LNG", "STD.VGF"})
-      fs::copy_file(fs::path(SUITE_DATA_DIR) / file, dir / file, fs::copy_options::overwrite_existing);
-    fs::copy(fs::path(SUITE_DATA_DIR) / "IMAGES", dir / "IMAGES", fs::copy_options::recursive);
-    fs::copy_file(fs::path(SUITE_DATA_DIR) / "DEMO.VYD", dir / "DEMO.VYD");
-    project = dir / "DEMO.VYD";
+    UseShippedDemo(true);
   }
 };
 
 TEST_F(ShippedTextsSheetTest, TheDemoSheetNamesTheContactUnderOneLabel) {
   ARX& w = Start();
-  ui::FlexGrid& list = w.FGPosList;
-  const int row = RowOfSection(list, "ARX000");
-  ASSERT_GE(row, list.FixedRows()) << "the demonstration project holds no air outlet position";
-  list.SetRow(row);
-  w.FGPosList_DblClick();
-  ASSERT_GE(w.FGErgebnis.Row(), 2);
-  ui::user::ClickTab(w.SSTab1, 0);
+  ASSERT_NO_FATAL_FAILURE(LoadStoredPosition(w, "ARX000"));
   ui::user::Click(w.cmdPrint);
   ASSERT_EQ(jobs.size(), 1u);
   ASSERT_GE(jobs[0].size(), 1u);

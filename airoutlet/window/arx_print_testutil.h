@@ -45,6 +45,18 @@ class ArxPrintTest : public ArxTest, protected listprinttest::PrintRecording {
     StopRecording();
     ArxTest::TearDown();
   }
+  // The shipped language files, stroke font and demonstration project in
+  // the program folder (with the shipped pictures where asked), the
+  // project as the one the window opens.
+  void UseShippedDemo(bool withPictures) {
+    namespace fs = std::filesystem;
+    for (const char* file : {"ARX_DIM.LNG", "VTM_DIM.LNG", "STD.VGF"})
+      fs::copy_file(fs::path(SUITE_DATA_DIR) / file, dir / file, fs::copy_options::overwrite_existing);
+    if (withPictures) fs::copy(fs::path(SUITE_DATA_DIR) / "IMAGES", dir / "IMAGES", fs::copy_options::recursive);
+    fs::copy_file(fs::path(SUITE_DATA_DIR) / "DEMO.VYD", dir / "DEMO.VYD");
+    project = dir / "DEMO.VYD";
+  }
+
   // The price list of the program folder with extra [GLOBAL] lines.
   void PriceListWith(const std::string& globalLines) {
     dir.Write("PLSAMPLE.DAT", listprinttest::PriceListWith(SUITE_DATA_DIR "/PLSAMPLE.DAT", globalLines));

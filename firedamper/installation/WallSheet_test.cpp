@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "firedamper/installation/WallDrawing.h"
 #include "firedamper/installation/wall_testutil.h"
@@ -296,6 +297,34 @@ class WallSheetPrintTest : public ::testing::Test {
       if (o.kind == gfx::DrawOp::Kind::Text) out.push_back(&o);
     return out;
   }
+  // The designer's sheet of a wall with one 12.5 mm board on each side,
+  // printed for a project whose [ABOUT] section holds `about`; `more` adds
+  // to the sheet's texts.
+  void PrintSheetOfProject(const std::string& about, const std::function<void(WallSheetContent&)>& more = {}) {
+    const std::string project = dir.path() + "/P.VYD";
+    std::ofstream(project, std::ios::binary) << "[ABOUT]\r\n" << about;
+    const std::string was = gProjectFile;
+    gProjectFile = project;
+    WallBuildUp wall = StartWall(printer);
+    wall.LayerThickness = {100, 0, 125, 1000, 125, 0};
+    WallDrawingInputs in;
+    in.Variant = 21;
+    in.LayerA = {"12.5", "0", "0"};
+    in.LayerN = {"12.5", "0", "0"};
+    in.FrameText = "100 mm";
+    in.FrameValue = 1000;
+    WallDrawing d(wall, in);
+    WallSheetContent c;
+    c.texts.variant = "iER1";
+    c.texts.length = "500";
+    c.texts.frame = "100 mm";
+    c.texts.layerCaptions = {"1. Lage"};
+    c.texts.layerA = {"12.5"};
+    c.texts.layerN = {"12.5"};
+    if (more) more(c);
+    RenderSheet(d, c);
+    gProjectFile = was;
+  }
   testsupport::TempDir dir;
   gfx::Printer printer{gfx::kPdfPrinterName, ""};
   std::vector<std::vector<gfx::PrintedPage>> jobs;
@@ -351,30 +380,9 @@ TEST_F(WallSheetPrintTest, DesignerSheetIsOneLandscapePageOfTextThenPicture) {
 // project's contact says "Tel." and "Fax" itself, so its label says it
 // once.
 TEST_F(WallSheetPrintTest, DesignerSheetNamesTheProjectsContactUnderOneLabel) {
-  const std::string project = dir.path() + "/P.VYD";
-  std::ofstream(project, std::ios::binary)
-      << "[ABOUT]\r\nPRO-NR=2026-014\r\nPRO-NAME=Neubau Verwaltung\r\n"
-         "TELFAX=Tel. 01234 5678-0, Fax 01234 5678-99\r\nCLERC=Muster\r\n";
-  const std::string was = gProjectFile;
-  gProjectFile = project;
-  WallBuildUp wall = StartWall(printer);
-  wall.LayerThickness = {100, 0, 125, 1000, 125, 0};
-  WallDrawingInputs in;
-  in.Variant = 21;
-  in.LayerA = {"12.5", "0", "0"};
-  in.LayerN = {"12.5", "0", "0"};
-  in.FrameText = "100 mm";
-  in.FrameValue = 1000;
-  WallDrawing d(wall, in);
-  WallSheetContent c;
-  c.texts.variant = "iER1";
-  c.texts.length = "500";
-  c.texts.frame = "100 mm";
-  c.texts.layerCaptions = {"1. Lage"};
-  c.texts.layerA = {"12.5"};
-  c.texts.layerN = {"12.5"};
-  RenderSheet(d, c);
-  gProjectFile = was;
+  PrintSheetOfProject(
+      "PRO-NR=2026-014\r\nPRO-NAME=Neubau Verwaltung\r\n"
+      "TELFAX=Tel. 01234 5678-0, Fax 01234 5678-99\r\nCLERC=Muster\r\n");
   ASSERT_EQ(jobs.size(), 1u);
   const auto texts = Texts(jobs[0][0]);
   ASSERT_GE(texts.size(), 4u);
@@ -386,34 +394,15 @@ TEST_F(WallSheetPrintTest, DesignerSheetNamesTheProjectsContactUnderOneLabel) {
 // The sheet names its project as the data sheet does, and the picture
 // stands below the text block, not over it.
 TEST_F(WallSheetPrintTest, DesignerSheetNamesTheProjectAndDrawsThePictureBelowTheText) {
-  const std::string project = dir.path() + "/P.VYD";
-  std::ofstream(project, std::ios::binary)
-      << "[ABOUT]\r\nPRO-NR=2026-014\r\nPRO-NAME=Neubau Verwaltung\r\nLV-NR=LV 434.01\r\nLV-NAME=RLT\r\n"
-         "KU-NR=10442\r\nKU-NAME=Stadtwerke\r\nKU-STR=Hauptstr. 12\r\nKU-ORT=12345 Musterstadt\r\n"
-         "TEL=0123 4567\r\nBEARB=Muster\r\n";
-  const std::string was = gProjectFile;
-  gProjectFile = project;
-  WallBuildUp wall = StartWall(printer);
-  wall.LayerThickness = {100, 0, 125, 1000, 125, 0};
-  WallDrawingInputs in;
-  in.Variant = 21;
-  in.LayerA = {"12.5", "0", "0"};
-  in.LayerN = {"12.5", "0", "0"};
-  in.FrameText = "100 mm";
-  in.FrameValue = 1000;
-  WallDrawing d(wall, in);
-  WallSheetContent c;
-  c.texts.variant = "iER1";
-  c.texts.length = "500";
-  c.texts.frame = "100 mm";
-  c.texts.layerCaptions = {"1. Lage"};
-  c.texts.layerA = {"12.5"};
-  c.texts.layerN = {"12.5"};
-  c.texts.doublingA = 200;
-  c.texts.remark = "Beispiel";
-  c.explanation = "Zeile 1\r\nZeile 2";
-  RenderSheet(d, c);
-  gProjectFile = was;
+  PrintSheetOfProject(
+      "PRO-NR=2026-014\r\nPRO-NAME=Neubau Verwaltung\r\nLV-NR=LV 434.01\r\nLV-NAME=RLT\r\n"
+      "KU-NR=10442\r\nKU-NAME=Stadtwerke\r\nKU-STR=Hauptstr. 12\r\nKU-ORT=12345 Musterstadt\r\n"
+      "TEL=0123 4567\r\nBEARB=Muster\r\n",
+      [](WallSheetContent& c) {
+        c.texts.doublingA = 200;
+        c.texts.remark = "Beispiel";
+        c.explanation = "Zeile 1\r\nZeile 2";
+      });
   ASSERT_EQ(jobs.size(), 1u);
   const gfx::PrintedPage& page = jobs[0][0];
   const auto texts = Texts(page);

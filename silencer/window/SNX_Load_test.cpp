@@ -66,11 +66,7 @@ class LoadPosition : public SnxTest {
 
 TEST_F(LoadPosition, AStoredPositionComesBackWithItsOptionsFieldsAndSize) {
   SNX_DIM& w = Window("");
-  w.cmbDick.SetListIndex(2);
-  w.Text1[8].SetText("5000");
-  w.Text1[13].SetText("200");
-  w.Text1[14].SetText("4");
-  w.Text1[15].SetText("1200=");
+  EnterExampleRequest(w);
   ui::user::Focus(w.Text1[10]);
   ui::user::Type(w.Text1[10], "9,5");  // the user's decimal comma stays as typed
   w.mnuLochBl_Click();

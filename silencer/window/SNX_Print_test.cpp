@@ -193,11 +193,7 @@ TEST_F(SheetTest, TheSheetOfAWindowWithoutItsListSaysThatItHasNoList) {
   UsePriceList(list);
   ExpectDamagedListBox(list);
   snx::SNX_DIM& w = Start();
-  w.cmbDick.SetListIndex(2);
-  w.Text1[8].SetText("5000");
-  w.Text1[13].SetText("200");
-  w.Text1[14].SetText("4");
-  w.Text1[15].SetText("1200=");
+  EnterExampleRequest(w);
   ui::user::Click(w.cmdCALC);
   ASSERT_GT(w.FGErgebnis.Rows(), 2);
   ui::user::ClickCell(w.FGErgebnis, 2, 1);

@@ -141,11 +141,7 @@ TEST_F(Dialogs, TheCoverOfTheOctaveFieldsNamesTheRequirementAndNoStaleSketchStay
   w.RefreshSketch();
   const std::vector<gfx::DrawOp> outline = w.Picture1.Surface().Ops();
   ASSERT_FALSE(outline.empty());
-  w.cmbDick.SetListIndex(2);
-  w.Text1[8].SetText("5000");
-  w.Text1[13].SetText("200");
-  w.Text1[14].SetText("4");
-  w.Text1[15].SetText("1200=");
+  EnterExampleRequest(w);
   ui::user::Click(w.cmdCALC);
   ASSERT_GT(w.FGErgebnis.Rows(), 2);
   auto same = [](const std::vector<gfx::DrawOp>& a, const std::vector<gfx::DrawOp>& b) {

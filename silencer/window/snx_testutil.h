@@ -56,6 +56,15 @@ class SnxTest : public ProgramFolderTest {
     if (!w) throw std::runtime_error("no main window");
     return *w;
   }
+  // The window tests' example request: the third splitter thickness,
+  // 5,000 m³/h, 200 mm gaps, 4 splitters and the width fixed at 1,200 mm.
+  static void EnterExampleRequest(snx::SNX_DIM& w) {
+    w.cmbDick.SetListIndex(2);
+    w.Text1[8].SetText("5000");
+    w.Text1[13].SetText("200");
+    w.Text1[14].SetText("4");
+    w.Text1[15].SetText("1200=");
+  }
   // Adds a result row to the result grid, as a calculation would.
   static void AddResultRow(snx::SNX_DIM& w) {
     w.FGErgebnis.SetRows(w.FGErgebnis.Rows() + 1);
