@@ -238,6 +238,16 @@ std::string CurrentDir() {
   return pwd ? pwd : ".";
 }
 
+namespace {
+bool IsAscii(std::string_view text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+char FoldedAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+}  // namespace
+
 std::string FoldCase(std::string_view text) {
   std::string out;
   out.reserve(text.size());
@@ -245,7 +255,7 @@ std::string FoldCase(std::string_view text) {
   while (pos < text.size()) {
     unsigned char c = static_cast<unsigned char>(text[pos]);
     if (c < 0x80) {  // the common case, byte by byte
-      out.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : static_cast<char>(c));
+      out.push_back(FoldedAscii(static_cast<char>(c)));
       ++pos;
       continue;
     }
@@ -268,14 +278,10 @@ thread_local std::vector<std::pair<std::string, std::string>>* t_keptPaths = nul
 // FoldCase(name) == folded, without a copy of an ASCII name: MapPath
 // compares every entry of a folder this way.
 bool FoldsTo(std::string_view name, std::string_view folded) {
-  bool ascii = true;
-  for (char c : name) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-  if (!ascii) return FoldCase(name) == folded;
+  if (!IsAscii(name)) return FoldCase(name) == folded;
   if (name.size() != folded.size()) return false;
-  for (size_t i = 0; i < name.size(); ++i) {
-    const char c = name[i];
-    if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c) != folded[i]) return false;
-  }
+  for (size_t i = 0; i < name.size(); ++i)
+    if (FoldedAscii(name[i]) != folded[i]) return false;
   return true;
 }
 
@@ -422,19 +428,12 @@ bool MatchesGreedy(size_t size, const At& at, const std::u32string& p) {
   return j == p.size();
 }
 
-bool IsAscii(std::string_view text) {
-  for (char c : text)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  return true;
-}
-
-char32_t FoldedAscii(char c) { return static_cast<char32_t>(c >= 'a' && c <= 'z' ? c - 32 : c); }
-
 // `p` is the pattern folded to code points. Names in ASCII (nearly all of
 // a folder) are folded byte by byte as they are compared, not copied: a
 // folder of some hundred entries is matched once per listing.
 bool MatchesFolded(std::string_view name, const std::u32string& p) {
-  if (IsAscii(name)) return MatchesGreedy(name.size(), [name](size_t i) { return FoldedAscii(name[i]); }, p);
+  if (IsAscii(name))
+    return MatchesGreedy(name.size(), [name](size_t i) { return static_cast<char32_t>(FoldedAscii(name[i])); }, p);
   const std::u32string n = CodePoints(FoldCase(name));
   return MatchesGreedy(n.size(), [&n](size_t i) { return n[i]; }, p);
 }
