@@ -243,8 +243,7 @@ class Gaeb90Writer {
     line.reserve(82);
     line.append(text, 0, std::min<size_t>(text.size(), 74));
     line.resize(74, ' ');
-    for (char& c : line)
-      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    line = Printable(std::move(line));
     AppendDigits(line, records_, 6);
     line += kLineBreak;
     sink_(line);
