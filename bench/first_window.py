@@ -5,25 +5,30 @@ programs and the tender text tool on a copy of the demo project, the
 launcher and the update program without arguments), on a screen of its
 own (Xvfb, no window manager), with empty home, settings and runtime
 folders, and timed from the start of its process to its first window
-mapped (first_window). The hello world runs right before each start of
-the program, so that a pair meets the machine's load alike; the ratio of
-each pair is taken and the median of the ratios printed.
+mapped and to that window's first paint (first_window). The hello world
+runs right before each start of the program, so that a pair meets the
+machine's load alike; the ratio of each pair is taken and the median of
+the ratios printed.
 
     first_window.py <build folder> <work folder> [pairs]
 
 The air outlet and the flow controller program (the richest first window
 and a typical one) are also set against the same window built in plain
 Qt (bench/replica_<PROGRAM>.cpp, made by bench/replica.py from the
-running program's widget tree): each round starts the hello world, the
-replica and the program, one after the other. Their goal is judged on at
-least 21 rounds: the median of 11 ratios moved by several hundredths
-from one run to the next on a shared machine, as much as the goal's
-margin.
+running program's widget tree), as a person waits for it: up to the
+first paint, once counting the processor time of all threads (work
+handed to a second thread still counts) and once with program and
+replica bound to one processor (the time on the clock, where no second
+processor hides a thread's work). Each round starts the hello world, the
+replica and the program, then the replica and the program bound. Their
+goals are judged on at least 21 rounds: the median of 11 ratios moved by
+several hundredths from one run to the next on a shared machine, as much
+as the goal's margin.
 
 Prints per program "first window <PROGRAM>: median ... ms, hello world
 median ... ms, ratio <r>x" and a line "goal first-window <PROGRAM> <r>",
-and for the two with a replica "goal first-window-replica <PROGRAM> <r>",
-for bench/run-all.
+and for the two with a replica "goal first-window-replica <PROGRAM>
+<all threads> <bound> <mapped>", for bench/run-all.
 """
 import os
 import shutil
@@ -49,23 +54,30 @@ REPLICAS = ("ARX_DIM", "VCXDIM")
 
 
 def start_screen():
-    for n in range(90, 200):
-        if not os.path.exists("/tmp/.X11-unix/X%d" % n) and not os.path.exists("/tmp/.X%d-lock" % n):
-            break
-    server = subprocess.Popen(["Xvfb", ":%d" % n, "-screen", "0", "1280x900x24", "-nolisten", "tcp"],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    display = ":%d" % n
-    for _ in range(100):
-        if subprocess.run(["xdpyinfo"] if shutil.which("xdpyinfo") else ["true"], env=dict(os.environ, DISPLAY=display),
-                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0 and \
-                os.path.exists("/tmp/.X11-unix/X%d" % n):
-            break
-        time.sleep(0.05)
-    return server, display
+    """A screen of our own: Xvfb picks a free display itself and names it
+    on a pipe once it accepts connections, so no display number is guessed
+    and none is used before it is ready; a start that fails is tried again."""
+    for attempt in range(5):
+        read, write = os.pipe()
+        server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x900x24",
+                                   "-nolisten", "tcp"], pass_fds=(write,),
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        number = b""
+        with os.fdopen(read, "rb") as pipe:
+            number = pipe.readline().strip()
+        if number.isdigit():
+            return server, ":" + number.decode()
+        server.kill()
+        server.wait()
+        time.sleep(0.5)
+    sys.exit("first_window: Xvfb did not start (five attempts)")
 
 
-def one_start(tool, display, argv, work, project_source):
-    """Milliseconds to the first window of one start, with folders of its own."""
+def one_start(tool, display, argv, work, project_source, cpu=None):
+    """The figures of one start, with folders of its own: milliseconds to
+    the first window mapped ("map") and painted ("paint"), and the
+    processor time of all its threads up to that paint ("cpu")."""
     home = tempfile.mkdtemp(prefix="fw-", dir=work)
     for sub in ("config", "runtime", "home"):
         os.makedirs(os.path.join(home, sub), mode=0o700)
@@ -75,12 +87,24 @@ def one_start(tool, display, argv, work, project_source):
                XDG_CONFIG_HOME=os.path.join(home, "config"), XDG_RUNTIME_DIR=os.path.join(home, "runtime"))
     env.pop("VTM_FRONTEND", None)
     env.pop("WAYLAND_DISPLAY", None)
-    out = subprocess.run([tool, "20000"] + [a.replace("{project}", project) for a in argv], env=env,
+    pin = ["--cpu", str(cpu)] if cpu is not None else []
+    out = subprocess.run([tool] + pin + ["20000"] + [a.replace("{project}", project) for a in argv], env=env,
                          capture_output=True, text=True)
     shutil.rmtree(home, True)
     if out.returncode != 0:
         sys.exit("first_window %s: %s" % (" ".join(argv), out.stderr.strip()))
-    return float(out.stdout.split("=")[1])
+    figures = dict(field.split("=") for field in out.stdout.split())
+    return {"map": float(figures["first_window_ms"]), "paint": float(figures["first_paint_ms"]),
+            "cpu": float(figures["cpu_ms"])}
+
+
+def ratio(ours, theirs, key):
+    """The median of the pairs' ratios of one figure."""
+    return statistics.median(o[key] / t[key] for o, t in zip(ours, theirs))
+
+
+def median(runs, key):
+    return statistics.median(r[key] for r in runs)
 
 
 def main():
@@ -90,10 +114,14 @@ def main():
     tool = os.path.join(build, "bench", "first_window")
     hello = os.path.join(build, "bench", "qt_hello")
     project = os.path.join(build, "bin", "DEMO.VYD")
+    # The processor the pinned starts are bound to: the last one this
+    # bench may use (the first ones take the machine's interrupts).
+    cpu = max(os.sched_getaffinity(0))
     server, display = start_screen()
     try:
-        print("== first window, start to mapped, on Xvfb without a window manager, %d pairs each, %d for those "
-              "set against plain Qt (load average %.1f)" % (pairs, max(pairs, 21), os.getloadavg()[0]))
+        print("== first window, start to mapped and to its first paint, on Xvfb without a window manager, "
+              "%d pairs each, %d rounds for those set against plain Qt, also bound to processor %d "
+              "(load average %.1f)" % (pairs, max(pairs, 21), cpu, os.getloadavg()[0]))
         # One start of each first, not timed: the files are read from the disk once.
         one_start(tool, display, [hello], work, project)
         goals = []
@@ -103,22 +131,33 @@ def main():
             one_start(tool, display, [exe] + args, work, project)
             if replica:
                 one_start(tool, display, [replica], work, project)
-            ours, theirs, same = [], [], []
+            ours, theirs, same, ours_pinned, same_pinned = [], [], [], [], []
             for _ in range(max(pairs, 21) if replica else pairs):
                 theirs.append(one_start(tool, display, [hello], work, project))
                 if replica:
                     same.append(one_start(tool, display, [replica], work, project))
                 ours.append(one_start(tool, display, [exe] + args, work, project))
-            ratio = statistics.median(o / t for o, t in zip(ours, theirs))
+                if replica:
+                    same_pinned.append(one_start(tool, display, [replica], work, project, cpu))
+                    ours_pinned.append(one_start(tool, display, [exe] + args, work, project, cpu))
+            against_hello = ratio(ours, theirs, "map")
             print("first window %s: median %.1f ms (best %.1f ms), hello world median %.1f ms (best %.1f ms), "
                   "ratio %.2fx (median of the pairs' ratios)" % (
-                      name, statistics.median(ours), min(ours), statistics.median(theirs), min(theirs), ratio))
-            goals.append("goal first-window %s %.3f" % (name, ratio))
+                      name, median(ours, "map"), min(r["map"] for r in ours), median(theirs, "map"),
+                      min(r["map"] for r in theirs), against_hello))
+            goals.append("goal first-window %s %.3f" % (name, against_hello))
             if replica:
-                against = statistics.median(o / r for o, r in zip(ours, same))
-                print("first window %s against the same window in plain Qt: replica median %.1f ms (best %.1f ms), "
-                      "ratio %.2fx (median of the pairs' ratios)" % (name, statistics.median(same), min(same), against))
-                goals.append("goal first-window-replica %s %.3f" % (name, against))
+                mapped = ratio(ours, same, "map")
+                cpu_all = ratio(ours, same, "cpu")
+                pinned = ratio(ours_pinned, same_pinned, "paint")
+                print("first window %s against the same window in plain Qt (medians of the pairs' ratios):\n"
+                      "  to mapped %.2fx (%.1f ms against %.1f ms)\n"
+                      "  processor time of all threads up to the first paint %.2fx (%.1f ms against %.1f ms)\n"
+                      "  bound to one processor, to the first paint %.2fx (%.1f ms against %.1f ms)" % (
+                          name, mapped, median(ours, "map"), median(same, "map"),
+                          cpu_all, median(ours, "cpu"), median(same, "cpu"),
+                          pinned, median(ours_pinned, "paint"), median(same_pinned, "paint")))
+                goals.append("goal first-window-replica %s %.3f %.3f %.3f" % (name, cpu_all, pinned, mapped))
         print("load average %.1f %.1f %.1f" % os.getloadavg())
         for line in goals:
             print(line)
