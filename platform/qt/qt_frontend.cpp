@@ -373,7 +373,14 @@ bool QtFrontEnd::ShowWindow(FormWindow& w, Form& form) {
   // owner stands now, not where it first stood.
   if (!w.isVisible()) w.PlaceAgainOverOwner();
   w.PlaceOnFirstShow();
+  const bool firstShow = !w.isVisible();
   w.show();
+  // Each child shown asks for its repaint later, by a posted event. Shown
+  // from within the event loop (a sync is itself a queued call), those
+  // requests would be delivered after the window's first exposure, and the
+  // window painted a second time before a person sees it; delivered now,
+  // they join the first paint.
+  if (firstShow) QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
   if (ActiveForm() == &form) activeShown_ = form.hWnd();
   if (ActivateMdiChild(w)) return true;
   BringToFront(w);
