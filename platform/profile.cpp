@@ -2,6 +2,7 @@
 
 #include <time.h>
 
+#include <cstring>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -31,17 +32,19 @@ bool IsHeader(std::string_view line, std::string& name) {
 
 // Names match as the classic text comparison matches them: two names are
 // the same when their characters, made small, are the same.
-std::string Folded(const std::string& name) {
+std::string Folded(std::string_view name) {
   // Plain ASCII names, by far the most, need neither decoding nor the
   // table of small letters.
+  std::string folded(name);
   bool ascii = true;
-  for (const char c : name) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-  if (ascii) {
-    std::string folded = name;
-    for (char& c : folded)
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    return folded;
+  for (char& c : folded) {
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      ascii = false;
+      break;
+    }
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
   }
+  if (ascii) return folded;
   std::string decoded;
   size_t pos = 0;
   while (pos < name.size()) codec::AppendUtf8(decoded, codec::NextCodePoint(name, pos));
@@ -50,6 +53,8 @@ std::string Folded(const std::string& name) {
 
 std::string Cut(const std::string& s, int bufferSize) {
   if (bufferSize <= 0) return {};
+  // No more bytes than the buffer takes characters: whole, without counting.
+  if (s.size() < static_cast<size_t>(bufferSize)) return s;
   return vb::Left(s, bufferSize - 1);
 }
 
@@ -86,21 +91,38 @@ std::shared_ptr<const ParsedProfile> Parse(const std::string& bytes) {
   ParsedProfile::Section* current = nullptr;
   // The lines are looked at where they stand in the text; only what is
   // kept is copied.
-  for (std::string_view raw : vb::SplitLines(text)) {
+  // Lines end at CR LF, LF or a lone CR. Found with memchr: a project file
+  // of megabytes is read at the start of nearly every run.
+  const char* const end = text.data() + text.size();
+  for (const char* at = text.data();;) {
+    const char* lf = static_cast<const char*>(std::memchr(at, '\n', end - at));
+    const char* stop = lf ? lf : end;
+    const char* cr = static_cast<const char*>(std::memchr(at, '\r', stop - at));
+    const char* next = nullptr;
+    if (cr) {
+      stop = cr;
+      next = cr + 1 < end && cr[1] == '\n' ? cr + 2 : cr + 1;
+    } else if (lf) {
+      next = lf + 1;
+    }
+    const std::string_view raw(at, stop - at);
+    const bool last = next == nullptr;
+    at = next;
     const std::string_view line = TrimBlanks(raw);
     std::string name;
     if (IsHeader(line, name)) {
       file->byName[Folded(name)].push_back(file->sections.size());
       file->sections.push_back({name, {}, {}});
       current = &file->sections.back();
-      continue;
+    } else if (current && !line.empty() && line[0] != ';') {
+      current->lines.emplace_back(line);
+      const size_t eq = line.find('=');
+      if (eq != std::string_view::npos) {
+        const auto [it, fresh] = current->values.try_emplace(Folded(TrimBlanks(line.substr(0, eq))));
+        if (fresh) it->second = Unquote(TrimBlanks(line.substr(eq + 1)));
+      }
     }
-    if (!current || line.empty() || line[0] == ';') continue;
-    current->lines.emplace_back(line);
-    const size_t eq = line.find('=');
-    if (eq == std::string_view::npos) continue;
-    const auto [at, fresh] = current->values.try_emplace(Folded(std::string(TrimBlanks(line.substr(0, eq)))));
-    if (fresh) at->second = Unquote(TrimBlanks(line.substr(eq + 1)));
+    if (last) break;
   }
   return file;
 }
@@ -181,7 +203,10 @@ class ReadCache {
 };
 
 ReadCache& Cache() {
-  static ReadCache cache;
+  // Never destroyed: at the end of the process, freeing the parsed copies of
+  // a large project one string at a time would cost as much as a
+  // twentieth of an export of it, for memory the process gives back anyway.
+  static ReadCache& cache = *new ReadCache;
   return cache;
 }
 
