@@ -263,8 +263,15 @@ void Write(int version, const std::string& path, const std::string& projectFile)
 
 std::string ToCodePage437(const std::string& text) {
   std::string out;
+  out.reserve(text.size());
   size_t pos = 0;
   while (pos < text.size()) {
+    // Plain ASCII, nearly every character of a text, is the same byte in
+    // both code pages.
+    if (static_cast<unsigned char>(text[pos]) < 0x80) {
+      out.push_back(text[pos++]);
+      continue;
+    }
     const size_t from = pos;
     const char32_t c = codec::NextCodePoint(text, pos);
     switch (c) {
@@ -281,7 +288,7 @@ std::string ToCodePage437(const std::string& text) {
       case U'\u00A9': out += "(c)"; break;
       case U'\u00AE': out += "(r)"; break;
       case U'°': out += '\xF8'; break;
-      default: out += codec::Utf8ToCp1252(text.substr(from, pos - from));
+      default: out += codec::Utf8ToCp1252(std::string_view(text).substr(from, pos - from));
     }
   }
   return out;
