@@ -53,7 +53,9 @@ class LVX_DIM : public ui::Form {
   std::array<std::string, 21> ActuatorCodeOfEntry{};
 
   // ---- Size matrix set-up and option enabling (LVX_Options.cpp).
-  void BuildSizeMatrix();
+  // `keepCurrentCells`: a matrix holding current results under the same
+  // header keeps them.
+  void BuildSizeMatrix(bool keepCurrentCells = false);
   void SetInputRanges();
   void EnableOptions();
   void chkGegenLam_Click();
