@@ -451,6 +451,46 @@ TEST_F(LvxStaleTest, ChoosingQmAfterACalculatedQykClearsItsOrderCodeAndGreysTheA
 
 // ---- The position list's grey columns --------------------------------------------------
 
+// A loaded position, then "Eingaben löschen" on the dimensioning page: the
+// inputs belong to no stored position any more, and the next store
+// proposes the next free number, as after a fresh start, and takes it
+// without a question.
+TEST_F(LvxStaleTest, AfterEmptyingTheInputsOfALoadedPositionTheNextFreeNumberIsProposed) {
+  LVX_DIM& w = Start();
+  for (const auto& [number, flow] : {std::pair{"01.003", "2000"}, std::pair{"01.004", "3000"}}) {
+    Calculate(w, flow);
+    ASSERT_GT(w.FGErgebnis.Rows(), 2);
+    ExpectStore(number);
+    ui::user::Click(w.cmdToPos);
+  }
+  ui::user::ClickTab(w.SSTab2, 1);
+  ui::FlexGrid& list = w.FGPoslist;
+  int first = -1;
+  for (int r = list.FixedRows(); r < list.Rows(); ++r)
+    if (list.TextMatrix(r, 0) == "01.003") first = r;
+  ASSERT_GE(first, list.FixedRows());
+  ui::user::DblClickCell(list, first, 0);
+  ASSERT_EQ(w.Text1[8].Text(), "01.003");
+  const std::string loaded = Stored("01.003", "BEST");
+
+  ui::user::ClickTab(w.SSTab1, 2);
+  ui::user::Click(w.cmdRstPg3);
+  EXPECT_EQ(w.Text1[8].Text(), "") << "the number goes with the other inputs";
+  Calculate(w, "2000");
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  std::string proposed;
+  ui::TestFrontEnd().ExpectModal("TOPOSLIS", [&](ui::Form& f) {
+    auto& s = static_cast<TOPOSLIS&>(f);
+    proposed = s.txtPos.Text();
+    ui::user::Click(s.cmdNorm);
+  });
+  ui::user::Click(w.cmdToPos);
+  EXPECT_EQ(proposed, "01.005");
+  EXPECT_NE(Stored("01.005", "BEST"), "<none>");
+  EXPECT_EQ(Stored("01.003", "BEST"), loaded) << "the position loaded before stays";
+  EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
+}
+
 TEST_F(LvxStaleTest, ADoubleClickOnAGreyColumnLoadsThePositionClicked) {
   LVX_DIM& w = Start();
   for (const auto& [number, flow] : {std::pair{"01.003", "2000"}, std::pair{"01.004", "3000"}}) {
