@@ -199,6 +199,14 @@ void FDX_DIM::Text1_Validate(int Index, bool& Cancel) {
 }
 
 void FDX_DIM::Text1_Change(int Index) {
+  // The number of dampers is an input like the others: a row calculated
+  // for another number is calculated again before it is stored. Only the
+  // position number leaves the results as they are.
+  if (Index == 10) {
+    FGErgebnis.SetForeColor(kOutdatedGrey);
+    DamperSelection.InputsChanged = -1;
+    return;
+  }
   if (Index < 0 || Index > 9) return;
   FGErgebnis.SetForeColor(kOutdatedGrey);
   lblErg[Index].SetFontBold(!Text1[Index].Text().empty());

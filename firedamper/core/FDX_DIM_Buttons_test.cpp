@@ -13,6 +13,7 @@
 #include "foundation/frmText.h"
 #include "platform/forms_input.h"
 #include "platform/vbconvert.h"
+#include "testsupport/typing.h"
 
 namespace {
 
@@ -88,6 +89,44 @@ TEST_F(FdxButtonsTest, TheStoreButtonWantsACurrentResultRow) {
   });
   w.cmdToPos_Click();
   EXPECT_TRUE(opened);
+  EXPECT_TRUE(fe.Problems().empty());
+}
+
+// A number of dampers typed after the calculation is a changed input like
+// any other: the store asks for a new calculation first, and the row
+// calculated again is stored with that number. The position number is no
+// input of the calculation.
+TEST_F(FdxButtonsTest, AQuantityTypedAfterTheCalculationAsksForANewOneBeforeTheStore) {
+  FDX_DIM& w = Start();
+  auto& fe = ui::TestFrontEnd();
+  ui::user::ClickTab(w.SSTab1, 2);
+  testsupport::TypeOver(w.Text1[0], "2000");
+  ui::user::Click(w.cmdCALC);
+  ui::DoEvents();
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  ui::user::ClickCell(w.FGErgebnis, 2, 2);
+  testsupport::TypeOver(w.Text1[11], "01.007");
+  EXPECT_EQ(w.FGErgebnis.ForeColor(), 0) << "the position number changes no result";
+
+  testsupport::TypeOver(w.Text1[10], "3");
+  fe.ExpectMsgBox(LngTextML("txtRecalculate").substr(0, 12));
+  ui::user::Click(w.cmdToPos);
+  EXPECT_EQ(fe.ModalForms().size(), 0u) << "nothing is stored";
+  EXPECT_TRUE(fe.Problems().empty());
+
+  ui::user::ClickTab(w.SSTab1, 2);
+  ui::user::Click(w.cmdCALC);
+  ui::DoEvents();
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  ui::user::ClickCell(w.FGErgebnis, 2, 2);
+  std::string quantity;
+  fe.ExpectModal("TOPOSLIS", [&](ui::Form& f) {
+    auto& s = static_cast<fdx::TOPOSLIS&>(f);
+    quantity = s.txtANZ.Text();
+    s.cmdCancel_Click();
+  });
+  ui::user::Click(w.cmdToPos);
+  EXPECT_EQ(quantity, "3");
   EXPECT_TRUE(fe.Problems().empty());
 }
 

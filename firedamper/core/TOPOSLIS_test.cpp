@@ -160,8 +160,10 @@ TEST_F(FdxStoreTest, ASizeWithoutAPriceIsStoredWithoutOne) {
     SCOPED_TRACE(price);
     Project(vb::Replace(kAbout, "%s", "FREI"));
     FDX_DIM& w = Start();
-    ResultRow(w, price);
+    // The number of dampers is part of the request: typed before the row
+    // is calculated.
     w.Text1[10].SetText("3");
+    ResultRow(w, price);
     Store(w, [](TOPOSLIS& s) {
       s.txtPos.SetText("02.001");
       ui::user::Click(s.cmdNorm);

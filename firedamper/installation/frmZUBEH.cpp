@@ -16,6 +16,7 @@
 #include "foundation/PriceListHeader.h"
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
+#include "foundation/StoreWindowForm.h"
 #include "foundation/modIniIO.h"
 #include "foundation/modPosNr.h"
 #include "platform/frontend.h"
@@ -127,7 +128,13 @@ frmZUBEH::frmZUBEH()
   cmbMotLag.Click = [this] { cmbMotLag_Click(); };
   chkLippDicht.Click = [this] { chkLippDicht_Click(); };
   cmbRohrDM.Click = [this] { cmbRohrDM_Click(); };
-  txtANZ.Change = [this](int Index) { txtANZ_Change(Index); };
+  txtANZ.Change = [this](int Index) {
+    // A quantity the person typed (or a stored one restored) is the
+    // person's own: another number of dampers leaves it.
+    if (!fillingRows_ && Index >= 0 && Index < static_cast<int>(typedRow_.size()))
+      typedRow_[static_cast<size_t>(Index)] = true;
+    txtANZ_Change(Index);
+  };
   txtANZ.GotFocus = [this](int Index) { txtANZ_GotFocus(Index); };
   txtPos.KeyPress = [this](int& KeyAscii) { txtPos_KeyPress(KeyAscii); };
   cmdSave.Click = [this](int Index) { cmdSave_Click(Index); };
@@ -258,7 +265,13 @@ void frmZUBEH::ShowRowPrice(int row, std::int32_t kind) {
   txtANZ_Change(row);
 }
 
-void frmZUBEH::UpdateAccessoryRows() {
+void frmZUBEH::UpdateAccessoryRows(bool keepTyped) {
+  struct Filling {
+    bool& flag;
+    bool before;
+    explicit Filling(bool& f) : flag(f), before(f) { flag = true; }
+    ~Filling() { flag = before; }
+  } filling(fillingRows_);
   std::int32_t dampers = WholeOf(txtAnzKla.Text());
   if (dampers == 0) dampers = 1;
 
@@ -301,7 +314,11 @@ void frmZUBEH::UpdateAccessoryRows() {
   for (std::int32_t k = 0; k <= 93; ++k) {
     const int row = RowOfKind[static_cast<size_t>(k)];
     if (row < 0) continue;
-    txtANZ[row].SetText(std::to_string(QuantityFor(k, dampers)));
+    bool& typed = typedRow_[static_cast<size_t>(row)];
+    if (!keepTyped || !typed) {
+      txtANZ[row].SetText(std::to_string(QuantityFor(k, dampers)));
+      typed = false;
+    }
     ShowRowPrice(row, k);
   }
 }
@@ -323,7 +340,7 @@ void frmZUBEH::cmbMotLag_Click() {
   if (cmbMotLag.Visible()) UpdateAccessoryRows();
 }
 
-void frmZUBEH::txtAnzKla_Change() { UpdateAccessoryRows(); }
+void frmZUBEH::txtAnzKla_Change() { UpdateAccessoryRows(true); }
 
 void frmZUBEH::txtANZ_Change(int Index) {
   // The price is shown in the display format (decimal comma): a price
@@ -584,14 +601,17 @@ void frmZUBEH::ZubehoerSpeichern(const std::string& kind, bool isMainKind, int r
   if (gaeb && isMainKind) {
     target = IniFindSectionByValue(1, "Position", number + "^" + kind, gProjectFile);
     if (!target.empty()) {
-      if (ui::MsgBoxOwned(hWnd(), LngTextML("ErrPosUsed"), ui::vbOKCancel | ui::vbInformation, LngText("lblinfo")) ==
-          ui::vbCancel)
+      // Replacing deletes the other position: the box says which one, as
+      // the store window's does, and Enter keeps it.
+      if (ui::MsgBoxOwned(hWnd(), LngTextML("ErrPosUsed") + "\r\n\r\n" + StoreWindowForm::DescribePosition(target),
+                          ui::vbOKCancel | ui::vbInformation | ui::vbDefaultButton2, LngText("lblinfo")) != ui::vbOK)
         return;
       asked = target;
     }
   } else if (host.EditingStoredPosition()) {
-    if (ui::MsgBoxOwned(hWnd(), LngTextML("ErrPosUsed"), ui::vbYesNo | ui::vbInformation, LngText("lblinfo")) ==
-        ui::vbYes)
+    if (ui::MsgBoxOwned(hWnd(),
+                        LngTextML("ErrPosUsed") + "\r\n\r\n" + StoreWindowForm::DescribePosition(host.CurrentSection()),
+                        ui::vbYesNo | ui::vbInformation, LngText("lblinfo")) == ui::vbYes)
       target = host.CurrentSection();
   }
 

@@ -43,7 +43,9 @@ class frmZUBEH : public ui::Form {
   void BuildAccessoryRows();
   void FillSizeLists(std::int32_t width, std::int32_t height);
   void FillLengthList();
-  void UpdateAccessoryRows();
+  // `keepTyped`: the quantities the person typed stay (another number of
+  // dampers); otherwise every row is computed afresh.
+  void UpdateAccessoryRows(bool keepTyped = false);
 
   void cmbBreit_Click();
   void cmbHoch_Click();
@@ -127,6 +129,10 @@ class frmZUBEH : public ui::Form {
   void FillHeightList();
   int LastRow() const;
   bool sizeBusy_ = false;
+  // Rows whose quantity the person typed (or the restore set), and the
+  // dialog's own filling of the rows, which is no typing.
+  std::array<bool, 94> typedRow_{};
+  bool fillingRows_ = false;
 };
 
 }  // namespace fdx

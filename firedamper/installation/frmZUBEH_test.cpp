@@ -342,6 +342,48 @@ TEST_F(ZubehTest, OkToTheTakenNumberReplacesTheOtherProgramsPosition) {
   EXPECT_EQ(Value("FDXD001", "SORT"), "1");
 }
 
+// The question before a store over a taken number names the position
+// that would go, as the store window's does, and Enter keeps it.
+TEST_F(ZubehTest, TheTakenNumberQuestionNamesThePositionThatWouldGo) {
+  WithDialog([&](frmZUBEH& z) {
+    const int row = RowOf(z, 40);
+    testsupport::TypeOver(z.txtANZ[row], "1");
+    testsupport::TypeOver(z.txtPos, "01.002");
+    ui::TestFrontEnd().ExpectMsgBox("bereits vergeben", ui::vbCancel);
+    ui::user::Click(z.cmdSave[row]);
+    const ui::ShownBox& box = ui::TestFrontEnd().Shown().back();
+    EXPECT_NE(box.prompt.find("01.002, ARX_DIM, XBQ0"), std::string::npos) << box.prompt;
+    EXPECT_EQ(box.style & ui::vbDefaultButton2, ui::vbDefaultButton2) << "Enter keeps the other position";
+  });
+  EXPECT_FALSE(HasSection("FDXD001"));
+  EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
+}
+
+// Quantities the person typed stay when the number of dampers changes;
+// the rows left alone follow the new number. Another size computes every
+// row afresh.
+TEST_F(ZubehTest, TypedQuantitiesStayWhenTheNumberOfDampersChanges) {
+  WithDialog([&](frmZUBEH& z) {
+    ChooseSize(z, "400", "400");
+    const int typed = RowOf(z, 40);
+    ASSERT_GE(typed, 0);
+    const std::string computed = z.txtANZ[typed].Text();
+    ASSERT_NE(computed, "7");
+    testsupport::TypeOver(z.txtANZ[typed], "7");
+    testsupport::TypeOver(z.txtAnzKla, "3");
+    EXPECT_EQ(z.txtANZ[typed].Text(), "7");
+    EXPECT_TRUE(z.cmdSave[typed].Enabled());
+    testsupport::TypeOver(z.txtAnzKla, "1");
+    EXPECT_EQ(z.txtANZ[typed].Text(), "7");
+    testsupport::TypeOver(z.txtPos, "01.005");
+    ui::user::Click(z.cmdSave[typed]);
+    ChooseSize(z, "500", "400");
+    EXPECT_EQ(z.txtANZ[typed].Text(), computed) << "another size computes the rows afresh";
+  });
+  EXPECT_EQ(Value("FDXD001", "Anzahl"), "7");
+  EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
+}
+
 TEST_F(ZubehTest, YesOverwritesTheLoadedPositionAndNoStoresANewOne) {
   // A damper calculated and stored under 01.005, then loaded again by its
   // double click: an accessory stored as an alternative under its number

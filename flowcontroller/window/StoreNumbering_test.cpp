@@ -169,6 +169,32 @@ TEST_F(StoreNumberingTest, TheProposalFollowsTheProjectOtherProgramsStoreInto) {
 
 // The accessory dialog's count of controllers holds 1: Tab into it and
 // "3" typed is 3 controllers, not 31.
+// "Eingaben löschen" empties the number box with the others: the next
+// store proposes the next free number, as after a fresh start, and stores
+// under it without a word.
+TEST_F(StoreNumberingTest, AfterEmptyingTheInputsTheNextFreeNumberIsProposed) {
+  WriteProject("GAEB",
+               "[ARX000]\r\nPosition=01.003^N\r\nAnzahl=1\r\nBEST=XA2Q0-160-ST-L-\r\nSORT=0\r\n");
+  VCX_DIM& w = Start();
+  EXPECT_EQ(w.Text1[8].Text(), "01.004");
+  Calculate(w);
+  Transfer(w, [](TOPOSLIS& s) {
+    ASSERT_EQ(s.txtPos.Text(), "01.004");
+    ui::user::Click(s.cmdNorm);
+  });
+  ASSERT_EQ(Value("VCX000", "Position"), "01.004^N");
+  ui::user::ClickTab(w.SSTab1, 1);
+  ui::user::Click(w.cmdRstPg2);
+  EXPECT_EQ(w.Text1[8].Text(), "") << "the number goes with the other inputs";
+  Calculate(w);
+  Transfer(w, [](TOPOSLIS& s) {
+    EXPECT_EQ(s.txtPos.Text(), "01.005");
+    ui::user::Click(s.cmdNorm);
+  });
+  EXPECT_EQ(Value("VCX001", "Position"), "01.005^N");
+  EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
+}
+
 TEST_F(StoreNumberingTest, TabIntoTheAccessoryDialogsCountSelectsItSoTheTypedCountReplacesIt) {
   WriteProject();
   VCX_DIM& w = Start();

@@ -24,6 +24,7 @@
 #include "foundation/modFARBE.h"
 #include "platform/frontend.h"
 #include "platform/vbconvert.h"
+#include "platform/vberror.h"
 #include "platform/vbformat.h"
 #include "platform/vbstring.h"
 
@@ -63,6 +64,20 @@ std::string DisplayText(int display, const CalcValues& e) {
 }  // namespace
 
 SizeCellStatus VCX_DIM::BewerteGroesse() { return vcx::BewerteGroesse(Limits, Evaluated, CalcErrorFlags); }
+
+// After the hint that two of the three input groups are needed: the box
+// of the first group left empty (flow, pressure difference, in-duct sound
+// power) takes the focus, so that what the person types next lands there
+// and not on a button.
+void VCX_DIM::FocusFirstMissingInput() {
+  const int box = Request.V == 0 && Request.va == 0 ? 0 : Request.dP == 0 ? 1 : 3;
+  if (SSTab1.Tab() != 1) SSTab1.SetTab(1);
+  try {
+    if (Text1[box].CanFocusNow()) Text1[box].SetFocus();
+  } catch (const vb::Error&) {
+    // A window that cannot take the focus now keeps it where it is.
+  }
+}
 
 void VCX_DIM::cmdCALC_Click() {
   if (!cmdCALC.Enabled()) return;
@@ -117,6 +132,7 @@ void VCX_DIM::cmdCALC_Click() {
   }
   if (EmptyInputGroups(Request) > 1) {
     ShowInfo("errGroup");
+    FocusFirstMissingInput();
     return;
   }
 

@@ -255,6 +255,35 @@ TEST_F(VcxCalcTest, ARefusedRequestSaysWhyAndEvaluatesNothing) {
   }
 }
 
+// After the hint that two of the three groups are needed, what the person
+// types next lands in the first box of the first group left empty, not on
+// the calculate button.
+TEST_F(VcxCalcTest, AfterTheTwoGroupsHintTheFocusIsInTheFirstMissingBox) {
+  struct Case {
+    std::array<std::string, 7> boxes;
+    int missing;
+  } cases[] = {
+      {{"1200", "", "", "", "", "", ""}, 1},
+      {{"", "", "4", "", "", "", ""}, 1},
+      {{"", "", "", "", "", "", ""}, 0},
+      {{"", "100", "", "", "", "", ""}, 0},
+      {{"", "", "", "50", "", "", ""}, 0},
+  };
+  VCX_DIM& w = Start();
+  ChooseType(w, vcx::kXT1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.missing);
+    Enter(w, c.boxes);
+    ui::TestFrontEnd().ExpectMsgBox(LngTextML("errGroup"));
+    ui::user::Click(w.cmdCALC);
+    ui::DoEvents();
+    ASSERT_EQ(w.ActiveControl(), &w.Text1[c.missing]) << c.boxes[0] << "|" << c.boxes[1] << "|" << c.boxes[2];
+    ui::user::Type(*w.ActiveControl(), "77");
+    EXPECT_EQ(w.Text1[c.missing].Text(), "77");
+  }
+  EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
+}
+
 TEST_F(VcxCalcTest, ASecondClickWithUnchangedInputsKeepsTheRowsAndTheMatrixPosition) {
   VCX_DIM& w = Start();
   ChooseType(w, vcx::kXT1);

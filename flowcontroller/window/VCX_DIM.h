@@ -190,6 +190,8 @@ class VCX_DIM : public ui::Form {
   void cmdSplit_MouseUp(int Button, int Shift, double X, double Y);
   void cmdSplit_KeyDown(int& KeyCode, int Shift);
   void cmdRstPg1_Click();
+  // The first box of the input groups left empty takes the focus.
+  void FocusFirstMissingInput();
   void cmdRstPg2_Click();
   void cmdText_Click();
   void cmdToPos_Click();

@@ -282,8 +282,15 @@ void VCX_DIM::cmdRstPg1_Click() {
     cmbTypen.SetListIndex(0);
 }
 
+// The inputs emptied with the number and quantity belong to no stored
+// position any more: the position stored or loaded last is forgotten, so
+// that the next store proposes the next free number, as after a fresh
+// start, and neither proposes nor overwrites that position.
 void VCX_DIM::cmdRstPg2_Click() {
   for (int i = 0; i < kInputFieldCount; ++i) Text1[i].SetText("");
+  CurrentSection.clear();
+  PositionLoaded = 0;
+  EditingStoredPosition = 0;
 }
 
 void VCX_DIM::cmdText_Click() {

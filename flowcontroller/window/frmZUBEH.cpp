@@ -80,6 +80,9 @@ frmZUBEH::frmZUBEH()
   txtAnz[0].SetAlignment(ui::vbRightJustify);
   txtAnz[0].SetMaxLength(4);
   cmdDone.SetCancel(true);
+  // Enter closes the dialog as OK does, wherever the focus stands but on a
+  // store button.
+  cmdDone.SetDefault(true);
 
   chkwiemain.Click = [this] { chkwiemain_Click(); };
   cmbBreit.Click = [this] { cmbBreit_Click(); };
@@ -160,6 +163,8 @@ void frmZUBEH::BuildAccessoryRows() {
       cmdSave.Load(row).SetTop(cmdSave[row - 1].Top() + kRowStep);
     }
     lblbesch[row].SetCaption("&" + LngText(AccessoryLabelKey(i)));
+    if (row == 0) saveCaption_ = cmdSave[0].Caption();
+    cmdSave[row].SetCaption(saveCaption_);
     lblEinh[row].SetCaption(AccessoryUnitText(i));
     for (ui::Control* c : std::initializer_list<ui::Control*>{&lblbesch[row], &txtAnz[row], &lblEinh[row],
                                                                 &lblPreis[row], &cmdSave[row]})
@@ -179,6 +184,8 @@ void frmZUBEH::ShowRowPrice(int row) {
 void frmZUBEH::UpdateAccessoryRows() {
   std::int32_t n = WholeOf(txtAnzKla.Text());
   if (n < 1) n = 1;
+  // Another size or count is another row than the one stored.
+  for (int row = 0; row < RowCount; ++row) storedAs_[static_cast<size_t>(row)].clear();
   for (int row = 0; row < RowCount; ++row) {
     txtAnz[row].SetText(std::to_string(AccessoryPackCount(RowItem[static_cast<size_t>(row)], n)));
     ShowRowPrice(row);
@@ -195,6 +202,7 @@ void frmZUBEH::txtAnz_Change(int Index) {
   // and "1,234.50" are the same amount.
   UpdateAccessorySum({txtAnz, lblPreis, cmdSave, lblSumme}, Index, RowCount,
                      [](const std::string& shown) { return ShownPriceValue(shown); });
+  ShowStoredRow(Index);
   // While the project's list is refused no row has a price (nor a store
   // button, as for an item the list does not price): where the sum stands
   // the dialog says why.
@@ -325,8 +333,40 @@ void frmZUBEH::cmdSave_Click(int Index) {
     return;
   }
   const int kindIndex = std::clamp(cmbPosArt.ListIndex(), 0, 3);
-  ZubehoerSpeichern(std::string(1, "NAaE"[kindIndex]), kindIndex < 2, Index);
+  const std::string number = txtPos.Text();
+  const bool stored = ZubehoerSpeichern(std::string(1, "NAaE"[kindIndex]), kindIndex < 2, Index);
   txtPos.SetText(NextPosNr);
+  if (!stored || Index < 0 || Index >= RowCount) return;
+  // The row says under which number it went, and its button is off until
+  // the row changes, so that a second press (Enter on the button) cannot
+  // store the same row again. The focus goes on to the next row, after
+  // the last one to OK.
+  storedAs_[static_cast<size_t>(Index)] = {number, txtAnz[Index].Text()};
+  ShowStoredRow(Index);
+  try {
+    if (Index + 1 < RowCount)
+      txtAnz[Index + 1].SetFocus();
+    else
+      cmdDone.SetFocus();
+  } catch (const vb::Error&) {
+    // A dialog that cannot take the focus now keeps it where it is.
+  }
+}
+
+void frmZUBEH::ShowStoredRow(int row) {
+  if (row < 0 || row >= RowCount) return;
+  StoredRow& stored = storedAs_[static_cast<size_t>(row)];
+  // A quantity typed after the store makes the row one to store again.
+  if (!stored.number.empty() && txtAnz[row].Text() != stored.quantity) stored.clear();
+  ui::CommandButton& save = cmdSave[row];
+  if (stored.number.empty()) {
+    save.SetCaption(saveCaption_);
+    save.SetToolTipText("");
+    return;
+  }
+  save.SetCaption(vb::Replace(LngText("lblStoredAs"), "%s", stored.number));
+  save.SetToolTipText(vb::Replace(LngText("tltStoredAs"), "%s", stored.number));
+  save.SetEnabled(false);
 }
 
 std::string frmZUBEH::AccessoryInputsString(int row) {
@@ -341,8 +381,8 @@ std::string frmZUBEH::AccessoryInputsString(int row) {
   return s + "*" + std::to_string(RowItem[static_cast<size_t>(row)]);
 }
 
-void frmZUBEH::ZubehoerSpeichern(const std::string& kind, bool askDuplicate, int row) {
-  if (row < 0 || row >= RowCount) return;
+bool frmZUBEH::ZubehoerSpeichern(const std::string& kind, bool askDuplicate, int row) {
+  if (row < 0 || row >= RowCount) return false;
   VCX_DIM& main = Main();
   const std::string number = txtPos.Text();
   if (CurrentSection.empty() ||
@@ -353,9 +393,9 @@ void frmZUBEH::ZubehoerSpeichern(const std::string& kind, bool askDuplicate, int
   // Cancel stores nothing; the dialog stays open in every case.
   if (!StoreWindowForm::ChooseTarget(*this, number, kind, askDuplicate, EditingStoredPosition != 0, CurrentSection,
                                      target))
-    return;
+    return false;
   const std::int32_t quantity = StoredQuantity(txtAnz[row].Text());
-  if (quantity < 1 || (number.empty() && ProjectSortType() != "FREI")) return;
+  if (quantity < 1 || (number.empty() && ProjectSortType() != "FREI")) return false;
 
   const std::int32_t item = RowItem[static_cast<size_t>(row)];
   const ControllerSizeDataRecord& d = ControllerSizeData;
@@ -384,7 +424,7 @@ void frmZUBEH::ZubehoerSpeichern(const std::string& kind, bool askDuplicate, int
                                .poll = &main.Timer1,
                                .deletePosition =
                                    [](const std::string& s) { ui::Default<TOPOSLIS>().Delete_Position(s); }};
-  StorePositionSection(
+  const bool stored = StorePositionSection(
       request,
       [&](const StoredPosition& at) {
         list.SetTextMatrix(at.row, 0, number);
@@ -407,6 +447,7 @@ void frmZUBEH::ZubehoerSpeichern(const std::string& kind, bool askDuplicate, int
       // Accessory positions raise no change event.
       {});
   main.ZeileFett();
+  return stored;
 }
 
 void frmZUBEH::RestorePosition() { RestorePending = true; }

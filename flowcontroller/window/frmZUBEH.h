@@ -96,7 +96,18 @@ class frmZUBEH : public ui::Form {
   ui::CommandButton cmdDone{this, "cmdDone", {.left = 5730, .top = 2760, .width = 1500, .height = 375, .caption = "lblOK"}};
 
  private:
-  void ZubehoerSpeichern(const std::string& kind, bool askDuplicate, int row);
+  // True when the row was stored.
+  bool ZubehoerSpeichern(const std::string& kind, bool askDuplicate, int row);
+  // The row's store button as the row stands: after a store of the row,
+  // as long as its quantity is the one stored, off and naming the number.
+  void ShowStoredRow(int row);
+  struct StoredRow {
+    std::string number, quantity;
+    void clear() { number.clear(), quantity.clear(); }
+  };
+  std::array<StoredRow, kAccessoryItems> storedAs_{};
+  // The store buttons' translated caption.
+  std::string saveCaption_;
   // The row's price shown in the price format, its label and button state
   // set from it.
   void ShowRowPrice(int row);

@@ -162,6 +162,70 @@ TEST_F(AccessoryDialogTest, RowTwoOfA160mmControllerStoredForThirteenIsAPosition
   EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
 }
 
+// Two rows stored one after the other, then Enter as for OK: the dialog
+// closes, and no row is stored a second time. Each stored row says under
+// which number it went, its button is off until its quantity changes, and
+// the focus has gone on to the next row.
+TEST_F(AccessoryDialogTest, AStoredRowSaysSoAndEnterAfterTheLastStoreClosesTheDialog) {
+  WriteProject();
+  VCX_DIM& w = Start();
+  Calculate(w, vcx::kXTL1, "160", "23");
+  WithDialog(w, [&](frmZUBEH& z) {
+    ASSERT_EQ(Quantities(z), "0 0 3 2 ");
+    ui::user::Click(z.cmdSave[2]);
+    EXPECT_FALSE(z.cmdSave[2].Enabled());
+    EXPECT_EQ(z.cmdSave[2].Caption(), "Pos. 01.003");
+    EXPECT_NE(z.cmdSave[2].ToolTipText().find("als Position 01.003 gespeichert"), std::string::npos);
+    ui::DoEvents();
+    EXPECT_EQ(z.ActiveControl(), &z.txtAnz[3]) << "the focus goes on to the next row";
+    EXPECT_TRUE(z.cmdSave[3].Enabled());
+    // The shipped text fits the button.
+    std::string cut;
+    for (const ui::Control* c : ui::CutCaptions(z)) cut += c->Name() + " ";
+    EXPECT_EQ(cut, "");
+
+    ui::user::Click(z.cmdSave[3]);
+    EXPECT_EQ(z.cmdSave[3].Caption(), "Pos. 01.004");
+    ui::DoEvents();
+    EXPECT_EQ(z.ActiveControl(), &z.cmdDone) << "after the last row the focus is on OK";
+    ui::user::PressKey(z, ui::vbKeyReturn);
+    EXPECT_FALSE(ui::LoadedDefault<frmZUBEH>()) << "Enter is the dialog's OK";
+  });
+  EXPECT_EQ(Value("VCX000", "Typ"), "XTL1-00-BG1");
+  EXPECT_EQ(Value("VCX001", "Typ"), "XTL1-00-BG10");
+  EXPECT_EQ(SectionText(project, "VCX002"), "<missing>") << "no row stored twice";
+  EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
+}
+
+// A stored row typed over is a row to store again; Enter in a quantity box
+// is OK, not a store.
+TEST_F(AccessoryDialogTest, AStoredRowWithAnotherQuantityMayBeStoredAgainAndEnterInABoxIsOK) {
+  WriteProject();
+  VCX_DIM& w = Start();
+  Calculate(w, vcx::kXTL1, "160", "23");
+  WithDialog(w, [&](frmZUBEH& z) {
+    const std::string design = z.cmdSave[3].Caption();
+    ui::user::Click(z.cmdSave[3]);
+    ASSERT_FALSE(z.cmdSave[3].Enabled());
+    ui::user::Click(z.txtAnz[3]);
+    ui::user::Type(z.txtAnz[3], "5");
+    EXPECT_TRUE(z.cmdSave[3].Enabled());
+    EXPECT_EQ(z.cmdSave[3].Caption(), design);
+    ui::user::Click(z.cmdSave[3]);
+    EXPECT_EQ(z.cmdSave[3].Caption(), "Pos. 01.004");
+    // Another count computes the rows afresh: none is the one stored.
+    ui::user::Click(z.txtAnzKla);
+    ui::user::Type(z.txtAnzKla, "1");
+    EXPECT_EQ(z.cmdSave[3].Caption(), design);
+    ui::user::Click(z.txtAnz[2]);
+    ui::user::PressKey(z, ui::vbKeyReturn);
+    EXPECT_FALSE(ui::LoadedDefault<frmZUBEH>());
+  });
+  EXPECT_EQ(Value("VCX001", "Anzahl"), "5");
+  EXPECT_EQ(SectionText(project, "VCX002"), "<missing>");
+  EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
+}
+
 TEST_F(AccessoryDialogTest, AReloadedAccessoryPositionShowsItsStoredQuantitiesAndDiameter) {
   WriteProject();
   VCX_DIM& w = Start();

@@ -56,8 +56,11 @@ void LVX_DIM::cmdRstPg2_Click() {
   txtHeight.SetText("");
 }
 
+// The dimensioning page's reset empties the number and quantity with the
+// other inputs: they belong to no stored position any more.
 void LVX_DIM::cmdRstPg3_Click() {
   for (int i = 0; i < kInputFieldCount; ++i) Text1[i].SetText("");
+  ForgetLoadedPosition();
 }
 
 // The inputs cleared belong to no stored position any more: the loaded
@@ -65,11 +68,16 @@ void LVX_DIM::cmdRstPg3_Click() {
 // window proposes the next free number as after a fresh start and a store
 // does not overwrite the position that was loaded.
 void LVX_DIM::mnuDelIn_Click() {
+  Text1[7].SetText("");
+  ForgetLoadedPosition();
+  cmdRstPg1_Click();
+}
+
+// The number box is emptied: the store proposes the next free number.
+void LVX_DIM::ForgetLoadedPosition() {
   gPositionLoaded = gLoadedPositionUnchanged = false;
   gLoadedSection.clear();
-  Text1[7].SetText("");
   Text1[8].SetText("");
-  cmdRstPg1_Click();
 }
 
 void LVX_DIM::NeueOptimierung() {

@@ -53,7 +53,9 @@ class LVX_DIM : public ui::Form {
   std::array<std::string, 21> ActuatorCodeOfEntry{};
 
   // ---- Size matrix set-up and option enabling (LVX_Options.cpp).
-  void BuildSizeMatrix();
+  // `keepCurrentCells`: a matrix holding current results under the same
+  // header keeps them.
+  void BuildSizeMatrix(bool keepCurrentCells = false);
   void SetInputRanges();
   void EnableOptions();
   void chkGegenLam_Click();
@@ -172,6 +174,9 @@ class LVX_DIM : public ui::Form {
   void cmdGoOn_Click();
   void FocusPageInput();
   void mnuDelIn_Click();
+  // The loaded position forgotten with its number, so that the store
+  // proposes the next free one.
+  void ForgetLoadedPosition();
   void cmdGoOn2_Click();
   // Reads the request from the boxes with its limits and bands.
   void ReadCalcRequest(std::int32_t group);

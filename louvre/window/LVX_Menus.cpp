@@ -13,6 +13,7 @@
 #include "louvre/model/LouvreSelection.h"
 #include "louvre/model/SizeSeries.h"
 #include "louvre/window/LVX_DIM.h"
+#include "louvre/window/LvxProgram.h"
 #include "platform/frontend.h"
 #include "platform/vbconvert.h"
 #include "platform/vbstring.h"
@@ -133,7 +134,9 @@ void LVX_DIM::SSTab1_Click(int PreviousTab) {
   if (dims) {
     chkEilli.SetEnabled(EilliTypeAllowed());
     if (!EilliSizeAllowed()) chkEilli.SetValue(ui::vbUnchecked);
-    BuildSizeMatrix();
+    // Results still current keep their matrix; after a change the
+    // header is built afresh.
+    BuildSizeMatrix(FGErgebnis.ForeColor() == 0 && !gInputsChanged);
     SetInputRanges();
     FGSizes.SetVisible(cmbDarst.ListIndex() != cmbDarst.ListCount() - 1);
     Picture1.SetVisible(!FGSizes.Visible());

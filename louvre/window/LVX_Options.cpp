@@ -3,6 +3,8 @@
 // boxes that keep the selection's flags, and the actuator's hint box.
 #include <algorithm>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "foundation/ResizeFG.h"
 #include "louvre/model/LouvreSelection.h"
@@ -24,28 +26,42 @@ std::int32_t BoxNumber(const ui::TextBox& box) {
 
 }  // namespace
 
-void LVX_DIM::BuildSizeMatrix() {
-  FGSizes.SetRedraw(false);
-  FGSizes.Clear();
+void LVX_DIM::BuildSizeMatrix(bool keepCurrentCells) {
   std::int32_t fixedHeight = BoxNumber(Text1[6]);
   HeightSeries(fixedHeight);
-  FGSizes.SetRows(LouvreSelection.MaxHeightIndex + 2);
-  FGSizes.SetFixedRows(1);
   std::int32_t fixedWidth = BoxNumber(Text1[5]);
   WidthSeries(fixedWidth);
-  FGSizes.SetCols(LouvreSelection.MaxWidthIndex + 2);
+  std::vector<std::string> widths, heights;
+  for (std::int32_t j = 0; j <= LouvreSelection.MaxWidthIndex; ++j) {
+    SetSize(j, 0);
+    widths.push_back(std::to_string(LouvreSelection.Width));
+  }
+  for (std::int32_t i = 0; i <= LouvreSelection.MaxHeightIndex; ++i) {
+    SetSize(0, i);
+    heights.push_back(std::to_string(LouvreSelection.Height));
+  }
+  // A matrix whose cells are the current results for this very header is
+  // left as it stands: looking at another page changes nothing.
+  if (keepCurrentCells && FGSizes.Rows() == static_cast<int>(heights.size()) + 1 &&
+      FGSizes.Cols() == static_cast<int>(widths.size()) + 1 && FGSizes.FixedRows() == 1 && FGSizes.FixedCols() == 1) {
+    bool same = FGSizes.TextMatrix(0, 0) == "H \\ B";
+    for (size_t j = 0; same && j < widths.size(); ++j)
+      same = FGSizes.TextMatrix(0, static_cast<int>(j) + 1) == widths[j];
+    for (size_t i = 0; same && i < heights.size(); ++i)
+      same = FGSizes.TextMatrix(static_cast<int>(i) + 1, 0) == heights[i];
+    if (same) return;
+  }
+  FGSizes.SetRedraw(false);
+  FGSizes.Clear();
+  FGSizes.SetRows(static_cast<int>(heights.size()) + 1);
+  FGSizes.SetFixedRows(1);
+  FGSizes.SetCols(static_cast<int>(widths.size()) + 1);
   FGSizes.SetFixedCols(1);
   FGSizes.SetTextMatrix(0, 0, "H \\ B");
   FGSizes.SetRow(1);
   FGSizes.SetCol(1);
-  for (std::int32_t j = 0; j <= LouvreSelection.MaxWidthIndex; ++j) {
-    SetSize(j, 0);
-    FGSizes.SetTextMatrix(0, j + 1, std::to_string(LouvreSelection.Width));
-  }
-  for (std::int32_t i = 0; i <= LouvreSelection.MaxHeightIndex; ++i) {
-    SetSize(0, i);
-    FGSizes.SetTextMatrix(i + 1, 0, std::to_string(LouvreSelection.Height));
-  }
+  for (size_t j = 0; j < widths.size(); ++j) FGSizes.SetTextMatrix(0, static_cast<int>(j) + 1, widths[j]);
+  for (size_t i = 0; i < heights.size(); ++i) FGSizes.SetTextMatrix(static_cast<int>(i) + 1, 0, heights[i]);
   FitGridColumns(FGSizes);
   FGSizes.SetRedraw(true);
 }

@@ -282,6 +282,57 @@ TEST_F(LvxStaleTest, LookingAtTheTypePageLeavesTheResultsCurrent) {
   }
 }
 
+// A look at the wall page or at the type page and back: the size matrix
+// shows the calculated cells as before, a click on a size explains it, and
+// the chosen row is what a store writes.
+TEST_F(LvxStaleTest, ALookAtAnotherPageLeavesTheSizeMatrixAsItWas) {
+  for (int page : {1, 0}) {
+    SCOPED_TRACE(page);
+    LVX_DIM& w = Start();
+    Calculate(w);
+    ASSERT_GT(w.FGErgebnis.Rows(), 2);
+    const ui::FlexGrid& m = w.FGSizes;
+    std::string before;
+    int filled = 0;
+    for (int r = 0; r < m.Rows(); ++r)
+      for (int c = 0; c < m.Cols(); ++c) {
+        before += m.TextMatrix(r, c) + "|";
+        if (r >= m.FixedRows() && c >= m.FixedCols() && !m.TextMatrix(r, c).empty()) ++filled;
+      }
+    ASSERT_GT(filled, 0);
+    const std::string code = w.FGErgebnis.TextMatrix(2, 1);
+    ui::user::ClickTab(w.SSTab1, page);
+    ui::user::ClickTab(w.SSTab1, 2);
+    std::string after;
+    for (int r = 0; r < m.Rows(); ++r)
+      for (int c = 0; c < m.Cols(); ++c) after += m.TextMatrix(r, c) + "|";
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(m.Visible());
+    EXPECT_EQ(w.FGErgebnis.ForeColor(), 0);
+    // A size that is no result row: the status line explains it.
+    int row = -1, col = -1;
+    for (int r = m.FixedRows(); r < m.Rows() && row < 0; ++r)
+      for (int c = m.FixedCols(); c < m.Cols() && row < 0; ++c) {
+        bool result = false;
+        for (int k = w.FGErgebnis.FixedRows(); k < w.FGErgebnis.Rows(); ++k)
+          result = result || (w.FGErgebnis.TextMatrix(k, 2) == m.TextMatrix(0, c) &&
+                              w.FGErgebnis.TextMatrix(k, 3) == m.TextMatrix(r, 0));
+        if (!result && !m.TextMatrix(r, c).empty()) row = r, col = c;
+      }
+    ASSERT_GE(row, 0) << "every calculated size is a result";
+    ui::user::ClickCell(w.FGSizes, row, col);
+    EXPECT_FALSE(w.lblStatus.Caption().empty());
+    EXPECT_EQ(w.lblStatus.Caption().find(LngText("infNoCALC")), std::string::npos) << w.lblStatus.Caption();
+    ui::user::ClickCell(w.FGErgebnis, 2, 1);
+    ExpectStore("01.003");
+    ui::user::Click(w.cmdToPos);
+    EXPECT_EQ(vb::Left(Stored("01.003", "BEST"), vb::Len(code)), code);
+    EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
+    Close(w);
+    WriteProject();
+  }
+}
+
 // ---- A click on a size that is no result --------------------------------------------
 
 TEST_F(LvxStaleTest, AfterAClickOnAStarredSizeTheChosenRowIsStoredAndPrintedWhole) {
@@ -399,6 +450,46 @@ TEST_F(LvxStaleTest, ChoosingQmAfterACalculatedQykClearsItsOrderCodeAndGreysTheA
 }
 
 // ---- The position list's grey columns --------------------------------------------------
+
+// A loaded position, then "Eingaben löschen" on the dimensioning page: the
+// inputs belong to no stored position any more, and the next store
+// proposes the next free number, as after a fresh start, and takes it
+// without a question.
+TEST_F(LvxStaleTest, AfterEmptyingTheInputsOfALoadedPositionTheNextFreeNumberIsProposed) {
+  LVX_DIM& w = Start();
+  for (const auto& [number, flow] : {std::pair{"01.003", "2000"}, std::pair{"01.004", "3000"}}) {
+    Calculate(w, flow);
+    ASSERT_GT(w.FGErgebnis.Rows(), 2);
+    ExpectStore(number);
+    ui::user::Click(w.cmdToPos);
+  }
+  ui::user::ClickTab(w.SSTab2, 1);
+  ui::FlexGrid& list = w.FGPoslist;
+  int first = -1;
+  for (int r = list.FixedRows(); r < list.Rows(); ++r)
+    if (list.TextMatrix(r, 0) == "01.003") first = r;
+  ASSERT_GE(first, list.FixedRows());
+  ui::user::DblClickCell(list, first, 0);
+  ASSERT_EQ(w.Text1[8].Text(), "01.003");
+  const std::string loaded = Stored("01.003", "BEST");
+
+  ui::user::ClickTab(w.SSTab1, 2);
+  ui::user::Click(w.cmdRstPg3);
+  EXPECT_EQ(w.Text1[8].Text(), "") << "the number goes with the other inputs";
+  Calculate(w, "2000");
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  std::string proposed;
+  ui::TestFrontEnd().ExpectModal("TOPOSLIS", [&](ui::Form& f) {
+    auto& s = static_cast<TOPOSLIS&>(f);
+    proposed = s.txtPos.Text();
+    ui::user::Click(s.cmdNorm);
+  });
+  ui::user::Click(w.cmdToPos);
+  EXPECT_EQ(proposed, "01.005");
+  EXPECT_NE(Stored("01.005", "BEST"), "<none>");
+  EXPECT_EQ(Stored("01.003", "BEST"), loaded) << "the position loaded before stays";
+  EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
+}
 
 TEST_F(LvxStaleTest, ADoubleClickOnAGreyColumnLoadsThePositionClicked) {
   LVX_DIM& w = Start();
