@@ -34,7 +34,7 @@ TEST_F(LauncherTest, EveryKeyOfASessionHasAGermanText) {
   ui::user::Click(w.mnuNew);
   ui::TestFrontEnd().ExpectMsgBox("");
   ui::user::Click(w.mnulanglist[1]);
-  ui::TestFrontEnd().ExpectMsgBox("Information");
+  ui::TestFrontEnd().ExpectMsgBox("Hinweis");
   w.InfoBox("lblInfo");
   ui::TestFrontEnd().ExpectModal("frmLegal", [](ui::Form& f) { ui::user::Click(static_cast<frmLegal&>(f).cmdOK); });
   ui::user::Click(w.mnuLEGAL);

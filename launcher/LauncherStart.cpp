@@ -52,8 +52,9 @@ DefaultPriceList ChooseDefaultPriceList(const std::string& programFolder, double
   double best = 0;
   for (const std::string& n : os::Dir(programFolder, "PL*.DAT")) {
     const std::string path = programFolder + "\\" + n;
-    // A list the programs would refuse prices nothing.
-    if (CheckPriceListFile(path, nullptr)) continue;
+    // A list the programs would refuse prices nothing, and one cut short
+    // lacks every price behind its break.
+    if (CheckPriceListFile(path, nullptr) || FindPriceListCut(path).cut) continue;
     const double y = vb::Val(IniGetValue("GLOBAL", "JAHR", "0", 0, path));
     const double r = vb::CLng(best);
     if (best == 0 || (y <= now && (y > best || r > currentYear))) {

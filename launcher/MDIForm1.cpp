@@ -378,7 +378,9 @@ void MDIForm1::Form_OLEDragDrop(const std::vector<std::string>& Files) {
 }
 
 void MDIForm1::InfoBox(const std::string& text) {
-  ui::MsgBox(LngTextML(text), ui::vbInformation, LngText("lblInfo"));
+  // Over the launcher, whose menu asked for it, not over the active
+  // project window.
+  ui::MsgBoxOwned(hWnd(), LngTextML(text), ui::vbInformation, LngText("lblInfo"));
 }
 
 void MDIForm1::CreateDirs(const std::string& path) { CreateFolderLevels(path); }

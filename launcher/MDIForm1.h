@@ -31,6 +31,7 @@ class MDIForm1 : public ui::MDIForm {
   void Form_Click() override;       // MDIForm_Click
   void Form_Resize() override;      // MDIForm_Resize
   void Form_Unload(int& Cancel) override;  // MDIForm_Unload
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_OLEDragDrop(const std::vector<std::string>& Files) override;
 
   // Fields that the other windows and modules read and write.
@@ -65,6 +66,13 @@ class MDIForm1 : public ui::MDIForm {
   void mnuArNe_Click();
   void mnuInhalt_Click();
   void mnuupd_Click();
+  // The open projects, one a line ("\r\n- name (programs)"), each with
+  // the programs started from it that still run; `onlyRunning`: only the
+  // projects with such programs.
+  std::string ClosingProjects(bool onlyRunning) const;
+  // Whether the person lets the launcher end although programs started
+  // from its project windows run (asked only then).
+  bool MayEndPrograms();
   // The catalogue and the documents and addresses of the Help menu.
   void mnuKat_Click(int group, int Index);  // mnuKat1_Click ... mnuKat9_Click
   void ZeigeKatalog(const std::string& name);

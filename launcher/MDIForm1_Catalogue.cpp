@@ -28,6 +28,16 @@ int GroupOf(const std::string& text) {
   return g >= 1 && g <= 9 ? static_cast<int>(g) : 0;
 }
 
+// An address as a person reads it in a box: a mail link as the mail
+// address alone, without "mailto:" and the encoded subject behind "?"
+// ("subject=VTM%20Projektzentrale"); a web address as it is.
+std::string ShownAddress(const std::string& address) {
+  if (vb::LCase(vb::Left(address, 7)) != "mailto:") return address;
+  const std::string to = vb::Mid(address, 8);
+  const int query = vb::InStr(to, "?");
+  return query > 0 ? vb::Left(to, query - 1) : to;
+}
+
 }  // namespace
 
 std::array<ui::ControlArray<ui::Menu>*, 9> MDIForm1::CatalogueGroups() {
@@ -88,7 +98,8 @@ void MDIForm1::OpenDocument(const std::string& address) {
   // another scheme) is refused as an address nothing can open.
   const int result = IsSafeWebAddress(address) ? os::ShellOpen(address) : os::kShellNoAssociation;
   if (result == os::kShellNoAssociation)
-    ui::MsgBox(vb::Replace(LngText("lblnoHTML"), "%s", address), ui::vbInformation, LngText("lblInfo"));
+    ui::MsgBoxOwned(hWnd(), vb::Replace(LngText("lblnoHTML"), "%s", ShownAddress(address)), ui::vbInformation,
+                    LngText("lblInfo"));
 }
 
 void MDIForm1::mnuTexts_Click() {
@@ -105,14 +116,17 @@ void MDIForm1::mnuwww_Click() { OpenDocument(LngText("urlhttp")); }
 void MDIForm1::mnuOnlDocs_Click() { OpenDocument(LngText("urldocs")); }
 
 void MDIForm1::mnuema_Click() {
-  ui::MsgBox(
-      "Bitte geben Sie folgende Informationen an:\r\n - Programmversion\r\n - letzte Aktionen\r\n"
-      "Vielen Dank fuer Ihre Muehe.",
-      ui::vbOKOnly, "Hinweis:");
+  // The menu's boxes stand over the launcher, whose menu was used, not
+  // over the project window that happens to be active.
+  ui::MsgBoxOwned(hWnd(),
+                  "Bitte geben Sie folgende Informationen an:\r\n - Programmversion\r\n - letzte Aktionen\r\n"
+                  "Vielen Dank fuer Ihre Muehe.",
+                  ui::vbOKOnly, "Hinweis:");
   const std::string address = LngText("urlmailto");
   // No mail program on the desktop is said as a refused address is.
   if (!IsSafeWebAddress(address) || os::ShellOpen(address) == os::kShellNoAssociation)
-    ui::MsgBox(vb::Replace(LngText("lblnoHTML"), "%s", address), ui::vbInformation, LngText("lblInfo"));
+    ui::MsgBoxOwned(hWnd(), vb::Replace(LngText("lblnoHTML"), "%s", ShownAddress(address)), ui::vbInformation,
+                    LngText("lblInfo"));
 }
 
 void MDIForm1::mnuProgHistory_Click() {

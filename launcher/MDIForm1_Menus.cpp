@@ -61,6 +61,21 @@ void MDIForm1::mnuInhalt_Click() {
   CommonDialog1.ShowHelp();
 }
 
+std::string MDIForm1::ClosingProjects(bool onlyRunning) const {
+  std::string closing;
+  for (ui::Form* f : ui::Forms()) {
+    auto* project = dynamic_cast<VYQTD*>(f);
+    if (!project || !project->IsLoaded()) continue;
+    std::string programs;
+    for (const std::string& name : project->RunningPrograms()) programs += (programs.empty() ? "" : ", ") + name;
+    if (onlyRunning && programs.empty()) continue;
+    const std::string path = project->WindowProject;
+    closing += "\r\n- " + vb::Mid(path, std::max(vb::InStrRev(path, "\\"), vb::InStrRev(path, "/")) + 1);
+    if (!programs.empty()) closing += " (" + programs + ")";
+  }
+  return closing;
+}
+
 void MDIForm1::mnuupd_Click() {
   // Without an update program there is nothing to close the projects for:
   // the person is told, and everything stays open.
@@ -72,16 +87,7 @@ void MDIForm1::mnuupd_Click() {
   // The update program may replace what the projects' programs hold open:
   // every project window closes first, and with it its programs. The
   // person is asked first, with what would close named.
-  std::string closing;
-  for (ui::Form* f : ui::Forms()) {
-    auto* project = dynamic_cast<VYQTD*>(f);
-    if (!project || !project->IsLoaded()) continue;
-    const std::string path = project->WindowProject;
-    closing += "\r\n- " + vb::Mid(path, std::max(vb::InStrRev(path, "\\"), vb::InStrRev(path, "/")) + 1);
-    std::string programs;
-    for (const std::string& name : project->RunningPrograms()) programs += (programs.empty() ? "" : ", ") + name;
-    if (!programs.empty()) closing += " (" + programs + ")";
-  }
+  const std::string closing = ClosingProjects(false);
   const std::string question = closing.empty() ? LngTextML("askUpdNone")
                                                : vb::Replace(LngTextML("askUpdClose"), "%s", closing);
   if (ui::MsgBox(question, ui::vbOKCancel | ui::vbQuestion, vb::Replace(mnuupd.Caption(), "&", "")) != ui::vbOK)

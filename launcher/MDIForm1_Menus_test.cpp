@@ -101,7 +101,7 @@ TEST_F(MenusTest, AMissingDocumentGivesWayToTheLastEditionOfItsName) {
   ui::TestFrontEnd().ExpectMsgBox("B.PDF ist kein Programm");
   w.ZeigeKatalog("B.PDF");
   EXPECT_EQ(opened.size(), 2u);
-  for (const ui::ShownBox& box : ui::TestFrontEnd().Shown()) EXPECT_EQ(box.title, "Information");
+  for (const ui::ShownBox& box : ui::TestFrontEnd().Shown()) EXPECT_EQ(box.title, "Hinweis");
 }
 
 TEST_F(MenusTest, DocumentsOutsideTheCatalogueFolderOrThatTheDesktopWouldRunAreRefused) {
@@ -188,6 +188,34 @@ TEST_F(MenusTest, TenderTextsAndTheHistoryOpenAsTheyAreAndQuietlyNotWhenMissing)
   ui::TestFrontEnd().ExpectMsgBox("");
   ui::TestFrontEnd().ExpectMsgBox("kein Programm");
   ui::user::Click(w.mnuema);
+}
+
+// The help menu's boxes stand over the launcher, whose menu was used, also
+// while a project window is active; they are titled as the programs'
+// boxes are, and the mail box names the mail address, not its encoded
+// link. Before, they stood over the project window, were titled
+// "Information" and showed "subject=VTM%20Projektzentrale".
+TEST_F(MenusTest, TheHelpMenusBoxesStandOverTheLauncherAndNameTheMailAddress) {
+  MDIForm1& w = Start();
+  ASSERT_FALSE(w.ProjectWindows().empty()) << "the first-start project";
+  ASSERT_NE(w.ActiveMDIChild(), nullptr);
+  ProgFile("HISTORY.HTM", "<html></html>");
+  shellAnswer = os::kShellNoAssociation;
+  ui::TestFrontEnd().ExpectMsgBox("HISTORY.HTM");
+  ui::user::Click(w.mnuProgHistory);
+  ui::TestFrontEnd().ExpectMsgBox("www.veltram.example");
+  ui::user::Click(w.mnuwww);
+  ui::TestFrontEnd().ExpectMsgBox("Programmversion");
+  ui::TestFrontEnd().ExpectMsgBox("Für die Adresse support@veltram.example ist kein Programm");
+  ui::user::Click(w.mnuema);
+  const std::vector<ui::ShownBox>& shown = ui::TestFrontEnd().Shown();
+  ASSERT_EQ(shown.size(), 4u);
+  for (const ui::ShownBox& box : shown) EXPECT_EQ(box.owner, w.hWnd()) << box.prompt;
+  EXPECT_EQ(shown[0].title, "Hinweis");
+  EXPECT_EQ(shown[1].title, "Hinweis");
+  EXPECT_EQ(shown[3].title, "Hinweis");
+  EXPECT_EQ(shown[3].prompt.find("subject"), std::string::npos) << shown[3].prompt;
+  EXPECT_EQ(shown[3].prompt.find("%20"), std::string::npos) << shown[3].prompt;
 }
 
 TEST_F(MenusTest, TheShippedInstallationOpensItsTenderTextDocument) {

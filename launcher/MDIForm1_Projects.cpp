@@ -196,7 +196,26 @@ void MDIForm1::mnuClose_Click() {
   if (ui::Form* child = ActiveMDIChild()) ui::Unload(*child);
 }
 
-void MDIForm1::mnuQuit_Click() { ui::Unload(*this); }
+bool MDIForm1::MayEndPrograms() {
+  // Ending closes every program started from a project window, and with
+  // it any calculation not stored yet: the person is asked first, with the
+  // programs named, as the online update asks. Without such a program
+  // there is nothing to lose.
+  const std::string closing = ClosingProjects(true);
+  return closing.empty() ||
+         ui::MsgBoxOwned(hWnd(), vb::Replace(LngTextML("askQuitClose"), "%s", closing), ui::vbOKCancel | ui::vbQuestion,
+                         vb::Replace(mnuQuit.Caption(), "&", "")) == ui::vbOK;
+}
+
+void MDIForm1::mnuQuit_Click() {
+  if (MayEndPrograms()) ui::Unload(*this);
+}
+
+void MDIForm1::Form_QueryUnload(int& Cancel, int UnloadMode) {
+  // The close box asks as Beenden does; a log-out or a close request of
+  // another program is not asked about.
+  if (UnloadMode == ui::vbFormControlMenu && !MayEndPrograms()) Cancel = 1;
+}
 
 void MDIForm1::UpdateMenus(int closing) {
   // Close and the Window menu serve the project windows: they are on while

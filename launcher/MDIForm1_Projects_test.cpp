@@ -111,7 +111,7 @@ TEST_F(ProjectsTest, OpeningRaisesOldFilesToV11AndLeavesNewerOnesAlone) {
     }
     if (c.newerMessage) {
       EXPECT_EQ(ReadBytes(path), before) << c.about;
-      EXPECT_EQ(ui::TestFrontEnd().Shown().back().title, "Information");
+      EXPECT_EQ(ui::TestFrontEnd().Shown().back().title, "Hinweis");
     }
     // The window opens in every case.
     EXPECT_EQ(Main().ProjectWindows().back()->Caption(), path);
@@ -185,7 +185,7 @@ TEST_F(ProjectsTest, WhatIsNoReadableProjectIsRefusedOrIgnored) {
   const std::string missing = projects + "/nicht da.VYD";
   ui::TestFrontEnd().ExpectMsgBox("Datei \"" + missing + "\"\r\nnicht gefunden oder keine Leserechte!");
   ui::user::DropFiles(w, {projects + "/text.TXT", missing});
-  EXPECT_EQ(ui::TestFrontEnd().Shown().back().title, "Information");
+  EXPECT_EQ(ui::TestFrontEnd().Shown().back().title, "Hinweis");
   EXPECT_FALSE(fs::exists(missing)) << "no stray file";
   EXPECT_TRUE(w.ProjectWindows().empty());
   EXPECT_EQ(w.RecentFiles()[0], projects + "/earlier.VYD");

@@ -6,20 +6,24 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "foundation/PriceListHeader.h"
+#include "foundation/Repricing.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/SettingsNumber.h"
 #include "foundation/modIniIO.h"
+#include "launcher/LauncherStart.h"
 #include "launcher/MDIForm1.h"
 #include "platform/clipboard.h"
 #include "platform/fileio.h"
 #include "platform/frontend.h"
 #include "platform/os.h"
 #include "platform/vbconvert.h"
+#include "platform/vbformat.h"
 #include "platform/vberror.h"
 #include "platform/vbstring.h"
 #include "platform/waiting.h"
@@ -53,6 +57,13 @@ constexpr int kEventSliceMs = 50;
 // often it is looked for.
 constexpr int kLookSliceMs = 10;
 
+// How one program's turn ended.
+struct TurnEnd {
+  bool timedOut = false;    // still running at the time-out, and ended for it
+  bool markerLeft = false;  // ended with the marker still on the clipboard
+  int code = -1;            // its exit code when it ended by itself
+};
+
 // Waits for the program of one turn. A turn ends when the program has
 // ended; it went through when the program emptied the clipboard and ended
 // without an error code. One still running at the time-out, with the
@@ -62,14 +73,11 @@ constexpr int kLookSliceMs = 10;
 //
 // So only the end of the program decides, and the clipboard is read once,
 // when it has ended: the wait sleeps on the program's end (its pidfd) and
-// wakes for nothing else but the window events. What the marker does
-// while the program runs changes nothing; watching it woke the launcher
-// once more in every turn, just as the program was ending.
-// The program's exit code when it ended and emptied the clipboard; -1
-// when the turn failed.
-int WaitForTurn(int task) {
+// wakes for nothing else but the window events.
+TurnEnd WaitForTurn(int task) {
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(RepricingTimeoutMs());
   const int ended = os::ProcessEndDescriptor(task);
+  TurnEnd end;
   for (;;) {
     ui::DoEvents();
     if (!os::ProcessRunning(task)) break;
@@ -78,18 +86,20 @@ int WaitForTurn(int task) {
       if (ended >= 0) ::close(ended);
       EndProgram(task);
       if (ui::Clipboard().GetText() == "*") ui::Clipboard().Clear();
-      return -1;
+      end.timedOut = true;
+      return end;
     }
     const int slice = ended >= 0 ? kEventSliceMs : kLookSliceMs;
     os::WaitForReadable({ended}, static_cast<int>(std::min<long long>(left, slice)));
   }
   if (ended >= 0) ::close(ended);
+  end.code = os::WaitForExit(task, 0);
   const std::string marker = ui::Clipboard().GetText();
   if (!marker.empty()) {
     if (marker == "*") ui::Clipboard().Clear();
-    return -1;
+    end.markerLeft = true;
   }
-  return os::WaitForExit(task, 0);
+  return end;
 }
 
 }  // namespace
@@ -102,6 +112,16 @@ void WriteAbout(const std::string& key, const std::string& value) {
 }
 
 std::string ReadAbout(const std::string& key) { return IniGetValue("ABOUT", key, "", 0, RepriceProject); }
+
+std::string PriceListDamageText(const std::string& name) {
+  if (name.empty() || !repricing::IsPlainFileName(name))
+    return PriceListFaultText({PriceListProblem::kMissing}, name);
+  const std::string path = os::AppPath() + "\\" + name;
+  if (const PriceListProblem problem = CheckPriceListFile(path, nullptr)) return PriceListFaultText(problem, name);
+  if (const PriceListCut cut = FindPriceListCut(path); cut.cut)
+    return vb::Replace(vb::Replace(LngTextML("txtPLcut"), "%f", name), "%w", cut.Where());
+  return {};
+}
 
 void CheckPriceList(const std::string& title, bool switched) {
   if (ReadAbout("PRFILE") == RepricePriceFile) return;
@@ -171,61 +191,6 @@ void ForEachPosition(const std::string& project, Visit visit) {
 
 }  // namespace
 
-std::vector<UnpricedPosition> PositionsWithoutPrice(const std::string& project,
-                                                    const std::vector<std::string>& programs) {
-  std::vector<UnpricedPosition> out;
-  ForEachPosition(project, [&](const std::string& section, std::string number) {
-    if (!NoPrice(IniGetValue(section, "Preis", "", 0, project)) ||
-        !NoPrice(IniGetValue(section, "Prei1", "", 0, project)))
-      return;
-    out.push_back({SplitFirst(number, "^"), OwnerOf(section, programs)});
-  });
-  return out;
-}
-
-std::map<std::string, int> PositionCounts(const std::string& project, const std::vector<std::string>& programs) {
-  std::map<std::string, int> counts;
-  ForEachPosition(project, [&](const std::string& section, const std::string&) { ++counts[OwnerOf(section, programs)]; });
-  return counts;
-}
-
-std::string PositionLines(const std::vector<UnpricedPosition>& unpriced, const std::vector<UnpricedPosition>& kept,
-                          const char* keptKey) {
-  std::string text;
-  const auto list = [](const std::vector<UnpricedPosition>& positions) {
-    std::string lines;
-    for (size_t i = 0; i < positions.size() && i < kListedPositions; ++i)
-      lines += "\r\n" + positions[i].number + " (" + positions[i].program + ")";
-    if (positions.size() > kListedPositions)
-      lines += "\r\n" + vb::Replace(LngText("infPUmore"), "%n", std::to_string(positions.size() - kListedPositions));
-    return lines;
-  };
-  if (!unpriced.empty()) text += "\r\n\r\n" + vb::Replace(LngTextML("infPUnoprice"), "%s", list(unpriced));
-  if (!kept.empty()) text += "\r\n\r\n" + vb::Replace(LngTextML(keptKey), "%s", list(kept));
-  return text;
-}
-
-std::string RepricingReportText(const std::string& title, const std::string& file, bool switched,
-                                const std::vector<std::string>& failed,
-                                const std::vector<UnpricedPosition>& unpriced) {
-  std::string text = vb::Replace(vb::Replace(LngTextML(switched ? "infPUswitch" : "infPUlist"), "%t", title),
-                                 "%f", file);
-  if (!failed.empty()) {
-    std::string names;
-    for (const std::string& f : failed) names += "\r\n" + f;
-    text += "\r\n\r\n" + vb::Replace(LngTextML("infPUfail"), "%s", names);
-  }
-  if (!unpriced.empty()) {
-    std::string lines;
-    for (size_t i = 0; i < unpriced.size() && i < kListedPositions; ++i)
-      lines += "\r\n" + unpriced[i].number + " (" + unpriced[i].program + ")";
-    if (unpriced.size() > kListedPositions)
-      lines += "\r\n" + vb::Replace(LngText("infPUmore"), "%n", std::to_string(unpriced.size() - kListedPositions));
-    text += "\r\n\r\n" + vb::Replace(LngTextML("infPUnoprice"), "%s", lines);
-  }
-  return text;
-}
-
 namespace {
 std::string g_settingsFile;
 }  // namespace
@@ -250,15 +215,25 @@ int ProgramPartCount(const std::string& section, const std::string& ini) {
 
 namespace {
 
-// One program's turn of a run.
+// A position of the project as it stood before the run.
+struct Position {
+  std::string section;
+  std::string number;   // without the kind
+  std::string program;  // OwnerOf
+  std::string unit;     // Prei1 before the run
+};
+
+// What the run did with one program of the list.
 struct Turn {
-  std::string program;
-  bool done = false;               // exit 0 or 2: every position priced, or the rest named
-  std::string reason;              // why not, as the person reads it
-  std::vector<std::string> kept;   // sections it could not read and left as they were
-  // Sections it kept because the list was cut short, and where it ends.
-  std::vector<std::string> keptByCut;
-  std::string cut;
+  std::string program;     // the name the person knows it by
+  std::string path;        // as the settings name it (for one not started)
+  bool started = false;    // not started: `reason` says why
+  bool done = false;       // exit 0 or 2: every position priced, or the rest named
+  std::string reason;      // why not, as the person reads it
+  // What it said of single positions: kept for a cut list (where the
+  // list breaks off), kept for another reason (the program's), emptied.
+  std::map<std::string, std::string> keptByCut, kept;
+  std::set<std::string> emptied;
 };
 
 // What a program wrote on standard error during its turn: its lines ("NAME
@@ -290,19 +265,78 @@ std::string FailureReason(const std::vector<std::string>& lines, const std::stri
     }
     if (vb::Left(line, 12) == "price list \"" && line.find("\" not found") != std::string::npos)
       return PriceListFaultText({PriceListProblem::kMissing}, line.substr(12, line.find("\" not found") - 12));
-    if (!line.empty()) return line;
+    if (!line.empty()) return "das Programm meldet: " + line;
   }
   return {};
 }
 
-// A turn's program name with why it failed.
-std::string FailedLine(const Turn& t) { return t.reason.empty() ? t.program : t.program + ": " + t.reason; }
+// Why a program kept a position's prices, as it said it, in German where
+// the words are the suite's own.
+std::string KeptReason(const std::string& why) {
+  static const std::string quantity = "quantity \"";
+  if (vb::Left(why, vb::Len(quantity)) == quantity) {
+    const size_t close = why.find("\" is no whole number from 1 to ");
+    if (close != std::string::npos)
+      return "die Anzahl \"" + why.substr(quantity.size(), close - quantity.size()) + "\" ist keine ganze Zahl von 1 bis " +
+             why.substr(close + 31);
+  }
+  if (why == "has no quantity (Anzahl)") return "ihr fehlt die Anzahl";
+  if (vb::Left(why, 16) == "cannot be read (" && vb::Right(why, 1) == ")")
+    return "sie kann nicht gelesen werden (" + vb::Mid(why, 17);
+  return "das Programm meldet: " + why;
+}
 
-// The programs' names, one a line.
-std::string NameLines(const std::vector<std::string>& names) {
-  std::string lines;
-  for (const std::string& n : names) lines += "\r\n" + n;
-  return lines;
+// The reason a program of the list is not started.
+std::string NotStartedReason(SuiteProgramCheck check) {
+  switch (check) {
+    case SuiteProgramCheck::kOutsideFolder:
+      return LngText("txtPUoutside");
+    case SuiteProgramCheck::kLink:
+      return LngText("txtPUlink");
+    case SuiteProgramCheck::kNotSuite:
+    case SuiteProgramCheck::kStart:
+      break;
+  }
+  return LngText("txtPUforeign");
+}
+
+// Why a turn that did not go through failed.
+std::string TurnFailure(const TurnEnd& end, const std::vector<std::string>& lines) {
+  if (end.timedOut)
+    return vb::Replace(LngText("txtPUtimeout"), "%n", std::to_string((RepricingTimeoutMs() + 999) / 1000));
+  if (std::string why = FailureReason(lines, RepriceProject); !why.empty()) return why;
+  if (end.code == 0 || end.code == 2) return LngText("txtPUsilent");
+  if (end.code > 128) return vb::Replace(LngText("txtPUsignal"), "%n", std::to_string(end.code - 128));
+  return vb::Replace(LngText("txtPUcode"), "%n", std::to_string(end.code));
+}
+
+// The positions of the project in file order.
+std::vector<Position> ProjectPositions(const std::string& project, const std::vector<std::string>& programs) {
+  std::vector<Position> out;
+  std::set<std::string> seen;  // a section written twice is one position
+  ForEachPosition(project, [&](const std::string& section, std::string number) {
+    if (!seen.insert(vb::UCase(section)).second) return;
+    out.push_back({section, SplitFirst(number, "^"), OwnerOf(section, programs),
+                   IniGetValue(section, "Prei1", "", 0, project)});
+  });
+  return out;
+}
+
+// A price as the position kept it ("211.00"), as the person reads it.
+std::string OldPrice(const std::string& stored, const std::string& unit) {
+  if (NoPrice(stored)) return LngText("txtPUwasnone");
+  std::string price = vb::Format(vb::Val(stored), "#,##0.00");
+  if (!unit.empty()) price += " " + unit;
+  return vb::Replace(LngText("txtPUwas"), "%p", price);
+}
+
+// "\r\n" and each line, at most kListedPositions of them.
+std::string Listed(const std::vector<std::string>& lines) {
+  std::string text;
+  for (size_t i = 0; i < lines.size() && i < kListedPositions; ++i) text += "\r\n" + lines[i];
+  if (lines.size() > kListedPositions)
+    text += "\r\n" + vb::Replace(LngText("infPUmore"), "%n", std::to_string(lines.size() - kListedPositions));
+  return text;
 }
 
 }  // namespace
@@ -312,26 +346,44 @@ void RunPriceUpdate(bool switched, const PriceListName* previous) {
   const int n = ProgramPartCount("ProgParts", ini);
   std::vector<Turn> turns;
   std::vector<std::string> programs;
-  std::vector<std::string> skipped;  // named in the box, never started
-  bool anyFailed = false;
+  // The list the positions carry before the run: the one the project
+  // named before, or (a new title of the same list) the one it names.
+  const PriceListName before = previous ? *previous : PriceListName{ReadAbout("PREISLI"), ReadAbout("PRFILE")};
+  const std::string beforeUnit = repricing::IsPlainFileName(before.file)
+                                     ? IniGetValue("GLOBAL", "EINHEIT", "", 0, os::AppPath() + "\\" + before.file)
+                                     : std::string();
+  std::vector<Position> positions;  // as they stood before the run
+  bool positionsRead = false;
   for (int i = 1; i <= n; ++i) {
-    std::string path;
     Turn turn;
     std::string errorFile;
+    std::vector<std::string> lines;
+    TurnEnd end;
     try {
       std::string entry = IniGetValue("ProgParts", "Part" + std::to_string(i), "0", 0, ini);
-      path = SplitFirst(entry, ",");
-      if (vb::Left(path, 1) == ".") path = os::AppPath() + vb::Mid(path, 2);
-      const std::string program = os::ProgramFileOnDisk(path);
-      if (program.empty()) continue;
+      turn.path = SplitFirst(entry, ",");
+      if (vb::Left(turn.path, 1) == ".") turn.path = os::AppPath() + vb::Mid(turn.path, 2);
+      const std::string onDisk = os::ProgramFileOnDisk(turn.path);
+      if (onDisk.empty()) continue;
+      turn.program = ProgramName(turn.path, onDisk);
       // Only a program of the suite in the program folder is started: the
       // settings name it, and they are no place to start anything else from.
-      if (!IsSuiteProgramOfFolder(program)) {
-        skipped.push_back(path);
+      std::string program;
+      if (const SuiteProgramCheck check = CheckSuiteProgram(onDisk, &program); check != SuiteProgramCheck::kStart) {
+        turn.reason = NotStartedReason(check);
+        turns.push_back(std::move(turn));
         continue;
       }
-      programs.push_back(ProgramName(path, program));
-      turn.program = programs.back();
+      // A link is named as the program it starts, whose positions it prices.
+      turn.program = ProgramName(program, program);
+      programs.push_back(turn.program);
+      if (!positionsRead) {
+        // Read once before the first program writes: what a position
+        // carried is named when it loses its price.
+        positions = ProjectPositions(RepriceProject, {});
+        positionsRead = true;
+      }
+      turn.started = true;
       // What the program says about the positions it left and why it
       // failed goes to the person, not to a terminal nobody sees.
       try {
@@ -340,14 +392,18 @@ void RunPriceUpdate(bool switched, const PriceListName* previous) {
       }
       ui::Clipboard().SetText("*");
       const int task = os::StartAwaitedProgram(program, {"-pu", RepriceProject}, true, errorFile);
-      const int code = task != 0 ? WaitForTurn(task) : -1;
-      // Exit 2: written, and the positions it could not price are named.
-      turn.done = code == 0 || code == 2;
+      if (task == 0) {
+        turn.reason = LngText("txtPUnostart");
+      } else {
+        end = WaitForTurn(task);
+        // Exit 2: written, and the positions it could not price are named.
+        turn.done = !end.timedOut && !end.markerLeft && (end.code == 0 || end.code == 2);
+      }
     } catch (const vb::Error&) {
       // This program's turn ends; the next one gets its own.
+      if (turn.program.empty()) continue;
+      if (turn.reason.empty()) turn.reason = LngText("txtPUnostart");
     }
-    if (turn.program.empty()) turn.program = ProgramName(path);
-    std::vector<std::string> lines;
     if (!errorFile.empty()) {
       try {
         lines = RunLines(fsys::ReadFile(errorFile));
@@ -357,23 +413,23 @@ void RunPriceUpdate(bool switched, const PriceListName* previous) {
     }
     if (turn.done) {
       for (const std::string& line : lines) {
-        if (vb::Right(line, 13) != "; prices kept") continue;
-        // "SECTION: why; prices kept"
+        // "SECTION: why; prices kept" and "SECTION: why; prices emptied"
         const size_t colon = line.find(": ");
-        const std::string section = line.substr(0, line.find(':'));
-        const std::string where =
-            colon == std::string::npos ? std::string()
-                                       : PriceListCutFromText(std::string_view(line).substr(colon + 2, line.size() - 13 - colon - 2));
-        if (where.empty()) {
-          turn.kept.push_back(section);
-        } else {
-          turn.keptByCut.push_back(section);
-          turn.cut = where;
+        if (colon == std::string::npos) continue;
+        const std::string section = vb::UCase(line.substr(0, colon));
+        if (vb::Right(line, 13) == "; prices kept") {
+          const std::string why = line.substr(colon + 2, line.size() - 13 - colon - 2);
+          const std::string where = PriceListCutFromText(why);
+          if (!where.empty())
+            turn.keptByCut[section] = where;
+          else
+            turn.kept[section] = KeptReason(why);
+        } else if (vb::Right(line, 16) == "; prices emptied") {
+          turn.emptied.insert(section);
         }
       }
-    } else {
-      anyFailed = true;
-      turn.reason = FailureReason(lines, RepriceProject);
+    } else if (turn.started) {
+      if (turn.reason.empty()) turn.reason = TurnFailure(end, lines);
       try {
         if (ui::Clipboard().GetText() == "*") ui::Clipboard().Clear();
       } catch (const vb::Error&) {
@@ -381,87 +437,108 @@ void RunPriceUpdate(bool switched, const PriceListName* previous) {
     }
     turns.push_back(std::move(turn));
   }
-  if (turns.empty() && skipped.empty() && !switched) return;
-  bool anyKept = false;
-  for (const Turn& t : turns) anyKept = anyKept || !t.kept.empty() || !t.keptByCut.empty();
-  // Every program that ran priced every position of its own (exit code 0):
-  // there is nothing to name, and the project need not be read again (the
-  // launcher writes only its header, and a flush takes up what the programs
-  // wrote).
-  if (!switched && !anyFailed && !anyKept && skipped.empty()) return;
-  // What the programs wrote, read afresh: the positions they left without a
-  // price are named, with the list they were priced from.
-  std::vector<UnpricedPosition> unpriced;
-  std::map<std::string, int> positions;  // per program, the positions of the project
-  std::vector<UnpricedPosition> kept, keptByCut;
-  std::string cut;  // where the list ends, as a program reported it
+  if (turns.empty() && !switched) return;
+  // Every program that ran priced every position of its own (exit code 0)
+  // and every program of the list ran: there is nothing to name, and the
+  // project need not be read again.
+  bool plain = true;
+  for (const Turn& t : turns)
+    plain = plain && t.done && t.kept.empty() && t.keptByCut.empty() && t.emptied.empty();
+  if (plain && !switched) return;
+
+  // Each position stands in one list only: what became of it.
+  std::vector<std::string> pricedPrograms, failedPrograms, notStarted, keptLines, cutLines, emptiedLines;
+  std::string cut;  // where the list breaks off, as a program reported it
+  // oldCount: positions of programs that failed, which carry the old
+  // list's prices; keptCount: positions a program kept for themselves.
+  int pricedCount = 0, oldCount = 0, keptCount = 0;
   try {
     IniReload(RepriceProject);
-    unpriced = PositionsWithoutPrice(RepriceProject, programs);
-    positions = PositionCounts(RepriceProject, programs);
-    for (const Turn& t : turns) {
-      for (const std::string& section : t.kept) {
-        std::string number = IniGetValue(section, "Position", section, 0, RepriceProject);
-        kept.push_back({SplitFirst(number, "^"), t.program});
-      }
-      for (const std::string& section : t.keptByCut) {
-        std::string number = IniGetValue(section, "Position", section, 0, RepriceProject);
-        keptByCut.push_back({SplitFirst(number, "^"), t.program});
-      }
-      if (!t.cut.empty()) cut = t.cut;
-    }
   } catch (const vb::Error&) {
   }
-  // A program without positions in the project re-priced nothing, and
-  // what became of its turn is nothing the person needs to read.
-  std::vector<std::string> done, failed;
-  int pricedCount = 0, oldCount = 0;
+  for (Position& p : positions) p.program = OwnerOf(p.section, programs);
   for (const Turn& t : turns) {
-    const int count = positions.count(t.program) ? positions.at(t.program) : 0;
-    if (count == 0) continue;
-    if (t.done) {
-      done.push_back(t.program);
-      pricedCount += count;
-    } else {
-      failed.push_back(FailedLine(t));
-      oldCount += count;
+    if (!t.started) {
+      notStarted.push_back(UserPath(t.path) + ": " + t.reason);
+      continue;
     }
+    int mine = 0, priced = 0;
+    for (const Position& p : positions) {
+      if (p.program != t.program) continue;
+      ++mine;
+      if (!t.done) continue;
+      const std::string key = vb::UCase(p.section);
+      const std::string name = p.number + " (" + p.program + ")";
+      if (const auto c = t.keptByCut.find(key); c != t.keptByCut.end()) {
+        cutLines.push_back(name);
+        cut = c->second;
+      } else if (const auto k = t.kept.find(key); k != t.kept.end()) {
+        keptLines.push_back(name + ": " + k->second);
+      } else if (t.emptied.count(key) || (NoPrice(IniGetValue(p.section, "Preis", "", 0, RepriceProject)) &&
+                                          NoPrice(IniGetValue(p.section, "Prei1", "", 0, RepriceProject)))) {
+        emptiedLines.push_back(name + OldPrice(p.unit, beforeUnit));
+      } else {
+        ++priced;
+      }
+    }
+    // A program without positions in the project re-priced nothing, and
+    // what became of its turn is nothing the person needs to read.
+    if (mine == 0) continue;
+    if (!t.done) {
+      failedPrograms.push_back(t.program + ": " + t.reason);
+      oldCount += mine;
+      continue;
+    }
+    keptCount += mine - priced;
+    pricedCount += priced;
+    if (priced == mine)
+      pricedPrograms.push_back(t.program);
+    else if (priced > 0)
+      pricedPrograms.push_back(vb::Replace(vb::Replace(vb::Replace(LngText("txtPUsome"), "%p", t.program), "%n",
+                                                       std::to_string(priced)),
+                                           "%m", std::to_string(mine)));
   }
-  // What the settings name but is no program of the suite in the program
-  // folder was not started: the person learns that it was left out.
-  failed.insert(failed.end(), skipped.begin(), skipped.end());
-  if (!switched && failed.empty() && unpriced.empty() && kept.empty() && keptByCut.empty()) return;
+  if (!switched && failedPrograms.empty() && notStarted.empty() && keptLines.empty() && cutLines.empty() &&
+      emptiedLines.empty())
+    return;
+
   const std::string title = ReadAbout("PREISLI"), file = ReadAbout("PRFILE");
-  // A list cut short: the person learns that the list is incomplete, where
-  // it ends, and which positions kept their prices for it.
-  const auto cutLines = [&] {
-    if (keptByCut.empty()) return std::string();
-    std::string lines = PositionLines({}, keptByCut, "infPUcut");
-    return vb::Replace(vb::Replace(lines, "%f", file), "%w", cut);
-  };
-  std::string text;
-  if (previous && !failed.empty()) {
-    // The header names the list most positions were priced from.
-    if (oldCount >= pricedCount) {
-      WriteAbout("PREISLI", previous->title);
-      WriteAbout("PRFILE", previous->file);
-      gIniFlush(RepriceProject);
-    }
-    const auto fill = [&](std::string t) {
-      t = vb::Replace(vb::Replace(t, "%ot", previous->title), "%of", previous->file);
-      return vb::Replace(vb::Replace(t, "%t", title), "%f", file);
-    };
-    if (done.empty()) {
-      text = fill(LngTextML("infPUnone")) + "\r\n" + NameLines(failed);
-    } else {
-      text = vb::Replace(fill(LngTextML("infPUpart")), "%d", NameLines(done)) + "\r\n\r\n" +
-             vb::Replace(fill(LngTextML("infPUold")), "%s", NameLines(failed)) + "\r\n\r\n" +
-             vb::Replace(vb::Replace(LngTextML("infPUhead"), "%t", oldCount >= pricedCount ? previous->title : title),
-                         "%f", oldCount >= pricedCount ? previous->file : file);
-    }
-    text += PositionLines(unpriced, kept) + cutLines();
-  } else {
-    text = RepricingReportText(title, file, switched, failed, unpriced) + PositionLines({}, kept) + cutLines();
+  const bool newList = before.file != file;
+  // The header names the list most positions were priced from.
+  const bool restored = newList && oldCount > 0 && oldCount >= pricedCount;
+  if (restored) {
+    WriteAbout("PREISLI", before.title);
+    WriteAbout("PRFILE", before.file);
+    gIniFlush(RepriceProject);
   }
+  const auto fill = [&](std::string t) {
+    t = vb::Replace(vb::Replace(t, "%ot", before.title), "%of", before.file);
+    return vb::Replace(vb::Replace(t, "%t", title), "%f", file);
+  };
+  const bool all = oldCount == 0 && keptCount == 0;
+  std::string text;
+  if (pricedCount > 0 && all) {
+    text = fill(LngTextML(switched ? "infPUswitch" : "infPUlist"));
+  } else if (pricedCount > 0) {
+    text = (switched && !restored ? fill(LngTextML("infPUwas")) + " " : std::string()) +
+           vb::Replace(fill(LngTextML("infPUpart")), "%d", Listed(pricedPrograms));
+  } else if (oldCount == 0 && keptCount == 0) {
+    // No position to price at all.
+    text = fill(LngTextML(switched ? "infPUswitch0" : "infPUnothing"));
+  } else {
+    text = (switched && !restored ? fill(LngTextML("infPUwas")) + " " : std::string()) +
+           fill(LngTextML(restored ? "infPUnone" : "infPUnothing"));
+  }
+  if (!failedPrograms.empty()) text += "\r\n\r\n" + vb::Replace(fill(LngTextML("infPUold")), "%s", Listed(failedPrograms));
+  if (!notStarted.empty()) text += "\r\n\r\n" + vb::Replace(LngTextML("infPUnotrun"), "%s", Listed(notStarted));
+  if (!emptiedLines.empty())
+    text += "\r\n\r\n" + vb::Replace(fill(LngTextML("infPUnoprice")), "%s", Listed(emptiedLines));
+  if (!cutLines.empty())
+    text += "\r\n\r\n" + vb::Replace(vb::Replace(vb::Replace(LngTextML("infPUcut"), "%f", file), "%w", cut), "%s",
+                                     Listed(cutLines));
+  if (!keptLines.empty()) text += "\r\n\r\n" + vb::Replace(LngTextML("infPUkept"), "%s", Listed(keptLines));
+  if (newList && pricedCount > 0 && oldCount > 0)
+    text += "\r\n\r\n" + vb::Replace(vb::Replace(LngTextML("infPUhead"), "%t", restored ? before.title : title), "%f",
+                                     restored ? before.file : file);
   ui::MsgBox(text, ui::vbInformation, LngText("lblInfo"));
 }

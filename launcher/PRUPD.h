@@ -38,21 +38,25 @@ int ProgramPartCount(const std::string& section, const std::string& ini);
 // there or with an error code, when it could not be started, or when it
 // still ran at the time-out (it is ended then, whether it cleared the
 // marker or not): the marker is cleared and the run goes on. Programs
-// whose file is missing are skipped without a word. Afterwards one
-// information box names the project's price list, the programs that
-// failed and the positions left without a price; it is shown when a
-// program failed (a program that left positions without a price ends with
-// a code of its own), and always when `switched` says that the launcher
-// changed the list by itself. The project is read again for it only then.
+// whose file is missing are skipped without a word; what the settings
+// name but is no program of the suite in the program folder is not
+// started, and named with why.
+//
+// Afterwards one information box says what became of each program and of
+// each position, each in one list only: the programs that re-priced
+// positions (and how many of how many), the programs that failed and why,
+// the programs not started and why, the positions now without a price
+// (with the unit price they had), those kept because the list was cut
+// short (and where it breaks off), and those kept for another reason (the
+// program's). It says that positions were re-priced only when some were.
+// No box when every program re-priced all of its positions, unless
+// `switched` says that the launcher changed the list by itself.
 //
 // `previous`: the list the project named before CheckPriceList set the new
-// one. A program that failed then left its positions at that list's
-// prices: the box says which programs' positions carry which list's
-// prices, and the project names the list most positions were priced from
-// (the previous one when none or fewer were re-priced). A run that priced
-// everything but some damaged positions (exit code 2) is done; those
-// positions are named. Only programs with positions in the project are
-// named.
+// one. Positions that kept their prices carry that list's prices: the
+// project names the list most positions were priced from (the previous
+// one when as many or more kept their prices). Only programs with
+// positions in the project are named among those that ran.
 struct PriceListName {
   std::string title;
   std::string file;
@@ -63,28 +67,13 @@ void RunPriceUpdate(bool switched = false, const PriceListName* previous = nullp
 // launcher's window (the benchmark); "" restores the launcher's.
 void SetRepricingSettingsFile(const std::string& ini);
 
-// A position of a project with neither a unit price nor a total: its
-// number (without the kind) and the program it belongs to.
-struct UnpricedPosition {
-  std::string number;
-  std::string program;
-};
-// The positions of the project without a price, in file order; `programs`
-// are the names of the programs (their section names begin with the first
-// three letters of the name).
-std::vector<UnpricedPosition> PositionsWithoutPrice(const std::string& project,
-                                                    const std::vector<std::string>& programs);
-// How many positions each program has in the project (by OwnerOf).
-std::map<std::string, int> PositionCounts(const std::string& project, const std::vector<std::string>& programs);
-// The box's lines naming the positions left without a price and those
-// kept as they were (their data could not be read); "" when there are none.
-// `keptKey` is the language key of the text before the kept positions.
-std::string PositionLines(const std::vector<UnpricedPosition>& unpriced, const std::vector<UnpricedPosition>& kept,
-                          const char* keptKey = "infPUkept");
-// The text of the box after a re-pricing with the list `title` (`file`).
-std::string RepricingReportText(const std::string& title, const std::string& file, bool switched,
-                                const std::vector<std::string>& failed,
-                                const std::vector<UnpricedPosition>& unpriced);
+// What is wrong with the price list `name` of the program folder, as the
+// person reads it in a box: what CheckPriceListFile finds (missing, no
+// head, a bad FAKTOR or DECIMALS), or that it was cut short and where it
+// breaks off (FindPriceListCut); "" for a whole, sound list. The programs
+// price from a cut list only what stands before the break, so it is no
+// list to choose for a project.
+std::string PriceListDamageText(const std::string& name);
 
 // The time one program gets for its turn: two minutes, unless a test
 // shortens it (0 restores the two minutes).

@@ -264,7 +264,7 @@ TEST_F(RepricingTest, OpeningWithAnOutdatedListKeepsItWhenTheProgramsRefuseTheNe
   OpenWindow(project);
   ASSERT_EQ(ui::TestFrontEnd().Shown().size(), 2u);
   const std::string prompt = ui::TestFrontEnd().Shown().front().prompt;
-  EXPECT_NE(prompt.find("die Programme haben die Preisliste \"Neue Preise\" (PLNEU.DAT) nicht angenommen. "
+  EXPECT_NE(prompt.find("Keine Position wurde mit der Preisliste \"Neue Preise\" (PLNEU.DAT) neu bepreist. "
                         "Das Projekt behält die Preisliste \"Alte Preise\" (PLALT.DAT)"),
             std::string::npos)
       << prompt;
@@ -294,11 +294,16 @@ TEST_F(RepricingTest, ARunThatEndsWithExitCodeTwoIsDoneAndItsKeptPositionIsNamed
   ChooseList(w, "Doppelte Preise");
   ASSERT_FALSE(ui::TestFrontEnd().Shown().empty());
   const std::string prompt = ui::TestFrontEnd().Shown().back().prompt;
-  EXPECT_NE(prompt.find("Die Positionen wurden mit der Preisliste \"Doppelte Preise\" (PLDOPPELT.DAT) neu bepreist."),
+  EXPECT_NE(prompt.find("Die Positionen folgender Programme wurden mit der Preisliste \"Doppelte Preise\" "
+                        "(PLDOPPELT.DAT) neu bepreist:\r\nARX_DIM"),
             std::string::npos)
       << prompt;
   EXPECT_EQ(prompt.find("nicht neu bepreist"), std::string::npos) << prompt;
-  EXPECT_NE(prompt.find("behielten ihre Preise:\r\n01.009 (FDXDIM)"), std::string::npos) << prompt;
+  EXPECT_NE(prompt.find("behielten ihre Preise:\r\n01.009 (FDXDIM): die Anzahl \"\" ist keine ganze Zahl von 1 bis "
+                        "999999999"),
+            std::string::npos)
+      << prompt;
+  EXPECT_EQ(prompt.find("konnten nicht gelesen werden"), std::string::npos) << prompt;
   EXPECT_EQ(Read("ABOUT", "PRFILE", project), "PLDOPPELT.DAT");
   const std::map<std::string, long> twice = ArxPrices(project);
   for (const auto& [key, cents] : sample) EXPECT_EQ(twice.at(key), 2 * cents) << key;
@@ -319,11 +324,18 @@ TEST_F(RepricingTest, AListCutShortKeepsThePositionItCannotPriceAndTheBoxNamesIt
   cut.resize(cut.find("\r\n200=", cut.find("[QA91VER]")) + 6);  // "...\r\n200=" and no more
   dir.Write("prog/PLKURZ.DAT", cut);
   Start();
-  const std::string project =
-      dir.Write("Meine Projekte/Projekt A.VYD", ostest::ReadBytes(std::string(SUITE_DATA_DIR) + "/DEMO.VYD"));
+  // The dialog refuses a list cut short: the project named it already,
+  // and the list got a new title, for which it is re-priced.
+  std::string demo = ostest::ReadBytes(std::string(SUITE_DATA_DIR) + "/DEMO.VYD");
+  const size_t about = demo.find("PREISLI=");
+  demo.replace(about, demo.find("PRFILE=PLSAMPLE.DAT\r\n", about) + 21 - about,
+               "PREISLI=Alter Titel\r\nPRFILE=PLKURZ.DAT\r\n");
+  const std::string project = dir.Write("Meine Projekte/Projekt A.VYD", demo);
+  ui::TestFrontEnd().ExpectMsgBox("unvollständig");
   VYQTD& w = OpenWindow(project);
   ui::TestFrontEnd().ExpectMsgBox("neu bepreist");
-  ChooseList(w, "Gekuerzte Preise");
+  ui::TestFrontEnd().ExpectModal("frmPrDat", [](ui::Form& f) { ui::user::Click(static_cast<frmPrDat&>(f).Command2); });
+  ui::user::Click(w.Command1[0]);
   ASSERT_FALSE(ui::TestFrontEnd().Shown().empty());
   const std::string prompt = ui::TestFrontEnd().Shown().back().prompt;
   // Why, in German: the list is incomplete, and where it ends.
@@ -371,7 +383,10 @@ TEST_F(RepricingTest, ProgramsThatEndSilentlyOrHangAreNamedOnceAndTheRunGoesOn) 
   EXPECT_EQ(prompt.find(".EXE"), std::string::npos) << prompt;
   EXPECT_EQ(prompt.find("\\"), std::string::npos) << prompt;
   EXPECT_NE(prompt.find("(PLDOPPELT.DAT)"), std::string::npos) << prompt;
-  EXPECT_EQ(prompt.find("ARX_DIM"), std::string::npos) << prompt;
+  // The air outlet program went through: named once, among those that
+  // re-priced.
+  EXPECT_NE(prompt.find("neu bepreist:\r\nARX_DIM"), std::string::npos) << prompt;
+  EXPECT_EQ(prompt.find("ARX_DIM"), prompt.rfind("ARX_DIM")) << prompt;
   EXPECT_EQ(prompt.find("FEHLT"), std::string::npos) << prompt;
   EXPECT_LT(took, std::chrono::seconds(20));
   // The air outlet program came after them and did its turn.
@@ -396,8 +411,9 @@ TEST_F(RepricingTest, AProgramThatClearsTheMarkerButKeepsRunningIsEndedAndNamed)
   RunPriceUpdate();
   ASSERT_EQ(ui::TestFrontEnd().Shown().size(), 1u);
   const std::string prompt = ui::TestFrontEnd().Shown().back().prompt;
-  EXPECT_NE(prompt.find("\r\nLVXDIM"), std::string::npos) << prompt;
-  EXPECT_EQ(prompt.find("FDXDIM"), std::string::npos) << prompt;
+  EXPECT_NE(prompt.find("\r\nLVXDIM: antwortete nicht innerhalb von 1 Sekunden und wurde beendet"), std::string::npos)
+      << prompt;
+  EXPECT_NE(prompt.find("neu bepreist:\r\nFDXDIM"), std::string::npos) << prompt;
   const int pid = std::atoi(ostest::ReadBytes(prog + "/LVXDIM.pid").c_str());
   ASSERT_GT(pid, 0);
   EXPECT_FALSE(os::ProcessRunning(pid)) << "left running";
@@ -435,24 +451,213 @@ TEST_F(RepricingTest, TheBoxAfterASwitchNamesTheListAndThePositionsLeftWithoutAP
 
 // The settings name the programs the re-pricing starts: one outside the
 // program folder (a shell, a script of anybody's, a program of the suite's
-// name elsewhere) or one that is no program of the suite is named in the
-// box and not started.
-TEST_F(RepricingTest, WhatIsNoProgramOfTheSuiteInTheProgramFolderIsNamedAndNotStarted) {
+// name elsewhere), one that is no program of the suite, or a link to
+// something else than a program of the suite in the program folder is
+// named in the box with why, and not started; a link in the program folder
+// to the real air outlet program there is that program, and re-prices its
+// positions. Before, the link was refused too, and all of them were said
+// to have "ended without an answer".
+TEST_F(RepricingTest, WhatIsNoProgramOfTheSuiteInTheProgramFolderIsNamedWithWhyAndNotStarted) {
   const std::string marker = dir.path() + "/ran";
   const std::string script = "#!/bin/sh\n: > '" + marker + "'\nexit 0\n";
   const std::string tool = dir.Write("elsewhere/TOOL", script, true);
   const std::string arx = dir.Write("elsewhere/ARX_DIM", script, true);
   Program("FREMD", "", 0, ": > '" + marker + "'\n");
-  ProgramList({tool + ",a", arx + ",b", ".\\FREMD.EXE,c"});
+  std::filesystem::create_symlink(arx, prog + "/VCXDIM");
+  std::filesystem::create_symlink(prog + "/FREMD", prog + "/LVXDIM");
+  std::filesystem::create_symlink("ARX_DIM", prog + "/ARX_DIM.EXE");
+  ProgramList({tool + ",a", arx + ",b", ".\\FREMD.EXE,c", ".\\VCXDIM.EXE,d", ".\\LVXDIM.EXE,e", ".\\ARX_DIM.EXE,f"});
   Start();
-  RepriceProject = dir.Write("p.VYD", "[ABOUT]\r\nPRFILE=PLSAMPLE.DAT\r\n");
-  ui::TestFrontEnd().ExpectMsgBox("nicht neu bepreist");
+  const std::string project = SampleProject("p.VYD");
+  IniPutValue("ABOUT", "PRFILE", "PLDOPPELT.DAT", project);
+  gIniFlush(project);
+  const std::map<std::string, long> before = ArxPrices(project);
+  RepriceProject = project;
+  ui::TestFrontEnd().ExpectMsgBox("nicht gestartet");
   RunPriceUpdate();
   ASSERT_EQ(ui::TestFrontEnd().Shown().size(), 1u);
   const std::string prompt = ui::TestFrontEnd().Shown().back().prompt;
-  for (const std::string& named : {tool, arx, std::string("FREMD.EXE")})
+  EXPECT_NE(prompt.find("Folgende Programme der Programmliste wurden nicht gestartet:"), std::string::npos) << prompt;
+  for (const std::string& named : {tool + ": liegt nicht im Programmordner", arx + ": liegt nicht im Programmordner",
+                                   std::string("FREMD.EXE: ist kein Programm der Projektzentrale"),
+                                   std::string("VCXDIM.EXE: ist eine Verknüpfung, die auf kein Programm"),
+                                   std::string("LVXDIM.EXE: ist eine Verknüpfung, die auf kein Programm")})
     EXPECT_NE(prompt.find(named), std::string::npos) << named << "\n" << prompt;
+  EXPECT_EQ(prompt.find("ohne Rückmeldung"), std::string::npos) << prompt;
   EXPECT_FALSE(std::filesystem::exists(marker));
+  // The link's program ran: the air outlet positions carry the new prices.
+  const std::map<std::string, long> twice = ArxPrices(project);
+  for (const auto& [key, cents] : before) EXPECT_EQ(twice.at(key), 2 * cents) << key;
+  EXPECT_NE(prompt.find("Die Positionen wurden mit der Preisliste"), std::string::npos) << prompt;
+}
+
+// A list that lacks the prices of one position but is otherwise whole:
+// the real fire damper program prices the damper and empties the
+// extension's prices (exit 2). The box names the extension with the price
+// it had, once, and says whose positions were re-priced; before, no box
+// came at all. The hand-over leaves no clipboard file behind.
+TEST_F(RepricingTest, AWholeListWithoutAPositionsPriceNamesItWithItsOldPriceOnce) {
+  InstallFdx();
+  ProgramList({".\\ARX_DIM.EXE,Luftdurchlässe", ".\\FDXDIM.EXE,Brandschutzklappen"});
+  ListWithout("PLOHNEVER.DAT", "Ohne Verlängerungen", [](const std::string& s) { return s == "QA91VER"; });
+  Start();
+  const std::string project =
+      dir.Write("Meine Projekte/Projekt A.VYD", ostest::ReadBytes(std::string(SUITE_DATA_DIR) + "/DEMO.VYD"));
+  VYQTD& w = OpenWindow(project);
+  const std::map<std::string, long> sample = ArxPrices(project);
+  ui::TestFrontEnd().ExpectMsgBox("keinen Preis");
+  ChooseList(w, "Ohne Verlängerungen");
+  ASSERT_FALSE(ui::TestFrontEnd().Shown().empty());
+  const std::string prompt = ui::TestFrontEnd().Shown().back().prompt;
+  EXPECT_NE(prompt.find("Die Positionen folgender Programme wurden mit der Preisliste \"Ohne Verlängerungen\" "
+                        "(PLOHNEVER.DAT) neu bepreist:\r\nARX_DIM\r\nFDXDIM (1 von 2 Positionen)"),
+            std::string::npos)
+      << prompt;
+  EXPECT_NE(prompt.find("Folgende Positionen haben in der Preisliste \"Ohne Verlängerungen\" (PLOHNEVER.DAT) "
+                        "keinen Preis; ihre Preise wurden gelöscht:\r\n01.005 (FDXDIM), bisher 56,00 € je Stück"),
+            std::string::npos)
+      << prompt;
+  // Each position once: the extension in one list, the damper in none.
+  EXPECT_EQ(prompt.find("01.005"), prompt.rfind("01.005")) << prompt;
+  EXPECT_EQ(prompt.find("01.003"), std::string::npos) << prompt;
+  EXPECT_EQ(prompt.find("behielten"), std::string::npos) << prompt;
+  EXPECT_EQ(Read("FDXD001", "Prei1", project), "");
+  EXPECT_EQ(Read("FDXD000", "Prei1", project), "485.00");
+  EXPECT_EQ(Read("ABOUT", "PRFILE", project), "PLOHNEVER.DAT");
+  EXPECT_EQ(ArxPrices(project), sample);
+  EXPECT_EQ(ui::Clipboard().GetText(), "");
+  EXPECT_FALSE(std::filesystem::exists(ui::Clipboard().Path())) << "an empty clipboard file stays behind";
+}
+
+// A project whose list was cut short before every price the fire damper
+// program reads, opened in the dialog after the list got a new title: the
+// re-pricing for the title keeps every damper position, and the box says
+// that no position was re-priced and names each kept position once, in
+// the list of the cut. Before, the box began with "Die Positionen wurden
+// ... neu bepreist" and named the position without a price twice.
+TEST_F(RepricingTest, AListCutBeforeEveryPriceOfAProgramRepricesNothingAndNamesEachPositionOnce) {
+  InstallFdx();
+  ProgramList({".\\FDXDIM.EXE,Brandschutzklappen"});
+  std::string cut = ostest::ReadBytes(std::string(SUITE_DATA_DIR) + "/PLSAMPLE.DAT");
+  const size_t title = cut.find("TITEL=");
+  cut.replace(title, cut.find("\r\n", title) - title, "TITEL=Gekuerzte Preise");
+  const size_t year = cut.find("JAHR=2024.01");
+  cut.replace(year, 12, "JAHR=2023.05");
+  // Broken off in the head of a section before every price the demo's
+  // damper and extension take: the program still knows the list as its own.
+  cut.resize(cut.find("\r\n[QA90WFER]") + 8);  // "...\r\n[QA90W" and no more
+  dir.Write("prog/PLKURZ.DAT", cut);
+  // The demo's damper and extension, and the damper once more without a
+  // price, in a project that names the cut list by its former title.
+  const std::string demo = ostest::ReadBytes(std::string(SUITE_DATA_DIR) + "/DEMO.VYD");
+  const auto section = [&](const std::string& name) {
+    const size_t from = demo.find("[" + name + "]\r\n");
+    return demo.substr(from, demo.find("\r\n[", from + 1) + 2 - from);
+  };
+  std::string third = section("FDXD000");
+  third = vb::Replace(vb::Replace(vb::Replace(third, "[FDXD000]", "[FDXD002]"), "Position=01.003", "Position=01.015"),
+                      "Prei1=485.00", "Prei1=");
+  third = vb::Replace(third, "Preis=485\r\n", "Preis=\r\n");
+  const std::string project =
+      dir.Write("Meine Projekte/Projekt K.VYD", "[GLOBAL]\r\ncreated=x\r\n[ABOUT]\r\nPREISLI=Alter Titel\r\n"
+                                                "PRFILE=PLKURZ.DAT\r\nVersion=V1.1\r\n" +
+                                                    section("FDXD000") + section("FDXD001") + third);
+  Start();
+  ui::TestFrontEnd().ExpectMsgBox("unvollständig");  // the window's notice of the damaged list
+  VYQTD& w = OpenWindow(project);
+  ui::TestFrontEnd().ExpectMsgBox("Keine Position");
+  ui::TestFrontEnd().ExpectModal("frmPrDat", [](ui::Form& f) { ui::user::Click(static_cast<frmPrDat&>(f).Command2); });
+  ui::user::Click(w.Command1[0]);
+  ASSERT_FALSE(ui::TestFrontEnd().Shown().empty());
+  const std::string prompt = ui::TestFrontEnd().Shown().back().prompt;
+  EXPECT_NE(prompt.find("Keine Position wurde mit der Preisliste \"Gekuerzte Preise\" (PLKURZ.DAT) neu bepreist."),
+            std::string::npos)
+      << prompt;
+  EXPECT_EQ(prompt.find("wurden mit der Preisliste"), std::string::npos) << prompt;
+  EXPECT_EQ(prompt.find("keinen Preis"), std::string::npos) << prompt;
+  for (const char* number : {"01.003", "01.005", "01.015"}) {
+    EXPECT_NE(prompt.find(std::string("\r\n") + number + " (FDXDIM)"), std::string::npos) << number << "\n" << prompt;
+    EXPECT_EQ(prompt.find(number), prompt.rfind(number)) << number << "\n" << prompt;
+  }
+  EXPECT_EQ(Read("FDXD000", "Prei1", project), "485.00");
+  EXPECT_EQ(Read("FDXD001", "Prei1", project), "56.00");
+}
+
+// A re-pricing for a list's new title whose only program ends without an
+// answer re-priced nothing: the box says why, and never that the
+// positions were re-priced.
+TEST_F(RepricingTest, ATitleChangeWhoseProgramFailsSaysNothingWasRepriced) {
+  Program("SNXDIM", "", 0, "exit 3\n");
+  ProgramList({".\\SNXDIM.EXE,Schalldämpfer"});
+  Start();
+  const std::string project =
+      ProjectFile("Meine Projekte/Projekt T.VYD", "PREISLI=Alter Titel\r\nPRFILE=PLSAMPLE.DAT\r\nVersion=V1.1",
+                  "[SNXD000]\r\nPosition=01.001^N\r\nBEST=S\r\nPrei1=1.00\r\nPreis=1.00\r\n");
+  VYQTD& w = OpenWindow(project);
+  ui::TestFrontEnd().ExpectMsgBox("nicht neu bepreist");
+  ui::TestFrontEnd().ExpectModal("frmPrDat", [](ui::Form& f) { ui::user::Click(static_cast<frmPrDat&>(f).Command2); });
+  ui::user::Click(w.Command1[0]);
+  ASSERT_FALSE(ui::TestFrontEnd().Shown().empty());
+  const std::string prompt = ui::TestFrontEnd().Shown().back().prompt;
+  EXPECT_EQ(prompt.find("Die Positionen wurden mit der Preisliste"), std::string::npos) << prompt;
+  EXPECT_NE(prompt.find("Keine Position wurde mit der Preisliste"), std::string::npos) << prompt;
+  EXPECT_NE(prompt.find("\r\nSNXDIM: endete mit dem Fehlercode 3"), std::string::npos) << prompt;
+  EXPECT_EQ(ui::Clipboard().GetText(), "");
+}
+
+// The dialog refuses a list cut short, naming where it breaks off, and
+// stays open for another choice; nothing is written or started.
+TEST_F(RepricingTest, TheDialogRefusesAListCutShortAndStaysOpen) {
+  ProgramList({".\\ARX_DIM.EXE,Luftdurchlässe"});
+  std::string cut = ostest::ReadBytes(std::string(SUITE_DATA_DIR) + "/PLSAMPLE.DAT");
+  const size_t title = cut.find("TITEL=");
+  cut.replace(title, cut.find("\r\n", title) - title, "TITEL=Gekuerzte Preise");
+  cut.resize(cut.find("600=118", cut.find("[QRW]")) + 7);  // "600=118" and no line break
+  dir.Write("prog/PLKURZ.DAT", cut);
+  Start();
+  const std::string project = SampleProject("Meine Projekte/Projekt A.VYD");
+  VYQTD& w = OpenWindow(project);
+  const std::string before = ostest::ReadBytes(project);
+  ui::Clipboard().SetText("vorher");
+  ui::TestFrontEnd().ExpectModal("frmPrDat", [&](ui::Form& f) {
+    auto& d = static_cast<frmPrDat&>(f);
+    for (int i = 0; i < d.Combo1.ListCount(); ++i)
+      if (d.Combo1.List(i) == "Gekuerzte Preise") ui::user::SelectItem(d.Combo1, i);
+    ui::TestFrontEnd().ExpectMsgBox("Die Preisliste \"PLKURZ.DAT\" ist unvollständig: sie bricht mitten in [QRW] 600 ab");
+    ui::user::Click(d.Command1);
+    EXPECT_TRUE(d.Visible()) << "the dialog stays open";
+    EXPECT_TRUE(d.Command1.Enabled());
+    ui::user::Click(d.Command2);
+  });
+  ui::user::Click(w.Command1[0]);
+  EXPECT_EQ(ostest::ReadBytes(project), before);
+  EXPECT_EQ(ui::Clipboard().GetText(), "vorher") << "a program was started";
+}
+
+// Opening a project whose list is damaged or cut short says so, and why,
+// instead of the notice that the project uses another list.
+TEST_F(RepricingTest, OpeningAProjectWithADamagedListSaysWhatIsWrongWithIt) {
+  std::string sample = ostest::ReadBytes(std::string(SUITE_DATA_DIR) + "/PLSAMPLE.DAT");
+  dir.Write("prog/PLKURZ.DAT", sample.substr(0, sample.find("600=118", sample.find("[QRW]")) + 7));
+  dir.Write("prog/PLFAKTOR.DAT", vb::Replace(sample, "FAKTOR=100", "FAKTOR=0"));
+  Start();
+  const struct {
+    const char* file;
+    const char* says;
+  } cases[] = {
+      {"PLKURZ.DAT", "Die Preisliste \"PLKURZ.DAT\" ist unvollständig: sie bricht mitten in [QRW] 600 ab"},
+      {"PLFAKTOR.DAT", "Die Preisliste \"PLFAKTOR.DAT\" ist beschädigt: der Preisfaktor FAKTOR \"0\""},
+  };
+  for (const auto& c : cases) {
+    const std::string project = ProjectFile(std::string("p/") + c.file + ".VYD",
+                                            std::string("PREISLI=Muster\r\nPRFILE=") + c.file + "\r\nVersion=V1.1");
+    ui::TestFrontEnd().ExpectMsgBox(c.says);
+    VYQTD& w = OpenWindow(project);
+    ASSERT_FALSE(ui::TestFrontEnd().Shown().empty());
+    const ui::ShownBox& box = ui::TestFrontEnd().Shown().back();
+    EXPECT_EQ(box.prompt.find("andere Preisliste"), std::string::npos) << box.prompt;
+    EXPECT_EQ(box.owner, w.hWnd());
+  }
 }
 
 TEST_F(RepricingTest, NothingToStartLeavesTheClipboardAlone) {

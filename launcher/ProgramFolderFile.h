@@ -14,3 +14,17 @@ bool IsProgramFolderFile(const std::string& path);
 // SNXDIM, VCXDIM, LVXDIM, TNDTEXT, SNXLIST, with or without ".EXE") in the
 // program folder.
 bool IsSuiteProgramOfFolder(const std::string& path);
+
+// Why the launcher starts a program file or not. A link in the program
+// folder that points at a program of the suite in the program folder is
+// that program (an installation may name ARX_DIM.EXE as a link to
+// ARX_DIM); any other link is not followed.
+enum class SuiteProgramCheck {
+  kStart,          // a program of the suite in the program folder
+  kOutsideFolder,  // the file does not lie in the program folder
+  kLink,           // a link to something else than such a program
+  kNotSuite,       // in the program folder, but no program of the suite
+};
+// `path` as on disk (os::ProgramFileOnDisk); `start` receives the file to
+// start (the link's program for a link).
+SuiteProgramCheck CheckSuiteProgram(const std::string& path, std::string* start = nullptr);

@@ -141,7 +141,7 @@ void VYQTD::Form_Load() {
     DrawIcons(k, path);
     // Only a program of the suite in the program folder gets a button.
     const std::string onDisk = os::ProgramFileOnDisk(path);
-    if ((onDisk.empty() || IsSuiteProgramOfFolder(onDisk)) && !gfx::ProgramIcon(path, 4).Empty()) {
+    if ((onDisk.empty() || CheckSuiteProgram(onDisk) == SuiteProgramCheck::kStart) && !gfx::ProgramIcon(path, 4).Empty()) {
       b.SetPicture(Picture1[k].Image());
       b.SetVisible(true);
       ProgramExe[k] = ProgramExe[i];
@@ -171,8 +171,14 @@ void VYQTD::Form_Load() {
   const double offset = kCascadeStep * (earlier % kCascadeWindows);
   Move(offset, offset);
 
-  if (IniGetValue("ABOUT", "PRFILE", "", 0, WindowProject) != main.DefaultPriceFile)
-    ui::MsgBoxOwned(hWnd(), LngTextML("infNewPL"), ui::vbInformation, LngText("lblInfo"));
+  const std::string list = IniGetValue("ABOUT", "PRFILE", "", 0, WindowProject);
+  if (list != main.DefaultPriceFile) {
+    // A damaged or incomplete list is named with what is wrong with it:
+    // "another list" would leave the person thinking its prices hold.
+    const std::string damage = PriceListDamageText(list);
+    ui::MsgBoxOwned(hWnd(), damage.empty() ? LngTextML("infNewPL") : damage + "\r\n" + LngTextML("infBadPL"),
+                    damage.empty() ? ui::vbInformation : ui::vbExclamation, LngText("lblInfo"));
+  }
 }
 
 void VYQTD::Command1_Click(int Index) {

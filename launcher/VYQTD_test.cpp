@@ -172,7 +172,7 @@ TEST_F(ProjectWindowTest, AnotherPriceListThanTheLaunchersIsPointedOutOnce) {
   VYQTD& w = OpenWindow(path);
   ASSERT_EQ(ui::TestFrontEnd().Shown().size(), 1u);
   EXPECT_EQ(ui::TestFrontEnd().Shown().back().owner, w.hWnd());
-  EXPECT_EQ(ui::TestFrontEnd().Shown().back().title, "Information");
+  EXPECT_EQ(ui::TestFrontEnd().Shown().back().title, "Hinweis");
 }
 
 TEST_F(ProjectWindowTest, TheProgramGetsTheSwitchAndTheProjectPathAsTwoArgumentsWithoutAShell) {
@@ -225,6 +225,54 @@ TEST_F(ProjectWindowTest, TheProjectDataDialogSaysWhyThePriceListIsGreyedWhileAP
     ui::user::Click(d.Command2);
   });
   ui::user::Click(w.Command1[0]);
+}
+
+// Beenden closes the programs started from the project windows, and with
+// them what they hold unsaved: the launcher asks first, naming them, as
+// the online update does; Abbrechen keeps everything running. Without a
+// running program it ends without a question. Before, it closed them
+// without a word.
+TEST_F(ProjectWindowTest, QuittingWithARunningProgramAsksFirstAndNamesIt) {
+  Program("ARX_DIM", "FV=V1.0-V1.1", 4, "trap 'exit 0' TERM\nwhile :; do sleep 0.05; done\n");
+  ProgramList({".\\ARX_DIM.EXE,w"});
+  MDIForm1& main = Start();
+  VYQTD& w = OpenWindow(Project());
+  ui::user::Click(w.Command1[1]);
+  const int pid = std::atoi(w.Command1[1].Tag().c_str());
+  ASSERT_GT(pid, 0);
+  started.push_back(pid);
+  ui::TestFrontEnd().ExpectMsgBox("geschlossen", ui::vbCancel);
+  ui::user::PressKey(main, 'Q', ui::vbCtrlMask);
+  ASSERT_EQ(ui::TestFrontEnd().Shown().size(), 1u);
+  const ui::ShownBox asked = ui::TestFrontEnd().Shown().back();
+  EXPECT_NE(asked.prompt.find("\r\n- Projekt.VYD (ARX_DIM)"), std::string::npos) << asked.prompt;
+  EXPECT_EQ(asked.title, "Beenden");
+  EXPECT_EQ(asked.style & 7, ui::vbOKCancel);
+  EXPECT_EQ(asked.owner, main.hWnd());
+  EXPECT_EQ(ui::LoadedDefault<MDIForm1>(), &main) << "Abbrechen keeps the launcher";
+  EXPECT_TRUE(os::ProcessRunning(pid));
+  // The close box asks the same way.
+  ui::TestFrontEnd().ExpectMsgBox("geschlossen", ui::vbCancel);
+  ui::user::Close(main);
+  EXPECT_EQ(ui::LoadedDefault<MDIForm1>(), &main);
+  ui::TestFrontEnd().ExpectMsgBox("geschlossen", ui::vbOK);
+  ui::user::PressKey(main, 'Q', ui::vbCtrlMask);
+  EXPECT_EQ(ui::LoadedDefault<MDIForm1>(), nullptr) << "the launcher ends";
+  EXPECT_NE(os::WaitForExit(pid, 10000), -1) << "the program is closed";
+}
+
+TEST_F(ProjectWindowTest, QuittingWithoutARunningProgramAsksNothing) {
+  Program("ARX_DIM", "FV=V1.0-V1.1", 4);
+  ProgramList({".\\ARX_DIM.EXE,w"});
+  MDIForm1& main = Start();
+  VYQTD& w = OpenWindow(Project());
+  ui::user::Click(w.Command1[1]);
+  const int pid = std::atoi(w.Command1[1].Tag().c_str());
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(os::WaitForExit(pid, 10000), 0);
+  ui::user::PressKey(main, 'Q', ui::vbCtrlMask);
+  EXPECT_TRUE(ui::TestFrontEnd().Shown().empty());
+  EXPECT_EQ(ui::LoadedDefault<MDIForm1>(), nullptr);
 }
 
 TEST_F(ProjectWindowTest, AProgramThatCannotStartIsNamedAndItsButtonStaysFree) {

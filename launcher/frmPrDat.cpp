@@ -198,11 +198,11 @@ void frmPrDat::Command1_Click() {
   // what is wrong with it before anything is written, and the dialog stays
   // open for another choice.
   if (ReadAbout("PRFILE") != RepricePriceFile) {
-    const PriceListProblem problem = RepricePriceFile.empty()
-                                         ? PriceListProblem{PriceListProblem::kMissing}
-                                         : CheckPriceListFile(os::AppPath() + "\\" + RepricePriceFile, nullptr);
-    if (problem) {
-      ui::MsgBox(PriceListFaultText(problem, RepricePriceFile) +
+    // A list cut short is refused as well: every price behind the break
+    // would be missing, and the one in the broken line would be a piece.
+    const std::string damage = PriceListDamageText(RepricePriceFile);
+    if (!damage.empty()) {
+      ui::MsgBox(damage +
                      "\r\n\r\nDie Positionen wurden nicht neu bepreist; das Projekt behält seine Preisliste.",
                  ui::vbExclamation, LngText("lblInfo"));
       Command1.SetEnabled(true);

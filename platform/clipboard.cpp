@@ -52,7 +52,26 @@ std::string ClipboardStore::GetText() const {
 // would make every turn of a re-pricing wait for the disk twice (the
 // launcher's marker and the program's clearing of it) where the folder
 // is not kept in memory (/tmp/<uid>).
-void ClipboardStore::SetText(const std::string& text) { fsys::ReplaceScratchFile(Path(), text); }
+//
+// An empty clipboard is no file: a hand-over that ends with the text
+// cleared leaves nothing behind in the runtime folder, also after the
+// programs have ended.
+void ClipboardStore::SetText(const std::string& text) {
+  const std::string path = Path();
+  if (!text.empty()) {
+    fsys::ReplaceScratchFile(path, text);
+    return;
+  }
+  fsys::FileSystem& fs = fsys::Current();
+  if (!fs.Stat(path).exists) return;
+  try {
+    fs.Remove(path);
+  } catch (const vb::Error&) {
+    // Removed meanwhile by another program: empty all the same. One that
+    // cannot be removed holds its text still, and says so on the next read.
+    if (fs.Stat(path).exists) fsys::ReplaceScratchFile(path, text);
+  }
+}
 
 void ClipboardStore::Clear() { SetText(""); }
 

@@ -71,13 +71,27 @@ TEST_F(ClipboardTest, AChangeIsRenamedIntoPlaceWithoutWaitingForTheDisk) {
     ui::Clipboard().SetText("*");
     ui::Clipboard().Clear();
   }
-  EXPECT_EQ(faulty.Calls(fsys::Step::Rename), 2);
+  EXPECT_EQ(faulty.Calls(fsys::Step::Rename), 1);
   EXPECT_EQ(faulty.Calls(fsys::Step::Sync), 0);
   EXPECT_EQ(faulty.Calls(fsys::Step::SyncDir), 0);
   EXPECT_EQ(ui::Clipboard().GetText(), "");
-  EXPECT_EQ(std::filesystem::directory_iterator(folder_)->path().filename(), "classic-clipboard.txt");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), std::filesystem::directory_iterator()), 1)
-      << "no temporary file left";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), std::filesystem::directory_iterator()), 0)
+      << "no temporary file left, and no empty clipboard file";
+}
+
+// A hand-over ends with the text cleared: nothing of it stays in the
+// runtime folder, whether the text is cleared or set empty, and a
+// clipboard without its file holds no text.
+TEST_F(ClipboardTest, AClearedClipboardLeavesNoFileBehind) {
+  for (const auto clear : {+[] { ui::Clipboard().Clear(); }, +[] { ui::Clipboard().SetText(""); }}) {
+    ui::Clipboard().SetText("*");
+    ASSERT_TRUE(std::filesystem::exists(ui::Clipboard().Path()));
+    clear();
+    EXPECT_FALSE(std::filesystem::exists(ui::Clipboard().Path()));
+    EXPECT_EQ(ui::Clipboard().GetText(), "");
+    clear();  // cleared twice: still nothing, no error
+    EXPECT_FALSE(std::filesystem::exists(ui::Clipboard().Path()));
+  }
 }
 
 }  // namespace

@@ -232,6 +232,15 @@ std::string ProgramFileOnDisk(std::string_view path);
 // program could not be started.
 int StartProgram(const std::string& exe, const std::vector<std::string>& args,
                  bool hidden, const std::optional<ScreenRect>& over = std::nullopt);
+// The person's activation handed to a program started with a window, as
+// desktop launchers hand it on: the visual front end that took the
+// person's click or key gives a startup notification id for the program
+// ("<name>-<pid>-<n>_TIME<the input's time>", announced to the desktop),
+// which StartProgram passes as DESKTOP_STARTUP_ID, so that the window
+// manager lets the program's first window come to the front. Without a
+// source (no desktop) the program gets none; an id or token we were
+// started with ourselves is never passed on.
+void SetStartupIdSource(std::function<std::string(const std::string& program)> source);
 // StartProgram for a caller that waits for the program's end itself
 // (ProcessEndDescriptor, then ProcessRunning or WaitForExit, which reap
 // it): no watcher is started beside it. A program started by StartProgram

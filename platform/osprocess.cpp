@@ -37,6 +37,11 @@ std::function<int(const std::string&)> g_shellOpen;
 
 constexpr const char* kHiddenVar = "OS_START_HIDDEN";
 constexpr const char* kOverVar = "OS_START_OVER";
+// The desktop's startup notification and activation: ours are never
+// passed on, a started program gets its own.
+constexpr const char* kStartupIdVar = "DESKTOP_STARTUP_ID";
+constexpr const char* kActivationVar = "XDG_ACTIVATION_TOKEN";
+std::function<std::string(const std::string&)>& g_startupIdSource = *new std::function<std::string(const std::string&)>;
 
 bool IsVar(const char* entry, const char* name) {
   const size_t n = std::strlen(name);
@@ -133,7 +138,7 @@ std::string ResolveExecutable(const std::string& exe) {
 // it ends; without it the caller waits for the end itself.
 pid_t Spawn(const std::string& path, const std::vector<std::string>& args, bool hidden,
             bool stdinFromNull, bool watched = true, const std::string& errorFile = {},
-            const std::optional<ScreenRect>& over = std::nullopt) {
+            const std::optional<ScreenRect>& over = std::nullopt, bool activate = false) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(path.c_str()));
   for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -141,10 +146,22 @@ pid_t Spawn(const std::string& path, const std::vector<std::string>& args, bool 
 
   std::vector<std::string> envStore;
   for (char** e = environ; e && *e; ++e) {
-    if (IsVar(*e, kHiddenVar) || IsVar(*e, kOverVar)) continue;
+    if (IsVar(*e, kHiddenVar) || IsVar(*e, kOverVar) || IsVar(*e, kStartupIdVar) || IsVar(*e, kActivationVar))
+      continue;
     envStore.emplace_back(*e);
   }
   if (hidden) envStore.push_back(std::string(kHiddenVar) + "=1");
+  if (activate) {
+    std::function<std::string(const std::string&)> source;
+    {
+      std::lock_guard<std::mutex> lock(g_mutex);
+      source = g_startupIdSource;
+    }
+    if (source) {
+      const std::string id = source(path);
+      if (!id.empty()) envStore.push_back(std::string(kStartupIdVar) + "=" + id);
+    }
+  }
   if (over)
     envStore.push_back(std::string(kOverVar) + "=" + std::to_string(over->left) + "," + std::to_string(over->top) +
                        "," + std::to_string(over->width) + "," + std::to_string(over->height));
@@ -245,6 +262,11 @@ int ShellOpen(std::string_view document) {
   return launcher ? launcher(target) : XdgOpen(target);
 }
 
+void SetStartupIdSource(std::function<std::string(const std::string& program)> source) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  g_startupIdSource = std::move(source);
+}
+
 void SetShellOpenForTesting(std::function<int(const std::string&)> launcher) {
   std::lock_guard<std::mutex> lock(g_mutex);
   g_shellOpen = std::move(launcher);
@@ -256,7 +278,8 @@ int Start(const std::string& exe, const std::vector<std::string>& args, bool hid
   ReapChildren();
   std::string path = ResolveExecutable(exe);
   if (path.empty()) return 0;
-  return static_cast<int>(Spawn(path, args, hidden, false, watched, errorFile, over));
+  // A program started for the person with a window gets the activation.
+  return static_cast<int>(Spawn(path, args, hidden, false, watched, errorFile, over, !hidden && watched));
 }
 }  // namespace
 

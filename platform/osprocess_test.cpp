@@ -97,6 +97,43 @@ TEST_F(StartProgramTest, TheFrameToStartOverIsPassedOnAndNotInherited) {
   }
 }
 
+// A program started with a window gets the person's activation as a
+// startup id of its own, from the front end that took the click; a hidden
+// one, and one started without a source, gets none; the id or token we
+// were started with is never passed on.
+TEST_F(StartProgramTest, AProgramStartedWithAWindowGetsAStartupIdOfItsOwn) {
+  std::string prog = dir.Write("id", "#!/bin/sh\nprintf 'id=%s token=%s\\n' \"${DESKTOP_STARTUP_ID-unset}\" "
+                                     "\"${XDG_ACTIVATION_TOKEN-unset}\" > \"$1\"\n",
+                               true);
+  EnvGuard env;
+  env.Set("DESKTOP_STARTUP_ID", "launcher-1_TIME100");  // as we were started
+  env.Set("XDG_ACTIVATION_TOKEN", "token-of-ours");
+  std::vector<std::string> asked;
+  os::SetStartupIdSource([&](const std::string& program) {
+    asked.push_back(program);
+    return "VTM_DIM-1-host-id-" + std::to_string(asked.size()) + "_TIME4711";
+  });
+  int pid = os::StartProgram(prog, {dir / "a.txt"}, false);
+  ASSERT_GT(pid, 0);
+  os::WaitForExit(pid, 10000);
+  EXPECT_EQ(ostest::ReadBytes(dir / "a.txt"), "id=VTM_DIM-1-host-id-1_TIME4711 token=unset\n");
+  EXPECT_EQ(asked, std::vector<std::string>{prog});
+  pid = os::StartProgram(prog, {dir / "b.txt"}, true);
+  ASSERT_GT(pid, 0);
+  os::WaitForExit(pid, 10000);
+  EXPECT_EQ(ostest::ReadBytes(dir / "b.txt"), "id=unset token=unset\n") << "a hidden start shows no window";
+  pid = os::StartAwaitedProgram(prog, {dir / "c.txt"}, false);
+  ASSERT_GT(pid, 0);
+  os::WaitForExit(pid, 10000);
+  EXPECT_EQ(ostest::ReadBytes(dir / "c.txt"), "id=unset token=unset\n");
+  EXPECT_EQ(asked.size(), 1u);
+  os::SetStartupIdSource({});
+  pid = os::StartProgram(prog, {dir / "d.txt"}, false);
+  ASSERT_GT(pid, 0);
+  os::WaitForExit(pid, 10000);
+  EXPECT_EQ(ostest::ReadBytes(dir / "d.txt"), "id=unset token=unset\n");
+}
+
 TEST_F(StartProgramTest, WindowsSpellingOfTheProgramPath) {
   dir.Write("Suite/ARX_DIM", kEchoScript, true);
   struct Case {

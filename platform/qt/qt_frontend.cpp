@@ -1,5 +1,6 @@
 #include "platform/qt/qt_frontend.h"
 #include "platform/qt/qt_tree.h"
+#include "platform/qt/qt_activation.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -206,6 +207,7 @@ QtFrontEnd* Create(int& argc, char** argv) {
       }
     }
     static int s_argc = argc;
+    KeepStartupId();
     new QApplication(s_argc, argv);  // lives to the end of the program
     if (probing) {
       qInstallMessageHandler(g_outerHandler);
@@ -219,6 +221,7 @@ QtFrontEnd* Create(int& argc, char** argv) {
     if (!QApplication::instance()) return nullptr;
   }
   QApplication::setQuitOnLastWindowClosed(false);
+  StartActivation();
   // The suite speaks German: so do Qt's own dialogs (file dialog, buttons).
   static QTranslator* german = [] {
     auto* t = new QTranslator;
