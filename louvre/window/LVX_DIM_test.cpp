@@ -118,6 +118,17 @@ TEST_F(LvxWindowTest, ARepricingStartPricesTheLouvrePositionsAndOpensNoWindow) {
   EXPECT_EQ(a, b);
 }
 
+// The window's icon (its title bar, the about box) is the whole drawing
+// of the program, not the top left of the four quarters the launcher
+// puts together.
+TEST(LvxProgramIcon, IsTheWholeDrawingNotItsTopLeftQuarter) {
+  const gfx::Picture icon = gfx::LoadPicture(SUITE_DATA_DIR "/LVXDIM.png");
+  const gfx::Picture quarter = gfx::LoadPicture(SUITE_DATA_DIR "/LVXDIM_1.png");
+  ASSERT_FALSE(quarter.Empty());
+  EXPECT_EQ(icon.PixelWidth(), 2 * quarter.PixelWidth());
+  EXPECT_EQ(icon.PixelHeight(), 2 * quarter.PixelHeight());
+}
+
 // ---- Load ---------------------------------------------------------------------
 
 TEST_F(LvxWindowTest, TheLoadTranslatesLaysOutTheGridsAndListsTheProject) {
