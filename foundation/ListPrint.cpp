@@ -304,10 +304,14 @@ void ListPage::Foot() {
 
 bool ListPage::Full() const { return p_.CurrentY() > p_.ScaleHeight() - 3 * p_.TextHeight("X"); }
 
+bool NumberCell(const std::string& t) {
+  return vb::IsNumeric(t) || (t.size() > 1 && t[0] == '<' && vb::IsNumeric(t.substr(1)));
+}
+
 void ListPage::Cell(const std::string& t, int width, bool rightAligned) {
   const int pad = width - vb::Len(t);
   if (pad >= 0) {
-    if (!vb::IsNumeric(t) && !rightAligned)
+    if (!NumberCell(t) && !rightAligned)
       p_.PrintSameLine(t + vb::Space(pad + 1));
     else
       p_.PrintSameLine(vb::Space(pad) + t + " ");

@@ -146,6 +146,10 @@ class PriceSum {
   std::int64_t units_ = 0;  // ten-thousandths
 };
 
+// Whether a cell's text stands right-aligned as a number: a number, or a
+// bound written as one ("<7,6", "<20": a level below what can be told).
+bool NumberCell(const std::string& text);
+
 // The page frame of a position list on the printer: landscape, Courier New
 // of `fontSize` points, every line starting with `marginChars` blanks.
 class ListPage {
@@ -166,8 +170,8 @@ class ListPage {
   bool Full() const;
 
   // One cell of a table row `width` characters wide and a blank: a text
-  // that is no number left-aligned, unless `rightAligned`, else
-  // right-aligned. A text wider than its cell overruns it, and the next
+  // that is no number (nor a bound such as "<7,6") left-aligned, unless
+  // `rightAligned`, else right-aligned. A text wider than its cell overruns it, and the next
   // cell still starts where it would.
   void Cell(const std::string& text, int width, bool rightAligned);
   // A cell of a column that may have been narrowed to fit the page: a text

@@ -194,16 +194,21 @@ TEST_F(ListPageTest, CellsAlignTextLeftAndNumbersRightAndAnOverrunKeepsTheNextCe
   page.Cell("ab", 4, true);
   page.Cell("abcdefg", 4, false);  // three characters too wide
   page.Cell("x", 1, false);
+  // A level below what can be told stands with the numbers of its column.
+  page.Cell("<7,6", 6, false);
+  page.Cell("<", 3, false);
   const double y = printer.CurrentY();
   page.EndRow();
   const gfx::PrintedPage printed = printer.CurrentPage();
   const std::vector<const gfx::DrawOp*> texts = Texts(printed);
-  ASSERT_EQ(texts.size(), 5u);
+  ASSERT_EQ(texts.size(), 7u);
   EXPECT_EQ(texts[0]->text, "ab   ");
   EXPECT_EQ(texts[1]->text, "  12 ");
   EXPECT_EQ(texts[2]->text, "  ab ");
   EXPECT_EQ(texts[3]->text, "abcdefg");
   EXPECT_EQ(texts[4]->text, "x ");
+  EXPECT_EQ(texts[5]->text, "  <7,6 ");
+  EXPECT_EQ(texts[6]->text, "<   ");
   const double cell = printer.TextWidth(" ");
   EXPECT_NEAR(texts[4]->x1, 20 * cell, 1e-6);  // behind four cells of five characters
   // The next row starts a line and a quarter lower.

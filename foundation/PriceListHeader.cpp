@@ -86,22 +86,44 @@ constexpr const char* kMissing = "\x01";
 
 }  // namespace
 
-PriceListProblem CheckPriceListFile(const std::string& path, bool (*pricesFrom)(std::string_view section)) {
-  if (!os::FileExists(path)) return {PriceListProblem::kMissing};
-  const std::string names = IniGetSectionNames(path);
-  // Without a test of the sections any section will do.
-  bool head = false, prices = !pricesFrom;
+namespace {
+
+// "GLOBAL" in any case, without a copy of the name.
+bool IsGlobalHead(std::string_view name) {
+  constexpr std::string_view kGlobal = "GLOBAL";
+  if (name.size() != kGlobal.size()) return false;
+  for (size_t i = 0; i < name.size(); ++i)
+    if ((name[i] >= 'a' && name[i] <= 'z' ? name[i] - 'a' + 'A' : name[i]) != kGlobal[i]) return false;
+  return true;
+}
+
+// What a check found in a list: a run checks the list before it takes
+// its head and again before it prices, and each check would list every
+// section of the list and read its head anew. Kept for as long as the
+// list's cached contents stay as they are (the cache's generation of the
+// file).
+struct CheckedList {
+  std::string path;
+  std::uint64_t generation = 0;
+  std::string names;  // its sections, one a line
+  bool head = false;
+  PriceListProblem values;  // what FAKTOR and DECIMALS give
+};
+
+template <class Stop>
+bool AnySection(const std::string& names, const Stop& stop) {
   for (size_t from = 0; from < names.size();) {
     const size_t cut = names.find('\n', from);
     const size_t end = cut == std::string::npos ? names.size() : cut;
     std::string_view name(names.data() + from, end - from);
     from = end + 1;
     if (!name.empty() && name.back() == '\r') name.remove_suffix(1);
-    head = head || vb::UCase(std::string(name)) == "GLOBAL";
-    prices = prices || pricesFrom(name);
+    if (stop(name)) return true;
   }
-  if (!head) return {PriceListProblem::kNoHead};
-  if (!prices) return {PriceListProblem::kNoPriceSections};
+  return false;
+}
+
+PriceListProblem HeadValues(const std::string& path) {
   const std::string factor = IniGetValue("GLOBAL", "FAKTOR", kMissing, 0, path);
   if (factor == kMissing) return {PriceListProblem::kNoFactor};
   if (const std::string_view f = Trimmed(factor);
@@ -110,6 +132,29 @@ PriceListProblem CheckPriceListFile(const std::string& path, bool (*pricesFrom)(
   const std::string decimals = IniGetValue("GLOBAL", "DECIMALS", kMissing, 0, path);
   if (decimals != kMissing && !WholeNumberUpTo(Trimmed(decimals), kMaxPriceDecimals))
     return {PriceListProblem::kDecimals, decimals};
+  return {};
+}
+
+}  // namespace
+
+PriceListProblem CheckPriceListFile(const std::string& path, bool (*pricesFrom)(std::string_view section)) {
+  if (!os::FileExists(path)) return {PriceListProblem::kMissing};
+  static CheckedList last;
+  // The generation also loads the list when it is not cached yet.
+  if (const std::uint64_t generation = IniGeneration(path); last.path != path || last.generation != generation) {
+    last = {.path = path, .generation = generation, .names = IniGetSectionNames(path), .head = false, .values = {}};
+    last.head = AnySection(last.names, IsGlobalHead);
+    if (last.head) last.values = HeadValues(path);
+  }
+  if (!last.head) return {PriceListProblem::kNoHead};
+  // Without a test of the sections any section will do.
+  if (pricesFrom && !AnySection(last.names, pricesFrom)) return {PriceListProblem::kNoPriceSections};
+  return last.values;
+}
+
+PriceListProblem CheckWholePriceListFile(const std::string& path, bool (*pricesFrom)(std::string_view section)) {
+  if (PriceListProblem problem = CheckPriceListFile(path, pricesFrom)) return problem;
+  if (const PriceListCut cut = FindPriceListCut(path); cut.cut) return {PriceListProblem::kCut, cut.Where()};
   return {};
 }
 
@@ -133,6 +178,8 @@ std::string PriceListProblemText(const PriceListProblem& p) {
       return "FAKTOR \"" + p.value + "\" is no number from 1 to 100000";
     case PriceListProblem::kDecimals:
       return "DECIMALS \"" + p.value + "\" is no whole number from 0 to " + std::to_string(kMaxPriceDecimals);
+    case PriceListProblem::kCut:
+      return "is cut short (it ends in the middle of " + p.value + ")";
   }
   return {};
 }
@@ -151,6 +198,9 @@ PriceListProblem PriceListProblemFromText(std::string_view text) {
     PriceListProblem p{kind, std::string(text.substr(head.size(), last - head.size()))};
     if (PriceListProblemText(p) == text) return p;
   }
+  constexpr std::string_view kCutText = "is cut short (it ends in the middle of ";
+  if (text.starts_with(kCutText) && text.ends_with(")") && text.size() > kCutText.size() + 1)
+    return {PriceListProblem::kCut, std::string(text.substr(kCutText.size(), text.size() - kCutText.size() - 1))};
   return {};
 }
 
@@ -174,6 +224,8 @@ std::string PriceListFaultText(const PriceListProblem& p, const std::string& nam
     case PriceListProblem::kDecimals:
       return list + "ist beschädigt: die Nachkommastellen DECIMALS \"" + p.value +
              "\" sind keine ganze Zahl von 0 bis " + std::to_string(kMaxPriceDecimals) + ".";
+    case PriceListProblem::kCut:
+      return list + "ist unvollständig: sie bricht mitten in " + p.value + " ab.";
   }
   return {};
 }
@@ -236,8 +288,15 @@ bool PriceListCut::MayHaveLost(std::string_view sectionName) const {
 }
 
 PriceListCut FindPriceListCut(const std::string& path) {
+  // Nearly every list is whole: its last byte tells, without a copy of it.
+  char end = '\n';
   std::string bytes;
   try {
+    fsys::Current().ReadPieces(path, [&end](std::string_view piece, bool) {
+      if (!piece.empty()) end = piece.back();
+      return piece.size();
+    });
+    if (end == '\n' || end == '\r') return {};
     bytes = fsys::ReadFile(path);
   } catch (const vb::Error&) {
     return {};

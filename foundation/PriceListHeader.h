@@ -46,6 +46,7 @@ struct PriceListProblem {
     kNoFactor,         // [GLOBAL] has no FAKTOR
     kFactor,           // FAKTOR is no number from kMinPriceFactor to kMaxPriceFactor
     kDecimals,         // DECIMALS is no whole number from 0 to kMaxPriceDecimals
+    kCut,              // cut short: it ends in the middle of a line (value: PriceListCut::Where)
   };
   Kind kind = kNone;
   std::string value = {};  // the FAKTOR or DECIMALS text as the list has it
@@ -63,6 +64,11 @@ struct PriceListProblem {
 // program file, a language file, a project, an empty or cut list) has no
 // head or none of the program's sections.
 PriceListProblem CheckPriceListFile(const std::string& path, bool (*pricesFrom)(std::string_view section));
+// CheckPriceListFile, and a list it accepts that was cut short
+// (FindPriceListCut) is refused as well (kCut, naming where it ends): for
+// a window, which shows and stores the prices of every product of a list,
+// a list of which a part is lost is no list to price from.
+PriceListProblem CheckWholePriceListFile(const std::string& path, bool (*pricesFrom)(std::string_view section));
 
 // Why the price list at the path is no list a program can price from, for
 // standard error; empty when it is one (CheckPriceListFile).
@@ -126,6 +132,12 @@ struct PriceListCut {
   // The section may have lost lines: it is the one the list ends in, or it
   // is not in the list (it may have stood behind the end).
   bool MayHaveLost(std::string_view sectionName) const;
+  // A read of the key of the section, `found` or not, gives what the cut
+  // took: the broken last line, or a key missing from a section that may
+  // have lost lines. Never for a list that is whole.
+  bool Lost(std::string_view sectionName, std::string_view keyName, bool found) const {
+    return cut && (EndsIn(sectionName, keyName) || (!found && MayHaveLost(sectionName)));
+  }
 };
 // The cut of the list at the path; not cut for a whole list, an empty or
 // a missing file.

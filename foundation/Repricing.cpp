@@ -89,13 +89,18 @@ std::string ProjectPriceFile(const std::string& fallback) {
   return ProgramFolderFile(IniGetValue("ABOUT", "PRFILE", fallback, 0, gProjectFile));
 }
 
-std::string WindowPriceFile(bool (*pricesFrom)(std::string_view section), const std::string& fallback) {
+namespace {
+
+std::string WindowList(bool (*pricesFrom)(std::string_view section), const std::string& fallback, bool whole) {
   SetRefusedWindowList({});
   const std::string path = ProjectPriceFile(fallback);
-  if (path.empty() || !os::FileExists(path)) return path;
-  const PriceListProblem problem = CheckPriceListFile(path, pricesFrom);
-  if (!problem) return path;
   const std::string name = IniGetValue("ABOUT", "PRFILE", fallback, 0, gProjectFile);
+  // A project naming no list names the program folder: left to the reads.
+  if (path.empty() || (!os::FileExists(path) && (!whole || name.empty()))) return path;
+  const PriceListProblem problem = !os::FileExists(path) ? PriceListProblem{PriceListProblem::kMissing}
+                                   : whole               ? CheckWholePriceListFile(path, pricesFrom)
+                                                         : CheckPriceListFile(path, pricesFrom);
+  if (!problem) return path;
   SetRefusedWindowList({.project = gProjectFile, .name = name, .problem = problem});
   // Said once, at the start: a window without prices and no word would
   // look like a list without prices for these products.
@@ -103,6 +108,16 @@ std::string WindowPriceFile(bool (*pricesFrom)(std::string_view section), const 
                  "\r\n\r\nDas Programm zeigt daher keine Preise, und Positionen werden ohne Preis gespeichert.",
              ui::vbExclamation);
   return {};
+}
+
+}  // namespace
+
+std::string WindowPriceFile(bool (*pricesFrom)(std::string_view section), const std::string& fallback) {
+  return WindowList(pricesFrom, fallback, false);
+}
+
+std::string WindowWholePriceFile(bool (*pricesFrom)(std::string_view section), const std::string& fallback) {
+  return WindowList(pricesFrom, fallback, true);
 }
 
 namespace {

@@ -51,6 +51,10 @@ std::string ProjectPriceFile(const std::string& fallback = "");
 // unreadable file is left to the reads as before. The refusal is kept
 // for the window (SetRefusedWindowList), any earlier one dropped.
 std::string WindowPriceFile(bool (*pricesFrom)(std::string_view section), const std::string& fallback = "");
+// The same, and a list that is missing from the program folder, or that
+// was cut short (CheckWholePriceListFile), is refused as well: a window
+// would show no price or a piece of one for some products without a word.
+std::string WindowWholePriceFile(bool (*pricesFrom)(std::string_view section), const std::string& fallback = "");
 
 // The largest quantity a position may hold.
 inline constexpr std::int32_t kMaxQuantity = 999999999;

@@ -6,11 +6,13 @@
 // tear-down the program context left as a test found it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +24,95 @@
 #include "platform/os.h"
 #include "platform/scripted_frontend.h"
 #include "testsupport/testutil.h"
+
+// Where a copy of a price list broken off in each of its lines ends (the
+// length of the piece that is left, no line break at its end): behind the
+// first digit of the first number of the line's value (of the line, for
+// one without "="), and in the middle of the line. Ascending, each once;
+// an empty line gives none.
+inline std::vector<std::size_t> PriceListLineCuts(const std::string& list) {
+  std::vector<std::size_t> cuts;
+  for (std::size_t from = 0; from < list.size();) {
+    std::size_t end = list.find_first_of("\r\n", from);
+    if (end == std::string::npos) end = list.size();
+    const std::size_t length = end - from;
+    const std::size_t eq = list.find('=', from);
+    const std::size_t digit = list.find_first_of("0123456789", eq < end ? eq : from);
+    if (digit != std::string::npos && digit < end) cuts.push_back(digit + 1);
+    if (length > 1) cuts.push_back(from + length / 2);
+    from = list.find_first_not_of("\r\n", end);
+    if (from == std::string::npos) break;
+  }
+  std::sort(cuts.begin(), cuts.end());
+  cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+  return cuts;
+}
+
+// Where a piece of a price list (PriceListLineCuts) ends, as a re-pricing
+// run names it: "[section] key", the last section head before the end and
+// the key of the broken line when it has "="; "[section]" for a head cut.
+inline std::string PriceListPieceEnd(const std::string& piece) {
+  const std::size_t lastBreak = piece.find_last_of("\r\n");
+  const std::size_t lineStart = lastBreak == std::string::npos ? 0 : lastBreak + 1;
+  const std::string last = piece.substr(lineStart);
+  if (!last.empty() && last[0] == '[') {
+    const std::size_t close = last.find(']');
+    return "[" + last.substr(1, close == std::string::npos ? std::string::npos : close - 1) + "]";
+  }
+  std::size_t head = piece.rfind("\n[", lineStart);
+  head = head == std::string::npos ? 0 : head + 1;  // at its "["
+  const std::string section = piece.substr(head + 1, piece.find(']', head) - head - 1);
+  const std::size_t eq = last.find('=');
+  return "[" + section + "]" + (eq == std::string::npos ? "" : " " + last.substr(0, eq));
+}
+
+// Re-prices `project` (a copy of golden prices, which names the list
+// `listName` of the program folder `folder`) by `run` (the program's
+// "-pu" start: its exit code) with the list cut at each of
+// PriceListLineCuts(whole): no run may change the project (no price
+// changed, none emptied: each is the whole list's or kept), each must end
+// with 1 (nothing changed) or 2, and each position kept for the cut must be
+// named with where the list breaks off. The count of those named.
+template <class Run>
+int WalkPriceListCuts(const std::string& folder, const std::string& listName, const std::string& whole,
+                      const std::string& project, Run run) {
+  const auto read = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  const auto write = [](const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+  };
+  const std::string before = read(project);
+  int failures = 0, kept = 0;
+  for (const std::size_t end : PriceListLineCuts(whole)) {
+    const std::string piece = whole.substr(0, end);
+    write(folder + "/" + listName, piece);
+    IniReload(folder + "\\" + listName);
+    testing::internal::CaptureStderr();
+    const int code = run();
+    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string after = read(project);
+    bool ok = after == before && (code == 1 || code == 2);
+    const std::string named = "the price list is cut short (it ends in the middle of " + PriceListPieceEnd(piece) + ")";
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.find("cut short") == std::string::npos) continue;
+      ++kept;
+      ok = ok && line.find(named) != std::string::npos;
+    }
+    if (ok) continue;
+    ADD_FAILURE() << "cut behind \"" << piece.substr(piece.size() > 40 ? piece.size() - 40 : 0) << "\": exit " << code
+                  << (after == before ? "" : ", prices changed") << "\n"
+                  << err.substr(0, 2000);
+    if (after != before) {
+      write(project, before);
+      IniReload(project);
+    }
+    if (++failures == 5) break;
+  }
+  return kept;
+}
 
 class ProgramFolderTest : public ::testing::Test {
  protected:

@@ -29,14 +29,35 @@ PriceValueMemo& Memo() {
   return memo;
 }
 
+// Where the list taken by SetPriceFile ends when it was cut short, and
+// whether a read since the last price began met what the cut took.
+struct CutState {
+  std::string file;
+  PriceListCut cut;
+  bool met = false;
+};
+
+CutState& Cut() {
+  static CutState state;
+  return state;
+}
+
 void CheckList() {
+  Cut().met = false;
   if (!File().empty()) Memo().Check(File());
 }
 
-// The value as IniGetValue gives it (`def` when the key is missing).
+// The value as IniGetValue gives it (`def` when the key is missing). A
+// read of what a cut list lost (its broken last line, or a key missing
+// from a section that may have stood behind the end) reads as missing and
+// is noted: a piece of a line is no price.
 const std::string& ListValue(const std::string& section, const std::string& key, const std::string& def) {
   if (File().empty()) return def;
   const std::string* value = Memo().Find(section, key);
+  if (CutState& c = Cut(); c.cut.cut && c.file == File() && c.cut.Lost(section, key, value != nullptr)) {
+    c.met = true;
+    return def;
+  }
   return value ? *value : def;
 }
 
@@ -74,7 +95,17 @@ bool Set(std::int16_t flag) { return flag != 0; }
 
 }  // namespace
 
-void SetPriceFile(const std::string& path) { PriceListInfo = TakePriceListHeader(path); }
+void SetPriceFile(const std::string& path) {
+  PriceListInfo = TakePriceListHeader(path);
+  Cut() = {.file = path, .cut = path.empty() ? PriceListCut{} : FindPriceListCut(path)};
+}
+
+std::string PriceListCutWhere() {
+  const CutState& c = Cut();
+  return c.cut.cut && c.file == File() ? c.cut.Where() : std::string();
+}
+
+bool PriceReadWhatTheCutLost() { return Cut().met; }
 
 std::string PriceTitle() { return IniGetValue("GLOBAL", "TITEL", "?", 0, File()); }
 
@@ -192,15 +223,17 @@ std::int32_t ConfigurationPrice() {
       break;
   }
   const double base = vb::Fix(static_cast<double>(K) / 100 * static_cast<double>(pr.P) + 0.5);
+  // A price that read what a list cut short has lost is none.
+  if (Cut().met) return -1;
   return vb::CLng(base + static_cast<double>(pr.S));
 }
 
 std::int32_t AccessoryPrice(std::int32_t i) {
   static constexpr std::array<const char*, 8> kKeys = {"B1", "B3", "B2", "B4", "EIN", "DES", "MES", "MED"};
-  if (i < 0 || i > 7) return -1;
   CheckList();
+  if (i < 0 || i > 7) return -1;
   const std::string& v = Line(TypeCode(ControllerSizeData.Type), kKeys[static_cast<std::size_t>(i)]);
-  if (v.empty()) return -1;
+  if (v.empty() || Cut().met) return -1;
   return vb::CLng(vb::Val(v));
 }
 

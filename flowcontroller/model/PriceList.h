@@ -22,6 +22,13 @@ extern PriceListInfoRecord PriceListInfo;
 // decimals (default 2); also sets the program-wide gPriceFile and
 // gPriceFormat.
 void SetPriceFile(const std::string& path);
+// Where the list taken ends when it was cut short (PriceListCut::Where),
+// empty for a whole list.
+std::string PriceListCutWhere();
+// Whether the last ConfigurationPrice or AccessoryPrice read what a list
+// cut short has lost: its price (-1) is then no price of the list but
+// one the list cannot give.
+bool PriceReadWhatTheCutLost();
 // [GLOBAL] TITEL, "?" when missing.
 std::string PriceTitle();
 std::string PriceUnit();
@@ -44,7 +51,8 @@ std::int32_t SizeIndexAtLeast(const std::string& list, double value);
 std::string SizeAtLeast(const std::string& list, double value);
 
 // The list price of the current configuration; -1 without price for the
-// controller or its combined silencer.
+// controller or its combined silencer, or when it would read what a list
+// cut short has lost (PriceReadWhatTheCutLost).
 std::int32_t ConfigurationPrice();
 // The list price of accessory i (0 to 7) of the current type; -1 when the
 // price list has none or i is outside 0 to 7.

@@ -63,7 +63,12 @@ bool IsDigits(const std::string& text) {
 }
 
 bool OwnPositionName(const std::string& section) {
-  return vb::Len(section) >= 6 && vb::Left(section, 3) == "VCX" && IsDigits(vb::Right(section, 3));
+  // "VCX" and three ASCII digits at the end: bytes and characters agree,
+  // and a run asks this of every section of the project.
+  if (section.size() < 6 || section.compare(0, 3, "VCX") != 0) return false;
+  for (std::size_t i = section.size() - 3; i < section.size(); ++i)
+    if (section[i] < '0' || section[i] > '9') return false;
+  return true;
 }
 
 repricing::Prices PricesOf(std::int32_t listPrice, std::int32_t quantity) {
@@ -126,6 +131,10 @@ struct PriceInputs {
   auto operator<=>(const PriceInputs&) const = default;
 };
 
+// A price the list cannot give: it would read what the list, cut short,
+// has lost.
+constexpr std::int32_t kLostPrice = -2;
+
 std::map<PriceInputs, std::int32_t>& RunPrices() {
   static std::map<PriceInputs, std::int32_t> prices;
   return prices;
@@ -137,9 +146,17 @@ std::int32_t RunConfigurationPrice() {
                   SleeveKind, InsulationShell, LipSeal, MotorCover, d.Variant};
   auto& prices = RunPrices();
   if (const auto it = prices.find(key); it != prices.end()) return it->second;
-  const std::int32_t price = ConfigurationPrice();
+  std::int32_t price = ConfigurationPrice();
+  if (PriceReadWhatTheCutLost()) price = kLostPrice;
   prices.emplace(std::move(key), price);
   return price;
+}
+
+// The prices of a list price, or, for one a cut list cannot give, the
+// position keeps its own and is named.
+repricing::Prices CheckedPricesOf(std::int32_t listPrice, std::int32_t quantity) {
+  if (listPrice == kLostPrice) throw repricing::DamagedPosition(PriceListCutProblemText(PriceListCutWhere()));
+  return PricesOf(listPrice, quantity);
 }
 
 // The keys of the position come from its lines as the run read them.
@@ -148,18 +165,19 @@ repricing::Prices RepricePosition(const std::string& section, const IniSectionVi
   // position before it may carry over into its price.
   ResetControllerState();
   gEingaben.clear();
-  const std::string einga2 = Value(section, "Einga2", "", &position);
+  const std::string_view einga2 = position.Get("Einga2", "");
   if (einga2.empty()) {
     if (std::string why; !ReadStoredInputs(section, why, true, &position)) throw repricing::DamagedPosition(why);
     const std::int32_t quantity = repricing::PositionQuantity(position);
-    return PricesOf(RunConfigurationPrice(), quantity);
+    return CheckedPricesOf(RunConfigurationPrice(), quantity);
   }
   // An accessory position: the stored item of the type the main window
   // showed when it was stored.
-  const std::int32_t item = StoredAccessoryItem(einga2);
+  const std::int32_t item = StoredAccessoryItem(std::string(einga2));
   if (std::string why; !ReadStoredInputs(section, why, false, &position)) throw repricing::DamagedPosition(why);
   const std::int32_t quantity = repricing::PositionQuantity(position);
-  return PricesOf(AccessoryPrice(item), quantity);
+  const std::int32_t price = AccessoryPrice(item);
+  return CheckedPricesOf(PriceReadWhatTheCutLost() ? kLostPrice : price, quantity);
 }
 
 // The controllers' price sections: the type sections (XT1, XNE1M1, ...).
@@ -202,7 +220,7 @@ bool StartProgram() {
   try {
     const std::string language = SettingsFolderAndLanguage();
     PrepareHelpFile(kProgram, language);
-    SetPriceFile(repricing::WindowPriceFile(ControllerPriceSection));
+    SetPriceFile(repricing::WindowWholePriceFile(ControllerPriceSection));
     SetLanguage(language, LanguageFile());
     // Also the three sort levels: on the price column, ascending, in their
     // colours.
@@ -348,18 +366,27 @@ bool ReadStoredInputs(const std::string& section, std::string& why, bool sized,
 
   // An accessory is priced by its type alone: its size is not read.
   if (!sized) return true;
-  const std::string b = Value(section, "Bm", "", position), h = Value(section, "Hm", "", position),
-                    l = Value(section, "Lm", "", position);
+  // Read where they stand in the run's lines: a run reads them of every
+  // position.
+  std::string bText, hText, lText;
+  const auto field = [&](const char* key, std::string& own) -> std::string_view {
+    if (position) return position->Get(key, "");
+    own = Value(section, key);
+    return own;
+  };
+  const std::string_view b = field("Bm", bText), h = field("Hm", hText), l = field("Lm", lText);
   constexpr std::int32_t kMostMm = 99999;
-  if (!number(b, "Bm", kMostMm, d.B)) return fail("Bm \"" + b + "\" is no size");
+  if (!number(b, "Bm", kMostMm, d.B)) return fail("Bm \"" + std::string(b) + "\" is no size");
   // A round type stores no height (an empty one or 0).
   d.H = 0;
-  if ((!IsRoundType(d.Type) || !h.empty()) && !number(h, "Hm", kMostMm, d.H)) return fail("Hm \"" + h + "\" is no size");
+  if ((!IsRoundType(d.Type) || !h.empty()) && !number(h, "Hm", kMostMm, d.H))
+    return fail("Hm \"" + std::string(h) + "\" is no size");
   // The length is not priced; the store writes it, a damaged one reads as 0.
   std::int32_t length = 0;
   d.L = StoredWhole(l, kMostMm, length) ? length : 0;
   if (!SizeOfType(d.Type, d.B, IsRoundType(d.Type) ? 0 : d.H))
-    return fail("size " + b + (IsRoundType(d.Type) ? "" : " x " + h) + " is no size of " + TypeCode(d.Type));
+    return fail("size " + std::string(b) + (IsRoundType(d.Type) ? "" : " x " + std::string(h)) + " is no size of " +
+                TypeCode(d.Type));
   if (IsRoundType(d.Type)) d.H = 0;
   return true;
 }

@@ -116,7 +116,10 @@ void TOPOSLIS::FillSettingModes() {
   }
   cmbMode.SetEnabled(cmbMode.ListCount() > 1);
   lblMode.SetEnabled(cmbMode.ListCount() > 0);
-  if (cmbMode.ListCount() > 0) cmbMode.SetListIndex(0);
+  if (cmbMode.ListCount() > 0)
+    cmbMode.SetListIndex(0);
+  else
+    ShowSlots(-1);
   const bool offered = SettingModeCount() >= 0;
   // A type without a factory setting stores none, whatever the box showed
   // for the type before.
@@ -137,7 +140,6 @@ void TOPOSLIS::cmbMode_Click() {
     ui::Slider& slider = Slider1[slot];
     const bool allowed = SettingAllowed(m, slot);
     slider.SetEnabled(allowed);
-    slider.SetVisible(true);
     SetpointHigh[s] = SetpointMax(m, slot);
     lblMax[slot].SetCaption(std::to_string(SetpointHigh[s]));
     SetpointValue[s] = SetpointDefault(m, slot);
@@ -157,6 +159,7 @@ void TOPOSLIS::cmbMode_Click() {
     lblAct[slot].SetCaption(Slider1[slot].Enabled() ? std::to_string(Slider1[slot].Value()) : std::string());
   }
   sliderBusy_ = false;
+  ShowSlots(m);
   if (SettingAllowed(m, 4)) {
     FillSignalList(0);
   } else {
@@ -167,6 +170,24 @@ void TOPOSLIS::cmbMode_Click() {
     }
   }
   SetSlider(0, SetpointValue[0]);
+}
+
+void TOPOSLIS::ShowSlots(std::int32_t m) {
+  // A slot the mode does not use shows nothing: a slider or list without
+  // a name, or the range of a size or type chosen before (no mode at all),
+  // would read as a setting to make.
+  for (int slot = 0; slot < 6; ++slot) {
+    const bool used = m >= 0 && SettingAllowed(m, slot);
+    lblName[slot].SetVisible(used);
+    lblAct[slot].SetVisible(used);
+    if (slot < 4) {
+      Slider1[slot].SetVisible(used);
+      lblMin[slot].SetVisible(used);
+      lblMax[slot].SetVisible(used);
+    } else {
+      Combo1[slot - 4].SetVisible(used);
+    }
+  }
 }
 
 void TOPOSLIS::SetSlider(int slot, std::int32_t value) {

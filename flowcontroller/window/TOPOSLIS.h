@@ -79,6 +79,9 @@ class TOPOSLIS : public StoreWindowForm {
   // The box ticked for a type and drive that offer a factory setting.
   bool SettingChosen();
   void SetSlider(int slot, std::int32_t value);
+  // Shows the controls of the slots mode m uses and hides the others (m
+  // below 0: every slot hidden).
+  void ShowSlots(std::int32_t m);
   bool sliderBusy_ = false;
 };
 

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <set>
 
 #include "flowcontroller/model/FactorySettings.h"
@@ -306,6 +309,53 @@ TEST_F(SettingTest, TheModesOfTheTypeAreListedWithTheirTexts) {
   EXPECT_EQ(s.cmbMode.ListCount(), 0);
   EXPECT_FALSE(s.chkSettings.Enabled());
   EXPECT_EQ(s.EinstellungSichern(), "");
+}
+
+// Only the slots the mode uses are shown: an XT1 of mode MV has one
+// setpoint, not four sliders of which three have no name or value and two
+// empty signal lists; a drive or type without a factory setting (the XT1
+// with KR3, the XTL1) shows no slot, not the ranges of the size shown
+// before.
+TEST_F(SettingTest, OnlyTheSlotsTheModeUsesAreShown) {
+  WriteProject();
+  VCX_DIM& w = Start();
+  const struct {
+    ResultSize size;
+    const char* mode;
+    std::vector<int> shown;
+  } cases[] = {
+      {ResultSize{}, "4P", {0, 1, 2, 3}},
+      {ResultSize{.type = vcx::kXT1, .col = 2, .drive = "M0"}, "MV", {0}},
+      // The KR3 drive of the XT1 and the XTL1 have none.
+      {ResultSize{.type = vcx::kXT1, .col = 2, .drive = "M3"}, "", {}},
+      {ResultSize{.type = vcx::kXTL1, .col = 0, .drive = "L1"}, "", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    Result(w, c.size);
+    TOPOSLIS& s = ui::Default<TOPOSLIS>();
+    if (*c.mode) {
+      Open(w, c.mode);
+    } else {
+      s.Form_Activate();
+      EXPECT_EQ(s.cmbMode.ListCount(), 0);
+    }
+    for (int slot = 0; slot < 6; ++slot) {
+      const bool shown = std::find(c.shown.begin(), c.shown.end(), slot) != c.shown.end();
+      EXPECT_EQ(s.lblName[slot].Visible(), shown) << slot;
+      EXPECT_EQ(s.lblAct[slot].Visible(), shown) << slot;
+      if (shown) {
+        EXPECT_NE(s.lblName[slot].Caption(), "") << slot;
+      }
+      if (slot < 4) {
+        EXPECT_EQ(s.Slider1[slot].Visible(), shown) << slot;
+        EXPECT_EQ(s.lblMin[slot].Visible(), shown) << slot;
+        EXPECT_EQ(s.lblMax[slot].Visible(), shown) << slot;
+      } else {
+        EXPECT_EQ(s.Combo1[slot - 4].Visible(), shown) << slot;
+      }
+    }
+  }
 }
 
 TEST_F(SettingTest, MovingASliderAboveTheNextCarriesTheNextBoundAndValueUp) {

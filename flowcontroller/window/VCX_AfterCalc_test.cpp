@@ -543,14 +543,21 @@ TEST_F(VcxAfterCalcTest, ADoubleClickOnAFixedColumnLoadsTheRowClicked) {
 // ---- A refused price list ---------------------------------------------------------------
 
 // A project whose price list is there but would price every size wrongly
-// (DamagedPriceLists): the start names it once; every result row's price
+// (DamagedPriceLists), is cut short (it breaks off in the middle of its
+// last line) or is not in the program folder at all: the start names it
+// and what is wrong with it once; every result row's price
 // cell says that there is no price list, not an empty cell as for a size
 // the list has no price for; F5 and "Normal" ask before the position is
 // stored without a price, naming the list and the position: No stores
 // nothing and leaves the store window open, Yes stores it without a price.
 TEST_F(VcxAfterCalcTest, ARefusedPriceListIsNamedInThePriceCellsAndBeforeAPositionIsStoredWithoutAPrice) {
   const std::string ask = "\r\n\r\nDie Position 01.003 wird daher ohne Preis gespeichert.\r\nOhne Preis speichern?";
-  const std::vector<std::string> lists = DamagedPriceLists("VCXDIM.LNG");
+  std::vector<std::string> lists = DamagedPriceLists("VCXDIM.LNG");
+  const std::string sample = vcxtest::ReadFile(dir / "PLSAMPLE.DAT");
+  ASSERT_NE(sample.find("\r\n600=118"), std::string::npos);
+  dir.Write("PLKURZ.DAT", sample.substr(0, sample.find("\r\n600=118") + 9));
+  lists.push_back("PLKURZ.DAT");
+  lists.push_back("FEHLT.DAT");
   for (const std::string& list : lists) {
     SCOPED_TRACE(list);
     WriteProject();
@@ -602,6 +609,13 @@ TEST_F(VcxAfterCalcTest, ARefusedPriceListIsNamedInThePriceCellsAndBeforeAPositi
       EXPECT_EQ(Script().Shown()[shown].prompt,
                 "Die Preisliste \"PLKAPUTT0.DAT\" ist beschädigt: der Preisfaktor FAKTOR \"0\" ist keine Zahl von 1 "
                 "bis 100000." + ask);
+    }
+    if (list == "PLKURZ.DAT") {
+      EXPECT_EQ(Script().Shown()[shown].prompt,
+                "Die Preisliste \"PLKURZ.DAT\" ist unvollständig: sie bricht mitten in [QRW] 600 ab." + ask);
+    }
+    if (list == "FEHLT.DAT") {
+      EXPECT_EQ(Script().Shown()[shown].prompt, "Die Preisliste \"FEHLT.DAT\" wurde nicht gefunden." + ask);
     }
     const std::string body = SectionText(project, "VCX000");
     EXPECT_EQ(KeyOf(body, "Position"), "01.003^N");

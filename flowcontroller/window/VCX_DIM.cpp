@@ -134,6 +134,17 @@ void VCX_DIM::SetHeaderMarkup(ui::FlexGrid& grid, int col, const std::string& ke
   // Straight at the cell: moving Col there would run the grid's row
   // selection, which puts the current cell back to column 0.
   grid.SetCellPictureAt(0, col, Picture4.Picture(), alignment);
+  // The caption's blanks give the column its least width: as many as the
+  // picture takes, so that a longer caption ("LWA,Gehäuse" beside
+  // "LWA,Kanal") is not cut by the next column.
+  // The fit of the columns adds its margin to the widest text.
+  constexpr double kFitMargin = 90;
+  const double wide = Picture4.Picture().PixelWidth() * ui::kTwipsPerPixel;
+  std::string blanks = grid.TextMatrix(0, col);
+  if (wide > 0 && !blanks.empty() && vb::Trim(blanks).empty()) {
+    while (TextWidth(blanks) + kFitMargin < wide) blanks += ' ';
+    grid.SetTextMatrix(0, col, blanks);
+  }
 }
 
 void VCX_DIM::Form_Load() {

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <vector>
 
 #include "flowcontroller/model/ControllerState.h"
 #include "flowcontroller/model/PriceList.h"
@@ -24,6 +25,7 @@
 #include "foundation/program_testutil.h"
 #include "platform/forms_captions.h"
 #include "platform/forms_input.h"
+#include "platform/picture.h"
 #include "platform/scripted_frontend.h"
 #include "platform/vbstring.h"
 #include "platform/timers.h"
@@ -71,6 +73,17 @@ class VcxWindowTest : public ProgramFolderTest {
     FAIL() << "type " << type << " not listed";
   }
 };
+
+// The window's icon (its title bar, the about box) is the whole drawing
+// of the program, not the top left of the four quarters the launcher
+// puts together.
+TEST(VcxProgramIcon, IsTheWholeDrawingNotItsTopLeftQuarter) {
+  const gfx::Picture icon = gfx::LoadPicture(SUITE_DATA_DIR "/VCXDIM.png");
+  const gfx::Picture quarter = gfx::LoadPicture(SUITE_DATA_DIR "/VCXDIM_1.png");
+  ASSERT_FALSE(quarter.Empty());
+  EXPECT_EQ(icon.PixelWidth(), 2 * quarter.PixelWidth());
+  EXPECT_EQ(icon.PixelHeight(), 2 * quarter.PixelHeight());
+}
 
 // ---- Load ---------------------------------------------------------------------
 
@@ -243,6 +256,22 @@ TEST_F(VcxWindowTest, TheShippedCaptionsFitOnEveryTab) {
     for (const auto& [a, b] : ui::OverlappingControls(w)) overlaps += a->Name() + "/" + b->Name() + " ";
     EXPECT_EQ(overlaps, "") << "tab " << tab;
   }
+}
+
+// The drawn captions of the sound power and velocity columns fit their
+// columns: "LWA,Gehäuse" is not cut by the column beside it.
+TEST_F(VcxWindowTest, TheDrawnCaptionsOfTheGridsFitTheirColumns) {
+  VCX_DIM& w = Start();
+  const struct {
+    const ui::FlexGrid* grid;
+    std::vector<int> cols;
+  } grids[] = {{&w.FGErgebnis, {9, 10, 11}}, {&w.FGPoslist, {8, 9, 10}}};
+  for (const auto& g : grids)
+    for (int c : g.cols) {
+      const gfx::Picture& caption = g.grid->Cell(0, c).picture;
+      ASSERT_FALSE(caption.Empty()) << g.grid->Name() << " " << c;
+      EXPECT_GE(g.grid->ColWidth(c), caption.PixelWidth() * ui::kTwipsPerPixel) << g.grid->Name() << " " << c;
+    }
 }
 
 TEST_F(VcxWindowTest, AnotherProgramsWriteIsListedWithinOneTick) {

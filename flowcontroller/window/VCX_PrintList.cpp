@@ -150,7 +150,7 @@ class PositionListPrint {
     const std::string s = c == kOrderColumn ? OrderCode(r) : g_.TextMatrix(r, c);
     const int w = width_[static_cast<size_t>(c)];
     const int pad = w - vb::Len(s);
-    const bool right = c == 0 || vb::IsNumeric(s);
+    const bool right = c == 0 || listprint::NumberCell(s);
     // The sound columns end two characters before the column's end.
     if ((c == 8 || c == 9) && right && pad >= 1) return Same(vb::Space(pad - 1) + s + "  ");
     if (c == kOrderColumn) return page_.WrapCell(s, w, false);

@@ -532,7 +532,9 @@ class VcxListTest : public VcxPrintTest {
       const std::string t =
           c == 3 ? IniGetValue(g.TextMatrix(r, 16), "BEST", g.TextMatrix(r, 3), 0, gProjectFile) : g.TextMatrix(r, c);
       const int pad = width[static_cast<size_t>(c)] - vb::Len(t);
-      if (!vb::IsNumeric(t) && c != 0)
+      // A level below 20 dB stands with the numbers of its column.
+      const bool number = vb::IsNumeric(t) || (t.size() > 1 && t[0] == '<' && vb::IsNumeric(t.substr(1)));
+      if (!number && c != 0)
         s += t + vb::Space(pad + 1);
       else if (c == 8 || c == 9)
         s += vb::Space(pad - 1) + t + "  ";

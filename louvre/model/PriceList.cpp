@@ -25,6 +25,28 @@ namespace {
 
 const std::string& File() { return PriceListInfo.PriceFile; }
 
+// Where the list taken by SetPriceFile ends when it was cut short, and
+// whether a read since the last price began met what the cut took (its
+// broken last line, or a key missing from a section that may have stood
+// behind the end): a piece of a line is no price.
+struct CutState {
+  std::string file;
+  PriceListCut cut;
+  bool met = false;
+  bool Applies() const { return cut.cut && file == File(); }
+  // Notes a read of the key (found or not) that gives what the cut took.
+  bool Lost(std::string_view section, std::string_view key, bool found) {
+    if (!Applies() || !cut.Lost(section, key, found)) return false;
+    met = true;
+    return true;
+  }
+};
+
+CutState& Cut() {
+  static CutState state;
+  return state;
+}
+
 std::string Value(const std::string& section, const std::string& key, const std::string& def = "") {
   return IniGetValue(section, key, def, 0, File());
 }
@@ -52,12 +74,15 @@ class PriceListMemo {
   // Emptied when the list is another or was read again (or put into);
   // each price asks once, before it reads.
   PriceListMemo& Check() {
+    Cut().met = false;
     if (values_.Check(File())) tables_.clear();
     return *this;
   }
-  // The value of the key, or "" when it (or the section) is missing.
+  // The value of the key, or "" when it (or the section) is missing or
+  // the cut of the list took it.
   std::string_view Get(const std::string& section, std::string_view key) {
     const std::string* value = values_.Find(section, key);
+    if (Cut().Lost(section, key, value != nullptr)) return {};
     return value ? std::string_view(*value) : std::string_view();
   }
   // The value of a cell; 0 when the table has none (a row short of the
@@ -96,6 +121,13 @@ std::int32_t PriceListMemo::TableValue(const std::string& section, double width,
   SizeTable& t = Table(section);
   const std::size_t column = EntryAtLeast(t.widths, width);
   const std::size_t row = EntryAtLeast(t.heights, height);
+  // A table whose breakpoints or row the cut took has no price there.
+  if (Cut().Applies()) {
+    bool lost = false;
+    for (const std::string_view key : {std::string_view("B"), std::string_view("H"), std::string_view(t.heights.texts[row])})
+      lost = Cut().Lost(section, key, values_.Find(section, key) != nullptr) || lost;
+    if (lost) return 0;
+  }
   std::optional<std::int32_t>& cell = t.cells[row * t.widths.texts.size() + column];
   if (!cell) {
     std::optional<std::string>& text = t.rows[row];
@@ -142,7 +174,14 @@ std::array<std::string_view, N> Fields(std::string_view text, char separator) {
 
 }  // namespace
 
-void SetPriceFile(const std::string& path) { PriceListInfo = TakePriceListHeader(path); }
+void SetPriceFile(const std::string& path) {
+  PriceListInfo = TakePriceListHeader(path);
+  Cut() = {.file = path, .cut = path.empty() ? PriceListCut{} : FindPriceListCut(path)};
+}
+
+std::string PriceListCutWhere() { return Cut().Applies() ? Cut().cut.Where() : std::string(); }
+
+bool PriceReadWhatTheCutLost() { return Cut().met; }
 
 std::string PriceTitle() { return Value("GLOBAL", "TITEL", "?"); }
 
@@ -198,6 +237,8 @@ std::int32_t ConfigurationPrice() {
     const std::int32_t flange = list.TableValue(mountingSection, s.Width, s.Height);
     if (flange > 0) extra += static_cast<std::int64_t>(flanges) * flange;
   }
+  // A price that read what a list cut short has lost is none.
+  if (Cut().met) return -1;
   return vb::CLng(static_cast<double>(total + extra));
 }
 

@@ -27,6 +27,12 @@ extern PriceListInfoRecord PriceListInfo;
 // read as a point, default 1, 0 taken as 1), decimals (default 2); sets
 // gPriceFile and gPriceFormat ("#,##0." and a zero per decimal).
 void SetPriceFile(const std::string& path);
+// Where the list taken ends when it was cut short (PriceListCut::Where),
+// empty for a whole list.
+std::string PriceListCutWhere();
+// Whether the last ConfigurationPrice read what a list cut short has
+// lost: its -1 is then no price of the list but one the list cannot give.
+bool PriceReadWhatTheCutLost();
 // [GLOBAL] TITEL, "?" when missing.
 std::string PriceTitle();
 std::string PriceUnit();
@@ -36,7 +42,8 @@ double ConvertPrice(std::int32_t value);
 
 // The stored price of the current selection: louvre, damper and, in a
 // combination, the supplement, each with its surcharges, and the mounting
-// items. -1 when a counting part has no price (a field 0, missing or -1).
+// items. -1 when a counting part has no price (a field 0, missing or -1),
+// or when the price would read what a list cut short has lost.
 // The list's tables and surcharges are read once for as long as the list's
 // cached contents stay as they are (another list, or the list read again,
 // is read anew).

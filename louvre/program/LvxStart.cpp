@@ -39,6 +39,9 @@ repricing::Prices RepricePosition(const IniSectionView& position) {
   } catch (const vb::Error& e) {
     throw repricing::DamagedPosition(std::string("cannot be priced (") + e.what() + ")");
   }
+  // A list cut short: the position keeps its prices and is named.
+  if (raw < 0 && PriceReadWhatTheCutLost())
+    throw repricing::DamagedPosition(PriceListCutProblemText(PriceListCutWhere()));
   if (raw < 0) return {};
   std::int32_t total = 0;
   try {
@@ -99,7 +102,7 @@ bool StartProgram() {
     const std::string language = SettingsFolderAndLanguage();
     PrepareHelpFile("LVXDIM", language);
     ui::SetWhatsThisHandler(HelpTopic);
-    SetPriceFile(repricing::WindowPriceFile(LouvrePriceSection));
+    SetPriceFile(repricing::WindowWholePriceFile(LouvrePriceSection));
     SetLanguage(language, os::AppPath() + "\\" + os::ExeName() + ".LNG");
     InitSortSettings(kSortTokens, kPriceColumn, SortCaptionKey::SorThenToken);
     EinstellungenLaden();

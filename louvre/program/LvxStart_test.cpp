@@ -168,6 +168,10 @@ namespace {
 TEST(LouvreStart, PreparesTheRunAndOpensTheMainWindowThroughItsHook) {
   testsupport::TempDir dir{"lvxstart"};
   std::filesystem::copy_file(TESTDATA_DIR "/REPRICE.VYD", dir / "REPRICE.VYD");
+  // The project's list lies in the program folder, as the installation has it.
+  std::filesystem::copy_file(TESTDATA_DIR "/LVXPRICE.DAT", dir / "LVXPRICE.DAT");
+  const std::string exe = os::ExeName();
+  os::SetAppForTesting(dir.path(), exe);
   gProjectFile = dir / "REPRICE.VYD";
   int opened = 0;
   lvx::SetMainWindowOpener([&opened] { ++opened; });
@@ -178,6 +182,8 @@ TEST(LouvreStart, PreparesTheRunAndOpensTheMainWindowThroughItsHook) {
   EXPECT_TRUE(gPriceFile.ends_with("\\LVXPRICE.DAT")) << gPriceFile << ": the program folder and the PRFILE of the project";
   for (int level = 0; level < 3; ++level) EXPECT_EQ(SortSettings.SortKey[level], lvx::kPriceColumn) << level;
   gProjectFile.clear();
+  gPriceFile.clear();
+  os::SetAppForTesting("", "");
 }
 
 }  // namespace

@@ -118,6 +118,17 @@ TEST_F(LvxWindowTest, ARepricingStartPricesTheLouvrePositionsAndOpensNoWindow) {
   EXPECT_EQ(a, b);
 }
 
+// The window's icon (its title bar, the about box) is the whole drawing
+// of the program, not the top left of the four quarters the launcher
+// puts together.
+TEST(LvxProgramIcon, IsTheWholeDrawingNotItsTopLeftQuarter) {
+  const gfx::Picture icon = gfx::LoadPicture(SUITE_DATA_DIR "/LVXDIM.png");
+  const gfx::Picture quarter = gfx::LoadPicture(SUITE_DATA_DIR "/LVXDIM_1.png");
+  ASSERT_FALSE(quarter.Empty());
+  EXPECT_EQ(icon.PixelWidth(), 2 * quarter.PixelWidth());
+  EXPECT_EQ(icon.PixelHeight(), 2 * quarter.PixelHeight());
+}
+
 // ---- Load ---------------------------------------------------------------------
 
 TEST_F(LvxWindowTest, TheLoadTranslatesLaysOutTheGridsAndListsTheProject) {
@@ -1184,8 +1195,9 @@ TEST_F(LvxCalcTest, TheGridsShowTheirSelectionBrightOnlyWhileTheyHaveTheFocus) {
 namespace {
 
 // A project whose price list is there but would price every size wrongly
-// (DamagedPriceLists): the start names it once; every result row's price
-// cell, and the size matrix showing prices, say that there is no price
+// (DamagedPriceLists), is cut short in the middle of a line or is not in
+// the program folder: the start names it and its fault once; every result
+// row's price cell, and the size matrix showing prices, say that there is no price
 // list, not an empty cell as for a size the list has no price for; F5 and
 // "Normal" ask before the position is stored without a price, naming the
 // list and the position: No stores nothing and leaves the store window
@@ -1206,18 +1218,19 @@ class LvxRefusedListTest : public LvxCalcTest, protected listprinttest::PrintRec
 
 TEST_F(LvxRefusedListTest, ARefusedPriceListIsNamedInThePriceCellsAndBeforeAPositionIsStoredWithoutAPrice) {
   const std::string original = ReadFile(project);
-  // Without a list at all the cells stay empty.
-  {
-    UsePriceList("FEHLT.DAT");
-    LVX_DIM& w = Ready();
-    w.Text1[0].SetText("2000");
-    Calculate(w);
-    ASSERT_GT(w.FGErgebnis.Rows(), 2);
-    EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 11), "");
-    ui::Unload(w);
-  }
   const std::string ask = "\r\n\r\nDie Position 01.003 wird daher ohne Preis gespeichert.\r\nOhne Preis speichern?";
-  const std::vector<std::string> lists = DamagedPriceLists("LVXDIM.LNG", "LVXPRICE.DAT");
+  std::vector<std::string> lists = DamagedPriceLists("LVXDIM.LNG", "LVXPRICE.DAT");
+  // A list cut short in the middle of a line, and one the program folder
+  // does not have, are refused as well.
+  const std::string sample = ReadFile(dir / "LVXPRICE.DAT");
+  const std::size_t row = sample.find("\r\n[W]\r\n");
+  ASSERT_NE(row, std::string::npos);
+  const std::size_t cut = sample.find("\r\n", row + 9) + 6;
+  ASSERT_EQ(sample.substr(cut - 4, 4), "H=34");  // the heights of [W] broken off
+  const std::string cutKey = "H";
+  dir.Write("PLKURZ.DAT", sample.substr(0, cut));
+  lists.push_back("PLKURZ.DAT");
+  lists.push_back("FEHLT.DAT");
   for (const std::string& list : lists) {
     SCOPED_TRACE(list);
     WriteFile(project, original);
@@ -1277,6 +1290,13 @@ TEST_F(LvxRefusedListTest, ARefusedPriceListIsNamedInThePriceCellsAndBeforeAPosi
       EXPECT_EQ(ui::TestFrontEnd().Shown()[shown].prompt,
                 "Die Preisliste \"PLKAPUTT0.DAT\" ist beschädigt: der Preisfaktor FAKTOR \"0\" ist keine Zahl von 1 "
                 "bis 100000." + ask);
+    }
+    if (list == "PLKURZ.DAT") {
+      EXPECT_EQ(ui::TestFrontEnd().Shown()[shown].prompt,
+                "Die Preisliste \"PLKURZ.DAT\" ist unvollständig: sie bricht mitten in [W] " + cutKey + " ab." + ask);
+    }
+    if (list == "FEHLT.DAT") {
+      EXPECT_EQ(ui::TestFrontEnd().Shown()[shown].prompt, "Die Preisliste \"FEHLT.DAT\" wurde nicht gefunden." + ask);
     }
     IniReload(project);
     EXPECT_EQ(IniGetValue("LVX001", "Position", "<none>", 0, project), "01.003^N");

@@ -124,12 +124,12 @@ TEST_F(ListPrintTest, EachPositionIsALineOfColumnsAsWideAsTheirLongestText) {
   const std::vector<std::string> lines = PageLines(jobs[0][0]);
   // Widths: 6, then 3 4 22 (the longest order code) 6 (4 and 2 more) 3 3 5
   // 3 3 4 4 6 6 each one wider, and a blank behind every cell: values of
-  // neighbouring columns stand at least two blanks apart; numbers right,
-  // other texts left.
+  // neighbouring columns stand at least two blanks apart; numbers (and a
+  // level below what can be told, "<20") right, other texts left.
   const int first = IndexOf(lines, "  01.001 ");
   ASSERT_NE(first, -1);
   EXPECT_EQ(lines[static_cast<size_t>(first)],
-            "  01.001 N        2 QYK-M-180--1000-510--F     1000  510  180     12 <20   1,1  2000  23,5  456,78  913,56");
+            "  01.001 N        2 QYK-M-180--1000-510--F     1000  510  180     12  <20  1,1  2000  23,5  456,78  913,56");
   // Another program's position with its order code; missing values leave
   // their columns empty.
   EXPECT_EQ(lines[static_cast<size_t>(first) + 1],

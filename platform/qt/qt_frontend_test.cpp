@@ -854,6 +854,25 @@ TEST_F(QtFrontEndTest, ATabControlWithTheFocusShowsItAndItsArrowsTurnThePage) {
   EXPECT_EQ(f.txtRemark.Text(), before);
 }
 
+// A disabled tab's caption stays readable: drawn in the grey text colour,
+// not in a shade hardly lighter than its tab.
+TEST_F(QtFrontEndTest, ADisabledTabsCaptionStandsOutFromItsTab) {
+  frmShowcase& f = Shown();
+  f.tabPages.SetTab(0);
+  f.tabPages.SetTabEnabled(1, false);
+  Fe().Sync();
+  QTabBar* bar = Fe().WidgetOf(f.tabPages)->findChild<QTabBar*>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_FALSE(bar->isTabEnabled(1));
+  const QImage img = bar->grab().toImage();
+  const QRect inside = bar->tabRect(1).adjusted(4, 4, -4, -4);
+  int darkest = 255;
+  for (int y = inside.top(); y <= inside.bottom(); ++y)
+    for (int x = inside.left(); x <= inside.right(); ++x) darkest = std::min(darkest, qGray(img.pixel(x, y)));
+  EXPECT_LE(darkest, 140) << "the caption of the disabled tab";
+  f.tabPages.SetTabEnabled(1, true);
+}
+
 TEST_F(QtFrontEndTest, TabPagesShowTheTabControlsBackColour) {
   frmShowcase& f = Shown();
   f.tabPages.SetBackColor(0x00C8D0D4);

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QPaintEvent>
+#include <QPalette>
 #include <QScrollBar>
 #include <QStyleOption>
 #include <QTabBar>
@@ -315,6 +316,12 @@ TabView::TabView(QtFrontEnd& fe, std::int32_t hwnd, QWidget* parent)
   // bar shows it on the current tab (and hears the keys).
   bar_->setFocusPolicy(Qt::TabFocus);
   setFocusProxy(bar_);
+  // A disabled tab's caption in the classic grey text colour: the style's
+  // own disabled colour is hardly lighter than the tab behind it.
+  QPalette pal = bar_->palette();
+  for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+    pal.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
+  bar_->setPalette(pal);
 }
 
 void TabView::SetBarHeight(int px) {
