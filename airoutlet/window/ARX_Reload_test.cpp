@@ -1,0 +1,130 @@
+// A stored position loaded back: the row it was stored from is selected
+// again, so that storing it again unchanged keeps it as it was.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "airoutlet/core/CalcState.h"
+#include "airoutlet/window/ArxCalc.h"
+#include "airoutlet/window/TOPOSLIS.h"
+#include "airoutlet/window/arx_testutil.h"
+#include "foundation/store_testutil.h"
+#include "foundation/modIniIO.h"
+#include "platform/forms_input.h"
+#include "platform/scripted_frontend.h"
+#include "testsupport/typing.h"
+
+namespace {
+
+class ArxReloadTest : public ArxTest {
+ protected:
+
+  ARX& RoomCalculated() {
+    ARX& w = Start();
+    ui::user::ClickTab(w.SSTab2, 1);
+    testsupport::TypeOver(w.Text2[0], "6");
+    testsupport::TypeOver(w.Text2[1], "5");
+    testsupport::TypeOver(w.Text2[2], "3");
+    ui::user::PressKey(w.Text2[2], ui::vbKeyTab);
+    testsupport::TypeOver(w.Text2[4], "2");
+    testsupport::TypeOver(w.Text2[5], "2");
+    testsupport::TypeOver(w.Text2[6], "5");
+    ui::user::ClickTab(w.SSTab2, 2);
+    ui::user::Click(w.cmdCALC);
+    return w;
+  }
+};
+
+// The row of the grid whose order code is `code`, or -1.
+int RowOf(ui::FlexGrid& g, const std::string& code) {
+  for (int r = 2; r < g.Rows(); ++r)
+    if (g.TextMatrix(r, rcBest) == code) return r;
+  return -1;
+}
+
+// The list row of a section, or -1.
+int ListRowOf(ui::FlexGrid& list, const std::string& section) {
+  for (int r = list.FixedRows(); r < list.Rows(); ++r)
+    if (list.TextMatrix(r, 29) == section) return r;
+  return -1;
+}
+
+// F5 with the store window answered by its kind's button for a new number,
+// or OK to the question whether the number in use is to be replaced.
+void StoreWithF5(ARX& w, bool replacing) {
+  ui::TestFrontEnd().ExpectModal("TOPOSLIS", [replacing](ui::Form& f) {
+    auto& s = static_cast<TOPOSLIS&>(f);
+    if (replacing) ui::TestFrontEnd().ExpectMsgBox("ErrPosUsed", ui::vbOK);
+    ui::user::PressKey(s.cmdNorm, ui::vbKeyReturn);
+  });
+  ui::user::PressKey(w, ui::vbKeyF1 + 4);
+}
+
+// A row that is not the first of its grid, stored and loaded again: the
+// load selects it (not the grid's first row), and storing it again changes
+// nothing of its section.
+TEST_F(ArxReloadTest, ALoadedPositionSelectsItsOwnRowAndIsStoredAgainAsItWas) {
+  ARX& w = RoomCalculated();
+  std::set<std::string> seen;
+  for (int r = w.FGPosList.FixedRows(); r < w.FGPosList.Rows(); ++r) seen.insert(w.FGPosList.TextMatrix(r, 29));
+  for (const char* code : {"XA2Q0-160-ST-L-", "XA2Q0-315-ST-RK-", "XCQ0-325-325-S1-ML-K2-100-L-VK-",
+                           "XA2Q0-200-ST-K4-160-L-VK-", "XBQ0-325-325-ST-K1-160-L-VK-"}) {
+    SCOPED_TRACE(code);
+    ui::user::ClickTab(w.SSTab1, 0);
+    const int row = RowOf(w.FGErgebnis, code);
+    ASSERT_GE(row, 2);
+    const std::string price = w.FGErgebnis.TextMatrix(row, rcPreis);
+    ui::user::ClickCell(w.FGErgebnis, row, rcBest);
+    StoreWithF5(w, false);
+    std::string section;
+    for (int r = w.FGPosList.FixedRows(); r < w.FGPosList.Rows(); ++r)
+      if (seen.insert(w.FGPosList.TextMatrix(r, 29)).second) section = w.FGPosList.TextMatrix(r, 29);
+    ASSERT_FALSE(section.empty());
+    ASSERT_EQ(IniGetValue(section, "BEST", "", 0, project), code);
+    const std::string stored = IniGetSection(section, project);
+
+    ui::user::ClickTab(w.SSTab1, 1);
+    ui::user::DblClickCell(w.FGPosList, ListRowOf(w.FGPosList, section), 5);
+    ASSERT_GE(w.FGErgebnis.Row(), 2);
+    EXPECT_EQ(w.FGErgebnis.TextMatrix(w.FGErgebnis.Row(), rcBest), code);
+    EXPECT_EQ(w.FGErgebnis.TextMatrix(w.FGErgebnis.Row(), rcPreis), price);
+    StoreWithF5(w, true);
+    EXPECT_EQ(IniGetSection(section, project), stored);
+    for (const auto& p : ui::TestFrontEnd().Problems()) ADD_FAILURE() << p;
+    ui::TestFrontEnd().Reset();
+  }
+}
+
+// A stored row that the new calculation does not give (here its neck, as
+// an edited or older file may hold it): the load says so and selects no
+// row, so that F5 stores no other article under the position's number.
+TEST_F(ArxReloadTest, AStoredRowTheCalculationDoesNotGiveIsNamedAndNothingIsSelected) {
+  {
+    ARX& first = RoomCalculated();
+    const int row = RowOf(first.FGErgebnis, "XA2Q0-160-ST-L-");
+    ASSERT_GE(row, 2);
+    ui::user::ClickCell(first.FGErgebnis, row, rcBest);
+    StoreWithF5(first, false);
+    ui::Unload(first);
+  }
+  ASSERT_EQ(IniGetValue("ARX001", "BEST", "", 0, project), "XA2Q0-160-ST-L-");
+  IniPutValue("ARX001", "DN", "999", project);
+  gIniFlush(project);
+  const std::string stored = IniGetSection("ARX001", project);
+  ResetCalcState();
+  OutletOptions = {};
+  ARX& w = Start();
+  ui::user::ClickTab(w.SSTab1, 1);
+  const int listed = ListRowOf(w.FGPosList, "ARX001");
+  ASSERT_GE(listed, w.FGPosList.FixedRows());
+  ui::TestFrontEnd().ExpectMsgBox("txtRowNotFound");
+  ui::user::DblClickCell(w.FGPosList, listed, 5);
+  EXPECT_GE(w.FGErgebnis.Rows(), 3);
+  EXPECT_EQ(w.FGErgebnis.Row(), 1);
+  ui::TestFrontEnd().ExpectMsgBox("txtNoLine");
+  ui::user::PressKey(w, ui::vbKeyF1 + 4);
+  EXPECT_EQ(IniGetSection("ARX001", project), stored);
+}
+
+}  // namespace
