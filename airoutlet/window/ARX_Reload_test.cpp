@@ -13,6 +13,7 @@
 #include "foundation/modIniIO.h"
 #include "platform/forms_input.h"
 #include "platform/scripted_frontend.h"
+#include "platform/vbstring.h"
 #include "testsupport/typing.h"
 
 namespace {
@@ -125,6 +126,35 @@ TEST_F(ArxReloadTest, AStoredRowTheCalculationDoesNotGiveIsNamedAndNothingIsSele
   ui::TestFrontEnd().ExpectMsgBox("txtNoLine");
   ui::user::PressKey(w, ui::vbKeyF1 + 4);
   EXPECT_EQ(IniGetSection("ARX001", project), stored);
+}
+
+// Outlet counts that no box takes, as an edited or damaged file may bring
+// them: the calculation of the loaded position refuses them with the
+// count box's range, and no other row is selected in the stored one's place.
+TEST_F(ArxReloadTest, LoadedOutletCountsBeyondTheirRangeAreRefusedWithTheRange) {
+  {
+    ARX& first = RoomCalculated();
+    const int row = RowOf(first.FGErgebnis, "XA2Q0-160-ST-L-");
+    ASSERT_GE(row, 2);
+    ui::user::ClickCell(first.FGErgebnis, row, rcBest);
+    StoreWithF5(first, false);
+    ui::Unload(first);
+  }
+  const std::string inputs = IniGetValue("ARX001", "Eingaben", "", 0, project);
+  const std::string room = ",6,5,3,,2,2,5,";
+  ASSERT_NE(inputs.find(room), std::string::npos) << inputs;
+  IniPutValue("ARX001", "Eingaben", vb::Replace(inputs, room, ",6,5,3,,646,4587191,5,"), project);
+  gIniFlush(project);
+  ResetCalcState();
+  OutletOptions = {};
+  ARX& w = Start();
+  ui::user::ClickTab(w.SSTab1, 1);
+  const int listed = ListRowOf(w.FGPosList, "ARX001");
+  ASSERT_GE(listed, w.FGPosList.FixedRows());
+  ui::TestFrontEnd().ExpectMsgBox("Zulässig sind 1 bis 20.");
+  ui::user::DblClickCell(w.FGPosList, listed, 5);
+  EXPECT_EQ(w.FGErgebnis.Rows(), 2);
+  EXPECT_EQ(w.SSTab2.Tab(), 1);
 }
 
 }  // namespace
