@@ -11,6 +11,7 @@
 #include "airoutlet/window/arx_testutil.h"
 #include "foundation/store_testutil.h"
 #include "foundation/modIniIO.h"
+#include "foundation/modRAL_Farben.h"
 #include "platform/forms_input.h"
 #include "platform/scripted_frontend.h"
 #include "platform/vbstring.h"
@@ -155,6 +156,47 @@ TEST_F(ArxReloadTest, LoadedOutletCountsBeyondTheirRangeAreRefusedWithTheRange) 
   ui::user::DblClickCell(w.FGPosList, listed, 5);
   EXPECT_EQ(w.FGErgebnis.Rows(), 2);
   EXPECT_EQ(w.SSTab2.Tab(), 1);
+}
+
+// XA2 alone, front plate "FL" in RAL 1005: the loaded XA2Q0-160-FL1005-L-
+// comes back as itself with its price, not as the first row of its grid.
+TEST_F(ArxReloadTest, AnXa2AloneWithARalFrontComesBackAsItself) {
+  ARX& w = Start();
+  ui::user::ClickTab(w.SSTab2, 0);
+  // A click on a type of the list takes it out of the selection.
+  for (int i = 0; i < w.List1.ListCount(); ++i)
+    if (w.List1.List(i) != "XA2" && w.List1.Selected(i)) ui::user::SelectItem(w.List1, i);
+  for (int i = 0; i < w.cboSoFarb.ListCount(); ++i)
+    if (w.cboSoFarb.ItemData(i) == 5) ui::user::SelectItem(w.cboSoFarb, i);
+  for (int i = 1; i <= w.imgCmbRAL.ItemCount() && i <= static_cast<int>(RalTable.size()); ++i)
+    if (RalTable[static_cast<size_t>(i - 1)].Number == 1005) ui::user::SelectItem(w.imgCmbRAL, i);
+  ui::user::ClickTab(w.SSTab2, 1);
+  testsupport::TypeOver(w.Text2[0], "6");
+  testsupport::TypeOver(w.Text2[1], "5");
+  testsupport::TypeOver(w.Text2[2], "3");
+  ui::user::PressKey(w.Text2[2], ui::vbKeyTab);
+  testsupport::TypeOver(w.Text2[4], "2");
+  testsupport::TypeOver(w.Text2[5], "2");
+  testsupport::TypeOver(w.Text2[6], "5");
+  ui::user::ClickTab(w.SSTab2, 2);
+  ui::user::Click(w.cmdCALC);
+  const std::string code = "XA2Q0-160-FL1005-L-";
+  const int row = RowOf(w.FGErgebnis, code);
+  ASSERT_GT(row, 2);
+  const std::string price = w.FGErgebnis.TextMatrix(row, rcPreis);
+  ui::user::ClickCell(w.FGErgebnis, row, rcBest);
+  StoreWithF5(w, false);
+  ASSERT_EQ(IniGetValue("ARX001", "BEST", "", 0, project), code);
+  const std::string stored = IniGetSection("ARX001", project);
+  ui::user::ClickTab(w.SSTab1, 1);
+  ui::user::DblClickCell(w.FGPosList, ListRowOf(w.FGPosList, "ARX001"), 5);
+  ASSERT_GE(w.FGErgebnis.Row(), 2);
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(w.FGErgebnis.Row(), rcBest), code);
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(w.FGErgebnis.Row(), rcPreis), price);
+  // The grid shows what a calculation shows: the count and the total.
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(w.FGErgebnis.Row(), rcNum), "4");
+  StoreWithF5(w, true);
+  EXPECT_EQ(IniGetSection("ARX001", project), stored);
 }
 
 }  // namespace
