@@ -3,6 +3,9 @@
 // the file Grid2CSV writes.
 #include "foundation/frmCSVEx.h"
 
+#include <fstream>
+#include <string>
+
 #include "foundation/dialogs_testutil.h"
 #include "foundation/modPosNr.h"
 #include "platform/faultyfs.h"
@@ -359,6 +362,21 @@ TEST_F(CsvExport, AFailedWriteIsShownWithRetryAndCancel) {
   for (const std::string& name : dir.Names()) EXPECT_TRUE(name == "Halle.VYD" || name == "HalleLVX.CSV" ||
                                                           name == "LVX_DIM.INI" || name.find(".lck") != std::string::npos)
       << name;
+}
+
+// The shipped language files give the dialog's reset button one name in
+// every program, the name the programs' settings dialogs give their button
+// of the same kind (the key is theirs too).
+TEST(CsvExportTexts, TheResetButtonHasOneNameInEveryProgram) {
+  for (const char* program : {"ARX_DIM", "FDXDIM", "SNXDIM", "VCXDIM", "LVXDIM"}) {
+    std::ifstream in(std::string(SUITE_DATA_DIR) + "/" + program + ".LNG", std::ios::binary);
+    ASSERT_TRUE(in) << program;
+    std::string line, caption;
+    while (std::getline(in, line))
+      if (line.rfind("lblReset=", 0) == 0) caption = line.substr(9);
+    if (!caption.empty() && caption.back() == '\r') caption.pop_back();
+    EXPECT_EQ(caption, "Standardwerte") << program;
+  }
 }
 
 }  // namespace

@@ -31,8 +31,10 @@ RoomCountWindow CountWindow(double Vtot, double Vmin, double Vmax, double floorA
 }
 
 int GivenCountsFlag(int NAg, int NBg, const RoomCountWindow& n) {
-  if (NAg * NBg != 0) {
-    const std::int32_t product = NAg * NBg;
+  if (NAg != 0 && NBg != 0) {
+    // Counts as a loaded position may bring them: their product is taken
+    // in 64 bits, so that no pair of counts overflows.
+    const std::int64_t product = static_cast<std::int64_t>(NAg) * NBg;
     if (product < n.Nmin) return 3;
     if (product > n.Nmax) return 2;
     return 0;

@@ -161,3 +161,16 @@ TEST(RoomLayouts, GridVariantKeepsAnEnteredWallDistanceWhereItFits) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts as a damaged or edited position may bring them: their product
+// is beyond 32 bits and still counts as too many, never as too few.
+TEST(RoomCounts, GivenCountsWhoseProductIsBeyond32BitsAreTooMany) {
+  const RoomCountWindow n = CountWindow(1000, 40.5, 99.5, 1000, 5);  // 10 to 25
+  EXPECT_EQ(GivenCountsFlag(646, 4587191, n), 2);
+  EXPECT_EQ(GivenCountsFlag(4587191, 646, n), 2);
+  EXPECT_EQ(GivenCountsFlag(65536, 65536, n), 2);
+}
+
+}  // namespace

@@ -175,7 +175,10 @@ std::string BuildOrderKey(std::int16_t typeId, std::int16_t variantIndex, std::i
       mounting = o.RoundShape != 0 ? "R" : "Q";
     }
     std::string key = code + mounting + "0-" + size + "-" + front + "-" + variant + "-";
-    if (variantIndex != 8) return key;
+    // The seal is priced exactly where the option rule allows it, so the
+    // code names it there and nowhere else: the outlets without a box.
+    const bool seal = o.LipSeal != 0 && OptionAllowed(typeId, variantIndex) != 0;
+    if (variantIndex != 8) return seal ? key + "LD" : key;
     key += NeckPart(typeId, variantIndex, neckNumber) + "-" + DamperAndAirLetters(o.Supply);
     switch (o.BoxColourKind) {
       case 0: key += "-VK-"; break;
@@ -183,7 +186,7 @@ std::string BuildOrderKey(std::int16_t typeId, std::int16_t variantIndex, std::i
       case 2: key += "-KL" + Whole(o.BoxRal) + "-"; break;
       default: break;
     }
-    if (o.LipSeal != 0) key += "LD";
+    if (seal) key += "LD";
     return key;
   }
 

@@ -137,9 +137,10 @@ TEST_F(OrderCodeTest, Type15Layouts) {
   OutletOptions.BoxColourKind = 2;
   OutletOptions.BoxRal = 9016;
   OutletOptions.LipSeal = -1;
-  EXPECT_EQ(BuildOrderKey(15, 8, 3, 2, -1, -1, 0), "XA2R0-200-ST-K4-160-D-KL9016-LD");
+  // The box variant takes no lip seal: neither its code nor its price.
+  EXPECT_EQ(BuildOrderKey(15, 8, 3, 2, -1, -1, 0), "XA2R0-200-ST-K4-160-D-KL9016-");
   OutletOptions.BoxColourKind = 3;
-  EXPECT_EQ(BuildOrderKey(15, 8, 3, 2, -1, -1, 0), "XA2R0-200-ST-K4-160-DLD");
+  EXPECT_EQ(BuildOrderKey(15, 8, 3, 2, -1, -1, 0), "XA2R0-200-ST-K4-160-D");
   // Mounting letters: G for 625, H for any other grid, Q without a grid.
   OutletOptions = {};
   OutletOptions.FrontColourKind = 5;
@@ -440,11 +441,13 @@ TEST_F(OrderCodeTest, BuiltCodesDecodeBack) {
       EXPECT_EQ(OutletOptions.Damper, b.damper) << where;
       EXPECT_EQ(OutletOptions.Supply, b.supply) << where;
       EXPECT_EQ(OutletOptions.BoxColourKind, b.box) << where;
-      EXPECT_EQ(OutletOptions.LipSeal, b.lip) << where;
     } else {
       EXPECT_EQ(OutletOptions.Damper, 0) << where;
-      EXPECT_EQ(OutletOptions.LipSeal, 0) << where;
     }
+    // The seal where the outlet takes one: XA2 without a box, every
+    // variant of XGQ but W, every other type.
+    const bool takesSeal = b.type == 15 ? b.variant <= 3 : !(b.type == 14 && b.variant == 3);
+    EXPECT_EQ(OutletOptions.LipSeal, takesSeal ? b.lip : 0) << where;
     if (b.type >= 9 && b.type <= 13) {
       EXPECT_EQ(d.supply, b.supply) << where;
     }

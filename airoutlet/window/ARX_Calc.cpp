@@ -785,6 +785,19 @@ void cmdCALC_Click(ARX& w) {
       refused = true;
     }
   }
+  // The outlet counts of the room come from the boxes or a loaded position;
+  // counts beyond the boxes' range are refused as the boxes refuse them.
+  if (!refused && w.RaumDatenVorhanden()) {
+    for (int i : {4, 5}) {
+      bool cancel = false;
+      w.Text2_Validate(i, cancel);
+      if (cancel) {
+        if (w.Text2[i].CanFocusNow()) w.Text2[i].SetFocus();
+        refused = true;
+        break;
+      }
+    }
+  }
   if (!refused) {
     // 13.
     g.SetRedraw(false);

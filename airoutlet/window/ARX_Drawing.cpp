@@ -8,6 +8,7 @@
 
 #include "airoutlet/model/TypeTexts.h"
 #include "foundation/SPRACHEN.h"
+#include "foundation/ZEICHNEN.h"
 #include "platform/codec.h"
 #include "platform/printer.h"
 #include "platform/vbruntime.h"
@@ -149,16 +150,30 @@ void DrawDimension(gfx::Surface& target, const DimensionLine& dim, double h) {
   const double ca = std::cos(a), sa = std::sin(a);
   const double mx = (dim.X1 + dim.X2) / 2, my = (dim.Y1 + dim.Y2) / 2;
   const double n = static_cast<double>(codec::Utf8ToCp1252(dim.Text).size());
-  const double sx = mx - (n - 0.25) * h / 1.2 * ca + h * sa;
-  const double sy = my + (n - 0.25) * h / 1.2 * sa + h * ca;
+  // The suite's rule for every drawn dimension: a figure without room
+  // between the arrow heads stands beyond the line's end, and the line is
+  // drawn whole (the line runs along (ca, -sa) from its start to its end).
+  const bool inside = ::DimensionLabelFitsInside(len, static_cast<int>(n), h, true);
+  double cx = mx, cy = my;
+  if (!inside) {
+    const double out = ::OutsideLabelOffset(static_cast<int>(n), h);
+    cx = dim.X2 + out * ca;
+    cy = dim.Y2 - out * sa;
+  }
+  const double sx = cx - (n - 0.25) * h / 1.2 * ca + h * sa;
+  const double sy = cy + (n - 0.25) * h / 1.2 * sa + h * ca;
   DrawStrokeText(target, dim.Text, ToInt(WorldToX(sx)), ToInt(WorldToY(sy)),
                  ToInt(DrawScale(2 * h)), ToInt(a * 180 / kPi));
   auto line = [&](double x1, double y1, double x2, double y2) {
     target.Line(WorldToX(x1), WorldToY(y1), WorldToX(x2), WorldToY(y2));
   };
-  const double g = n * h / 1.2;
-  line(dim.X1, dim.Y1, mx - g * ca, my + g * sa);
-  line(dim.X2, dim.Y2, mx + g * ca, my - g * sa);
+  if (inside) {
+    const double g = n * h / 1.2;
+    line(dim.X1, dim.Y1, mx - g * ca, my + g * sa);
+    line(dim.X2, dim.Y2, mx + g * ca, my - g * sa);
+  } else {
+    line(dim.X1, dim.Y1, dim.X2, dim.Y2);
+  }
   const double t = h + 0.005;
   line(dim.X1 + t * sa, dim.Y1 + t * ca, dim.X1 - t * sa, dim.Y1 - t * ca);
   line(dim.X2 + t * sa, dim.Y2 + t * ca, dim.X2 - t * sa, dim.Y2 - t * ca);

@@ -186,6 +186,47 @@ TEST(ArxDrawingTest, DimensionPiecesTicksAndArrowTips) {
   }
 }
 
+// A figure without room between the arrow heads stands beyond the line's
+// end, clear of its tick, and the line is drawn whole; with room it stands
+// in the line's gap. h = 0.05 m: "1,25" needs 2 x (4 x 0.05 / 1.2 + 0.0375)
+// + 0.05 = 0.458 m.
+TEST(ArxDrawingTest, AFigureWithoutRoomInItsLineStandsBeyondTheLineWhichIsDrawnWhole) {
+  DashFont();
+  struct Case {
+    double length;
+    bool inside;
+  } cases[] = {{0.2, false}, {0.45, false}, {0.46, true}, {1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    UnitFrame();
+    gfx::Surface s = Box5000x3000();
+    DrawDimension(s, {0, 0, c.length, 0, "1,25"}, 0.05);
+    // Four glyph strokes, the line's pieces, two ticks and four barbs.
+    ASSERT_EQ(CountKind(s, Kind::Line), 4 + (c.inside ? 2 : 1) + 6);
+    const double end = c.length * 1000;
+    // The glyph strokes are the ones h beside the line.
+    double left = 1e9, right = -1e9;
+    bool whole = false;
+    for (const gfx::DrawOp& o : s.Ops()) {
+      if (o.kind != Kind::Line) continue;
+      if (std::min(o.x1, o.x2) == 0 && std::max(o.x1, o.x2) == end && o.y1 == 0 && o.y2 == 0) whole = true;
+      if (o.y1 == 50 && o.y2 == 50) {
+        left = std::min({left, o.x1, o.x2});
+        right = std::max({right, o.x1, o.x2});
+      }
+    }
+    ASSERT_LT(left, right);
+    EXPECT_EQ(whole, !c.inside);
+    if (c.inside) {
+      EXPECT_GT(left, 0);
+      EXPECT_LT(right, end);
+      EXPECT_NEAR((left + right) / 2, end / 2, 60);
+    } else {
+      EXPECT_GT(left, end);  // beyond the line's end and its tick
+    }
+  }
+}
+
 TEST(ArxDrawingTest, ATooShortDimensionDrawsNothing) {
   DashFont();
   UnitFrame();

@@ -94,6 +94,7 @@ void ARX::Text1_KeyPress(int Index, int& KeyAscii) {
     if (k == ',' || k == '.') KeyAscii = '.';
     return;
   }
+  if (FieldDecimals(Index) > 0 && RefuseSecondMark(box, KeyAscii, vb::UserFormat().decimal)) return;
   NumberKeyPress(box, FieldDecimals(Index), true, KeyAscii, vb::UserFormat().decimal);
 }
 

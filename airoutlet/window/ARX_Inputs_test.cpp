@@ -60,7 +60,7 @@ TEST_F(Inputs, KeyFilterByFieldDecimals) {
       {15, "01", 2, 0, ',', "01.", false},     // position number takes a point
       {1, "1.25", 4, 0, '3', "1.25", true},    // two decimals are full
       {1, "1.25", 2, 2, '3', "1.3", false},    // the decimals selected: accepted
-      {1, "1.2", 3, 0, '.', "1.2", false},     // second point dropped silently
+      {1, "1.2", 3, 0, '.', "1.2", true},      // a second point is refused audibly
       {13, "12", 0, 0, '.', "12", true},       // two characters would follow the point
       {13, "12", 1, 0, '.', "1,2", false},     // a point goes in as the comma
       {1, "25", 0, 2, '.', "0,", false},       // whole text selected

@@ -305,10 +305,17 @@ void ARX::FGPosList_DblClick() {
     gLoadingPosition = true;
     gPositionLoaded = true;
 
+    // The stored row: type, variant, size and neck as stored, the values
+    // the list shows, and of those rows the one with the stored order code,
+    // which carries the options. A row that is only like it (another
+    // variant, another neck) is never taken for it: a store after the load
+    // would replace the position with that other article.
     int taken = -1;
     if (!changed) {
       const bool supply = OutletOptions.Supply != 0;
       const bool measured = RaumMasseVorhanden();
+      const std::string storedCode = Value(section, "BEST");
+      bool exact = false;
       for (int r = 2; r < FGErgebnis.Rows(); ++r) {
         // Both show the user's decimal mark; compared as the file keeps them.
         auto res = [&](int c) { return StoredCell(FGErgebnis.TextMatrix(r, c)); };
@@ -317,13 +324,28 @@ void ARX::FGPosList_DblClick() {
         if (supply)
           match = res(rcA) == pos(12) && res(rcB) == pos(13) && res(rcWA) == pos(14) && res(rcWB) == pos(15);
         if (measured) match = match && res(rcNum) == pos(2);
-        match = match && res(rcVol) == pos(17) && TypeCode(Whole(res(rcTyp))) == pos(3) && res(rcVar) == pos(4) &&
-                res(rcSiz) == pos(5) && res(rcStut) == pos(11);
+        match = match && res(rcVol) == pos(17) && Whole(res(rcTyp)) == in.typeId && res(rcVar) == pos(4) &&
+                res(rcSiz) == pos(5) && (pos(6).empty() || res(rcStutNR) == pos(6)) && res(rcStut) == pos(11);
         if (!match) continue;
+        const bool same = FGErgebnis.TextMatrix(r, rcBest) == storedCode;
+        if (exact && !same) continue;
+        if (same && !exact) {
+          exact = true;
+          taken = r;
+          continue;
+        }
         if (taken < 0 || vb::Len(res(rcBest)) > vb::Len(FGErgebnis.TextMatrix(taken, rcBest))) taken = r;
       }
     }
-    if (taken < 0) taken = FGErgebnis.Rows() >= 3 ? 2 : 1;
+    if (taken < 0) {
+      // Nothing is selected, so that no other row is stored in its place;
+      // a calculation without rows has said why already.
+      FGErgebnis.SetRow(1);
+      FGErgebnis_SelChange();
+      for (int i = 1; i <= 12; ++i) Label2[i].SetCaption("");
+      if (!changed && FGErgebnis.Rows() >= 3) ShowInfo("txtRowNotFound");
+      return;
+    }
     FGErgebnis.SetRow(taken);
     FGErgebnis_SelChange();
   };

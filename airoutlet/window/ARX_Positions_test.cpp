@@ -861,7 +861,10 @@ TEST_F(ArxPositionsTest, LoadingAV10PositionReadsItsOlderLayout) {
   ARX& w = Start();
   w.Text2[8].SetText("5");
   w.FGPosList.SetRow(2);
+  // The section keeps no values of its row: the load says it finds none.
+  ui::TestFrontEnd().ExpectMsgBox("txtRowNotFound");
   w.FGPosList_DblClick();
+  EXPECT_EQ(w.FGErgebnis.Row(), 1);
   EXPECT_TRUE(w.optXeTypen[static_cast<int>(vb::Val(f[0])) - 1].Value());
   EXPECT_EQ(OutletOptions.FrontColourKind, 3);
   EXPECT_TRUE(w.optBlack.Value());

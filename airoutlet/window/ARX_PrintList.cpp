@@ -166,6 +166,11 @@ class PositionListPrint {
           Same("t");
           page_.Subscript("0");
           break;
+        case kTypeColumn:
+        case kOrderCodeColumn:
+          // Text columns print their texts from the left: so their captions.
+          Same(caption + vb::Space(pad + 1));
+          break;
         default:
           if (caption.empty())
             Same(vb::Space(cw + 1));

@@ -448,6 +448,41 @@ TEST_F(DemoProjectPrints, TheColumnCaptionsOfTheListEndWhereTheirValuesEnd) {
   }
 }
 
+// The order code column prints its codes from the left edge of the
+// column, and its caption stands there too.
+TEST_F(DemoProjectPrints, TheCaptionsOfTheTextColumnsStartWhereTheirTextsStart) {
+  ARX& w = Start();
+  ui::FlexGrid& list = w.FGPosList;
+  const int row = RowOfSection(list, "ARX000");
+  ASSERT_GE(row, list.FixedRows());
+  ui::user::ClickTab(w.SSTab1, 1);
+  ui::user::Click(w.cmdpripos);
+  ASSERT_EQ(jobs.size(), 1u);
+  const gfx::PrintedPage& page = jobs[0][0];
+  const gfx::DrawOp* number = nullptr;
+  for (const gfx::DrawOp* op : Texts(page))
+    if (vb::Trim(op->text) == list.TextMatrix(row, 0)) number = op;
+  ASSERT_NE(number, nullptr);
+  // Where the text of an op starts, its leading blanks left out.
+  const double cell = Cell(page, 8);
+  auto start = [&](const gfx::DrawOp* op) {
+    return op->dx1 + cell * (vb::Len(op->text) - vb::Len(vb::LTrim(op->text)));
+  };
+  {
+    const std::string text = list.TextMatrix(row, 7), head = list.TextMatrix(0, 7);
+    const gfx::DrawOp* value = nullptr;
+    const gfx::DrawOp* caption = nullptr;
+    for (const gfx::DrawOp* op : Texts(page)) {
+      if (std::abs(op->dy1 - number->dy1) < 1 && !text.empty() && vb::Left(vb::Trim(op->text), vb::Len(text)) == text)
+        value = op;
+      if (op->font.bold && op->dy1 < number->dy1 && vb::Trim(op->text) == head) caption = op;
+    }
+    ASSERT_NE(value, nullptr) << text;
+    ASSERT_NE(caption, nullptr) << head;
+    EXPECT_NEAR(start(caption), start(value), cell / 2) << head << " over " << text;
+  }
+}
+
 // The labels of the selection sheet are cut to their column; the shipped
 // texts of the labels a stored outlet in a room prints fit theirs whole.
 TEST_F(DemoProjectPrints, TheSheetOfAStoredOutletShowsItsLabelsWhole) {

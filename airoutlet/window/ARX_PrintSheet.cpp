@@ -64,11 +64,6 @@ constexpr const char* kSheetIndent = "      ";
 // s right-aligned in n characters; a longer s keeps its last n.
 std::string R(int n, const std::string& s) { return vb::Right(vb::Space(n) + s, n); }
 
-// A number as the classic print statement writes it: the sign place (a
-// blank when not negative), the number with the user's decimal mark and a
-// blank behind it.
-std::string PrintedNumber(double x) { return (x < 0 ? "" : " ") + vb::CStr(x) + " "; }
-
 // The picture box of the sheet: 55 x 55 of the nominal 210 x 300 page.
 void PaintTypePicture(gfx::Printer& printer, const std::string& file, double left, double top) {
   const double W = printer.ScaleWidth(), H = printer.ScaleHeight();
@@ -164,7 +159,7 @@ void ARX::cmdPrint_Click() {
       line(in + padded("PrRaum3", 20) + ": " + Text2[2].Text() + " m");
       line(in + padded("PrNumLW", 20) + ": " + Text2[6].Text() + "/h");
       line(in + padded("PrGesVS", 20) + ": " + Text2[7].Text() + " m³/h");
-      line(in + padded("PrGesKL", 20) + ": " + PrintedNumber(CellNumber(Text2[8].Text())) + " W");
+      line(in + padded("PrGesKL", 20) + ": " + vb::CStr(CellNumber(Text2[8].Text())) + " W");
       line();
     }
     line(in + padded("Prprodu", 15) + ": " + cell(rcBest));

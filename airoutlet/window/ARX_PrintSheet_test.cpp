@@ -167,8 +167,9 @@ TEST_F(SheetTest, RoomDataLinesShowTheBoxesAndTheLoadAsANumber) {
   EXPECT_TRUE(HasLine(lines, In + "Raumhoehe           : 3 m"));
   EXPECT_TRUE(HasLine(lines, In + "Luftwechsel         : " + changes + "/h"));
   EXPECT_TRUE(HasLine(lines, In + "Volumenstrom gesamt : " + flow + " m³/h"));
-  // The sign place, the number with the decimal comma, a blank, " W".
-  EXPECT_TRUE(HasLine(lines, In + "Kuehllast           :  " + vb::CStr(vb::Val(w.Text2[8].Text())) + "  W"));
+  // The number with the decimal comma and its unit, one blank between, as
+  // on every other line.
+  EXPECT_TRUE(HasLine(lines, In + "Kuehllast           : 1200,5 W"));
 }
 
 TEST_F(SheetTest, ProjectWithoutDataPrintsNoHeaderLines) {

@@ -111,14 +111,19 @@ void ARX::Text2_KeyPress(int Index, int& KeyAscii) {
   // The mark goes in as the user's decimal mark ("1,5" stays as typed).
   const std::string& mark = vb::UserFormat().decimal;
   if (k == ',' || k == '.') {
+    if (d > 0 && RefuseSecondMark(box, KeyAscii, mark)) return;
     DecimalPointKey(box, d, KeyAscii, false, mark);
     return;
   }
   if (k >= '0' && k <= '9') {
     int point = vb::InStr(box.Text(), mark);
     if (point == 0) point = vb::InStr(box.Text(), ".");
-    if (point > 0 && box.SelStart() >= point && box.SelLength() == 0 && vb::Len(box.Text()) - point >= d)
+    if (point > 0 && box.SelStart() >= point && box.SelLength() == 0 && vb::Len(box.Text()) - point >= d) {
+      // The places behind the mark are full: the digit is refused audibly,
+      // so that "1.200" does not pass for 1,20 unnoticed.
       KeyAscii = 0;
+      ui::Beep();
+    }
     return;
   }
   KeyAscii = 0;
@@ -168,13 +173,22 @@ void ARX::Text2_Change(int Index) {
   }
   if (active == &Text2[Index]) {
     const double V = Raumvolumen();
+    // A value outside its box's range is refused when the box is left; no
+    // other box takes a figure from it meanwhile.
+    auto inRange = [this](int i) {
+      const double v = CellNumber(Text2[i].Text());
+      return v >= RaumEingabeMin(i) - 0.001 && v <= RaumEingabeMax(i) + 0.001;
+    };
     switch (Index) {
       case 0:
       case 1:
       case 2:
       case 6: {
         const double changes = CellNumber(Text2[6].Text());
-        if (changes == 0) {
+        if (!inRange(0) || !inRange(1) || !inRange(2) || !inRange(6)) {
+          Text2[7].SetText("");
+          if (!Text2[8].Text().empty()) Text2[9].SetText("");
+        } else if (changes == 0) {
           Text2[7].SetText("");
         } else {
           Text2[7].SetText(PointText(changes * V));
@@ -184,8 +198,9 @@ void ARX::Text2_Change(int Index) {
       }
       case 7: {
         const double flow = CellNumber(Text2[7].Text());
-        if (flow == 0) {
+        if (flow == 0 || !inRange(7)) {
           Text2[6].SetText("");
+          if (!Text2[8].Text().empty()) Text2[9].SetText("");
         } else {
           Text2[6].SetText(PointText(std::nearbyint(flow / V * 10) / 10));
           if (!Text2[8].Text().empty()) RoomTempDiff();
@@ -193,7 +208,7 @@ void ARX::Text2_Change(int Index) {
         break;
       }
       case 8:
-        if (CellNumber(Text2[8].Text()) == 0)
+        if (CellNumber(Text2[8].Text()) == 0 || !inRange(8))
           Text2[9].SetText("");
         else
           RoomTempDiff();

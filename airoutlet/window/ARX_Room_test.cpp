@@ -180,14 +180,14 @@ TEST_F(RoomTest, KeyFilterByFieldDecimals) {
   } cases[] = {
       {0, "12", 2, 0, '.', "12,", 0},     // the point becomes the user's decimal comma
       {0, "12", 2, 0, ',', "12,", 0},
-      {0, "1.5", 3, 0, '.', "1.5", 0},    // a second point is dropped
+      {0, "1.5", 3, 0, '.', "1.5", 1},    // a second point is refused
       {0, "12", 0, 2, '.', "0,", 0},      // all selected: "0,"
-      {0, "1,25", 4, 0, '7', "1,25", 0},  // two decimals already
-      {0, "1,5", 3, 0, '.', "1,5", 0},    // a second mark is dropped
-      {0, "1.25", 4, 0, '7', "1.25", 0},  // two decimals already
+      {0, "1,25", 4, 0, '7', "1,25", 1},  // two decimals already: refused
+      {0, "1,5", 3, 0, '.', "1,5", 1},    // a second mark is refused
+      {0, "1.25", 4, 0, '7', "1.25", 1},  // two decimals already
       {0, "1.25", 0, 0, '7', "71.25", 0}, // in front of the point
       {4, "12", 2, 0, '.', "12", 1},      // no decimals in field 4
-      {6, "2.5", 3, 0, '1', "2.5", 0},    // one decimal in field 6
+      {6, "2.5", 3, 0, '1', "2.5", 1},    // one decimal in field 6
       {0, "12", 2, 0, 'x', "12", 1},
   };
   for (const Case& c : cases) {

@@ -18,3 +18,7 @@ std::string VariantListText(std::int16_t typeId, std::int16_t variantIndex);
 // or the point) as "#0.00" in the user's number format: "12.346" ->
 // "12,35", "1,5" -> "1,50".
 std::string FmtStrDec2(const std::string& text);
+// A "," or "." typed into a number box that holds a decimal mark (`mark`
+// or the point) outside a whole selection: refused with a beep, as every
+// other key the box refuses. True when it was refused.
+bool RefuseSecondMark(ui::TextBox& box, int& KeyAscii, const std::string& mark);

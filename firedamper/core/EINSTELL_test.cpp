@@ -127,7 +127,7 @@ TEST_F(LimitDialog, LoadBuildsARowPerSettingWithItsTexts) {
   EXPECT_FALSE(d.Label2[0].Visible());
   EXPECT_EQ(d.Command1.Caption(), "OK");
   EXPECT_EQ(d.Command2.Caption(), "Abbrechen");
-  EXPECT_EQ(d.cmdReset.Caption(), "Werkseinstellung");
+  EXPECT_EQ(d.cmdReset.Caption(), "Standardwerte");
   EXPECT_EQ(d.DefaultButton(), &d.Command1);
 }
 

@@ -126,7 +126,7 @@ TEST_F(VcxLimitsDialog, LoadBuildsARowPerSettingFromTheTemplate) {
   EXPECT_EQ(d.ActiveControl(), &d.Text1[1]);
   EXPECT_EQ(d.Command1.Caption(), "OK");
   EXPECT_EQ(d.Command2.Caption(), "Abbrechen");
-  EXPECT_EQ(d.cmdreset.Caption(), "Werkseinstellung");
+  EXPECT_EQ(d.cmdreset.Caption(), "Standardwerte");
   EXPECT_EQ(d.DefaultButton(), &d.Command1);
 }
 

@@ -120,7 +120,7 @@ TEST_F(LvxLimitsDialog, LoadBuildsATabPerGroupAndARowPerSetting) {
   EXPECT_FALSE(d.Text1[0].Visible());
   EXPECT_EQ(d.Command1.Caption(), "OK");
   EXPECT_EQ(d.Command2.Caption(), "Abbrechen");
-  EXPECT_EQ(d.cmdreset.Caption(), "Werkseinstellung");
+  EXPECT_EQ(d.cmdreset.Caption(), "Standardwerte");
   EXPECT_EQ(d.DefaultButton(), &d.Command1);
 }
 

@@ -1,0 +1,202 @@
+// A stored position loaded back: the row it was stored from is selected
+// again, so that storing it again unchanged keeps it as it was.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "airoutlet/core/CalcState.h"
+#include "airoutlet/window/ArxCalc.h"
+#include "airoutlet/window/TOPOSLIS.h"
+#include "airoutlet/window/arx_testutil.h"
+#include "foundation/store_testutil.h"
+#include "foundation/modIniIO.h"
+#include "foundation/modRAL_Farben.h"
+#include "platform/forms_input.h"
+#include "platform/scripted_frontend.h"
+#include "platform/vbstring.h"
+#include "testsupport/typing.h"
+
+namespace {
+
+class ArxReloadTest : public ArxTest {
+ protected:
+
+  ARX& RoomCalculated() {
+    ARX& w = Start();
+    ui::user::ClickTab(w.SSTab2, 1);
+    testsupport::TypeOver(w.Text2[0], "6");
+    testsupport::TypeOver(w.Text2[1], "5");
+    testsupport::TypeOver(w.Text2[2], "3");
+    ui::user::PressKey(w.Text2[2], ui::vbKeyTab);
+    testsupport::TypeOver(w.Text2[4], "2");
+    testsupport::TypeOver(w.Text2[5], "2");
+    testsupport::TypeOver(w.Text2[6], "5");
+    ui::user::ClickTab(w.SSTab2, 2);
+    ui::user::Click(w.cmdCALC);
+    return w;
+  }
+};
+
+// The row of the grid whose order code is `code`, or -1.
+int RowOf(ui::FlexGrid& g, const std::string& code) {
+  for (int r = 2; r < g.Rows(); ++r)
+    if (g.TextMatrix(r, rcBest) == code) return r;
+  return -1;
+}
+
+// The list row of a section, or -1.
+int ListRowOf(ui::FlexGrid& list, const std::string& section) {
+  for (int r = list.FixedRows(); r < list.Rows(); ++r)
+    if (list.TextMatrix(r, 29) == section) return r;
+  return -1;
+}
+
+// F5 with the store window answered by its kind's button for a new number,
+// or OK to the question whether the number in use is to be replaced.
+void StoreWithF5(ARX& w, bool replacing) {
+  ui::TestFrontEnd().ExpectModal("TOPOSLIS", [replacing](ui::Form& f) {
+    auto& s = static_cast<TOPOSLIS&>(f);
+    if (replacing) ui::TestFrontEnd().ExpectMsgBox("ErrPosUsed", ui::vbOK);
+    ui::user::PressKey(s.cmdNorm, ui::vbKeyReturn);
+  });
+  ui::user::PressKey(w, ui::vbKeyF1 + 4);
+}
+
+// A row that is not the first of its grid, stored and loaded again: the
+// load selects it (not the grid's first row), and storing it again changes
+// nothing of its section.
+TEST_F(ArxReloadTest, ALoadedPositionSelectsItsOwnRowAndIsStoredAgainAsItWas) {
+  ARX& w = RoomCalculated();
+  std::set<std::string> seen;
+  for (int r = w.FGPosList.FixedRows(); r < w.FGPosList.Rows(); ++r) seen.insert(w.FGPosList.TextMatrix(r, 29));
+  for (const char* code : {"XA2Q0-160-ST-L-", "XA2Q0-315-ST-RK-", "XCQ0-325-325-S1-ML-K2-100-L-VK-",
+                           "XA2Q0-200-ST-K4-160-L-VK-", "XBQ0-325-325-ST-K1-160-L-VK-"}) {
+    SCOPED_TRACE(code);
+    ui::user::ClickTab(w.SSTab1, 0);
+    const int row = RowOf(w.FGErgebnis, code);
+    ASSERT_GE(row, 2);
+    const std::string price = w.FGErgebnis.TextMatrix(row, rcPreis);
+    ui::user::ClickCell(w.FGErgebnis, row, rcBest);
+    StoreWithF5(w, false);
+    std::string section;
+    for (int r = w.FGPosList.FixedRows(); r < w.FGPosList.Rows(); ++r)
+      if (seen.insert(w.FGPosList.TextMatrix(r, 29)).second) section = w.FGPosList.TextMatrix(r, 29);
+    ASSERT_FALSE(section.empty());
+    ASSERT_EQ(IniGetValue(section, "BEST", "", 0, project), code);
+    const std::string stored = IniGetSection(section, project);
+
+    ui::user::ClickTab(w.SSTab1, 1);
+    ui::user::DblClickCell(w.FGPosList, ListRowOf(w.FGPosList, section), 5);
+    ASSERT_GE(w.FGErgebnis.Row(), 2);
+    EXPECT_EQ(w.FGErgebnis.TextMatrix(w.FGErgebnis.Row(), rcBest), code);
+    EXPECT_EQ(w.FGErgebnis.TextMatrix(w.FGErgebnis.Row(), rcPreis), price);
+    StoreWithF5(w, true);
+    EXPECT_EQ(IniGetSection(section, project), stored);
+    for (const auto& p : ui::TestFrontEnd().Problems()) ADD_FAILURE() << p;
+    ui::TestFrontEnd().Reset();
+  }
+}
+
+// A stored row that the new calculation does not give (here its neck, as
+// an edited or older file may hold it): the load says so and selects no
+// row, so that F5 stores no other article under the position's number.
+TEST_F(ArxReloadTest, AStoredRowTheCalculationDoesNotGiveIsNamedAndNothingIsSelected) {
+  {
+    ARX& first = RoomCalculated();
+    const int row = RowOf(first.FGErgebnis, "XA2Q0-160-ST-L-");
+    ASSERT_GE(row, 2);
+    ui::user::ClickCell(first.FGErgebnis, row, rcBest);
+    StoreWithF5(first, false);
+    ui::Unload(first);
+  }
+  ASSERT_EQ(IniGetValue("ARX001", "BEST", "", 0, project), "XA2Q0-160-ST-L-");
+  IniPutValue("ARX001", "DN", "999", project);
+  gIniFlush(project);
+  const std::string stored = IniGetSection("ARX001", project);
+  ResetCalcState();
+  OutletOptions = {};
+  ARX& w = Start();
+  ui::user::ClickTab(w.SSTab1, 1);
+  const int listed = ListRowOf(w.FGPosList, "ARX001");
+  ASSERT_GE(listed, w.FGPosList.FixedRows());
+  ui::TestFrontEnd().ExpectMsgBox("txtRowNotFound");
+  ui::user::DblClickCell(w.FGPosList, listed, 5);
+  EXPECT_GE(w.FGErgebnis.Rows(), 3);
+  EXPECT_EQ(w.FGErgebnis.Row(), 1);
+  ui::TestFrontEnd().ExpectMsgBox("txtNoLine");
+  ui::user::PressKey(w, ui::vbKeyF1 + 4);
+  EXPECT_EQ(IniGetSection("ARX001", project), stored);
+}
+
+// Outlet counts that no box takes, as an edited or damaged file may bring
+// them: the calculation of the loaded position refuses them with the
+// count box's range, and no other row is selected in the stored one's place.
+TEST_F(ArxReloadTest, LoadedOutletCountsBeyondTheirRangeAreRefusedWithTheRange) {
+  {
+    ARX& first = RoomCalculated();
+    const int row = RowOf(first.FGErgebnis, "XA2Q0-160-ST-L-");
+    ASSERT_GE(row, 2);
+    ui::user::ClickCell(first.FGErgebnis, row, rcBest);
+    StoreWithF5(first, false);
+    ui::Unload(first);
+  }
+  const std::string inputs = IniGetValue("ARX001", "Eingaben", "", 0, project);
+  const std::string room = ",6,5,3,,2,2,5,";
+  ASSERT_NE(inputs.find(room), std::string::npos) << inputs;
+  IniPutValue("ARX001", "Eingaben", vb::Replace(inputs, room, ",6,5,3,,646,4587191,5,"), project);
+  gIniFlush(project);
+  ResetCalcState();
+  OutletOptions = {};
+  ARX& w = Start();
+  ui::user::ClickTab(w.SSTab1, 1);
+  const int listed = ListRowOf(w.FGPosList, "ARX001");
+  ASSERT_GE(listed, w.FGPosList.FixedRows());
+  ui::TestFrontEnd().ExpectMsgBox("Zulässig sind 1 bis 20.");
+  ui::user::DblClickCell(w.FGPosList, listed, 5);
+  EXPECT_EQ(w.FGErgebnis.Rows(), 2);
+  EXPECT_EQ(w.SSTab2.Tab(), 1);
+}
+
+// XA2 alone, front plate "FL" in RAL 1005: the loaded XA2Q0-160-FL1005-L-
+// comes back as itself with its price, not as the first row of its grid.
+TEST_F(ArxReloadTest, AnXa2AloneWithARalFrontComesBackAsItself) {
+  ARX& w = Start();
+  ui::user::ClickTab(w.SSTab2, 0);
+  // A click on a type of the list takes it out of the selection.
+  for (int i = 0; i < w.List1.ListCount(); ++i)
+    if (w.List1.List(i) != "XA2" && w.List1.Selected(i)) ui::user::SelectItem(w.List1, i);
+  for (int i = 0; i < w.cboSoFarb.ListCount(); ++i)
+    if (w.cboSoFarb.ItemData(i) == 5) ui::user::SelectItem(w.cboSoFarb, i);
+  for (int i = 1; i <= w.imgCmbRAL.ItemCount() && i <= static_cast<int>(RalTable.size()); ++i)
+    if (RalTable[static_cast<size_t>(i - 1)].Number == 1005) ui::user::SelectItem(w.imgCmbRAL, i);
+  ui::user::ClickTab(w.SSTab2, 1);
+  testsupport::TypeOver(w.Text2[0], "6");
+  testsupport::TypeOver(w.Text2[1], "5");
+  testsupport::TypeOver(w.Text2[2], "3");
+  ui::user::PressKey(w.Text2[2], ui::vbKeyTab);
+  testsupport::TypeOver(w.Text2[4], "2");
+  testsupport::TypeOver(w.Text2[5], "2");
+  testsupport::TypeOver(w.Text2[6], "5");
+  ui::user::ClickTab(w.SSTab2, 2);
+  ui::user::Click(w.cmdCALC);
+  const std::string code = "XA2Q0-160-FL1005-L-";
+  const int row = RowOf(w.FGErgebnis, code);
+  ASSERT_GT(row, 2);
+  const std::string price = w.FGErgebnis.TextMatrix(row, rcPreis);
+  ui::user::ClickCell(w.FGErgebnis, row, rcBest);
+  StoreWithF5(w, false);
+  ASSERT_EQ(IniGetValue("ARX001", "BEST", "", 0, project), code);
+  const std::string stored = IniGetSection("ARX001", project);
+  ui::user::ClickTab(w.SSTab1, 1);
+  ui::user::DblClickCell(w.FGPosList, ListRowOf(w.FGPosList, "ARX001"), 5);
+  ASSERT_GE(w.FGErgebnis.Row(), 2);
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(w.FGErgebnis.Row(), rcBest), code);
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(w.FGErgebnis.Row(), rcPreis), price);
+  // The grid shows what a calculation shows: the count and the total.
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(w.FGErgebnis.Row(), rcNum), "4");
+  StoreWithF5(w, true);
+  EXPECT_EQ(IniGetSection("ARX001", project), stored);
+}
+
+}  // namespace
