@@ -39,6 +39,11 @@ std::string Bytes(const std::string& path) {
   return s.str();
 }
 
+// What the window says after every output of the fixture project, whose
+// position 02.004 is of a type the templates do not know.
+const std::string kWithoutTemplate =
+    "\r\nohne Ausschreibungstext (keine Vorlage f\xC3\xBCr den Typ des Bestellschl\xC3\xBCssels): 02.004";
+
 std::string Names(const std::vector<const ui::Control*>& controls) {
   std::string s;
   for (const ui::Control* c : controls) s += c->Name() + " ";
@@ -189,8 +194,8 @@ TEST_F(TndWindow, TheTextListButtonWritesTheGoldenList) {
   EXPECT_EQ(w.OutputPath, out);
   EXPECT_EQ(Bytes(out), Bytes(TESTDATA_DIR "/MIXED.expected.TXT"));
   // The window names the file written, its folder and name on lines of
-  // their own.
-  EXPECT_EQ(w.lblStatus.Caption(), "Geschrieben:\r\n" + dir.path() + "/\r\nHalle.TXT");
+  // their own, and the position without tender text.
+  EXPECT_EQ(w.lblStatus.Caption(), "Geschrieben:\r\n" + dir.path() + "/\r\nHalle.TXT" + kWithoutTemplate);
 }
 
 TEST_F(TndWindow, TheNoteOfAWrittenFileHasRoomForFourLinesInsideTheWindow) {
@@ -248,6 +253,30 @@ TEST_F(TndWindow, AFilterEntryThatIsNoNumberOrAReversedRangeIsNamedAndNothingIsM
   fe.ExpectMsgBox("keine Positionsnummer ist: \"1.-\", \"-2.\"");
   ui::user::Click(w.Command5);
   EXPECT_TRUE(fe.FileDialogs().empty());
+}
+
+// Entries of letters alone ("xyz", "abc") name no position of the project:
+// each is named, beside a number that is one or alone, as the reversed
+// range is, not read as a filter that lets nothing through.
+TEST_F(TndWindow, AFilterEntryOfLettersIsNamedBesideANumberAndAlone) {
+  frmTndText& w = Open();
+  const struct {
+    const char* typed;
+    const char* named;
+  } cases[] = {{"01.002,xyz", "keine Positionsnummer ist: \"xyz\""},
+               {"abc", "keine Positionsnummer ist: \"abc\""},
+               {"01.001-xyz", "keine Positionsnummer ist: \"01.001-xyz\""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    w.txtfilter.SetText("");
+    ui::user::Focus(w.txtfilter);
+    ui::user::Type(w.txtfilter, c.typed);
+    fe.ExpectMsgBox(c.named);
+    ui::user::Click(w.Command4);
+    EXPECT_TRUE(fe.FileDialogs().empty());
+    ASSERT_FALSE(fe.Shown().empty());
+    EXPECT_EQ(fe.Shown().back().prompt.find("keine Positionen"), std::string::npos);
+  }
 }
 
 // A project without positions: every output says so the same way, opens
@@ -336,7 +365,8 @@ TEST_F(TndWindow, ThePrintButtonPrintsTheTenderList) {
   // The window says where the list went.
   const std::filesystem::path pdf(LastTextListPdf());
   EXPECT_EQ(w.lblStatus.Caption(), "Die Ausschreibungstexte sind als PDF gedruckt:\r\n" +
-                                       pdf.parent_path().string() + "/\r\n" + pdf.filename().string());
+                                       pdf.parent_path().string() + "/\r\n" + pdf.filename().string() +
+                                       kWithoutTemplate);
   EXPECT_TRUE(w.lblStatus.Visible());
   EXPECT_EQ(Names(ui::CutCaptions(w)), "");
   // The PDF reads as the list where the poppler tools are installed.
@@ -414,7 +444,7 @@ TEST_F(TndWindow, TheExchangeButtonsProposeTheirFilesAndWriteThem) {
        dir / "DATANORM4/DATANORM.001", "V "},
       {&w.Command2, dir / "DATANORM5/DATANORM.001", "Datanorm 5 (DATANORM.001)|DATANORM.001", dir / "D5.TXT",
        "V;050;A;"},
-      {&w.Command3, dir / "Halle.D81", "GAEB-Datei (*.D81)|*.D81", dir / "Halle.D81", "00"},
+      {&w.Command3, dir / "Halle.D84", "GAEB-Datei (*.D84)|*.D84", dir / "Halle.D84", "00"},
       {&w.Command6, dir / "Halle.P81", "GAEB-Datei (*.P81)|*.P81", dir / "G2000.P81", "#begin[GAEB]"},
   };
   size_t dialogs = 0;
@@ -442,7 +472,8 @@ TEST_F(TndWindow, TheExchangeButtonsProposeTheirFilesAndWriteThem) {
                   (datanorm ? "\r\nohne Artikel (keine Vorlage für Text-, Artikel- oder Maßtextnummer): 02.004"
                               "\r\nDie Preisliste nennt keine Währung: EUR geschrieben"
                             : "\r\nAlternative ohne Grundposition: 01.002") +
-                  (gaeb90 ? "\r\nDie Preisliste nennt keine Währung: EUR geschrieben" : ""));
+                  (gaeb90 ? "\r\nDie Preisliste nennt keine Währung: EUR geschrieben" : "") +
+                  (datanorm ? "" : kWithoutTemplate));
   }
   ASSERT_EQ(fe.Shown().size(), 1u);
   EXPECT_EQ(fe.Shown()[0].title, "Information");
@@ -455,11 +486,11 @@ TEST_F(TndWindow, TheExchangeButtonsProposeTheirFilesAndWriteThem) {
 // give EUR.
 TEST_F(TndWindow, TheExchangeButtonsSayWhatTheFilesCouldNotHold) {
   frmTndText& w = Open();
-  fe.ExpectSaveDialog(dir / "Halle.D81");
+  fe.ExpectSaveDialog(dir / "Halle.D84");
   ui::user::Click(w.Command3);
   EXPECT_EQ(w.lblStatus.Caption(),
-            "Geschrieben:\r\n" + dir.path() + "/\r\nHalle.D81\r\nAlternative ohne Grundposition: 01.002"
-            "\r\nDie Preisliste nennt keine W\xC3\xA4hrung: EUR geschrieben");
+            "Geschrieben:\r\n" + dir.path() + "/\r\nHalle.D84\r\nAlternative ohne Grundposition: 01.002"
+            "\r\nDie Preisliste nennt keine W\xC3\xA4hrung: EUR geschrieben" + kWithoutTemplate);
   fe.ExpectSaveDialog(dir / "DATANORM5/DATANORM.001");
   ui::user::Click(w.Command2);
   EXPECT_NE(w.lblStatus.Caption().find("\r\nDie Preisliste nennt keine W\xC3\xA4hrung: EUR geschrieben"), std::string::npos)
