@@ -111,7 +111,39 @@ void NoteRefusal(const std::string& position, const std::string& reason) {
   ExportRefusals().push_back(position + ": " + reason);
 }
 
+namespace {
+
+// Whether the text needs no cleaning: one pass over its bytes, as most
+// texts need none.
+bool CleanAlready(const std::string& text, bool gaeb2000) {
+  size_t lineStart = 0;
+  bool blanksOnly = true;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c == '\r') {
+      if (i + 1 >= text.size() || text[i + 1] != '\n') return false;
+      if (i > lineStart && blanksOnly) return false;
+      ++i;
+      lineStart = i + 1;
+      blanksOnly = true;
+      continue;
+    }
+    if (c < 0x20 || c == 0x7F) return false;
+    if (c == '$' && i > lineStart && text[i - 1] == '$') return false;
+    if (c == '_' && i >= lineStart + 2 && text[i - 1] == '_' && text[i - 2] == '_') return false;
+    if (c == '[' && gaeb2000) return false;
+    if (c != ' ') blanksOnly = false;
+  }
+  return !(text.size() > lineStart && blanksOnly);
+}
+
+}  // namespace
+
 std::string CleanPositionText(const std::string& text, bool gaeb2000, bool& changed) {
+  if (CleanAlready(text, gaeb2000)) {
+    changed = false;
+    return text;
+  }
   // Line breaks as CR LF first.
   std::string lines;
   lines.reserve(text.size());

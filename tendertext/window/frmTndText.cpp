@@ -70,7 +70,7 @@ bool TndStart(const std::string& commandLine) {
 }
 
 frmTndText::frmTndText()
-    : Form("frmTndText", {.clientWidth = 6255, .clientHeight = 4755, .caption = "txtATXT",
+    : Form("frmTndText", {.clientWidth = 6255, .clientHeight = 5655, .caption = "txtATXT",
                           .borderStyle = ui::vbFixedSingle}) {
   Command1.Click = [this] { Command1_Click(); };
   Command2.Click = [this] { Command2_Click(); };
@@ -146,11 +146,16 @@ void SayRefusals(ui::Label& status) {
 
 // The positions whose type the templates do not know: every output gives
 // them the placeholder text, and the status line names them.
+// The first ten are named, the others counted: the line stays short
+// enough for the status.
 void SayWithoutTemplate(ui::Label& status, const std::string& project) {
+  const std::vector<std::string> positions = PositionsWithoutTemplate(project);
+  if (positions.empty()) return;
   std::string numbers;
-  for (const std::string& number : PositionsWithoutTemplate(project))
-    numbers += (numbers.empty() ? "" : ", ") + number;
-  if (!numbers.empty()) status.SetCaption(status.Caption() + "\r\n" + LngText("txtNoTpl") + " " + numbers);
+  for (size_t i = 0; i < positions.size() && i < 10; ++i) numbers += (i ? ", " : "") + positions[i];
+  if (positions.size() > 10)
+    numbers += " " + vb::Replace(LngText("txtMoreNo"), "%s", std::to_string(positions.size() - 10));
+  status.SetCaption(status.Caption() + "\r\n" + LngText("txtNoTpl") + " " + numbers);
 }
 
 }  // namespace
@@ -322,6 +327,7 @@ void frmTndText::Gaeb(ui::CommandButton& button, const std::string& extension,
   if (!AskForFile(LngText("ftD81") + " (*." + extension + ")|*." + extension, initial)) return;
   const std::string path = OutputPath;
   if (!RunOutput(button, "Beim schreiben trat ein Fehler auf...", path, [&] { write(Projekt, path); })) return;
+  SayWithoutTemplate(lblStatus, Projekt);
   // An alternative that no normal position of its program stands in front
   // of is written without a base: the status line names it.
   std::string alone;
@@ -329,7 +335,6 @@ void frmTndText::Gaeb(ui::CommandButton& button, const std::string& extension,
   if (!alone.empty()) lblStatus.SetCaption(lblStatus.Caption() + "\r\nAlternative ohne Grundposition: " + alone);
   if (readsList)
     for (const std::string& notice : Gaeb90Notices(Projekt)) lblStatus.SetCaption(lblStatus.Caption() + "\r\n" + notice);
-  SayWithoutTemplate(lblStatus, Projekt);
   SayRefusals(lblStatus);
 }
 

@@ -42,7 +42,7 @@ std::string Bytes(const std::string& path) {
 // What the window says after every output of the fixture project, whose
 // position 02.004 is of a type the templates do not know.
 const std::string kWithoutTemplate =
-    "\r\nohne Ausschreibungstext (keine Vorlage f\xC3\xBCr den Typ des Bestellschl\xC3\xBCssels): 02.004";
+    "\r\nohne Ausschreibungstext (Typ ohne Vorlage): 02.004";
 
 std::string Names(const std::vector<const ui::Control*>& controls) {
   std::string s;
@@ -253,6 +253,29 @@ TEST_F(TndWindow, AFilterEntryThatIsNoNumberOrAReversedRangeIsNamedAndNothingIsM
   fe.ExpectMsgBox("keine Positionsnummer ist: \"1.-\", \"-2.\"");
   ui::user::Click(w.Command5);
   EXPECT_TRUE(fe.FileDialogs().empty());
+}
+
+// Twelve positions of a type the templates do not know: every output
+// names the first ten and counts the others, on one line of the status.
+TEST_F(TndWindow, EveryOutputNamesThePositionsWithoutTemplate) {
+  std::string body = "[ABOUT]\r\nPRO-NR=1\r\n";
+  for (int i = 1; i <= 12; ++i) {
+    const std::string n = (i < 10 ? "0" : "") + std::to_string(i);
+    body += "[ARX0" + n + "]\r\nPosition=01.0" + n + "^N\r\nAnzahl=1\r\nPreis=10\r\nBEST=ZZQ9-" + n + "\r\n";
+  }
+  std::ofstream(project, std::ios::binary) << body;
+  frmTndText& w = Open();
+  const std::string named =
+      "\r\nohne Ausschreibungstext (Typ ohne Vorlage): 01.001, 01.002, 01.003, 01.004, 01.005, 01.006, 01.007, "
+      "01.008, 01.009, 01.010 und 2 weitere";
+  for (ui::CommandButton* b : {&w.Command3, &w.Command6, &w.Command5}) {
+    SCOPED_TRACE(b->Name());
+    fe.ExpectSaveDialog(dir / ("OUT" + b->Name()));
+    ui::user::Click(*b);
+    EXPECT_NE(w.lblStatus.Caption().find(named), std::string::npos) << w.lblStatus.Caption();
+  }
+  ui::user::Click(w.Command4);
+  EXPECT_NE(w.lblStatus.Caption().find(named), std::string::npos) << w.lblStatus.Caption();
 }
 
 // Entries of letters alone ("xyz", "abc") name no position of the project:
@@ -471,9 +494,8 @@ TEST_F(TndWindow, TheExchangeButtonsProposeTheirFilesAndWriteThem) {
               "Geschrieben:\r\n" + folder + "\r\n" + name +
                   (datanorm ? "\r\nohne Artikel (keine Vorlage für Text-, Artikel- oder Maßtextnummer): 02.004"
                               "\r\nDie Preisliste nennt keine Währung: EUR geschrieben"
-                            : "\r\nAlternative ohne Grundposition: 01.002") +
-                  (gaeb90 ? "\r\nDie Preisliste nennt keine Währung: EUR geschrieben" : "") +
-                  (datanorm ? "" : kWithoutTemplate));
+                            : kWithoutTemplate + "\r\nAlternative ohne Grundposition: 01.002") +
+                  (gaeb90 ? "\r\nDie Preisliste nennt keine Währung: EUR geschrieben" : ""));
   }
   ASSERT_EQ(fe.Shown().size(), 1u);
   EXPECT_EQ(fe.Shown()[0].title, "Information");
@@ -489,8 +511,8 @@ TEST_F(TndWindow, TheExchangeButtonsSayWhatTheFilesCouldNotHold) {
   fe.ExpectSaveDialog(dir / "Halle.D84");
   ui::user::Click(w.Command3);
   EXPECT_EQ(w.lblStatus.Caption(),
-            "Geschrieben:\r\n" + dir.path() + "/\r\nHalle.D84\r\nAlternative ohne Grundposition: 01.002"
-            "\r\nDie Preisliste nennt keine W\xC3\xA4hrung: EUR geschrieben" + kWithoutTemplate);
+            "Geschrieben:\r\n" + dir.path() + "/\r\nHalle.D84" + kWithoutTemplate +
+                "\r\nAlternative ohne Grundposition: 01.002\r\nDie Preisliste nennt keine W\xC3\xA4hrung: EUR geschrieben");
   fe.ExpectSaveDialog(dir / "DATANORM5/DATANORM.001");
   ui::user::Click(w.Command2);
   EXPECT_NE(w.lblStatus.Caption().find("\r\nDie Preisliste nennt keine W\xC3\xA4hrung: EUR geschrieben"), std::string::npos)
