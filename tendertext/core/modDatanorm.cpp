@@ -237,10 +237,11 @@ class DatanormWriter {
     // and names another product. The field stays empty, the text has it.
     const std::string whole = Field(Printable(Ansi(vb::Trim(a.orderCode))));
     const std::string best = whole.size() <= kOrderCodeWidth ? whole : std::string();
-    std::string text = vb::RTrim(CleanedTextOf(a.position, GetLangText(project_, section), false));
+    std::string text = vb::RTrim(GetLangText(project_, section));
     if (!vb::Trim(a.orderCode).empty() && (version_ == 4 || best != whole))
       text += kLineBreak + "Bestellschlüssel: " + vb::Trim(a.orderCode);
-    Texts(a.number, text);
+    // A damaged order code ("___") is cleaned with the text it stands in.
+    Texts(a.number, CleanedTextOf(a.position, text, false));
 
     // The unit price in whole cents: the receivers read no fraction there.
     const std::string price = std::to_string(a.amounts.unitCents);
