@@ -1,12 +1,13 @@
-// A project of air outlet positions as the air outlet program stores them,
-// for the tender text tool's job: every order code the program's own code
-// builder writes for every type id, variant, size, air direction, front
-// and box finish, damper, lip seal and ceiling grid it offers (the
-// builder and its tables are the program's model, linked here, not copied),
-// the distinct codes spread over the asked number of positions so that
-// every type code and every variant of a type is among them, followed by
-// the positions of the other programs in the demo project: `positions` in
-// all. Positions are
+// A project of positions as the air outlet and louvre programs store them,
+// for the tender text tool's job: every order code the air outlet
+// program's own code builder writes for every type id, variant, size, air
+// direction, front and box finish, damper, lip seal and ceiling grid it
+// offers, and the louvre program's builder for its louvres, dampers and
+// combinations with every option and actuator (the builders and their
+// tables are the programs' models, linked here, not copied). The distinct
+// codes are spread over the positions so that every type code and every
+// variant of a type is among them, followed by the positions of the other
+// programs in the demo project: `positions` in all. Positions are
 // numbered in groups of 100 (01.001 ...), the sections written as the
 // store writes them (Position, Anzahl, BEST, Preis, SORT), in
 // Windows-1252. The same arguments give the same bytes.
@@ -25,6 +26,9 @@
 #include "airoutlet/model/SizesNecks.h"
 #include "airoutlet/model/TypeCatalogue.h"
 #include "airoutlet/model/TypeTexts.h"
+#include "foundation/SPRACHEN.h"
+#include "louvre/model/LouvreSelection.h"
+#include "louvre/model/SizeSeries.h"
 #include "platform/codec.h"
 
 namespace {
@@ -81,6 +85,51 @@ std::vector<Code> AllCodes() {
   return out;
 }
 
+// Every order code the louvre program's builder gives for its louvres,
+// dampers and combinations with every option and actuator it offers, at
+// two sizes, once each.
+std::vector<std::string> LouvreCodes() {
+  std::vector<std::string> out;
+  std::set<std::string> seen;
+  const char* const actuators[] = {"", "std", "F", "S20", "S40", "F2i", "SM", "L15", "QV0", "QV1"};
+  struct Kind {
+    std::int32_t group, louvre, damper;
+  };
+  std::vector<Kind> kinds;
+  for (std::int32_t l = 1; l <= 4; ++l) kinds.push_back({lvx::kGroupLouvre, l, 0});
+  for (std::int32_t d = 5; d <= 9; ++d) kinds.push_back({lvx::kGroupDamper, 0, d});
+  for (std::int32_t l = 1; l <= 4; ++l)
+    for (std::int32_t d = 5; d <= 9; ++d) kinds.push_back({lvx::kGroupCombination, l, d});
+  for (const Kind& k : kinds)
+    for (const auto& [w, h] : {std::pair{600, 345}, std::pair{1400, 840}})
+      for (std::int32_t mounting = 0; mounting <= 4; ++mounting)
+        for (int flags = 0; flags < 64; ++flags)
+          for (const char* actuator : actuators)
+            for (std::int32_t direction : {0, 2}) {
+              lvx::ResetLouvreSelection();
+              lvx::LouvreSelectionRecord& s = lvx::LouvreSelection;
+              s.DimGroup = k.group;
+              s.LouvreType = k.louvre;
+              s.DamperType = k.damper;
+              s.Width = w;
+              s.Height = h;
+              s.Mounting = mounting;
+              s.Frame = flags & 1;
+              s.SpecialColour = flags & 2;
+              s.RalNumber = 1015;
+              s.InsectScreen = flags & 4;
+              s.OpposedBlades = flags & 8;
+              s.LinkageInside = flags & 16;
+              s.BladeBearing = flags & 32 ? 1 : 0;
+              s.LeftActuator = flags & 1;
+              s.Actuator = actuator;
+              s.AirDirection = direction;
+              const std::string code = lvx::OrderCode();
+              if (!code.empty() && seen.insert(code).second) out.push_back(code);
+            }
+  return out;
+}
+
 struct Section {
   std::string name;
   std::vector<std::string> lines;
@@ -118,6 +167,30 @@ int main(int argc, char** argv) {
   for (const Section& s : demo)
     if (s.name.rfind("ARX", 0) != 0)
       for (const std::string& l : s.lines) others += l.rfind("Position=", 0) == 0;
+  {
+    const std::string demoPath = argv[1];
+    const std::string folder = demoPath.substr(0, demoPath.find_last_of('/') + 1);
+    SetLanguage("de", folder + "LVXDIM.LNG");
+  }
+  const std::vector<std::string> louvres = LouvreCodes();
+  // One code of every louvre type code first, then others spread evenly,
+  // 120 in all.
+  std::vector<std::string> louvreChosen;
+  {
+    std::set<std::string> heads, taken;
+    for (const std::string& c : louvres) {
+      std::string marked = c;
+      for (size_t at = marked.find(" - "); at != std::string::npos; at = marked.find(" - ", at)) marked.replace(at, 3, " ~ ");
+      const std::string head = marked.substr(0, marked.find('-'));
+      std::string second = marked.substr(marked.find('-') + 1);
+      second = second.substr(0, second.find('-'));
+      if (heads.insert(head + "|" + (head == "KOMBI" ? second : "")).second && taken.insert(c).second)
+        louvreChosen.push_back(c);
+    }
+    for (size_t k = 0; louvreChosen.size() < 120 && k < louvres.size(); k += louvres.size() / 100 + 1)
+      if (taken.insert(louvres[k]).second) louvreChosen.push_back(louvres[k]);
+  }
+  others += static_cast<int>(louvreChosen.size());
   const int n = std::atoi(argv[2]) - others;
   if (n < 1 || n > 1000) {
     std::fprintf(stderr, "tnd_outlet_project: %d positions besides the demo's %d others: 1 to 1000 outlets\n",
@@ -169,9 +242,16 @@ int main(int argc, char** argv) {
         << "\nBEST=" << codec::Utf8ToCp1252(c.text) << "\nTYP=" << TypeCode(static_cast<std::int16_t>(c.type)) << "\nPreis=" << price
         << "\nSORT=" << ++sort << "\n";
   }
-  // The other programs' positions of the demo, behind the outlets.
+  // The louvre program's positions behind the outlets.
+  for (size_t i = 0; i < louvreChosen.size(); ++i) {
+    const int at = n + static_cast<int>(i);
+    const std::string number = (at / 100 + 1 < 10 ? "0" : "") + std::to_string(at / 100 + 1) + "." + Three(at % 100 + 1);
+    out << "[LVX" << Three(static_cast<int>(i) + 100) << "]\nVersion=V1.1\nPosition=" << number << "^N\nAnzahl=1\nBEST="
+        << codec::Utf8ToCp1252(louvreChosen[i]) << "\nPreis=" << 500 + 13 * i << ".00\nSORT=" << ++sort << "\n";
+  }
+  // The other programs' positions of the demo, behind them.
   std::map<std::string, std::string> renamed;
-  const int base = n / 100 + 2;
+  const int base = (n + static_cast<int>(louvreChosen.size())) / 100 + 2;
   int other = 0;
   for (const Section& s : demo) {
     if (s.name == "ABOUT" || s.name.rfind("ARX", 0) == 0) continue;
@@ -194,7 +274,9 @@ int main(int argc, char** argv) {
   for (char ch : out.str()) bytes += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
   std::ofstream file(argv[3], std::ios::binary);
   file << bytes;
-  std::fprintf(stderr, "tnd_outlet_project: %d outlet positions of %zu codes (%zu type codes, %zu variants)\n", n,
-               codes.size(), typeCodes.size(), variants.size());
+  std::fprintf(stderr,
+               "tnd_outlet_project: %d outlet positions of %zu codes (%zu type codes, %zu variants), %zu louvre "
+               "positions of %zu codes\n",
+               n, codes.size(), typeCodes.size(), variants.size(), louvreChosen.size(), louvres.size());
   return file ? 0 : 1;
 }
