@@ -6,7 +6,7 @@
 // (VTM_AUTOMATION_WINDOW_INPUT with VTM_FRONTEND=headless, on a session
 // bus of the job's own), reads what the window says, presses its output
 // buttons and answers their save dialogs with the job's file names: the
-// GAEB DA 1990 (.D81) and GAEB 2000 (.P81) bills of quantities, the
+// GAEB DA 1990 (.D84, the priced offer) and GAEB 2000 (.P81) bills of quantities, the
 // DATANORM 4 and DATANORM 5 article files (each in a folder of its own, as
 // both keep the usual name DATANORM.001), the tab-separated text list, and
 // the printed tender list as PDF, whose file the window's status line
@@ -256,6 +256,17 @@ bool NamesFile(const std::string& said, const std::string& path) {
   return at != std::string::npos && at > 0 && said.find("\r\n") == at;
 }
 
+// Every position of the project has its tender text: a position whose
+// type the templates do not know, which the status line names after the
+// output, fails the step.
+void NoPositionWithoutTemplate(const std::string& said) {
+  for (const char* key : {"txtNoTpl", "txtNoArt"}) {
+    const size_t at = said.find(LngText(key));
+    if (at != std::string::npos)
+      throw JobFailed("positions without tender text template: \"" + said.substr(at, said.find("\r\n", at) - at) + "\"");
+  }
+}
+
 // Presses an output button of the program's window whose save dialog the
 // person answers with `name` in the work folder (its folder made first);
 // the dialog must have proposed `proposed`, the output must tell nothing
@@ -278,6 +289,7 @@ std::string Output(TenderTextWindow& window, const std::string& folder, const st
   const auto told = window.Boxes();
   Check(told.size() == boxes, "the output told: " + (told.empty() ? "" : told.back().prompt));
   Check(NamesFile(said, path), "the status line says \"" + vb::Replace(said, "\r\n", " ") + "\", not that " + path + " was written");
+  NoPositionWithoutTemplate(said);
   Check(fs::exists(path), "the export wrote no file " + path);
   Say("  " + path + ", the status line: \"" + vb::Replace(said, "\r\n", " ") + "\"");
   return path;
@@ -418,7 +430,7 @@ int RunJob(const JobOptions& options, int& argc, char** argv, JobSteps& steps) {
       " without alternative and contingent positions");
 
   steps.Begin(2, "GAEB DA 1990", " (button \"" + w.ButtonText("Command3") + "\")");
-  const std::string d81 = Output(w, folder, "Command3", fs::path(stem + "D81").filename().string(), stem + "D81");
+  const std::string d81 = Output(w, folder, "Command3", fs::path(stem + "D84").filename().string(), stem + "D84");
   const FileReport g90 = exchange_check::CheckGaeb90(Bytes(d81), &expected);
   Passed(g90, "the GAEB DA 1990 file");
   Say("  " + std::to_string(g90.records) + " records of 80 columns in code page 850, " +
@@ -492,6 +504,7 @@ int RunJob(const JobOptions& options, int& argc, char** argv, JobSteps& steps) {
     Check(fs::path(written).extension() == ".pdf" && fs::exists(written),
           "the status line names " + written + ", which is no PDF that was written");
     Say("  the status line: \"" + vb::Replace(said, "\r\n", " ") + "\"");
+    NoPositionWithoutTemplate(said);
     // The job's files get names that say what they hold.
     pdf = run.Folder() + "/TND-tender-list.pdf";
     fs::rename(written, pdf);
@@ -574,7 +587,7 @@ int RunJob(const JobOptions& options, int& argc, char** argv, JobSteps& steps) {
   {
     TenderTextWindow w2(exe, second);
     const std::string stem2 = vb::Left(second, vb::InStrRev(second, "."));
-    d81b = Output(w2, folder, "Command3", fs::path(stem2 + "D81").filename().string(), stem2 + "D81");
+    d81b = Output(w2, folder, "Command3", fs::path(stem2 + "D84").filename().string(), stem2 + "D84");
     Passed(exchange_check::CheckGaeb90(Bytes(d81b), &expected2), "the second project's GAEB DA 1990 file");
     TextsShown(positions2, Gaeb90Texts(Bytes(d81b)), "the second GAEB DA 1990 file", codec::Utf8ToCp850,
                codec::Cp850ToUtf8);

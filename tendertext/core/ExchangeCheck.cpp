@@ -213,15 +213,13 @@ void CompareArticles(Report& rep, const std::map<std::string, double>& found,
          Letters(t->second).find(Letters(ToCodePage437(vb::Trim(p.orderCode)))) == std::string::npos))
       rep.Fail(at + "the text of its article " + p.article + " does not give its order code " + p.orderCode);
     if (orderCodes) {
-      // The order code field: the code whole, or, where it is longer than
-      // the field's 35 characters, cut in front of a separator.
       const auto o = orderCodes->find(p.article);
       const std::string whole =
           vb::Replace(Printable(codec::Utf8ToCp1252(vb::Trim(p.orderCode))), ";", ",");
       const std::string got = o == orderCodes->end() ? std::string() : o->second;
-      const bool cutRight = got.size() < whole.size() && whole.compare(0, got.size(), got) == 0 &&
-                            std::string(" -,/").find(whole[got.size()]) != std::string::npos;
-      if (o != orderCodes->end() && got != whole && !(whole.size() > 35 && cutRight))
+      // The field holds the code whole or, for a code longer than its 35
+      // characters, nothing: a cut code would read as another product's.
+      if (o != orderCodes->end() && got != whole && !(whole.size() > 35 && got.empty()))
         rep.Fail(at + "order code \"" + codec::Cp1252ToUtf8(got) + "\" in its article " + p.article +
                  ", the project's " + p.orderCode);
     }
@@ -357,11 +355,15 @@ ProjectExpectation ExpectedOf(const std::string& project) {
       if (p.ordered) orderedNormalOf[letters] = p.number;
     }
     try {
-      p.shortText1 = LowerMidWordCaps(GetShortText1(project, s));
-      const std::string second = vb::Trim(LowerMidWordCaps(GetShortText2(project, s)));
+      // The texts as the files must carry them, a damaged project's cleaned.
+      bool changed = false;
+      p.shortText1 = CleanPositionText(LowerMidWordCaps(GetShortText1(project, s)), false, changed);
+      const std::string second =
+          vb::Trim(CleanPositionText(LowerMidWordCaps(GetShortText2(project, s)), false, changed));
       p.shortText = vb::Trim(p.shortText1);
       if (!second.empty()) p.shortText += (p.shortText.empty() ? "" : " ") + second;
-      p.longText = ReferenceText(project, s);
+      p.longText = CleanPositionText(ReferenceText(project, s), false, changed);
+      p.templated = HasTemplate(project, s);
     } catch (const vb::Error&) {
       continue;  // the exports leave out a position whose texts cannot be made
     }
@@ -384,6 +386,9 @@ FileReport CheckGaeb90(const std::string& bytes, const ProjectExpectation* expec
   }
   std::string prev, position, flags, last26;
   int shortTexts = 0, groups = 0;
+  // Column 72 of record 01, and whether a record 23 carries a price.
+  char pricedFlag = ' ';
+  bool priced = false;
   // The base (position number) of each group of alternatives, as read.
   std::map<std::string, std::string> baseOfGroup;
   long long quantity = 0;
@@ -414,8 +419,14 @@ FileReport CheckGaeb90(const std::string& bytes, const ProjectExpectation* expec
       rep.Record(i - 1, "an empty record 26 ends the long text");
     if (i < 6) {
       if (type != header[i]) rep.Record(i, "type " + type + " where the header's " + header[i] + " stands");
-      // Column 72 of record 01: the bill carries prices.
-      if (i == 1 && r[71] != 'J') rep.Record(i, "record 01 does not say the bill has prices (column 72)");
+      // The phase of the offer (84), whose record set has the bidder and
+      // the prices; column 72 of record 01 "X": the bill carries prices;
+      // record 04 names its bidder.
+      if (i == 0 && r.substr(10, 2) != "84") rep.Record(i, "exchange phase " + r.substr(10, 2) + ", not 84");
+      if (i == 1) pricedFlag = r[71];
+      if (i == 1 && r[71] != 'X' && r[71] != ' ') rep.Record(i, "record 01 column 72 \"" + r.substr(71, 1) + "\", not \"X\" or blank");
+      if (i == 4 && vb::Trim(r.substr(2, 60)).empty()) rep.Record(i, "record 04 names no bidder");
+      if (i == 4 && r.substr(62, 12) != std::string(12, ' ')) rep.Record(i, "record 04 beyond column 62");
       prev = type;
       continue;
     }
@@ -442,6 +453,8 @@ FileReport CheckGaeb90(const std::string& bytes, const ProjectExpectation* expec
       want = expected && static_cast<size_t>(rep.r.positions) <= expected->list.size()
                  ? &expected->list[static_cast<size_t>(rep.r.positions - 1)]
                  : nullptr;
+      if (want && !want->templated)
+        rep.Record(i, "position " + want->number + ": no tender text template for its order code " + want->orderCode);
       position = r.substr(2, 9);
       // 12 N, G (base) or A (alternative); 13 N or E (contingency); 14 N;
       // 15-18 group and serial of an alternative and its base.
@@ -487,6 +500,7 @@ FileReport CheckGaeb90(const std::string& bytes, const ProjectExpectation* expec
       const std::string unit = r.substr(12, 10), third = r.substr(22, 1), sign = r.substr(23, 1),
                         total = r.substr(24, 12);
       if (!Digits(unit)) rep.Record(i, "unit price " + unit);
+      if ((Digits(unit) && std::stoll(unit) != 0) || (Digits(total) && std::stoll(total) != 0)) priced = true;
       if (third != " " && !Digits(third)) rep.Record(i, "a third decimal " + third);
       if (sign != " " && sign != "-") rep.Record(i, "the sign of the total " + sign);
       if (r[11] != ' ') rep.Record(i, "column 12 is not blank");
@@ -538,6 +552,9 @@ FileReport CheckGaeb90(const std::string& bytes, const ProjectExpectation* expec
     rep.Fail("the 99 record counts " + Cut(recs.back(), 69, 5) + " positions, the file holds " +
              std::to_string(rep.r.positions));
   if (groups > 0) rep.Fail(std::to_string(groups) + " groups left open");
+  // "X" where the bill carries prices, blank where none has one.
+  if (priced && pricedFlag != 'X') rep.Fail("record 01 does not say the bill has prices (column 72 \"X\")");
+  if (!priced && pricedFlag == 'X') rep.Fail("record 01 says the bill has prices (column 72 \"X\"), it has none");
   if (expected) {
     CompareCount(rep, "positions", rep.r.positions, expected->positions);
     CompareCount(rep, "sum of the totals (cents)", rep.r.totalCents, expected->totalCents);
@@ -574,6 +591,7 @@ FileReport CheckGaeb2000(const std::string& bytes, const ProjectExpectation* exp
       if (current) {
         std::string body = l.substr(std::min(l.size(), 2 * stack.size()));
         if (closed) body.resize(body.size() >= 5 ? body.size() - 5 : 0);
+        if (vb::LCase(body).find("[end]") != std::string::npos) rep.Record(i, "an [end] inside a value");
         *current += "\n" + body;
       }
       inValue = !closed;
@@ -630,6 +648,7 @@ FileReport CheckGaeb2000(const std::string& bytes, const ProjectExpectation* exp
         }
         if (want) {
           const std::string at = "position " + want->number + ": ";
+          if (!want->templated) rep.Record(i, at + "no tender text template for its order code " + want->orderCode);
           if (pos["Menge"] != std::to_string(want->quantity))
             rep.Record(i, at + "Menge " + pos["Menge"] + ", the project's " + std::to_string(want->quantity));
           if (pos["ME"] != "St") rep.Record(i, at + "ME \"" + pos["ME"] + "\"");
@@ -676,10 +695,15 @@ FileReport CheckGaeb2000(const std::string& bytes, const ProjectExpectation* exp
       }
     } else if (rest[0] == '[' && rest.find(']') != std::string::npos) {
       ++values;
-      inValue = !closed;
       const std::string tag = rest.substr(1, rest.find(']') - 1);
       std::string value = rest.substr(tag.size() + 2);
-      if (closed) value.resize(value.size() - 5);
+      // The value's own "[end]", behind the tag: a line "[end]" alone is
+      // a tag "end" that is never closed there.
+      const bool valueClosed = value.size() >= 5 && value.compare(value.size() - 5, 5, "[end]") == 0;
+      inValue = !valueClosed;
+      if (valueClosed) value.resize(value.size() - 5);
+      if (vb::LCase(value).find("[end]") != std::string::npos) rep.Record(i, "an [end] inside a value");
+      if (tag.empty() || vb::LCase(tag) == "end") rep.Record(i, "a value without tag: " + rest);
       current = nullptr;
       if (!stack.empty() && (stack.back() == "Position" || stack.back() == "Beschreibung")) {
         pos[tag] = value;
@@ -745,8 +769,10 @@ FileReport CheckDatanorm4(const std::string& bytes, const ProjectExpectation* ex
       runs.Other();
       article = f[2];
       ++rep.r.positions;
-      if (f[1] != "N" || f[3] != "30" || (f[6] != "1" && f[6] != "2") || f[7] != "0" || f[8] != "Stck")
+      if (f[1] != "N" || (f[6] != "1" && f[6] != "2") || f[7] != "0" || f[8] != "Stck")
         rep.Record(i, "an article record out of its layout: " + recs[i]);
+      // The text mark: short texts and a long text, no dimension text.
+      if (f[3] != "10") rep.Record(i, "the text mark " + f[3] + " (field 4) where the article has short and long texts");
       if (articles.count(article)) rep.Record(i, "the article " + article + " a second time");
       if (!DatanormKeyOk(article)) rep.Record(i, "the article number \"" + article + "\" is no key of 15 letters and digits");
       if (!f[12].empty() && !DatanormKeyOk(f[12])) rep.Record(i, "the text number \"" + f[12] + "\" is no key of 15 letters and digits");
@@ -822,9 +848,13 @@ FileReport CheckDatanorm5(const std::string& bytes, const ProjectExpectation* ex
       article = f[2];
       segment = 0;
       ++rep.r.positions;
-      if (f[1] != "N" || f[5] != "PCE" || (f[6] != "1" && f[6] != "2") || f[20] != "1" || f[22] != "3" ||
-          f[24] != "90" || f[25] != "2")
+      if (f[1] != "N" || f[5] != "PCE" || (f[6] != "1" && f[6] != "2") || f[20] != "1" || f[24] != "90" ||
+          f[25] != "2")
         rep.Record(i, "an article record out of its layout: " + recs[i]);
+      // The text mark: short texts and a long text ("1"); a mark that
+      // announces a dimension text the file does not have, or hides the
+      // short texts, makes an importer lose them.
+      if (f[22] != "1") rep.Record(i, "the text mark " + f[22] + " (field 23) where the article has short and long texts");
       if (articles.count(article)) rep.Record(i, "the article " + article + " a second time");
       if (!DatanormKeyOk(article)) rep.Record(i, "the article number \"" + article + "\" is no key of 15 letters and digits");
       if (!f[23].empty() && !DatanormKeyOk(f[23])) rep.Record(i, "the text number \"" + f[23] + "\" is no key of 15 letters and digits");

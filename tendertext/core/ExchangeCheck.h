@@ -38,6 +38,9 @@ struct ExpectedPosition {
   // bytes); empty when the templates give it none.
   std::string article;
   std::string orderCode;     // BEST, UTF-8
+  // The tender text templates have its type (a position without one gets
+  // the placeholder text and no article: every check fails on it).
+  bool templated = true;
   // An alternative's base: the number of the nearest normal position in
   // front of it of the same program; empty for none (and for the others).
   std::string base;

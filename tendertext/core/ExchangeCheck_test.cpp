@@ -108,13 +108,14 @@ TEST_F(ExchangeCheck, TheProjectSaysWhatItsFilesHold) {
   EXPECT_EQ(expected.orderedPositions, 4);
   EXPECT_EQ(expected.orderedTotalCents, 84400 + 42250 + 48500);
   // The two outlets of one order code at 211,00 and 211,25 are two
-  // articles, each numbered by its order code and price (the first eight
-  // characters, "-" and six of the code's check: FNV-1a of
-  // "XBQ0-400-400|21100" in base 36); the other codes fit as they are.
+  // articles. Every article is numbered by its order code and price alone
+  // (the first eight characters, "-" and six of the check: FNV-1a of
+  // "XBQ0-400-400|21100" in base 36), also a code of one price that would
+  // fit the field, so that it has the same number in every export.
   ASSERT_EQ(expected.articles.size(), 4u);
   EXPECT_DOUBLE_EQ(expected.articles.at("XBQ0-400-6Z68ZE"), 21100);
   EXPECT_DOUBLE_EQ(expected.articles.at("XBQ0-400-LWAUHZ"), 21125);
-  EXPECT_DOUBLE_EQ(expected.articles.at("QLM200-6"), 3333);  // 100,00 for 3 pieces, to the cent
+  EXPECT_DOUBLE_EQ(expected.articles.at("QLM200-6-NH5J2G"), 3333);  // 100,00 for 3 pieces, to the cent
   EXPECT_EQ(expected.proName, "Neubau Verwaltungsgebäude");
   // The alternative outlet replaces the outlet in front of it, not the
   // fire damper; the price list's prices are net.
@@ -199,14 +200,14 @@ TEST_F(ExchangeCheck, EveryFaultIsFound) {
        "no DATANORM 4 header of 128 columns"},
       {"a one-line text record of one separator more", CheckDatanorm4,
        ReplaceOnce(dn4, ": XBQ0-400-400;;;;\r\n", ": XBQ0-400-400;;;;;\r\n"), "a text record of 11 fields"},
-      {"a short text that is not the project's", CheckDatanorm4, ReplaceOnce(dn4, ";30;Brandschutzklappe;", ";30;Klappe;"),
-       "article QA92-400-200: short text"},
+      {"a short text that is not the project's", CheckDatanorm4, ReplaceOnce(dn4, ";10;Brandschutzklappe;", ";10;Klappe;"),
+       "article QA92-400-2FGIND: short text"},
       {"a DATANORM 5 record without its closing separator", CheckDatanorm5,
        ReplaceOnce(dn5, "Ende der Artikeldatei.;", "Ende der Artikeldatei."), "does not end with"},
       {"the DATANORM 5 header in Windows-1252", CheckDatanorm5, ReplaceOnce(dn5, "Artikel f\x81r", "Artikel f\xFCr"),
        "a header text not in code page 437"},
       {"a DATANORM 5 dimension record of DATANORM 4's kind", CheckDatanorm5,
-       EditRecords(dn5, 2, [](auto& r) { r.insert(r.begin() + 9, "D;N;QA92-400-200;01;E;Klappe 400 x 200;DN2;"); }),
+       EditRecords(dn5, 2, [](auto& r) { r.insert(r.begin() + 9, "D;N;QA92-400-2FGIND;01;E;Klappe 400 x 200;DN2;"); }),
        "a dimension record out of its layout"},
       // A file of its ending alone has no header record to read.
       {"GAEB DA 1990 of its ending alone", CheckGaeb90, "\r\n", "nothing but its CR LF"},
@@ -214,8 +215,8 @@ TEST_F(ExchangeCheck, EveryFaultIsFound) {
       {"DATANORM 4 of its ending alone", CheckDatanorm4, "\r\n\x1A", "nothing but its CR LF and the byte 1A"},
       {"DATANORM 5 of its ending alone", CheckDatanorm5, "\r\n", "nothing but its CR LF"},
       {"dimension values separated by the field separator", CheckDatanorm4,
-       EditRecords(dn4, 3, [](auto& r) { r.insert(r.begin() + 10, "D;N;QA92-400-200;1;E;DN2;400;200;500;"); }),
-       "unknown record D;N;QA92-400-200"},
+       EditRecords(dn4, 3, [](auto& r) { r.insert(r.begin() + 10, "D;N;QA92-400-2FGIND;1;E;DN2;400;200;500;"); }),
+       "unknown record D;N;QA92-400-2FGIND"},
       {"a line number skipped", CheckDatanorm4, ReplaceOnce(dn4, ";;3;;Minuten", ";;5;;Minuten"),
        "line number 5 where 3 follows"},
       {"an article written twice", CheckDatanorm4,
@@ -229,7 +230,7 @@ TEST_F(ExchangeCheck, EveryFaultIsFound) {
       {"the end record counting one more", CheckDatanorm5, ReplaceOnce(dn5, "E;12;", "E;13;"),
        "the end record counts 13 records, the file holds 12"},
       {"dimension lines in front of their article", CheckDatanorm5,
-       EditRecords(dn5, 2, [](auto& r) { r.insert(r.begin() + 1, "D;N;QA92-400-200;01;T;Klappe;QA92-400-200;"); }),
+       EditRecords(dn5, 2, [](auto& r) { r.insert(r.begin() + 1, "D;N;QA92-400-2FGIND;01;T;Klappe;QA92-400-2FGIND;"); }),
        "not behind its article"},
       {"an article missing", CheckDatanorm5,
        EditRecords(dn5, 2,
@@ -237,9 +238,9 @@ TEST_F(ExchangeCheck, EveryFaultIsFound) {
                      r.erase(r.begin() + 9, r.begin() + 11);
                      r.back() = "E;10;Ende der Artikeldatei.;";
                    }),
-       "no article QLM200-6"},
+       "no article QLM200-6-NH5J2G"},
       {"a text line of 41 characters", CheckDatanorm5,
-       ReplaceOnce(dn5, "T;N;QA92-400-200;1;03;Minuten", "T;N;QA92-400-200;1;03;Minuten" + std::string(34, 'x')),
+       ReplaceOnce(dn5, "T;N;QA92-400-2FGIND;1;03;Minuten", "T;N;QA92-400-2FGIND;1;03;Minuten" + std::string(34, 'x')),
        "longer than 40 characters"},
       // What receivers of the published formats read field by field.
       {"a GAEB 2000 short text over two lines", CheckGaeb2000,
@@ -274,14 +275,14 @@ TEST_F(ExchangeCheck, EveryFaultIsFound) {
       {"a total from the unrounded unit price", CheckGaeb2000, ReplaceOnce(x81, "[GB]422,50[end]", "[GB]422,51[end]"),
        "EP 211,25 times 2 is not GB 422,51"},
       {"an article number of 28 characters with a comma", CheckDatanorm4,
-       ReplaceOnce(dn4, "A;N;QLM200-6;30;", "A;N;QLM200-6-verzinkt,_ungeschl;30;"),
+       ReplaceOnce(dn4, "A;N;QLM200-6-NH5J2G;10;", "A;N;QLM200-6-verzinkt,_ungeschl;10;"),
        "the article number \"QLM200-6-verzinkt,_ungeschl\" is no key of 15 letters and digits"},
       {"a value field in a DATANORM 5 text", CheckDatanorm5,
-       ReplaceOnce(dn5, "T;N;QLM200-6;1;01;Kulissenschalld\x84mpfer;", "T;N;QLM200-6;1;01;Menge $$$$$$ Preis;"),
+       ReplaceOnce(dn5, "T;N;QLM200-6-NH5J2G;1;01;Kulissenschalld\x84mpfer;", "T;N;QLM200-6-NH5J2G;1;01;Menge $$$$$$ Preis;"),
        "a value field or print line in a text"},
       {"one text number for two texts", CheckDatanorm5,
-       EditRecords(dn5, 2, [](auto& r) { r.insert(r.begin() + 9, "T;N;QA92-400-200;2;01;Klappe;"); }),
-       "the text QA92-400-200 is written a second time"},
+       EditRecords(dn5, 2, [](auto& r) { r.insert(r.begin() + 9, "T;N;QA92-400-2FGIND;2;01;Klappe;"); }),
+       "the text QA92-400-2FGIND is written a second time"},
       {"a DATANORM 5 list price where the prices are net", CheckDatanorm5,
        ReplaceOnce(dn5, ";PCE;2;1;48500;", ";PCE;1;1;48500;"), "price kind 1, the project's prices are of the kind 2"},
       {"a DATANORM 4 list price where the prices are net", CheckDatanorm4,
@@ -289,8 +290,8 @@ TEST_F(ExchangeCheck, EveryFaultIsFound) {
       {"a DATANORM 5 header without currency", CheckDatanorm5, ReplaceOnce(dn5, ";20260305;EUR;", ";20260305;;"),
        "the currency \"\" is no code of three letters"},
       {"an article text without its order code", CheckDatanorm4,
-       ReplaceOnce(dn4, "T;N;QA92-400-200;;3;;Minuten;4;;Bestellschl\x81ssel: QA92-400-200;", "T;N;QA92-400-200;;3;;Minuten;;;;"),
-       "position 01.003: the text of its article QA92-400-200 does not give its order code"},
+       ReplaceOnce(dn4, "T;N;QA92-400-2FGIND;;3;;Minuten;4;;Bestellschl\x81ssel: QA92-400-200;", "T;N;QA92-400-2FGIND;;3;;Minuten;;;;"),
+       "position 01.003: the text of its article QA92-400-2FGIND does not give its order code"},
       {"the second price of an order code lost", CheckDatanorm4,
        EditRecords(dn4, 3, [](auto& r) { r.erase(r.begin() + 4, r.begin() + 7); }),
        "position 01.002: no article XBQ0-400-LWAUHZ"},
@@ -334,9 +335,11 @@ TEST_F(DemoFiles, APositionsPriceOrderCodeOrArticleLostIsFound) {
   const std::string dn4 = Demo("DN4"), dn5 = Demo("DN5");
   // The flow controller with its silencer as an article of its own; the
   // one without, of the same size, costs less. Its order code of 21
-  // characters is the article number XTE1-200-YZW247 (the first eight
+  // characters at its price of 619,00 is the article number
+  // XTE1-200-Y5LR9Z (the first eight characters and six of the check of
+  // code and price, "XTE1-200-HV----QRW600|61900").
   // characters and six of the code's check).
-  const std::string withSilencer = "XTE1-200-YZW247";
+  const std::string withSilencer = "XTE1-200-Y5LR9Z";
   const auto withoutItsArticle = [&](const std::string& bytes, size_t tail) {
     return EditRecords(bytes, tail, [&](auto& r) {
       std::erase_if(r, [&](const std::string& rec) { return rec.rfind("A;N;" + withSilencer + ";", 0) == 0 ||
@@ -346,18 +349,18 @@ TEST_F(DemoFiles, APositionsPriceOrderCodeOrArticleLostIsFound) {
   const FaultCase cases[] = {
       {"an article at the price of another position", CheckDatanorm4,
        ReplaceOnce(dn4, ";Stck;61900;", ";Stck;42900;"),
-       "position 01.010: unit price 42900 cents in its article XTE1-200-YZW247, the project's 61900"},
+       "position 01.010: unit price 42900 cents in its article XTE1-200-Y5LR9Z, the project's 61900"},
       {"a position without its article", CheckDatanorm4, withoutItsArticle(dn4, 3),
-       "position 01.010: no article XTE1-200-YZW247 for its order code XTE1-200-HV----QRW600"},
+       "position 01.010: no article XTE1-200-Y5LR9Z for its order code XTE1-200-HV----QRW600"},
       {"a DATANORM 5 position without its article", CheckDatanorm5,
-       ReplaceOnce(withoutItsArticle(dn5, 2), "\r\nE;48;", "\r\nE;44;"), "position 01.010: no article"},
+       ReplaceOnce(withoutItsArticle(dn5, 2), "\r\nE;49;", "\r\nE;45;"), "position 01.010: no article"},
       {"another order code", CheckDatanorm5, ReplaceOnce(dn5, ";;;;;XTE1-200-HV----QRW600;", ";;;;;XTE1-200-HV---;"),
        "position 01.010: order code \"XTE1-200-HV---\""},
-      // A code longer than the field's 35 characters is cut at a separator,
-      // never inside a word.
-      {"an order code cut inside a word", CheckDatanorm5,
-       ReplaceOnce(dn5, ";;;;;QA92-400-200-500--verzinkt;", ";;;;;QA92-400-200-500--verzinkt, ungesch;"),
-       "position 01.003: order code \"QA92-400-200-500--verzinkt, ungesch\""},
+      // A code longer than the field's 35 characters leaves it empty: a
+      // cut code, even cut at a separator, reads as another product's.
+      {"an order code cut at a separator", CheckDatanorm5,
+       ReplaceOnce(dn5, ";;;;;;;;;1;;1;QA92-400-15ZX00;", ";;;;;QA92-400-200-500--verzinkt;;;;1;;1;QA92-400-15ZX00;"),
+       "position 01.003: order code \"QA92-400-200-500--verzinkt\""},
       {"a price in the GAEB DA 1990 file of another position", CheckGaeb90,
        ReplaceOnce(Demo("D81"), "23010100000 0000061900  000000061900", "23010100000 0000042900  000000042900"),
        "position 01.010: total 42900 cents, the project's 61900"},

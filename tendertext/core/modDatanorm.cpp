@@ -43,6 +43,10 @@ constexpr long long kMaxTotalCents = kMaxUnitCents * 100;
 constexpr size_t kOrderCodeWidth = 35;
 // The article number field, and the text number field that names its text.
 constexpr size_t kKeyWidth = 15;
+// The text marks of an article (DATANORM 4 field 4, DATANORM 5 field 23):
+// short texts 1 and 2 with a long text, no dimension text.
+constexpr const char* kTextMark4 = "10";
+constexpr const char* kTextMark5 = "1";
 
 // The currency of the header as the receivers read it, three letters of
 // ISO 4217: the price lists name the euro by its sign or its name.
@@ -66,28 +70,27 @@ std::string Setting(const char* key, int room) {
   return ProfileGetValue("DATANORM", key, "", room + 1, TemplateFile());
 }
 
+// The next header field of `width` columns from `text` (which keeps the
+// rest): as many words as fit, blank-padded; a single word longer than
+// the field is cut.
+std::string HeaderField(std::string& text, size_t width) {
+  text = vb::Trim(text);
+  size_t cut = text.size();
+  if (cut > width) {
+    cut = text.rfind(' ', width);
+    if (cut == std::string::npos || cut == 0) cut = width;
+  }
+  std::string field = vb::RTrim(text.substr(0, cut));
+  text = text.substr(std::min(cut, text.size()));
+  return Fit(field, width);
+}
+
 std::string NumberText(int n) { return n < 10 ? "0" + std::to_string(n) : std::to_string(n); }
 
 std::vector<std::string> TextLines(const std::string& text) {
   std::string rest = ToCodePage437(text);
   std::vector<std::string> out;
   while (!rest.empty()) out.push_back(vb::RTrim(NextDatanormLine(kLineWidth, rest)));
-  return out;
-}
-
-// Among `text` (code page bytes, the ";" already turned to ","), at most
-// `width` characters, cut at a separator (a blank, "-", "," or "/") and
-// never inside a word; a text that fits stays whole.
-std::string CutAtSeparator(const std::string& text, size_t width) {
-  if (text.size() <= width) return text;
-  size_t cut = std::string::npos;
-  for (size_t i = width + 1; i-- > 0;)
-    if (i < text.size() && std::string(" -,/").find(text[i]) != std::string::npos) {
-      cut = i;
-      break;
-    }
-  std::string out = text.substr(0, cut == std::string::npos ? width : cut);
-  while (!out.empty() && std::string(" -,/").find(out.back()) != std::string::npos) out.pop_back();
   return out;
 }
 
@@ -110,8 +113,15 @@ class DatanormWriter {
     priceKind_ = DatanormPriceKind(project_);
     if (version_ == 4) {
       // Columns 124-125 the version, 126-128 the currency: 128 in all.
-      Record("V " + vb::FormatDate(vb::Date(), "ddmmyy") + Fit(ToCodePage437(Setting("Info1", 40)), 40) +
-             Fit(ToCodePage437(Setting("Info2", 75)), 75) + "04" + Fit(currency_, 3));
+      // Three information texts of 40, 40 and 35 columns, which readers
+      // take as three fields: a text is broken between words, never
+      // inside one ("Muster-Pro" | "jekt").
+      std::string info1 = ToCodePage437(vb::Trim(Setting("Info1", 120)));
+      std::string info2 = ToCodePage437(vb::Trim(Setting("Info2", 120)));
+      const std::string f1 = HeaderField(info1, 40);
+      const std::string f2 = HeaderField(info2, 40);
+      const std::string f3 = HeaderField(info2, 35);
+      Record("V " + vb::FormatDate(vb::Date(), "ddmmyy") + f1 + f2 + f3 + "04" + Fit(currency_, 3));
     } else {
       const auto text = [](const std::string& s) { return Field(ToCodePage437(s)); };
       Record("V;050;A;" + vb::FormatDate(vb::Date(), "yyyymmdd") + ";" + currency_ + ";" +
@@ -134,7 +144,6 @@ class DatanormWriter {
   // among the refusals of the export.
   static std::vector<Article> Articles(const std::string& project) {
     std::vector<Article> out;
-    std::map<std::string, std::set<long long>> prices;  // order code -> its unit prices
     for (const std::string& section : ExportedSections(project)) {
       Article a;
       a.section = section;
@@ -158,16 +167,18 @@ class DatanormWriter {
                             kMaxTotalCents, kMaxUnitCents);
       // The order code whole: a receiver finds the article by it.
       a.orderCode = ProjectValue(project, section, "BEST", "", 1024);
-      prices[a.orderCode].insert(a.amounts.unitCents);
       out.push_back(a);
     }
-    // One order code at one price is one article; at several prices each
-    // price is an article of its own, so no price is lost.
+    // One order code at one price is one article, at several prices one
+    // article a price, so no price is lost. Its number is made from the
+    // code and the unit price alone (DatanormArticleKey), never from what
+    // else the file holds: the same product at the same price has the
+    // same number in every export, and a catalogue that takes several
+    // files holds it once.
     std::map<std::string, std::string> owner;  // number -> order code and price it stands for
     for (Article& a : out) {
-      const bool onePrice = prices[a.orderCode].size() == 1;
-      const std::string what = onePrice ? a.orderCode : a.orderCode + "|" + std::to_string(a.amounts.unitCents);
-      a.number = DatanormKey(what);
+      const std::string what = a.orderCode + "|" + std::to_string(a.amounts.unitCents);
+      a.number = DatanormArticleKey(a.orderCode, a.amounts.unitCents);
       const auto [at, fresh] = owner.emplace(a.number, what);
       if (!fresh && at->second != what)
         vb::Raise(vb::errInvalidCall, "Position " + a.position + ": die Artikelnummer " + a.number +
@@ -222,24 +233,31 @@ class DatanormWriter {
     // neither is written (no insert texts, no dimension records).
     // DATANORM 4 has no field for the order code; DATANORM 5 has one of 35
     // characters, and a longer code stands whole in the text.
-    const std::string best = CutAtSeparator(Field(Printable(Ansi(vb::Trim(a.orderCode)))), kOrderCodeWidth);
+    // A code longer than the field is not cut: a cut code looks complete
+    // and names another product. The field stays empty, the text has it.
+    const std::string whole = Field(Printable(Ansi(vb::Trim(a.orderCode))));
+    const std::string best = whole.size() <= kOrderCodeWidth ? whole : std::string();
     std::string text = vb::RTrim(GetLangText(project_, section));
-    if (!vb::Trim(a.orderCode).empty() && (version_ == 4 || best != Field(Printable(Ansi(vb::Trim(a.orderCode))))))
+    if (!vb::Trim(a.orderCode).empty() && (version_ == 4 || best != whole))
       text += kLineBreak + "Bestellschlüssel: " + vb::Trim(a.orderCode);
-    Texts(a.number, text);
+    // A damaged order code ("___") is cleaned with the text it stands in.
+    Texts(a.number, CleanedTextOf(a.position, text, false));
 
     // The unit price in whole cents: the receivers read no fraction there.
     const std::string price = std::to_string(a.amounts.unitCents);
-    const std::string kt1 = ShortField(LowerMidWordCaps(GetShortText1(project_, section)));
-    const std::string kt2 = ShortField(LowerMidWordCaps(GetShortText2(project_, section)));
+    const std::string kt1 = ShortField(CleanedTextOf(a.position, LowerMidWordCaps(GetShortText1(project_, section)), false));
+    const std::string kt2 = ShortField(CleanedTextOf(a.position, LowerMidWordCaps(GetShortText2(project_, section)), false));
+    // The text mark says which texts the article has: short texts 1 and 2
+    // and a long text ("1"), no dimension text (none is written), so an
+    // importer shows the short texts.
     if (version_ == 4) {
-      Record("A;N;" + a.number + ";30;" + kt1 + ";" + kt2 + ";" + priceKind_ + ";0;Stck;" + price + "; ; ;" +
-             a.number + ";");
+      Record("A;N;" + a.number + ";" + kTextMark4 + ";" + kt1 + ";" + kt2 + ";" + priceKind_ + ";0;Stck;" + price +
+             "; ; ;" + a.number + ";");
     } else {
-      // The order code whole where its field holds it, else cut at a
-      // separator (the long text has it whole).
+      // The order code where its field holds it whole, else nothing (the
+      // long text has it whole).
       Record("A;N;" + a.number + ";" + kt1 + ";" + kt2 + ";PCE;" + priceKind_ + ";1;" + price + "; ; ; ;;;;;" +
-             best + ";;;;1;;3;" + a.number + ";90;2;;;;");
+             best + ";;;;1;;" + kTextMark5 + ";" + a.number + ";90;2;;;;");
     }
   }
 
@@ -255,6 +273,7 @@ void Write(int version, const std::string& path, const std::string& projectFile)
   if (path.empty()) return;
   const TemplateSession session;
   ExportRefusals().clear();
+  ExportCleanings().clear();
   RefuseDamagedPriceList(projectFile);
   fsys::ReplaceFileWith(path, [&](const fsys::ByteSink& sink) { DatanormWriter(version, projectFile, sink).Run(); });
 }
@@ -326,6 +345,10 @@ std::string DatanormKey(const std::string& code) {
   std::string check(6, '0');
   for (size_t i = 6; i-- > 0; hash /= 36) check[i] = digits[hash % 36];
   return head + "-" + check;
+}
+
+std::string DatanormArticleKey(const std::string& code, long long unitCents) {
+  return DatanormKey(code + "|" + std::to_string(unitCents));
 }
 
 std::map<std::string, std::string> DatanormArticleNumbers(const std::string& project) {

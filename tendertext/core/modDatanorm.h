@@ -25,9 +25,14 @@ void WriteDatanorm5(const std::string& path, const std::string& projectFile);
 // The number a DATANORM file gives an order code (or a text number): at
 // most 15 letters, digits, "-" and "_", the same in every export.
 std::string DatanormKey(const std::string& code);
+// The article number of an order code at a unit price (in cents): its
+// first eight letters, digits, "-" or "_", "-" and a check over code and
+// price (DatanormKey of both), the same in every export whatever else the
+// file holds.
+std::string DatanormArticleKey(const std::string& code, long long unitCents);
 // The article number of every exported position that is an article
 // (section -> number): one order code at one unit price is one article, at
-// several prices one article a price.
+// several prices one article a price, each numbered by DatanormArticleKey.
 std::map<std::string, std::string> DatanormArticleNumbers(const std::string& project);
 // The currency code of the header: the price list's, EUR where it names
 // none (`assumed` then true).

@@ -110,3 +110,98 @@ std::vector<std::string>& ExportRefusals() {
 void NoteRefusal(const std::string& position, const std::string& reason) {
   ExportRefusals().push_back(position + ": " + reason);
 }
+
+namespace {
+
+// Whether the text needs no cleaning: one pass over its bytes, as most
+// texts need none.
+bool CleanAlready(const std::string& text, bool gaeb2000) {
+  size_t lineStart = 0;
+  bool blanksOnly = true;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c == '\r') {
+      if (i + 1 >= text.size() || text[i + 1] != '\n') return false;
+      if (i > lineStart && blanksOnly) return false;
+      ++i;
+      lineStart = i + 1;
+      blanksOnly = true;
+      continue;
+    }
+    if (c < 0x20 || c == 0x7F) return false;
+    if (c == '$' && i > lineStart && text[i - 1] == '$') return false;
+    if (c == '_' && i >= lineStart + 2 && text[i - 1] == '_' && text[i - 2] == '_') return false;
+    if (c == '[' && gaeb2000) return false;
+    if (c != ' ') blanksOnly = false;
+  }
+  return !(text.size() > lineStart && blanksOnly);
+}
+
+}  // namespace
+
+std::string CleanPositionText(const std::string& text, bool gaeb2000, bool& changed) {
+  if (CleanAlready(text, gaeb2000)) {
+    changed = false;
+    return text;
+  }
+  // Line breaks as CR LF first.
+  std::string lines;
+  lines.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n') {
+      lines += "\r\n";
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      lines += c;
+    }
+  }
+  std::string out;
+  out.reserve(lines.size());
+  bool first = true;
+  for (size_t start = 0;;) {
+    const size_t at = lines.find("\r\n", start);
+    const std::string line = lines.substr(start, at == std::string::npos ? std::string::npos : at - start);
+    std::string kept;
+    for (const char c : line) {
+      const unsigned char b = static_cast<unsigned char>(c);
+      if (b == '\t') {
+        kept += ' ';
+        continue;
+      }
+      if (b < 0x20 || b == 0x7F) continue;
+      if (c == '$' && !kept.empty() && kept.back() == '$') continue;
+      if (c == '_' && kept.size() >= 2 && kept[kept.size() - 1] == '_' && kept[kept.size() - 2] == '_') continue;
+      kept += c;
+    }
+    if (gaeb2000)
+      for (size_t p = vb::LCase(kept).find("[end]"); p != std::string::npos; p = vb::LCase(kept).find("[end]", p)) {
+        kept[p] = '(';
+        kept[p + 4] = ')';
+      }
+    // A line that held something and is blank now drops out; a line that
+    // was empty (a paragraph of the text, its closing line break) stays.
+    if (line.empty() || !vb::Trim(kept).empty()) {
+      if (!first) out += "\r\n";
+      out += kept;
+      first = false;
+    }
+    if (at == std::string::npos) break;
+    start = at + 2;
+  }
+  changed = out != text;
+  return out;
+}
+
+std::vector<std::string>& ExportCleanings() {
+  static std::vector<std::string> cleaned;
+  return cleaned;
+}
+
+std::string CleanedTextOf(const std::string& position, const std::string& text, bool gaeb2000) {
+  bool changed = false;
+  std::string out = CleanPositionText(text, gaeb2000, changed);
+  std::vector<std::string>& list = ExportCleanings();
+  if (changed && std::find(list.begin(), list.end(), position) == list.end()) list.push_back(position);
+  return out;
+}

@@ -47,3 +47,20 @@ std::string NextLineOfBytes(int width, std::string& bytes, std::string_view umla
 // export empties the list when it starts; the window names them.
 std::vector<std::string>& ExportRefusals();
 void NoteRefusal(const std::string& position, const std::string& reason);
+
+// A text of a position (short text, long text, free text) as an exchange
+// file can carry it without a receiver misreading it: control bytes (a
+// damaged project's NUL, a TAB) dropped, a lone CR or LF made a line
+// break, lines left blank by that dropped, a run of "$" shortened to one
+// and a run of three or more "_" to two (a receiver takes "$$" and "___"
+// for a value field or a print line to fill in) and, with `gaeb2000`, an
+// "[end]" in any case written "(end)", as "[end]" would close the value.
+// `changed` tells whether anything was changed.
+std::string CleanPositionText(const std::string& text, bool gaeb2000, bool& changed);
+
+// The positions whose texts the last export cleaned (CleanPositionText),
+// each as "01.004"; every export empties the list when it starts.
+std::vector<std::string>& ExportCleanings();
+// Cleans the text of a position and notes the position when that changed
+// it (once a position).
+std::string CleanedTextOf(const std::string& position, const std::string& text, bool gaeb2000);

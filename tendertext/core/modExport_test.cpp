@@ -345,18 +345,20 @@ TEST_F(ExportFixture, Datanorm5CountsEveryRecord) {
   const std::vector<std::string> recs = Records(bytes.substr(0, bytes.size() - 2));
   ASSERT_EQ(recs.size(), 6u) << bytes;
   EXPECT_EQ(recs.back(), "E;6;Ende der Artikeldatei.;");
-  EXPECT_EQ(recs[1], "T;N;K1-1;1;01;Eins;");
-  EXPECT_EQ(Fields(recs[2])[2], "K1-1");
+  // The article number of K1-1 at 250 cents: "K1-1_250", "-" and the
+  // check of "K1-1|250" (FNV-1a, six digits of base 36).
+  EXPECT_EQ(recs[1], "T;N;K1-1_250-9V28AS;1;01;Eins;");
+  EXPECT_EQ(Fields(recs[2])[2], "K1-1_250-9V28AS");
   EXPECT_EQ(Fields(recs[2])[8], "250");  // 5 for 2 pieces: 250 cents each
   EXPECT_EQ(Fields(recs[2])[16], "K1-1");
-  EXPECT_EQ(Fields(recs[2])[23], "K1-1");
+  EXPECT_EQ(Fields(recs[2])[23], "K1-1_250-9V28AS");
   EXPECT_EQ(bytes.find('$'), std::string::npos);
   // DATANORM 4 of the same: the text and the order code, two lines.
   WriteDatanorm4(dir / "D4", project);
   const std::string d4 = Bytes(dir / "D4");
   CheckDatanorm4(d4);
-  EXPECT_EQ(Records(d4)[1], "T;N;K1-1;;1;;Eins;2;;Bestellschl\x81ssel: K1-1;");
-  EXPECT_EQ(Records(d4)[2], "A;N;K1-1;30;;;2;0;Stck;250; ; ;K1-1;");
+  EXPECT_EQ(Records(d4)[1], "T;N;K1-1_250-9V28AS;;1;;Eins;2;;Bestellschl\x81ssel: K1-1;");
+  EXPECT_EQ(Records(d4)[2], "A;N;K1-1_250-9V28AS;10;;;2;0;Stck;250; ; ;K1-1_250-9V28AS;");
   EXPECT_EQ(d4.find('$'), std::string::npos);
 }
 
@@ -619,7 +621,7 @@ TEST_F(ExportFixture, AnOrderCodeWithDollarPIsTextAndAFailingTemplateLeavesItsPo
   os::SetAppForTesting(dir.path(), "TNDTEXT");
   dir.Write("TNDTEXT.INI", Crlf("[REDIR]\nK1=K1\nBAD=BAD\n[K1_LANG]\nEins\n[BAD_LANG]\nKaputt $P10002$\n"
                                 "[TN_LIST]\nK1=T1\nBAD=T2\n[AN_LIST]\nK1=A1\nBAD=A2\n[DN_LIST]\nK1=N1\nBAD=N2\n"
-                                "[KT1_LIST]\nK1=Eins\nBAD=Kaputt $P10002$\n"));
+                                "[KT1_LIST]\nK1=Eins\nBAD=Kaputt $P10002$\n[DATANORM]\nName=Beispiel GmbH\n"));
   const std::string project = Project("[ARX000]\nPosition=01.001^N\nBEST=K1-1\nPreis=5\n"
                                       "[ARX001]\nPosition=01.002^N\nBEST=BAD-1\nPreis=7\n");
   const auto refusedOnce = [] {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/NumberTexts.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modPosSort.h"
 #include "foundation/modProfile.h"
@@ -103,12 +104,15 @@ std::string LongText(const std::string& project, const std::string& section) {
 struct PositionTexts {
   std::string short1, short2, longText;
 };
+// A damaged project's texts ("$$", lines of NUL or control bytes, an
+// "[end]" that would close a GAEB 2000 value) are cleaned before they are
+// written, and the position is named.
 bool TextsOf(const std::string& project, const std::string& section, const std::string& position,
-             PositionTexts& t) {
+             PositionTexts& t, bool gaeb2000) {
   try {
-    t.short1 = LowerMidWordCaps(GetShortText1(project, section));
-    t.short2 = LowerMidWordCaps(GetShortText2(project, section));
-    t.longText = LongText(project, section);
+    t.short1 = CleanedTextOf(position, LowerMidWordCaps(GetShortText1(project, section)), gaeb2000);
+    t.short2 = CleanedTextOf(position, LowerMidWordCaps(GetShortText2(project, section)), gaeb2000);
+    t.longText = CleanedTextOf(position, LongText(project, section), gaeb2000);
     return true;
   } catch (const vb::Error& e) {
     NoteRefusal(position, e.Description());
@@ -229,6 +233,10 @@ class Gaeb90Writer {
     widths_ = LevelWidths;
     const std::vector<std::string> sections = ExportedSections(project_);
     zz_ = AlternativeGroups(project_, sections);
+    for (const std::string& section : sections)
+      if (!ProjectValue(project_, section, "Position", "", 32).empty() &&
+          StoredPositionNumber(ProjectValue(project_, section, "Preis", "", 32), 0).value_or(0) != 0)
+        priced_ = true;
     Header();
     for (const std::string& section : sections) Position(section);
     while (open_ > 0) CloseGroup();
@@ -257,21 +265,27 @@ class Gaeb90Writer {
   }
 
   void Header() {
+    // Exchange phase 84, the bidder's offer: the phase whose record set
+    // holds the bidder (record 04) and the prices (record 23) a priced
+    // bill carries; phase 81, the bill without prices, has neither.
     std::string r00 = "00";
-    Put(r00, 11, "81L");
+    Put(r00, 11, std::string(kGaeb90Phase) + "L");
     Put(r00, 63, Gaeb90Mask() + "90");
     Record(r00);
-    // Record 01: 3-42 the bill's name, 43-50 the date, 72 "J": the bill
-    // carries prices (its unit prices and totals are to be read).
+    // Record 01: 3-42 the bill's name, 43-50 the date, 72 "X" where the
+    // bill carries prices (its unit prices and totals are to be read),
+    // blank where none has one.
     std::string r01 = "01" + Fit(ToOem(About(project_, "LV-NAME", 41)), 40) + vb::FormatDate(vb::Date(), "dd.mm.yy");
-    Put(r01, 72, "J");
+    Put(r01, 72, priced_ ? "X" : " ");
     Record(r01);
     Record("02" + Fit(ToOem(About(project_, "PRO-NAME", 61)), 60));
     const std::vector<std::string> lines = SectionsOfList(ProfileGetLines("ABOUT", "KUNDE", project_));
     std::string customer;
     for (size_t i = 0; i < lines.size(); ++i) customer += (i ? ", " : "") + lines[i];
     Record("03" + Fit(ToOem(customer), 60));
-    Record("04");
+    // Record 04, the bidder: 3-62 its name, which the record requires
+    // (the supplier of this installation, as the DATANORM files name it).
+    Record("04" + Fit(ToOem(Gaeb90Bidder()), 60));
     // A list that names no currency (or is not at hand) gives the suite's,
     // not the bare language key of an empty code.
     std::string code = vb::Trim(PriceListUnit(project_, 8));
@@ -296,7 +310,7 @@ class Gaeb90Writer {
     SplitPosition(value, number, kind);
     const std::string shown = codec::Cp850ToUtf8(number);
     PositionTexts texts;
-    if (!TextsOf(project_, section, shown, texts)) return;
+    if (!TextsOf(project_, section, shown, texts, false)) return;
     ++positions_;
     oz_ = Gaeb90OrdinalNumber(number);
     for (int k = 0; k <= 4; ++k) {
@@ -356,6 +370,7 @@ class Gaeb90Writer {
   int records_ = 0, positions_ = 0, open_ = 0;
   std::string oz_, lastOz_;
   std::map<std::string, AlternativeMark> zz_;
+  bool priced_ = false;
 };
 
 // --- GAEB 2000 -------------------------------------------------------------
@@ -432,7 +447,14 @@ class Gaeb2000Writer {
           start = at + kLineBreak.size();
         }
         if (lines.size() > 1 && lines.back().empty()) lines.pop_back();
-        for (std::string& line : lines) line = Printable(line);
+        // No value line may hold what closes a value.
+        for (std::string& line : lines) {
+          line = Printable(line);
+          for (size_t p = vb::LCase(line).find("[end]"); p != std::string::npos; p = vb::LCase(line).find("[end]", p)) {
+            line[p] = '(';
+            line[p + 4] = ')';
+          }
+        }
         out = indent() + "[" + tag + "]" + lines[0];
         for (size_t i = 1; i < lines.size(); ++i) out += kLineBreak + indent() + lines[i];
         out += "[end]";
@@ -456,7 +478,7 @@ class Gaeb2000Writer {
     std::string number, kind;
     SplitPosition(value, number, kind);
     PositionTexts texts;
-    if (!TextsOf(project_, section, number, texts)) return;
+    if (!TextsOf(project_, section, number, texts, true)) return;
     const std::string key = PosSortKey(value);
     const std::string oz = key.empty() ? std::string() : key.substr(0, key.size() - 1);
     for (int k = 0; k <= 4; ++k) {
@@ -520,6 +542,14 @@ class Gaeb2000Writer {
 
 }  // namespace
 
+std::string Gaeb90Bidder() {
+  std::string name = vb::Trim(ProfileGetValue("DATANORM", "Name", "", 61, TemplateFile()));
+  if (name.empty()) name = vb::Trim(ProfileGetValue("DATANORM", "ShortName", "", 61, TemplateFile()));
+  if (name.empty())
+    vb::Raise(vb::errInvalidCall, "TNDTEXT.INI nennt keinen Bieter ([DATANORM] Name): GAEB DA 1990 braucht ihn");
+  return name;
+}
+
 std::string Gaeb90OrdinalNumber(const std::string& number) {
   std::string rest = number, oz;
   for (size_t level = 0; level < 5; ++level) {
@@ -544,6 +574,7 @@ void WriteGaeb90(const std::string& project, const std::string& path) {
   const TemplateSession session;
   BuildReuseTable(project);
   ExportRefusals().clear();
+  ExportCleanings().clear();
   RefuseDamagedPriceList(project);
   fsys::ReplaceFileWith(path, [&](const fsys::ByteSink& sink) { Gaeb90Writer(project, sink).Run(); });
 }
@@ -552,5 +583,6 @@ void WriteGaeb2000(const std::string& project, const std::string& path) {
   const TemplateSession session;
   BuildReuseTable(project);
   ExportRefusals().clear();
+  ExportCleanings().clear();
   fsys::ReplaceFileWith(path, [&](const fsys::ByteSink& sink) { Gaeb2000Writer(project, sink).Run(); });
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The two GAEB bills of quantities of the tender text tool, exchange phase
-// 81: GAEB DA 1990 as fixed 80-column records in code page 850, GAEB 2000
+// The two GAEB bills of quantities of the tender text tool: GAEB DA 1990
+// of exchange phase 84 (the priced offer, kGaeb90Phase), GAEB 2000 of
+// phase 81: GAEB DA 1990 as fixed 80-column records in code page 850, GAEB 2000
 // as tagged text in Windows-1252. Both take the filtered, sorted positions,
 // group them by the levels of their dotted numbers and write each long text
 // once for all positions that share its text number. The file is replaced
@@ -9,6 +10,15 @@
 #include <map>
 #include <string>
 #include <vector>
+
+// The exchange phase of the GAEB DA 1990 file: 84, the offer, whose
+// record set has the bidder's record 04 and the price record 23. Its files
+// are named .D84, as the readers tell the phase by the extension.
+inline constexpr const char* kGaeb90Phase = "84";
+// The bidder the GAEB DA 1990 file names (record 04): the supplier of this
+// installation ([DATANORM] Name of the template file, else ShortName);
+// raises an error when the template file names none.
+std::string Gaeb90Bidder();
 
 // The ordinal number of a position number in the fixed record form: every
 // level with at least its width in digits, padded with "0" to nine.

@@ -619,6 +619,32 @@ std::string GetText(bool fill, const std::string& selector, const std::string& p
   return ExpandTemplate(fill, TemplateText(code, selector), project, section);
 }
 
+bool HasTemplate(const std::string& project, const std::string& section) {
+  const std::string best = BestOf(project, section);
+  if (vb::Trim(best).empty()) return true;  // no product: nothing to find a template for
+  if (!gSession) {
+    size_t all = 36;
+    SetParameters(best, all);
+  } else if (gSession->parameters != best) {
+    SetParameters(best, gSession->parametersWritten);
+    gSession->parameters = best;
+  }
+  const std::string code =
+      vb::Trim(ExpandTemplate(true, RedirectCode(vb::Trim(TemplateParams[0])), project, section));
+  return !code.empty() && !vb::Trim(TemplateText(code, "_LANG")).empty();
+}
+
+std::vector<std::string> PositionsWithoutTemplate(const std::string& project) {
+  const TemplateSession session;
+  std::vector<std::string> out;
+  for (const std::string& section : ExportedSections(project)) {
+    if (HasTemplate(project, section)) continue;
+    const std::string value = ProjectValue(project, section, "Position", "", 32);
+    if (!value.empty()) out.push_back(value.substr(0, value.find('^')));
+  }
+  return out;
+}
+
 std::string GetT1Text(const std::string& project, const std::string& section) {
   std::string body = ProfileGetSection(section + "T1", project);
   body = vb::Replace(body, kLineBreak + "|", kLineBreak);

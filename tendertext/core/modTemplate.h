@@ -55,6 +55,15 @@ std::string ExpandTemplate(bool fill, const std::string& templ, const std::strin
                            const std::string& section);
 std::string RedirectCode(const std::string& typeCode);
 
+// Whether the templates know the type of the position's order code (its
+// [REDIR] entry leads to a template with a long text); a position without
+// order code needs none. A position without one gets the placeholder text
+// of the empty type code and no article.
+bool HasTemplate(const std::string& project, const std::string& section);
+// The numbers of the exported positions (filter and sort as they stand)
+// that have no template, in export order.
+std::vector<std::string> PositionsWithoutTemplate(const std::string& project);
+
 // The position's free text (section & "T1"), its lines without their "|".
 std::string GetT1Text(const std::string& project, const std::string& section);
 

@@ -225,6 +225,21 @@ TEST_F(ShippedTemplates, SizesComeFromTheFieldsTheProgramsWrite) {
       {"QA92-400-200-500--verzinkt, ungeschliffen-70-T70", "Decken, FeuerWiderstand 90 Minuten, Nennmaß 400 x 200 mm", "400 x 200 mm"},
       {"QA120-400-200-500--verzinkt-70-T90", "Decken, FeuerWiderstand 120 Minuten, Nennmaß", "400 x 200 mm"},
       {"QA92-400-200-500--verzinkt, ungeschliffen-70-T70", "Oberfläche: verzinkt, ungeschliffen.", "400 x 200 mm"},
+      // the air outlet type 15 in each of its mountings, its variant
+      // with neck, damper, box and lip seal
+      {"XA2Q0-250-ST--", "quadratischer Frontplatte, Nennweite 250 mm, Front ST.", "NW 250 mm"},
+      {"XA2R0-160-FL9010-R-", "runder Frontplatte, Nennweite 160 mm, Front FL9010, Ausführung R.", "NW 160 mm"},
+      {"XA2G0-315-ST-L-", "für das DeckenRaster 625 mm, Nennweite 315 mm", "NW 315 mm"},
+      {"XA2H0-315-ST-L-", "für das DeckenRaster 600 mm, Nennweite 315 mm", "NW 315 mm"},
+      {"XA2Q0-250-ST-K4-198-DL-VK-LD",
+       "AnschlussStutzen Nennweite 198 mm, mit DrosselKlappe, AnschlussKasten VK, mit LippenDichtung.", "NW 250 mm"},
+      // the louvre damper with its bearing and actuator, the combination
+      // with its colour and actuator, as their order codes hold them
+      {"QYK-N-180--400-180--HV", "Einbaulänge 180 mm, LamellenLagerung N, Antrieb HV.", "400 x 180 mm"},
+      {"KOMBI-QW-QYK - N180-1400-840-OB--RAL1015--HV",
+       "Nennmaß 1400 x 840 mm, ohne EinbauRahmen, Farbe RAL1015, Antrieb HV.", "1400 x 840 mm"},
+      {"KOMBI-W-QYK - N180-600-345----L-F - 24", "Nennmaß 600 x 345 mm, Antrieb links, Antrieb F - 24.",
+       "600 x 345 mm"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.best);
@@ -237,8 +252,43 @@ TEST_F(ShippedTemplates, SizesComeFromTheFieldsTheProgramsWrite) {
   }
 }
 
+// The print line behind a position's text (the filled DATANORM text)
+// ends with the price to fill in for every type, and the combination's
+// names its louvre and damper types without the damper's order code part.
+TEST_F(ShippedTemplates, EveryPrintLineEndsWithThePriceToFillIn) {
+  const std::string price = " Preis __________";
+  const char* const codes[] = {"XN2-400-200-HV",   "XTL1-01-S-250-A1-", "XTL1-00-BG1", "QYK-N-180--400-180--HV",
+                               "QM-800-263-",      "XBQ0-400-400-ST-K1-200-L-VK-", "QA92-400-200-500--verzinkt-70-T90",
+                               "W-1457-1500---",   "QW-1000-800-OB-MR-", "XA2Q0-250-ST--", "XTE1-200-HV---",
+                               "KOMBI-QW-QYK - N180-1400-840-OB--RAL1015--HV"};
+  for (const char* best : codes) {
+    SCOPED_TRACE(best);
+    const std::string line = vb::RTrim(GetDtTextFilled(Project(best), "POS"));
+    ASSERT_GE(line.size(), price.size());
+    EXPECT_EQ(line.substr(line.size() - price.size()), price) << line;
+  }
+  const std::string kombi = GetDtTextFilled(Project("KOMBI-QW-QYK - N180-1400-840-OB--RAL1015--HV"), "POS");
+  EXPECT_EQ(kombi.rfind("Kombination QW + QYK 1400x840 Menge ", 0), 0u) << kombi;
+  EXPECT_EQ(kombi.find("N180"), std::string::npos) << kombi;
+}
+
+// Every type code the air outlet program writes for its type 15 (one a
+// mounting: square, round, grid 625 and 600) has its template, as every
+// other type of the programs.
+TEST_F(ShippedTemplates, EveryOutletMountingHasItsTemplate) {
+  for (const char* best : {"XA2Q0-250-ST--", "XA2R0-250-ST--", "XA2G0-250-ST--", "XA2H0-250-ST--",
+                           "XBQ0-400-400-ST-K1-200-L-VK-", "QYK-N-180--400-180--HV"}) {
+    SCOPED_TRACE(best);
+    const std::string project = Project(best);
+    EXPECT_TRUE(HasTemplate(project, "POS"));
+    EXPECT_EQ(GetLangText(project, "POS").find("ohne Ausschreibungstext"), std::string::npos);
+  }
+  EXPECT_FALSE(HasTemplate(Project("ZZQ9-100"), "POS"));
+}
+
 TEST_F(ShippedTemplates, EveryTypeIsADatanormArticleAndEachTextHasItsNumber) {
-  const char* const codes[] = {"XA2-625-125---", "XBQ0-400-400-ST-K1-200-L-VK-", "XCQ0-250", "XEQ0-1000-2",
+  const char* const codes[] = {"XA2-625-125---", "XA2Q0-250-ST--", "XA2R0-250-FL9010-K4-198-DL-VK-LD",
+                               "XBQ0-400-400-ST-K1-200-L-VK-", "XCQ0-250", "XEQ0-1000-2",
                                "XFQ-150", "XGQ-800-400", "XHQ-160", "QA92-400-200-500--verzinkt-70-T90-ohne",
                                "Verl.-400-200", "QLM200-6-2002-550-750---S40N", "QN100-2400-1500-",
                                "XTE1-200-HV---", "XTL1-01-S-250-A1-", "XTL1-00-BG1", "XN2-400-200-HV",
@@ -298,7 +348,9 @@ TEST_F(ShippedTemplates, OneNumberStandsForOneText) {
       "XTL1-01-S-250-A1-", "XTL1-02-S-315-A2-", "XTL1-00-BG1", "XN2-400-200-HV", "XNE1-600-300-MP",
       "W-1457-1500---", "QW-1000-800-OB-MR-", "QYK-N-180--400-180--HV", "QYL-600-300-MR-HV", "QM-800-263-",
       "QM-1200-263-1GF", "QV-500-400-1GFHV", "QS - 1-400-200-", "QWK-1000-800-MR-7035-OB", "XTL1-01-R-200-HV--800",
-      "KOMBI-W-QYK - N180-600-345-----HV", "KOMBI-QW-QYL - N180-800-400-----HV"};
+      "KOMBI-W-QYK - N180-600-345-----HV", "KOMBI-QW-QYL - N180-800-400-----HV",
+      "KOMBI-QW-QYK - N180-1400-840-OB--RAL1015--HV", "XA2Q0-250-ST--", "XA2R0-250-FL9010-K4-198-DL-VK-LD",
+      "XA2G0-315-ST-L-", "XA2H0-315-ST-L-"};
   std::vector<std::string> all;
   for (const std::string code : codes) {
     all.push_back(code);

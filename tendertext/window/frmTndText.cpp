@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 #include <vector>
 #include <filesystem>
 
@@ -69,7 +70,7 @@ bool TndStart(const std::string& commandLine) {
 }
 
 frmTndText::frmTndText()
-    : Form("frmTndText", {.clientWidth = 6255, .clientHeight = 4755, .caption = "txtATXT",
+    : Form("frmTndText", {.clientWidth = 6255, .clientHeight = 5655, .caption = "txtATXT",
                           .borderStyle = ui::vbFixedSingle}) {
   Command1.Click = [this] { Command1_Click(); };
   Command2.Click = [this] { Command2_Click(); };
@@ -138,6 +139,23 @@ bool PriceListTaken(const std::string& project) {
 void SayRefusals(ui::Label& status) {
   for (const std::string& refusal : ExportRefusals())
     status.SetCaption(status.Caption() + "\r\nNicht geschrieben: Position " + refusal);
+  std::string cleaned;
+  for (const std::string& number : ExportCleanings()) cleaned += (cleaned.empty() ? "" : ", ") + number;
+  if (!cleaned.empty()) status.SetCaption(status.Caption() + "\r\n" + LngText("txtCleaned") + " " + cleaned);
+}
+
+// The positions whose type the templates do not know: every output gives
+// them the placeholder text, and the status line names them.
+// The first ten are named, the others counted: the line stays short
+// enough for the status.
+void SayWithoutTemplate(ui::Label& status, const std::string& project) {
+  const std::vector<std::string> positions = PositionsWithoutTemplate(project);
+  if (positions.empty()) return;
+  std::string numbers;
+  for (size_t i = 0; i < positions.size() && i < 10; ++i) numbers += (i ? ", " : "") + positions[i];
+  if (positions.size() > 10)
+    numbers += " " + vb::Replace(LngText("txtMoreNo"), "%s", std::to_string(positions.size() - 10));
+  status.SetCaption(status.Caption() + "\r\n" + LngText("txtNoTpl") + " " + numbers);
 }
 
 }  // namespace
@@ -248,16 +266,27 @@ bool frmTndText::TakeFilterAndPositions() {
   for (const std::string& e : entries) filter += (filter.empty() ? "" : ",") + e;
   SetPosFilter(filter, Projekt);
   // What the filter cannot mean is named, not read as a filter that lets
-  // nothing (or something else) through.
+  // nothing (or something else) through. A number is digits between dots
+  // ("01.013"); a field of letters ("xyz") is a number only where a
+  // position of the project (free numbering) has it.
+  std::set<std::string> numbers;
+  for (const std::string& section : SectionsOfList(ProfileSectionNames(Projekt))) {
+    const std::string value = ProfileGetValue(section, "Position", "", 32, Projekt);
+    if (!value.empty()) numbers.insert(vb::LCase(value.substr(0, value.find('^'))));
+  }
+  const auto number = [&](const std::string& e) {
+    return IsPositionNumber(e) && (e.find_first_not_of("0123456789.") == std::string::npos ||
+                                   numbers.count(vb::LCase(e)) > 0);
+  };
   std::string wrong, reversed;
   for (const std::string& e : entries) {
     const size_t dash = e.find('-');
     const std::string from = e.substr(0, dash);
     const std::string to = dash == std::string::npos ? std::string() : e.substr(dash + 1);
     const bool ok = dash == std::string::npos
-                        ? IsPositionNumber(e)
-                        : to.find('-') == std::string::npos && (from.empty() || IsPositionNumber(from)) &&
-                              (to.empty() || IsPositionNumber(to)) && !(from.empty() && to.empty());
+                        ? number(e)
+                        : to.find('-') == std::string::npos && (from.empty() || number(from)) &&
+                              (to.empty() || number(to)) && !(from.empty() && to.empty());
     if (!ok) {
       wrong += (wrong.empty() ? "" : ", ") + std::string("\"") + e + "\"";
       continue;
@@ -286,8 +315,8 @@ void frmTndText::SayWritten(const std::string& heading, const std::string& path)
   lblStatus.SetCaption(heading + "\r\n" + vb::Left(path, slash) + "\r\n" + vb::Mid(path, slash + 1));
 }
 
-// GAEB DA 1990 files of phase 81 are named .D81, GAEB 2000 files .P81:
-// the readers tell the two formats by it.
+// GAEB DA 1990 files of phase 84 are named .D84, GAEB 2000 files of
+// phase 81 .P81: the readers tell formats and phases by it.
 void frmTndText::Gaeb(ui::CommandButton& button, const std::string& extension,
                       void (*write)(const std::string&, const std::string&)) {
   lblStatus.SetCaption("");
@@ -298,6 +327,7 @@ void frmTndText::Gaeb(ui::CommandButton& button, const std::string& extension,
   if (!AskForFile(LngText("ftD81") + " (*." + extension + ")|*." + extension, initial)) return;
   const std::string path = OutputPath;
   if (!RunOutput(button, "Beim schreiben trat ein Fehler auf...", path, [&] { write(Projekt, path); })) return;
+  SayWithoutTemplate(lblStatus, Projekt);
   // An alternative that no normal position of its program stands in front
   // of is written without a base: the status line names it.
   std::string alone;
@@ -314,7 +344,7 @@ void frmTndText::Command1_Click() {
 void frmTndText::Command2_Click() {
   Datanorm(Command2, "Datanorm 5 (DATANORM.001)|DATANORM.001", "DATANORM5", WriteDatanorm5);
 }
-void frmTndText::Command3_Click() { Gaeb(Command3, "D81", WriteGaeb90); }
+void frmTndText::Command3_Click() { Gaeb(Command3, std::string("D") + kGaeb90Phase, WriteGaeb90); }
 void frmTndText::Command6_Click() { Gaeb(Command6, "P81", WriteGaeb2000); }
 
 void frmTndText::Command4_Click() {
@@ -329,6 +359,7 @@ void frmTndText::Command4_Click() {
   // blank to wrap at.
   const std::string& pdf = LastTextListPdf();
   if (!pdf.empty()) SayWritten(LngText("txtPDFOrt"), pdf);
+  if (!pdf.empty()) SayWithoutTemplate(lblStatus, Projekt);
   Command4.SetEnabled(true);
 }
 
@@ -339,6 +370,6 @@ void frmTndText::Command5_Click() {
   const std::string initial = vb::Left(Projekt, dot) + "TXT";
   if (!AskForFile(LngText("ftTXT") + " (*.TXT)|*.TXT", initial)) return;
   const std::string path = OutputPath;
-  RunOutput(Command5, "Beim schreiben trat ein Fehler auf...", path,
-            [&] { WriteTextList(Projekt, path); });
+  if (RunOutput(Command5, "Beim schreiben trat ein Fehler auf...", path, [&] { WriteTextList(Projekt, path); }))
+    SayWithoutTemplate(lblStatus, Projekt);
 }

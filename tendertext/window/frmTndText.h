@@ -30,7 +30,7 @@ class frmTndText : public ui::Form {
   // The file chosen in the last save dialog.
   std::string OutputPath;
 
-  ui::Frame Frame1{this, "Frame1", {.left = 120, .top = 60, .width = 6015, .height = 4575}};
+  ui::Frame Frame1{this, "Frame1", {.left = 120, .top = 60, .width = 6015, .height = 5475}};
   ui::CommandButton Command1{this, "Command1",
                              {.container = &Frame1, .left = 120, .top = 240, .width = 2820, .height = 495,
                               .caption = "cmdDATA4"}};
@@ -62,10 +62,12 @@ class frmTndText : public ui::Form {
                    {.container = &Frame1, .left = 120, .top = 2955, .width = 5775, .height = 525,
                     .caption = "lblHelpPF"}};
   // Where the last print went: the window has no status bar, and a print
-  // that ends without a word leaves the person guessing. Four lines: the
-  // heading, a folder long enough to take two, and the file's name.
+  // that ends without a word leaves the person guessing. Nine lines: the
+  // heading, a folder long enough to take two, the file's name and what
+  // the file could not hold as the project has it (positions without
+  // tender text, an alternative without base, the currency assumed).
   ui::Label lblStatus{this, "lblStatus",
-                      {.container = &Frame1, .left = 120, .top = 3525, .width = 5775, .height = 960}};
+                      {.container = &Frame1, .left = 120, .top = 3525, .width = 5775, .height = 1860}};
   ui::CommonDialog CommonDialog1{this, "CommonDialog1"};
 
  private:

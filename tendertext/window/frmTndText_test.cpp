@@ -39,6 +39,11 @@ std::string Bytes(const std::string& path) {
   return s.str();
 }
 
+// What the window says after every output of the fixture project, whose
+// position 02.004 is of a type the templates do not know.
+const std::string kWithoutTemplate =
+    "\r\nohne Ausschreibungstext (Typ ohne Vorlage): 02.004";
+
 std::string Names(const std::vector<const ui::Control*>& controls) {
   std::string s;
   for (const ui::Control* c : controls) s += c->Name() + " ";
@@ -189,8 +194,8 @@ TEST_F(TndWindow, TheTextListButtonWritesTheGoldenList) {
   EXPECT_EQ(w.OutputPath, out);
   EXPECT_EQ(Bytes(out), Bytes(TESTDATA_DIR "/MIXED.expected.TXT"));
   // The window names the file written, its folder and name on lines of
-  // their own.
-  EXPECT_EQ(w.lblStatus.Caption(), "Geschrieben:\r\n" + dir.path() + "/\r\nHalle.TXT");
+  // their own, and the position without tender text.
+  EXPECT_EQ(w.lblStatus.Caption(), "Geschrieben:\r\n" + dir.path() + "/\r\nHalle.TXT" + kWithoutTemplate);
 }
 
 TEST_F(TndWindow, TheNoteOfAWrittenFileHasRoomForFourLinesInsideTheWindow) {
@@ -248,6 +253,53 @@ TEST_F(TndWindow, AFilterEntryThatIsNoNumberOrAReversedRangeIsNamedAndNothingIsM
   fe.ExpectMsgBox("keine Positionsnummer ist: \"1.-\", \"-2.\"");
   ui::user::Click(w.Command5);
   EXPECT_TRUE(fe.FileDialogs().empty());
+}
+
+// Twelve positions of a type the templates do not know: every output
+// names the first ten and counts the others, on one line of the status.
+TEST_F(TndWindow, EveryOutputNamesThePositionsWithoutTemplate) {
+  std::string body = "[ABOUT]\r\nPRO-NR=1\r\n";
+  for (int i = 1; i <= 12; ++i) {
+    const std::string n = (i < 10 ? "0" : "") + std::to_string(i);
+    body += "[ARX0" + n + "]\r\nPosition=01.0" + n + "^N\r\nAnzahl=1\r\nPreis=10\r\nBEST=ZZQ9-" + n + "\r\n";
+  }
+  std::ofstream(project, std::ios::binary) << body;
+  frmTndText& w = Open();
+  const std::string named =
+      "\r\nohne Ausschreibungstext (Typ ohne Vorlage): 01.001, 01.002, 01.003, 01.004, 01.005, 01.006, 01.007, "
+      "01.008, 01.009, 01.010 und 2 weitere";
+  for (ui::CommandButton* b : {&w.Command3, &w.Command6, &w.Command5}) {
+    SCOPED_TRACE(b->Name());
+    fe.ExpectSaveDialog(dir / ("OUT" + b->Name()));
+    ui::user::Click(*b);
+    EXPECT_NE(w.lblStatus.Caption().find(named), std::string::npos) << w.lblStatus.Caption();
+  }
+  ui::user::Click(w.Command4);
+  EXPECT_NE(w.lblStatus.Caption().find(named), std::string::npos) << w.lblStatus.Caption();
+}
+
+// Entries of letters alone ("xyz", "abc") name no position of the project:
+// each is named, beside a number that is one or alone, as the reversed
+// range is, not read as a filter that lets nothing through.
+TEST_F(TndWindow, AFilterEntryOfLettersIsNamedBesideANumberAndAlone) {
+  frmTndText& w = Open();
+  const struct {
+    const char* typed;
+    const char* named;
+  } cases[] = {{"01.002,xyz", "keine Positionsnummer ist: \"xyz\""},
+               {"abc", "keine Positionsnummer ist: \"abc\""},
+               {"01.001-xyz", "keine Positionsnummer ist: \"01.001-xyz\""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    w.txtfilter.SetText("");
+    ui::user::Focus(w.txtfilter);
+    ui::user::Type(w.txtfilter, c.typed);
+    fe.ExpectMsgBox(c.named);
+    ui::user::Click(w.Command4);
+    EXPECT_TRUE(fe.FileDialogs().empty());
+    ASSERT_FALSE(fe.Shown().empty());
+    EXPECT_EQ(fe.Shown().back().prompt.find("keine Positionen"), std::string::npos);
+  }
 }
 
 // A project without positions: every output says so the same way, opens
@@ -336,7 +388,8 @@ TEST_F(TndWindow, ThePrintButtonPrintsTheTenderList) {
   // The window says where the list went.
   const std::filesystem::path pdf(LastTextListPdf());
   EXPECT_EQ(w.lblStatus.Caption(), "Die Ausschreibungstexte sind als PDF gedruckt:\r\n" +
-                                       pdf.parent_path().string() + "/\r\n" + pdf.filename().string());
+                                       pdf.parent_path().string() + "/\r\n" + pdf.filename().string() +
+                                       kWithoutTemplate);
   EXPECT_TRUE(w.lblStatus.Visible());
   EXPECT_EQ(Names(ui::CutCaptions(w)), "");
   // The PDF reads as the list where the poppler tools are installed.
@@ -414,7 +467,7 @@ TEST_F(TndWindow, TheExchangeButtonsProposeTheirFilesAndWriteThem) {
        dir / "DATANORM4/DATANORM.001", "V "},
       {&w.Command2, dir / "DATANORM5/DATANORM.001", "Datanorm 5 (DATANORM.001)|DATANORM.001", dir / "D5.TXT",
        "V;050;A;"},
-      {&w.Command3, dir / "Halle.D81", "GAEB-Datei (*.D81)|*.D81", dir / "Halle.D81", "00"},
+      {&w.Command3, dir / "Halle.D84", "GAEB-Datei (*.D84)|*.D84", dir / "Halle.D84", "00"},
       {&w.Command6, dir / "Halle.P81", "GAEB-Datei (*.P81)|*.P81", dir / "G2000.P81", "#begin[GAEB]"},
   };
   size_t dialogs = 0;
@@ -441,7 +494,7 @@ TEST_F(TndWindow, TheExchangeButtonsProposeTheirFilesAndWriteThem) {
               "Geschrieben:\r\n" + folder + "\r\n" + name +
                   (datanorm ? "\r\nohne Artikel (keine Vorlage für Text-, Artikel- oder Maßtextnummer): 02.004"
                               "\r\nDie Preisliste nennt keine Währung: EUR geschrieben"
-                            : "\r\nAlternative ohne Grundposition: 01.002") +
+                            : kWithoutTemplate + "\r\nAlternative ohne Grundposition: 01.002") +
                   (gaeb90 ? "\r\nDie Preisliste nennt keine Währung: EUR geschrieben" : ""));
   }
   ASSERT_EQ(fe.Shown().size(), 1u);
@@ -455,11 +508,11 @@ TEST_F(TndWindow, TheExchangeButtonsProposeTheirFilesAndWriteThem) {
 // give EUR.
 TEST_F(TndWindow, TheExchangeButtonsSayWhatTheFilesCouldNotHold) {
   frmTndText& w = Open();
-  fe.ExpectSaveDialog(dir / "Halle.D81");
+  fe.ExpectSaveDialog(dir / "Halle.D84");
   ui::user::Click(w.Command3);
   EXPECT_EQ(w.lblStatus.Caption(),
-            "Geschrieben:\r\n" + dir.path() + "/\r\nHalle.D81\r\nAlternative ohne Grundposition: 01.002"
-            "\r\nDie Preisliste nennt keine W\xC3\xA4hrung: EUR geschrieben");
+            "Geschrieben:\r\n" + dir.path() + "/\r\nHalle.D84" + kWithoutTemplate +
+                "\r\nAlternative ohne Grundposition: 01.002\r\nDie Preisliste nennt keine W\xC3\xA4hrung: EUR geschrieben");
   fe.ExpectSaveDialog(dir / "DATANORM5/DATANORM.001");
   ui::user::Click(w.Command2);
   EXPECT_NE(w.lblStatus.Caption().find("\r\nDie Preisliste nennt keine W\xC3\xA4hrung: EUR geschrieben"), std::string::npos)
