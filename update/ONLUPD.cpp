@@ -665,8 +665,11 @@ void ONLUPD::EndCancelled(const std::string& key, const std::string& below) {
   aktInput.SetCaption(below);
   actProgress.SetCaption("");
   cmdOK.SetEnabled(false);
-  chkCatalogues.SetEnabled(false);
-  chkImages.SetEnabled(false);
+  // A box whose folder was not compared says nothing of a size.
+  for (ui::CheckBox* box : {&chkCatalogues, &chkImages}) {
+    box->SetCaption(vb::Replace(vb::Replace(box->Caption(), ": %s", ""), "%s", ""));
+    box->SetEnabled(false);
+  }
   cmdCancel.SetCaption(LngText("lblDone"));
   cmdCancel.SetEnabled(true);
   cmdCancel.SetDefault(true);

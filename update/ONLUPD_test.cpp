@@ -730,6 +730,7 @@ TEST_F(UpdateWindow, ACloseRequestOrCancelStopsATricklingTransferAtOnce) {
               "Abgebrochen: die Übertragung ist beendet; die installierten Dateien bleiben, wie sie waren.");
     EXPECT_EQ(w.cmdCancel.Caption(), "Schließen");
     EXPECT_FALSE(w.cmdOK.Enabled());
+    EXPECT_EQ(w.chkCatalogues.Caption(), "&Kataloge laden");
     ui::user::Click(w.cmdCancel);
     EXPECT_EQ(ui::LoadedDefault<ONLUPD>(), nullptr);
   }
