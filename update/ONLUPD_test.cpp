@@ -20,6 +20,7 @@
 #include "platform/forms_captions.h"
 #include "platform/forms_input.h"
 #include "platform/eventhooks.h"
+#include "platform/faultyfs.h"
 #include "platform/http/digest.h"
 #include "platform/http/http_testutil.h"
 #include "platform/os.h"
@@ -1094,6 +1095,58 @@ TEST_F(UpdateWindow, AListedNameTooLongForItsTemporaryFileIsLeftOutWithTheReason
   ui::user::Click(w.cmdOK);
   EXPECT_EQ(Read(program / "KATALOG/N.PDF"), "pdf");
   EXPECT_EQ(w.aktStat.Caption(), "Ersetzt: KATALOG/N.PDF.");
+}
+
+
+// The machine goes down at each step of the OK run's writes in turn: after
+// none is the signed file newer than its record.
+TEST_F(UpdateWindow, NoCrashOnTheWayLeavesTheSignedFileNewerThanItsRecord) {
+  const std::string old = "#!/bin/sh\necho 1.0\n", fresh = "#!/bin/sh\necho 3.0\n";
+  server.Write("PorTaLs/SNXTOOL", fresh);
+  server.Write("PorTaLs/SNXTOOL.SIG", Statement("SNXTOOL", "3.0", fresh));
+  server.Write("PorTaLs/FILELIST.TXT", "[VERSION]\r\nNR=3\r\n" + ListSection("SNXTOOL", "3.0", fresh.size()));
+  Server web({"origin", server.path()});
+  Settings(web, true);
+  const std::string recordBefore = "[SNXTOOL]\r\nVER=1.0\r\nSHA256=" + net::Sha256Hex(old) + "\r\n";
+  const std::string recordAfter = "[SNXTOOL]\r\nVER=3.0\r\nSHA256=" + net::Sha256Hex(fresh) + "\r\n";
+  int crashes = 0;
+  for (const fsys::Step step : {fsys::Step::Open, fsys::Step::Write, fsys::Step::Sync, fsys::Step::Close,
+                                fsys::Step::Rename, fsys::Step::SyncDir}) {
+    for (int nth = 1;; ++nth) {
+      SCOPED_TRACE(std::string(fsys::StepName(step)) + " " + std::to_string(nth));
+      program.Write("SNXTOOL", old, true);
+      program.Write("VTMONLUPD.VER", recordBefore);
+      for (const auto& e : std::filesystem::directory_iterator(program.path()))
+        if (e.path().filename().string().rfind(".", 0) == 0) std::filesystem::remove(e.path());
+      ONLUPD& w = Open();
+      ASSERT_TRUE(w.cmdOK.Enabled());
+      bool crashed = false;
+      {
+        fsys::FaultyFs faulty;
+        fsys::ScopedFileSystem use(faulty);
+        faulty.CrashAt(step, nth);
+        ui::user::Click(w.cmdOK);
+        crashed = faulty.Crashed();
+      }
+      // A machine that went down reads no texts either.
+      if (crashed) missingKeys.clear();
+      ui::user::Click(w.cmdCancel);
+      const std::string file = Read(program / "SNXTOOL"), record = Read(program / "VTMONLUPD.VER");
+      EXPECT_TRUE(file == old || file == fresh) << "half a file";
+      EXPECT_TRUE(record == recordBefore || record == recordAfter) << record;
+      if (file == fresh) {
+        EXPECT_EQ(record, recordAfter) << "the file is newer than its record";
+      }
+      if (!crashed) {
+        // The run came through before the nth call of that step.
+        EXPECT_EQ(file, fresh);
+        EXPECT_EQ(record, recordAfter);
+        break;
+      }
+      ++crashes;
+    }
+  }
+  EXPECT_GT(crashes, 6);
 }
 
 }  // namespace
