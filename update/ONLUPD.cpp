@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -23,6 +24,7 @@
 #include "platform/vberror.h"
 #include "platform/vbstring.h"
 #include "update/frmProxy.h"
+#include "update/VersionNumber.h"
 
 namespace {
 
@@ -101,9 +103,10 @@ UpdateSettings ReadUpdateSettings(const std::string& programFolder, const std::s
 }
 
 ONLUPD::ONLUPD()
-    : Form("ONLUPD", {.clientWidth = 8055, .clientHeight = 5655, .caption = "lblOnlUpd",
+    : Form("ONLUPD", {.clientWidth = 8055, .clientHeight = 6255, .caption = "lblOnlUpd",
                       .borderStyle = ui::vbFixedSingle}) {
   aktInput.SetWordWrap(true);
+  aktStat.SetWordWrap(true);
   cmdOK.Click = [this] { cmdOK_Click(); };
   cmdCancel.Click = [this] { cmdCancel_Click(); };
   cmdCancel.SetCancel(true);  // Esc closes the window as "Abbrechen" / "Schließen" does
@@ -111,6 +114,7 @@ ONLUPD::ONLUPD()
   chkImages.Click = [this] { chkImages_Click(); };
   lstFiles.Click = [this] { lstFiles_Click(); };
   Transfer.aktStat = [this](const std::string& s) { aktStat.SetCaption(s); };
+  lblWhy.SetWordWrap(true);
   Transfer.aktInput = [this](const std::string& s) { aktInput.SetCaption(s); };
   Transfer.actProgress = [this](const std::string& s) { actProgress.SetCaption(s); };
   Run.OnResolve = [this](std::size_t i, std::size_t n) {
@@ -120,6 +124,7 @@ ONLUPD::ONLUPD()
   Run.OnFileStart = [this](const std::string& name) { aktStat.SetCaption(vb::Replace(LngText("lblGet"), "%s", name)); };
   Run.OnFileDone = [this](std::size_t i, const std::string& name) {
     aktStat.SetCaption(LngText("lblReady"));
+    if (i < rowWhy_.size()) rowWhy_[i].clear();
     replaced_.push_back(name);
     // The line names the version now installed.
     const std::string& version = i < Run.Rows.size() ? Run.Rows[i].LocalVersion : std::string();
@@ -127,12 +132,24 @@ ONLUPD::ONLUPD()
                         (version.empty() ? LngText("txtReplaced") : vb::Replace(LngText("txtReplacedBy"), "%s", version)));
     if (static_cast<int>(i) - 1 == lstFiles.ListIndex()) lstFiles_Click();
   };
-  Run.OnFileFailed = [this](std::size_t i, const std::string& name) {
-    FileFailed(name);
-    if (!closing_) MarkListLine(i, name + " - " + LngText("txtNotLoaded"));
+  Run.OnFileFailed = [this](std::size_t i, const std::string& name, bool forNeeded) {
+    if (closing_) return;
+    if (forNeeded) {
+      aktStat.SetCaption(vb::Replace(LngText("lblFailed"), "%s", name));
+      notLoaded_.push_back(name);
+      if (i < rowWhy_.size()) rowWhy_[i] = LngText("txtWhyNeeded");
+    } else {
+      FileFailed(name);
+      // Its own reason: what the transfer found, or what it told.
+      const std::string why = FailureText();
+      if (i < rowWhy_.size()) rowWhy_[i] = why.empty() ? aktInput.Caption() : why;
+      if (failedFile_ != name) aktInput.SetCaption(failReason_);
+    }
+    MarkListLine(i, name + " - " + LngText("txtNotLoaded"));
+    if (static_cast<int>(i) - 1 == lstFiles.ListIndex()) lstFiles_Click();
   };
   Run.OnFileRefused = [this](std::size_t i, const std::string& name) { FileRefused(i, name); };
-  Run.Stop = [this] { return closing_; };
+  Run.Stop = [this] { return closing_ || cancelled_; };
   // The program's own loop closes the window on a close request only
   // between steps; a step that waits for the network (a server that
   // trickles) is stopped here, inside its wait.
@@ -196,7 +213,10 @@ void ONLUPD::Form_Activate() {
     Busy busy(busy_);
     StartSequence();
   }
-  if (closing_) ui::Unload(*this);
+  if (closing_)
+    ui::Unload(*this);
+  else if (cancelled_)
+    EndCancelled("lblCancelled", "");
 }
 
 void ONLUPD::StartSequence() {
@@ -240,10 +260,11 @@ void ONLUPD::StartSequence() {
     int retries = 0;
     while (attempt < 2) {
       if (!FetchFileList()) {
+        if (cancelled_) return;
         answered = false;
         break;
       }
-      if (closing_) return;
+      if (closing_ || cancelled_) return;
       if (!ProfileGetValue("VERSION", "NR", "", 16, Run.TempFile).empty()) {
         validList = true;
         break;
@@ -264,7 +285,7 @@ void ONLUPD::StartSequence() {
       } else {
         proxyAsked = proxyRefused = false;
       }
-      if (closing_) return;
+      if (closing_ || cancelled_) return;
       if (Begins(status, "1")) {
         ui::MsgBoxOwned(hWnd(), LngText("txtReqRes") + "\r\n" + status, ui::vbInformation | ui::vbRetryCancel,
                         LngText("lblInfo"));
@@ -285,6 +306,8 @@ void ONLUPD::StartSequence() {
     }
   }
   if (!answered) {
+    // The status says what follows, the line below why, once each.
+    aktStat.SetCaption(LngText("lblNoList"));
     // No server, no folder sizes: the boxes say nothing of a size and
     // cannot be chosen.
     for (ui::CheckBox* box : {&chkCatalogues, &chkImages}) {
@@ -301,31 +324,29 @@ void ONLUPD::StartSequence() {
   Run.OnCompareStep = [] { ui::DoEvents(); };
   Run.CompareFolder(os::AppPath());
   Run.OnCompareStep = nullptr;
-  if (closing_) return;
+  if (closing_ || cancelled_) return;
   // 6. With the maker's key, the statements of the program files are
   // fetched on the way (a few lines each), so that a file they do not
   // vouch for is named now and not counted, rather than refused after OK.
   Run.Ahead = {&Transfer, Settings.UpdateServerBase, ownName_};
   Run.ResolveDependencies();
   Run.Ahead = {};
-  if (closing_) return;
+  if (closing_ || cancelled_) return;
   lstFiles.Clear();
-  bool unloadable = false, unverifiable = false;
-  std::string refusedAhead;
+  rowWhy_.assign(Run.Rows.size(), "");
+  // Every newer file that will not be loaded is named in its line, its
+  // reason whole in the detail area, and each reason once below the
+  // status with the files it keeps back.
+  std::vector<std::pair<std::string, std::string>> held;
   for (std::size_t i = 1; i < Run.Rows.size(); ++i) {
     const UpdateEntry& row = Run.Rows[i];
-    // A newer file the list gives no usable size is named as such, and one
-    // that would be refused for want of a signature check or for its
-    // statement.
-    const std::string refusal = RefusalAheadText(row.RefusedAhead);
-    lstFiles.AddItem(row.Unloadable        ? Run.lstFiles[i - 1] + " - " + LngText("txtNoSize")
-                     : row.Unverifiable    ? Run.lstFiles[i - 1] + " - " + LngText("txtNoSigCheckAhead")
-                     : !refusal.empty()    ? Run.lstFiles[i - 1] + " - " + refusal
-                                           : Run.lstFiles[i - 1]);
-    unloadable = unloadable || row.Unloadable;
-    unverifiable = unverifiable || row.Unverifiable;
-    if (!refusal.empty()) refusedAhead += (refusedAhead.empty() ? "" : "\r\n") + Run.lstFiles[i - 1] + " - " + refusal;
+    const std::string why = AheadReason(row);
+    rowWhy_[i] = why;
+    lstFiles.AddItem(why.empty() ? Run.lstFiles[i - 1]
+                                 : Run.lstFiles[i - 1] + " - " + vb::Replace(LngText("txtWillNot"), "%s", why));
+    if (!why.empty()) held.emplace_back(Run.lstFiles[i - 1], why);
   }
+  const std::string heldLines = ReasonLines(held);
   Transfer.TotalSize = Run.TotalSize;
   // 7.
   if (!validList) {
@@ -336,32 +357,42 @@ void ONLUPD::StartSequence() {
       aktInput.SetCaption(LngText(proxyRefused ? "txtProxyRefused" : "txtProxyNeeded"));
     else
       aktInput.SetCaption(vb::Replace(LngText("txtNoListAnswer"), "%s", noListStatus));
-  } else if (Run.TotalSize < 1 && unloadable) {
-    aktStat.SetCaption(LngText("lblNotAll"));
-  } else if (Run.TotalSize < 1 && unverifiable) {
+  } else if (Run.TotalSize < 1 && !held.empty()) {
     // Newer files are there, but none may be loaded: not "up to date".
-    aktStat.SetCaption(LngText("lblNoCheck"));
-  } else if (Run.TotalSize < 1 && !refusedAhead.empty()) {
-    // The same when the maker vouches for none of them; below it, why.
-    aktStat.SetCaption(LngText("lblNoValidSig"));
-    aktInput.SetCaption(refusedAhead);
+    // One reason is named in the status; several below it, as each is.
+    const bool oneReason =
+        std::all_of(held.begin(), held.end(), [&held](const auto& h) { return h.second == held.front().second; });
+    aktStat.SetCaption(oneReason ? vb::Replace(LngText("lblNotLoadedWhy"), "%s", held.front().second)
+                                 : LngText("lblNotLoadedMany"));
+    aktInput.SetCaption(heldLines);
   } else if (Run.TotalSize < 1) {
     aktStat.SetCaption(LngText("lblIsAkt"));
   } else {
-    aktInput.SetCaption(vb::Replace(vb::Replace(LngText("lblMayChk"), "\\n", "\r\n"), "%s",
-                                    std::to_string(Run.TotalSize / 1024)));
+    const std::string prompt = vb::Replace(vb::Replace(LngText("lblMayChk"), "\\n", "\r\n"), "%s",
+                                           std::to_string(Run.TotalSize / 1024));
+    aktInput.SetCaption(heldLines.empty() ? prompt : prompt + "\r\n" + heldLines);
     if (Run.NumFreeClus < 1) {
       aktStat.SetCaption(LngText("lblDiskFull"));
     } else {
-      aktStat.SetCaption(LngText("lblInput"));
+      // OK loads the newer files, except those named below.
+      aktStat.SetCaption(LngText(held.empty() ? "lblInput" : "lblInputExcept"));
       cmdOK.SetEnabled(true);
+      // Enter starts the run, as OK is the step the window waits for.
+      cmdOK.SetDefault(true);
     }
   }
   // 8. The two folders.
   const std::string kept = aktStat.Caption();
   for (ui::CheckBox* box : {&chkCatalogues, &chkImages}) {
     const std::string size = CheckFolder(*box);
-    if (closing_) return;
+    if (closing_ || cancelled_) return;
+    // A listed name too long to be replaced here is left out of the size
+    // and named below with the reason.
+    std::vector<std::pair<std::string, std::string>> skipped;
+    for (const std::string& name : FolderSkipped[box->Tag()])
+      skipped.emplace_back(box->Tag() + "/" + name, LngText("txtWhyLongName"));
+    if (!skipped.empty())
+      aktInput.SetCaption(aktInput.Caption() + (aktInput.Caption().empty() ? "" : "\r\n") + ReasonLines(skipped));
     // Without a size the box says nothing of one: no colon before nothing.
     box->SetCaption(size.empty() ? vb::Replace(vb::Replace(box->Caption(), ": %s", ""), "%s", "")
                                  : vb::Replace(box->Caption(), "%s", size));
@@ -426,7 +457,9 @@ std::string ONLUPD::CheckFolder(ui::CheckBox& box) {
   Transfer.ReceiveBuffer.assign(1, '\0');
   FolderFiles[folder].clear();
   FolderSizes[folder].clear();
-  return Run.CompareListing(os::AppPath(), folder, listing, FolderFiles[folder], &FolderSizes[folder]);
+  FolderSkipped[folder].clear();
+  return Run.CompareListing(os::AppPath(), folder, listing, FolderFiles[folder], &FolderSizes[folder],
+                            &FolderSkipped[folder]);
 }
 
 void ONLUPD::DownloadFolder(const std::string& folder, const std::string& list) {
@@ -440,7 +473,7 @@ void ONLUPD::DownloadFolder(const std::string& folder, const std::string& list) 
     }
   }
   std::size_t at = 0;
-  while (at <= list.size() && !closing_) {
+  while (at <= list.size() && !closing_ && !cancelled_) {
     std::size_t semi = list.find(';', at);
     if (semi == std::string::npos) semi = list.size();
     const std::string name = list.substr(at, semi - at);
@@ -473,29 +506,33 @@ void ONLUPD::cmdOK_Click() {
     refused_.clear();
     replaced_.clear();
     notLoaded_.clear();
-    // What was named before OK as not to be loaded is not loaded either;
-    // a file the maker's statement did not vouch for is named below with
-    // its reason, as one refused after its download is.
+    // What was named before OK as not to be loaded is not loaded either,
+    // and is named below with its reason, as a file refused after its
+    // download is.
     for (std::size_t i = 1; i < Run.Rows.size(); ++i) {
       const UpdateEntry& row = Run.Rows[i];
-      if (row.Unverifiable) notLoaded_.push_back(row.ShownName);
-      if (row.RefusedAhead == UpdateTransfer::Failure::None) continue;
-      const std::string line = row.ShownName + " - " + LngText(RefusalKey(row.RefusedAhead));
-      refused_.push_back(line);
+      const std::string why = AheadReason(row);
+      if (why.empty()) continue;
+      refused_.emplace_back(row.ShownName, why);
       notLoaded_.push_back(row.ShownName);
-      MarkListLine(i, line);
+      MarkListLine(i, row.ShownName + " - " + vb::Replace(LngText("txtDidNot"), "%s", why));
     }
     Run.DownloadFiles(Transfer, Settings.UpdateServerBase, os::AppPath(), ownName_);
-    if (chkImages.Value() == ui::vbChecked && !closing_) DownloadFolder(chkImages.Tag(), FolderFiles[chkImages.Tag()]);
-    if (chkCatalogues.Value() == ui::vbChecked && !closing_)
+    if (chkImages.Value() == ui::vbChecked && !closing_ && !cancelled_)
+      DownloadFolder(chkImages.Tag(), FolderFiles[chkImages.Tag()]);
+    if (chkCatalogues.Value() == ui::vbChecked && !closing_ && !cancelled_)
       DownloadFolder(chkCatalogues.Tag(), FolderFiles[chkCatalogues.Tag()]);
+    if (cancelled_ && !closing_) {
+      // What was replaced before stays; the file that was coming does not.
+      EndCancelled("lblCancelledRun", RunSummary());
+      return;
+    }
     if (!closing_) {
       // The last word of the run says what was replaced and what not;
       // below it why the first failed file failed, and each refused file.
       aktStat.SetCaption(RunSummary());
-      std::string said = failReason_;
-      for (const std::string& line : refused_) said += (said.empty() ? "" : "\r\n") + line;
-      aktInput.SetCaption(said);
+      const std::string lines = ReasonLines(refused_, true);
+      aktInput.SetCaption(failReason_.empty() || lines.empty() ? failReason_ + lines : failReason_ + "\r\n" + lines);
       actProgress.SetCaption("");
     }
     cmdCancel.SetCaption(LngText("lblDone"));
@@ -543,28 +580,53 @@ void ONLUPD::MarkListLine(std::size_t i, const std::string& line) {
   if (i >= 1 && static_cast<int>(i) <= lstFiles.ListCount()) lstFiles.SetList(static_cast<int>(i) - 1, line);
 }
 
-const char* ONLUPD::RefusalKey(UpdateTransfer::Failure why) {
-  return why == UpdateTransfer::Failure::NoSignatureCheck ? "txtNoSigCheck"
-         : why == UpdateTransfer::Failure::SignedForOther ? "txtSigOther"
-         : why == UpdateTransfer::Failure::SignedOlder    ? "txtSigOlder"
-                                                          : "txtBadSig";
-}
-
-std::string ONLUPD::RefusalAheadText(UpdateTransfer::Failure why) {
+std::string ONLUPD::RefusalReason(UpdateTransfer::Failure why) {
   switch (why) {
     case UpdateTransfer::Failure::None: return "";
-    case UpdateTransfer::Failure::SignedForOther: return LngText("txtSigOtherAhead");
-    case UpdateTransfer::Failure::SignedOlder: return LngText("txtSigOlderAhead");
-    default: return LngText("txtBadSigAhead");
+    case UpdateTransfer::Failure::NoSignatureCheck: return LngText("txtWhyNoSigCheck");
+    case UpdateTransfer::Failure::SignedForOther: return LngText("txtWhySigOther");
+    case UpdateTransfer::Failure::SignedOlder: return LngText("txtWhySigOlder");
+    default: return LngText("txtWhyBadSig");
   }
+}
+
+std::string ONLUPD::AheadReason(const UpdateEntry& row) const {
+  if (row.BadVersion) return vb::Replace(LngText("txtWhyBadVersion"), "%s", row.ServerVersion);
+  if (row.Unloadable) return LngText("txtWhyNoSize");
+  if (row.NameTooLong) return LngText("txtWhyLongName");
+  if (row.Unverifiable) return LngText("txtWhyNoSigCheck");
+  return RefusalReason(row.RefusedAhead);
+}
+
+std::string ONLUPD::ReasonLines(const std::vector<std::pair<std::string, std::string>>& nameAndReason, bool afterRun) {
+  std::vector<std::pair<std::string, std::vector<std::string>>> byReason;
+  for (const auto& [name, why] : nameAndReason) {
+    auto it = std::find_if(byReason.begin(), byReason.end(), [&why](const auto& r) { return r.first == why; });
+    if (it == byReason.end()) it = byReason.insert(byReason.end(), {why, {}});
+    it->second.push_back(name);
+  }
+  std::string lines;
+  for (const auto& [why, names] : byReason) {
+    std::string list;
+    for (const std::string& n : names) list += (list.empty() ? "" : ", ") + n;
+    const std::string line = vb::Replace(
+        vb::Replace(LngText(afterRun ? (names.size() == 1 ? "txtWasOne" : "txtWasMany")
+                             : (names.size() == 1 ? "txtWhyOne" : "txtWhyMany")),
+                    "%s", list, 1, 1), "%s", why, 1, 1);
+    lines += (lines.empty() ? "" : "\r\n") + line;
+  }
+  return lines;
 }
 
 void ONLUPD::FileRefused(std::size_t i, const std::string& name) {
   if (closing_) return;
-  const std::string line = name + " - " + LngText(RefusalKey(Transfer.LastFailure()));
-  refused_.push_back(line);
+  const std::string why = RefusalReason(Transfer.LastFailure());
+  const std::string line = name + " - " + vb::Replace(LngText("txtDidNot"), "%s", why);
+  refused_.emplace_back(name, why);
   notLoaded_.push_back(name);
-  if (i >= 1 && static_cast<int>(i) <= lstFiles.ListCount()) lstFiles.SetList(static_cast<int>(i) - 1, line);
+  if (i < rowWhy_.size()) rowWhy_[i] = why;
+  MarkListLine(i, line);
+  if (static_cast<int>(i) - 1 == lstFiles.ListIndex()) lstFiles_Click();
 }
 
 std::string ONLUPD::FailureText() const {
@@ -576,21 +638,49 @@ std::string ONLUPD::FailureText() const {
     }
     case UpdateTransfer::Failure::Incomplete: return LngText("txtIncomplete");
     case UpdateTransfer::Failure::NotAsListed: return LngText("txtNotAsListed");
-    case UpdateTransfer::Failure::Signature: return LngText("txtBadSig");
-    case UpdateTransfer::Failure::SignedForOther: return LngText("txtSigOther");
-    case UpdateTransfer::Failure::SignedOlder: return LngText("txtSigOlder");
-    case UpdateTransfer::Failure::NoSignatureCheck: return LngText("txtNoSigCheck");
+    case UpdateTransfer::Failure::Signature:
+    case UpdateTransfer::Failure::SignedForOther:
+    case UpdateTransfer::Failure::SignedOlder:
+    case UpdateTransfer::Failure::NoSignatureCheck: return RefusalReason(Transfer.LastFailure());
     case UpdateTransfer::Failure::FileError:
+    case UpdateTransfer::Failure::RecordNotWritten:
     case UpdateTransfer::Failure::None: break;
   }
   return "";
 }
 
-void ONLUPD::cmdCancel_Click() { ui::Unload(*this); }
+void ONLUPD::cmdCancel_Click() {
+  // While a step waits for the network, Abbrechen ends its transfer at
+  // once; the window stays and says so. Otherwise it closes.
+  if (busy_ > 0 && !closing_) {
+    cancelled_ = true;
+    Transfer.CancelForClose();
+    return;
+  }
+  ui::Unload(*this);
+}
+
+void ONLUPD::EndCancelled(const std::string& key, const std::string& below) {
+  aktStat.SetCaption(LngText(key));
+  aktInput.SetCaption(below);
+  actProgress.SetCaption("");
+  cmdOK.SetEnabled(false);
+  // A box whose folder was not compared says nothing of a size.
+  for (ui::CheckBox* box : {&chkCatalogues, &chkImages}) {
+    box->SetCaption(vb::Replace(vb::Replace(box->Caption(), ": %s", ""), "%s", ""));
+    box->SetEnabled(false);
+  }
+  cmdCancel.SetCaption(LngText("lblDone"));
+  cmdCancel.SetEnabled(true);
+  cmdCancel.SetDefault(true);
+  if (Visible()) cmdCancel.SetFocus();
+}
 
 void ONLUPD::EnableOk() {
-  cmdOK.SetEnabled(Run.TotalSize > 0 || chkCatalogues.Value() == ui::vbChecked ||
-                   chkImages.Value() == ui::vbChecked);
+  const bool work =
+      Run.TotalSize > 0 || chkCatalogues.Value() == ui::vbChecked || chkImages.Value() == ui::vbChecked;
+  cmdOK.SetEnabled(work);
+  cmdOK.SetDefault(work);
 }
 
 void ONLUPD::chkCatalogues_Click() { EnableOk(); }
@@ -606,6 +696,7 @@ void ONLUPD::lstFiles_Click() {
   // A file the server does not list has no size there.
   lblSN.SetCaption(row.Listed ? std::to_string(row.ServerSize) : "\xE2\x80\x93");
   lblJN.SetCaption(LngText(row.Selected ? "lblJa" : "lblNo"));
+  lblWhy.SetCaption(static_cast<std::size_t>(i) < rowWhy_.size() ? rowWhy_[static_cast<std::size_t>(i)] : "");
 }
 
 void ONLUPD::Form_QueryUnload(int& Cancel, int UnloadMode) {

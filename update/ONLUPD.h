@@ -55,6 +55,8 @@ class ONLUPD : public ui::Form {
   // a ";" before it, and the sizes the listings gave them.
   std::map<std::string, std::string> FolderFiles;
   std::map<std::string, std::map<std::string, std::int64_t>> FolderSizes;
+  // The names of each listing that cannot be written here.
+  std::map<std::string, std::vector<std::string>> FolderSkipped;
   bool Activated = false;
 
   ui::ListBox lstFiles{this, "lstFiles", {.left = 120, .top = 120, .width = 3255, .height = 3180, .tabIndex = 0}};
@@ -69,23 +71,29 @@ class ONLUPD : public ui::Form {
   ui::Label lblSN{this, "lblSN", {.left = 6540, .top = 1200, .width = 1395, .height = 255}};
   ui::Label lblDL{this, "lblDL", {.left = 3540, .top = 1560, .width = 1455, .height = 255, .caption = "lblDL"}};
   ui::Label lblJN{this, "lblJN", {.left = 5100, .top = 1560, .width = 1335, .height = 255}};
+  // Why the chosen file is not loaded (before OK) or was not (after it),
+  // whole: the list's lines are too narrow for the reasons.
+  ui::Label lblWhy{this, "lblWhy", {.left = 3540, .top = 1860, .width = 4395, .height = 615}};
   ui::CheckBox chkCatalogues{this, "chkCatalogues",
-                             {.left = 3540, .top = 2280, .width = 4395, .height = 315, .caption = "chkCatalogues",
+                             {.left = 3540, .top = 2550, .width = 4395, .height = 315, .caption = "chkCatalogues",
                               .tabIndex = 1, .enabled = false, .tag = "KATALOG"}};
   ui::CheckBox chkImages{this, "chkImages",
-                         {.left = 3540, .top = 2700, .width = 4395, .height = 315, .caption = "chkImages",
+                         {.left = 3540, .top = 2925, .width = 4395, .height = 315, .caption = "chkImages",
                           .tabIndex = 2, .enabled = false, .tag = "IMAGES"}};
   ui::Label lblStat{this, "lblStat", {.left = 120, .top = 3480, .width = 1335, .height = 255, .caption = "lblStat"}};
-  ui::Label aktStat{this, "aktStat", {.left = 1560, .top = 3480, .width = 6375, .height = 255}};
-  ui::Label aktInput{this, "aktInput", {.left = 1560, .top = 3840, .width = 6375, .height = 735}};
+  // Two lines: a reason named in the status may need the second.
+  ui::Label aktStat{this, "aktStat", {.left = 1560, .top = 3480, .width = 6375, .height = 450}};
+  // Room for the prompt and a line for each reason a newer file is not
+  // loaded for.
+  ui::Label aktInput{this, "aktInput", {.left = 1560, .top = 3990, .width = 6375, .height = 1185}};
   ui::Label lblProgress{this, "lblProgress",
-                        {.left = 120, .top = 4680, .width = 1335, .height = 255, .caption = "lblProgress"}};
-  ui::Label actProgress{this, "actProgress", {.left = 1560, .top = 4680, .width = 6375, .height = 255}};
+                        {.left = 120, .top = 5280, .width = 1335, .height = 255, .caption = "lblProgress"}};
+  ui::Label actProgress{this, "actProgress", {.left = 1560, .top = 5280, .width = 6375, .height = 255}};
   ui::CommandButton cmdOK{this, "cmdOK",
-                          {.left = 5160, .top = 5160, .width = 1335, .height = 375, .caption = "lblOK", .tabIndex = 3,
+                          {.left = 5160, .top = 5760, .width = 1335, .height = 375, .caption = "lblOK", .tabIndex = 3,
                            .enabled = false}};
   ui::CommandButton cmdCancel{this, "cmdCancel",
-                              {.left = 6600, .top = 5160, .width = 1335, .height = 375, .caption = "lblCancel",
+                              {.left = 6600, .top = 5760, .width = 1335, .height = 375, .caption = "lblCancel",
                                .tabIndex = 4, .enabled = false}};
 
  private:
@@ -110,14 +118,23 @@ class ONLUPD : public ui::Form {
   std::string FailureText() const;
   // Code of the OK run refused for its signature (row i).
   void FileRefused(std::size_t i, const std::string& name);
-  // The language key of a refused file's reason after the run, and the
-  // text of a file named before OK as not to be loaded ("" for None).
-  static const char* RefusalKey(UpdateTransfer::Failure why);
-  static std::string RefusalAheadText(UpdateTransfer::Failure why);
+  // Why a file of the program folder is not loaded, as the person reads
+  // it: a refusal of its signature, or what the comparison found before
+  // OK ("" when it is loaded).
+  static std::string RefusalReason(UpdateTransfer::Failure why);
+  std::string AheadReason(const UpdateEntry& row) const;
+  // A line for each reason, naming the files it keeps from being loaded,
+  // in the order the reasons first come.
+  // `afterRun`: as the run's last word (what was not loaded).
+  static std::string ReasonLines(const std::vector<std::pair<std::string, std::string>>& nameAndReason,
+                                 bool afterRun = false);
+  // The reason of each row (index as Run.Rows), for the detail area.
+  std::vector<std::string> rowWhy_;
   // The first file of the OK run that failed; "" while none did.
   std::string failedFile_;
-  // The lines of the refused code files, as the list shows them.
-  std::vector<std::string> refused_;
+  // The files not loaded for a reason of their own (before OK or refused
+  // after their download), with it.
+  std::vector<std::pair<std::string, std::string>> refused_;
   // What the OK run replaced and what it did not load, by name.
   std::vector<std::string> replaced_, notLoaded_;
   // Why the first failed file failed.
@@ -126,6 +143,9 @@ class ONLUPD : public ui::Form {
   std::string RunSummary() const;
   // The window is to close once the running step ends.
   bool closing_ = false;
+  // Abbrechen ended the running step's transfer: the window says so.
+  bool cancelled_ = false;
+  void EndCancelled(const std::string& key, const std::string& below);
   // A step that waits for the network is running.
   int busy_ = 0;
   // The event hook that looks for a close request from outside.

@@ -20,6 +20,7 @@
 #include "platform/forms_captions.h"
 #include "platform/forms_input.h"
 #include "platform/eventhooks.h"
+#include "platform/faultyfs.h"
 #include "platform/http/digest.h"
 #include "platform/http/http_testutil.h"
 #include "platform/os.h"
@@ -27,6 +28,7 @@
 #include "platform/scripted_frontend.h"
 #include "testsupport/testutil.h"
 #include "update/SignedStatement.h"
+#include "update/VersionNumber.h"
 #include "update/frmProxy.h"
 
 namespace {
@@ -146,8 +148,10 @@ TEST_F(UpdateWindow, UpdatesOlderFilesAddsMissingDependenciesAndWritesItsOwnFile
                                                 "VTM_DIM.INI", "B.DAT", "C.DAT"}));
   // 17 + 4 + 1025 bytes.
   EXPECT_EQ(w.Run.TotalSize, 1046);
-  EXPECT_EQ(w.aktInput.Caption(), "Es werden 1 kB geladen.\r\nMit OK beginnt die Aktualisierung.");
-  EXPECT_EQ(w.aktStat.Caption(), "Mit OK werden die neueren Dateien geladen.");
+  // Before OK the window says what will not be loaded, and why.
+  EXPECT_EQ(w.aktInput.Caption(), "Es werden 1 kB geladen.\r\nMit OK beginnt die Aktualisierung.\r\n"
+                                  "Nicht geladen wird VTMONLUPD: keine Signaturprüfung eingerichtet.");
+  EXPECT_EQ(w.aktStat.Caption(), "Mit OK werden die neueren Dateien geladen, außer den darunter genannten.");
   EXPECT_EQ(w.actProgress.Caption(), "") << "the prompt stands once";
   EXPECT_TRUE(w.cmdOK.Enabled());
   EXPECT_TRUE(w.cmdCancel.Enabled());
@@ -161,8 +165,11 @@ TEST_F(UpdateWindow, UpdatesOlderFilesAddsMissingDependenciesAndWritesItsOwnFile
   EXPECT_EQ(w.lblSA.Caption(), "17");
   EXPECT_EQ(w.lblSN.Caption(), "17");
   EXPECT_EQ(w.lblJN.Caption(), "Ja");
+  EXPECT_EQ(w.lblWhy.Caption(), "");
   ui::user::SelectItem(w.lstFiles, 2);
   EXPECT_EQ(w.lblJN.Caption(), "Nein");
+  // The reason whole, where the line has no room for it.
+  EXPECT_EQ(w.lblWhy.Caption(), "keine Signaturprüfung eingerichtet");
   ui::user::SelectItem(w.lstFiles, 3);
   EXPECT_EQ(w.lblVN.Caption(), "9");
   EXPECT_EQ(w.lblJN.Caption(), "Nein") << "its own settings are never replaced";
@@ -183,7 +190,7 @@ TEST_F(UpdateWindow, UpdatesOlderFilesAddsMissingDependenciesAndWritesItsOwnFile
   // No maker's key in the settings: no program file is written, its new
   // copy neither, and the window says why; the data went on.
   EXPECT_FALSE(std::filesystem::exists(program / "VTMONLUPD.NEX"));
-  EXPECT_EQ(w.lstFiles.List(2), noCheck);
+  EXPECT_EQ(w.lstFiles.List(2), "VTMONLUPD - nicht geladen: keine Signaturprüfung eingerichtet");
   // The list shows the versions now installed.
   EXPECT_EQ(w.lstFiles.List(0), "A.DAT - ersetzt durch Version 2");
   ui::user::SelectItem(w.lstFiles, 0);
@@ -197,7 +204,7 @@ TEST_F(UpdateWindow, UpdatesOlderFilesAddsMissingDependenciesAndWritesItsOwnFile
   // The status says what was replaced.
   EXPECT_EQ(w.aktStat.Caption(), "Ersetzt: 4 Dateien. Nicht geladen: VTMONLUPD.");
   EXPECT_EQ(Names(ui::CutCaptions(w)), "");
-  EXPECT_EQ(w.aktInput.Caption(), "");
+  EXPECT_EQ(w.aktInput.Caption(), "Nicht geladen wurde VTMONLUPD: keine Signaturprüfung eingerichtet.");
   EXPECT_EQ(w.cmdCancel.Caption(), "Schließen");
   EXPECT_TRUE(w.cmdCancel.Default());
   EXPECT_FALSE(w.cmdOK.Enabled());
@@ -357,12 +364,19 @@ TEST_F(UpdateWindow, WithTheMakersKeyOnlyWhatTheMakerSignedForThisNameAndANewerV
   const std::string ahead = " - wird nicht geladen: die Signatur des Herstellers fehlt oder ist ungültig";
   EXPECT_EQ(Lines(w), (std::vector<std::string>{
                           "D.DAT", "OTHER - wird nicht geladen: die Signatur gehört zu einer anderen Datei", "SIGNED",
-                          "TOOL.INI - wird nicht geladen: die Signatur gehört zu einer älteren Version",
+                          "TOOL.INI - wird nicht geladen: die Signatur gehört zu keiner neueren Version",
                           "UNSIGNED" + ahead, "VTMONLUPD" + ahead, "VTMONLUPD.INI", "VTMONLUPD.LNG",
                           "VTM_DIM.INI" + ahead}));
   // D.DAT's 4 bytes and SIGNED's 11.
   EXPECT_EQ(w.Run.TotalSize, 15);
-  EXPECT_EQ(w.aktStat.Caption(), "Mit OK werden die neueren Dateien geladen.");
+  EXPECT_EQ(w.aktStat.Caption(), "Mit OK werden die neueren Dateien geladen, außer den darunter genannten.");
+  // Each reason once, with the files it keeps back, as the lines say.
+  EXPECT_EQ(w.aktInput.Caption(),
+            "Es werden 0 kB geladen.\r\nMit OK beginnt die Aktualisierung.\r\n"
+            "Nicht geladen wird OTHER: die Signatur gehört zu einer anderen Datei.\r\n"
+            "Nicht geladen wird TOOL.INI: die Signatur gehört zu keiner neueren Version.\r\n"
+            "Nicht geladen werden UNSIGNED, VTMONLUPD, VTM_DIM.INI: die Signatur des Herstellers fehlt oder ist "
+            "ungültig.");
   for (int line : {1, 3, 4, 5, 8}) {
     ui::user::SelectItem(w.lstFiles, line);
     EXPECT_EQ(w.lblJN.Caption(), "Nein") << line;
@@ -377,12 +391,15 @@ TEST_F(UpdateWindow, WithTheMakersKeyOnlyWhatTheMakerSignedForThisNameAndANewerV
   EXPECT_FALSE(std::filesystem::exists(program / "VTMONLUPD.NEX"));
   const std::string bad = " - nicht geladen: die Signatur des Herstellers fehlt oder ist ungültig";
   const std::string other = "OTHER - nicht geladen: die Signatur gehört zu einer anderen Datei";
-  const std::string older = "TOOL.INI - nicht geladen: die Signatur gehört zu einer älteren Version";
+  const std::string older = "TOOL.INI - nicht geladen: die Signatur gehört zu keiner neueren Version";
   EXPECT_EQ(Lines(w), (std::vector<std::string>{"D.DAT - ersetzt", other, "SIGNED - ersetzt durch Version 2", older,
                                                 "UNSIGNED" + bad, "VTMONLUPD" + bad, "VTMONLUPD.INI",
                                                 "VTMONLUPD.LNG", "VTM_DIM.INI" + bad}));
-  EXPECT_EQ(w.aktInput.Caption(), other + "\r\n" + older + "\r\nUNSIGNED" + bad + "\r\nVTMONLUPD" + bad +
-                                      "\r\nVTM_DIM.INI" + bad);
+  EXPECT_EQ(w.aktInput.Caption(),
+            "Nicht geladen wurde OTHER: die Signatur gehört zu einer anderen Datei.\r\n"
+            "Nicht geladen wurde TOOL.INI: die Signatur gehört zu keiner neueren Version.\r\n"
+            "Nicht geladen wurden UNSIGNED, VTMONLUPD, VTM_DIM.INI: die Signatur des Herstellers fehlt oder ist "
+            "ungültig.");
   EXPECT_EQ(w.aktStat.Caption(), "Ersetzt: 2 Dateien. Nicht geladen: 5 Dateien.");
   ui::user::Click(w.cmdCancel);
 
@@ -394,7 +411,7 @@ TEST_F(UpdateWindow, WithTheMakersKeyOnlyWhatTheMakerSignedForThisNameAndANewerV
   server.Write("PorTaLs/FILELIST.TXT", "[VERSION]\r\nNR=3\r\n" + section("SIGNED", "3", older1.size()));
   ONLUPD& again = Open();
   ui::user::SelectItem(again.lstFiles, 2);
-  const std::string olderAhead = "SIGNED - wird nicht geladen: die Signatur gehört zu einer älteren Version";
+  const std::string olderAhead = "SIGNED - wird nicht geladen: die Signatur gehört zu keiner neueren Version";
   EXPECT_EQ(again.lstFiles.List(2), olderAhead);
   EXPECT_EQ(again.lblVA.Caption(), "2");
   EXPECT_EQ(again.lblJN.Caption(), "Nein");
@@ -402,9 +419,11 @@ TEST_F(UpdateWindow, WithTheMakersKeyOnlyWhatTheMakerSignedForThisNameAndANewerV
   // that all is up to date.
   EXPECT_EQ(again.Run.TotalSize, 0);
   EXPECT_FALSE(again.cmdOK.Enabled());
+  // The status names the reason as the line does.
   EXPECT_EQ(again.aktStat.Caption(),
-            "Neuere Programmdateien werden nicht geladen: keine gültige Signatur des Herstellers.");
-  EXPECT_EQ(again.aktInput.Caption(), olderAhead);
+            "Neuere Dateien werden nicht geladen: die Signatur gehört zu keiner neueren Version.");
+  EXPECT_EQ(again.aktInput.Caption(), "Nicht geladen wird SIGNED: die Signatur gehört zu keiner neueren Version.");
+  EXPECT_EQ(again.lblWhy.Caption(), "die Signatur gehört zu keiner neueren Version");
   EXPECT_EQ(Read(program / "SIGNED"), signedCode);
 }
 
@@ -594,8 +613,8 @@ TEST_F(UpdateWindow, NoAnswerLeavesOnlyCancel) {
   EXPECT_TRUE(w.cmdCancel.Enabled());
   EXPECT_FALSE(w.cmdOK.Enabled());
   EXPECT_EQ(w.lstFiles.ListCount(), 0);
-  EXPECT_FALSE(w.aktStat.Caption().empty());
-  EXPECT_NE(w.aktStat.Caption(), "Die Dateiliste wird vom Server geholt ...");
+  // What follows in the status, why on the line below: each once.
+  EXPECT_EQ(w.aktStat.Caption(), "Die Dateiliste des Servers liegt nicht vor: es wird nichts aktualisiert.");
   EXPECT_TRUE(fe.Shown().empty());
   // The reason in German alone, without the library's English below it.
   EXPECT_EQ(w.aktInput.Caption(), "Der Server ist nicht erreichbar: er nimmt keine Verbindung an.");
@@ -684,8 +703,9 @@ class After {
 };
 
 // A server that trickles (a byte every tenth of a second): a close
-// request during the start, or Cancel during the OK run, stops the
-// transfer at once and the window closes; no file changes.
+// request during the start stops the transfer at once and the window
+// closes; Abbrechen during the start or the OK run stops it at once, and
+// the window says so; no file changes.
 TEST_F(UpdateWindow, ACloseRequestOrCancelStopsATricklingTransferAtOnce) {
   {
     Server web({"origin", server.path()});
@@ -703,8 +723,16 @@ TEST_F(UpdateWindow, ACloseRequestOrCancelStopsATricklingTransferAtOnce) {
     program.Write("VTMONLUPD.INI", "[UPDATE]\r\nUpdateServerBase=" + web.Url("http", "/trickle/600") + "\r\n");
     After cancel(500, [] { ui::user::Click(ui::LoadedDefault<ONLUPD>()->cmdCancel); });
     const auto started = std::chrono::steady_clock::now();
-    ui::Default<ONLUPD>().Show();
+    ONLUPD& w = ui::Default<ONLUPD>();
+    w.Show();
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    // The window stays and says so; its button now closes it.
+    EXPECT_EQ(w.aktStat.Caption(),
+              "Abgebrochen: die Übertragung ist beendet; die installierten Dateien bleiben, wie sie waren.");
+    EXPECT_EQ(w.cmdCancel.Caption(), "Schließen");
+    EXPECT_FALSE(w.cmdOK.Enabled());
+    EXPECT_EQ(w.chkCatalogues.Caption(), "&Kataloge laden");
+    ui::user::Click(w.cmdCancel);
     EXPECT_EQ(ui::LoadedDefault<ONLUPD>(), nullptr);
   }
   {
@@ -724,8 +752,13 @@ TEST_F(UpdateWindow, ACloseRequestOrCancelStopsATricklingTransferAtOnce) {
     const auto started = std::chrono::steady_clock::now();
     ui::user::Click(w.cmdOK);
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
-    EXPECT_EQ(ui::LoadedDefault<ONLUPD>(), nullptr);
     EXPECT_EQ(Read(program / "A.DAT"), "[VERSION]\r\nNR=1\r\n");
+    EXPECT_EQ(w.aktStat.Caption(),
+              "Abgebrochen: die Übertragung ist beendet; die Datei, die gerade kam, bleibt, wie sie war.");
+    EXPECT_EQ(w.aktInput.Caption(), "Nichts ersetzt. Nicht geladen: A.DAT.");
+    EXPECT_EQ(w.cmdCancel.Caption(), "Schließen");
+    ui::user::Click(w.cmdCancel);
+    EXPECT_EQ(ui::LoadedDefault<ONLUPD>(), nullptr);
     // The figure followed the bytes that came.
     EXPECT_NE(progress.find("%"), std::string::npos) << progress;
     EXPECT_NE(progress.rfind("0,00%", 0), 0u) << progress;
@@ -745,9 +778,8 @@ TEST_F(UpdateWindow, ASizeThatIsNoSensibleNumberNamesTheFileAsNotLoadable) {
     program.Write("A.DAT", "[VERSION]\r\nNR=1\r\n");
     ONLUPD& w = Open();
     EXPECT_EQ(w.Run.TotalSize, 0);
-    EXPECT_EQ(w.lstFiles.List(0), "A.DAT - nicht ladbar: die Dateiliste nennt keine gültige Größe");
-    EXPECT_EQ(w.aktStat.Caption(),
-              "Neuere Dateien ohne gültige Größe in der Dateiliste: nicht ladbar.");
+    EXPECT_EQ(w.lstFiles.List(0), "A.DAT - wird nicht geladen: die Dateiliste nennt keine gültige Größe");
+    EXPECT_EQ(w.aktStat.Caption(), "Neuere Dateien werden nicht geladen: die Dateiliste nennt keine gültige Größe.");
     EXPECT_EQ(Names(ui::CutCaptions(w)), "");
     EXPECT_FALSE(w.cmdOK.Enabled());
     ui::user::Click(w.cmdCancel);
@@ -790,7 +822,9 @@ TEST_F(UpdateWindow, AfterTheRunThePromptIsGone) {
   program.Write("A.DAT", "[VERSION]\r\nNR=1\r\n");
   ONLUPD& w = Open();
   EXPECT_EQ(w.aktInput.Caption(), "Es werden 0 kB geladen.\r\nMit OK beginnt die Aktualisierung.");
-  ui::user::Click(w.cmdOK);
+  // OK is what the window waits for: Enter starts the run.
+  EXPECT_TRUE(w.cmdOK.Default());
+  ui::user::PressKey(w, ui::vbKeyReturn);
   EXPECT_EQ(Read(program / "A.DAT"), "[VERSION]\r\nNR=2\r\n");
   EXPECT_EQ(w.aktStat.Caption(), "Ersetzt: A.DAT.");
   EXPECT_EQ(w.aktInput.Caption(), "");
@@ -825,6 +859,294 @@ TEST_F(UpdateWindow, AfterAFileTheServerDoesNotGiveTheRunGoesOnAndTheListSaysWha
   EXPECT_EQ(w.aktStat.Caption(), "Ersetzt: B.DAT. Nicht geladen: A.DAT, D.DAT.");
   EXPECT_EQ(w.aktInput.Caption(), "Die Datei auf dem Server passt nicht zur Dateiliste (Größe oder Prüfsumme).");
   EXPECT_EQ(w.cmdCancel.Caption(), "Schließen");
+}
+
+
+// A data file's contents as the versions of the tests give it.
+std::string DataOf(const std::string& version) { return "[VERSION]\r\nNR=" + version + "\r\n"; }
+
+std::string ListSection(const std::string& name, const std::string& version, std::size_t size) {
+  return "[" + name + "]\r\nVER=" + version + "\r\nSIZE=" + std::to_string(size) + "\r\n";
+}
+
+// 1.10 is newer than 1.9, 10 newer than 9, and "zwei" is no version: the
+// comparison of the window and the maker's statement go by numbers.
+TEST_F(UpdateWindow, AVersionIsNewerOnlyAsALargerNumberAndTextThatIsNoNumberIsNamed) {
+  server.Write("PorTaLs/A.DAT", DataOf("1.10"));
+  server.Write("PorTaLs/B.DAT", DataOf("1.9"));
+  server.Write("PorTaLs/C.DAT", DataOf("9"));
+  server.Write("PorTaLs/D.DAT", DataOf("zwei"));
+  // The record says the update wrote SNXTOOL 1.10; the maker's older 1.9
+  // is served, listed as 1.11.
+  const std::string installedTool = "#!/bin/sh\necho 1.10\n", olderTool = "#!/bin/sh\necho 1.9\n";
+  server.Write("PorTaLs/SNXTOOL", olderTool);
+  server.Write("PorTaLs/SNXTOOL.SIG", Statement("SNXTOOL", "1.9", olderTool));
+  server.Write("PorTaLs/FILELIST.TXT", "[VERSION]\r\nNR=2\r\n" + ListSection("A.DAT", "1.10", DataOf("1.10").size()) +
+                                           ListSection("B.DAT", "1.9", DataOf("1.9").size()) +
+                                           ListSection("C.DAT", "9", DataOf("9").size()) +
+                                           ListSection("D.DAT", "zwei", DataOf("zwei").size()) +
+                                           ListSection("SNXTOOL", "1.11", olderTool.size()));
+  Server web({"origin", server.path()});
+  Settings(web, true);
+  program.Write("A.DAT", DataOf("1.9"));
+  program.Write("B.DAT", DataOf("1.10"));
+  program.Write("C.DAT", DataOf("10"));
+  program.Write("D.DAT", DataOf("2.0"));
+  program.Write("SNXTOOL", installedTool, true);
+  program.Write("VTMONLUPD.VER", "[SNXTOOL]\r\nVER=1.10\r\nSHA256=" + net::Sha256Hex(installedTool) + "\r\n");
+  ONLUPD& w = Open();
+  const std::string noNumber = "die Dateiliste nennt als Version „zwei“, keine Versionsnummer";
+  const std::string older = "die Signatur gehört zu keiner neueren Version";
+  EXPECT_EQ(Lines(w), (std::vector<std::string>{"A.DAT", "B.DAT", "C.DAT", "D.DAT - wird nicht geladen: " + noNumber,
+                                                "SNXTOOL - wird nicht geladen: " + older, "VTMONLUPD", "VTMONLUPD.INI",
+                                                "VTMONLUPD.LNG", "VTMONLUPD.VER", "VTM_DIM.INI"}));
+  EXPECT_EQ(w.Run.TotalSize, 20) << "A.DAT alone";
+  EXPECT_EQ(w.aktInput.Caption(), "Es werden 0 kB geladen.\r\nMit OK beginnt die Aktualisierung.\r\n"
+                                  "Nicht geladen wird D.DAT: " + noNumber + ".\r\n"
+                                  "Nicht geladen wird SNXTOOL: " + older + ".");
+  for (int line : {1, 2}) {
+    ui::user::SelectItem(w.lstFiles, line);
+    EXPECT_EQ(w.lblJN.Caption(), "Nein") << line;
+  }
+  ui::user::SelectItem(w.lstFiles, 3);
+  EXPECT_EQ(w.lblVN.Caption(), "zwei");
+  EXPECT_EQ(w.lblWhy.Caption(), noNumber);
+  ui::user::SelectItem(w.lstFiles, 4);
+  EXPECT_EQ(w.lblVA.Caption(), "1.10");
+  ui::user::Click(w.cmdOK);
+  EXPECT_EQ(Read(program / "A.DAT"), DataOf("1.10"));
+  EXPECT_EQ(Read(program / "B.DAT"), DataOf("1.10"));
+  EXPECT_EQ(Read(program / "C.DAT"), DataOf("10"));
+  EXPECT_EQ(Read(program / "D.DAT"), DataOf("2.0"));
+  EXPECT_EQ(Read(program / "SNXTOOL"), installedTool);
+  EXPECT_EQ(w.lstFiles.List(3), "D.DAT - nicht geladen: " + noNumber);
+  EXPECT_EQ(w.aktStat.Caption(), "Ersetzt: A.DAT. Nicht geladen: D.DAT, SNXTOOL.");
+  EXPECT_EQ(w.aktInput.Caption(), "Nicht geladen wurde D.DAT: " + noNumber + ".\r\n"
+                                  "Nicht geladen wurde SNXTOOL: " + older + ".");
+}
+
+// Whenever the signed file is the new one, the record already names it:
+// checked at every event of the run.
+class RecordAheadOfFile {
+ public:
+  RecordAheadOfFile(std::filesystem::path file, std::string fresh, std::filesystem::path record, std::string version)
+      : file_(std::move(file)), fresh_(std::move(fresh)), record_(std::move(record)), version_(std::move(version)) {
+    hook_ = ui::AddEventHook([this] {
+      if (Read(file_) != fresh_) return;
+      if (Read(record_).find("VER=" + version_ + "\r\nSHA256=" + net::Sha256Hex(fresh_)) == std::string::npos)
+        behind = true;
+    });
+  }
+  ~RecordAheadOfFile() { ui::RemoveEventHook(hook_); }
+  bool behind = false;
+
+ private:
+  std::filesystem::path file_;
+  std::string fresh_;
+  std::filesystem::path record_;
+  std::string version_;
+  int hook_ = 0;
+};
+
+// The record of signed versions is written before the file it vouches for:
+// one that cannot be written stops the replacement, named; one that a
+// kill left ahead of its file lets that build come again, no older one.
+TEST_F(UpdateWindow, TheRecordIsWrittenBeforeItsFileAndOneThatCannotBeWrittenStopsTheReplacement) {
+  const std::string old = "#!/bin/sh\necho 1.0\n", fresh = "#!/bin/sh\necho 3.0\n";
+  server.Write("PorTaLs/SNXTOOL", fresh);
+  server.Write("PorTaLs/SNXTOOL.SIG", Statement("SNXTOOL", "3.0", fresh));
+  server.Write("PorTaLs/FILELIST.TXT", "[VERSION]\r\nNR=3\r\n" + ListSection("SNXTOOL", "3.0", fresh.size()));
+  Server web({"origin", server.path()});
+  Settings(web, true);
+  program.Write("SNXTOOL", old, true);
+  // A folder where the record should be: it cannot be written.
+  std::filesystem::create_directory(program / "VTMONLUPD.VER");
+  {
+    ONLUPD& w = Open();
+    ui::user::Click(w.cmdOK);
+    EXPECT_EQ(Read(program / "SNXTOOL"), old);
+    EXPECT_EQ(w.lstFiles.List(0), "SNXTOOL - nicht geladen");
+    EXPECT_EQ(w.aktStat.Caption(), "Nichts ersetzt. Nicht geladen: SNXTOOL.");
+    EXPECT_EQ(w.aktInput.Caption().rfind("Die Liste der installierten Versionen konnte nicht geschrieben werden; die "
+                                         "Datei bleibt, wie sie war: ", 0),
+              0u)
+        << w.aktInput.Caption();
+    EXPECT_NE(w.aktInput.Caption().find("Ziel=" + (program / "VTMONLUPD.VER")), std::string::npos);
+    ui::user::SelectItem(w.lstFiles, 0);
+    EXPECT_EQ(w.lblWhy.Caption(), w.aktInput.Caption());
+    ui::user::Click(w.cmdCancel);
+  }
+  // What a kill between the record and the file leaves: the record names
+  // 3.0, the file is still 1.0. The maker's older build listed as newer is
+  // refused; the 3.0 build comes again, the record ahead of it throughout.
+  std::filesystem::remove(program / "VTMONLUPD.VER");
+  const std::string record = "[SNXTOOL]\r\nVER=3.0\r\nSHA256=" + net::Sha256Hex(fresh) + "\r\n";
+  program.Write("VTMONLUPD.VER", record);
+  const std::string older = "#!/bin/sh\necho 2.0\n";
+  server.Write("PorTaLs/SNXTOOL", older);
+  server.Write("PorTaLs/SNXTOOL.SIG", Statement("SNXTOOL", "2.0", older));
+  server.Write("PorTaLs/FILELIST.TXT", "[VERSION]\r\nNR=4\r\n" + ListSection("SNXTOOL", "3.1", older.size()));
+  {
+    ONLUPD& w = Open();
+    EXPECT_EQ(w.lstFiles.List(0), "SNXTOOL - wird nicht geladen: die Signatur gehört zu keiner neueren Version");
+    EXPECT_FALSE(w.cmdOK.Enabled());
+    ui::user::Click(w.cmdCancel);
+  }
+  EXPECT_EQ(Read(program / "SNXTOOL"), old);
+  server.Write("PorTaLs/SNXTOOL", fresh);
+  server.Write("PorTaLs/SNXTOOL.SIG", Statement("SNXTOOL", "3.0", fresh));
+  server.Write("PorTaLs/FILELIST.TXT", "[VERSION]\r\nNR=3\r\n" + ListSection("SNXTOOL", "3.0", fresh.size()));
+  {
+    RecordAheadOfFile watch(program / "SNXTOOL", fresh, program / "VTMONLUPD.VER", "3.0");
+    ONLUPD& w = Open();
+    EXPECT_EQ(w.lstFiles.List(0), "SNXTOOL");
+    ui::user::Click(w.cmdOK);
+    EXPECT_EQ(Read(program / "SNXTOOL"), fresh);
+    EXPECT_EQ(w.aktStat.Caption(), "Ersetzt: SNXTOOL.");
+    EXPECT_FALSE(watch.behind) << "the file was the new one before its record named it";
+  }
+  EXPECT_EQ(Read(program / "VTMONLUPD.VER"), record);
+}
+
+// The installation's record gives the program modules, which carry no
+// version of their own, theirs: a fresh installation takes no older
+// signed build of one.
+TEST_F(UpdateWindow, AFreshInstallationRefusesAnOlderSignedBuildOfAModuleWithoutAVersionOfItsOwn) {
+  std::filesystem::copy_file(SUITE_DATA_DIR "/VTMONLUPD.VER", program / "VTMONLUPD.VER");
+  const std::string installed = "\x7f" "ELF module 1.0", older = "\x7f" "ELF module 0.9";
+  program.Write("libvtm_qt.so", installed);
+  // The program folder's files are asked for by their names in capitals.
+  server.Write("PorTaLs/LIBVTM_QT.SO", older);
+  server.Write("PorTaLs/LIBVTM_QT.SO.SIG", Statement("libvtm_qt.so", "0.9", older));
+  server.Write("PorTaLs/FILELIST.TXT", "[VERSION]\r\nNR=2\r\n" + ListSection("libvtm_qt.so", "1.1", older.size()));
+  Server web({"origin", server.path()});
+  Settings(web, true);
+  ONLUPD& w = Open();
+  EXPECT_EQ(w.lstFiles.List(0), "libvtm_qt.so - wird nicht geladen: die Signatur gehört zu keiner neueren Version");
+  ui::user::SelectItem(w.lstFiles, 0);
+  EXPECT_EQ(w.lblVA.Caption(), "1.0");
+  EXPECT_FALSE(w.cmdOK.Enabled());
+  EXPECT_EQ(Read(program / "libvtm_qt.so"), installed);
+}
+
+// Every program module of the built installation has its version in the
+// record the installation ships.
+TEST(ShippedRecord, NamesEveryProgramModuleOfTheInstallationWithAVersion) {
+  SignedRecord shipped;
+  shipped.Load(SUITE_DATA_DIR "/VTMONLUPD.VER");
+  const std::filesystem::path bin = std::filesystem::path(VTMONLUPD_PATH).parent_path();
+  int modules = 0;
+  for (const auto& e : std::filesystem::directory_iterator(bin)) {
+    const std::string name = e.path().filename().string();
+    if (name.size() < 4 || name.compare(name.size() - 3, 3, ".so") != 0) continue;
+    ++modules;
+    const SignedRecord::Entry* entry = shipped.Find(name);
+    ASSERT_NE(entry, nullptr) << name;
+    EXPECT_TRUE(IsVersionNumber(entry->version)) << name;
+  }
+  EXPECT_GT(modules, 0) << "no program module beside " << VTMONLUPD_PATH;
+}
+
+// The maker's statement must name a version newer than the installed one
+// and the very size that came: a statement of the installed version
+// served again, or of another size, is refused before OK and the file
+// stays.
+TEST_F(UpdateWindow, AStatementOfTheInstalledVersionOrOfAnotherSizeIsRefused) {
+  const std::string four = DataOf("4");
+  server.Write("PorTaLs/TOOL.INI", four);
+  server.Write("PorTaLs/TOOL.INI.SIG", Statement("TOOL.INI", "3", four));
+  const std::string sized = "#!/bin/sh\necho 2\n";
+  server.Write("PorTaLs/SIZED", sized);
+  server.Write("PorTaLs/SIZED.SIG",
+               SignedStatementFile({"SIZED", "2", static_cast<std::int64_t>(sized.size()) + 1, net::Sha256Hex(sized)},
+                                   kMakerKey));
+  server.Write("PorTaLs/FILELIST.TXT", "[VERSION]\r\nNR=4\r\n" + ListSection("SIZED", "2", sized.size()) +
+                                           ListSection("TOOL.INI", "4", four.size()));
+  Server web({"origin", server.path()});
+  Settings(web, true);
+  program.Write("SIZED", "#!/bin/sh\necho 1\n", true);
+  program.Write("TOOL.INI", DataOf("3"));
+  const auto before = Snapshot(program.path());
+  ONLUPD& w = Open();
+  EXPECT_EQ(Lines(w), (std::vector<std::string>{
+                          "SIZED - wird nicht geladen: die Signatur gehört zu einer anderen Datei",
+                          "TOOL.INI - wird nicht geladen: die Signatur gehört zu keiner neueren Version",
+                          "VTMONLUPD", "VTMONLUPD.INI", "VTMONLUPD.LNG", "VTM_DIM.INI"}));
+  EXPECT_EQ(w.aktStat.Caption(), "Neuere Dateien werden nicht geladen; die Gründe stehen darunter.");
+  EXPECT_EQ(w.aktInput.Caption(), "Nicht geladen wird SIZED: die Signatur gehört zu einer anderen Datei.\r\n"
+                                  "Nicht geladen wird TOOL.INI: die Signatur gehört zu keiner neueren Version.");
+  EXPECT_FALSE(w.cmdOK.Enabled());
+  EXPECT_EQ(Snapshot(program.path()), before);
+}
+
+// A listed name of 250 bytes fits no temporary file beside it: it is left
+// out and named with the reason; the rest of the folder is loaded.
+TEST_F(UpdateWindow, AListedNameTooLongForItsTemporaryFileIsLeftOutWithTheReason) {
+  const std::string longName = std::string(246, 'k') + ".PDF";
+  server.Write("PorTaLs/FILELIST.TXT", "[VERSION]\r\nNR=1\r\n");
+  server.Write("PorTaLs/KATALOG/dir.php", longName + ";5\r\nN.PDF;3\r\n");
+  server.Write("PorTaLs/KATALOG/N.PDF", "pdf");
+  Server web({"origin", server.path()});
+  Settings(web);
+  ONLUPD& w = Open();
+  EXPECT_EQ(w.chkCatalogues.Caption(), "&Kataloge laden: 3 B");
+  EXPECT_EQ(w.aktInput.Caption(), "Nicht geladen wird KATALOG/" + longName + ": der Name ist für eine Datei hier zu lang.");
+  ui::user::Click(w.chkCatalogues);
+  ui::user::Click(w.cmdOK);
+  EXPECT_EQ(Read(program / "KATALOG/N.PDF"), "pdf");
+  EXPECT_EQ(w.aktStat.Caption(), "Ersetzt: KATALOG/N.PDF.");
+}
+
+
+// The machine goes down at each step of the OK run's writes in turn: after
+// none is the signed file newer than its record.
+TEST_F(UpdateWindow, NoCrashOnTheWayLeavesTheSignedFileNewerThanItsRecord) {
+  const std::string old = "#!/bin/sh\necho 1.0\n", fresh = "#!/bin/sh\necho 3.0\n";
+  server.Write("PorTaLs/SNXTOOL", fresh);
+  server.Write("PorTaLs/SNXTOOL.SIG", Statement("SNXTOOL", "3.0", fresh));
+  server.Write("PorTaLs/FILELIST.TXT", "[VERSION]\r\nNR=3\r\n" + ListSection("SNXTOOL", "3.0", fresh.size()));
+  Server web({"origin", server.path()});
+  Settings(web, true);
+  const std::string recordBefore = "[SNXTOOL]\r\nVER=1.0\r\nSHA256=" + net::Sha256Hex(old) + "\r\n";
+  const std::string recordAfter = "[SNXTOOL]\r\nVER=3.0\r\nSHA256=" + net::Sha256Hex(fresh) + "\r\n";
+  int crashes = 0;
+  for (const fsys::Step step : {fsys::Step::Open, fsys::Step::Write, fsys::Step::Sync, fsys::Step::Close,
+                                fsys::Step::Rename, fsys::Step::SyncDir}) {
+    for (int nth = 1;; ++nth) {
+      SCOPED_TRACE(std::string(fsys::StepName(step)) + " " + std::to_string(nth));
+      program.Write("SNXTOOL", old, true);
+      program.Write("VTMONLUPD.VER", recordBefore);
+      for (const auto& e : std::filesystem::directory_iterator(program.path()))
+        if (e.path().filename().string().rfind(".", 0) == 0) std::filesystem::remove(e.path());
+      ONLUPD& w = Open();
+      ASSERT_TRUE(w.cmdOK.Enabled());
+      bool crashed = false;
+      {
+        fsys::FaultyFs faulty;
+        fsys::ScopedFileSystem use(faulty);
+        faulty.CrashAt(step, nth);
+        ui::user::Click(w.cmdOK);
+        crashed = faulty.Crashed();
+      }
+      // A machine that went down reads no texts either.
+      if (crashed) missingKeys.clear();
+      ui::user::Click(w.cmdCancel);
+      const std::string file = Read(program / "SNXTOOL"), record = Read(program / "VTMONLUPD.VER");
+      EXPECT_TRUE(file == old || file == fresh) << "half a file";
+      EXPECT_TRUE(record == recordBefore || record == recordAfter) << record;
+      if (file == fresh) {
+        EXPECT_EQ(record, recordAfter) << "the file is newer than its record";
+      }
+      if (!crashed) {
+        // The run came through before the nth call of that step.
+        EXPECT_EQ(file, fresh);
+        EXPECT_EQ(record, recordAfter);
+        break;
+      }
+      ++crashes;
+    }
+  }
+  EXPECT_GT(crashes, 6);
 }
 
 }  // namespace

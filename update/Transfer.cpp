@@ -22,6 +22,7 @@
 #include "platform/vbformat.h"
 #include "platform/vbstring.h"
 #include "update/SignedStatement.h"
+#include "update/VersionNumber.h"
 
 namespace {
 
@@ -319,6 +320,16 @@ bool UpdateTransfer::DownloadToFile(const std::string& url, const std::string& t
           written_.reset();
           throw Refused{};
         }
+        if (BeforeReplace) {
+          const std::string why = BeforeReplace(*written_);
+          if (!why.empty()) {
+            lastFailure_ = Failure::RecordNotWritten;
+            written_.reset();
+            Show(aktInput, "Die Liste der installierten Versionen konnte nicht geschrieben werden; die Datei bleibt, "
+                           "wie sie war: " + why);
+            throw Refused{};
+          }
+        }
         CloseRunningInstances(target);
       }
     });
@@ -355,7 +366,14 @@ UpdateTransfer::Failure UpdateTransfer::CheckStatement(const std::string& url, c
   const std::string name = expect.name.empty() ? target.substr(target.find_last_of("/\\") + 1) : expect.name;
   if (os::FoldCase(s->name) != os::FoldCase(name) || s->size != size || (!sha256.empty() && s->sha256 != sha256))
     return Failure::SignedForOther;
-  if (!expect.installedVersion.empty() && !(s->version > expect.installedVersion)) return Failure::SignedOlder;
+  // A signed version that is no number vouches for no version at all.
+  if (!IsVersionNumber(s->version)) return Failure::Signature;
+  // Only a newer number, or the very build whose replacement the record
+  // says did not end.
+  const bool pending = !expect.pendingSha.empty() && vb::LCase(expect.pendingSha) == s->sha256 &&
+                       CompareVersions(s->version, expect.installedVersion) == 0;
+  if (!expect.installedVersion.empty() && !IsNewerVersion(s->version, expect.installedVersion) && !pending)
+    return Failure::SignedOlder;
   written_ = s;
   return Failure::None;
 }

@@ -43,8 +43,12 @@ struct ExpectedFile {
   // file); "" for the target's own file name.
   std::string name = "";
   // The newest version known to be installed: a signed file is written
-  // only when its signed version sorts after it ("" when none is known).
+  // only when its signed version is a newer number ("" when none is known).
   std::string installedVersion = "";
+  // The checksum of the signed build of installedVersion whose replacement
+  // did not end (the record names it, the file is another): exactly that
+  // build may be written again. "" when none.
+  std::string pendingSha = "";
 };
 
 class UpdateTransfer {
@@ -63,6 +67,7 @@ class UpdateTransfer {
     SignedOlder,       // a valid statement of a version not newer than the installed one
     NoSignatureCheck,  // code, but no maker's key is configured: never written
     FileError,    // the target could not be written (aktInput says why)
+    RecordNotWritten,  // the record of signed versions could not take the new one (aktInput says why)
   };
 
   // The window's labels: aktStat (status), aktInput (input), actProgress.
@@ -86,6 +91,11 @@ class UpdateTransfer {
   // followed by ".SIG" (SignedStatement.h); empty: no such file is written
   // at all, since nothing could vouch for it.
   std::string PublicKey;
+  // Called with the maker's statement once a signed file has come whole
+  // and checked, before anything of the old file is touched: the record
+  // of signed versions is written here. A text back is why it could not
+  // be: the file is then not replaced (RecordNotWritten).
+  std::function<std::string(const SignedStatement&)> BeforeReplace;
   // How long a running program of a file to be replaced is given to close.
   int CloseWaitMs = 10000;
   // The run's byte counts, which feed the time figure.

@@ -12,8 +12,10 @@
 #include "platform/os.h"
 #include "platform/vberror.h"
 #include "platform/vbconvert.h"
+#include "platform/vbstring.h"
 #include "update/LocalVersion.h"
 #include "update/Transfer.h"
+#include "update/VersionNumber.h"
 
 namespace {
 
@@ -147,17 +149,26 @@ void UpdateComparison::CompareFolder(const std::string& programFolder) {
     lstFiles.push_back(file);
     const std::string path = programFolder + "/" + file;
     row.LocalVersion = GetLocalVersion(path);
-    // A file without a version of its own has the one it was signed with,
-    // as long as it is the file the update wrote.
-    if (const SignedRecord::Entry* e = Signed.Find(row.EntryName); e && row.LocalVersion.empty()) {
-      try {
-        if (net::Sha256Hex(fsys::ReadFile(path)) == e->sha256) row.LocalVersion = e->version;
-      } catch (const vb::Error&) {
+    if (const SignedRecord::Entry* e = Signed.Find(row.EntryName)) {
+      // A file without a version of its own has the one it was signed
+      // with, as long as it is the file the update wrote, or the one the
+      // installation gives it. A recorded build that is not the file
+      // installed was on its way in when the program ended: that build
+      // may come again, no older one.
+      bool same = e->sha256.empty();
+      if (!same) {
+        try {
+          same = vb::LCase(net::Sha256Hex(fsys::ReadFile(path))) == vb::LCase(e->sha256);
+        } catch (const vb::Error&) {
+        }
+        if (!same) row.PendingSha = e->sha256;
       }
+      if (same && row.LocalVersion.empty()) row.LocalVersion = e->version;
     }
     FillFromList(row, row.EntryName);
     row.LocalSize = LocalFileSize(path);
-    row.Selected = row.ServerVersion > row.LocalVersion && !IsProtected(row.EntryName);
+    row.Selected = IsNewerVersion(row.ServerVersion, row.LocalVersion) && !IsProtected(row.EntryName);
+    MarkBadVersion(row);
     MarkUnloadable(row);
     MarkUnverifiable(row, path);
     Rows.push_back(std::move(row));
@@ -172,6 +183,23 @@ void UpdateComparison::MarkUnloadable(UpdateEntry& row) {
     row.Selected = false;
     row.Unloadable = true;
   }
+  // Nor one whose replacement's temporary file could not be made beside it.
+  if (row.Selected && row.EntryName.size() > kLongestReplaceableName) {
+    row.Selected = false;
+    row.NameTooLong = true;
+  }
+}
+
+void UpdateComparison::MarkBadVersion(UpdateEntry& row) {
+  // "zwei" or "1..2" is no version: neither newer nor older than the
+  // installed one, so the file is not loaded, and named.
+  if (row.ServerVersion.empty() || IsVersionNumber(row.ServerVersion) || IsProtected(row.EntryName)) return;
+  row.Selected = false;
+  row.BadVersion = true;
+}
+
+ExpectedFile UpdateComparison::ExpectationOf(const UpdateEntry& row) const {
+  return ExpectedFile{row.ServerSize, row.Sha256, row.EntryName, KnownVersion(row), row.PendingSha};
 }
 
 void UpdateComparison::MarkUnverifiable(UpdateEntry& row, const std::string& path) {
@@ -185,7 +213,7 @@ void UpdateComparison::MarkUnverifiable(UpdateEntry& row, const std::string& pat
 
 std::string UpdateComparison::KnownVersion(const UpdateEntry& row) const {
   const SignedRecord::Entry* e = Signed.Find(row.EntryName);
-  return e && e->version > row.LocalVersion ? e->version : row.LocalVersion;
+  return e && IsNewerVersion(e->version, row.LocalVersion) ? e->version : row.LocalVersion;
 }
 
 void UpdateComparison::IndexRows() {
@@ -206,6 +234,7 @@ void UpdateComparison::AddFileEntry(const std::string& name) {
   row.ShownName = name;
   FillFromList(row, name);
   row.Selected = true;
+  MarkBadVersion(row);
   MarkUnloadable(row);
   MarkUnverifiable(row, (programFolder_.empty() ? "." : programFolder_) + "/" + name);
   Rows.push_back(std::move(row));
@@ -237,7 +266,8 @@ void UpdateComparison::ResolveDependencies() {
 
 std::string UpdateComparison::CompareListing(const std::string& programFolder, const std::string& folder,
                                              const std::string& listing, std::string& list,
-                                             std::map<std::string, std::int64_t>* sizes) const {
+                                             std::map<std::string, std::int64_t>* sizes,
+                                             std::vector<std::string>* skipped) const {
   std::int64_t sum = 0;
   std::size_t at = 0;
   while (at < listing.size()) {
@@ -249,6 +279,10 @@ std::string UpdateComparison::CompareListing(const std::string& programFolder, c
     const std::size_t semi = line.find(';');
     if (semi == std::string::npos) continue;  // not a listing line
     const std::string name = line.substr(0, semi);
+    if (name.size() > kLongestReplaceableName) {
+      if (skipped) skipped->push_back(name);
+      continue;
+    }
     if (!IsPlainFileName(name)) continue;
     const std::int64_t size = SizeValue(line.substr(semi + 1));
     if (sizes) (*sizes)[name] = size;
@@ -272,7 +306,7 @@ void UpdateComparison::CheckAhead(UpdateEntry& row) {
   if (!row.Selected || !SignatureCheck || !Ahead.transfer || IsProtected(row.EntryName)) return;
   const std::string target = TargetOf(row, programFolder_.empty() ? "." : programFolder_, Ahead.ownName);
   if (target.empty() || !NeedsSignature(target, {})) return;
-  const ExpectedFile expect{row.ServerSize, row.Sha256, row.EntryName, KnownVersion(row)};
+  const ExpectedFile expect = ExpectationOf(row);
   const UpdateTransfer::Failure why =
       Ahead.transfer->StatementAhead(Ahead.base + "/PorTaLs/" + UrlName(row.EntryName), target, expect);
   if (why == UpdateTransfer::Failure::None) return;
@@ -307,7 +341,7 @@ bool UpdateComparison::DownloadFiles(UpdateTransfer& t, const std::string& base,
       // Its new edition relies on a file that stays old.
       notLoaded.insert(os::FoldCase(row.EntryName));
       all = false;
-      if (OnFileFailed) OnFileFailed(i, row.ShownName);
+      if (OnFileFailed) OnFileFailed(i, row.ShownName, true);
       continue;
     }
     if (OnFileStart) OnFileStart(row.ShownName);
@@ -315,8 +349,25 @@ bool UpdateComparison::DownloadFiles(UpdateTransfer& t, const std::string& base,
     const std::string own = os::FoldCase(ownName);
     const bool isOwn = key == own || key.rfind(own + ".EXE", 0) == 0;
     const std::string target = TargetOf(row, programFolder, ownName);
-    const ExpectedFile expect{row.ServerSize, row.Sha256, row.EntryName, KnownVersion(row)};
-    if (target.empty() || !t.DownloadToFile(base + "/PorTaLs/" + UrlName(row.EntryName), target, expect)) {
+    const ExpectedFile expect = ExpectationOf(row);
+    // The record learns the signed version before the file is replaced:
+    // ended on the way, the program leaves the record ahead of the file,
+    // never the file ahead of its record. A record that cannot be
+    // written stops the replacement.
+    const std::string recordName = row.EntryName;
+    t.BeforeReplace = [this, recordName](const SignedStatement& s) -> std::string {
+      if (Signed.Path().empty()) return "";
+      try {
+        Signed.Put(recordName, {s.version, s.sha256});
+      } catch (const vb::Error& e) {
+        return e.Description() + "\r\nZiel=" + Signed.Path();
+      }
+      return "";
+    };
+    const bool written =
+        !target.empty() && t.DownloadToFile(base + "/PorTaLs/" + UrlName(row.EntryName), target, expect);
+    t.BeforeReplace = nullptr;
+    if (!written) {
       const UpdateTransfer::Failure why = t.LastFailure();
       if (!target.empty() &&
           (why == UpdateTransfer::Failure::Signature || why == UpdateTransfer::Failure::NoSignatureCheck ||
@@ -324,11 +375,11 @@ bool UpdateComparison::DownloadFiles(UpdateTransfer& t, const std::string& base,
         if (OnFileRefused) OnFileRefused(i, row.ShownName);
         continue;
       }
-      if (OnFileFailed) OnFileFailed(i, row.ShownName);
+      if (OnFileFailed) OnFileFailed(i, row.ShownName, false);
       // Without the connection or a folder that takes the file, the files
       // after it would fail the same way.
       if (target.empty() || why == UpdateTransfer::Failure::Answer || why == UpdateTransfer::Failure::Incomplete ||
-          why == UpdateTransfer::Failure::NotAsListed) {
+          why == UpdateTransfer::Failure::NotAsListed || why == UpdateTransfer::Failure::RecordNotWritten) {
         notLoaded.insert(os::FoldCase(row.EntryName));
         all = false;
         continue;
@@ -339,13 +390,6 @@ bool UpdateComparison::DownloadFiles(UpdateTransfer& t, const std::string& base,
     if (isOwn) ::chmod(target.c_str(), 0755);
     t.DoneSize += row.ServerSize;
     UpdateEntry& done = Rows[i];
-    if (const std::optional<SignedStatement>& s = t.WrittenStatement()) {
-      // Kept before anything else: the next run must not take an older one.
-      try {
-        if (!Signed.Path().empty()) Signed.Put(done.EntryName, {s->version, s->sha256});
-      } catch (const vb::Error&) {
-      }
-    }
     // What is installed now; the own file waits as .NEX for the launcher.
     if (!isOwn) {
       done.LocalVersion = GetLocalVersion(target);
@@ -386,10 +430,15 @@ void SignedRecord::Load(const std::string& path) {
 }
 
 void SignedRecord::Put(const std::string& name, const Entry& e) {
-  entries_[os::FoldCase(name)] = e;
+  std::map<std::string, Entry> next = entries_;
+  next[os::FoldCase(name)] = e;
   std::string text;
-  for (const auto& [n, v] : entries_) text += "[" + n + "]\r\nVER=" + v.version + "\r\nSHA256=" + v.sha256 + "\r\n";
+  for (const auto& [n, v] : next) {
+    text += "[" + n + "]\r\nVER=" + v.version + "\r\n";
+    if (!v.sha256.empty()) text += "SHA256=" + v.sha256 + "\r\n";
+  }
   fsys::ReplaceFile(path_, text);
+  entries_ = std::move(next);
 }
 
 const SignedRecord::Entry* SignedRecord::Find(const std::string& name) const {

@@ -18,6 +18,10 @@
 // "..". Anything else would reach outside the folder it is written to.
 bool IsPlainFileName(const std::string& name);
 
+// The longest name a file may have to be replaced here: its temporary
+// file beside it (".NAME.<process>.tmp") must fit a file name too.
+constexpr std::size_t kLongestReplaceableName = 255 - 16;
+
 // The path `name` is written to in `folder` (the program folder, or its
 // KATALOG or IMAGES folder), checked after resolving links: "" when the
 // name is not a plain file name or the folder, resolved, lies elsewhere
@@ -55,16 +59,32 @@ struct UpdateEntry {
   bool Listed = false;
   // Newer on the server, but it decides what runs and no maker's key is
   // set up to check it: not chosen, and named so before OK.
-  bool Unverifiable = false;  // Newer on the server and it decides what runs, but the maker's
+  bool Unverifiable = false;
+  // Newer on the server and it decides what runs, but the maker's
   // statement fetched before OK does not vouch for it as listed (none, or
   // of another file or an older version): not chosen, and named so.
   UpdateTransfer::Failure RefusedAhead = UpdateTransfer::Failure::None;
+  // The list gives a version that is no dotted number: it is no version,
+  // the file is not chosen, and named so.
+  bool BadVersion = false;
+  // Newer on the server, but its name is too long for the replacement's
+  // temporary file beside it: not chosen, and named so.
+  bool NameTooLong = false;
+  // The record names a signed version of this file whose replacement did
+  // not end (the installed file is not the one recorded): its checksum,
+  // so that exactly that build may be installed again.
+  std::string PendingSha;
 };
 
 // The versions of the signed files the update wrote, with their checksums,
 // kept in a file beside the program (INI syntax, a section per file): the
 // installed version of a file that carries none of its own, and the
-// version below which no signed file is written again (no rollback).
+// version below which no signed file is written again (no rollback). The
+// installation ships it with the versions of its files that carry none
+// of their own (sections without SHA256: the installation's word). The
+// update writes a file's new version into it before the file itself, so
+// that no end of the program on the way leaves a file newer than its
+// record.
 class SignedRecord {
  public:
   struct Entry {
@@ -72,7 +92,8 @@ class SignedRecord {
     std::string sha256;
   };
   void Load(const std::string& path);
-  // Written through a replacement of the whole file.
+  // Written through a replacement of the whole file; the entry is kept
+  // only when that worked (else vb::Error).
   void Put(const std::string& name, const Entry& e);
   const Entry* Find(const std::string& name) const;
   const std::string& Path() const { return path_; }
@@ -119,9 +140,9 @@ class UpdateComparison {
   std::function<void(std::size_t i, std::size_t n)> OnResolve;
   std::function<void(const std::string& name)> OnFileStart;
   // A file of the OK run replaced (row i), or not loaded (row i; a file
-  // that needs one not loaded before it is not fetched and told the same).
+  // that needs one not loaded before it is not fetched: `forNeeded`).
   std::function<void(std::size_t i, const std::string& name)> OnFileDone;
-  std::function<void(std::size_t i, const std::string& name)> OnFileFailed;
+  std::function<void(std::size_t i, const std::string& name, bool forNeeded)> OnFileFailed;
   // Code refused for want of the maker's signature (row i): the run goes
   // on with the next file, since the others do not depend on its trust.
   std::function<void(std::size_t i, const std::string& name)> OnFileRefused;
@@ -143,9 +164,13 @@ class UpdateComparison {
   // The listing of a server folder against the local one: appends ";" and
   // the name of every differing file to `list`; gives the size text.
   // `sizes`, when given, gets the listed size of every file named.
+  // `skipped`, when given, gets the names of the listing that cannot be
+  // written here (no plain file name, or too long for the replacement's
+  // temporary file beside it).
   std::string CompareListing(const std::string& programFolder, const std::string& folder,
                              const std::string& listing, std::string& list,
-                             std::map<std::string, std::int64_t>* sizes = nullptr) const;
+                             std::map<std::string, std::int64_t>* sizes = nullptr,
+                             std::vector<std::string>* skipped = nullptr) const;
   // The files of the OK run: every selected row fetched from
   // `base` & "/PorTaLs/" & name into the program folder, each only as the
   // list describes it; the program's own file `ownName` (or ownName.EXE)
@@ -162,6 +187,8 @@ class UpdateComparison {
  private:
   void FillFromList(UpdateEntry& row, const std::string& name) const;
   void MarkUnloadable(UpdateEntry& row);
+  void MarkBadVersion(UpdateEntry& row);
+  ExpectedFile ExpectationOf(const UpdateEntry& row) const;
   void IndexRows();
   // The names of the rows, folded, for the dependency walk.
   std::unordered_set<std::string> names_;

@@ -26,7 +26,14 @@
 //      served for another program, an older signed SNXTOOL listed as
 //      newer, and a VTM_DIM.INI without statement that names /bin/sh and
 //      a file outside the program folder: none is installed or acted on,
-//      each is named in the window.
+//      each is named in the window;
+//   6. versions as numbers: 1.3 to 1.10 is an update, the maker's older
+//      1.9 listed as 1.11 is refused;
+//   7. VTMONLUPD killed the moment its record names a new SNXTOOL: the
+//      file is the old one or the new one, never newer than its record,
+//      and the maker's older build is refused on the next run;
+//   8. a fresh installation with the shipped record: the maker's older
+//      build of a program module (no version of its own) is refused.
 // It tells what it did and where its files are; exit code 0 when every
 // step did what it should, else 1 with "FAILED: <step>: ...".
 //
@@ -455,6 +462,17 @@ class UpdateOverBus {
     }
     return false;
   }
+  // The same for either of two texts.
+  bool WaitForEither(const std::string& control, const std::string& one, const std::string& other, int seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < until) {
+      if (!os::ProcessRunning(pid_)) return false;
+      const std::string now = Caption(control);
+      if (now == one || now == other) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
   // What the status line says, for a failure's message; or that the
   // program is gone.
   std::string Says() {
@@ -747,7 +765,7 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
   }
   WriteAll(portals + "/FILELIST.TXT", list);
   // What the window shows for a refused program file.
-  const std::string badSigText = LngText("txtBadSig"), otherText = LngText("txtSigOther");
+  const std::string badSigText = LngText("txtWhyBadSig"), otherText = LngText("txtWhySigOther");
   // The window's notes, a line each, as lines of the job.
   const auto SayLines = [](const std::string& said) {
     size_t at = 0;
@@ -780,7 +798,7 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
     if (settings.find("PublicKey=\r\n") != std::string::npos) {
       // Without the key the program files are named before OK as not
       // to be loaded, and nothing else is newer: OK stays disabled.
-      const std::string noCheck = LngText("lblNoCheck");
+      const std::string noCheck = vb::Replace(LngText("lblNotLoadedWhy"), "%s", LngText("txtWhyNoSigCheck"));
       if (!upd.WaitFor("aktStat", noCheck, 60))
         throw JobFailed("the window does not say \"" + noCheck + "\" before OK: it says " + upd.Says());
       Say("  the window says before OK: \"" + noCheck + "\"");
@@ -789,7 +807,8 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
       Check(rc == 0, "VTMONLUPD did not end with exit code 0 after its button \"Abbrechen\"");
       return noCheck;
     }
-    if (!upd.WaitFor("aktStat", inputText, 60))
+    // OK loads the newer files, or those not named below.
+    if (!upd.WaitForEither("aktStat", inputText, LngText("lblInputExcept"), 60))
       throw JobFailed("the window did not come to wait for OK: it says " + upd.Says());
     upd.Click("cmdOK");
     if (!upd.WaitFor("cmdCancel", doneText, 120))
@@ -827,7 +846,7 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
         Check(now != fresh, std::string(c.name) + ", " + c.signature + ", was replaced");
         Check(now == "#!/bin/sh\necho " + std::string(c.name) + " 1.0\n", std::string(c.name) + " was changed");
         const std::string& why = std::string(c.name) == "VCXTOOL" ? otherText : badSigText;
-        Check(said.find(std::string(c.name) + " - " + why) != std::string::npos,
+        Check(said.find(std::string(c.name) + ": " + why) != std::string::npos,
               "the window does not name " + std::string(c.name) + " as \"" + why + "\"");
         Say("  " + std::string(c.name) + " kept as installed (" + c.signature + "), named in the window");
       }
@@ -858,16 +877,114 @@ int RunJob(const JobOptions& options, int& argc, char** argv) {
     const std::string settingsBefore = ReadAll(program + "/VTM_DIM.INI");
     const std::string said = runWithCode("[UPDATE]\r\nUpdateServerBase=" + server.Base() + "\r\nPublicKey=" +
                                              publicHex + "\r\n",
-                                         "VTMONLUPD.INI with the test maker's public key:", LngText("lblNoValidSig"));
+                                         "VTMONLUPD.INI with the test maker's public key:", LngText("lblNotLoadedMany"));
     Check(ReadAll(program + "/SNXTOOL") == "#!/bin/sh\necho SNXTOOL 1.3\n", "SNXTOOL was rolled back to 1.2");
-    const std::string olderAhead = LngText("txtSigOlderAhead"), badSigAhead = LngText("txtBadSigAhead");
-    Check(said.find("SNXTOOL - " + olderAhead) != std::string::npos,
+    const std::string olderAhead = LngText("txtWhySigOlder"), badSigAhead = LngText("txtWhyBadSig");
+    Check(said.find("SNXTOOL: " + olderAhead) != std::string::npos,
           "the window does not name SNXTOOL before OK as \"" + olderAhead + "\"");
     Check(ReadAll(program + "/VTM_DIM.INI") == settingsBefore, "the unsigned VTM_DIM.INI was installed");
-    Check(said.find("VTM_DIM.INI - " + badSigAhead) != std::string::npos,
+    Check(said.find("VTM_DIM.INI: " + badSigAhead) != std::string::npos,
           "the window does not name VTM_DIM.INI before OK as \"" + badSigAhead + "\"");
     Check(ReadAll(outside) == "the person's own file\n", outside + " was changed");
     Say("  SNXTOOL kept at 1.3, VTM_DIM.INI kept as installed, " + outside + " untouched; each named in the window");
+  }
+
+  const std::string withKey =
+      "[UPDATE]\r\nUpdateServerBase=" + server.Base() + "\r\nPublicKey=" + publicHex + "\r\n";
+  // A file of the person's outside every program folder, which no step may touch.
+  const std::string outsideFile = folder + "/person-notes.txt";
+  WriteAll(outsideFile, "the person's notes\n");
+  const auto tool = [](const std::string& version) { return "#!/bin/sh\necho SNXTOOL " + version + "\n"; };
+  const auto offerTool = [&](const std::string& listed, const std::string& version) {
+    WriteAll(portals + "/SNXTOOL", tool(version));
+    WriteAll(portals + "/SNXTOOL.SIG", statement("SNXTOOL", version, tool(version)));
+    WriteAll(portals + "/FILELIST.TXT", "[VERSION]\r\nNR=" + listed + "\r\n[SNXTOOL]\r\nVER=" + listed + "\r\nSIZE=" +
+                                            std::to_string(tool(version).size()) + "\r\n");
+    Say("  server: SNXTOOL " + version + " with the maker's statement of " + version + ", listed as " + listed);
+  };
+  const std::string record = program + "/VTMONLUPD.VER";
+  const std::string olderText = LngText("txtWhySigOlder");
+  const std::string olderStatus = vb::Replace(LngText("lblNotLoadedWhy"), "%s", olderText);
+
+  Step("two-digit", "8. Versions as numbers: SNXTOOL 1.3 to 1.10 is an update, the maker's older 1.9 over 1.10 is not");
+  {
+    offerTool("1.10", "1.10");
+    runWithCode(withKey, "VTMONLUPD.INI with the test maker's public key, OK:");
+    Check(ReadAll(program + "/SNXTOOL") == tool("1.10"), "SNXTOOL 1.10 was not installed over 1.3");
+    Say("  SNXTOOL 1.10 installed over 1.3");
+    offerTool("1.11", "1.9");
+    const std::string said = runWithCode(withKey, "VTMONLUPD.INI with the test maker's public key:", olderStatus);
+    Check(said.find("SNXTOOL: " + olderText) != std::string::npos,
+          "the window does not name SNXTOOL before OK as \"" + olderText + "\"");
+    Check(ReadAll(program + "/SNXTOOL") == tool("1.10"), "the maker's older SNXTOOL 1.9 was installed over 1.10");
+    Check(ReadAll(outsideFile) == "the person's notes\n", outsideFile + " was changed");
+    Say("  SNXTOOL kept at 1.10, " + outsideFile + " untouched");
+  }
+
+  Step("killed-record", "9. VTMONLUPD killed while it replaces SNXTOOL: the record is never behind the file");
+  {
+    offerTool("2.0", "2.0");
+    WriteAll(program + "/VTMONLUPD.INI", withKey);
+    UpdateOverBus upd(bus, program + "/VTMONLUPD");
+    if (!upd.WaitFor("aktStat", inputText, 60))
+      throw JobFailed("the window did not come to wait for OK: it says " + upd.Says());
+    upd.Click("cmdOK");
+    // Killed the moment the record names the new version.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (ReadAll(record).find("VER=2.0") == std::string::npos && std::chrono::steady_clock::now() < until &&
+           os::ProcessRunning(upd.Pid()))
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    Check(ReadAll(record).find("VER=2.0") != std::string::npos, "the record never named SNXTOOL 2.0");
+    ::kill(upd.Pid(), SIGKILL);
+    Check(upd.WaitForEnd(20000) != -1, "VTMONLUPD did not end when it was killed");
+    const bool replaced = ReadAll(program + "/SNXTOOL") == tool("2.0");
+    Check(replaced || ReadAll(program + "/SNXTOOL") == tool("1.10"), "the kill left SNXTOOL half replaced");
+    Say(std::string("  killed: the record names 2.0, SNXTOOL is ") +
+        (replaced ? "2.0 (the kill came after the replacement)" : "still 1.10 (the kill came between the record and the file)"));
+    offerTool("2.1", "1.0");
+    const std::string said = runWithCode(withKey, "the next run, VTMONLUPD.INI with the test maker's public key:",
+                                         olderStatus);
+    Check(said.find("SNXTOOL: " + olderText) != std::string::npos,
+          "after the kill the window does not name SNXTOOL as \"" + olderText + "\"");
+    Check(ReadAll(program + "/SNXTOOL") == (replaced ? tool("2.0") : tool("1.10")),
+          "after the kill the maker's older SNXTOOL 1.0 was installed");
+    Check(ReadAll(outsideFile) == "the person's notes\n", outsideFile + " was changed");
+    Say("  the maker's older 1.0 refused, SNXTOOL as the kill left it, " + outsideFile + " untouched");
+  }
+
+  Step("fresh-installation", "10. A fresh installation: the shipped record gives a program module its version");
+  {
+    const std::string fresh = folder + "/fresh";
+    fs::create_directories(fresh);
+    for (const char* name : {"VTMONLUPD", "VTMONLUPD.LNG", "VTMONLUPD.VER", "libvtm_qt.so"}) {
+      Check(fs::exists(bin + "/" + name), std::string(name) + " is missing beside the job in " + bin);
+      fs::copy_file(bin + "/" + name, fresh + "/" + name, fs::copy_options::overwrite_existing);
+    }
+    WriteAll(fresh + "/VTM_DIM.INI", "[GLOBAL]\r\nLANGUAGE=DE\r\n");
+    WriteAll(fresh + "/VTMONLUPD.INI", withKey);
+    const std::string module = ReadAll(fresh + "/libvtm_qt.so");
+    Say("  " + fresh + ": VTMONLUPD, its language file, the shipped record VTMONLUPD.VER and libvtm_qt.so");
+    const std::string older = "\x7f" "ELF an older build of the module\n";
+    WriteAll(portals + "/LIBVTM_QT.SO", older);
+    WriteAll(portals + "/LIBVTM_QT.SO.SIG",
+             SignedStatementFile({"libvtm_qt.so", "0.9", static_cast<std::int64_t>(older.size()), net::Sha256Hex(older)},
+                                 *makerKey));
+    WriteAll(portals + "/FILELIST.TXT", "[VERSION]\r\nNR=1.1\r\n[LIBVTM_QT.SO]\r\nVER=1.1\r\nSIZE=" +
+                                            std::to_string(older.size()) + "\r\n");
+    Say("  server: libvtm_qt.so 0.9 with the maker's statement of 0.9, listed as 1.1");
+    UpdateOverBus upd(bus, fresh + "/VTMONLUPD");
+    if (!upd.WaitFor("aktStat", olderStatus, 60))
+      throw JobFailed("the window does not say \"" + olderStatus + "\" before OK: it says " + upd.Says());
+    const std::string said = upd.Caption("aktInput");
+    Check(said.find("libvtm_qt.so: " + olderText) != std::string::npos,
+          "the window does not name libvtm_qt.so as \"" + olderText + "\"");
+    Say("  the window says before OK: \"" + olderStatus + "\"");
+    SayLines(said);
+    upd.Click("cmdCancel");
+    Check(upd.WaitForEnd(20000) == 0, "VTMONLUPD did not end with exit code 0 after its button \"Abbrechen\"");
+    Check(ReadAll(fresh + "/libvtm_qt.so") == module, "the maker's older libvtm_qt.so was installed");
+    Check(ReadAll(outsideFile) == "the person's notes\n", outsideFile + " was changed");
+    Say("  libvtm_qt.so kept as installed, " + outsideFile + " untouched");
   }
 
   Check(person.boxes.empty(), "a message box showed: " + (person.boxes.empty() ? "" : person.boxes.front()));
