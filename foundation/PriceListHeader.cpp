@@ -113,6 +113,16 @@ PriceListProblem CheckPriceListFile(const std::string& path, bool (*pricesFrom)(
   return {};
 }
 
+PriceListProblem CheckWholePriceListFile(const std::string& path, bool (*pricesFrom)(std::string_view section)) {
+  // A cut list is named as cut, whatever its remains lack besides (the
+  // person learns where it breaks off); a file that is no list at all is
+  // named as such.
+  const PriceListProblem problem = CheckPriceListFile(path, pricesFrom);
+  if (problem.kind == PriceListProblem::kMissing || problem.kind == PriceListProblem::kNoHead) return problem;
+  if (const PriceListCut cut = FindPriceListCut(path); cut.cut) return {PriceListProblem::kCut, cut.Where()};
+  return problem;
+}
+
 std::string PriceListFault(const std::string& path, bool (*pricesFrom)(std::string_view section)) {
   return PriceListProblemText(CheckPriceListFile(path, pricesFrom));
 }
@@ -133,6 +143,8 @@ std::string PriceListProblemText(const PriceListProblem& p) {
       return "FAKTOR \"" + p.value + "\" is no number from 1 to 100000";
     case PriceListProblem::kDecimals:
       return "DECIMALS \"" + p.value + "\" is no whole number from 0 to " + std::to_string(kMaxPriceDecimals);
+    case PriceListProblem::kCut:
+      return "is cut short (it ends in the middle of " + p.value + ")";
   }
   return {};
 }
@@ -151,6 +163,9 @@ PriceListProblem PriceListProblemFromText(std::string_view text) {
     PriceListProblem p{kind, std::string(text.substr(head.size(), last - head.size()))};
     if (PriceListProblemText(p) == text) return p;
   }
+  if (constexpr std::string_view head = "is cut short (it ends in the middle of ";
+      text.starts_with(head) && text.ends_with(")") && text.size() > head.size() + 1)
+    return {PriceListProblem::kCut, std::string(text.substr(head.size(), text.size() - head.size() - 1))};
   return {};
 }
 
@@ -174,6 +189,8 @@ std::string PriceListFaultText(const PriceListProblem& p, const std::string& nam
     case PriceListProblem::kDecimals:
       return list + "ist beschädigt: die Nachkommastellen DECIMALS \"" + p.value +
              "\" sind keine ganze Zahl von 0 bis " + std::to_string(kMaxPriceDecimals) + ".";
+    case PriceListProblem::kCut:
+      return list + "ist unvollständig: sie bricht mitten in " + p.value + " ab.";
   }
   return {};
 }

@@ -46,6 +46,7 @@ struct PriceListProblem {
     kNoFactor,         // [GLOBAL] has no FAKTOR
     kFactor,           // FAKTOR is no number from kMinPriceFactor to kMaxPriceFactor
     kDecimals,         // DECIMALS is no whole number from 0 to kMaxPriceDecimals
+    kCut,              // cut short (FindPriceListCut); value: where it ends, "[QN100] UKapp"
   };
   Kind kind = kNone;
   std::string value = {};  // the FAKTOR or DECIMALS text as the list has it
@@ -63,6 +64,12 @@ struct PriceListProblem {
 // program file, a language file, a project, an empty or cut list) has no
 // head or none of the program's sections.
 PriceListProblem CheckPriceListFile(const std::string& path, bool (*pricesFrom)(std::string_view section));
+
+// Whether the list was cut short (kCut, the value PriceListCut::Where),
+// else CheckPriceListFile: for a reader that shows or prints its prices
+// (a window, an offer), which cannot tell a price the lost part held from
+// one the list has not, so that it takes a list only when it is whole.
+PriceListProblem CheckWholePriceListFile(const std::string& path, bool (*pricesFrom)(std::string_view section));
 
 // Why the price list at the path is no list a program can price from, for
 // standard error; empty when it is one (CheckPriceListFile).

@@ -89,20 +89,40 @@ std::string ProjectPriceFile(const std::string& fallback) {
   return ProgramFolderFile(IniGetValue("ABOUT", "PRFILE", fallback, 0, gProjectFile));
 }
 
+namespace {
+
+// The window's list refused for `problem`: kept for its price cells and
+// its store, and said once, at the start: a window without prices and no
+// word would look like a list without prices for these products.
+std::string RefuseWindowList(const std::string& name, const PriceListProblem& problem) {
+  SetRefusedWindowList({.project = gProjectFile, .name = name, .problem = problem});
+  ui::MsgBox(PriceListFaultText(problem, name) +
+                 "\r\n\r\nDas Programm zeigt daher keine Preise, und Positionen werden ohne Preis gespeichert.",
+             ui::vbExclamation);
+  return {};
+}
+
+}  // namespace
+
 std::string WindowPriceFile(bool (*pricesFrom)(std::string_view section), const std::string& fallback) {
   SetRefusedWindowList({});
   const std::string path = ProjectPriceFile(fallback);
   if (path.empty() || !os::FileExists(path)) return path;
   const PriceListProblem problem = CheckPriceListFile(path, pricesFrom);
   if (!problem) return path;
-  const std::string name = IniGetValue("ABOUT", "PRFILE", fallback, 0, gProjectFile);
-  SetRefusedWindowList({.project = gProjectFile, .name = name, .problem = problem});
-  // Said once, at the start: a window without prices and no word would
-  // look like a list without prices for these products.
-  ui::MsgBox(PriceListFaultText(problem, name) +
-                 "\r\n\r\nDas Programm zeigt daher keine Preise, und Positionen werden ohne Preis gespeichert.",
-             ui::vbExclamation);
-  return {};
+  return RefuseWindowList(IniGetValue("ABOUT", "PRFILE", fallback, 0, gProjectFile), problem);
+}
+
+std::string WindowWholePriceFile(bool (*pricesFrom)(std::string_view section), const std::string& fallback) {
+  SetRefusedWindowList({});
+  const std::string named = IniGetValue("ABOUT", "PRFILE", "", 0, gProjectFile);
+  const std::string path = ProjectPriceFile(fallback);
+  // A project that names no list takes the program's own choice as before.
+  if (named.empty() && (path.empty() || !os::FileExists(path))) return path;
+  const PriceListProblem problem =
+      path.empty() ? PriceListProblem{PriceListProblem::kMissing} : CheckWholePriceListFile(path, pricesFrom);
+  if (!problem) return path;
+  return RefuseWindowList(named.empty() ? fallback : named, problem);
 }
 
 namespace {

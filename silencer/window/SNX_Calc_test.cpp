@@ -81,6 +81,65 @@ TEST_F(Calculation, AFixedWidthOfGapsAndSplittersGivesRowsOfTheThicknessThatFill
   EXPECT_FALSE(snx::gEingaben.empty());
 }
 
+// A project whose list is not in the program folder, or whose list was
+// cut short in the middle of a line, is told once at the start, naming the
+// list (and where it breaks off), and is then priced as a refused list:
+// the price cells say so and F5 asks first, No being the default. Before,
+// the start said nothing and the position was stored with empty prices.
+TEST_F(Calculation, AMissingListOrOneCutShortIsToldAtTheStartAndAStoreAsksFirst) {
+  std::ifstream in(dir / "PLSAMPLE.DAT", std::ios::binary);
+  const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t qn100 = whole.find("[QN100]");
+  ASSERT_NE(qn100, std::string::npos);
+  const struct {
+    const char* list;
+    size_t keep;  // bytes of the shipped list; 0: no such file
+    const char* told;
+  } cases[] = {
+      {"FEHLT.DAT", 0, "Die Preisliste \"FEHLT.DAT\" wurde nicht gefunden."},
+      {"PLCUT0.DAT", whole.find("UKapp=18", qn100) + 8,
+       "Die Preisliste \"PLCUT0.DAT\" ist unvollst\u00e4ndig: sie bricht mitten in [QN100] UKapp ab."},
+      {"PLCUT1.DAT", whole.size() - 3, "Die Preisliste \"PLCUT1.DAT\" ist unvollst\u00e4ndig: sie bricht mitten in ["},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.list);
+    if (c.keep) {
+      std::string cut = whole.substr(0, c.keep);
+      while (!cut.empty() && (cut.back() == '\n' || cut.back() == '\r')) cut.pop_back();
+      dir.Write(c.list, cut);
+    }
+    std::filesystem::copy_file(TESTDATA_DIR "/PROJEKT.VYD", project, std::filesystem::copy_options::overwrite_existing);
+    IniReload(project);
+    UsePriceList(c.list);
+    ui::TestFrontEnd().ExpectMsgBox(c.told);
+    SNX_DIM& w = FixedWidthRequest("1200=");
+    ASSERT_FALSE(ui::TestFrontEnd().Shown().empty()) << "nothing said at the start";
+    EXPECT_NE(ui::TestFrontEnd().Shown().back().prompt.find("Positionen werden ohne Preis gespeichert"),
+              std::string::npos);
+    ui::user::Click(w.cmdCALC);
+    const std::vector<std::string> shown = Column(w.FGErgebnis, 20);
+    ASSERT_FALSE(shown.empty());
+    for (const std::string& cell : shown) EXPECT_EQ(cell, "keine Preisliste");
+    ui::user::ClickCell(w.FGErgebnis, 2, 1);
+    const std::string before = IniGetSectionNames(project);
+    ui::TestFrontEnd().ExpectMsgBox("Die Position 01.003 wird daher ohne Preis gespeichert.", ui::vbNo);
+    storetest::WhenTheStoreWindowShows<snx::TOPOSLIS>([](snx::TOPOSLIS& s) {
+      testsupport::TypeOver(s.txtPos, "01.003");
+      ui::user::Click(s.cmdNorm);
+      EXPECT_TRUE(s.Visible());
+      ui::user::Click(s.cmdCancel);
+    });
+    ui::user::PressKey(w, ui::vbKeyF1 + 4);  // F5
+    EXPECT_EQ(IniGetSectionNames(project), before);
+    ASSERT_GE(ui::TestFrontEnd().Shown().size(), 2u) << "stored without a question";
+    const ui::ShownBox ask = ui::TestFrontEnd().Shown().back();
+    EXPECT_TRUE(ask.prompt.starts_with("Die Preisliste \"" + std::string(c.list) + "\" ")) << ask.prompt;
+    EXPECT_NE(ask.style & ui::vbDefaultButton2, 0);
+    EXPECT_TRUE(ui::TestFrontEnd().Problems().empty()) << ui::TestFrontEnd().Problems().front();
+    ui::Unload(w);
+  }
+}
+
 // A project whose price list is there but would price every size wrongly
 // shows the rows of a missing list, each price cell saying that the window
 // has no list, and a store (F5) asks first, naming the position and the
@@ -92,6 +151,7 @@ TEST_F(Calculation, ADamagedPriceListShowsThePricesOfAMissingList) {
     ui::user::Click(w.cmdCALC);
     return Column(w.FGErgebnis, 20);
   };
+  ui::TestFrontEnd().ExpectMsgBox("Die Preisliste \"FEHLT.DAT\" wurde nicht gefunden.");
   const std::vector<std::string> missing = prices("FEHLT.DAT");
   ui::Unload(ui::Default<SNX_DIM>());
   ASSERT_NE(prices("PLSAMPLE.DAT"), missing);
