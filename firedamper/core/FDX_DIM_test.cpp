@@ -422,6 +422,11 @@ std::string CutNames(const ui::Form& form) {
 TEST_F(FdxTest, TheShippedCaptionsFitTheirControls) {
   FDX_DIM& w = Start();
   EXPECT_EQ(CutNames(w), "cmbAntriebe cmbEnds ");
+  // The smoke damper's own controls, shown for it only ("Schutzgitter /
+  // Sichtschutz" was cut to its first words); it has no end switch list.
+  OfferType(w, 30);
+  ASSERT_TRUE(w.lblSchuSiWi.Visible());
+  EXPECT_EQ(CutNames(w), "cmbAntriebe ");
 }
 
 // Alt and a menu title's letter opens that menu: no caption of the window
