@@ -294,12 +294,15 @@ TEST_F(Calculation, AClickOnTheFixedColumnsOfAResultRowChoosesIt) {
   EXPECT_EQ(w.lblErg[17].Caption(), g.TextMatrix(2, 7));
 }
 
-// 250 Hz 20 dB, 5000 m³/h and 75 Pa: the rows are sorted by price and the
-// cheapest is chosen, as the sort set at start-up says. A height is
-// rounded to its step (up to 5 % below what the flow needs), so the
-// cheapest size can lie above the limit; the status line of the chosen
-// row says so, and what its red marks mean.
-TEST_F(Calculation, TheCheapestRowIsChosenAndTheStatusExplainsItsMarks) {
+// 250 Hz 20 dB, 5000 m³/h and 75 Pa: the rows are sorted by price, as
+// the sort set at start-up says. A height is rounded to its step (up to
+// 5 % below what the flow needs), so the cheapest size can lie above the
+// limit: its drop is red in its cell, the typed limit's as the setting's,
+// and the row chosen first is the cheapest that keeps the limit. The
+// status line of a row over the limit says so, and what its red marks
+// mean. Before, the first row was chosen over the limit and, with a typed
+// limit, nothing marked it.
+TEST_F(Calculation, TheCheapestRowWithinTheLimitIsChosenAndADropOverItIsRed) {
   SNX_DIM& w = Start();
   auto price = [](const std::string& text) { return StrToDbl(text); };
   struct Case {
@@ -316,15 +319,24 @@ TEST_F(Calculation, TheCheapestRowIsChosenAndTheStatusExplainsItsMarks) {
     ui::user::Click(w.cmdCALC);
     ui::FlexGrid& g = w.FGErgebnis;
     ASSERT_GT(g.Rows(), 3) << c.field9;
-    EXPECT_EQ(g.Row(), 2);
     for (int r = 3; r < g.Rows(); ++r) EXPECT_LE(price(g.TextMatrix(2, 20)), price(g.TextMatrix(r, 20))) << r;
-    const std::string status = w.StatusBar1.Panels(1).Text();
-    const std::string over = vb::Replace(LngText("txtdPUeber"), "%d", "75");
-    EXPECT_EQ(status.find(over) != std::string::npos, vb::Val(g.TextMatrix(2, 8)) > 75) << status;
+    // Every drop over 75 Pa is red, every other one is not.
+    for (int r = 2; r < g.Rows(); ++r)
+      EXPECT_EQ(g.ShownForeColor(r, 8) == 0x0000FF, vb::Val(g.TextMatrix(r, 8)) > 75) << r << " " << g.TextMatrix(r, 8);
+    // The chosen row is the first within the limit; the rows above it are over it.
+    const int chosen = g.Row();
+    ASSERT_GE(chosen, 2);
+    EXPECT_LE(vb::Val(g.TextMatrix(chosen, 8)), 75) << chosen;
+    for (int r = 2; r < chosen; ++r) EXPECT_GT(vb::Val(g.TextMatrix(r, 8)), 75) << r;
     // The first run's cheapest size needs more than 75 Pa.
     if (!c.sheet && std::string(c.field9) == "75") {
       EXPECT_GT(vb::Val(g.TextMatrix(2, 8)), 75);
+      EXPECT_GT(chosen, 2);
     }
+    const std::string over = vb::Replace(LngText("txtdPUeber"), "%d", "75");
+    ui::user::ClickCell(g, 2, 1);
+    const std::string status = w.StatusBar1.Panels(1).Text();
+    EXPECT_EQ(status.find(over) != std::string::npos, vb::Val(g.TextMatrix(2, 8)) > 75) << status;
     EXPECT_EQ(status.find(LngText("txtRotPreis")) != std::string::npos, c.sheet) << status;
     EXPECT_EQ(status.find(LngText("txtRotOhneVol")), std::string::npos) << status;
   }
