@@ -425,9 +425,11 @@ class FDX_DIM : public ui::Form {
 
 
  private:
-  // Shows txtTLT with `text` at (left, top); the countdown is the text's
-  // length / 10 in whole numbers, at least `minimumTicks`.
-  void ShowTip(const std::string& text, double width, double left, double top, int minimumTicks);
+  // Shows txtTLT with `text` above (left, top), or from there down with
+  // `below`; the countdown is the text's length / 10 in whole numbers, at
+  // least `minimumTicks`.
+  void ShowTip(const std::string& text, double width, double left, double top, int minimumTicks,
+               bool below = false);
   void InputChange() { Text1_Change(0); }
   // The raised (1) or flat (0) text style of the current size cell's
   // column and row captions.

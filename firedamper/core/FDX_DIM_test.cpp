@@ -223,7 +223,8 @@ TEST_F(FdxTest, TheTypeTipStaysTwentyTicksTheOthersSixAndFocusLossHidesThem) {
   ASSERT_TRUE(w.txtTLT.Visible());
   EXPECT_EQ(w.txtTLT.Text(), LngTextML("tlt" + TypeCode(24)));
   EXPECT_GE(w.HintCountdown, 20);
-  EXPECT_DOUBLE_EQ(w.txtTLT.Top() + w.txtTLT.Height(), w.cmbTypen.Top() + w.SSTab1.Top());
+  // Below the type list, clear of the installation situation above it.
+  EXPECT_DOUBLE_EQ(w.txtTLT.Top(), w.cmbTypen.Top() + w.SSTab1.Top() + w.cmbTypen.Height() + 30);
   const int typeTicks = w.HintCountdown;
   for (int tick = 0; tick < typeTicks; ++tick) w.Timer1_Timer();
   EXPECT_TRUE(w.txtTLT.Visible());
