@@ -153,9 +153,13 @@ PriceListProblem CheckPriceListFile(const std::string& path, bool (*pricesFrom)(
 }
 
 PriceListProblem CheckWholePriceListFile(const std::string& path, bool (*pricesFrom)(std::string_view section)) {
-  if (PriceListProblem problem = CheckPriceListFile(path, pricesFrom)) return problem;
+  // A cut list is named as cut, whatever its remains lack besides (the
+  // person learns where it breaks off); a file that is no list at all is
+  // named as such.
+  const PriceListProblem problem = CheckPriceListFile(path, pricesFrom);
+  if (problem.kind == PriceListProblem::kMissing || problem.kind == PriceListProblem::kNoHead) return problem;
   if (const PriceListCut cut = FindPriceListCut(path); cut.cut) return {PriceListProblem::kCut, cut.Where()};
-  return {};
+  return problem;
 }
 
 std::string PriceListFault(const std::string& path, bool (*pricesFrom)(std::string_view section)) {

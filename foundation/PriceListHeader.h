@@ -64,10 +64,12 @@ struct PriceListProblem {
 // program file, a language file, a project, an empty or cut list) has no
 // head or none of the program's sections.
 PriceListProblem CheckPriceListFile(const std::string& path, bool (*pricesFrom)(std::string_view section));
-// CheckPriceListFile, and a list it accepts that was cut short
-// (FindPriceListCut) is refused as well (kCut, naming where it ends): for
-// a window, which shows and stores the prices of every product of a list,
-// a list of which a part is lost is no list to price from.
+// Whether the list was cut short (kCut, the value PriceListCut::Where),
+// named so whatever its remains lack besides, else CheckPriceListFile; a
+// missing file or one without a head is named as such. For a reader that
+// shows or prints its prices (a window, an offer), which cannot tell a
+// price the lost part held from one the list has not, so that it takes a
+// list only when it is whole.
 PriceListProblem CheckWholePriceListFile(const std::string& path, bool (*pricesFrom)(std::string_view section));
 
 // Why the price list at the path is no list a program can price from, for

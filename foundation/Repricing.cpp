@@ -91,19 +91,11 @@ std::string ProjectPriceFile(const std::string& fallback) {
 
 namespace {
 
-std::string WindowList(bool (*pricesFrom)(std::string_view section), const std::string& fallback, bool whole) {
-  SetRefusedWindowList({});
-  const std::string path = ProjectPriceFile(fallback);
-  const std::string name = IniGetValue("ABOUT", "PRFILE", fallback, 0, gProjectFile);
-  // A project naming no list names the program folder: left to the reads.
-  if (path.empty() || (!os::FileExists(path) && (!whole || name.empty()))) return path;
-  const PriceListProblem problem = !os::FileExists(path) ? PriceListProblem{PriceListProblem::kMissing}
-                                   : whole               ? CheckWholePriceListFile(path, pricesFrom)
-                                                         : CheckPriceListFile(path, pricesFrom);
-  if (!problem) return path;
+// The window's list refused for `problem`: kept for its price cells and
+// its store, and said once, at the start: a window without prices and no
+// word would look like a list without prices for these products.
+std::string RefuseWindowList(const std::string& name, const PriceListProblem& problem) {
   SetRefusedWindowList({.project = gProjectFile, .name = name, .problem = problem});
-  // Said once, at the start: a window without prices and no word would
-  // look like a list without prices for these products.
   ui::MsgBox(PriceListFaultText(problem, name) +
                  "\r\n\r\nDas Programm zeigt daher keine Preise, und Positionen werden ohne Preis gespeichert.",
              ui::vbExclamation);
@@ -113,11 +105,24 @@ std::string WindowList(bool (*pricesFrom)(std::string_view section), const std::
 }  // namespace
 
 std::string WindowPriceFile(bool (*pricesFrom)(std::string_view section), const std::string& fallback) {
-  return WindowList(pricesFrom, fallback, false);
+  SetRefusedWindowList({});
+  const std::string path = ProjectPriceFile(fallback);
+  if (path.empty() || !os::FileExists(path)) return path;
+  const PriceListProblem problem = CheckPriceListFile(path, pricesFrom);
+  if (!problem) return path;
+  return RefuseWindowList(IniGetValue("ABOUT", "PRFILE", fallback, 0, gProjectFile), problem);
 }
 
 std::string WindowWholePriceFile(bool (*pricesFrom)(std::string_view section), const std::string& fallback) {
-  return WindowList(pricesFrom, fallback, true);
+  SetRefusedWindowList({});
+  const std::string named = IniGetValue("ABOUT", "PRFILE", "", 0, gProjectFile);
+  const std::string path = ProjectPriceFile(fallback);
+  // A project that names no list takes the program's own choice as before.
+  if (named.empty() && (path.empty() || !os::FileExists(path))) return path;
+  const PriceListProblem problem =
+      path.empty() ? PriceListProblem{PriceListProblem::kMissing} : CheckWholePriceListFile(path, pricesFrom);
+  if (!problem) return path;
+  return RefuseWindowList(named.empty() ? fallback : named, problem);
 }
 
 namespace {

@@ -51,9 +51,12 @@ std::string ProjectPriceFile(const std::string& fallback = "");
 // unreadable file is left to the reads as before. The refusal is kept
 // for the window (SetRefusedWindowList), any earlier one dropped.
 std::string WindowPriceFile(bool (*pricesFrom)(std::string_view section), const std::string& fallback = "");
-// The same, and a list that is missing from the program folder, or that
-// was cut short (CheckWholePriceListFile), is refused as well: a window
-// would show no price or a piece of one for some products without a word.
+// The same for a window that takes only a whole list it can find: the
+// project's list is refused also when it is not in the program folder (or
+// is named with a folder part) and when it was cut short
+// (CheckWholePriceListFile), since the window could not tell a price the
+// lost part held from one the list has not. A project that names no list
+// takes `fallback` as WindowPriceFile does.
 std::string WindowWholePriceFile(bool (*pricesFrom)(std::string_view section), const std::string& fallback = "");
 
 // The largest quantity a position may hold.

@@ -44,11 +44,11 @@ std::string FirstTextLine(const std::string& section) {
 }  // namespace
 
 StoreWindowForm::StoreWindowForm(const Layout& layout)
-    : Form("TOPOSLIS", {.width = 5600, .height = layout.height, .caption = "lbl2Pos", .borderStyle = ui::vbFixedDialog}),
+    : Form("TOPOSLIS", {.width = 5600, .height = layout.height, .caption = layout.caption, .borderStyle = ui::vbFixedDialog}),
       lblPos{this, "lblPos", {.left = 120, .top = 150, .width = 1300, .height = 255, .caption = layout.positionCaption}},
       txtPos{this, "txtPos", {.left = 1500, .top = 120, .width = 1500, .height = 285}},
       lblLast{this, "lblLast", {.left = 3120, .top = 150, .width = 2400, .height = 255}},
-      lblNum{this, "lblNum", {.left = 120, .top = 510, .width = 1300, .height = 255, .caption = "shoNum"}},
+      lblNum{this, "lblNum", {.left = 120, .top = 510, .width = 1300, .height = 255, .caption = layout.quantityCaption}},
       txtANZ{this, "txtANZ", {.left = 1500, .top = 480, .width = 800, .height = 285}},
       cmdNorm{this,
               "cmdNorm",

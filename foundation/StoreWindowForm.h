@@ -21,6 +21,8 @@ class StoreWindowForm : public ui::Form {
     double height = 2400;         // the window's outer height
     double kindButtonTop = 960;   // the row of the kind buttons; cancel stands below it
     std::string positionCaption = "lblPos";  // caption key of lblPos
+    std::string quantityCaption = "shoNum";  // caption key of lblNum
+    std::string caption = "lbl2Pos";         // caption key of the window
     // The number box takes at most 20 characters, the quantity box at most
     // 3, right-aligned.
     bool limitedBoxes = true;

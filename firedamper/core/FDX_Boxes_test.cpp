@@ -259,6 +259,21 @@ TEST_F(FdxBoxesTest, AClickOnTheHintBoxHidesItAtOnce) {
   EXPECT_EQ(w.HintCountdown, -1);
 }
 
+// The type's tip stands below its list: above it, it covered the
+// installation situation and the product group a person reads with it.
+TEST_F(FdxBoxesTest, TheTypeTipStandsBelowTheTypeListClearOfTheListsAboveIt) {
+  FDX_DIM& w = Start();
+  w.cmbTypen_GotFocus();
+  ASSERT_TRUE(w.txtTLT.Visible());
+  const auto formTop = [](const ui::Control& c) {
+    double y = c.Top();
+    for (const ui::Control* p = c.Container(); p; p = p->Container()) y += p->Top();
+    return y;
+  };
+  EXPECT_GE(w.txtTLT.Top(), formTop(w.cmbTypen) + w.cmbTypen.Height());
+  EXPECT_GE(w.txtTLT.Top(), formTop(w.cmbEinbau) + w.cmbEinbau.Height());
+}
+
 // Up to eight entries the list keeps the platform's height; more open
 // with room for them, at most as many as the caller allows.
 TEST_F(FdxBoxesTest, ALongListOpensWithRoomForItsEntriesUpToTheCap) {

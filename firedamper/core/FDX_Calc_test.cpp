@@ -815,6 +815,7 @@ TEST_F(FdxCalcTest, ADamagedPriceListShowsThePricesOfAMissingList) {
     for (int r = 2; r < w.FGErgebnis.Rows(); ++r) shown.push_back(w.FGErgebnis.TextMatrix(r, 13));
     return shown;
   };
+  Script().ExpectMsgBox("Die Preisliste \"FEHLT.DAT\" wurde nicht gefunden.");
   const std::vector<std::string> missing = prices("FEHLT.DAT");
   ui::Unload(ui::Default<FDX_DIM>());
   ASSERT_NE(prices("PLSAMPLE.DAT"), missing);
@@ -866,6 +867,72 @@ TEST_F(FdxCalcTest, ADamagedPriceListShowsThePricesOfAMissingList) {
     ASSERT_GE(listed, 0);
     EXPECT_EQ(w.FGPoslist.TextMatrix(listed, 14), "");
     EXPECT_EQ(w.FGPoslist.TextMatrix(listed, 15), "");
+    ui::Unload(w);
+  }
+}
+
+// A project whose list is not in the program folder, or whose list was
+// cut short (a copy or a download broken off in the middle of a line),
+// is told once at the start, naming the list and where it breaks off, and
+// then priced as a refused list: each price cell says so and a store asks
+// first, No being the default. Before, the start said nothing and F5
+// stored the damper with empty prices, or at the price of a broken line.
+TEST_F(FdxCalcTest, AMissingListOrOneCutShortIsToldAtTheStartAndAStoreAsksFirst) {
+  std::ifstream in(dir / "PLSAMPLE.DAT", std::ios::binary);
+  const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // The section the dampers of the start are priced from.
+  const size_t section = whole.find("[QA90LAVUNG]");
+  ASSERT_NE(section, std::string::npos);
+  const size_t firstLine = whole.find("\r\n", section) + 2;
+  const struct {
+    const char* list;
+    size_t keep;  // bytes of the shipped list; 0: no such file
+    const char* told;
+  } cases[] = {
+      {"FEHLT.DAT", 0, "Die Preisliste \"FEHLT.DAT\" wurde nicht gefunden."},
+      {"../PLSAMPLE.DAT", 0, "Die Preisliste \"../PLSAMPLE.DAT\" wurde nicht gefunden."},
+      {"PLCUT0.DAT", whole.find("FAKTOR=1") + 8, "ist unvollst\u00e4ndig: sie bricht mitten in [GLOBAL] FAKTOR ab."},
+      {"PLCUT1.DAT", section + 4, "ist unvollst\u00e4ndig: sie bricht mitten in [QA9] ab."},
+      {"PLCUT2.DAT", firstLine + 3, "ist unvollst\u00e4ndig: sie bricht mitten in [QA90LAVUNG] "},
+      {"PLCUT3.DAT", whole.size() - 3, "ist unvollst\u00e4ndig: sie bricht mitten in ["},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.list);
+    if (c.keep) {
+      std::string cut = whole.substr(0, c.keep);
+      while (!cut.empty() && (cut.back() == '\n' || cut.back() == '\r')) cut.pop_back();
+      dir.Write(c.list, cut);
+    }
+    std::filesystem::copy_file(TESTDATA_DIR "/PROJEKT.VYD", project, std::filesystem::copy_options::overwrite_existing);
+    IniReload(project);
+    UsePriceList(c.list);
+    Script().ExpectMsgBox(c.told);
+    FDX_DIM& w = StartWithFlow("2000");
+    ASSERT_FALSE(Script().Shown().empty()) << "nothing said at the start";
+    const ui::ShownBox start = Script().Shown().back();
+    EXPECT_TRUE(start.prompt.starts_with("Die Preisliste \"" + std::string(c.list) + "\" ")) << start.prompt;
+    EXPECT_NE(start.prompt.find("Positionen werden ohne Preis gespeichert"), std::string::npos) << start.prompt;
+    ui::user::Click(w.cmdCALC);
+    ASSERT_GT(w.FGErgebnis.Rows(), 2);
+    for (int r = 2; r < w.FGErgebnis.Rows(); ++r) EXPECT_EQ(w.FGErgebnis.TextMatrix(r, 13), "keine Preisliste");
+    EXPECT_EQ(w.FGErgebnis.TextMatrix(0, 13), "Preis");
+    const int r = RowOf(w, "400", "300");
+    ASSERT_GE(r, 0);
+    ui::user::ClickCell(w.FGErgebnis, r, 1);
+    const std::string before = IniGetSectionNames(project);
+    Script().ExpectMsgBox("Die Position 01.003 wird daher ohne Preis gespeichert.", ui::vbNo);
+    storetest::WhenTheStoreWindowShows<fdx::TOPOSLIS>([](fdx::TOPOSLIS& s) {
+      testsupport::TypeOver(s.txtPos, "01.003");
+      ui::user::Click(s.cmdNorm);
+      EXPECT_TRUE(s.Visible());
+      ui::user::Click(s.cmdCancel);
+    });
+    ui::user::PressKey(w, ui::vbKeyF1 + 4);  // F5
+    EXPECT_EQ(IniGetSectionNames(project), before);
+    ASSERT_GE(Script().Shown().size(), 2u) << "stored without a question";
+    const ui::ShownBox ask = Script().Shown().back();
+    EXPECT_TRUE(ask.prompt.starts_with("Die Preisliste \"" + std::string(c.list) + "\" ")) << ask.prompt;
+    EXPECT_NE(ask.style & ui::vbDefaultButton2, 0) << ask.prompt;
     ui::Unload(w);
   }
 }

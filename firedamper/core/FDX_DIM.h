@@ -296,7 +296,7 @@ class FDX_DIM : public ui::Form {
   ui::ComboBox cmbMotZub{this, "cmbMotZub", {.container = &SSTab1, .page = 0, .left = 1680, .top = 3660, .width = 3000, .height = 315, .visible = false}};
   ui::Label lblKblAusf{this, "lblKblAusf", {.container = &SSTab1, .page = 0, .left = 120, .top = 4080, .width = 1500, .height = 255, .caption = "lblKblAusf", .visible = false}};
   ui::ComboBox cmbAusf{this, "cmbAusf", {.container = &SSTab1, .page = 0, .left = 1680, .top = 4050, .width = 3000, .height = 315, .visible = false}};
-  ui::Label lblSchuSiWi{this, "lblSchuSiWi", {.container = &SSTab1, .page = 0, .left = 120, .top = 4080, .width = 1500, .height = 255, .caption = "lblSchuSiWi", .visible = false}};
+  ui::Label lblSchuSiWi{this, "lblSchuSiWi", {.container = &SSTab1, .page = 0, .left = 120, .top = 3990, .width = 1500, .height = 420, .caption = "lblSchuSiWi", .visible = false}};
   ui::ComboBox cmbSchuSiWi{this, "cmbSchuSiWi", {.container = &SSTab1, .page = 0, .left = 1680, .top = 4050, .width = 3000, .height = 315, .visible = false}};
   ui::Label lblRevOpen{this, "lblRevOpen", {.container = &SSTab1, .page = 0, .left = 120, .top = 4470, .width = 1500, .height = 255, .caption = "lblRevOpen", .visible = false}};
   ui::ComboBox cmbRevOpen{this, "cmbRevOpen", {.container = &SSTab1, .page = 0, .left = 1680, .top = 4440, .width = 3000, .height = 315, .visible = false}};
@@ -425,9 +425,11 @@ class FDX_DIM : public ui::Form {
 
 
  private:
-  // Shows txtTLT with `text` at (left, top); the countdown is the text's
-  // length / 10 in whole numbers, at least `minimumTicks`.
-  void ShowTip(const std::string& text, double width, double left, double top, int minimumTicks);
+  // Shows txtTLT with `text` above (left, top), or from there down with
+  // `below`; the countdown is the text's length / 10 in whole numbers, at
+  // least `minimumTicks`.
+  void ShowTip(const std::string& text, double width, double left, double top, int minimumTicks,
+               bool below = false);
   void InputChange() { Text1_Change(0); }
   // The raised (1) or flat (0) text style of the current size cell's
   // column and row captions.

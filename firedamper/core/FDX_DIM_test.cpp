@@ -223,7 +223,8 @@ TEST_F(FdxTest, TheTypeTipStaysTwentyTicksTheOthersSixAndFocusLossHidesThem) {
   ASSERT_TRUE(w.txtTLT.Visible());
   EXPECT_EQ(w.txtTLT.Text(), LngTextML("tlt" + TypeCode(24)));
   EXPECT_GE(w.HintCountdown, 20);
-  EXPECT_DOUBLE_EQ(w.txtTLT.Top() + w.txtTLT.Height(), w.cmbTypen.Top() + w.SSTab1.Top());
+  // Below the type list, clear of the installation situation above it.
+  EXPECT_DOUBLE_EQ(w.txtTLT.Top(), w.cmbTypen.Top() + w.SSTab1.Top() + w.cmbTypen.Height() + 30);
   const int typeTicks = w.HintCountdown;
   for (int tick = 0; tick < typeTicks; ++tick) w.Timer1_Timer();
   EXPECT_TRUE(w.txtTLT.Visible());
@@ -422,6 +423,11 @@ std::string CutNames(const ui::Form& form) {
 TEST_F(FdxTest, TheShippedCaptionsFitTheirControls) {
   FDX_DIM& w = Start();
   EXPECT_EQ(CutNames(w), "cmbAntriebe cmbEnds ");
+  // The smoke damper's own controls, shown for it only ("Schutzgitter /
+  // Sichtschutz" was cut to its first words); it has no end switch list.
+  OfferType(w, 30);
+  ASSERT_TRUE(w.lblSchuSiWi.Visible());
+  EXPECT_EQ(CutNames(w), "cmbAntriebe ");
 }
 
 // Alt and a menu title's letter opens that menu: no caption of the window

@@ -11,6 +11,8 @@
 
 #include "firedamper/core/FDX_DIM.h"
 #include "firedamper/core/FdxProgram.h"
+#include "firedamper/core/TOPOSLIS.h"
+#include "firedamper/model/DamperOrderCode.h"
 #include "firedamper/model/AccessoryCatalogue.h"
 #include "firedamper/model/Actuators.h"
 #include "firedamper/model/DamperState.h"
@@ -106,13 +108,20 @@ void FDX_DIM::cmdPrint_Click() {
     for (const std::string& l : listprint::ProjectBlockLines(listprint::ProjectDataOf(gProjectFile))) line(M + l);
     line();
 
-    // Selection.
+    // Selection: the sheet names the position it is for (the loaded one,
+    // else the number the window would store it under) and the order code
+    // of the chosen row.
+    std::string position;
     if (PositionLoaded) {
-      std::string position = IniGetValue(CurrentSection, "Position", "", 0, gProjectFile);
-      if (!position.empty()) labelLine("shoPOS", SplitFirst(position, "^"));
+      std::string stored = IniGetValue(CurrentSection, "Position", "", 0, gProjectFile);
+      position = SplitFirst(stored, "^");
     }
+    if (position.empty()) position = vb::Trim(Text1[11].Text());
+    if (!position.empty()) labelLine("txtPos", position);
     const std::int32_t group = DamperSelection.TypeGroup;
     labelLine("shoTyp", LngText(group == 1 || group == 3 ? TypeCode(type) : TypeText(type)));
+    fdx::SetUpChosenSize();
+    if (const std::string order = BuildOrderKey(); !order.empty()) labelLine("shoBest", order);
     const std::string frame = FramePartText();
     if (!frame.empty())
       for (const std::string& part : vb::Split(frame, ",")) line(indent + vb::Trim(part));
@@ -121,7 +130,9 @@ void FDX_DIM::cmdPrint_Click() {
 
     // The actuator text, broken at blanks into the room behind the labels.
     printer.PrintSameLine(M + LngTextPadded("prnAntriebe", 25) + ": ");
-    std::string actuator = ActuatorPrintText(DamperTypeData.ActuatorCode);
+    // A figure and its unit stay on one line ("72 °C"): the blank between
+    // them is one that never breaks.
+    std::string actuator = vb::Replace(ActuatorPrintText(DamperTypeData.ActuatorCode), " \u00b0C", "\u00a0\u00b0C");
     const int chunk = W - 35;
     do {
       int p = 0;

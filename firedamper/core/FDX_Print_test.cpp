@@ -29,6 +29,7 @@
 #include "foundation/ListPrint_testutil.h"
 #include "platform/vbformat.h"
 #include "platform/vbstring.h"
+#include "testsupport/typing.h"
 
 namespace {
 
@@ -166,6 +167,32 @@ TEST_F(FdxPrintTest, SheetValuesBeginInColumn36AndTheDateEndsInColumnW) {
   EXPECT_EQ(w.MousePointer(), 1);
 }
 
+// The sheet says what it is for: the position number (the one the
+// window would store the row under) and the chosen row's order code, as
+// the air outlet's and the silencer's sheets do. Before it named neither.
+TEST_F(FdxPrintTest, TheSheetNamesThePositionAndTheOrderCodeOfTheChosenRow) {
+  FDX_DIM& w = Calculated();
+  ui::user::ClickTab(w.SSTab1, 2);
+  testsupport::TypeOver(w.Text1[11], "02.015");
+  ui::user::ClickTab(w.SSTab2, 0);
+  ui::user::Click(w.cmdPrint);
+  ASSERT_EQ(jobs.size(), 1u);
+  const std::vector<std::string> lines = Lines(jobs[0][0], Cell(jobs[0][0], 10));
+  const std::string* position = LineWith(lines, "        Positionsnummer");
+  ASSERT_NE(position, nullptr);
+  EXPECT_EQ(*position, "        Positionsnummer" + vb::Space(10) + ": 02.015");
+  const std::string* order = LineWith(lines, "        Bestellschl\u00fcssel");
+  ASSERT_NE(order, nullptr);
+  // Type, size, length, execution, ... as the lines below name them; a
+  // code too long for the line goes on under the values.
+  EXPECT_EQ(*order, "        Bestellschl\u00fcssel" + vb::Space(9) + ": QA92-400-300-500--verzinkt,");
+  EXPECT_EQ(*(order + 1), vb::Space(35) + "ungeschliffen-70-T70-ohne-ohne Revisions\u00f6ffnung");
+  // The actuator's text breaks between its words, never between a figure
+  // and its unit ("72" / "°C innen").
+  for (const std::string& l : lines) EXPECT_FALSE(vb::LTrim(l).starts_with("\u00b0C")) << l;
+  EXPECT_NE(LineWith(lines, vb::Space(35) + "72\u00a0\u00b0C innen"), nullptr);
+}
+
 // A window whose price list was refused prints no price and says why.
 TEST_F(FdxPrintTest, TheSheetOfAWindowWithoutItsListSaysThatItHasNoList) {
   const std::string list = DamagedPriceLists("FDXDIM.LNG").front();
@@ -225,7 +252,7 @@ TEST_F(FdxPrintTest, LoadedPositionPrintsItsNumberTextAndProjectPath) {
   ASSERT_EQ(jobs.size(), 1u);
   const gfx::PrintedPage& page = jobs[0][0];
   const std::vector<std::string> lines = Lines(page, Cell(page, 10));
-  EXPECT_NE(LineWith(lines, "        " + LngTextPadded("shoPOS", 25) + ": 03.210"), nullptr);
+  EXPECT_NE(LineWith(lines, "        Positionsnummer" + vb::Space(10) + ": 03.210"), nullptr);
   EXPECT_NE(LineWith(lines, "        Erste Zeile"), nullptr);
   EXPECT_NE(LineWith(lines, "        Zweite Zeile"), nullptr);
   // The path in pieces of at most W - 16 characters that end at a separator.

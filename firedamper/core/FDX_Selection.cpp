@@ -358,7 +358,8 @@ void FDX_DIM::chkEilli_Click() {
 
 // ---- Tool tips -------------------------------------------------------------
 
-void FDX_DIM::ShowTip(const std::string& text, double width, double left, double top, int minimumTicks) {
+void FDX_DIM::ShowTip(const std::string& text, double width, double left, double top, int minimumTicks,
+                      bool below) {
   // The box fits its text line by line in its own font, with the room a
   // multi-line box keeps round its text: no scroll bar, no cut line.
   constexpr double kFrame = 150;  // twips each side: the frame and the text margin
@@ -376,7 +377,7 @@ void FDX_DIM::ShowTip(const std::string& text, double width, double left, double
   width = std::max(width, widest + 2 * kFrame);
   const double height = lines * gfx::TextHeightTwips(font) + 2 * kFrame;
   txtTLT.SetText(text);
-  txtTLT.Move(left, top - height, width, height);
+  txtTLT.Move(left, below ? top : top - height, width, height);
   txtTLT.SetVisible(true);
   txtTLT.ZOrder(ui::vbBringToFront);
   HintCountdown = std::max(vb::Len(text) / 10, minimumTicks);
@@ -398,7 +399,9 @@ double FormTop(const ui::Control& c) {
 
 void FDX_DIM::cmbTypen_GotFocus() {
   const std::string text = LngTextML("tlt" + TypeCode(Type()));
-  ShowTip(text, TextWidth(text) + 60, FormLeft(cmbTypen), FormTop(cmbTypen), 20);
+  // Below the list, in the room the type's options leave: above it the
+  // tip covered the installation situation and the product group.
+  ShowTip(text, TextWidth(text) + 60, FormLeft(cmbTypen), FormTop(cmbTypen) + cmbTypen.Height() + 30, 20, true);
 }
 
 void FDX_DIM::cmbWandArt_GotFocus() {

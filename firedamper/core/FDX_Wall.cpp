@@ -2,7 +2,11 @@
 
 #include "firedamper/core/FDX_DIM.h"
 #include "firedamper/core/FdxProgram.h"
+#include "firedamper/core/TOPOSLIS.h"
 #include "firedamper/installation/frmWand.h"
+#include "firedamper/model/DamperOrderCode.h"
+#include "foundation/SPRACHEN.h"
+#include "platform/vbstring.h"
 
 namespace {
 
@@ -25,6 +29,15 @@ class MainWindowWallHost : public WallDesignerHost {
       return true;
     }
     return false;
+  }
+  std::string SheetDamper() override {
+    if (w_.FGErgebnis.Row() < w_.FGErgebnis.FixedRows()) return {};
+    fdx::SetUpChosenSize();
+    return BuildOrderKey();
+  }
+  std::string SheetPosition() override { return vb::Trim(w_.Text1[11].Text()); }
+  void ShowPrinted(const std::string& pdf) override {
+    if (!pdf.empty()) w_.lblStatus.SetCaption(vb::Replace(LngText("txtPDFOrt"), "%s", pdf));
   }
 
  private:

@@ -17,6 +17,11 @@
 #include "platform/forms_input.h"
 #include "platform/scripted_frontend.h"
 #include "platform/vbruntime.h"
+#include "platform/printer.h"
+#include "platform/vbstring.h"
+#include "testsupport/typing.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -329,6 +334,42 @@ TEST_F(WallDesignerRouteTest, FromTheMainWindowEveryListedVariantIsDrawnListedAn
     EXPECT_EQ(opened, 1) << what;
     ui::Unload(w);
   }
+}
+
+// The printed sheet names the damper it is for (the chosen row's order
+// code) and its position number, and Drucken says where the PDF went, in
+// a file named like the program's other prints. Before, the sheet named
+// neither, the status line kept its text and the file was "FDXDIM-<date>".
+TEST_F(WallDesignerRouteTest, ThePrintedSheetNamesItsDamperAndPositionAndTellsWhereItWent) {
+  gfx::SetPdfFolder(dir / "pdf");
+  FDX_DIM& w = StartOnType24();
+  ui::user::ClickTab(w.SSTab1, 2);
+  testsupport::TypeOver(w.Text1[0], "2000");
+  ui::user::Click(w.cmdCALC);
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  ui::user::ClickCell(w.FGErgebnis, 2, 1);
+  testsupport::TypeOver(w.Text1[11], "04.020");
+  const std::string size = w.FGErgebnis.TextMatrix(2, 2) + "-" + w.FGErgebnis.TextMatrix(2, 3);
+  ui::TestFrontEnd().ExpectModal("frmWand", [&](ui::Form& form) {
+    auto& d = static_cast<frmWand&>(form);
+    ui::user::Click(d.cmdPrint);
+    ui::user::Click(d.cmdOK);
+  });
+  RunWallCommand(w);
+  gfx::SetPdfFolder("");
+  ASSERT_EQ(jobs.size(), 1u);
+  const std::vector<gfx::DrawOp>& page = jobs[0][0].ops;
+  EXPECT_TRUE(HasTextContaining(page, "Positionsnummer: 04.020"));
+  std::string damper;
+  for (const gfx::DrawOp& o : page)
+    if (o.kind == gfx::DrawOp::Kind::Text && o.text.find("Klappe" + vb::Space(9) + ": ") != std::string::npos)
+      damper = o.text;
+  // The order code of the chosen row: its type and size.
+  EXPECT_NE(damper.find(": QA9"), std::string::npos) << damper;
+  EXPECT_NE(damper.find(size), std::string::npos) << damper << " " << size;
+  const std::string status = w.lblStatus.Caption();
+  EXPECT_EQ(status.rfind("Gedruckt als PDF: " + (dir / "pdf") + "/FDXDIM-Einbaublatt", 0), 0u) << status;
+  EXPECT_TRUE(std::filesystem::exists(status.substr(std::string("Gedruckt als PDF: ").size()))) << status;
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ bool StartProgram() {
     const std::string language = SettingsFolderAndLanguage();
 
     PrepareHelpFile("FDXDIM", language);
-    fdx::SetPriceFile(repricing::WindowPriceFile(DamperPriceSection, DefaultPriceListName()));
+    fdx::SetPriceFile(repricing::WindowWholePriceFile(DamperPriceSection, DefaultPriceListName()));
     // The program's own texts, also when another program (a main job)
     // runs it in its process.
     SetLanguage(language, ProgramFile("FDXDIM.LNG"));

@@ -49,6 +49,19 @@ int ChosenResultRow() {
   return g.Row() >= g.FixedRows() && g.Row() < g.Rows() ? g.Row() : -1;
 }
 
+
+// The band levels of an installation with sound data of its own: "<20"
+// below 20 dB, else at least two digits, blank-separated.
+void BandLevels(std::string& levels, std::string& text) {
+  OctaveSpectrum bands{};
+  InstallVariantSound(CellNumber(Main().lblErg[3].Caption()), bands, text);
+  levels.clear();
+  for (double level : bands) levels += (level < 20 ? std::string("<20") : vb::Format(level, "00")) + " ";
+  if (!levels.empty()) levels.pop_back();
+}
+
+}  // namespace
+
 // After a calculation the damper is set up for the size evaluated last;
 // the order key, the band levels and the length split belong to the row
 // that is stored, so the damper is set up for that row's size first.
@@ -82,20 +95,20 @@ void SetUpChosenSize() {
   }
 }
 
-// The band levels of an installation with sound data of its own: "<20"
-// below 20 dB, else at least two digits, blank-separated.
-void BandLevels(std::string& levels, std::string& text) {
-  OctaveSpectrum bands{};
-  InstallVariantSound(CellNumber(Main().lblErg[3].Caption()), bands, text);
-  levels.clear();
-  for (double level : bands) levels += (level < 20 ? std::string("<20") : vb::Format(level, "00")) + " ";
-  if (!levels.empty()) levels.pop_back();
-}
+namespace {
+
+// The kind buttons' row with the length split above it and without; the
+// window's outer height reaches this far below the row.
+constexpr double kButtonsUnderSplit = 1740;
+constexpr double kButtonsUnderQuantity = 960;
+constexpr double kHeightBelowButtons = 3180 - 1740;
 
 }  // namespace
 
 TOPOSLIS::TOPOSLIS()
-    : StoreWindowForm({.height = 3180, .kindButtonTop = 1740, .keepsFocus = false}) {
+    : StoreWindowForm({.height = kButtonsUnderSplit + kHeightBelowButtons,
+                       .kindButtonTop = kButtonsUnderSplit,
+                       .keepsFocus = false}) {
   // The length split comes between the quantity and the kind buttons in
   // the tab order, as it stands in the window.
   int tab = txtANZ.TabIndex();
@@ -110,7 +123,14 @@ std::string TOPOSLIS::LoadedSection() { return CurrentSection; }
 
 void TOPOSLIS::Activated() {
   SetUpChosenSize();
-  if (DamperTypeData.TypeIndex == 30) {
+  // The buttons stand under the length split where there is one, else
+  // right under the quantity: a hidden split left an empty band.
+  const bool split = DamperTypeData.TypeIndex == 30;
+  const double buttons = split ? kButtonsUnderSplit : kButtonsUnderQuantity;
+  for (ui::CommandButton* b : {&cmdNorm, &cmdAltM, &cmdAltO, &cmdMay}) b->SetTop(buttons);
+  cmdCancel.SetTop(buttons + 480);
+  SetHeight(buttons + kHeightBelowButtons);
+  if (split) {
     fraL1.SetVisible(true);
     Slider1.SetMin(0);
     const std::int32_t l = DamperTypeData.L;

@@ -51,4 +51,9 @@ class TOPOSLIS : public StoreWindowForm {
   void ShowLengthSplit();
 };
 
+// Sets the damper up for the size of the result row chosen in the main
+// window (a calculation leaves it at the size evaluated last): the order
+// key and the band levels of a store or a print are that row's.
+void SetUpChosenSize();
+
 }  // namespace fdx

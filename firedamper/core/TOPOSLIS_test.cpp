@@ -370,6 +370,8 @@ TEST_F(FdxStoreTest, TheTwoPartTypeSplitsItsLengthInStepsOf5) {
   s.Show();
   ui::DoEvents();
   EXPECT_TRUE(s.fraL1.Visible());
+  // The kind buttons stand under the split, clear of it.
+  EXPECT_GE(s.cmdNorm.Top(), s.fraL1.Top() + s.fraL1.Height());
   const std::int32_t l = DamperTypeData.L;
   const std::int32_t l1 = MinLengthL1();
   EXPECT_EQ(DamperSelection.SplitL1, l1);
@@ -384,6 +386,12 @@ TEST_F(FdxStoreTest, TheTwoPartTypeSplitsItsLengthInStepsOf5) {
   ui::DoEvents();
   EXPECT_FALSE(s.fraL1.Visible());
   EXPECT_EQ(s.lblAct.Caption(), "");
+  // Without a split the buttons stand right under the quantity, the
+  // window as high as the other programs' store windows: a wide empty
+  // band was left where the split would stand.
+  EXPECT_EQ(s.cmdNorm.Top(), 960);
+  EXPECT_EQ(s.cmdCancel.Top(), 960 + 480);
+  EXPECT_EQ(s.Height(), 2400);
   s.Hide();
 }
 

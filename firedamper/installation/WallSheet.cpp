@@ -332,7 +332,7 @@ WallDrawingInputs InputsOf(frmWand& form) {
 
 // Landscape, Courier New 10, the empty first line and the date ending in
 // column n.
-void PrintSheetHead(gfx::Printer& p) {
+void PrintSheetHead(gfx::Printer& p, const WallSheetContent& c) {
   p.SetOrientation(gfx::vbPRORLandscape);
   p.SetFontName("Courier New");
   p.SetFontSize(10);
@@ -347,15 +347,18 @@ void PrintSheetHead(gfx::Printer& p) {
   // sheet.
   for (const std::string& l : listprint::ProjectBlockLines(listprint::ProjectDataOf(gProjectFile)))
     p.Print(kIndent + l);
-  std::string number;
+  std::string number = c.position;
   try {
     fdx::AccessoryHost& host = fdx::TheAccessoryHost();
-    if (host.EditingStoredPosition() != 0 && !host.CurrentSection().empty())
-      number = IniGetValue(host.CurrentSection(), "Position", "", 0, gProjectFile);
+    if (host.EditingStoredPosition() != 0 && !host.CurrentSection().empty()) {
+      const std::string stored = IniGetValue(host.CurrentSection(), "Position", "", 0, gProjectFile);
+      if (!stored.empty()) number = vb::Left(stored, vb::InStr(stored + "^", "^") - 1);
+    }
   } catch (const std::exception&) {
-    // A sheet without the main window (no host): no position to name.
+    // A sheet without the main window (no host): the position it was given.
   }
-  if (!number.empty()) p.Print(kIndent + Pad("shoPOS") + ": " + vb::Left(number, vb::InStr(number + "^", "^") - 1));
+  if (!number.empty()) p.Print(kIndent + Pad("txtPos") + ": " + number);
+  if (!c.damper.empty()) p.Print(kIndent + Pad("txtWallDamper") + ": " + c.damper);
   p.Print();
 }
 
@@ -377,12 +380,12 @@ WallSheetTexts TextsOf(frmWand& form) {
 
 }  // namespace
 
-void RenderSheet(WallDrawing& drawing, const WallSheetContent& c) {
+std::string RenderSheet(WallDrawing& drawing, const WallSheetContent& c) {
   gfx::Surface& target = drawing.Target();
   auto* printer = target.IsPrinter() ? dynamic_cast<gfx::Printer*>(&target) : nullptr;
   if (drawing.Inputs().Tab == 0) {
     if (printer) {
-      PrintSheetHead(*printer);
+      PrintSheetHead(*printer, c);
       for (const std::string& line : DesignerTextBlock(c.texts)) printer->Print(line);
       gPictureTop = printer->CurrentY() + printer->TextHeight("W");
       const std::string h = SheetExplanation(c.explanation);
@@ -395,25 +398,20 @@ void RenderSheet(WallDrawing& drawing, const WallSheetContent& c) {
     gPictureTop = 0;
   } else {
     if (printer) {
-      PrintSheetHead(*printer);
+      PrintSheetHead(*printer, c);
       printer->Print(kIndent + Pad("txtEBVar") + ": " + c.detailCaption);
     }
     DrawStandardDetail(drawing);
   }
-  if (printer) {
-    if (JobObserver()) {
-      std::vector<gfx::PrintedPage> pages = printer->Pages();
-      pages.push_back(printer->CurrentPage());
-      JobObserver()(pages);
-    }
-    printer->EndDoc();
-  }
+  if (!printer) return {};
+  // Named as the program's other prints are ("FDXDIM-Einbaublatt-...").
+  return listprint::EndJob(*printer, JobObserver(), "Einbaublatt");
 }
 
 void SetWallSheetJobObserverForTesting(WallSheetJobObserver observer) { JobObserver() = std::move(observer); }
 
-void RenderInstallationSheet(frmWand& form) {
-  if (!form.Visible()) return;
+std::string RenderInstallationSheet(frmWand& form) {
+  if (!form.Visible()) return {};
   gfx::Surface& target = TargetOf(form);
   if (!target.IsPrinter()) target.Cls();
 
@@ -426,7 +424,7 @@ void RenderInstallationSheet(frmWand& form) {
   check.layers = form.Wall.LayerThickness;
   if (WallBuildUpImplausible(check)) {
     ShowCheckWallNotice(form);
-    return;
+    return {};
   }
 
   WallSheetContent content;
@@ -439,8 +437,12 @@ void RenderInstallationSheet(frmWand& form) {
       content.detailCaption = form.Option1.Exists(option) ? form.Option1[option].Caption() : std::string();
     }
   }
+  if (target.IsPrinter() && form.Host) {
+    content.damper = form.Host->SheetDamper();
+    content.position = form.Host->SheetPosition();
+  }
   WallDrawing drawing(form.Wall, InputsOf(form));
-  RenderSheet(drawing, content);
+  return RenderSheet(drawing, content);
 }
 
 void DrawCheckWallNotice(gfx::Surface& target, const std::string& s) {

@@ -19,7 +19,8 @@ struct WallBuildUp;
 // Renders the sheet of the designer's current tab on its DrawTarget; on
 // the printer it also ends the print job. Does nothing while the designer
 // is not visible.
-void RenderInstallationSheet(frmWand& form);
+// The path of the PDF a printed sheet became, else "".
+std::string RenderInstallationSheet(frmWand& form);
 // Writes the warning across the picture box (nothing on the printer).
 void ShowCheckWallNotice(frmWand& form);
 
@@ -85,12 +86,16 @@ struct WallSheetContent {
   WallSheetTexts texts;        // the designer tab's text block
   std::string explanation;     // the explanatory text under it (multi-line)
   std::string detailCaption;   // the chosen standard detail's caption
+  // What the sheet is for: the damper (type, size, order code) and the
+  // position number it is (or would be) stored under; empty: none.
+  std::string damper;
+  std::string position;
 };
 // The sheet of the drawing's tab on its target, without the checks: on
 // the picture box the picture; on the printer the landscape page in
 // Courier New 10 with the date line and the text block, then the picture,
-// ended as one page.
-void RenderSheet(WallDrawing& drawing, const WallSheetContent& content);
+// ended as one page. The path of the PDF the printed page became, else "".
+std::string RenderSheet(WallDrawing& drawing, const WallSheetContent& content);
 // For tests: sees the pages of each printed sheet just before its job ends.
 using WallSheetJobObserver = std::function<void(const std::vector<gfx::PrintedPage>&)>;
 void SetWallSheetJobObserverForTesting(WallSheetJobObserver observer);

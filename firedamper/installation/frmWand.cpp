@@ -1,5 +1,7 @@
 #include "firedamper/installation/frmWand.h"
 
+#include "foundation/ListPrint.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -328,8 +330,16 @@ void frmWand::cmdOK_Click() { Hide(); }
 void frmWand::cmdPrint_Click() {
   SelectSavedPrinter();
   Wall.DrawTarget = &gfx::CurrentPrinter();
-  RenderInstallationSheet();
+  std::string pdf;
+  try {
+    pdf = RenderInstallationSheet();
+  } catch (const std::exception& e) {
+    Wall.DrawTarget = &picWand.Surface();
+    listprint::ReportFailedJob(gfx::CurrentPrinter(), e);
+    return;
+  }
   Wall.DrawTarget = &picWand.Surface();
+  if (Host) Host->ShowPrinted(pdf);
 }
 
 void frmWand::cmdHelp_Click() {

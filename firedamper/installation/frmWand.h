@@ -33,6 +33,13 @@ class WallDesignerHost {
   // list offers it (running its click handling); returns false and leaves
   // the list as it is otherwise.
   virtual bool SelectInstallVariant(std::int32_t variant) = 0;
+  // What the printed sheet names: the damper of the chosen result row
+  // (type, size and order code) and its position number; "": none.
+  virtual std::string SheetDamper() { return {}; }
+  virtual std::string SheetPosition() { return {}; }
+  // Tells the person where the printed sheet went (a PDF's path; "": a
+  // print queue).
+  virtual void ShowPrinted(const std::string& /*pdf*/) {}
 };
 
 class frmWand : public ui::Form {
@@ -88,7 +95,7 @@ class frmWand : public ui::Form {
   std::int32_t StudWidth();
 
   // The picture of the current tab on Wall.DrawTarget (WallSheet.h).
-  void RenderInstallationSheet() { ::RenderInstallationSheet(*this); }
+  std::string RenderInstallationSheet() { return ::RenderInstallationSheet(*this); }
   void ShowCheckWallNotice() { ::ShowCheckWallNotice(*this); }
 
   // ---- Controls.

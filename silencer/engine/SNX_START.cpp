@@ -151,7 +151,7 @@ bool StartProgram() {
     const std::string language = SettingsFolderAndLanguage();
     PrepareHelpFile("SNXDIM", language);
     ui::SetWhatsThisHandler(HelpTopic);
-    SetPriceFile(repricing::WindowPriceFile(SilencerPriceSection));
+    SetPriceFile(repricing::WindowWholePriceFile(SilencerPriceSection));
     SetLanguage(language, os::AppPath() + "\\" + os::ExeName() + ".LNG");
     InitDampingTables();
     // Every 8-bit code of the font, so that the sketch's "Höhe H" and

@@ -159,7 +159,9 @@ void SNX_DIM::cmdCALC_Click() {
   const bool rows = g.Rows() > 2;
   if (rows) {
     SortResultGrid();
-    g.SetRow(2);
+    // The row chosen first keeps the limits where a row does.
+    const int first = VolumeFlowGiven ? FirstRowWithinLimits(g) : 2;
+    g.SetRow(first);
     g.SetCol(0);
     g.SetColSel(g.Cols() - 1);
     if (g.CanFocusNow()) g.SetFocus();

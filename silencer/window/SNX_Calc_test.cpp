@@ -81,6 +81,65 @@ TEST_F(Calculation, AFixedWidthOfGapsAndSplittersGivesRowsOfTheThicknessThatFill
   EXPECT_FALSE(snx::gEingaben.empty());
 }
 
+// A project whose list is not in the program folder, or whose list was
+// cut short in the middle of a line, is told once at the start, naming the
+// list (and where it breaks off), and is then priced as a refused list:
+// the price cells say so and F5 asks first, No being the default. Before,
+// the start said nothing and the position was stored with empty prices.
+TEST_F(Calculation, AMissingListOrOneCutShortIsToldAtTheStartAndAStoreAsksFirst) {
+  std::ifstream in(dir / "PLSAMPLE.DAT", std::ios::binary);
+  const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t qn100 = whole.find("[QN100]");
+  ASSERT_NE(qn100, std::string::npos);
+  const struct {
+    const char* list;
+    size_t keep;  // bytes of the shipped list; 0: no such file
+    const char* told;
+  } cases[] = {
+      {"FEHLT.DAT", 0, "Die Preisliste \"FEHLT.DAT\" wurde nicht gefunden."},
+      {"PLCUT0.DAT", whole.find("UKapp=18", qn100) + 8,
+       "Die Preisliste \"PLCUT0.DAT\" ist unvollst\u00e4ndig: sie bricht mitten in [QN100] UKapp ab."},
+      {"PLCUT1.DAT", whole.size() - 3, "Die Preisliste \"PLCUT1.DAT\" ist unvollst\u00e4ndig: sie bricht mitten in ["},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.list);
+    if (c.keep) {
+      std::string cut = whole.substr(0, c.keep);
+      while (!cut.empty() && (cut.back() == '\n' || cut.back() == '\r')) cut.pop_back();
+      dir.Write(c.list, cut);
+    }
+    std::filesystem::copy_file(TESTDATA_DIR "/PROJEKT.VYD", project, std::filesystem::copy_options::overwrite_existing);
+    IniReload(project);
+    UsePriceList(c.list);
+    ui::TestFrontEnd().ExpectMsgBox(c.told);
+    SNX_DIM& w = FixedWidthRequest("1200=");
+    ASSERT_FALSE(ui::TestFrontEnd().Shown().empty()) << "nothing said at the start";
+    EXPECT_NE(ui::TestFrontEnd().Shown().back().prompt.find("Positionen werden ohne Preis gespeichert"),
+              std::string::npos);
+    ui::user::Click(w.cmdCALC);
+    const std::vector<std::string> shown = Column(w.FGErgebnis, 20);
+    ASSERT_FALSE(shown.empty());
+    for (const std::string& cell : shown) EXPECT_EQ(cell, "keine Preisliste");
+    ui::user::ClickCell(w.FGErgebnis, 2, 1);
+    const std::string before = IniGetSectionNames(project);
+    ui::TestFrontEnd().ExpectMsgBox("Die Position 01.003 wird daher ohne Preis gespeichert.", ui::vbNo);
+    storetest::WhenTheStoreWindowShows<snx::TOPOSLIS>([](snx::TOPOSLIS& s) {
+      testsupport::TypeOver(s.txtPos, "01.003");
+      ui::user::Click(s.cmdNorm);
+      EXPECT_TRUE(s.Visible());
+      ui::user::Click(s.cmdCancel);
+    });
+    ui::user::PressKey(w, ui::vbKeyF1 + 4);  // F5
+    EXPECT_EQ(IniGetSectionNames(project), before);
+    ASSERT_GE(ui::TestFrontEnd().Shown().size(), 2u) << "stored without a question";
+    const ui::ShownBox ask = ui::TestFrontEnd().Shown().back();
+    EXPECT_TRUE(ask.prompt.starts_with("Die Preisliste \"" + std::string(c.list) + "\" ")) << ask.prompt;
+    EXPECT_NE(ask.style & ui::vbDefaultButton2, 0);
+    EXPECT_TRUE(ui::TestFrontEnd().Problems().empty()) << ui::TestFrontEnd().Problems().front();
+    ui::Unload(w);
+  }
+}
+
 // A project whose price list is there but would price every size wrongly
 // shows the rows of a missing list, each price cell saying that the window
 // has no list, and a store (F5) asks first, naming the position and the
@@ -92,6 +151,7 @@ TEST_F(Calculation, ADamagedPriceListShowsThePricesOfAMissingList) {
     ui::user::Click(w.cmdCALC);
     return Column(w.FGErgebnis, 20);
   };
+  ui::TestFrontEnd().ExpectMsgBox("Die Preisliste \"FEHLT.DAT\" wurde nicht gefunden.");
   const std::vector<std::string> missing = prices("FEHLT.DAT");
   ui::Unload(ui::Default<SNX_DIM>());
   ASSERT_NE(prices("PLSAMPLE.DAT"), missing);
@@ -234,12 +294,15 @@ TEST_F(Calculation, AClickOnTheFixedColumnsOfAResultRowChoosesIt) {
   EXPECT_EQ(w.lblErg[17].Caption(), g.TextMatrix(2, 7));
 }
 
-// 250 Hz 20 dB, 5000 m³/h and 75 Pa: the rows are sorted by price and the
-// cheapest is chosen, as the sort set at start-up says. A height is
-// rounded to its step (up to 5 % below what the flow needs), so the
-// cheapest size can lie above the limit; the status line of the chosen
-// row says so, and what its red marks mean.
-TEST_F(Calculation, TheCheapestRowIsChosenAndTheStatusExplainsItsMarks) {
+// 250 Hz 20 dB, 5000 m³/h and 75 Pa: the rows are sorted by price, as
+// the sort set at start-up says. A height is rounded to its step (up to
+// 5 % below what the flow needs), so the cheapest size can lie above the
+// limit: its drop is red in its cell, the typed limit's as the setting's,
+// and the row chosen first is the cheapest that keeps the limit. The
+// status line of a row over the limit says so, and what its red marks
+// mean. Before, the first row was chosen over the limit and, with a typed
+// limit, nothing marked it.
+TEST_F(Calculation, TheCheapestRowWithinTheLimitIsChosenAndADropOverItIsRed) {
   SNX_DIM& w = Start();
   auto price = [](const std::string& text) { return StrToDbl(text); };
   struct Case {
@@ -256,15 +319,24 @@ TEST_F(Calculation, TheCheapestRowIsChosenAndTheStatusExplainsItsMarks) {
     ui::user::Click(w.cmdCALC);
     ui::FlexGrid& g = w.FGErgebnis;
     ASSERT_GT(g.Rows(), 3) << c.field9;
-    EXPECT_EQ(g.Row(), 2);
     for (int r = 3; r < g.Rows(); ++r) EXPECT_LE(price(g.TextMatrix(2, 20)), price(g.TextMatrix(r, 20))) << r;
-    const std::string status = w.StatusBar1.Panels(1).Text();
-    const std::string over = vb::Replace(LngText("txtdPUeber"), "%d", "75");
-    EXPECT_EQ(status.find(over) != std::string::npos, vb::Val(g.TextMatrix(2, 8)) > 75) << status;
+    // Every drop over 75 Pa is red, every other one is not.
+    for (int r = 2; r < g.Rows(); ++r)
+      EXPECT_EQ(g.ShownForeColor(r, 8) == 0x0000FF, vb::Val(g.TextMatrix(r, 8)) > 75) << r << " " << g.TextMatrix(r, 8);
+    // The chosen row is the first within the limit; the rows above it are over it.
+    const int chosen = g.Row();
+    ASSERT_GE(chosen, 2);
+    EXPECT_LE(vb::Val(g.TextMatrix(chosen, 8)), 75) << chosen;
+    for (int r = 2; r < chosen; ++r) EXPECT_GT(vb::Val(g.TextMatrix(r, 8)), 75) << r;
     // The first run's cheapest size needs more than 75 Pa.
     if (!c.sheet && std::string(c.field9) == "75") {
       EXPECT_GT(vb::Val(g.TextMatrix(2, 8)), 75);
+      EXPECT_GT(chosen, 2);
     }
+    const std::string over = vb::Replace(LngText("txtdPUeber"), "%d", "75");
+    ui::user::ClickCell(g, 2, 1);
+    const std::string status = w.StatusBar1.Panels(1).Text();
+    EXPECT_EQ(status.find(over) != std::string::npos, vb::Val(g.TextMatrix(2, 8)) > 75) << status;
     EXPECT_EQ(status.find(LngText("txtRotPreis")) != std::string::npos, c.sheet) << status;
     EXPECT_EQ(status.find(LngText("txtRotOhneVol")), std::string::npos) << status;
   }

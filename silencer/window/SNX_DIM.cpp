@@ -397,6 +397,8 @@ void SNX_DIM::Form_Resize() {
     return;
   }
   KeepMinimumWindowSize(*this, kMinWidth, 6285);
+  // The status line's text runs the window's whole width, maximised too.
+  if (StatusBar1.PanelCount() > 0) StatusBar1.Panels(1).SetWidth(std::max<double>(kDesignWidth, ScaleWidth()));
   LayOutResultsTab(*this, {.status = StatusBar1,
                            .tab = SSTab1,
                            .picture = Picture1,

@@ -80,6 +80,9 @@ class SNX_DIM : public ui::Form, public SilencerMainWindow {
   void RefreshOctaveColumns();
   void RepriceResultRows();
   void SortResultGrid();
+  // The pressure drop the result rows are held to: the typed limit, else
+  // the setting's (up to 100 Pa); 0: none. A row's drop over it is red.
+  double PressureDropLimit() const;
   void FGErgebnis_Compare(int Row1, int Row2, int& Cmp);
   void FGErgebnis_SelChange();
   void FGPosList_SelChange();
@@ -283,5 +286,8 @@ class SNX_DIM : public ui::Form, public SilencerMainWindow {
   void UnmarkFilledIn(int index);
   bool posSelChangeBusy_ = false;
 };
+
+// The first result row whose drop keeps the limit, else the first row.
+int FirstRowWithinLimits(const ui::FlexGrid& g);
 
 }  // namespace snx

@@ -411,6 +411,15 @@ TEST_F(SnxTest, TheWindowKeepsItsMinimumSize) {
   EXPECT_EQ(w.Height(), 6825);
 }
 
+// The status line runs the window's whole width: maximised on a wide
+// screen its text was cut at the design width (about 800 pixels).
+TEST_F(SnxTest, TheStatusLineRunsTheWholeWidthOfAWideWindow) {
+  SNX_DIM& w = Start();
+  w.Move(w.Left(), w.Top(), 28800, 12000);  // 1920 pixels
+  ASSERT_GT(w.ScaleWidth(), 12000);
+  EXPECT_GE(w.StatusBar1.Panels(1).Width(), w.ScaleWidth());
+}
+
 TEST_F(SnxTest, TheInputColumnFitsAtTheDesignSizeAndSpreadsWhenTaller) {
   SNX_DIM& w = Start();
   const double row0 = w.lbltext1[0].Top(), row1 = w.lbltext1[1].Top(), row21 = w.lbltext1[21].Top();

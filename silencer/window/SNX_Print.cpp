@@ -47,7 +47,10 @@ namespace {
 
 const std::string M = "      ";  // the left margin of every text line
 
-std::string Label(const std::string& key) { return vb::Left(LngText(key) + vb::Space(40), 20); }
+// The labels of the data stand in one column a blank wider than the
+// longest ("Spaltgeschwindigkeit"), so that none touches its colon.
+constexpr int kLabelWidth = 21;
+std::string Label(const std::string& key) { return vb::Left(LngText(key) + vb::Space(40), kLabelWidth); }
 std::string R6(const std::string& s) { return vb::Right(vb::Space(6) + s, 6); }
 std::string R5(const std::string& s) { return vb::Right(vb::Space(5) + s, 5); }
 std::string Num(double v) { return vb::Trim(vb::CStr(v)); }
@@ -151,7 +154,9 @@ void SNX_DIM::cmdPrint_Click() {
       const PictureBox box = SeriesPictureBox(printer, picture, headerCount);
       const double y = printer.CurrentY();
       const bool beside = box.height > 0 && y + printer.TextHeight("W") > box.top && y < box.top + box.height;
-      job.Line(text, 21, beside ? pictureColumn : 0);
+      // A value too long for its line goes on under the value, behind the
+      // labels' colons.
+      job.Line(text, vb::Len(M) + kLabelWidth + 2, beside ? pictureColumn : 0);
     };
     const SilencerOptionsRecord& o = SilencerOptions;
     const bool qlm = o.SeriesQLM != 0;
@@ -225,7 +230,12 @@ void SNX_DIM::cmdPrint_Click() {
       technical("SorVol", R6(cell(18)) + " m³/h");
       text = R6(cell(8)) + " Pa, ";
       for (int i : mnuEinbau.Indexes())
-        if (mnuEinbau[i].Checked()) text += InstallationText(mnuEinbau[i].Caption());
+        if (mnuEinbau[i].Checked()) {
+          // Behind the drop the menu's text goes on the sentence: "35 Pa,
+          // im Kanal, ...".
+          const std::string installation = InstallationText(mnuEinbau[i].Caption());
+          text += vb::LCase(vb::Left(installation, 1)) + vb::Mid(installation, 2);
+        }
       technical("SordP", text);
       technical("SorVI", R6(lblErg[10].Caption()) + " m/s");
       technical("SorVV", R6(lblErg[11].Caption()) + " m/s");

@@ -38,7 +38,7 @@ const char* kProject =
 
 const std::string M = "      ";
 
-std::string Label(const std::string& key) { return vb::Left(LngText(key) + vb::Space(40), 20); }
+std::string Label(const std::string& key) { return vb::Left(LngText(key) + vb::Space(40), 21); }
 
 class SheetTest : public SnxTest, protected listprinttest::PrintRecording {
  protected:
@@ -187,6 +187,33 @@ TEST_F(SheetTest, TheSheetWithoutARequirementPrintsTheDataAndThreeOctaveRows) {
   EXPECT_TRUE(w.FGErgebnis.CellFontBold()) << "the row is marked again";
 }
 
+// Every label of the data stands a blank before its colon, the longest
+// ("Spaltgeschwindigkeit") too, and the pressure drop's installation goes
+// on its sentence in small letters; a value too long for its line goes on
+// behind the colons, never in the labels' column.
+TEST_F(SheetTest, TheLabelsKeepABlankBeforeTheirColonAndValuesWrapBehindIt) {
+  snx::SNX_DIM& w = Sheet();
+  Print(w);
+  const std::vector<std::string> lines = SheetLines();
+  const size_t colon = M.size() + 21;
+  int labelled = 0;
+  for (const std::string& l : lines) {
+    if (l.size() <= colon || l[colon] != ':' || l.compare(0, M.size(), M) != 0 || l[M.size()] == ' ') continue;
+    ++labelled;
+    EXPECT_EQ(l[colon - 1], ' ') << l;
+  }
+  EXPECT_GE(labelled, 10);
+  EXPECT_TRUE(HasStart(lines, M + "Spaltgeschwindigkeit :"));
+  const int drop = IndexOf(lines, M + Label("SordP") + ":    45 Pa, im Kanal,");
+  ASSERT_GE(drop, 0);
+  // The line behind is the next label or the rest of the drop's value.
+  const std::string& next = lines[static_cast<size_t>(drop) + 1];
+  if (next.compare(0, colon + 2, std::string(colon + 2, ' ')) == 0)
+    EXPECT_NE(next[colon + 2], ' ') << next;
+  else
+    EXPECT_EQ(next.substr(0, M.size() + 21 + 1), M + Label("SorVI") + ":") << next;
+}
+
 // A window whose price list was refused prints no price and says why.
 TEST_F(SheetTest, TheSheetOfAWindowWithoutItsListSaysThatItHasNoList) {
   const std::string list = DamagedPriceLists("SNXDIM.LNG").front();
@@ -273,9 +300,9 @@ TEST_F(SheetTest, WithARequirementTheLevelsOfTheResultDialogArePrintedWithTheirS
   const int oktav = IndexOf(lines, M + Label("txtOktav"));
   ASSERT_GT(oktav, 0);
   EXPECT_EQ(lines[oktav + 1], M + Label("txtGPVor") + ":   80   81   82   83   84   85   86   87 dB");
-  EXPECT_EQ(vb::Left(lines[oktav + 2], 27), M + Label("txtDAEin") + ":");
+  EXPECT_EQ(vb::Left(lines[oktav + 2], 28), M + Label("txtDAEin") + ":");
   EXPECT_EQ(lines[oktav + 3], M + Label("txtZWerge") + ":   60   61   62   63   64   65   66   67 dB");
-  EXPECT_EQ(vb::Left(lines[oktav + 4], 27), M + Label("sorLW") + ":");
+  EXPECT_EQ(vb::Left(lines[oktav + 4], 28), M + Label("sorLW") + ":");
   EXPECT_EQ(lines[oktav + 5], M + Label("txtGPnach") + ":   61   62   63   64   65   66   67   68 dB");
   EXPECT_EQ(lines[oktav + 6],
             M + Label("txtPSum") + ": " + LngText("txtGPvor") + ": 90,1 dB, 85,2 dB(A)");

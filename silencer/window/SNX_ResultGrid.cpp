@@ -31,6 +31,19 @@
 
 namespace snx {
 
+double SNX_DIM::PressureDropLimit() const {
+  // The typed limit, else the setting's when it is one the search keeps.
+  return SearchUpperLimit.dP > 0 ? SearchUpperLimit.dP : SilencerSettings.dP <= 100 ? SilencerSettings.dP : 0;
+}
+
+int FirstRowWithinLimits(const ui::FlexGrid& g) {
+  // Heights are rounded to their step, so a size can come out a little
+  // above the drop it was sought for; its cell shows it in red.
+  for (int r = 2; r < g.Rows(); ++r)
+    if (g.ShownForeColor(r, 8) != 0x0000FF) return r;
+  return 2;
+}
+
 namespace {
 
 constexpr int kResultColumns = 21;
@@ -309,8 +322,7 @@ void SNX_DIM::FGErgebnis_SelChange() {
   if (!VolumeFlowGiven) {
     append("; ", LngText("txtRotOhneVol"));
   } else {
-    const double limit = SearchUpperLimit.dP > 0 ? SearchUpperLimit.dP
-                         : SilencerSettings.dP <= 100 ? SilencerSettings.dP : 0;
+    const double limit = PressureDropLimit();
     if (limit > 0 && num(8) > limit)
       append("; ", vb::Replace(LngText("txtdPUeber"), "%d", WholeNumberText(limit)));
   }
@@ -514,8 +526,10 @@ void SNX_DIM::ErgebnisInsGrid() {
   if (o.PerforatedSheet) thickness += "L";
   if (o.UCaps && (c.Hm > 1800 || c.Lm > 1500)) thickness += "U";
   const bool noFlow = !VolumeFlowGiven;
-  const bool dropRed =
-      noFlow || (SearchUpperLimit.dP == 0 && SilencerSettings.dP <= 100 && c.dP > SilencerSettings.dP);
+  // A drop over the limit is marked in its cell, the typed limit's as the
+  // setting's: the status line of a chosen row explains the mark.
+  const std::string dropText = vb::Format(c.dP, "#0");
+  const bool dropRed = noFlow || (PressureDropLimit() > 0 && vb::Val(dropText) > PressureDropLimit());
   const bool priceRed = o.PerforatedSheet || (o.SeriesQLM && (o.ProfileNumber != 33 || o.SealClass3 || o.PressureClass2));
   cell(1, series, -1, false);
   cell(2, thickness, -1, false);
@@ -524,7 +538,7 @@ void SNX_DIM::ErgebnisInsGrid() {
   cell(7, WholeText(c.Lm), kDimensionBack, false);
   cell(5, WholeText(c.Bm), kDimensionBack, false);
   cell(6, WholeText(c.Hm), kDimensionBack, false);
-  cell(8, vb::Format(c.dP, "#0"), kDropBack, dropRed);
+  cell(8, dropText, kDropBack, dropRed);
   cell(9, vb::CLng(c.Lw + 0.01) < 20 ? "<20" : vb::Format(c.Lw, "#0"), kAcousticBack, noFlow);
   for (int b = 0; b < 8; ++b) cell(10 + b, LossText(c.Loss[static_cast<size_t>(b)], CatalogueValues != 0), kAcousticBack, false);
   cell(18, vb::Format(c.Vol, "#0"), kOtherBack, noFlow);

@@ -101,7 +101,10 @@ std::string InletBands(double total) {
 }  // namespace
 
 TOPOSLIS::TOPOSLIS()
-    : StoreWindowForm({.positionCaption = "txtPos"}) {}
+    // The main window's button and row say "Als Position" and "Anzahl";
+    // the store window is titled and names its box as the other programs'
+    // store windows do.
+    : StoreWindowForm({.positionCaption = "txtPos", .quantityCaption = "lblStoreNum", .caption = "lblStorePos"}) {}
 
 ui::TextBox& TOPOSLIS::MainNumberBox() { return ui::Default<SNX_DIM>().Text1[19]; }
 ui::TextBox& TOPOSLIS::MainQuantityBox() { return ui::Default<SNX_DIM>().Text1[18]; }

@@ -102,6 +102,24 @@ class PositionStore : public SnxTest {
   std::vector<std::string> events_;
 };
 
+// The store window is titled and names its boxes as the air outlet's
+// and the fire damper's do ("Als Position \u00fcbernehmen", "Anz."), while
+// the main window's button and row keep "Als Position" and "Anzahl".
+TEST_F(PositionStore, TheStoreWindowIsTitledAndLabelledAsThoseOfTheOtherPrograms) {
+  SNX_DIM& w = Window();
+  Result(w, Row{});
+  std::string title, quantity;
+  Transfer(w, [&](TOPOSLIS& s) {
+    title = s.Caption();
+    quantity = s.lblNum.Caption();
+    ui::user::Click(s.cmdCancel);
+  });
+  EXPECT_EQ(title, "Als Position \u00fcbernehmen");
+  EXPECT_EQ(quantity, "Anz.");
+  EXPECT_EQ(w.cmdToPos.Caption(), "Als &Position");
+  EXPECT_EQ(w.lbltext1[20].Caption(), "Anzahl");
+}
+
 TEST_F(PositionStore, TheSectionIsWrittenInItsKeyOrderWithoutFlowValuesWhenNoFlowWasGiven) {
   SNX_DIM& w = Window();
   Result(w, Row{});

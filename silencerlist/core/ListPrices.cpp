@@ -11,7 +11,7 @@ namespace snxlist {
 namespace {
 
 std::string gFile;
-std::string gFormat = "#,###.00";
+std::string gFormat = "#,##0.00";
 
 // A value of the list with room for `room` characters.
 std::string Value(const std::string& section, const std::string& key, const std::string& defaultValue,
@@ -39,7 +39,9 @@ int FieldAtLeast(const std::string& list, std::int32_t wanted, std::string* text
 void SetPriceFile(const std::string& path) {
   gFile = path;
   const int decimals = PriceDecimals();
-  gFormat = "#,###." + std::string(static_cast<size_t>(decimals > 0 ? decimals : 0), '0');
+  // An amount below 1 keeps its units digit: an offer reading ",18 EUR"
+  // looks like a price that lost its front.
+  gFormat = "#,##0." + std::string(static_cast<size_t>(decimals > 0 ? decimals : 0), '0');
 }
 
 const std::string& PriceFile() { return gFile; }

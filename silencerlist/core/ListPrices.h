@@ -12,8 +12,8 @@ namespace snxlist {
 // Sets the price list file, then the price number format from its DECIMALS.
 void SetPriceFile(const std::string& path);
 const std::string& PriceFile();
-// "#,###." and DECIMALS zeros: digit groups, exactly DECIMALS decimals and
-// no digit in front of the decimal mark for amounts below 1.
+// "#,##0." and DECIMALS zeros: digit groups, exactly DECIMALS decimals and
+// the units digit also for amounts below 1 ("0,18").
 const std::string& PriceNumberFormat();
 
 std::string PriceTitle();

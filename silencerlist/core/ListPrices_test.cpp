@@ -57,11 +57,13 @@ TEST_F(ListPricesTest, AConversionAddsNothingAndRoundsHalvesToEven) {
 TEST_F(ListPricesTest, TheNumberFormatHasExactlyTheListsDecimals) {
   vb::UserFormatScope german(vb::GermanFormat());
   Use("DECIMALS=2\r\n");
-  EXPECT_EQ(snxlist::PriceNumberFormat(), "#,###.00");
-  EXPECT_EQ(snxlist::FormatPrice(0.5), ",50");
+  EXPECT_EQ(snxlist::PriceNumberFormat(), "#,##0.00");
+  // An amount below 1 keeps its units digit: ",50" read as a price whose
+  // front was lost.
+  EXPECT_EQ(snxlist::FormatPrice(0.5), "0,50");
   EXPECT_EQ(snxlist::FormatPrice(1234.5), "1.234,50");
   Use("DECIMALS=0\r\n");
-  EXPECT_EQ(snxlist::PriceNumberFormat(), "#,###.");
+  EXPECT_EQ(snxlist::PriceNumberFormat(), "#,##0.");
 }
 
 TEST_F(ListPricesTest, TheCounterFrameTableTakesTheFirstSizeAtLeastAsLargeElseTheLast) {

@@ -517,11 +517,13 @@ int Main(const std::string& commandLine) {
   // The price list lies in the program folder; a name that would lead out
   // of it reads as no list. It is checked as the dimensioning programs
   // check it before anything of it is read: a list they would refuse
-  // would print every price wrongly.
+  // would print every price wrongly, and one cut short would print a piece
+  // of the price its broken line held (",18 EUR" for 18,50) or none.
   const std::string listName = AboutValue("PRFILE", kWholeValue);
   const std::string listPath = repricing::IsPlainFileName(listName) ? os::AppPath() + "\\" + listName : std::string();
   const PriceListProblem problem =
-      listPath.empty() ? PriceListProblem{PriceListProblem::kMissing} : CheckPriceListFile(listPath, SilencerPriceSection);
+      listPath.empty() ? PriceListProblem{PriceListProblem::kMissing}
+                        : CheckWholePriceListFile(listPath, SilencerPriceSection);
   if (problem) {
     con::Err("SNXLIST: " + gProjectFile + ": price list \"" + listName + "\" cannot be read (" +
              PriceListProblemText(problem) + "); nothing printed\n");

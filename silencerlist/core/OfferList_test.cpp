@@ -186,7 +186,7 @@ TEST_F(OfferListTest, ADamagedPriceListIsNamedAndNothingIsPrinted) {
       {"DECIMALS99999.DAT", "DECIMALS \"99999\" sind keine ganze Zahl von 0 bis 4"},
       {"NOGLOBAL.DAT", "ist keine Preisliste (ihr fehlt der Abschnitt [GLOBAL])"},
       {"GARBAGE.DAT", "ist keine Preisliste (ihr fehlt der Abschnitt [GLOBAL])"},
-      {"CUT.DAT", "enth\xC3\xA4lt keine Preise f\xC3\xBCr dieses Programm"},
+      {"CUT.DAT", "ist unvollst\xC3\xA4ndig: sie bricht mitten in [GLOBAL] FAKTOR ab"},
       {"FEHLT.DAT", "wurde nicht gefunden"},
   };
   for (const auto& c : cases) {
@@ -492,6 +492,73 @@ TEST_F(OfferListTest, TheDemoProjectListsItsThreeSilencerPositions) {
   const std::string pdf = listprinttest::PdfText(pdfs[0]);
   EXPECT_NE(pdf.find("Angebot Kulissenschalld"), std::string::npos);
   EXPECT_NE(pdf.find("Angebotssumme"), std::string::npos);
+}
+
+// A list cut short (a copy or a download broken off in the middle of a
+// line) is named with where it breaks off, and nothing is printed: its
+// broken line held a piece of a price (the shipped list cut after
+// "UKapp=18" of [QN100] printed "Umlenkkappen je Stück ,18 €" for 18,50 €),
+// and the sections behind it are gone.
+TEST_F(OfferListTest, AListCutShortIsNamedWithWhereItBreaksOffAndNothingIsPrinted) {
+  std::ifstream in(SUITE_DATA_DIR "/PLSAMPLE.DAT", std::ios::binary);
+  const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t qn100 = whole.find("[QN100]");
+  ASSERT_NE(qn100, std::string::npos);
+  const struct {
+    size_t end;  // the list's bytes kept
+    const char* where;
+  } cases[] = {
+      {whole.find("UKapp=18", qn100) + 8, "[QN100] UKapp"},
+      {whole.find("[QN100]") + 4, "[QN1]"},
+      {whole.find("FAKTOR=1") + 8, "[GLOBAL] FAKTOR"},
+      {whole.size() - 1, ""},  // the last line without its line break
+  };
+  fs::copy_file(SUITE_DATA_DIR "/DEMO.VYD", dir / "DEMO.VYD");
+  for (const auto& c : cases) {
+    std::string cut = whole.substr(0, c.end);
+    while (!cut.empty() && (cut.back() == '\n' || cut.back() == '\r')) cut.pop_back();
+    dir.Write("PLSAMPLE.DAT", cut);
+    pages.clear();
+    std::string where = c.where;
+    if (where.empty()) {
+      // The section and key of the list's own last line.
+      const size_t line = cut.find_last_of('\n') + 1;
+      const size_t head = cut.rfind("\n[") + 2;
+      where = "[" + cut.substr(head, cut.find(']', head) - head) + "] " + cut.substr(line, cut.find('=', line) - line);
+    }
+    ui::TestFrontEnd().ExpectMsgBox("Die Preisliste \"PLSAMPLE.DAT\" ist unvollst\u00e4ndig: sie bricht mitten in " +
+                                    where + " ab.\r\n\r\nDie Angebotsliste wird nicht gedruckt.");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(snxlist::Main("-vy " + (dir / "DEMO.VYD")), 1) << where;
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("price list \"PLSAMPLE.DAT\" cannot be read (is cut short (it ends in the middle of " + where +
+                       ")); nothing printed"),
+              std::string::npos)
+        << err;
+    EXPECT_TRUE(pages.empty()) << where;
+    EXPECT_FALSE(fs::exists(dir / "pdf")) << where;
+  }
+  // The whole list prints the caps at their price.
+  dir.Write("PLSAMPLE.DAT", whole);
+  ui::TestFrontEnd().ExpectMsgBox("Die Angebotsliste ist als PDF gedruckt: ");
+  ASSERT_EQ(snxlist::Main("-vy " + (dir / "DEMO.VYD")), 0);
+  EXPECT_NE(Text().find("Umlenkkappen je St\u00fcck 18,50 \u20ac"), std::string::npos) << Text();
+}
+
+// An amount below 1 keeps its units digit: ",18 EUR" reads as a price
+// whose front was lost.
+TEST_F(OfferListTest, AnAmountBelowOneIsPrintedWithItsUnitsDigit) {
+  dir.Write("SNXPRICE.DAT",
+            "[GLOBAL]\r\nTITEL=Testliste\r\nEINHEIT=EUR\r\nFAKTOR=100\r\nDECIMALS=2\r\n[QN100]\r\nUKapp=18\r\n"
+            "[V10]\r\nB=300 400 500\r\nH=300 600\r\n300=50 1100 1200\r\n");
+  ASSERT_EQ(Print(About() + Silencer("SNXD000", "01.001^N", "1", "0.68",
+                                     {{"Typ", "QN"}, {"KD", "100U"}, {"Ukapp", "4"}, {"BEST", "QN100-550-750-"},
+                                      {"Bm", "250"}, {"Hm", "300"}, {"Eingaben", "-&-,-,-,40B,-#-,Geh,3,GR,"}})),
+            0);
+  EXPECT_EQ(LineWith("Umlenkkappen je St\u00fcck"), "Umlenkkappen je St\u00fcck 0,18 EUR (4 St\u00fcck)");
+  EXPECT_EQ(LineWith("Gegenrahmen"), "Gegenrahmen 0,50 EUR");
+  EXPECT_NE(Text().find("0,68 EUR"), std::string::npos) << Text();
+  EXPECT_EQ(Text().find(" ,"), std::string::npos) << Text();
 }
 
 TEST_F(OfferListTest, APrintErrorIsToldAndEndsWithACodeAndNoFile) {
