@@ -68,8 +68,8 @@ std::string NextLineOfBytes(int width, std::string& bytes, std::string_view umla
   // One byte is one character, and the breaker looks at no more than two
   // characters beyond the width: the bytes behind them stay as they are.
   const size_t head = std::min(bytes.size(), static_cast<size_t>(width) + 2);
-  std::u32string text;
-  text.reserve(head);
+  // Written by index and pointer: this runs for every line of every text.
+  std::u32string text(head, U'\0');
   for (size_t i = 0; i < head; ++i) {
     const unsigned char b = static_cast<unsigned char>(bytes[i]);
     char32_t c = b;
@@ -77,26 +77,35 @@ std::string NextLineOfBytes(int width, std::string& bytes, std::string_view umla
       const size_t at = umlauts.find(static_cast<char>(b));
       c = at != std::string_view::npos ? kUmlauts[at] : kOtherByte + b;
     }
-    text += c;
+    text[i] = c;
   }
+  // Each character gives back at most one byte.
   const auto back = [&](const std::u32string& s, std::string& out) {
+    out.resize(s.size());
+    char* to = out.data();
     for (const char32_t c : s) {
       if (c < 0x80) {
-        out += static_cast<char>(c);
+        *to++ = static_cast<char>(c);
       } else if (c >= kOtherByte && c < kOtherByte + 0x100) {
-        out += static_cast<char>(c - kOtherByte);
+        *to++ = static_cast<char>(c - kOtherByte);
       } else {
+        // The seven letters differ: one byte at most.
         for (size_t k = 0; k < 7; ++k)
-          if (kUmlauts[k] == c) out += umlauts[k];
+          if (kUmlauts[k] == c) {
+            *to++ = umlauts[k];
+            break;
+          }
       }
     }
+    out.resize(static_cast<size_t>(to - out.data()));
   };
   const std::u32string line = NextLineOfCharacters(width, text);
-  std::string rest;
-  rest.reserve(text.size() + bytes.size() - head);
-  back(text, rest);
-  rest.append(bytes, head, std::string::npos);
-  bytes = std::move(rest);
+  // What the breaker left of the head takes the head's place in the bytes
+  // themselves: a long text broken line by line is not copied whole for
+  // every line.
+  std::string front;
+  back(text, front);
+  bytes.replace(0, head, front);
   std::string out;
   back(line, out);
   return out;
