@@ -604,9 +604,11 @@ std::string ExpandTemplate(bool fill, const std::string& templ, const std::strin
   return RunPlaceholders(FillPlanOf(fill, text), project, section);
 }
 
-std::string GetText(bool fill, const std::string& selector, const std::string& project,
-                    const std::string& section) {
-  const std::string best = BestOf(project, section);
+namespace {
+
+// The template parameters set from an order code: all of them outside a
+// session, else only when the code is another than the last one's.
+void UseParametersOf(const std::string& best) {
   if (!gSession) {
     size_t all = 36;
     SetParameters(best, all);
@@ -614,6 +616,13 @@ std::string GetText(bool fill, const std::string& selector, const std::string& p
     SetParameters(best, gSession->parametersWritten);
     gSession->parameters = best;
   }
+}
+
+}  // namespace
+
+std::string GetText(bool fill, const std::string& selector, const std::string& project,
+                    const std::string& section) {
+  UseParametersOf(BestOf(project, section));
   const std::string code =
       ExpandTemplate(fill, RedirectCode(vb::Trim(TemplateParams[0])), project, section);
   return ExpandTemplate(fill, TemplateText(code, selector), project, section);
@@ -622,13 +631,7 @@ std::string GetText(bool fill, const std::string& selector, const std::string& p
 bool HasTemplate(const std::string& project, const std::string& section) {
   const std::string best = BestOf(project, section);
   if (vb::Trim(best).empty()) return true;  // no product: nothing to find a template for
-  if (!gSession) {
-    size_t all = 36;
-    SetParameters(best, all);
-  } else if (gSession->parameters != best) {
-    SetParameters(best, gSession->parametersWritten);
-    gSession->parameters = best;
-  }
+  UseParametersOf(best);
   const std::string code =
       vb::Trim(ExpandTemplate(true, RedirectCode(vb::Trim(TemplateParams[0])), project, section));
   return !code.empty() && !vb::Trim(TemplateText(code, "_LANG")).empty();
