@@ -531,6 +531,10 @@ TEST(SheetLayout, TheActuatorTextIsCutAtTheLastBlankWithinTheWidth) {
   // A rest of exactly the width is still cut at its last blank.
   EXPECT_EQ(lvx::ActuatorLines("abcdefghi jklmnop qr", 10),
             (std::vector<std::string>{"abcdefghi ", "jklmnop ", "qr"}));
+  // A word that ends at the width stays on its line, its blank behind it.
+  EXPECT_EQ(lvx::ActuatorLines("W Wetterschutzgitter mit QYK Jalousieklappe - N180", 20),
+            (std::vector<std::string>{"W Wetterschutzgitter ", "mit QYK ", "Jalousieklappe - ", "N180"}));
+  EXPECT_EQ(lvx::ActuatorLines("abcdefghij klm", 10), (std::vector<std::string>{"abcdefghij ", "klm"}));
   EXPECT_EQ(lvx::ActuatorLines("kurz", 10), (std::vector<std::string>{"kurz"}));
   EXPECT_TRUE(lvx::ActuatorLines("", 10).empty());
 }
