@@ -3,6 +3,7 @@
 // value), so device points come out the same.
 #include "foundation/ZEICHNEN.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/StrokeFont.h"
@@ -57,6 +58,25 @@ void FitView(gfx::Surface& target, const std::vector<WorldPoint>& points) {
     v.DeviceBottom = v.DeviceBottom + v.DeviceTop;
     v.ScaleY = v.ScaleX;
   }
+}
+
+void FitViewBelow(gfx::Surface& target, const std::vector<WorldPoint>& points, double top) {
+  FitView(target, points);
+  if (!target.IsPrinter()) return;
+  auto& v = ViewTransform;
+  const double bottom = vb::CLng(target.ScaleHeight() - 2 * target.TextHeight("W"));
+  const double height = v.DeviceBottom - v.DeviceTop;
+  if (height <= 0) return;
+  top = std::max(0.0, top);
+  const double shrink = std::clamp((bottom - top) / height, 0.0, 1.0);
+  const double centre = (v.DeviceLeft + v.DeviceRight) / 2.0;
+  const double width = (v.DeviceRight - v.DeviceLeft) * shrink;
+  v.ScaleX *= shrink;
+  v.ScaleY *= shrink;
+  v.DeviceLeft = vb::CLng(centre - width / 2);
+  v.DeviceRight = vb::CLng(centre + width / 2);
+  v.DeviceTop = vb::CLng(top);
+  v.DeviceBottom = vb::CLng(top + height * shrink);
 }
 
 std::int32_t WorldToX(double x) {

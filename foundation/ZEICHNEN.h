@@ -36,6 +36,13 @@ struct DimensionLine {
 // scale for both axes. Points without extent in x or in y raise error 11,
 // as the classic division by zero does.
 void FitView(gfx::Surface& target, const std::vector<WorldPoint>& points);
+// FitView for a drawing under what a printed page already holds: on the
+// printer the drawing stands from `top` (the target's units) down, made
+// smaller where the room down to the bottom margin does not hold it and
+// centred across. FitView alone centres a drawing whose width decides the
+// scale on the whole page, up into the text above it. On a screen target
+// this is FitView.
+void FitViewBelow(gfx::Surface& target, const std::vector<WorldPoint>& points, double top);
 std::int32_t WorldToX(double x);
 std::int32_t WorldToY(double y);
 std::int32_t WorldToLength(double length);

@@ -111,7 +111,9 @@ std::vector<std::string> ActuatorLines(std::string text, int width) {
   while (!text.empty()) {
     int cut = width;
     if (vb::Len(text) >= width && width >= 1) {
-      const int blank = vb::InStrRev(vb::Left(text, width), " ");
+      // The blank just past the width ends a word that fills the line: it
+      // is not printed, so the word stays on the line.
+      const int blank = vb::InStrRev(vb::Left(text, width + 1), " ");
       if (blank > 0) cut = blank;
     }
     if (cut < 1) cut = vb::Len(text);  // a sheet too narrow for the rule takes the rest

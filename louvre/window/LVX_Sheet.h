@@ -80,7 +80,8 @@ bool SelectedRowIsStoredSize(const std::string& section, const std::string& type
 // stays); else the name of the group's type.
 std::string SheetTypeText();
 // The lines the actuator text is cut into behind its label (`width`
-// characters a line, at the last blank within them).
+// characters a line, at the last blank within them; a word that ends at
+// the width keeps its line, the blank after it standing beyond).
 std::vector<std::string> ActuatorLines(std::string text, int width);
 
 // Prints the sheet on `printer` and ends the job; returns the path of the

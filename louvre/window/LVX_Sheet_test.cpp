@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <tuple>
@@ -417,6 +418,81 @@ TEST_F(SheetTest, AWallModulePrintsTheWallBlockAndTheWallBelowIt) {
     std::filesystem::copy_file(Pdfs()[0], keep, std::filesystem::copy_options::overwrite_existing);
 }
 
+// A combination's sheet holds the most text above its wall: the type
+// wrapped before its pictures, the wall block, a long price list title.
+// A wide wall, whose width decides the scale, still stands below the
+// sheet's last line of text, and its grey gaps inside the opening's box.
+TEST_F(SheetTest, AWideWallOfACombinationStandsBelowTheTextWithItsGapsInsideTheOpening) {
+  const std::string path = dir.Write("PLLONG.DAT",
+                                     "[GLOBAL]\r\nTITEL=Muster-Preisliste Luftdurchl\xE4sse 2025 \x96 Beispiel, "
+                                     "keine g\xFCltigen Preise\r\nEINHEIT=EUR\r\nFAKTOR=100\r\n");
+  IniReload(path);
+  lvx::SetPriceFile(path);
+  DataSheet d = Damper();
+  lvx::LouvreSelectionRecord& s = lvx::LouvreSelection;
+  s.DimGroup = lvx::kGroupCombination;
+  s.LouvreType = 1;
+  const gfx::Picture picture = gfx::SolidPicture(4, 2, 0xFF0000);
+  d.LouvrePicture = {&picture, 1200, 600};
+  d.DamperPicture = {&picture, 600, 600};
+  d.WallDesign = true;
+  d.Summary = {.SoundPower = "40", .Units = "6", .MountingText = "ohne", .FramePlacementText = "am Rahmen"};
+  for (const auto& [width, height] : {std::pair{"4000", "1000"}, std::pair{"2000", "1500"}, std::pair{"1200", "2400"}}) {
+    SCOPED_TRACE(std::string(width) + " x " + height);
+    d.Wall = {};
+    d.Wall.OpeningWidth = width;
+    d.Wall.OpeningHeight = height;
+    d.Wall.TotalFlow = "3000";
+    d.Wall.NumB.Value = 2;
+    d.Wall.NumH.Value = 1;
+    lvx::DivideWall(d.Wall);
+    ASSERT_TRUE(d.Wall.Drawable());
+    const std::vector<std::string> before = Pdfs();
+    PrintedLines(d);
+    ASSERT_EQ(jobs.size(), 1u);
+    const gfx::PrintedPage& page = jobs[0][0];
+    // The wall is what the sheet draws last, from its first grey gap or
+    // its opening's thick box on.
+    size_t first = page.ops.size();
+    const gfx::DrawOp* opening = nullptr;
+    std::vector<const gfx::DrawOp*> gaps;
+    for (size_t i = 0; i < page.ops.size(); ++i) {
+      const gfx::DrawOp& op = page.ops[i];
+      if (op.kind == gfx::DrawOp::Kind::FilledBox && op.colour == 0xC0C0C0) {
+        gaps.push_back(&op);
+        first = std::min(first, i);
+      }
+      if (op.kind == gfx::DrawOp::Kind::Box && op.pen.drawWidth == 3) {
+        opening = &op;
+        first = std::min(first, i);
+      }
+    }
+    ASSERT_NE(opening, nullptr);
+    EXPECT_FALSE(gaps.empty());
+    double top = 1e18;
+    for (size_t i = first; i < page.ops.size(); ++i)
+      if (page.ops[i].kind != gfx::DrawOp::Kind::Text) top = std::min({top, page.ops[i].dy1, page.ops[i].dy2});
+    double textBottom = 0;
+    for (const gfx::DrawOp* op : printtest::Texts(page))
+      if (op->font.size == 10 && !vb::Trim(op->text).empty()) textBottom = std::max(textBottom, op->dy2);
+    EXPECT_GT(top, textBottom);
+    const double left = std::min(opening->dx1, opening->dx2), right = std::max(opening->dx1, opening->dx2);
+    const double upper = std::min(opening->dy1, opening->dy2), lower = std::max(opening->dy1, opening->dy2);
+    for (const gfx::DrawOp* gap : gaps) {
+      EXPECT_GE(std::min(gap->dx1, gap->dx2), left);
+      EXPECT_LE(std::max(gap->dx1, gap->dx2), right);
+      EXPECT_GE(std::min(gap->dy1, gap->dy2), upper);
+      EXPECT_LE(std::max(gap->dy1, gap->dy2), lower);
+    }
+    // The sheet to look at, where one is asked for.
+    if (const char* keep = std::getenv("LVX_SHEET_PDF"))
+      for (const std::string& pdf : Pdfs())
+        if (std::find(before.begin(), before.end(), pdf) == before.end())
+          std::filesystem::copy_file(pdf, std::string(keep) + "-" + width + "x" + height + ".pdf",
+                                     std::filesystem::copy_options::overwrite_existing);
+  }
+}
+
 TEST_F(SheetTest, TheButtonNamesThePdfInTheStatusLine) {
   PrintWindow w;
   lvx::PrintDataSheetCommand(w, w.cmdPrint, w.lblStatus, Damper());
@@ -455,6 +531,10 @@ TEST(SheetLayout, TheActuatorTextIsCutAtTheLastBlankWithinTheWidth) {
   // A rest of exactly the width is still cut at its last blank.
   EXPECT_EQ(lvx::ActuatorLines("abcdefghi jklmnop qr", 10),
             (std::vector<std::string>{"abcdefghi ", "jklmnop ", "qr"}));
+  // A word that ends at the width stays on its line, its blank behind it.
+  EXPECT_EQ(lvx::ActuatorLines("W Wetterschutzgitter mit QYK Jalousieklappe - N180", 20),
+            (std::vector<std::string>{"W Wetterschutzgitter ", "mit QYK ", "Jalousieklappe - ", "N180"}));
+  EXPECT_EQ(lvx::ActuatorLines("abcdefghij klm", 10), (std::vector<std::string>{"abcdefghij ", "klm"}));
   EXPECT_EQ(lvx::ActuatorLines("kurz", 10), (std::vector<std::string>{"kurz"}));
   EXPECT_TRUE(lvx::ActuatorLines("", 10).empty());
 }

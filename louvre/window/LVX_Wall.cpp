@@ -222,24 +222,19 @@ void DrawWall(gfx::Surface* target, const WallPage& page) {
   const double H = vb::Val(page.OpeningHeight);
   const double fab = FrameAllowanceB();
   const double fah = FrameAllowanceH();
-  WorldPoint from{-fab / 2, -fah / 2};
+  const WorldPoint from{-fab / 2, -fah / 2};
   const WorldPoint to{W + fab / 2, H + fah / 2};
-  if (t.IsPrinter()) {
-    // The wall goes below what the page already holds.
-    const double y = t.CurrentY();
-    const double below = t.ScaleHeight() - y;
-    if (below > 0) from.y -= H * y / below;
-  } else {
-    t.Cls();
-  }
+  // On the sheet the wall goes below what the page already holds.
+  const double top = t.IsPrinter() ? t.CurrentY() : 0;
+  if (!t.IsPrinter()) t.Cls();
   if (W < 200 || H < 200) return;
 
-  FitView(t, {from, to});
+  FitViewBelow(t, {from, to}, top);
   const std::int32_t ten = WorldToLength(10);
   double th = ten == 0 ? 100 : 1000.0 / ten;
   th = std::min(th, 0.05 * H);
   const double d = kDimensionDistance * th;
-  FitView(t, {from, {to.x + 2 * d, to.y + 2 * d}});
+  FitViewBelow(t, {from, {to.x + 2 * d, to.y + 2 * d}}, top);
 
   // The gaps the modules leave, at the right and at the bottom.
   std::int32_t gx = WorldToX(W - vb::Val(page.GapWidth));

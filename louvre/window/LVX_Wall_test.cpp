@@ -374,10 +374,9 @@ TEST_F(WallTest, OnThePrinterTheWallStandsBelowWhatThePageHolds) {
   double top = 1e9;
   for (const gfx::DrawOp& op : page.ops)
     if (op.kind != gfx::DrawOp::Kind::Text) top = std::min({top, op.dy1, op.dy2});
-  // The room above the wall is the printed part's share of the page
-  // (less the foot's two lines of text).
-  EXPECT_GT(top, 0.45 * printer.ScaleHeight());
-  EXPECT_LT(top, 0.5 * printer.ScaleHeight());
+  // The wall starts where the printed part ends, not above it.
+  EXPECT_GE(top, 0.5 * printer.ScaleHeight());
+  EXPECT_LT(top, 0.55 * printer.ScaleHeight());
   printer.KillDoc();
 }
 
