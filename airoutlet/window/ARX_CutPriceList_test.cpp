@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <initializer_list>
 #include <string>
+#include <tuple>
 
 #include "airoutlet/core/UpdatePrices.h"
 #include "airoutlet/window/arx_testutil.h"
@@ -19,12 +21,12 @@ namespace cuts = price_list_cuts;
 
 class ArxCutPriceListTest : public ArxTest {
  protected:
-  // One re-pricing run of the demo (with the outlets' older prices) on the
-  // list `list`, written to the program folder as `name`.
-  cuts::Run Reprice(const std::string& list, const std::string& name) {
-    std::ofstream(dir / name, std::ios::binary | std::ios::trunc) << list;
-    std::ofstream(demo, std::ios::binary | std::ios::trunc) << before;
-    IniReload(os::AppPath() + "\\" + name);
+  // One re-pricing run of `project` (its outlets at older prices) on the
+  // list `list`, written to the program folder as PLKURZ.DAT.
+  cuts::Run Reprice(const std::string& list, const std::string& project) {
+    std::ofstream(dir / "PLKURZ.DAT", std::ios::binary | std::ios::trunc) << list;
+    std::ofstream(demo, std::ios::binary | std::ios::trunc) << project;
+    IniReload(os::AppPath() + "\\PLKURZ.DAT");
     IniReload(demo);  // as a new process reads them
     ui::Clipboard().SetText("*");
     testing::internal::CaptureStderr();
@@ -35,30 +37,38 @@ class ArxCutPriceListTest : public ArxTest {
     EXPECT_EQ(ui::Clipboard().GetText(), "");
     return run;
   }
+  static std::string OnTheCutList(const std::string& path) {
+    return vb::Replace(cuts::WithOldPrices(cuts::ReadBytes(path), "ARX"), "PRFILE=PLSAMPLE.DAT", "PRFILE=PLKURZ.DAT");
+  }
+  // Each position's prices from the whole list, worked out by hand: unit
+  // and total.
+  void EveryCutIsSound(const std::string& before,
+                       std::initializer_list<std::tuple<const char*, const char*, const char*>> prices) {
+    const cuts::Run whole = Reprice(sample, before);
+    ASSERT_EQ(whole.code, kRepricingDone) << whole.err;
+    IniReload(demo);
+    for (const auto& [section, each, all] : prices) {
+      EXPECT_EQ(IniGetValue(section, "Prei1", "", 0, demo), each) << section;
+      EXPECT_EQ(IniGetValue(section, "Preis", "", 0, demo), all) << section;
+    }
+    for (const cuts::Cut& cut : cuts::CutsOf(sample)) {
+      SCOPED_TRACE("line " + std::to_string(cut.line) + ": \"" + cut.kept + "\"");
+      cuts::ExpectSound(before, whole.project, Reprice(sample.substr(0, cut.end), before));
+      if (HasFailure()) break;  // one broken line is enough to read
+    }
+  }
   cuts::NoSyncFs noSync;
   fsys::ScopedFileSystem useNoSync{noSync};
   const std::string sample = cuts::ReadBytes(SUITE_DATA_DIR "/PLSAMPLE.DAT");
   const std::string demo = dir / "DEMO.VYD";
-  const std::string before = vb::Replace(
-      cuts::WithOldPrices(cuts::ReadBytes(SUITE_DATA_DIR "/DEMO.VYD"), "ARX"), "PRFILE=PLSAMPLE.DAT", "PRFILE=PLKURZ.DAT");
 };
 
-TEST_F(ArxCutPriceListTest, EveryLineOfTheSampleListBrokenOffPricesSoundlyOrKeepsAndNames) {
-  const cuts::Run whole = Reprice(sample, "PLKURZ.DAT");
-  ASSERT_EQ(whole.code, kRepricingDone) << whole.err;
-  // The demo's outlets at the sample list's prices, worked out by hand: an
-  // XBQ0 400 with plenum box and damper at 211,00 each, four, two and six.
-  IniReload(demo);
-  for (const auto& [section, each, all] : {std::tuple{"ARX000", "211.00", "844.00"}, {"ARX001", "211.00", "422.00"},
-                                          {"ARX002", "211.00", "1266.00"}}) {
-    EXPECT_EQ(IniGetValue(section, "Prei1", "", 0, demo), each) << section;
-    EXPECT_EQ(IniGetValue(section, "Preis", "", 0, demo), all) << section;
-  }
-  for (const cuts::Cut& cut : cuts::CutsOf(sample)) {
-    SCOPED_TRACE("line " + std::to_string(cut.line) + ": \"" + cut.kept + "\"");
-    cuts::ExpectSound(before, whole.project, Reprice(sample.substr(0, cut.end), "PLKURZ.DAT"));
-    if (HasFailure()) break;  // one broken line is enough to read
-  }
+// The demo's outlets: an XBQ0 400 with plenum box and damper at 211,00
+// each, four, two and six of them.
+TEST_F(ArxCutPriceListTest, EveryLineOfTheSampleListBrokenOffPricesTheDemoSoundlyOrKeepsAndNames) {
+  EveryCutIsSound(OnTheCutList(SUITE_DATA_DIR "/DEMO.VYD"), {{"ARX000", "211.00", "844.00"},
+                                                             {"ARX001", "211.00", "422.00"},
+                                                             {"ARX002", "211.00", "1266.00"}});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <tuple>
 
@@ -40,9 +41,17 @@ class FdxCutPriceListTest : public FdxTest {
   static std::string OnTheCutList(const std::string& path) {
     return vb::Replace(cuts::WithOldPrices(cuts::ReadBytes(path), "FDXD"), "PRFILE=PLSAMPLE.DAT", "PRFILE=PLKURZ.DAT");
   }
-  void EveryCutIsSound(const std::string& before) {
+  // `wholeCode`: how the run on the whole list ends (2: it has positions
+  // no list prices).
+  void EveryCutIsSound(const std::string& before, int wholeCode = 0,
+                       std::initializer_list<std::tuple<const char*, const char*, const char*>> prices = {}) {
     const cuts::Run whole = Reprice(sample, before);
-    ASSERT_EQ(whole.code, 0) << whole.err;
+    ASSERT_EQ(whole.code, wholeCode) << whole.err;
+    IniReload(demo);
+    for (const auto& [section, each, all] : prices) {
+      EXPECT_EQ(IniGetValue(section, "Prei1", "", 0, demo), each) << section;
+      EXPECT_EQ(IniGetValue(section, "Preis", "", 0, demo), all) << section;
+    }
     for (const cuts::Cut& cut : cuts::CutsOf(sample)) {
       SCOPED_TRACE("line " + std::to_string(cut.line) + ": \"" + cut.kept + "\"");
       cuts::ExpectSound(before, whole.project, Reprice(sample.substr(0, cut.end), before));
@@ -56,7 +65,16 @@ class FdxCutPriceListTest : public FdxTest {
 };
 
 TEST_F(FdxCutPriceListTest, EveryLineOfTheSampleListBrokenOffPricesTheDemoSoundlyOrKeepsAndNames) {
-  EveryCutIsSound(OnTheCutList(SUITE_DATA_DIR "/DEMO.VYD"));
+  // The demo's prices as worked out by hand from the sample list (the
+  // total is written as a plain number).
+  EveryCutIsSound(OnTheCutList(SUITE_DATA_DIR "/DEMO.VYD"), 0,
+                  {{"FDXD000", "485.00", "485"}, {"FDXD001", "56.00", "56"}});
+}
+
+// One stored position of each kind of the large re-pricing fixture (its
+// order code with the numbers left out).
+TEST_F(FdxCutPriceListTest, EveryLineOfTheSampleListBrokenOffPricesEachKindOfPositionSoundlyOrKeepsAndNames) {
+  EveryCutIsSound(OnTheCutList(TESTDATA_DIR "/CUTS.VYD"));
 }
 
 }  // namespace
