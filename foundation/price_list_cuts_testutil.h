@@ -13,9 +13,47 @@
 #include <utility>
 #include <vector>
 
+#include <filesystem>
+#include <stdexcept>
+
+#include <stdlib.h>
+
 #include "platform/faultyfs.h"
+#include "platform/os.h"
 
 namespace price_list_cuts {
+
+// A copy of the program folder in memory (/dev/shm, where there is one),
+// made the running program's folder for the life of the object: each run
+// writes the list and the project anew, and on a busy disk those writes,
+// not the runs, would take the time. Without /dev/shm the folder stays.
+class ProgramFolderInMemory {
+ public:
+  ProgramFolderInMemory(const std::string& folder, const std::string& program) : folder_(folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_directory("/dev/shm", ec)) return;
+    std::string templ = "/dev/shm/" + program + "cuts.XXXXXX";
+    if (!::mkdtemp(templ.data())) return;
+    folder_ = templ;
+    owned_ = true;
+    for (const auto& e : fs::directory_iterator(folder))
+      if (e.is_regular_file()) fs::copy_file(e.path(), fs::path(folder_) / e.path().filename());
+    os::SetAppForTesting(folder_, program);
+  }
+  ~ProgramFolderInMemory() {
+    std::error_code ec;
+    if (owned_) std::filesystem::remove_all(folder_, ec);
+  }
+  ProgramFolderInMemory(const ProgramFolderInMemory&) = delete;
+  ProgramFolderInMemory& operator=(const ProgramFolderInMemory&) = delete;
+  const std::string& path() const { return folder_; }
+  std::string operator/(const std::string& name) const { return folder_ + "/" + name; }
+
+ private:
+  std::string folder_;
+  bool owned_ = false;
+};
 
 // The real file system without waiting for the disk: thousands of runs each
 // write their project, and whether it would outlive a power cut is not what

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -21,10 +22,15 @@ namespace cuts = price_list_cuts;
 
 class ArxCutPriceListTest : public ArxTest {
  protected:
+  void SetUp() override {
+    ArxTest::SetUp();
+    folder.emplace(dir.path(), "ARX_DIM");
+    demo = *folder / "DEMO.VYD";
+  }
   // One re-pricing run of `project` (its outlets at older prices) on the
   // list `list`, written to the program folder as PLKURZ.DAT.
   cuts::Run Reprice(const std::string& list, const std::string& project) {
-    std::ofstream(dir / "PLKURZ.DAT", std::ios::binary | std::ios::trunc) << list;
+    std::ofstream(*folder / "PLKURZ.DAT", std::ios::binary | std::ios::trunc) << list;
     std::ofstream(demo, std::ios::binary | std::ios::trunc) << project;
     IniReload(os::AppPath() + "\\PLKURZ.DAT");
     IniReload(demo);  // as a new process reads them
@@ -60,7 +66,8 @@ class ArxCutPriceListTest : public ArxTest {
   cuts::NoSyncFs noSync;
   fsys::ScopedFileSystem useNoSync{noSync};
   const std::string sample = cuts::ReadBytes(SUITE_DATA_DIR "/PLSAMPLE.DAT");
-  const std::string demo = dir / "DEMO.VYD";
+  std::optional<cuts::ProgramFolderInMemory> folder;
+  std::string demo;
 };
 
 // The demo's outlets: an XBQ0 400 with plenum box and damper at 211,00

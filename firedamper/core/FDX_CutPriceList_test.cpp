@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -20,10 +21,15 @@ namespace cuts = price_list_cuts;
 
 class FdxCutPriceListTest : public FdxTest {
  protected:
+  void SetUp() override {
+    FdxTest::SetUp();
+    folder.emplace(dir.path(), "FDXDIM");
+    demo = *folder / "DEMO.VYD";
+  }
   // One re-pricing run of `project` (its dampers at older prices) on the
   // list `list`, written to the program folder as PLKURZ.DAT.
   cuts::Run Reprice(const std::string& list, const std::string& project) {
-    std::ofstream(dir / "PLKURZ.DAT", std::ios::binary | std::ios::trunc) << list;
+    std::ofstream(*folder / "PLKURZ.DAT", std::ios::binary | std::ios::trunc) << list;
     std::ofstream(demo, std::ios::binary | std::ios::trunc) << project;
     IniReload(os::AppPath() + "\\PLKURZ.DAT");
     IniReload(demo);  // as a new process reads them
@@ -61,7 +67,8 @@ class FdxCutPriceListTest : public FdxTest {
   cuts::NoSyncFs noSync;
   fsys::ScopedFileSystem useNoSync{noSync};
   const std::string sample = cuts::ReadBytes(SUITE_DATA_DIR "/PLSAMPLE.DAT");
-  const std::string demo = dir / "DEMO.VYD";
+  std::optional<cuts::ProgramFolderInMemory> folder;
+  std::string demo;
 };
 
 TEST_F(FdxCutPriceListTest, EveryLineOfTheSampleListBrokenOffPricesTheDemoSoundlyOrKeepsAndNames) {
