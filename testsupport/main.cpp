@@ -11,6 +11,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -46,6 +47,11 @@ class FrontEndVerifier : public ::testing::EmptyTestEventListener {
  public:
   explicit FrontEndVerifier(fs::path userRoot) : userRoot_(std::move(userRoot)) {}
 
+  // The seed of this run's order, as the run begins (the unit test moves
+  // on to the next seed once the run is over).
+  void OnTestIterationStart(const ::testing::UnitTest& unit, int) override { seed_ = unit.random_seed(); }
+  int Seed() const { return seed_; }
+
   void OnTestStart(const ::testing::TestInfo&) override {
     MakeFreshUser(userRoot_);
     ui::TestFrontEnd().Reset();
@@ -65,6 +71,7 @@ class FrontEndVerifier : public ::testing::EmptyTestEventListener {
 
  private:
   fs::path userRoot_;
+  int seed_ = 0;
 };
 
 }  // namespace
@@ -76,8 +83,15 @@ int main(int argc, char** argv) {
   // Also what runs before the first test (test suites' set-up, static
   // objects made on first use) sees a user of its own.
   MakeFreshUser(fs::path(folder) / "user");
-  ::testing::UnitTest::GetInstance()->listeners().Append(new FrontEndVerifier(fs::path(folder) / "user"));
+  auto* verifier = new FrontEndVerifier(fs::path(folder) / "user");
+  ::testing::UnitTest::GetInstance()->listeners().Append(verifier);
   const int rc = RUN_ALL_TESTS();
+  // A whole run in an order of its own that fails names its order last,
+  // where a shortened log still shows it, so that the order can be run
+  // again.
+  if (rc != 0 && GTEST_FLAG_GET(shuffle))
+    std::printf("This run's order failed; run it again with --gtest_shuffle --gtest_random_seed=%d\n",
+                verifier->Seed());
   std::error_code ec;
   fs::remove_all(folder, ec);
   return rc;
