@@ -43,6 +43,7 @@
 #include "platform/vbdate.h"
 #include "platform/vbformat.h"
 #include "platform/vbstring.h"
+#include "testsupport/typing.h"
 
 namespace {
 
@@ -868,12 +869,13 @@ TEST_F(LvxCalcTest, EnteredLimitsAdmitTheirTolerance) {
     const double p = std::pow(10, c.decimals);
     const double inside = std::ceil((c.value - c.step) * p + 1e-9) / p;
     const double outside = std::floor((c.value - c.step) * p - 1e-9) / p;
-    for (int i = 1; i <= 4; ++i) w.Text1[i].SetText("");
-    w.Text1[0].SetText("2000");
-    w.Text1[c.box].SetText(vb::Replace(vb::Format(inside, c.decimals == 1 ? "0.0" : "0.00"), ",", "."));
+    // The limits typed as a person types them, with the decimal comma.
+    for (int i = 1; i <= 4; ++i) testsupport::TypeOver(w.Text1[i], "");
+    testsupport::TypeOver(w.Text1[0], "2000");
+    testsupport::TypeOver(w.Text1[c.box], vb::Format(inside, c.decimals == 1 ? "0.0" : "0.00"));
     Calculate(w);
     EXPECT_GE(RowOf(w, width, height), 0) << c.box << " " << w.Text1[c.box].Text() << " value " << c.value;
-    w.Text1[c.box].SetText(vb::Replace(vb::Format(outside, c.decimals == 1 ? "0.0" : "0.00"), ",", "."));
+    testsupport::TypeOver(w.Text1[c.box], vb::Format(outside, c.decimals == 1 ? "0.0" : "0.00"));
     Calculate(w);
     EXPECT_LT(RowOf(w, width, height), 0) << c.box << " " << w.Text1[c.box].Text() << " value " << c.value;
   }
@@ -885,11 +887,11 @@ TEST_F(LvxCalcTest, AMinimumFreeAreaAdmitsOneThousandthLess) {
   // with (593 - 100) * 600 = 0.2958 m² free.
   const double area = 0.2958;
   const std::int32_t width = 600, height = 593;
-  w.Text1[0].SetText("2000");
-  w.Text1[4].SetText(vb::Replace(vb::Format(std::floor((area + 0.001) * 1000) / 1000, "0.000"), ",", "."));
+  testsupport::TypeOver(w.Text1[0], "2000");
+  testsupport::TypeOver(w.Text1[4], vb::Format(std::floor((area + 0.001) * 1000) / 1000, "0.000"));
   Calculate(w);
   EXPECT_GE(RowOf(w, width, height), 0) << w.Text1[4].Text() << " area " << area;
-  w.Text1[4].SetText(vb::Replace(vb::Format(std::ceil((area + 0.0011) * 1000) / 1000, "0.000"), ",", "."));
+  testsupport::TypeOver(w.Text1[4], vb::Format(std::ceil((area + 0.0011) * 1000) / 1000, "0.000"));
   Calculate(w);
   EXPECT_LT(RowOf(w, width, height), 0) << w.Text1[4].Text() << " area " << area;
 }
