@@ -96,8 +96,7 @@ class ArxPositionsTest : public ArxTest {
     arxcalc::FillTypeList(w);
     if (prepare) prepare(w);
     if (!supply) {
-      w.optAb.SetValue(true);
-      OutletOptions.Supply = 0;
+      ui::user::Click(w.optAb);
       arxcalc::FillVariantList(w);
     }
     SelectOnly(w.List1, {TypeCode(7)});
