@@ -542,7 +542,15 @@ TEST_F(FdxCalcTest, AnEnteredVelocityGivesTheLargestFlowThatKeepsIt) {
 
 TEST_F(FdxCalcTest, AnAddOnPartWithoutSituationIsNotedAndTheRunGoesOn) {
   FDX_DIM& w = StartWithFlow("2000");
-  DamperSelection.AnbauBySide[1] = 1;
+  // The add-on part 1 on side 1, chosen in its list; the situation left open.
+  ASSERT_EQ(DamperSelection.Einbau, 0);
+  ui::user::ClickTab(w.SSTab1, 1);
+  int entry = -1;
+  for (int i = 0; i < w.cmbAnbau[1].ListCount(); ++i)
+    if (w.State.AnbauByList[1][static_cast<size_t>(i)] == 1) entry = i;
+  ASSERT_GE(entry, 0) << "side 1 offers no add-on part 1";
+  ui::user::SelectItem(w.cmbAnbau[1], entry);
+  ASSERT_EQ(DamperSelection.AnbauBySide[1], 1);
   Script().ExpectMsgBox(LngTextML("infEinUnbKanal").substr(0, 20));
   Calculate(w);
   EXPECT_GT(w.FGErgebnis.Rows(), 2);
