@@ -1095,24 +1095,33 @@ TEST_F(LvxCalcTest, TheCompareReadsNumbersAndDropsTheLessThanMark) {
 }
 
 TEST_F(LvxCalcTest, ASizeWithoutPriceKeepsItsRowWithAnEmptyPrice) {
-  LVX_DIM& w = Ready();
-  lvx::SetSize(0, 0);
-  w.SizeResult = {.Flow = 500, .Drop = 12.34, .Velocity = 1.5, .SoundPower = 18.4, .FreeArea = 0.1, .Depth = 100};
-  w.LeereGrid(w.FGErgebnis);
-  // The fixture's list has no section for a damper of type 9.
-  lvx::LouvreSelection.DimGroup = 1;
-  lvx::LouvreSelection.DamperType = 9;
-  ASSERT_EQ(lvx::ConfigurationPrice(), -1);
-  w.AddResultRow();
-  ASSERT_EQ(w.FGErgebnis.Rows(), 3);
-  EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 11), "");
-  EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 7), "<20,0");
-  EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 9), "500");
-  EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 1), lvx::TypeName(9));
+  LVX_DIM& w = Start();
+  // The fixture's list has no section for a damper of type 9: the damper
+  // group, that type chosen in its list, 500 m³/h.
+  ui::user::ClickTab(w.SSTab1, 0);
+  ui::user::Click(w.optDimGrp[1]);
+  int entry = -1;
+  for (int i = 0; i < w.cmbJALTyp.ListCount(); ++i)
+    if (w.DamperTypeOfEntry[static_cast<size_t>(i)] == 9) entry = i;
+  ASSERT_GE(entry, 0) << "the damper list offers no type 9";
+  if (w.cmbJALTyp.ListIndex() != entry) ui::user::SelectItem(w.cmbJALTyp, entry);
+  ui::user::ClickTab(w.SSTab1, 2);
+  testsupport::TypeOver(w.Text1[0], "500");
+  Calculate(w);
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  for (int r = 2; r < w.FGErgebnis.Rows(); ++r) {
+    EXPECT_EQ(w.FGErgebnis.TextMatrix(r, 11), "") << r;
+    EXPECT_EQ(w.FGErgebnis.TextMatrix(r, 9), "500") << r;
+    EXPECT_EQ(w.FGErgebnis.TextMatrix(r, 1), lvx::TypeName(9)) << r;
+  }
   // A combination row names the combination.
-  lvx::LouvreSelection.DimGroup = 2;
-  w.AddResultRow();
-  EXPECT_EQ(w.FGErgebnis.TextMatrix(3, 1), "KOMBI");
+  ui::user::ClickTab(w.SSTab1, 0);
+  ui::user::Click(w.optDimGrp[2]);
+  ui::user::ClickTab(w.SSTab1, 2);
+  testsupport::TypeOver(w.Text1[0], "1000");
+  Calculate(w);
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  for (int r = 2; r < w.FGErgebnis.Rows(); ++r) EXPECT_EQ(w.FGErgebnis.TextMatrix(r, 1), "KOMBI") << r;
 }
 
 TEST_F(LvxCalcTest, TheWallTakeOverFixesTheModuleAndCalculates) {
