@@ -80,6 +80,13 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   std::string folder = (fs::temp_directory_path() / "vtm-test-XXXXXX").string();
   if (!mkdtemp(folder.data())) return 2;
+  // A temporary folder of this run's own: the programs leave files there
+  // under fixed names and clear up after runs they take to be dead, which
+  // must not meet the files of another test program running at the same
+  // time (CTest runs the tests one by one next to the whole runs).
+  const fs::path temp = fs::path(folder) / "tmp";
+  fs::create_directories(temp);
+  ::setenv("TMPDIR", temp.c_str(), 1);
   // Also what runs before the first test (test suites' set-up, static
   // objects made on first use) sees a user of its own.
   MakeFreshUser(fs::path(folder) / "user");
