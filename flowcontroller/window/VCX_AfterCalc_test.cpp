@@ -269,7 +269,7 @@ TEST_F(VcxAfterCalcTest, AnXt1Of200ShowsItsWholeKilogramsInTheGridAndTheStoredPo
 
 // The factory setting of an XT1 200 moves in steps of 50 m³/h from its
 // lowest flow of 250: the slider dragged to 285 stops at 300 and 330 at
-// 350, and the store keeps what the window shows.
+// 350, and the store and the sheet keep what the window shows.
 TEST_F(VcxAfterCalcTest, TheFactorySettingOfAnXt1Of200MovesInStepsOf50FromItsLowestFlow) {
   VCX_DIM& w = Start();
   ChooseType(w, vcx::kXT1);
@@ -298,6 +298,9 @@ TEST_F(VcxAfterCalcTest, TheFactorySettingOfAnXt1Of200MovesInStepsOf50FromItsLow
   const std::string section = SectionText(project, "VCX000");
   EXPECT_EQ(KeyOf(section, "Einstellung"), "MV,350") << section;
   EXPECT_EQ(KeyOf(section, "BEST"), "XT1-200-MR---MV-350") << section;
+  // The sheet of the stored position prints the setpoint.
+  const std::vector<std::string> sheet = PrintSheet(w);
+  EXPECT_TRUE(HasLine(sheet, "Sollwert                 :    350 m³/h"));
 }
 
 // ---- The sleeve: the calculated price, weight and order key ---------------------------
