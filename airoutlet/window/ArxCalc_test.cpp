@@ -165,7 +165,6 @@ TEST_F(ArxCalcTest, ResidualVelocitiesAboveTheSettingAreMarkedRed) {
 TEST_F(ArxCalcTest, ExtractAirRowsShowNoJetValues) {
   ARX& w = Open();
   ui::user::Click(w.optAb);
-  FillVariantList(w);
   Request(w, {{6, "300"}});  // Ym empty is fine for extract air
   ui::FlexGrid& g = w.FGErgebnis;
   ASSERT_GT(g.Rows(), 2);
