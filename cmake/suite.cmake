@@ -40,8 +40,11 @@ endfunction()
 #
 # CTest runs every test of a test program in a process of its own; this
 # adds one run of the whole program in one process, in an order of its own
-# each time (the seed is printed first), so that a test that leans on what
-# an earlier one left, or leaves something behind for a later one, fails.
+# each time, so that a test that leans on what an earlier one left, or
+# leaves something behind for a later one, fails. The seed of the order is
+# printed first and, when the run fails, once more as its last line
+# (testsupport/main.cpp), so that the failing order can be run again with
+# --gtest_shuffle --gtest_random_seed=<seed>.
 # SEED holds the order to one that is known to pass, for a program whose
 # tests still lean on each other in some orders: those orders are found
 # with --gtest_random_seed and mended, then the SEED goes.

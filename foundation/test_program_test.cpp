@@ -341,6 +341,14 @@ void UninstallProgram() {
   SetProgramWindows(nullptr);
   g_main = nullptr;
   SetCurrentProgram(SuiteProgram::Louvre);
+  // What InstallCommon set goes with the program, so that a later test
+  // starts without this one's project or settings file.
+  gProjectFile.clear();
+  gProgramIni.clear();
+  gProjectFileTime = 0;
+  LastPosNr.clear();
+  NextPosNr.clear();
+  PosNrIncrement.clear();
 }
 
 MainWindow& Main() {

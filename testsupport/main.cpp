@@ -11,6 +11,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -46,6 +47,11 @@ class FrontEndVerifier : public ::testing::EmptyTestEventListener {
  public:
   explicit FrontEndVerifier(fs::path userRoot) : userRoot_(std::move(userRoot)) {}
 
+  // The seed of this run's order, as the run begins (the unit test moves
+  // on to the next seed once the run is over).
+  void OnTestIterationStart(const ::testing::UnitTest& unit, int) override { seed_ = unit.random_seed(); }
+  int Seed() const { return seed_; }
+
   void OnTestStart(const ::testing::TestInfo&) override {
     MakeFreshUser(userRoot_);
     ui::TestFrontEnd().Reset();
@@ -65,6 +71,7 @@ class FrontEndVerifier : public ::testing::EmptyTestEventListener {
 
  private:
   fs::path userRoot_;
+  int seed_ = 0;
 };
 
 }  // namespace
@@ -73,11 +80,25 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   std::string folder = (fs::temp_directory_path() / "vtm-test-XXXXXX").string();
   if (!mkdtemp(folder.data())) return 2;
+  // A temporary folder of this run's own: the programs leave files there
+  // under fixed names and clear up after runs they take to be dead, which
+  // must not meet the files of another test program running at the same
+  // time (CTest runs the tests one by one next to the whole runs).
+  const fs::path temp = fs::path(folder) / "tmp";
+  fs::create_directories(temp);
+  ::setenv("TMPDIR", temp.c_str(), 1);
   // Also what runs before the first test (test suites' set-up, static
   // objects made on first use) sees a user of its own.
   MakeFreshUser(fs::path(folder) / "user");
-  ::testing::UnitTest::GetInstance()->listeners().Append(new FrontEndVerifier(fs::path(folder) / "user"));
+  auto* verifier = new FrontEndVerifier(fs::path(folder) / "user");
+  ::testing::UnitTest::GetInstance()->listeners().Append(verifier);
   const int rc = RUN_ALL_TESTS();
+  // A whole run in an order of its own that fails names its order last,
+  // where a shortened log still shows it, so that the order can be run
+  // again.
+  if (rc != 0 && GTEST_FLAG_GET(shuffle))
+    std::printf("This run's order failed; run it again with --gtest_shuffle --gtest_random_seed=%d\n",
+                verifier->Seed());
   std::error_code ec;
   fs::remove_all(folder, ec);
   return rc;

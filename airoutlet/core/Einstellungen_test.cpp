@@ -18,10 +18,13 @@ class Settings : public ::testing::Test {
   void SetUp() override {
     os::SetIdentityForTesting("Muster", "PC1");
     ResetUserNameCacheForTesting();
+    previousIni_ = gProgramIni;
     gProgramIni = dir.path() + "/ARX_DIM.INI";
     CalcSettings = {};
   }
   void TearDown() override {
+    gProgramIni = previousIni_;
+    CalcSettings = {};
     os::ResetIdentityForTesting();
     ResetUserNameCacheForTesting();
   }
@@ -32,6 +35,7 @@ class Settings : public ::testing::Test {
     return s.str();
   }
   testsupport::TempDir dir{"arxset"};
+  std::string previousIni_;
 };
 
 TEST_F(Settings, AUserWithoutSectionGetsTheLoadDefaults) {

@@ -95,11 +95,7 @@ class ArxPositionsTest : public ArxTest {
     ARX& w = Start();
     arxcalc::FillTypeList(w);
     if (prepare) prepare(w);
-    if (!supply) {
-      w.optAb.SetValue(true);
-      OutletOptions.Supply = 0;
-      arxcalc::FillVariantList(w);
-    }
+    if (!supply) ui::user::Click(w.optAb);
     SelectOnly(w.List1, {TypeCode(7)});
     SelectOnly(w.List2, {"K1"});
     SelectOnly(w.List3, {"400"});

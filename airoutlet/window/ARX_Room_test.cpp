@@ -106,7 +106,10 @@ TEST_F(RoomTest, RangesDependOnTheRoomAndTheSettings) {
   TypeInto(8, "6000");  // 6000 W at 12 K: 1489.6 m³/h, / 150 = 9.93
   EXPECT_DOUBLE_EQ(w->RaumEingabeMin(6), 9.9);
   EXPECT_DOUBLE_EQ(w->RaumEingabeMin(0), 2);
-  OutletOptions.ShapeFilter = 4;
+  const int page = w->SSTab2.Tab();
+  ui::user::ClickTab(w->SSTab2, 0);
+  ui::user::Click(w->optXeTypen[3]);  // the fourth shape
+  ui::user::ClickTab(w->SSTab2, page);
   EXPECT_DOUBLE_EQ(w->RaumEingabeMin(0), 3);
   EXPECT_DOUBLE_EQ(w->RaumEingabeMin(1), 3);
   // Without a room the air changes start at 0.5.

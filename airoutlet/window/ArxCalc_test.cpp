@@ -33,6 +33,16 @@ class ArxCalcTest : public ArxTest {
     FillTypeList(w);
     return w;
   }
+  // The front finish of the colour list's entry `kind`, as a person picks it.
+  static void ChooseFront(ARX& w, std::int32_t kind) {
+    ui::user::ClickTab(w.SSTab2, 0);
+    for (int i = 0; i < w.cboSoFarb.ListCount(); ++i)
+      if (w.cboSoFarb.ItemData(i) == kind) {
+        if (w.cboSoFarb.ListIndex() != i) ui::user::SelectItem(w.cboSoFarb, i);
+        return;
+      }
+    FAIL() << "the colour list offers no front " << kind;
+  }
   static void SelectOnly(ui::ListBox& l, const std::vector<std::string>& texts) {
     for (int i = 0; i < l.ListCount(); ++i) {
       bool want = false;
@@ -70,7 +80,7 @@ class ArxCalcTest : public ArxTest {
 
 TEST_F(ArxCalcTest, RowsAgreeWithTheModel) {
   ARX& w = Open();
-  OutletOptions.FrontColourKind = 1;  // the plain front, as the colour list chooses it
+  ChooseFront(w, 1);  // the plain front
   Request(w, Typical());
   ui::FlexGrid& g = w.FGErgebnis;
   ASSERT_EQ(g.Rows(), 4);  // the row and its second spacing
@@ -118,8 +128,7 @@ TEST_F(ArxCalcTest, RowsAgreeWithTheModel) {
     EXPECT_FALSE(g.CellFont(r, rcVAB).bold);
   }
   // A front finish priced in its own column shows the price in red.
-  OutletOptions.FrontColourKind = 3;
-  RefreshRowPrice(w);
+  ChooseFront(w, 3);
   EXPECT_EQ(g.Cell(2, rcPreis).foreColor, 255);
   // The hidden row keeps the widest text of the order code column.
   EXPECT_GE(g.Cell(1, rcBest).backColor, static_cast<std::int32_t>(w.TextWidth(g.TextMatrix(2, rcBest))));
@@ -155,9 +164,7 @@ TEST_F(ArxCalcTest, ResidualVelocitiesAboveTheSettingAreMarkedRed) {
 
 TEST_F(ArxCalcTest, ExtractAirRowsShowNoJetValues) {
   ARX& w = Open();
-  w.optAb.SetValue(true);
-  OutletOptions.Supply = 0;
-  FillVariantList(w);
+  ui::user::Click(w.optAb);
   Request(w, {{6, "300"}});  // Ym empty is fine for extract air
   ui::FlexGrid& g = w.FGErgebnis;
   ASSERT_GT(g.Rows(), 2);
@@ -398,8 +405,7 @@ TEST_F(ArxCalcTest, AllNecksEvaluatesEveryNeckOfTheSize) {
 
 TEST_F(ArxCalcTest, InputsStringOfTheExampleRequest) {
   ARX& w = Open();
-  w.optXeTypen[2].SetValue(true);
-  OutletOptions.ShapeFilter = 3;
+  ui::user::Click(w.optXeTypen[2]);
   // The grid first: choosing it refills the type list.
   w.Combo2.SetListIndex(2);
   w.chkraster.SetValue(ui::vbChecked);
@@ -487,8 +493,7 @@ TEST_F(ResultGridTest, CaptionClickReversesOrPromotesAColumn) {
 
 TEST_F(ArxCalcTest, ExtractAirAdjustsBoxesAndColumns) {
   ARX& w = Open();
-  w.optAb.SetValue(true);
-  OutletOptions.Supply = 0;
+  ui::user::Click(w.optAb);
   ui::user::ClickTab(w.SSTab2, 2);
   AdjustText1(w);
   AdjustFGErgebnis(w);
@@ -501,8 +506,9 @@ TEST_F(ArxCalcTest, ExtractAirAdjustsBoxesAndColumns) {
     EXPECT_EQ(w.FGErgebnis.ColWidth(c) > 0, shown) << c;
   }
   // Supply air with a single row: Bm goes grey, Am stays.
-  w.optZu.SetValue(true);
-  OutletOptions.Supply = -1;
+  ui::user::ClickTab(w.SSTab2, 0);
+  ui::user::Click(w.optZu);
+  ui::user::ClickTab(w.SSTab2, 2);
   w.chk1reihig.SetValue(ui::vbChecked);
   AdjustText1(w);
   EXPECT_TRUE(w.Text1[1].Enabled());

@@ -39,11 +39,13 @@ class LimitDialog : public ::testing::Test {
     os::SetIdentityForTesting("Muster", "PC1");
     ResetUserNameCacheForTesting();
     SetLanguage("de", SUITE_DATA_DIR "/FDXDIM.LNG");
+    previousIni_ = gProgramIni;
     gProgramIni = dir / "FDXDIM.INI";
     DamperSelection = {};
     fdx::EinstellungenLaden();
   }
   void TearDown() override {
+    gProgramIni = previousIni_;
     SetLanguage("", "");
     os::ResetIdentityForTesting();
     ResetUserNameCacheForTesting();
@@ -83,6 +85,7 @@ class LimitDialog : public ::testing::Test {
   }
   testsupport::TempDir dir{"fdxdlg"};
   SuiteProgram previousProgram_ = SuiteProgram::Louvre;
+  std::string previousIni_;
 };
 
 const std::vector<std::string> kGroup0 = {"100", "20", "12", "70", "5", "2", "2", "5"};

@@ -66,8 +66,10 @@ class FdxCalcTest : public FdxTest {
     testsupport::TypeOver(w.Text1[0], flow);
     return w;
   }
+  // Berechnen, as a person clicks it on the dimensioning page.
   void Calculate(FDX_DIM& w) {
-    w.cmdCALC_Click();
+    if (w.SSTab1.Tab() != 2) ui::user::ClickTab(w.SSTab1, 2);
+    ui::user::Click(w.cmdCALC);
     ui::DoEvents();
   }
   void TearDown() override {
@@ -95,14 +97,14 @@ TEST_F(FdxCalcTest, Type24At2000GivesPricedRowsAndThe400x300RowOfTheWorkedExampl
   EXPECT_EQ(g.TextMatrix(r, 1), TypeText(24));
   EXPECT_FALSE(g.TextMatrix(r, 4).empty());
   EXPECT_FALSE(g.TextMatrix(r, 11).empty()) << "type 24 shows the actuator pressure";
-  // The price of that size from the sample list, in the list's format.
+  // The price of that size, worked out from the sample list: 500 mm long
+  // in the execution VUNG, so the section QA90LAVUNG, whose row 300 holds
+  // 52000 in the column of 400; no end switch, and the actuator K01 adds
+  // its entry "01" of [MOT91], 0: 52000 units, 520,00.
+  EXPECT_EQ(g.TextMatrix(r, 4), "500");
+  EXPECT_EQ(g.TextMatrix(r, 13), "520,00");
   const auto [mr, mc] = CellOf(w, "400", "300");
   ASSERT_GE(mc, 0);
-  SetupType(24, mc - w.FGSizes.FixedCols(), mr - w.FGSizes.FixedRows());
-  DamperTypeData.L = std::stoi(g.TextMatrix(r, 4));
-  const std::int32_t listPrice = fdx::DamperPrice();
-  ASSERT_GT(listPrice, 0);
-  EXPECT_EQ(g.TextMatrix(r, 13), vb::Format(fdx::ConvertPrice(listPrice), gPriceFormat));
   // The colours of the row.
   EXPECT_EQ(g.Cell(r, 2).backColor, 0xFFE0E0);
   EXPECT_EQ(g.Cell(r, 6).backColor, 0xE0FFE0);
@@ -380,7 +382,11 @@ TEST_F(FdxCalcTest, OutletCombinationsShowTheirSizeAndOutletInsteadOfTheDamperFa
   FDX_DIM& w = Start();
   for (const auto& c : cases) {
     OfferType(w, c.type);
-    w.Text1[0].SetText("150");
+    ui::user::ClickTab(w.SSTab1, 2);
+    testsupport::TypeOver(w.Text1[0], "150");
+    // Offered where the situation is left open, with an add-on part: the
+    // run takes the damper as installed in the duct and says so.
+    Script().ExpectMsgBox(LngTextML("infEinUnbKanal").substr(0, 20));
     Calculate(w);
     ASSERT_GT(w.FGErgebnis.Rows(), 2) << c.type;
     for (int r = 2; r < w.FGErgebnis.Rows(); ++r) {
@@ -490,10 +496,11 @@ TEST_F(FdxCalcTest, AnEnteredFlowBeyondTheTypeIsRefusedBeforeAnySize) {
 }
 
 TEST_F(FdxCalcTest, AnActuatorRequirementFailsEveryTypeWithoutActuatorLimits) {
-  FDX_DIM& w = Start();
+  // The actuator pressure typed for the type of the start, which takes
+  // one; then a type without actuator limits chosen, the box keeping it.
+  FDX_DIM& w = StartWithFlow("300");
+  testsupport::TypeOver(w.Text1[9], "100");
   OfferType(w, 25);
-  w.Text1[0].SetText("300");
-  w.Text1[9].SetText("100");
   Script().ExpectMsgBox(LngText("errCALC12"));
   Calculate(w);
   EXPECT_EQ(w.FGErgebnis.Rows(), 2);
@@ -535,7 +542,15 @@ TEST_F(FdxCalcTest, AnEnteredVelocityGivesTheLargestFlowThatKeepsIt) {
 
 TEST_F(FdxCalcTest, AnAddOnPartWithoutSituationIsNotedAndTheRunGoesOn) {
   FDX_DIM& w = StartWithFlow("2000");
-  DamperSelection.AnbauBySide[1] = 1;
+  // The add-on part 1 on side 1, chosen in its list; the situation left open.
+  ASSERT_EQ(DamperSelection.Einbau, 0);
+  ui::user::ClickTab(w.SSTab1, 1);
+  int entry = -1;
+  for (int i = 0; i < w.cmbAnbau[1].ListCount(); ++i)
+    if (w.State.AnbauByList[1][static_cast<size_t>(i)] == 1) entry = i;
+  ASSERT_GE(entry, 0) << "side 1 offers no add-on part 1";
+  ui::user::SelectItem(w.cmbAnbau[1], entry);
+  ASSERT_EQ(DamperSelection.AnbauBySide[1], 1);
   Script().ExpectMsgBox(LngTextML("infEinUnbKanal").substr(0, 20));
   Calculate(w);
   EXPECT_GT(w.FGErgebnis.Rows(), 2);

@@ -15,6 +15,7 @@
 #include "platform/forms_captions.h"
 #include "platform/forms_input.h"
 #include "platform/vbruntime.h"
+#include "testsupport/typing.h"
 
 namespace {
 
@@ -326,14 +327,20 @@ TEST_F(FdxTest, AnOutOfRangeInputIsRefusedWithTheRangeMessage) {
 }
 
 TEST_F(FdxTest, AnInputChangeGreysTheResultsAndBoldsItsLabel) {
+  // A calculation leaves its rows current.
   FDX_DIM& w = Start();
-  w.FGErgebnis.SetForeColor(0);
-  DamperSelection.InputsChanged = 0;
-  w.Text1[0].SetText("500");
+  ui::user::ClickTab(w.SSTab1, 2);
+  testsupport::TypeOver(w.Text1[0], "2000");
+  ui::user::Click(w.cmdCALC);
+  ui::DoEvents();
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  ASSERT_EQ(w.FGErgebnis.ForeColor(), 0);
+  ASSERT_EQ(DamperSelection.InputsChanged, 0);
+  testsupport::TypeOver(w.Text1[0], "500");
   EXPECT_EQ(w.FGErgebnis.ForeColor(), 170 + 256 * 170 + 65536 * 170);
   EXPECT_TRUE(w.lblErg[0].FontBold());
   EXPECT_EQ(DamperSelection.InputsChanged, -1);
-  w.Text1[0].SetText("");
+  testsupport::TypeOver(w.Text1[0], "");
   EXPECT_FALSE(w.lblErg[0].FontBold());
 }
 

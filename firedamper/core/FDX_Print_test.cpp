@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <functional>
 #include <map>
 #include <set>
@@ -22,6 +23,7 @@
 #include "foundation/modIniIO.h"
 #include "foundation/LvxShared.h"
 #include "platform/forms_input.h"
+#include "testsupport/typing.h"
 #include "platform/printer.h"
 #include "platform/printer_testutil.h"
 #include "platform/vbconvert.h"
@@ -191,6 +193,108 @@ TEST_F(FdxPrintTest, TheSheetNamesThePositionAndTheOrderCodeOfTheChosenRow) {
   // and its unit ("72" / "°C innen").
   for (const std::string& l : lines) EXPECT_FALSE(vb::LTrim(l).starts_with("\u00b0C")) << l;
   EXPECT_NE(LineWith(lines, vb::Space(35) + "72\u00a0\u00b0C innen"), nullptr);
+}
+
+// The type chosen in the lists of the type page as a person chooses it
+// (the first group and situation that offer it), the flow typed on the
+// dimensioning page and Berechnen clicked.
+static void ChooseAndCalculate(FDX_DIM& w, int type, const std::string& flow) {
+  ui::user::ClickTab(w.SSTab1, 0);
+  bool offered = false;
+  for (int g = 0; g < w.cmbGruppe.ListCount() && !offered; ++g) {
+    if (w.cmbGruppe.ListIndex() != g) ui::user::SelectItem(w.cmbGruppe, g);
+    for (int e = 0; e < w.cmbEinbau.ListCount() && !offered; ++e) {
+      if (w.cmbEinbau.ListIndex() != e) ui::user::SelectItem(w.cmbEinbau, e);
+      for (int i = 0; i < w.cmbTypen.ListCount() && !offered; ++i)
+        if (w.cmbTypen.ItemData(i) == type) {
+          if (w.cmbTypen.ListIndex() != i) ui::user::SelectItem(w.cmbTypen, i);
+          offered = true;
+        }
+    }
+  }
+  ASSERT_TRUE(offered) << "type " << type << " is offered nowhere";
+  ui::user::ClickTab(w.SSTab1, 2);
+  testsupport::TypeOver(w.Text1[0], flow);
+  ui::user::Click(w.cmdCALC);
+  ui::DoEvents();
+}
+
+// The result row whose first size column reads `size`, clicked; -1 when
+// there is none.
+static int ClickRowOf(FDX_DIM& w, const std::string& size, const std::string& height = "") {
+  for (int r = 2; r < w.FGErgebnis.Rows(); ++r)
+    if (w.FGErgebnis.TextMatrix(r, 2) == size && (height.empty() || w.FGErgebnis.TextMatrix(r, 3) == height)) {
+      ui::user::ClickTab(w.SSTab2, 0);
+      ui::user::ClickCell(w.FGErgebnis, r, 2);
+      return r;
+    }
+  return -1;
+}
+
+// The QAU90 at 1000 m³/h, worked out by hand: its sizes 300 to 600 have
+// the duct diameters 148 to 298 mm, Aduct = pi / 4 * d², and its sound
+// power is 10 lg Aduct + 10 + 50 lg(V / (Aduct * 3600)); for 400 (d 198,
+// Aduct 0.030791 m²): -15.115 + 10 + 47.763 = 42.65 dB.
+TEST_F(FdxPrintTest, TheSoundPowerOfAQau90IsWorkedFromItsDuctSectionInTheGridAndOnTheSheet) {
+  FDX_DIM& w = Start();
+  // Offered first where the situation is left open: the run says that it
+  // takes the damper as installed in the duct.
+  Script().ExpectMsgBox(LngTextML("infEinUnbKanal").substr(0, 20));
+  ChooseAndCalculate(w, 17, "1000");
+  const struct {
+    const char* size;
+    const char* lw;
+  } cases[] = {{"300", "52,8"}, {"400", "42,6"}, {"500", "34,8"}, {"600", "28,4"}};
+  int shown = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    const int r = ClickRowOf(w, c.size);
+    if (r < 0) continue;  // held back by a limit
+    ++shown;
+    EXPECT_EQ(w.FGErgebnis.TextMatrix(r, 7), c.lw);
+    jobs.clear();
+    ui::user::Click(w.cmdPrint);
+    ASSERT_EQ(jobs.size(), 1u);
+    const std::vector<std::string> lines = Lines(jobs[0][0], Cell(jobs[0][0], 10));
+    const std::string* lw = LineWith(lines, LngTextPadded("sorLW", 25) + ": ");
+    ASSERT_NE(lw, nullptr);
+    EXPECT_EQ(vb::Mid(*lw, 36), vb::Right(std::string("      ") + c.lw, 6) + " dB(A)");
+  }
+  EXPECT_GE(shown, 2) << "too few sizes to show the levels";
+}
+
+// The list's prices are whole units; a percentage of one that is no whole
+// hundred falls between two: the QE92 400 x 300 at 73514 units with 5 %
+// for its length of 500 mm is 73514 / 100 * 105 = 77189.7 units, 77190,
+// shown as 771,90.
+TEST_F(FdxPrintTest, APercentSurchargeIsRoundedToTheNearestListUnitInTheGridAndOnTheSheet) {
+  std::ifstream in(dir / "PLSAMPLE.DAT", std::ios::binary);
+  std::string list((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string row = "300=64500 66800 69000 71200 73500 ";
+  const std::size_t section = list.find("[QE92]\r\n");
+  ASSERT_NE(section, std::string::npos);
+  const std::size_t at = list.find(row, section);
+  ASSERT_NE(at, std::string::npos);
+  list.replace(at, row.size(), "300=64500 66800 69000 71200 73514 ");
+  const std::size_t l600 = list.find("L600=0\r\n", section);
+  ASSERT_NE(l600, std::string::npos);
+  list.replace(l600, 8, "L600=5%\r\n");
+  dir.Write("PLPROZ.DAT", list);
+  UsePriceList("PLPROZ.DAT");
+
+  FDX_DIM& w = Start();
+  ChooseAndCalculate(w, 30, "2000");
+  const int r = ClickRowOf(w, "400", "300");
+  ASSERT_GE(r, 0) << "400 x 300 is no result row";
+  // 500 mm long: the surcharge "L600" of 5 %, no other addition.
+  ASSERT_EQ(w.FGErgebnis.TextMatrix(r, 4), "500");
+  const std::string price = "771,90";
+  EXPECT_EQ(w.FGErgebnis.TextMatrix(r, 13), price);
+  jobs.clear();
+  ui::user::Click(w.cmdPrint);
+  ASSERT_EQ(jobs.size(), 1u);
+  const std::vector<std::string> lines = Lines(jobs[0][0], Cell(jobs[0][0], 10));
+  EXPECT_NE(LineWith(lines, ": " + price + " " + fdx::PriceUnit()), nullptr) << price;
 }
 
 // A window whose price list was refused prints no price and says why.

@@ -24,10 +24,13 @@ class Limits : public ::testing::Test {
   void SetUp() override {
     os::SetIdentityForTesting("Muster", "PC1");
     ResetUserNameCacheForTesting();
+    previousIni_ = gProgramIni;
     gProgramIni = dir / "FDXDIM.INI";
     DamperLimits = {};
   }
   void TearDown() override {
+    gProgramIni = previousIni_;
+    DamperLimits = {};
     os::ResetIdentityForTesting();
     ResetUserNameCacheForTesting();
     DamperTypeData = {};
@@ -43,6 +46,7 @@ class Limits : public ::testing::Test {
     return s.str();
   }
   testsupport::TempDir dir{"fdxset"};
+  std::string previousIni_;
 };
 
 TEST_F(Limits, TypesMapToTheirGroupsAndGroupsToTheirSlots) {

@@ -23,6 +23,7 @@
 #include "platform/forms_input.h"
 #include "platform/timers.h"
 #include "platform/vbstring.h"
+#include "testsupport/typing.h"
 
 namespace {
 
@@ -162,10 +163,11 @@ TEST_F(FdxStoreTest, ASizeWithoutAPriceIsStoredWithoutOne) {
     FDX_DIM& w = Start();
     // The number of dampers is part of the request: typed before the row
     // is calculated.
-    w.Text1[10].SetText("3");
+    ui::user::ClickTab(w.SSTab1, 2);
+    testsupport::TypeOver(w.Text1[10], "3");
     ResultRow(w, price);
     Store(w, [](TOPOSLIS& s) {
-      s.txtPos.SetText("02.001");
+      testsupport::TypeOver(s.txtPos, "02.001");
       ui::user::Click(s.cmdNorm);
     });
     const auto lines = SectionOnDisk("FDXD000");
@@ -183,14 +185,14 @@ TEST_F(FdxStoreTest, AStoreThatWouldBeRefusedCannotBeStartedAndBoldsNothing) {
   ResultRow(w);
   const std::string before = Disk();
   Store(w, [](TOPOSLIS& s) {
-    s.txtPos.SetText("02.001");
+    testsupport::TypeOver(s.txtPos, "02.001");
     EXPECT_TRUE(s.cmdNorm.Enabled());
-    s.txtANZ.SetText("0");
+    testsupport::TypeOver(s.txtANZ, "0");
     for (ui::CommandButton* b : {&s.cmdNorm, &s.cmdAltM, &s.cmdAltO, &s.cmdMay}) EXPECT_FALSE(b->Enabled());
-    s.txtANZ.SetText("2");
-    s.txtPos.SetText("");  // no number where the project numbers its positions
+    testsupport::TypeOver(s.txtANZ, "2");
+    testsupport::TypeOver(s.txtPos, "");  // no number where the project numbers its positions
     EXPECT_FALSE(s.cmdNorm.Enabled());
-    s.cmdCancel_Click();
+    ui::user::Click(s.cmdCancel);
   });
   EXPECT_EQ(Disk(), before);
   EXPECT_FALSE(RowBold(w));
@@ -211,7 +213,7 @@ TEST_F(FdxStoreTest, ANumberAnotherProgramTookMeanwhileIsRefusedAndNothingIsBold
   std::filesystem::last_write_time(project, loaded);
   ui::TestFrontEnd().ExpectMsgBox("");
   Store(w, [](TOPOSLIS& s) {
-    s.txtPos.SetText("01.004");
+    testsupport::TypeOver(s.txtPos, "01.004");
     ui::user::Click(s.cmdMay);
   });
   EXPECT_EQ(Disk().find("FDXD"), std::string::npos);
@@ -230,7 +232,7 @@ TEST_F(FdxStoreTest, AReplacementTakesTheReplacedPositionsPlaceAndLeavesTheOther
   ResultRow(w);
   ui::TestFrontEnd().ExpectMsgBox(LngTextML("ErrPosUsed").substr(0, 20), ui::vbOK);
   Store(w, [](TOPOSLIS& s) {
-    s.txtPos.SetText("01.001");
+    testsupport::TypeOver(s.txtPos, "01.001");
     ui::user::Click(s.cmdNorm);
   });
   EXPECT_EQ(events, (std::vector<std::string>{"ARX000 D", "FDXD001 I"}));

@@ -484,7 +484,7 @@ TEST_P(SizeRuleTest, GivesTheStoredSizeText) {
   const SizeRuleCase& c = GetParam();
   DamperTypeData = {};
   DamperSelection = {};
-  DamperTypeData.TypeIndex = 0;
+  DamperTypeData.TypeIndex = 24;  // a rectangular type the type list offers
   DamperTypeData.B = c.width;
   DamperTypeData.H = 300;
   DamperTypeData.L = 500;

@@ -91,6 +91,38 @@ TEST_F(StoreNumberingTest, ANumberOfAnotherFormIsRefusedNamingTheFormAndNothingI
   EXPECT_EQ(w.Text1[8].Text(), "01.011");
 }
 
+// Before anything is numbered the increment gives the form: every field
+// holds a digit, so a number with an empty field between two dots would
+// start a numbering that no other program can go on from.
+TEST_F(StoreNumberingTest, BeforeAnythingIsNumberedANumberWithAnEmptyFieldIsRefused) {
+  vcxtest::WriteFile(project, "[ABOUT]\r\nProjekt=Probe\r\nPRFILE=PLSAMPLE.DAT\r\nVersion=V1.1\r\nINCPOS=0.001\r\n"
+                              "SortTyp=GAEB\r\n");
+  IniReload(project);
+  VCX_DIM& w = Start();
+  Calculate(w);
+  const std::string before = vcxtest::ReadFile(project);
+  Transfer(w, [&](TOPOSLIS& s) {
+    for (const char* typed : {"01..1", "1..001", "01..001"}) {
+      Retype(s.txtPos, typed);
+      ASSERT_EQ(s.txtPos.Text(), typed);
+      ui::TestFrontEnd().ExpectMsgBox("Erwartet wird eine Nummer der Form 0.0", ui::vbOK);
+      ui::user::Click(s.cmdNorm);
+      EXPECT_TRUE(s.Visible()) << typed;
+    }
+    ui::user::Click(s.cmdCancel);
+  });
+  EXPECT_EQ(vcxtest::ReadFile(project), before) << "nothing written";
+  EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
+
+  // Two fields with their digits start the numbering.
+  Transfer(w, [&](TOPOSLIS& s) {
+    Retype(s.txtPos, "01.001");
+    ui::user::Click(s.cmdNorm);
+  });
+  EXPECT_EQ(Value("VCX000", "Position"), "01.001^N");
+  EXPECT_EQ(Value("ABOUT", "LastPos"), "01.001");
+}
+
 TEST_F(StoreNumberingTest, CtrlAReplacesTheProposalInsteadOfTypingIntoIt) {
   WriteProject();
   VCX_DIM& w = Start();

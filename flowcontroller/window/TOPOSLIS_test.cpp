@@ -24,6 +24,7 @@
 #include "platform/vbformat.h"
 #include "platform/vblocale.h"
 #include "platform/vbstring.h"
+#include "testsupport/typing.h"
 
 namespace {
 
@@ -37,8 +38,8 @@ class StoreWindowTest : public vcxtest::VcxStoreTest {
   static void Store(VCX_DIM& w, ui::CommandButton TOPOSLIS::*button, const std::string& number,
                     const std::string& qty = "1") {
     Transfer(w, [&](TOPOSLIS& s) {
-      s.txtPos.SetText(number);
-      s.txtANZ.SetText(qty);
+      testsupport::TypeOver(s.txtPos, number);
+      testsupport::TypeOver(s.txtANZ, qty);
       ui::user::Click(s.*button);
     });
   }

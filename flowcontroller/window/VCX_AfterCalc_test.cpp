@@ -242,6 +242,67 @@ TEST_F(VcxAfterCalcTest, AnXtl1LighterThanAKilogramShowsNoWeightRatherThanZero) 
   EXPECT_EQ(w.FGErgebnis.TextMatrix(w.FGErgebnis.Row(), 13), "1");
 }
 
+// An XT1 200 weighs 2,190 g; the drive M1 adds 660 g (2,850 g) and the
+// insulation shell 1,840 g more (4,690 g): the grid and the stored
+// position show the whole kilograms, 2 and 4.
+TEST_F(VcxAfterCalcTest, AnXt1Of200ShowsItsWholeKilogramsInTheGridAndTheStoredPosition) {
+  VCX_DIM& w = Start();
+  ChooseType(w, vcx::kXT1);
+  ChooseDrive(w, "M1");
+  const struct {
+    const char* what;
+    bool shell;
+    const char* kg;
+  } cases[] = {{"without shell", false, "2"}, {"with the insulation shell", true, "4"}};
+  int stored = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.shell) Tick(w, w.chkDaemmSch);
+    Calculate(w, {"800", "100", "", "", "", "", ""});
+    ASSERT_TRUE(ClickRow(w, "200", ""));
+    EXPECT_EQ(w.FGErgebnis.TextMatrix(w.FGErgebnis.Row(), 13), c.kg);
+    StoreNormal(w);
+    const std::string section = "VCX00" + std::to_string(stored++);
+    EXPECT_EQ(KeyOf(SectionText(project, section), "kg"), c.kg);
+  }
+}
+
+// The factory setting of an XT1 200 moves in steps of 50 m³/h from its
+// lowest flow of 250: the slider dragged to 285 stops at 300 and 330 at
+// 350, and the store and the sheet keep what the window shows.
+TEST_F(VcxAfterCalcTest, TheFactorySettingOfAnXt1Of200MovesInStepsOf50FromItsLowestFlow) {
+  VCX_DIM& w = Start();
+  ChooseType(w, vcx::kXT1);
+  ChooseDrive(w, "M0");
+  Calculate(w, {"800", "100", "", "", "", "", ""});
+  ASSERT_TRUE(ClickRow(w, "200", ""));
+  std::vector<std::string> shown;
+  Script().ExpectModal("TOPOSLIS", [&](ui::Form& f) {
+    TOPOSLIS& s = static_cast<TOPOSLIS&>(f);
+    ASSERT_TRUE(s.chkSettings.Enabled());
+    ui::user::Click(s.chkSettings);
+    EXPECT_EQ(s.cmbMode.Text(), "MV  " + LngText("txtBAMV"));
+    EXPECT_EQ(s.lblMin[0].Caption(), "250");
+    EXPECT_EQ(s.lblMax[0].Caption(), "1300");
+    EXPECT_EQ(s.lblAct[0].Caption(), "250");
+    for (int dragged : {285, 330, 1290}) {
+      ui::user::MoveSlider(s.Slider1[0], dragged);
+      shown.push_back(s.lblAct[0].Caption());
+    }
+    ui::user::MoveSlider(s.Slider1[0], 330);
+    ui::user::Click(s.cmdNorm);
+  });
+  ui::user::ClickTab(w.SSTab2, 0);
+  ui::user::PressKey(w, ui::vbKeyF1 + 4);
+  EXPECT_EQ(shown, (std::vector<std::string>{"300", "350", "1300"}));
+  const std::string section = SectionText(project, "VCX000");
+  EXPECT_EQ(KeyOf(section, "Einstellung"), "MV,350") << section;
+  EXPECT_EQ(KeyOf(section, "BEST"), "XT1-200-MR---MV-350") << section;
+  // The sheet of the stored position prints the setpoint.
+  const std::vector<std::string> sheet = PrintSheet(w);
+  EXPECT_TRUE(HasLine(sheet, "Sollwert                 :    350 m³/h"));
+}
+
 // ---- The sleeve: the calculated price, weight and order key ---------------------------
 
 TEST_F(VcxAfterCalcTest, ThePipeSleeveChosenAfterACalculationIsStoredWithItsPriceWeightAndInputs) {

@@ -727,6 +727,7 @@ TEST_F(VcxCalcTest, EveryOptionGoesIntoTheStringAndComesBack) {
     std::int32_t type;
     std::function<void(VCX_DIM&)> choose;
     std::string expected;
+    bool noSize = false;  // no size meets the request: Berechnen says so
   } cases[] = {
       // Rectangular with drive 2, the insulation shell, the lip seal and
       // the splitter silencer.
@@ -738,14 +739,14 @@ TEST_F(VcxCalcTest, EveryOptionGoesIntoTheStringAndComesBack) {
          ui::user::SelectItem(w.cmbSNX, 1);
          Enter(w, {"1500", "80", "", "45", "40", "400", "200="});
        },
-       ""},
+       "", true},
       // The motor cover counts two.
       {vcx::kXTpro,
        [](VCX_DIM& w) {
          ui::user::Click(w.chkMotAbs);
          Enter(w, {"", "100", "5", "40", "", "", ""});
        },
-       ""},
+       "", true},
       // Sleeve in the option place.
       {vcx::kXTL1,
        [](VCX_DIM& w) {
@@ -764,9 +765,11 @@ TEST_F(VcxCalcTest, EveryOptionGoesIntoTheStringAndComesBack) {
   for (const Case& c : cases) {
     ChooseType(w, c.type);
     c.choose(w);
-    // The silencer is taken from its list when a calculation starts.
-    vcx::ControllerSizeData.Silencer = w.cmbSNX.ItemData(w.cmbSNX.ListIndex());
-    w.EingabenSichern();
+    // Berechnen takes the silencer from its list and writes the string,
+    // also when no size meets the request.
+    ui::user::ClickTab(w.SSTab1, 1);
+    if (c.noSize) ui::TestFrontEnd().ExpectMsgBox("Keine Größe erfüllt die Vorgaben");
+    ui::user::Click(w.cmdCALC);
     const std::string written = vcx::gEingaben;
     if (c.type == vcx::kXN2) {
       EXPECT_EQ(written, std::string("V1.0:1,M2,1,") + (w.chkLippDicht.Value() == ui::vbChecked ? "1" : "0") +
@@ -792,8 +795,9 @@ TEST_F(VcxCalcTest, EveryOptionGoesIntoTheStringAndComesBack) {
     EXPECT_EQ(w.chkDaemmSch.Value(), shell) << written;
     EXPECT_EQ(w.chkMotAbs.Value(), cover) << written;
     EXPECT_EQ(w.chkLippDicht.Value(), lip) << written;
-    vcx::ControllerSizeData.Silencer = w.cmbSNX.ItemData(w.cmbSNX.ListIndex());
-    w.EingabenSichern();
+    ui::user::ClickTab(w.SSTab1, 1);
+    if (c.noSize) ui::TestFrontEnd().ExpectMsgBox("Keine Größe erfüllt die Vorgaben");
+    ui::user::Click(w.cmdCALC);
     EXPECT_EQ(vcx::gEingaben, written);
     if (c.type == vcx::kXTpro) {
       EXPECT_NE(written.find(",2,"), std::string::npos) << written;

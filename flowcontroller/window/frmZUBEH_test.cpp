@@ -17,6 +17,7 @@
 #include "platform/vbformat.h"
 #include "platform/vblocale.h"
 #include "platform/vbstring.h"
+#include "testsupport/typing.h"
 
 namespace {
 
@@ -273,7 +274,7 @@ TEST_F(AccessoryDialogTest, ANumberTheListRefusesIsNamedAndNothingIsStored) {
   const std::string before = vcxtest::ReadFile(project);
   WithDialog(w, [&](frmZUBEH& z) {
     for (const char* number : {"", "01", "01.001.1."}) {
-      z.txtPos.SetText(number);
+      testsupport::TypeOver(z.txtPos, number);
       ui::TestFrontEnd().ExpectMsgBox("Falsche Positionsnummer");
       ui::user::Click(z.cmdSave[0]);
       EXPECT_EQ(ui::TestFrontEnd().Shown().back().prompt, "Falsche Positionsnummer") << number;
@@ -292,13 +293,13 @@ TEST_F(AccessoryDialogTest, StoredOverAnOwnControllerWithSilencerTheSectionKeeps
   Calculate(w, vcx::kXTL1, "125", "1");
   std::vector<std::string>& events = Events();
   WithDialog(w, [&](frmZUBEH& z) {
-    z.txtPos.SetText("01.001");
+    testsupport::TypeOver(z.txtPos, "01.001");
     // Cancel keeps the controller.
     ui::TestFrontEnd().ExpectMsgBox("", ui::vbCancel);
     ui::user::Click(z.cmdSave[0]);
     EXPECT_EQ(Value("VCX000", "BEST"), "XT1-100-M1");
     EXPECT_EQ(z.txtPos.Text(), "01.003") << "the next number is proposed again";
-    z.txtPos.SetText("01.001");
+    testsupport::TypeOver(z.txtPos, "01.001");
     ui::TestFrontEnd().ExpectMsgBox("", ui::vbOK);
     ui::user::Click(z.cmdSave[0]);
   });

@@ -43,6 +43,7 @@
 #include "platform/vbdate.h"
 #include "platform/vbformat.h"
 #include "platform/vbstring.h"
+#include "testsupport/typing.h"
 
 namespace {
 
@@ -879,12 +880,13 @@ TEST_F(LvxCalcTest, EnteredLimitsAdmitTheirTolerance) {
     const double p = std::pow(10, c.decimals);
     const double inside = std::ceil((c.value - c.step) * p + 1e-9) / p;
     const double outside = std::floor((c.value - c.step) * p - 1e-9) / p;
-    for (int i = 1; i <= 4; ++i) w.Text1[i].SetText("");
-    w.Text1[0].SetText("2000");
-    w.Text1[c.box].SetText(vb::Replace(vb::Format(inside, c.decimals == 1 ? "0.0" : "0.00"), ",", "."));
+    // The limits typed as a person types them, with the decimal comma.
+    for (int i = 1; i <= 4; ++i) testsupport::TypeOver(w.Text1[i], "");
+    testsupport::TypeOver(w.Text1[0], "2000");
+    testsupport::TypeOver(w.Text1[c.box], vb::Format(inside, c.decimals == 1 ? "0.0" : "0.00"));
     Calculate(w);
     EXPECT_GE(RowOf(w, width, height), 0) << c.box << " " << w.Text1[c.box].Text() << " value " << c.value;
-    w.Text1[c.box].SetText(vb::Replace(vb::Format(outside, c.decimals == 1 ? "0.0" : "0.00"), ",", "."));
+    testsupport::TypeOver(w.Text1[c.box], vb::Format(outside, c.decimals == 1 ? "0.0" : "0.00"));
     Calculate(w);
     EXPECT_LT(RowOf(w, width, height), 0) << c.box << " " << w.Text1[c.box].Text() << " value " << c.value;
   }
@@ -896,11 +898,11 @@ TEST_F(LvxCalcTest, AMinimumFreeAreaAdmitsOneThousandthLess) {
   // with (593 - 100) * 600 = 0.2958 m² free.
   const double area = 0.2958;
   const std::int32_t width = 600, height = 593;
-  w.Text1[0].SetText("2000");
-  w.Text1[4].SetText(vb::Replace(vb::Format(std::floor((area + 0.001) * 1000) / 1000, "0.000"), ",", "."));
+  testsupport::TypeOver(w.Text1[0], "2000");
+  testsupport::TypeOver(w.Text1[4], vb::Format(std::floor((area + 0.001) * 1000) / 1000, "0.000"));
   Calculate(w);
   EXPECT_GE(RowOf(w, width, height), 0) << w.Text1[4].Text() << " area " << area;
-  w.Text1[4].SetText(vb::Replace(vb::Format(std::ceil((area + 0.0011) * 1000) / 1000, "0.000"), ",", "."));
+  testsupport::TypeOver(w.Text1[4], vb::Format(std::ceil((area + 0.0011) * 1000) / 1000, "0.000"));
   Calculate(w);
   EXPECT_LT(RowOf(w, width, height), 0) << w.Text1[4].Text() << " area " << area;
 }
@@ -1104,24 +1106,33 @@ TEST_F(LvxCalcTest, TheCompareReadsNumbersAndDropsTheLessThanMark) {
 }
 
 TEST_F(LvxCalcTest, ASizeWithoutPriceKeepsItsRowWithAnEmptyPrice) {
-  LVX_DIM& w = Ready();
-  lvx::SetSize(0, 0);
-  w.SizeResult = {.Flow = 500, .Drop = 12.34, .Velocity = 1.5, .SoundPower = 18.4, .FreeArea = 0.1, .Depth = 100};
-  w.LeereGrid(w.FGErgebnis);
-  // The fixture's list has no section for a damper of type 9.
-  lvx::LouvreSelection.DimGroup = 1;
-  lvx::LouvreSelection.DamperType = 9;
-  ASSERT_EQ(lvx::ConfigurationPrice(), -1);
-  w.AddResultRow();
-  ASSERT_EQ(w.FGErgebnis.Rows(), 3);
-  EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 11), "");
-  EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 7), "<20,0");
-  EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 9), "500");
-  EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 1), lvx::TypeName(9));
+  LVX_DIM& w = Start();
+  // The fixture's list has no section for a damper of type 9: the damper
+  // group, that type chosen in its list, 500 m³/h.
+  ui::user::ClickTab(w.SSTab1, 0);
+  ui::user::Click(w.optDimGrp[1]);
+  int entry = -1;
+  for (int i = 0; i < w.cmbJALTyp.ListCount(); ++i)
+    if (w.DamperTypeOfEntry[static_cast<size_t>(i)] == 9) entry = i;
+  ASSERT_GE(entry, 0) << "the damper list offers no type 9";
+  if (w.cmbJALTyp.ListIndex() != entry) ui::user::SelectItem(w.cmbJALTyp, entry);
+  ui::user::ClickTab(w.SSTab1, 2);
+  testsupport::TypeOver(w.Text1[0], "500");
+  Calculate(w);
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  for (int r = 2; r < w.FGErgebnis.Rows(); ++r) {
+    EXPECT_EQ(w.FGErgebnis.TextMatrix(r, 11), "") << r;
+    EXPECT_EQ(w.FGErgebnis.TextMatrix(r, 9), "500") << r;
+    EXPECT_EQ(w.FGErgebnis.TextMatrix(r, 1), lvx::TypeName(9)) << r;
+  }
   // A combination row names the combination.
-  lvx::LouvreSelection.DimGroup = 2;
-  w.AddResultRow();
-  EXPECT_EQ(w.FGErgebnis.TextMatrix(3, 1), "KOMBI");
+  ui::user::ClickTab(w.SSTab1, 0);
+  ui::user::Click(w.optDimGrp[2]);
+  ui::user::ClickTab(w.SSTab1, 2);
+  testsupport::TypeOver(w.Text1[0], "1000");
+  Calculate(w);
+  ASSERT_GT(w.FGErgebnis.Rows(), 2);
+  for (int r = 2; r < w.FGErgebnis.Rows(); ++r) EXPECT_EQ(w.FGErgebnis.TextMatrix(r, 1), "KOMBI") << r;
 }
 
 TEST_F(LvxCalcTest, TheWallTakeOverFixesTheModuleAndCalculates) {

@@ -21,6 +21,7 @@
 #include "platform/forms_captions.h"
 #include "platform/forms_input.h"
 #include "platform/scripted_frontend.h"
+#include "testsupport/typing.h"
 
 namespace {
 
@@ -66,8 +67,8 @@ class LvxKeyboardTest : public ProgramFolderTest {
       auto& s = static_cast<TOPOSLIS&>(f);
       proposed = s.txtPos.Text();
       if (number.empty()) return ui::user::Click(s.cmdCancel);
-      s.txtPos.SetText(number);
-      s.txtANZ.SetText("1");
+      testsupport::TypeOver(s.txtPos, number);
+      testsupport::TypeOver(s.txtANZ, "1");
       ui::user::Click(s.cmdNorm);
     });
     ui::user::PressKey(w, kKeyF5);

@@ -36,6 +36,7 @@
 #include "platform/vbconvert.h"
 #include "platform/vblocale.h"
 #include "platform/vbstring.h"
+#include "testsupport/typing.h"
 
 namespace {
 
@@ -104,8 +105,8 @@ class LvxPositionTest : public ProgramFolderTest {
                     ui::CommandButton TOPOSLIS::*button = &TOPOSLIS::cmdNorm) {
     ui::TestFrontEnd().ExpectModal("TOPOSLIS", [&](ui::Form& f) {
       auto& s = static_cast<TOPOSLIS&>(f);
-      s.txtPos.SetText(number);
-      s.txtANZ.SetText(qty);
+      testsupport::TypeOver(s.txtPos, number);
+      testsupport::TypeOver(s.txtANZ, qty);
       ui::user::Click(s.*button);
     });
     w.cmdToPos_Click();

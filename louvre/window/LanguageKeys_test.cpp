@@ -31,6 +31,7 @@
 #include "platform/os.h"
 #include "platform/scripted_frontend.h"
 #include "platform/timers.h"
+#include "testsupport/typing.h"
 
 namespace {
 
@@ -178,8 +179,8 @@ class LvxLanguageKeysSession : public ProgramFolderTest, protected listprinttest
   static void Store(LVX_DIM& w, const std::string& number) {
     ui::TestFrontEnd().ExpectModal("TOPOSLIS", [number](ui::Form& f) {
       auto& s = static_cast<lvx::TOPOSLIS&>(f);
-      s.txtPos.SetText(number);
-      s.txtANZ.SetText("2");
+      testsupport::TypeOver(s.txtPos, number);
+      testsupport::TypeOver(s.txtANZ, "2");
       ui::user::Click(s.cmdNorm);
     });
     ui::user::Click(w.cmdToPos);
@@ -238,7 +239,7 @@ TEST_F(LvxLanguageKeysSession, EveryKeyLookedUpDuringASessionHasAText) {
   Store(w, "02.001");
   ui::TestFrontEnd().ExpectModal("TOPOSLIS", [](ui::Form& f) {
     auto& s = static_cast<lvx::TOPOSLIS&>(f);
-    s.txtPos.SetText("02.001");
+    testsupport::TypeOver(s.txtPos, "02.001");
     ui::TestFrontEnd().ExpectMsgBox("02.001", ui::vbCancel);
     ui::user::Click(s.cmdNorm);
     ui::user::Click(s.cmdCancel);

@@ -94,15 +94,15 @@ TEST_F(Dialogs, OkNeedsPermittedLevelAndEveryAWeightedBand) {
   frmAnforderung& q = OpenRequirement(w);
   TypeAll(q, "80");
   EXPECT_FALSE(q.cmdOK.Enabled());
-  q.txtLW.SetText("20");
+  testsupport::TypeOver(q.txtLW, "20");
   EXPECT_FALSE(q.cmdOK.Enabled()) << "a permitted level must be above 20";
-  q.txtLW.SetText("21");
+  testsupport::TypeOver(q.txtLW, "21");
   EXPECT_TRUE(q.cmdOK.Enabled());
   // 63 Hz: 35 unweighted is 8.8 A-weighted, below 10.
   ui::user::Focus(q.Text2[0]);
-  q.Text2[0].SetText("35");
+  testsupport::TypeOver(q.Text2[0], "35");
   EXPECT_FALSE(q.cmdOK.Enabled());
-  q.Text2[0].SetText("37");
+  testsupport::TypeOver(q.Text2[0], "37");
   EXPECT_TRUE(q.cmdOK.Enabled());
   TypeAll(q, "20");  // A-weighted bands from -6.2 upwards: refused
   EXPECT_FALSE(q.cmdOK.Enabled());
@@ -117,7 +117,7 @@ TEST_F(Dialogs, OkPutsTheRequirementInForceAndSetsTheFlowNoiseLimit) {
     w.Text1[12].SetText(c.field12);
     frmAnforderung& q = OpenRequirement(w);
     TypeAll(q, "80");
-    q.txtLW.SetText("45");
+    testsupport::TypeOver(q.txtLW, "45");
     ui::user::Click(q.cmdOK);
     EXPECT_EQ(w.Text1[12].Text(), c.expected) << c.field12;
     EXPECT_EQ(snx::RequirementOff, 0);
@@ -156,7 +156,7 @@ TEST_F(Dialogs, TheCoverOfTheOctaveFieldsNamesTheRequirementAndNoStaleSketchStay
 
   frmAnforderung& q = OpenRequirement(w);
   TypeAll(q, "80");
-  q.txtLW.SetText("45");
+  testsupport::TypeOver(q.txtLW, "45");
   ui::user::Click(q.cmdOK);
   // Eight bands of 80 dB: 80 + 10 lg 8 = 89.0 dB in front.
   EXPECT_EQ(w.txtBrdr[0].Text(), LngText("txtGvor") + "\r\n89,0 dB\r\n\r\nmax. 45 dB(A)");
@@ -173,7 +173,7 @@ TEST_F(Dialogs, CancelWithdrawsTheRequirementAndEmptiesTheLevels) {
   snx::SNX_DIM& w = Begin();
   frmAnforderung& q = OpenRequirement(w);
   TypeAll(q, "80");
-  q.txtLW.SetText("45");
+  testsupport::TypeOver(q.txtLW, "45");
   ui::user::Click(q.cmdOK);
   frmErgebnis& e = ui::Default<frmErgebnis>();
   e.Show();  // takes over the requirement's levels
@@ -201,7 +201,7 @@ TEST_F(Dialogs, CopiedListFanGivesItsFlowOnOk) {
   q.SSTab1.SetTab(1);
   ui::user::Click(q.cmdCOPYOTHER);
   EXPECT_EQ(q.CopiedVolumeFlow, 5000);
-  q.txtLW.SetText("45");
+  testsupport::TypeOver(q.txtLW, "45");
   ui::user::Click(q.cmdOK);
   EXPECT_EQ(w.Text1[8].Text(), "5000");
 }
@@ -276,7 +276,7 @@ TEST_F(Dialogs, SelectedRowGivesFlowNoiseAndCappedLosses) {
 TEST_F(Dialogs, NewRequirementTakesTheLevelsBehind) {
   snx::SNX_DIM& w = Begin();
   frmAnforderung& q = OpenRequirement(w);
-  q.txtVol.SetText("3600");
+  testsupport::TypeOver(q.txtVol, "3600");
   q.Hide();
   frmErgebnis& e = ui::Default<frmErgebnis>();
   e.SetLWA(0);
@@ -298,7 +298,7 @@ TEST_F(Dialogs, LevelFieldTypingRules) {
   ui::user::Focus(q.Text2[2]);
   ui::user::Type(q.Text2[2], "1055");
   EXPECT_EQ(q.Text2[2].Text(), "105,5");
-  q.Text2[2].SetText("");
+  testsupport::TypeOver(q.Text2[2], "");
   ui::user::Type(q.Text2[2], "7,5.x1");
   EXPECT_EQ(q.Text2[2].Text(), "7,51");
   q.Text2[2].SetText("1000");
