@@ -191,6 +191,32 @@ struct LineStarts {
   bool many = false;  // more lines than the list holds
 };
 
+// Where the parser writes the lines of a section before they go to its
+// body: it keeps its room from section to section, and growing it writes
+// nothing into the new room (a string resized zeroes it, and a body made
+// by growing would be allocated and zeroed once for each section).
+class LineScratch {
+ public:
+  size_t size() const { return size_; }
+  char* data() { return data_.get(); }
+  void clear() { size_ = 0; }
+  // Room for `n` bytes, the present ones kept; new ones are not written.
+  void resize(size_t n) {
+    if (n > capacity_) {
+      const size_t room = std::max(n, 2 * capacity_);
+      std::unique_ptr<char[]> more(new char[room]);
+      if (size_ > 0) std::memcpy(more.get(), data_.get(), size_);
+      data_ = std::move(more);
+      capacity_ = room;
+    }
+    size_ = n;
+  }
+
+ private:
+  std::unique_ptr<char[]> data_;
+  size_t size_ = 0, capacity_ = 0;
+};
+
 // Appends the lines of [p, p + n) (Windows-1252) to a body: each with its
 // leading blanks removed, decoded to UTF-8 and followed by a NUL. Lines
 // end at CR LF, CR or LF; a last line without a line end counts too. NUL
@@ -200,7 +226,8 @@ struct LineStarts {
 // through a pointer, eight or sixteen bytes at a time where a stretch
 // holds no line end, no NUL and nothing above ASCII. Each line's start in
 // the body goes to `starts`.
-void AppendLines(std::string& out, const char* p, size_t n, LineStarts& starts) {
+template <class Out>
+void AppendLines(Out& out, const char* p, size_t n, LineStarts& starts) {
   if (n == 0) return;
   const Cp1252Table& t = Cp1252();
   const size_t at = out.size();
@@ -1250,7 +1277,7 @@ class Parser {
     size_t pos = 0;
     for (;;) {
       const size_t header = NextHeader(p, n, pos);
-      AppendLines(*body_, p + pos, header - pos, starts_);
+      AppendBody(p + pos, header - pos);
       if (header >= n) break;
       // The header line: the name runs to the first "]" or to the line end.
       size_t open = header;
@@ -1287,6 +1314,23 @@ class Parser {
     }
   }
 
+  // The lines of [p, p + n) behind those of the body: written to the
+  // scratch first, then into a body made with the room AppendLines would
+  // have given it (beyond its text, for the keys a run adds).
+  void AppendBody(const char* p, size_t n) {
+    if (n == 0) return;
+    scratch_.clear();
+    AppendLines(scratch_, p, n, starts_);
+    std::string& body = *body_;
+    const size_t at = body.size();
+    // Line starts are counted from the start of the body.
+    if (at > 0)
+      for (size_t i = first_; i < starts_.count; ++i) starts_.at[i] += static_cast<std::uint32_t>(at);
+    first_ = starts_.count;
+    body.reserve(at + n + 1 + Slack(n));
+    body.append(scratch_.data(), scratch_.size());
+  }
+
   // The body just ended (its end mark written) gets the index of a section
   // of few lines from the starts gathered while its lines were written,
   // as its first lookup would build it; a section of more lines gets its
@@ -1301,12 +1345,16 @@ class Parser {
     }
     starts_.count = 0;
     starts_.many = false;
+    first_ = 0;
   }
 
   IniCacheSlot& s_;
   std::string* body_;
   std::string upper_;
   LineStarts starts_;
+  // The first of the starts that AppendBody has not yet placed in the body.
+  size_t first_ = 0;
+  LineScratch scratch_;
   char last_ = 0;
   bool any_ = false;  // the file has a byte
 };
@@ -1507,14 +1555,19 @@ void ReadyHeapFor(std::int64_t fileSize) {
 }
 
 // Room in the lists of an entry for about as many sections as a large file
-// has (a position takes a few hundred bytes), so that they do not grow
-// step by step while it is read.
+// has (a position takes a few hundred bytes, a small one about 250), so
+// that they do not grow while it is read: a growth moves every section
+// read so far and places every name anew.
 void ReserveSectionsFor(IniCacheSlot& s, std::int64_t fileSize) {
   if (fileSize < kLargeFile) return;
-  const size_t sections = static_cast<size_t>(std::min<std::int64_t>(fileSize / 384, 1 << 20));
+  const size_t sections = static_cast<size_t>(std::min<std::int64_t>(fileSize / 240, 1 << 20));
+  // The first block taken after the heap was made ready begins just below
+  // its large pages: the key index's list, looked into section by section,
+  // takes it, and the names and bodies that every lookup goes through lie
+  // in large pages from their start.
+  s.SectionKeys.reserve(sections);
   s.SectionNames.reserve(sections);
   s.SectionBodies.reserve(sections);
-  s.SectionKeys.reserve(sections);
   s.SectionIndex.Reserve(sections);
 }
 

@@ -159,6 +159,33 @@ TEST_F(Ini, AFileReadInPiecesGivesWhatItGivesReadWhole) {
   }
 }
 
+// A position of few lines that begins in one piece and ends in the next:
+// every key of it is found, through a lookup and through a view of the
+// section, wherever the piece ends (in a key, in a value, in a line end).
+TEST_F(Ini, APositionAcrossTwoPiecesFindsEachOfItsKeys) {
+  constexpr size_t kPiece = 64 * 1024;
+  const std::string position = "[POS1]\r\nVersion=V1.1\r\nAnzahl=3\r\nBEST=XT1-80\r\nRaumName=B\xFC" "ro\r\nPreis=1.00\r\n";
+  const char* keys[][2] = {
+      {"Version", "V1.1"}, {"Anzahl", "3"}, {"BEST", "XT1-80"}, {"RaumName", "B\u00fcro"}, {"Preis", "1.00"}};
+  for (size_t shift = 1; shift < position.size(); ++shift) {
+    SCOPED_TRACE("shift " + std::to_string(shift));
+    std::string bytes = "[POS0]\r\n";
+    for (int i = 0; bytes.size() + 80 < kPiece; ++i) bytes += "K" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
+    bytes += "F=" + std::string(kPiece - shift - bytes.size() - 4, 'p') + "\r\n";
+    bytes += position + "[POS2]\r\nAnzahl=7\r\n";
+    const std::string file = Path("across.vyd");
+    Write(file, bytes);
+    IniEngine engine;
+    IniSectionView view;
+    ASSERT_TRUE(engine.IniReadSection("POS1", file, view));
+    for (const auto& [key, value] : keys) {
+      EXPECT_EQ(engine.IniGetValue("POS1", key, "<none>", 0, file), value) << key;
+      EXPECT_EQ(view.Get(key, "<none>"), value) << key;
+    }
+    EXPECT_EQ(engine.IniGetValue("POS2", "Anzahl", "<none>", 0, file), "7");
+  }
+}
+
 // The kilobytes of memory in large pages of the mapping that holds `p`
 // (/proc/self/smaps), -1 when no mapping holds it.
 long LargePageKilobytesAt(const void* p) {

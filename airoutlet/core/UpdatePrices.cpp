@@ -53,30 +53,42 @@ std::string PriceText(double value, int decimals, const char* what) {
   return PositionPriceText(value, decimals);
 }
 
-// Part i (from 0) of an order code, its parts separated by "-" as Split
-// cuts them; nothing when the code has fewer parts. Read where it stands:
-// every position compares several.
-std::optional<std::string_view> CodePart(std::string_view code, size_t i) {
-  if (code.empty()) return std::nullopt;  // Split gives no part at all
-  size_t from = 0;
-  for (; i > 0; --i) {
-    const size_t dash = code.find('-', from);
-    if (dash == std::string_view::npos) return std::nullopt;
-    from = dash + 1;
+// The first parts of an order code, separated by "-" as Split cuts them
+// (an empty code has no part at all), cut in one pass over the code: every
+// position compares several of two codes.
+class CodeParts {
+ public:
+  explicit CodeParts(std::string_view code) {
+    if (code.empty()) return;
+    size_t from = 0;
+    for (size_t i = 0; i < code.size() && count_ < kParts; ++i)
+      if (code[i] == '-') {
+        parts_[count_++] = code.substr(from, i - from);
+        from = i + 1;
+      }
+    if (count_ < kParts) parts_[count_++] = code.substr(from);
   }
-  const size_t end = code.find('-', from);
-  return end == std::string_view::npos ? code.substr(from) : code.substr(from, end - from);
-}
+  // Part i (from 0); nothing when the code has fewer parts.
+  std::optional<std::string_view> operator[](size_t i) const {
+    if (i >= count_) return std::nullopt;
+    return parts_[i];
+  }
+
+ private:
+  // Enough for the last part any check compares.
+  static constexpr size_t kParts = 8;
+  std::string_view parts_[kParts];
+  size_t count_ = 0;
+};
 
 // The decoding reads a code leniently (the last size or variant whose text
 // a part starts with), so a damaged code can read as another outlet. The
 // parts the type, the size and the variant decide must come back as the
 // builder writes them for what was read; the finish, neck and box parts
 // depend on more than the price does and are not compared.
-void CheckDecodedCode(const std::string& section, std::int16_t typeId, std::int16_t variant, std::int16_t size,
+void CheckDecodedCode(const std::string& stored, std::int16_t typeId, std::int16_t variant, std::int16_t size,
                       std::int16_t neck, std::int16_t supply, std::int16_t round, std::int16_t grid) {
   if (typeId < 6 || typeId > 15) return;
-  const std::string stored = Value(section, "BEST");
   OutletOptionsRecord& o = OutletOptions;
   const std::int16_t savedRound = o.RoundShape;
   const std::int16_t savedGrid = o.GridSize;
@@ -85,15 +97,15 @@ void CheckDecodedCode(const std::string& section, std::int16_t typeId, std::int1
   const std::string rebuilt = BuildOrderKey(typeId, variant, size, neck, supply, round, grid);
   o.RoundShape = savedRound;
   o.GridSize = savedGrid;
-  std::vector<size_t> compared = {0, 1, 3};  // types 6, 14 and 15: type (and mounting), size, variant
-  if (typeId >= 7 && typeId <= 13) {
-    // Type, first size field, size, then the variant behind the finish
-    // (and the air direction, the blade count).
-    const size_t variantPart = typeId <= 8 ? 4 : typeId <= 10 ? 5 : 6;
-    compared = {0, 1, 2, variantPart};
-  }
+  // Types 6, 14 and 15: type (and mounting), size, variant; types 7 to 13:
+  // type, first size field, size, then the variant behind the finish (and
+  // the air direction, the blade count).
+  const bool layered = typeId >= 7 && typeId <= 13;
+  const size_t variantPart = !layered ? 3 : typeId <= 8 ? 4 : typeId <= 10 ? 5 : 6;
+  const size_t compared[] = {0, 1, layered ? size_t{2} : size_t{1}, variantPart};
+  const CodeParts storedParts(stored), rebuiltParts(rebuilt);
   for (size_t i : compared) {
-    const std::optional<std::string_view> a = CodePart(stored, i), b = CodePart(rebuilt, i);
+    const std::optional<std::string_view> a = storedParts[i], b = rebuiltParts[i];
     if (!a || !b || *a != *b)
       throw DamagedPosition("order code " + stored + " does not read back (read as " + rebuilt + ")");
   }
@@ -140,25 +152,28 @@ void CheckInputs(const std::string& inputs, std::int16_t typeId, const std::stri
 // The list price of a stored position, -1 when the list has none.
 std::int32_t ListPrice(const std::string& section) {
   std::int16_t typeId = 0, variant = -1, size = -1, supply = -1, ceiling = -1, round = 0, grid = 0;
-  DecodeOrderCode(section, typeId, variant, size, supply, ceiling, round, grid);
+  const std::string code = Value(section, "BEST");
+  DecodeOrderCodeOf(code, Value(section, "TYP"), typeId, variant, size, supply, ceiling, round,
+                    grid);
   // A code that does not fit its type's layout leaves the variant or the
   // size unknown; pricing it would price something else.
   if (typeId < 2 || typeId > 15 || variant < 0 || size < 0)
     throw DamagedPosition("order code does not decode (TYP=" + Value(section, "TYP") + ", BEST=" +
                           Value(section, "BEST") + ")");
   const std::int16_t neck = vb::CInt(vb::Val(Value(section, "STUT", "0")));
-  CheckDecodedCode(section, typeId, variant, size, neck, supply, round, grid);
+  CheckDecodedCode(code, typeId, variant, size, neck, supply, round, grid);
   const std::string sizeKey = Value(section, "Size");
   if (!sizeKey.empty() && (typeId == 4 || typeId == 5)) size = vb::CInt(vb::Val(sizeKey));
   // The order code of types 7 to 13 cannot tell a grid from a nominal
   // size of 600 or 800; the grid list choice of the stored inputs can.
   const std::string inputs = Value(section, "Eingaben");
-  CheckInputs(inputs, typeId, Value(section, "Version"));
+  const std::string version = Value(section, "Version");
+  CheckInputs(inputs, typeId, version);
   if (typeId >= 7 && typeId <= 13) grid = static_cast<std::int16_t>(GridSizeOfInputs(inputs));
   // The order code writes the standard front as "ST", which does not
   // read back as a kind; the stored inputs hold the kind as chosen.
   OutletOptions.FrontColourKind =
-      FrontColourKindOfInputs(inputs, Value(section, "Version"), OutletOptions.FrontColourKind);
+      FrontColourKindOfInputs(inputs, version, OutletOptions.FrontColourKind);
   return ConfigurationPrice(typeId, variant, size, neck, OutletOptions.FrontColourKind,
                             OutletOptions.BoxColourKind, grid, round, supply);
 }

@@ -425,8 +425,13 @@ DecodedCode& LastDecoded() {
 void DecodeOrderCode(const std::string& section, std::int16_t& typeId, std::int16_t& variantIndex,
                      std::int16_t& sizeIndex, std::int16_t& supply, std::int16_t& ceiling,
                      std::int16_t& roundShape, std::int16_t& gridSize) {
-  std::string text = IniGetValue(section, "BEST", "", 128, gProjectFile);
-  std::string type = IniGetValue(section, "TYP", "", 8, gProjectFile);
+  DecodeOrderCodeOf(IniGetValue(section, "BEST", "", 128, gProjectFile), IniGetValue(section, "TYP", "", 8, gProjectFile),
+                    typeId, variantIndex, sizeIndex, supply, ceiling, roundShape, gridSize);
+}
+
+void DecodeOrderCodeOf(std::string text, std::string type, std::int16_t& typeId, std::int16_t& variantIndex,
+                       std::int16_t& sizeIndex, std::int16_t& supply, std::int16_t& ceiling,
+                       std::int16_t& roundShape, std::int16_t& gridSize) {
   DecodedCode& last = LastDecoded();
   if (last.valid && last.code == text && last.type == type) {
     typeId = last.typeId;

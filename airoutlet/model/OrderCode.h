@@ -29,3 +29,7 @@ std::string BuildOrderKey(std::int16_t typeId, std::int16_t variantIndex, std::i
 void DecodeOrderCode(const std::string& section, std::int16_t& typeId, std::int16_t& variantIndex,
                      std::int16_t& sizeIndex, std::int16_t& supply, std::int16_t& ceiling,
                      std::int16_t& roundShape, std::int16_t& gridSize);
+// The same for the BEST and TYP texts of a position read already.
+void DecodeOrderCodeOf(std::string text, std::string type, std::int16_t& typeId, std::int16_t& variantIndex,
+                       std::int16_t& sizeIndex, std::int16_t& supply, std::int16_t& ceiling,
+                       std::int16_t& roundShape, std::int16_t& gridSize);

@@ -299,7 +299,11 @@ bool SizeOfType(std::int32_t type, std::int32_t b, std::int32_t h) {
 
 bool ReadStoredInputs(const std::string& section, std::string& why, bool sized,
                       const IniSectionView* position) {
-  gEingaben = Value(section, "Eingaben", "", position);
+  // Into the room the inputs string of the position before left.
+  if (position)
+    gEingaben.assign(position->Get("Eingaben", ""));
+  else
+    gEingaben = Value(section, "Eingaben");
   const auto fail = [&](const std::string& what) {
     why = what;
     return false;
@@ -350,10 +354,15 @@ bool ReadStoredInputs(const std::string& section, std::string& why, bool sized,
     return true;
   };
   auto& d = ControllerSizeData;
-  // A run decodes each inputs string once: many positions share one.
+  // A run decodes each head of an inputs string (its version and what
+  // stands before the first "*", all that the decoding reads) once: many
+  // positions share one, where their whole strings differ in the sizes and
+  // flows behind it.
   bool known = false;
+  static std::string head;
   if (position) {
-    const auto it = RunHeaders().find(gEingaben);
+    head.assign(gEingaben, 0, gEingaben.find('*'));
+    const auto it = RunHeaders().find(head);
     if (it != RunHeaders().end()) {
       it->second.Apply();
       known = true;
@@ -361,7 +370,7 @@ bool ReadStoredInputs(const std::string& section, std::string& why, bool sized,
   }
   if (!known) {
     if (!decode()) return false;
-    if (position) RunHeaders().emplace(gEingaben, DecodedHeader::Now());
+    if (position) RunHeaders().emplace(head, DecodedHeader::Now());
   }
 
   // An accessory is priced by its type alone: its size is not read.
