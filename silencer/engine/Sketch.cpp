@@ -65,7 +65,8 @@ void InitHorizon(const gfx::Surface& target) {
   SketchView.HorizonBottom.assign(static_cast<size_t>(W) + 1, 0);
 }
 
-void FitView(gfx::Surface& target, const std::vector<Point3D>& points) {
+void FitView(gfx::Surface& target, const std::vector<Point3D>& points,
+             const std::vector<SketchDimension>& dimensions) {
   InitHorizon(target);
   SketchViewState& s = SketchView;
   ViewTransformState& v = ViewTransform;
@@ -82,6 +83,21 @@ void FitView(gfx::Surface& target, const std::vector<Point3D>& points) {
     v.WorldMaxX = std::max(v.WorldMaxX, px);
     v.WorldMinY = std::min(v.WorldMinY, py);
     v.WorldMaxY = std::max(v.WorldMaxY, py);
+  }
+  s.PerspectiveDistance = Nearest(10 * (v.WorldMaxX - v.WorldMinX));
+  s.PerspectiveOn = true;
+  // A label beyond its line's end reaches past the silencer: the view
+  // holds it too (lengths in world units need no scale).
+  for (const SketchDimension& dimension : dimensions) {
+    const DimensionRecord d = ProjectDimension(dimension);
+    if (LabelFitsInside(d, dimension.Size)) continue;
+    const LabelCorners box = LabelBox(d, dimension.Size);
+    for (int k = 0; k < 4; ++k) {
+      v.WorldMinX = std::min(v.WorldMinX, box.X[k]);
+      v.WorldMaxX = std::max(v.WorldMaxX, box.X[k]);
+      v.WorldMinY = std::min(v.WorldMinY, box.Y[k]);
+      v.WorldMaxY = std::max(v.WorldMaxY, box.Y[k]);
+    }
   }
   const double SW = target.ScaleWidth(), SH = target.ScaleHeight();
   double left, right, top, bottom;
@@ -101,8 +117,6 @@ void FitView(gfx::Surface& target, const std::vector<Point3D>& points) {
   }
   const double sx = vb::Div(right - left, v.WorldMaxX - v.WorldMinX);
   const double sy = vb::Div(bottom - top, v.WorldMaxY - v.WorldMinY);
-  s.PerspectiveDistance = Nearest(10 * (v.WorldMaxX - v.WorldMinX));
-  s.PerspectiveOn = true;
   double scale;
   if (sx > sy) {
     // The height limits the scale: centred across.
@@ -260,36 +274,88 @@ void DrawFace(gfx::Surface& target, const Point3D& a, const Point3D& b) {
   }
 }
 
-void DrawDimension(gfx::Surface& target, const DimensionRecord& d, double size) {
-  const double A = size;
+namespace {
+
+// Where a dimension's parts go: its angle a (the line runs along (c, -s)
+// from the start to the end), its middle and its label's centre, the
+// line's middle or beyond one end when the label has no room in it.
+struct DimensionPlace {
+  double length = 0, a = 0, c = 1, s = 0, n = 0;
+  double Mx = 0, My = 0, Cx = 0, Cy = 0;
+  bool inside = true;
+};
+
+DimensionPlace Place(const DimensionRecord& d, double A) {
+  DimensionPlace p;
   const double dx = d.X2 - d.X1, dy = d.Y2 - d.Y1;
-  const double length = std::sqrt(dx * dx + dy * dy);
-  if (length < 0.01) return;
+  p.length = std::sqrt(dx * dx + dy * dy);
+  p.n = vb::Len(d.Text);
+  p.Mx = p.Cx = (d.X1 + d.X2) / 2;
+  p.My = p.Cy = (d.Y1 + d.Y2) / 2;
+  if (p.length < 0.01) return p;
   const double a0 =
       std::fabs(dy) < std::fabs(dx) ? std::atan(std::fabs(dy / dx)) : kPi / 2 - std::atan(std::fabs(dx / dy));
-  double a = a0;
+  p.a = a0;
   if (dy > 0 && dx > 0)
-    a = kTwoPi - a0;
+    p.a = kTwoPi - a0;
   else if (dy > 0 && dx <= 0)
-    a = a0 + kPi;
+    p.a = a0 + kPi;
   else if (dy < 0 && dx < 0)
-    a = kPi - a0;
-  const double Mx = (d.X1 + d.X2) / 2, My = (d.Y1 + d.Y2) / 2;
-  const double n = vb::Len(d.Text);
-  const double c = std::cos(a), s = std::sin(a);
-
-  const bool inside = ::DimensionLabelFitsInside(length, static_cast<int>(n), A, length > 75);
-  // The label's centre: the line's middle, or beyond one end (the line
-  // runs along (c, -s) from the start to the end).
-  double Cx = Mx, Cy = My;
-  if (!inside) {
-    const double out = ::OutsideLabelOffset(static_cast<int>(n), A);
+    p.a = kPi - a0;
+  p.c = std::cos(p.a), p.s = std::sin(p.a);
+  p.inside = ::DimensionLabelFitsInside(p.length, static_cast<int>(p.n), A, p.length > 75);
+  if (!p.inside) {
+    const double out = ::OutsideLabelOffset(static_cast<int>(p.n), A);
     if (d.OutsideBeforeStart) {
-      Cx = d.X1 - c * out, Cy = d.Y1 + s * out;
+      p.Cx = d.X1 - p.c * out, p.Cy = d.Y1 + p.s * out;
     } else {
-      Cx = d.X2 + c * out, Cy = d.Y2 - s * out;
+      p.Cx = d.X2 + p.c * out, p.Cy = d.Y2 - p.s * out;
     }
   }
+  return p;
+}
+
+}  // namespace
+
+bool LabelFitsInside(const DimensionRecord& d, double size) { return Place(d, size).inside; }
+
+DimensionRecord ProjectDimension(const SketchDimension& dimension) {
+  DimensionRecord d;
+  ProjectPoint(dimension.From, d.X1, d.Y1);
+  ProjectPoint(dimension.To, d.X2, d.Y2);
+  d.Text = dimension.Text;
+  d.OutsideBeforeStart = dimension.OutsideBeforeStart;
+  if (!dimension.ShortText.empty() && !LabelFitsInside(d, dimension.Size)) d.Text = dimension.ShortText;
+  return d;
+}
+
+LabelCorners LabelBox(const DimensionRecord& d, double size) {
+  const DimensionPlace p = Place(d, size);
+  const double A = size;
+  // The glyphs (2 A high over a baseline A below the centre, descenders
+  // half as deep again) advance 5 A / 3 a character from a start that
+  // centres them; their strokes stay within the advance.
+  const double along = p.n * A / 1.2;
+  const double below = 1.5 * A, above = A;
+  // Along the line (c, -s); across it, towards the glyphs' tops, (s, c).
+  const double u[2] = {p.c, -p.s}, w[2] = {p.s, p.c};
+  const double ends[4][2] = {{-along, -below}, {along, -below}, {along, above}, {-along, above}};
+  LabelCorners box;
+  for (int k = 0; k < 4; ++k) {
+    box.X[k] = p.Cx + ends[k][0] * u[0] + ends[k][1] * w[0];
+    box.Y[k] = p.Cy + ends[k][0] * u[1] + ends[k][1] * w[1];
+  }
+  return box;
+}
+
+void DrawDimension(gfx::Surface& target, const DimensionRecord& d, double size) {
+  const double A = size;
+  const DimensionPlace p = Place(d, A);
+  const double length = p.length;
+  if (length < 0.01) return;
+  const double a = p.a, n = p.n, c = p.c, s = p.s;
+  const double Mx = p.Mx, My = p.My, Cx = p.Cx, Cy = p.Cy;
+  const bool inside = p.inside;
   // The stroke font takes 16-bit device values: a label beyond them
   // overflows (error 6), as the classic conversion does.
   DrawStrokeText(target, d.Text, vb::CInt(WorldToX(Cx - c * (n - 0.25) * A / 1.2 - A * s)),

@@ -34,6 +34,24 @@ struct DimensionRecord {
   bool OutsideBeforeStart = false;
 };
 
+// A dimension of the sketch between two points of the silencer: its label
+// size (mm), its label and a shorter one for a line without room for the
+// label ("" none). A label that has no room in its line stands outside it.
+struct SketchDimension {
+  Point3D From, To;
+  double Size = 40;
+  std::string Text;
+  std::string ShortText;
+  bool OutsideBeforeStart = false;
+};
+
+// A box round a label's strokes in projected world units, its corners in
+// the order they go round.
+struct LabelCorners {
+  double X[4] = {0, 0, 0, 0};
+  double Y[4] = {0, 0, 0, 0};
+};
+
 // What the sketch keeps beside the library's ViewTransform (xmin .. scaleY
 // are ViewTransform's fields). One per program.
 struct SketchViewState {
@@ -56,8 +74,22 @@ std::int32_t WorldToY(double py);
 // column is visible.
 void InitHorizon(const gfx::Surface& target);
 // Fits the projected points into the target (on the printer below what is
-// printed already) and starts a fresh horizon.
-void FitView(gfx::Surface& target, const std::vector<Point3D>& points);
+// printed already) and starts a fresh horizon. The labels of the
+// dimensions that stand outside their lines are fitted in too, so that
+// none runs off the picture or up into the text above the sketch; the
+// perspective follows the points alone.
+void FitView(gfx::Surface& target, const std::vector<Point3D>& points,
+             const std::vector<SketchDimension>& dimensions = {});
+// The dimension projected as the sketch stands, with its text, or its
+// short text when the text has no room in the line (the shared rule of
+// DimensionLabelFitsInside).
+DimensionRecord ProjectDimension(const SketchDimension& d);
+// Whether the dimension's label stands in the gap of its line.
+bool LabelFitsInside(const DimensionRecord& d, double size);
+// The box round the label's strokes where DrawDimension puts them: its
+// advance along the line and the glyphs' height with their descenders
+// across it.
+LabelCorners LabelBox(const DimensionRecord& d, double size);
 // Tests and raises the horizon of column x; a column outside the target
 // is hidden.
 bool UpdateHorizon(std::int32_t x, std::int32_t y);

@@ -12,6 +12,7 @@
 #include "foundation/StrokeFont.h"
 #include "platform/os.h"
 #include "platform/printer.h"
+#include "platform/vbstring.h"
 #include "silencer/engine/Sketch.h"
 
 namespace {
@@ -300,6 +301,103 @@ TEST_F(DimensionTest, AFigureWithoutRoomInItsLineStandsOutsideClearOfIt) {
     }
   }
   LoadStrokeFont();
+}
+
+// The box the fit keeps free for a label holds the label's strokes, in the
+// line's gap and outside it, whichever way the line runs.
+TEST_F(DimensionTest, TheLabelBoxHoldsTheLabelsStrokes) {
+  const double slant = 0.4330127018922195;
+  struct Case {
+    double x1, y1, x2, y2;
+    bool beforeStart;
+    const char* text;
+  } cases[] = {
+      {1500, 100, 1500, 700, false, "H\xc3\xb6he H"},  // upward, in the gap
+      {1500, 100, 1500, 300, false, "H\xc3\xb6he H"},  // upward, above the end
+      {1500, 100, 1500, 160, false, "H"},            // upward, above the end
+      {100, 100, 1100, 100, false, "Breite B"},      // across, in the gap
+      {100, 100, 400, 100, false, "Breite B"},       // across, beyond the end
+      {400, 1500, 500, 1500, true, "d"},             // across, before the start
+      {100, 500, 100 + slant * 600, 500 + 150, false, "L\xc3\xa4nge L"},  // along the air path, beyond the end
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " " + std::to_string(c.x2 - c.x1) + "," + std::to_string(c.y2 - c.y1));
+    sketch::DimensionRecord d{c.x1, c.y1, c.x2, c.y2, c.text};
+    d.OutsideBeforeStart = c.beforeStart;
+    auto draw = [&](bool font) {
+      LoadStrokeFont(kSketchFontAllCodes);
+      if (!font) StrokeFont = {};
+      surface.Cls();
+      sketch::DrawDimension(surface, d, 40);
+      return surface.Ops();
+    };
+    const std::vector<gfx::DrawOp> withFont = draw(true), withoutFont = draw(false);
+    ASSERT_GT(withFont.size(), withoutFont.size());
+    const sketch::LabelCorners box = sketch::LabelBox(d, 40);
+    double left = 1e18, right = -1e18, top = 1e18, bottom = -1e18;
+    for (int k = 0; k < 4; ++k) {
+      const double x = WorldToX(box.X[k]), y = sketch::WorldToY(box.Y[k]);
+      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+    for (size_t i = 0; i < withFont.size() - withoutFont.size(); ++i) {
+      const gfx::DrawOp& op = withFont[i];
+      for (const auto& [x, y] : {std::pair{op.x1, op.y1}, std::pair{op.x2, op.y2}}) {
+        if (op.kind != Kind::Line && (x != op.x1 || y != op.y1)) continue;
+        EXPECT_TRUE(x >= left - 1 && x <= right + 1 && y >= top - 1 && y <= bottom + 1)
+            << "(" << x << ", " << y << ") outside (" << left << ", " << top << ")-(" << right << ", " << bottom
+            << ")";
+      }
+    }
+  }
+  LoadStrokeFont();
+}
+
+// A label standing outside its line lies within the fitted view: in the
+// picture box, and on the printer below the text printed already. A low
+// silencer's "H" stands above the height's line, a 100 mm splitter's "d"
+// before its start at the front's left end, a short width's label beyond
+// its right end.
+TEST_F(SketchTest, EveryLabelOutsideItsLineLiesWithinTheFittedView) {
+  os::SetAppForTesting(SUITE_DATA_DIR, "SNXDIM");
+  LoadStrokeFont(kSketchFontAllCodes);
+  struct Case {
+    double B, L, H;
+    const char* text;  // the height's label
+  } cases[] = {{1600, 1000, 150, "H"}, {1600, 1000, 505, "H\xc3\xb6he H"}, {300, 2500, 160, "H"},
+               {3000, 500, 300, "H\xc3\xb6he H"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.B) + " x " + std::to_string(c.H) + " x " + std::to_string(c.L));
+    const std::vector<sketch::SketchDimension> dimensions = {
+        {{0, 0, -120}, {c.B, 0, -120}, 40, "Breite B", ""},
+        {{c.B + 50, c.L, 0}, {c.B + 50, c.L, c.H}, 40, c.text, ""},
+        {{0, 0, -45}, {100, 0, -45}, 30, "d", "", true},
+        {{0, 0, -300}, {c.B, 0, -300}, 40, vb::String(static_cast<int>(c.B / 60), "B"), ""}};
+    for (const bool onPrinter : {false, true}) {
+      gfx::Printer printer("PDF", "");
+      gfx::Surface& target = onPrinter ? static_cast<gfx::Surface&>(printer) : surface;
+      const double floor = onPrinter ? printer.ScaleHeight() / 3 : 0;
+      if (onPrinter)
+        printer.SetCurrentY(floor);
+      else
+        surface.Cls();
+      sketch::FitView(target, {{0, 0, -200}, {c.B + 100, c.L, c.H}}, dimensions);
+      size_t outside = 0;
+      for (const sketch::SketchDimension& dimension : dimensions) {
+        const sketch::DimensionRecord d = sketch::ProjectDimension(dimension);
+        outside += !sketch::LabelFitsInside(d, dimension.Size);
+        sketch::DrawDimension(target, d, dimension.Size);
+      }
+      EXPECT_GE(outside, 2u) << "the height's label and the \"d\" stand outside";
+      for (const gfx::DrawOp& op : target.Ops()) {
+        if (op.kind != Kind::Line && op.kind != Kind::Point) continue;
+        for (const auto& [x, y] : {std::pair{op.x1, op.y1}, std::pair{op.x2, op.y2}})
+          EXPECT_TRUE(x >= 0 && x <= target.ScaleWidth() && y >= floor && y <= target.ScaleHeight())
+              << (onPrinter ? "printer " : "picture ") << "(" << x << ", " << y << ") of " << target.ScaleWidth()
+              << " x " << target.ScaleHeight() << " below " << floor;
+      }
+    }
+  }
+  os::SetAppForTesting("", "");
 }
 
 }  // namespace

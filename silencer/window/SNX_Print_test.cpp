@@ -465,4 +465,47 @@ TEST_F(SheetTest, TheDemoSheetShowsThePriceWithItsUnitInsideTheMarginsAndBesideT
     }
 }
 
+// 250 Hz 20 dB, 5000 m³/h and 100 Pa: the sheet of every row that draws a
+// label outside its line keeps the sketch, labels and all, below the text
+// printed above it and on the page. Before, a low silencer's "Höhe H",
+// standing above its line, reached up into the price lines.
+TEST_F(SheetTest, TheSketchWithItsLabelsStaysBelowTheSheetsText) {
+  snx::SNX_DIM& w = Start();
+  ui::user::Type(w.Text1[2], "20");
+  ui::user::Type(w.Text1[8], "5000");
+  ui::user::Type(w.Text1[9], "100");
+  ui::user::Click(w.cmdCALC);
+  ui::FlexGrid& g = w.FGErgebnis;
+  ASSERT_GT(g.Rows(), 11);
+  // Rows of 550 and 500 mm high: "Höhe H" has no room in their lines.
+  for (int r : {8, 11}) {
+    SCOPED_TRACE("row " + std::to_string(r) + ": " + g.TextMatrix(r, 5) + " x " + g.TextMatrix(r, 6) + " x " +
+                 g.TextMatrix(r, 7));
+    jobs.clear();
+    ui::user::ClickCell(g, r, 1);
+    ui::user::ClickTab(w.SSTab1, 0);
+    ui::user::Click(w.cmdPrint);
+    const gfx::PrintedPage& page = OnlyPage();
+    // The sketch: the strokes after the sheet's last 10-point text line
+    // above the foot.
+    size_t lastText = 0;
+    double textBottom = 0;
+    for (size_t i = 0; i < page.ops.size(); ++i) {
+      const gfx::DrawOp& op = page.ops[i];
+      if (op.kind == gfx::DrawOp::Kind::Text && op.font.size == 10 && op.dy2 < page.ops.back().dy1)
+        lastText = i, textBottom = std::max(textBottom, op.dy2);
+    }
+    size_t strokes = 0;
+    for (size_t i = lastText + 1; i < page.ops.size(); ++i) {
+      const gfx::DrawOp& op = page.ops[i];
+      if (op.kind != gfx::DrawOp::Kind::Line && op.kind != gfx::DrawOp::Kind::Point) continue;
+      ++strokes;
+      for (const double y : {op.dy1, op.dy2})
+        EXPECT_GT(y, textBottom) << "the sketch's stroke at " << y << " reaches into the text ending at "
+                                 << textBottom;
+    }
+    EXPECT_GT(strokes, 100u);
+  }
+}
+
 }  // namespace

@@ -166,13 +166,41 @@ void SNX_DIM::DrawSketch(gfx::Surface& target) {
     return static_cast<double>((a - 1) * (KD + Sp) + Sp / 2 + shift);
   };
 
-  sketch::FitView(target, {{static_cast<double>(-g), 0, static_cast<double>(-g - (picture ? 200 : 400))},
-                           {static_cast<double>(B + g + 100), static_cast<double>(L), static_cast<double>(H + g)}});
+  // The dimension lines and whether each is lit: width, length, height,
+  // the splitter's thickness and the gap. A label without room in its line
+  // is shortened to its part after the blank, and where that has no room
+  // either it stands outside, within the fitted view.
+  const double b = B, h = H, G = g;
+  const double zw = qlm ? -G - 120 : -120, zd = qlm ? -G - 45 : -45;
+  const double sp = Sp, kd = KD;
+  auto focused = [&](int field) { return onField && CurrentInputField == field; };
+  auto labelled = [&](const Point3D& from, const Point3D& to, double size, const char* key, const char* fallback) {
+    return sketch::SketchDimension{from, to, size, DimensionLabel(key, fallback, false),
+                                   DimensionLabel(key, fallback, true)};
+  };
+  std::vector<sketch::SketchDimension> dimensions = {
+      labelled({0, 0, zw}, {b, 0, zw}, 40, "txtZeB", "Breite B"),
+      labelled({b, 0, -100}, {b, static_cast<double>(L), -100}, 40, "txtZeL", "Laenge L"),
+      labelled({b + G + 50, static_cast<double>(L), 0}, {b + G + 50, static_cast<double>(L), h}, 40, "txtZeH",
+               "Hoehe H"),
+      // The splitter's thickness is followed by the gap's dimension: a
+      // label with no room in its line stands before the splitter, the
+      // gap's after it.
+      {{sp / 2, 0, zd}, {sp / 2 + kd, 0, zd}, 30, "d", "", true}};
+  std::vector<bool> lit = {focused(15), focused(17), focused(16), active == &cmbDick};
+  if (KA > 1) {
+    dimensions.push_back({{sp / 2 + kd, 0, zd}, {1.5 * sp + kd, 0, zd}, 30, "s", ""});
+    lit.push_back(focused(13));
+  }
+
+  sketch::FitView(target,
+                  {{static_cast<double>(-g), 0, static_cast<double>(-g - (picture ? 200 : 400))},
+                   {static_cast<double>(B + g + 100), static_cast<double>(L), static_cast<double>(H + g)}},
+                  dimensions);
 
   auto line = [&](double xa, double ya, double za, double xb, double yb, double zb) {
     sketch::DrawLine3D(target, {xa, ya, za}, {xb, yb, zb});
   };
-  const double b = B, h = H, G = g;
 
   if (!otherField) {
     // ---- The casing in front of the splitters.
@@ -329,27 +357,11 @@ void SNX_DIM::DrawSketch(gfx::Surface& target) {
   }
 
   // ---- Dimension lines, over everything.
-  const double zw = qlm ? -G - 120 : -120, zd = qlm ? -G - 45 : -45;
-  auto focused = [&](int field) { return onField && CurrentInputField == field; };
-  auto dimension = [&](bool lit, const Point3D& from, const Point3D& to, double size, const std::string& text,
-                       bool outsideBeforeStart = false) {
-    target.SetForeColor(lit ? highlight : pen);
-    Dimension(target, from, to, size, text, outsideBeforeStart);
+  for (size_t i = 0; i < dimensions.size(); ++i) {
+    target.SetForeColor(lit[i] ? highlight : pen);
+    sketch::DrawDimension(target, sketch::ProjectDimension(dimensions[i]), dimensions[i].Size);
     target.SetForeColor(pen);
-  };
-  std::string label = DimensionLabel("txtZeB", "Breite B", false);
-  label = DimensionLabel("txtZeB", "Breite B", B < 70 * vb::Len(label) + 80);
-  dimension(focused(15), {0, 0, zw}, {b, 0, zw}, 40, label);
-  dimension(focused(17), {b, 0, -100}, {b, static_cast<double>(L), -100}, 40,
-            DimensionLabel("txtZeL", "Laenge L", L < 1250));
-  label = DimensionLabel("txtZeH", "Hoehe H", false);
-  label = DimensionLabel("txtZeH", "Hoehe H", H < 70 * vb::Len(label) + 80);
-  dimension(focused(16), {b + G + 50, static_cast<double>(L), 0}, {b + G + 50, static_cast<double>(L), h}, 40, label);
-  const double sp = Sp, kd = KD;
-  // The splitter's thickness is followed by the gap's dimension: a label
-  // with no room in its line stands before the splitter, the gap's after it.
-  dimension(active == &cmbDick, {sp / 2, 0, zd}, {sp / 2 + kd, 0, zd}, 30, "d", true);
-  if (KA > 1) dimension(focused(13), {sp / 2 + kd, 0, zd}, {1.5 * sp + kd, 0, zd}, 30, "s");
+  }
 
   // The greeting hidden in one size.
   if (picture && V == 100 && B == 1974 && H == 2001 && KA == 7) {

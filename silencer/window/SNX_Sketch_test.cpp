@@ -121,7 +121,7 @@ TEST_F(SketchWindowTest, WithoutARowTheDefaultSilencerIsDrawn) {
   // Its filled panel: the face's first and last columns painted from z 25 to 975.
   for (double y : {25, 475})
     EXPECT_TRUE(HasLine(pic, Device(1500, y, 975), Device(1500, y, 25))) << "panel column at y " << y;
-  // The length label is shortened: 1000 is below 1250.
+  // The length label is shortened: "Länge L" has no room in a 1000 mm line.
   EXPECT_TRUE(Contains(pic.Ops(), DimensionOps({1600, 0, -100}, {1600, 1000, -100}, 40, "L")));
   EXPECT_FALSE(Contains(pic.Ops(), DimensionOps({1600, 0, -100}, {1600, 1000, -100}, 40, "L\xC3\xA4nge L")));
   // Width and height keep their labels.
@@ -328,6 +328,35 @@ TEST_F(SketchWindowTest, DemonstrationSketchesAsPng) {
   sketch::SketchView.StereoMode = true;
   q.RefreshSketch();
   gfx::WritePng(q.Picture1.Surface(), std::string(out) + "/sketch-stereo.png");
+}
+
+// 250 Hz 20 dB, 5000 m³/h and 100 Pa: whichever row is chosen, every
+// stroke of the sketch, the labels standing outside their lines with it,
+// lies within the picture box. Before, a low silencer's height label
+// stood above its line beyond the picture's top ("Hö").
+TEST_F(SketchWindowTest, EveryRowsSketchWithItsLabelsLiesWithinThePicture) {
+  snx::SNX_DIM& w = Start();
+  ui::user::Type(w.Text1[2], "20");
+  ui::user::Type(w.Text1[8], "5000");
+  ui::user::Type(w.Text1[9], "100");
+  ui::user::Click(w.cmdCALC);
+  ui::FlexGrid& g = w.FGErgebnis;
+  ASSERT_GT(g.Rows(), 3);
+  for (int r = 2; r < g.Rows(); ++r) {
+    ui::user::ClickCell(g, r, 1);
+    const gfx::Surface& pic = w.Picture1.Surface();
+    SCOPED_TRACE("row " + std::to_string(r) + ": " + g.TextMatrix(r, 1) + " " + g.TextMatrix(r, 5) + " x " +
+                 g.TextMatrix(r, 6) + " x " + g.TextMatrix(r, 7) + ", splitters " + g.TextMatrix(r, 2));
+    ASSERT_FALSE(pic.Ops().empty());
+    int off = 0;
+    for (const gfx::DrawOp& op : pic.Ops()) {
+      if (op.kind != Kind::Line && op.kind != Kind::Point) continue;
+      for (const auto& [x, y] : {std::pair{op.x1, op.y1}, std::pair{op.x2, op.y2}})
+        if (!(x >= 0 && x <= pic.ScaleWidth() && y >= 0 && y <= pic.ScaleHeight()) && off++ < 3)
+          ADD_FAILURE() << "(" << x << ", " << y << ") beyond the picture of " << pic.ScaleWidth() << " x "
+                        << pic.ScaleHeight();
+    }
+  }
 }
 
 }  // namespace
