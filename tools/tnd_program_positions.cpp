@@ -1,17 +1,19 @@
 // A project of positions as the fire damper, silencer and flow controller
 // programs store them, for the tender text tool's job: the demo project's
 // sections, and behind them positions of the order codes the three
-// programs' own builders (their models, linked here, not copied) write for
-// every type their type lists offer: fire dampers at their smallest and
-// largest size with every actuator, end switch, installation variant and
-// option; silencers of both series and thicknesses at three sizes with
-// every profile, class and split; flow controllers at two sizes with every
-// drive, sensor, communication kind, sleeve, option, factory setting and
-// combined silencer. Each position's keys stand as the program's store
-// writes them (FDXD: ANTR, the result row's keys, Eingaben, BEST; SNXD:
-// the row's keys, Eingaben, Einga2, the splits, BEST; VCX: the body of a
-// stored controller position, a combined silencer's companion section
-// behind it). Of each program one code of every type code and variant
+// programs' own builders (their models and the controller's accessory
+// catalogue, linked here, not copied) write for every type their type
+// lists offer: fire dampers at their smallest and largest size with every
+// actuator, end switch, installation variant and option; silencers of
+// both series and thicknesses at three sizes with every profile, class
+// and split; flow controllers at two sizes with every drive, sensor,
+// communication kind, sleeve, option, factory setting and combined
+// silencer, and the accessories offered for them. Each position's keys
+// stand as the program's store writes them (FDXD: ANTR, the result row's
+// keys, Eingaben, BEST; SNXD: the row's keys, Eingaben, Einga2, the
+// splits, BEST; VCX: the body of a stored controller position, a combined
+// silencer's companion section behind it; an accessory's Typ, BM, BEST
+// and Einga2). Of each program one code of every type code and variant
 // comes first, then others spread evenly up to `per program` positions.
 // tnd_outlet_project puts these positions behind the air outlets and
 // louvres. The same arguments give the same bytes.
@@ -38,6 +40,7 @@
 #include "flowcontroller/model/Options.h"
 #include "flowcontroller/model/OrderKey.h"
 #include "flowcontroller/model/PositionRecord.h"
+#include "flowcontroller/window/frmZUBEH_Catalogue.h"
 #include "foundation/SPRACHEN.h"
 #include "platform/codec.h"
 #include "silencer/engine/OrderCode.h"
@@ -306,6 +309,34 @@ std::vector<Stored> ControllerPositions() {
               }
         }
   }
+  // The accessories the accessory window offers for each type, at both
+  // sizes, stored as its store writes them (Typ and BEST the order code,
+  // BM the size, Hm for a rectangular type).
+  for (std::int32_t t = 0; t <= 10; ++t)
+    for (std::int32_t b : {100, 200}) {
+      vcx::ControllerSizeData = {};
+      vcx::ControllerSizeData.Type = t;
+      vcx::ControllerSizeData.B = b;
+      for (std::int32_t item = 0; item < vcx::kAccessoryItems; ++item) {
+        if (!vcx::AccessoryAvailable(item)) continue;
+        const std::string code = vcx::AccessoryTypeCode(item);
+        if (!seen.insert(code).second) continue;
+        const bool round = vcx::IsRoundType(t);
+        out.push_back({code, Head(code) + "|" + std::to_string(item),
+                       [=, n = out.size()](const std::string& number, int quantity, int sort) {
+                         std::string total;
+                         const std::string unit = Price(static_cast<int>(n), quantity, total);
+                         std::ostringstream body;
+                         body << "Version=V1.0\nPosition=" << number << "^N\nAnzahl=" << quantity << "\nTyp=" << code
+                              << "\n";
+                         if (!round) body << "Hm=200\n";
+                         body << "BM=" << b << "\nPrei1=" << unit << "\nPreis=" << total << "\nSORT=" << sort
+                              << "\nEingaben=V1.0:" << t << ",,0,0,0*1000,80,,,,,,*\nBEST=" << code
+                              << "\nEinga2=" << item << ":1\n";
+                         return body.str();
+                       }});
+      }
+    }
   return out;
 }
 
