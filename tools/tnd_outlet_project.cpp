@@ -11,7 +11,10 @@
 // numbered in groups of 100 (01.001 ...), the sections written as the
 // store writes them (Position, Anzahl, BEST, Preis, SORT), in
 // Windows-1252. The same arguments give the same bytes.
-//   tnd_outlet_project <demo project> <positions> <new project>
+// The language texts come from the demo project's folder, or from the
+// data folder given behind (for a demo project made by
+// tnd_program_positions in a folder of its own).
+//   tnd_outlet_project <demo project> <positions> <new project> [<data folder>]
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -158,8 +161,8 @@ std::string Three(int n) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: tnd_outlet_project <demo project> <positions> <new project>\n");
+  if (argc != 4 && argc != 5) {
+    std::fprintf(stderr, "usage: tnd_outlet_project <demo project> <positions> <new project> [<data folder>]\n");
     return 2;
   }
   const std::vector<Section> demo = SectionsOf(argv[1]);
@@ -169,7 +172,8 @@ int main(int argc, char** argv) {
       for (const std::string& l : s.lines) others += l.rfind("Position=", 0) == 0;
   {
     const std::string demoPath = argv[1];
-    const std::string folder = demoPath.substr(0, demoPath.find_last_of('/') + 1);
+    const std::string folder =
+        argc == 5 ? std::string(argv[4]) + "/" : demoPath.substr(0, demoPath.find_last_of('/') + 1);
     SetLanguage("de", folder + "LVXDIM.LNG");
   }
   const std::vector<std::string> louvres = LouvreCodes();
