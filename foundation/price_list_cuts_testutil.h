@@ -14,12 +14,18 @@
 #include <vector>
 
 #include <filesystem>
+#include <initializer_list>
+#include <optional>
 #include <stdexcept>
+#include <tuple>
 
 #include <stdlib.h>
 
+#include "foundation/modIniIO.h"
+#include "platform/clipboard.h"
 #include "platform/faultyfs.h"
 #include "platform/os.h"
+#include "platform/vbstring.h"
 
 namespace price_list_cuts {
 
@@ -188,5 +194,72 @@ inline void ExpectSound(const std::string& before, const std::string& whole, con
     EXPECT_NE(run.err.find(name + ": "), std::string::npos) << name << " kept its prices unnamed:\n" << run.err;
   }
 }
+
+// The fixture of such a test over a program's own fixture `Base` (which
+// gives the test's folder `dir`): the program folder in memory with the
+// demo in it, the shipped list, and one re-pricing run through the
+// program's entry as its main calls it.
+template <class Base>
+class Fixture : public Base {
+ protected:
+  // The program's folder name and the prefix of its position sections.
+  Fixture(std::string program, std::string prefix) : program_(std::move(program)), prefix_(std::move(prefix)) {}
+  // The program's -pu entry with its arguments; its exit code.
+  virtual int Entry(const std::string& arguments) = 0;
+
+  void SetUp() override {
+    Base::SetUp();
+    folder.emplace(this->dir.path(), program_);
+    demo = *folder / "DEMO.VYD";
+  }
+  // One re-pricing run of `project` (its positions at older prices) on the
+  // list `list`, written to the program folder as PLKURZ.DAT.
+  Run Reprice(const std::string& list, const std::string& project) {
+    std::ofstream(*folder / "PLKURZ.DAT", std::ios::binary | std::ios::trunc) << list;
+    std::ofstream(demo, std::ios::binary | std::ios::trunc) << project;
+    IniReload(os::AppPath() + "\\PLKURZ.DAT");
+    IniReload(demo);  // as a new process reads them
+    ui::Clipboard().SetText("*");
+    testing::internal::CaptureStderr();
+    Run run;
+    run.code = Entry("-pu " + demo);
+    run.err = testing::internal::GetCapturedStderr();
+    run.project = ReadBytes(demo);
+    EXPECT_EQ(ui::Clipboard().GetText(), "");
+    return run;
+  }
+  // The shipped project, or a fixture, on the cut list's name with older
+  // prices.
+  std::string OnTheCutList(const std::string& path) const {
+    return vb::Replace(WithOldPrices(ReadBytes(path), prefix_), "PRFILE=PLSAMPLE.DAT", "PRFILE=PLKURZ.DAT");
+  }
+  // Every cut of the sample list sound on `before`, after the whole list
+  // priced it (`wholeCode`: how that run ends; 2 when it has positions no
+  // list prices) to the prices worked out by hand: section, unit, total.
+  void EveryCutIsSound(const std::string& before, int wholeCode = 0,
+                       std::initializer_list<std::tuple<const char*, const char*, const char*>> prices = {}) {
+    const Run whole = Reprice(sample, before);
+    ASSERT_EQ(whole.code, wholeCode) << whole.err;
+    IniReload(demo);
+    for (const auto& [section, each, all] : prices) {
+      EXPECT_EQ(IniGetValue(section, "Prei1", "", 0, demo), each) << section;
+      EXPECT_EQ(IniGetValue(section, "Preis", "", 0, demo), all) << section;
+    }
+    for (const Cut& cut : CutsOf(sample)) {
+      SCOPED_TRACE("line " + std::to_string(cut.line) + ": \"" + cut.kept + "\"");
+      ExpectSound(before, whole.project, Reprice(sample.substr(0, cut.end), before));
+      if (::testing::Test::HasFailure()) break;  // one broken line is enough to read
+    }
+  }
+
+  NoSyncFs noSync;
+  fsys::ScopedFileSystem useNoSync{noSync};
+  const std::string sample = ReadBytes(SUITE_DATA_DIR "/PLSAMPLE.DAT");
+  std::optional<ProgramFolderInMemory> folder;
+  std::string demo;
+
+ private:
+  std::string program_, prefix_;
+};
 
 }  // namespace price_list_cuts

@@ -3,79 +3,25 @@
 // the part behind it would give reaches the project unnamed.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <initializer_list>
-#include <optional>
 #include <string>
-#include <tuple>
 
 #include "airoutlet/core/UpdatePrices.h"
 #include "airoutlet/window/arx_testutil.h"
-#include "foundation/modIniIO.h"
 #include "foundation/price_list_cuts_testutil.h"
-#include "platform/clipboard.h"
-#include "platform/vbstring.h"
 
 namespace {
 
-namespace cuts = price_list_cuts;
-
-class ArxCutPriceListTest : public ArxTest {
+class ArxCutPriceListTest : public price_list_cuts::Fixture<ArxTest> {
  protected:
-  void SetUp() override {
-    ArxTest::SetUp();
-    folder.emplace(dir.path(), "ARX_DIM");
-    demo = *folder / "DEMO.VYD";
-  }
-  // One re-pricing run of `project` (its outlets at older prices) on the
-  // list `list`, written to the program folder as PLKURZ.DAT.
-  cuts::Run Reprice(const std::string& list, const std::string& project) {
-    std::ofstream(*folder / "PLKURZ.DAT", std::ios::binary | std::ios::trunc) << list;
-    std::ofstream(demo, std::ios::binary | std::ios::trunc) << project;
-    IniReload(os::AppPath() + "\\PLKURZ.DAT");
-    IniReload(demo);  // as a new process reads them
-    ui::Clipboard().SetText("*");
-    testing::internal::CaptureStderr();
-    cuts::Run run;
-    run.code = Main("-pu " + demo);
-    run.err = testing::internal::GetCapturedStderr();
-    run.project = cuts::ReadBytes(demo);
-    EXPECT_EQ(ui::Clipboard().GetText(), "");
-    return run;
-  }
-  static std::string OnTheCutList(const std::string& path) {
-    return vb::Replace(cuts::WithOldPrices(cuts::ReadBytes(path), "ARX"), "PRFILE=PLSAMPLE.DAT", "PRFILE=PLKURZ.DAT");
-  }
-  // Each position's prices from the whole list, worked out by hand: unit
-  // and total.
-  void EveryCutIsSound(const std::string& before,
-                       std::initializer_list<std::tuple<const char*, const char*, const char*>> prices) {
-    const cuts::Run whole = Reprice(sample, before);
-    ASSERT_EQ(whole.code, kRepricingDone) << whole.err;
-    IniReload(demo);
-    for (const auto& [section, each, all] : prices) {
-      EXPECT_EQ(IniGetValue(section, "Prei1", "", 0, demo), each) << section;
-      EXPECT_EQ(IniGetValue(section, "Preis", "", 0, demo), all) << section;
-    }
-    for (const cuts::Cut& cut : cuts::CutsOf(sample)) {
-      SCOPED_TRACE("line " + std::to_string(cut.line) + ": \"" + cut.kept + "\"");
-      cuts::ExpectSound(before, whole.project, Reprice(sample.substr(0, cut.end), before));
-      if (HasFailure()) break;  // one broken line is enough to read
-    }
-  }
-  cuts::NoSyncFs noSync;
-  fsys::ScopedFileSystem useNoSync{noSync};
-  const std::string sample = cuts::ReadBytes(SUITE_DATA_DIR "/PLSAMPLE.DAT");
-  std::optional<cuts::ProgramFolderInMemory> folder;
-  std::string demo;
+  ArxCutPriceListTest() : Fixture("ARX_DIM", "ARX") {}
+  int Entry(const std::string& arguments) override { return Main(arguments); }
 };
 
 // The demo's outlets: an XBQ0 400 with plenum box and damper at 211,00
 // each, four, two and six of them.
 TEST_F(ArxCutPriceListTest, EveryLineOfTheSampleListBrokenOffPricesTheDemoSoundlyOrKeepsAndNames) {
-  EveryCutIsSound(OnTheCutList(SUITE_DATA_DIR "/DEMO.VYD"), {{"ARX000", "211.00", "844.00"},
-                                                             {"ARX001", "211.00", "422.00"},
-                                                             {"ARX002", "211.00", "1266.00"}});
+  EveryCutIsSound(OnTheCutList(SUITE_DATA_DIR "/DEMO.VYD"), kRepricingDone,
+                  {{"ARX000", "211.00", "844.00"}, {"ARX001", "211.00", "422.00"}, {"ARX002", "211.00", "1266.00"}});
 }
 
 }  // namespace
