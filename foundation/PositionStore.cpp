@@ -96,7 +96,7 @@ bool StorePositionSection(const PositionStoreRequest& r,
     taken = true;
     if (r.poll) r.poll->SetEnabled(false);
     try {
-      if (os::FileDateTime(gProjectFile) != gProjectFileTime) LoadPositionList();
+      if (os::FileDateTime(gProjectFile) != gProjectFileTime) ReloadChangedProject();
     } catch (const vb::Error&) {
     }
 

@@ -410,6 +410,9 @@ void LoadPositionList() {
 
   const int oldRow = g.Row();
   const int oldTop = g.TopRow();
+  // The highlight stays on its position when others were stored before it.
+  const std::string oldSection =
+      oldRow >= g.FixedRows() && oldRow < g.Rows() ? g.TextMatrix(oldRow, layout.sectionColumn) : std::string();
   const bool oldRedraw = g.Redraw();
   g.SetRedraw(false);
   g.SetRows(g.FixedRows());
@@ -484,7 +487,14 @@ void LoadPositionList() {
     g.SetSort(ui::flexSortNumericAscending);
   }
 
-  if (oldRow < g.Rows()) g.SetRow(oldRow);
+  int row = oldRow;
+  if (!oldSection.empty())
+    for (int r = g.FixedRows(); r < g.Rows(); ++r)
+      if (g.TextMatrix(r, layout.sectionColumn) == oldSection) {
+        row = r;
+        break;
+      }
+  if (row < g.Rows()) g.SetRow(row);
   g.SetRedraw(oldRedraw);
   FitGridColumns(g);
   if (oldTop < g.Rows()) g.SetTopRow(oldTop);
@@ -540,6 +550,20 @@ int GaebPositionCompare(const ui::FlexGrid& grid, int row1, int row2, int sectio
   }
 }
 
+namespace {
+bool reloadingChangedProject = false;
+}  // namespace
+
+bool ReloadingChangedProject() { return reloadingChangedProject; }
+
+void ReloadChangedProject() {
+  struct Flag {
+    Flag() { reloadingChangedProject = true; }
+    ~Flag() { reloadingChangedProject = false; }
+  } flag;
+  LoadPositionList();
+}
+
 void PollProjectFile() {
   double now = 0;
   try {
@@ -551,7 +575,7 @@ void PollProjectFile() {
   gProjectFileTime = 0;
   try {
     IniReload(gProjectFile);
-    LoadPositionList();
+    ReloadChangedProject();
   } catch (const vb::Error&) {
     // Another program may be in the middle of its write; the list is read
     // again at the next look.

@@ -91,6 +91,15 @@ void ShowProjectAndLoadPositions(ui::Form& window, const ui::FlexGrid& positions
 // next call; nothing is compared before a list was loaded.
 void PollProjectFile();
 
+// True while the position list is read again because another program
+// changed the project file: the grid's selection moves then without the
+// user, so a main window's selection handler keeps the position it has
+// loaded for editing.
+bool ReloadingChangedProject();
+// Reads the position list again after another program changed the
+// project file, as `ReloadingChangedProject` tells the handlers.
+void ReloadChangedProject();
+
 // The GAEB order of two rows of a position grid (the grid's custom sort):
 // the numbers of column 0 field by field, a shorter numeric field padded
 // on the left (9 before 10), a 0 or a text on the right; then the kind of

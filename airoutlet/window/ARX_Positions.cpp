@@ -84,7 +84,7 @@ void ARX::FGPosList_SelChange() {
     FGPosList.SetColSel(FGPosList.Cols() - 1);
     selecting = false;
   }
-  gPositionLoaded = false;
+  if (!ReloadingChangedProject()) gPositionLoaded = false;
 }
 
 void ARX::FGPosList_KeyPress(int& KeyAscii) {

@@ -143,7 +143,7 @@ void FDX_DIM::FGPoslist_SelChange() {
   }
   lblStatus.SetCaption(order);
   (void)g.CellHeight();  // brings the row into view
-  EditingStoredPosition = 0;
+  if (!ReloadingChangedProject()) EditingStoredPosition = 0;
   posSelBusy_ = false;
 }
 

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <vector>
 
 #include <set>
@@ -104,15 +106,18 @@ TEST_F(StoreWindowTest, WithTheRoundSilencerTheOwnerNamesItsCompanionAndAnUpdate
 
   // The same position loaded and stored again under its number, kind E,
   // without the silencer: Yes rewrites it, its text section stays, the
-  // companion goes.
-  IniPutValue("VCX000T1", "T1", "|Zuluft Halle", project);
-  gIniFlush(project);
+  // companion goes. The launcher writes the text a few seconds after the
+  // load: the window reads the list again before the store, and it still
+  // stores the position it loaded, not a second copy.
   const int row = PositionGridRowOf(w.FGPoslist, "VCX000", 16);
   ASSERT_GE(row, 2);
   w.FGPoslist.SetRow(row);
   w.FGPoslist_DblClick();
   EXPECT_EQ(vcx::EditingStoredPosition, -1);
   EXPECT_EQ(w.Text1[8].Text(), "01.003");
+  IniPutValue("VCX000T1", "T1", "|Zuluft Halle", project);
+  gIniFlush(project);
+  std::filesystem::last_write_time(project, std::filesystem::last_write_time(project) + std::chrono::seconds(3));
   Result(w, ResultSize{});
   events.clear();
   ui::TestFrontEnd().ExpectMsgBox(LngText("ErrPosUsed").substr(0, 20), ui::vbYes);

@@ -103,7 +103,7 @@ void VCX_DIM::FGPoslist_SelChange() {
     (void)g.CellHeight();  // brings the current cell into view
   }
   lblStatus.SetCaption(order);
-  EditingStoredPosition = 0;
+  if (!ReloadingChangedProject()) EditingStoredPosition = 0;
   busy = false;
 }
 

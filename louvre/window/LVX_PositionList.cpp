@@ -73,7 +73,7 @@ void LVX_DIM::FGPoslist_SelChange() {
     if (!section.empty()) order = IniGetValue(section, "BEST", "", 0, gProjectFile);
   }
   lblStatus.SetCaption(order);
-  gLoadedPositionUnchanged = false;
+  if (!ReloadingChangedProject()) gLoadedPositionUnchanged = false;
   busy = false;
 }
 

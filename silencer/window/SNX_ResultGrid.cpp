@@ -421,7 +421,7 @@ void SNX_DIM::FGPosList_SelChange() {
       text = vb::Replace(LngText("lblGeRa"), "&", "") + "; ";
     StatusBar1.Panels(1).SetText(text + IniGetValue(section, "BEST", "", 0, gProjectFile));
   }
-  KeepLoadedNumber = 0;
+  if (!ReloadingChangedProject()) KeepLoadedNumber = 0;
   posSelChangeBusy_ = false;
 }
 
