@@ -29,10 +29,12 @@
 #include <tuple>
 #include <vector>
 
+#include "firedamper/model/AccessoryCatalogue.h"
 #include "firedamper/model/Actuators.h"
 #include "firedamper/model/DamperOrderCode.h"
 #include "firedamper/model/DamperState.h"
 #include "firedamper/model/DamperTypes.h"
+#include "firedamper/model/InstallRules.h"
 #include "firedamper/model/SizeSeries.h"
 #include "flowcontroller/model/ControllerState.h"
 #include "flowcontroller/model/ControllerTypes.h"
@@ -168,6 +170,67 @@ std::vector<Stored> FireDamperPositions() {
             }
           }
         }
+  }
+  // The accessories the accessory window offers for each type, under every
+  // outlet family, air direction, inspection opening, installation variant,
+  // design, housing and actuator side that choose among them, stored as its
+  // store writes them (Typ the short text, BM the size, Hm for a
+  // rectangular damper, BEST the order code, Einga2 the row's kind).
+  std::set<std::string> accessories;
+  for (DamperType t = 0; t <= 31; ++t) {
+    bool offered = false;
+    for (std::int32_t g = 0; g <= 3; ++g) offered = offered || TypeInGroup(t, g);
+    if (!offered) continue;
+    for (std::int32_t outlet = 0; outlet <= 6; ++outlet)
+      for (int flags = 0; flags < 64; ++flags) {
+        DamperTypeData = {};
+        DamperSelection = {};
+        DamperSelection.XeTyp = outlet;
+        DamperSelection.AirDirection = flags & 1;
+        DamperSelection.RevOpen = flags & 2 ? 4 : 0;
+        DamperSelection.EBvar = flags & 4 ? 28 : flags & 8 ? 42 : 0;
+        DamperSelection.Ausf = flags & 16 ? 2 : 0;
+        DamperSelection.KoGeh = flags & 16 ? -1 : 0;
+        DamperSelection.ActuatorSide = flags & 32 ? 3 : 0;
+        DamperSelection.LipSeal = flags & 32 ? -1 : 0;
+        try {
+          // The modular types fill their size tables first; a middle size
+          // gives every size part of a code a value.
+          const std::int32_t wi = WidthMaxIndex(t, 0), hi = HeightMaxIndex(t, 0);
+          SetupType(t, std::max(wi, 0) / 2, std::max(hi, 0) / 2);
+        } catch (...) {
+          continue;
+        }
+        const DamperTypeDataRecord d = DamperTypeData;
+        for (std::int32_t k = 0; k <= 93; ++k) {
+          std::int32_t kind = k;
+          if (!AccessoryForType(kind)) continue;
+          std::string code, typ;
+          try {
+            code = AccessoryOrderCode(kind);
+            typ = AccessoryShortText(kind);
+          } catch (...) {
+            continue;
+          }
+          if (code.empty() || !accessories.insert(code).second) continue;
+          const bool round = IsRoundType(t);
+          out.push_back({code, "Z|" + std::to_string(k) + "|" + Head(code),
+                         [=, n = out.size()](const std::string& number, int quantity, int sort) {
+                           std::string total;
+                           const std::string unit = Price(static_cast<int>(n), quantity, total);
+                           std::ostringstream b;
+                           b << "Version=V1.0\nPosition=" << number << "^N\nAnzahl=" << quantity << "\nTyp=" << typ
+                             << "\n";
+                           if (!round) b << "Hm=" << d.H << "\n";
+                           b << "BM=" << d.B << "\nPrei1=" << unit << "\nPreis=" << total << "\nSORT=" << sort
+                             << "\nEingaben=V1.0:0,0,24,0:0:0:0,100,90:K01,0,0,0,0,0,0,1,1,0,*,-1,0,0,0,0,0,"
+                                "0,2,50,*1500,,,,,,"
+                             << d.B << "=,300,,,*\nBEST=" << code << "\nEinga2=0:0::," << d.B << ",," << d.H
+                             << ",*" << k << ":1,*" << k << "\n";
+                           return b.str();
+                         }});
+        }
+      }
   }
   return out;
 }
