@@ -2,6 +2,8 @@
 // again, so that storing it again unchanged keeps it as it was.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -53,11 +55,11 @@ int ListRowOf(ui::FlexGrid& list, const std::string& section) {
 }
 
 // F5 with the store window answered by its kind's button for a new number,
-// or OK to the question whether the number in use is to be replaced.
+// or Yes to the question whether the loaded position is to be replaced.
 void StoreWithF5(ARX& w, bool replacing) {
   ui::TestFrontEnd().ExpectModal("TOPOSLIS", [replacing](ui::Form& f) {
     auto& s = static_cast<TOPOSLIS&>(f);
-    if (replacing) ui::TestFrontEnd().ExpectMsgBox("ErrPosUsed", ui::vbOK);
+    if (replacing) ui::TestFrontEnd().ExpectMsgBox("ErrPosUsed", ui::vbYes);
     ui::user::PressKey(s.cmdNorm, ui::vbKeyReturn);
   });
   ui::user::PressKey(w, ui::vbKeyF1 + 4);
@@ -91,11 +93,43 @@ TEST_F(ArxReloadTest, ALoadedPositionSelectsItsOwnRowAndIsStoredAgainAsItWas) {
     ASSERT_GE(w.FGErgebnis.Row(), 2);
     EXPECT_EQ(w.FGErgebnis.TextMatrix(w.FGErgebnis.Row(), rcBest), code);
     EXPECT_EQ(w.FGErgebnis.TextMatrix(w.FGErgebnis.Row(), rcPreis), price);
+    const int positions = w.FGPosList.Rows();
     StoreWithF5(w, true);
     EXPECT_EQ(IniGetSection(section, project), stored);
+    EXPECT_EQ(w.FGPosList.Rows(), positions) << "no second copy";
     for (const auto& p : ui::TestFrontEnd().Problems()) ADD_FAILURE() << p;
     ui::TestFrontEnd().Reset();
   }
+}
+
+// Another program stores a position a few seconds after the load: the
+// list is read again before the store, and the store still asks for the
+// loaded position and replaces it, not a second copy beside it.
+TEST_F(ArxReloadTest, ALoadedPositionStoredAfterAnotherProgramWroteTheProjectReplacesItself) {
+  ARX& w = RoomCalculated();
+  const int row = RowOf(w.FGErgebnis, "XA2Q0-160-ST-L-");
+  ASSERT_GE(row, 2);
+  ui::user::ClickCell(w.FGErgebnis, row, rcBest);
+  StoreWithF5(w, false);
+  const std::string section = "ARX001";
+  ASSERT_EQ(IniGetValue(section, "BEST", "", 0, project), "XA2Q0-160-ST-L-");
+  const std::string stored = IniGetSection(section, project);
+  ui::user::ClickTab(w.SSTab1, 1);
+  ui::user::DblClickCell(w.FGPosList, ListRowOf(w.FGPosList, section), 5);
+
+  IniEngine other;
+  other.IniPutSection("FDXD001", "Version=V1.0\r\nPosition=01.009^N\r\nAnzahl=1\r\nBEST=FDX-K90\r\nSORT=0",
+                      project);
+  ASSERT_TRUE(other.gIniFlush(project));
+  std::filesystem::last_write_time(project, std::filesystem::last_write_time(project) + std::chrono::seconds(3));
+  const int positions = w.FGPosList.Rows() + 1;  // the other program's
+
+  StoreWithF5(w, true);
+  EXPECT_EQ(IniGetSection(section, project), stored);
+  EXPECT_EQ(IniGetSection("ARX002", project), "");
+  EXPECT_EQ(w.FGPosList.Rows(), positions);
+  EXPECT_EQ(w.FGPosList.TextMatrix(w.FGPosList.Row(), 29), section) << "the highlight stays on the loaded position";
+  EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
 }
 
 // A stored row that the new calculation does not give (here its neck, as
