@@ -44,6 +44,27 @@ TEST(FrontEnd, UnexpectedAndMissingBoxesAreProblems) {
   EXPECT_EQ(waiting.Problems().size(), 1u);
 }
 
+// A script can only press what the box shows: an answer of another kind
+// of box is a problem, each box's own buttons are not.
+TEST(FrontEnd, AnAnswerTheBoxHasNoButtonForIsAProblem) {
+  struct Case {
+    int style, answer;
+    bool shown;
+  } cases[] = {
+      {ui::vbYesNo, ui::vbOK, false},          {ui::vbYesNo, ui::vbNo, true},
+      {ui::vbOKOnly, ui::vbYes, false},        {ui::vbOKOnly, ui::vbOK, true},
+      {ui::vbOKCancel, ui::vbNo, false},       {ui::vbOKCancel, ui::vbCancel, true},
+      {ui::vbYesNoCancel, ui::vbOK, false},    {ui::vbYesNoCancel | ui::vbQuestion, ui::vbCancel, true},
+      {ui::vbRetryCancel, ui::vbIgnore, false}, {ui::vbAbortRetryIgnore, ui::vbIgnore, true},
+  };
+  for (const Case& c : cases) {
+    ui::ScriptedFrontEnd fe;
+    fe.ExpectMsgBox("box", c.answer);
+    fe.MsgBox("the box", c.style, "T");
+    EXPECT_EQ(fe.Problems().empty(), c.shown) << c.style << " answered " << c.answer;
+  }
+}
+
 // An owned box is scripted like any other; the script sees its owner. A
 // front end that has no owned boxes of its own shows it as a plain box.
 TEST(FrontEnd, OwnedBoxesCarryTheirOwner) {

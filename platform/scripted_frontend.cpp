@@ -8,6 +8,17 @@
 namespace ui {
 namespace {
 
+bool BoxHasButton(int style, int answer) {
+  switch (style & 7) {
+    case vbOKCancel: return answer == vbOK || answer == vbCancel;
+    case vbAbortRetryIgnore: return answer == vbAbort || answer == vbRetry || answer == vbIgnore;
+    case vbYesNoCancel: return answer == vbYes || answer == vbNo || answer == vbCancel;
+    case vbYesNo: return answer == vbYes || answer == vbNo;
+    case vbRetryCancel: return answer == vbRetry || answer == vbCancel;
+    default: return answer == vbOK;
+  }
+}
+
 const char* KindText(FileDialogRequest::Kind k) { return k == FileDialogRequest::Save ? "save" : "open"; }
 
 }  // namespace
@@ -58,6 +69,10 @@ int ScriptedFrontEnd::MsgBox(const std::string& prompt, int style, const std::st
     problems_.push_back("message box [" + title + "] " + prompt + " does not contain \"" +
                         e.promptPart + "\"");
   }
+  // A person can only press a button the box shows: an answer of another
+  // box (OK to a Yes/No question) would take a path no one can take.
+  if (!BoxHasButton(style, e.answer))
+    problems_.push_back("message box [" + title + "] " + prompt + " has no button " + std::to_string(e.answer));
   return e.answer;
 }
 
