@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -24,8 +25,11 @@ namespace {
 class ArxReloadTest : public ArxTest {
  protected:
 
-  ARX& RoomCalculated() {
+  // Raum 6 x 5 x 3 m with 2 x 2 outlets at 5 air changes, calculated;
+  // `choose` picks on the first page what the grid holds beforehand.
+  ARX& RoomCalculated(const std::function<void(ARX&)>& choose = {}) {
     ARX& w = Start();
+    if (choose) choose(w);
     ui::user::ClickTab(w.SSTab2, 1);
     testsupport::TypeOver(w.Text2[0], "6");
     testsupport::TypeOver(w.Text2[1], "5");
@@ -195,25 +199,16 @@ TEST_F(ArxReloadTest, LoadedOutletCountsBeyondTheirRangeAreRefusedWithTheRange) 
 // XA2 alone, front plate "FL" in RAL 1005: the loaded XA2Q0-160-FL1005-L-
 // comes back as itself with its price, not as the first row of its grid.
 TEST_F(ArxReloadTest, AnXa2AloneWithARalFrontComesBackAsItself) {
-  ARX& w = Start();
-  ui::user::ClickTab(w.SSTab2, 0);
-  // A click on a type of the list takes it out of the selection.
-  for (int i = 0; i < w.List1.ListCount(); ++i)
-    if (w.List1.List(i) != "XA2" && w.List1.Selected(i)) ui::user::SelectItem(w.List1, i);
-  for (int i = 0; i < w.cboSoFarb.ListCount(); ++i)
-    if (w.cboSoFarb.ItemData(i) == 5) ui::user::SelectItem(w.cboSoFarb, i);
-  for (int i = 1; i <= w.imgCmbRAL.ItemCount() && i <= static_cast<int>(RalTable.size()); ++i)
-    if (RalTable[static_cast<size_t>(i - 1)].Number == 1005) ui::user::SelectItem(w.imgCmbRAL, i);
-  ui::user::ClickTab(w.SSTab2, 1);
-  testsupport::TypeOver(w.Text2[0], "6");
-  testsupport::TypeOver(w.Text2[1], "5");
-  testsupport::TypeOver(w.Text2[2], "3");
-  ui::user::PressKey(w.Text2[2], ui::vbKeyTab);
-  testsupport::TypeOver(w.Text2[4], "2");
-  testsupport::TypeOver(w.Text2[5], "2");
-  testsupport::TypeOver(w.Text2[6], "5");
-  ui::user::ClickTab(w.SSTab2, 2);
-  ui::user::Click(w.cmdCALC);
+  ARX& w = RoomCalculated([](ARX& w) {
+    ui::user::ClickTab(w.SSTab2, 0);
+    // A click on a type of the list takes it out of the selection.
+    for (int i = 0; i < w.List1.ListCount(); ++i)
+      if (w.List1.List(i) != "XA2" && w.List1.Selected(i)) ui::user::SelectItem(w.List1, i);
+    for (int i = 0; i < w.cboSoFarb.ListCount(); ++i)
+      if (w.cboSoFarb.ItemData(i) == 5) ui::user::SelectItem(w.cboSoFarb, i);
+    for (int i = 1; i <= w.imgCmbRAL.ItemCount() && i <= static_cast<int>(RalTable.size()); ++i)
+      if (RalTable[static_cast<size_t>(i - 1)].Number == 1005) ui::user::SelectItem(w.imgCmbRAL, i);
+  });
   const std::string code = "XA2Q0-160-FL1005-L-";
   const int row = RowOf(w.FGErgebnis, code);
   ASSERT_GT(row, 2);
