@@ -272,18 +272,26 @@ TEST_F(FdxCalcTest, TheDisplayChoiceWritesEachQuantityWithAPoint) {
   }
 }
 
-TEST_F(FdxCalcTest, AfOf0_1234ShowsThreeDecimalsWithTheUsersMark) {
+// The free area with three decimals, the pressure drop and the velocities
+// with one, each rounded, with the user's decimal mark. Type 24 of 500 x 250
+// (K1 40) at 2000 m³/h: Af = (250 - 44 - 40) x (500 - 44) / 10^6 =
+// 0.075696 m², the duct 0.125 m², the flow width 75.696 / (125 - 86 + 500)
+// = 0.140438 m; connected on both sides Zeta = 0.037 x 0.140438^-1.5289 =
+// 0.744069, va = 2000 / 3600 / 0.125 = 4.4444 m/s, so dP = 0.744069 x
+// 4.4444² = 14.698 Pa, and v0 = 2000 / 3600 / 0.075696 = 7.339 m/s.
+TEST_F(FdxCalcTest, AResultRowShowsItsFiguresRoundedWithTheUsersMark) {
   FDX_DIM& w = StartWithFlow("2000");
   Calculate(w);
-  const int before = w.FGErgebnis.Rows();
-  SetupType(24, 2, 2);
-  DamperTypeData.Af = 0.1234;
-  w.Candidate.DP = 3.25;
-  w.AddResultRow();
-  ASSERT_EQ(w.FGErgebnis.Rows(), before + 1);
-  EXPECT_EQ(w.FGErgebnis.TextMatrix(before, 5), "0,123");
-  EXPECT_EQ(w.FGErgebnis.TextMatrix(before, 6), "3,3");
-  EXPECT_EQ(w.FGErgebnis.Row(), 1) << "the writer leaves the width row current";
+  const int r = RowOf(w, "500", "250");
+  ASSERT_GE(r, 0) << "500 x 250 is no result row";
+  const auto& g = w.FGErgebnis;
+  EXPECT_EQ(g.TextMatrix(r, 5), "0,076");
+  EXPECT_EQ(g.TextMatrix(r, 6), "14,7");
+  EXPECT_EQ(g.TextMatrix(r, 8), "7,3");
+  EXPECT_EQ(g.TextMatrix(r, 9), "4,4");
+  EXPECT_EQ(g.TextMatrix(r, 10), "2000");
+  // After the run the first result row is current, never the width row.
+  EXPECT_EQ(g.Row(), 2);
 }
 
 TEST_F(FdxCalcTest, AValueAboveItsSettingIsRedOnlyWhenNothingWasEntered) {
