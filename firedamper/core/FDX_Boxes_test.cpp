@@ -8,7 +8,6 @@
 #include "firedamper/model/SizeSeries.h"
 #include "platform/forms_input.h"
 #include "platform/vbconvert.h"
-#include "testsupport/typing.h"
 
 namespace {
 
