@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/clipboard.h"
 #include "platform/codec.h"
 #include "platform/controls.h"
 #include "platform/controls_common.h"
@@ -408,6 +409,35 @@ void PressKey(Form& f, int keyCode, int shift) {
   }
   int up = keyCode;
   f.Form_KeyUp(up, shift);
+}
+
+void Paste(Control& c) {
+  Pump();
+  RequireUsable(c);
+  if (c.Parent().ActiveControl() != &c && !Focus(c)) return;
+  std::string text = Clipboard().GetText();
+  auto* t = dynamic_cast<TextBox*>(&c);
+  auto* cb = dynamic_cast<ComboBox*>(&c);
+  if (t && t->Locked()) return;
+  if (cb && (cb->Style() == vbComboDropdownList || cb->Locked())) return;
+  if (!t && !cb) return;
+  if (!t || !t->MultiLine()) text = text.substr(0, text.find_first_of("\r\n"));
+  if (text.empty()) return;
+  if (t) {
+    const int room = t->MaxLength() - (detail::CharCount(t->Text()) - t->SelLength());
+    if (t->MaxLength() > 0 && detail::CharCount(text) > room) {
+      text = text.substr(0, detail::ByteOffset(text, std::max(0, room)));
+      Beep();
+    }
+    if (!text.empty()) t->SetSelText(text);
+    return;
+  }
+  const std::string was = cb->Text();
+  const size_t a = detail::ByteOffset(was, cb->SelStart());
+  const size_t b = detail::ByteOffset(was, cb->SelStart() + cb->SelLength());
+  const int caret = cb->SelStart() + detail::CharCount(text);
+  cb->SetText(was.substr(0, a) + text + was.substr(b));
+  cb->SetSelStart(caret);
 }
 
 void SelectItem(ListBox& list, int index) {

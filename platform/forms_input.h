@@ -59,6 +59,13 @@ void Type(Control& c, const std::string& text);
 // lists and grids; KeyPress for keys with a character; KeyUp.
 void PressKey(Control& c, int keyCode, int shift = 0);
 void PressKey(Form& f, int keyCode, int shift = 0);
+// Pastes the clipboard's text into a text box or a combo box one can type
+// into (Ctrl+V, Shift+Insert or the box's Paste): the text replaces the
+// selection as one change, so the box's key handlers hear none of its
+// characters and its key filter does not apply; its MaxLength does (what
+// does not fit is dropped, with a beep), a one-line box takes the text up
+// to its first line break, a locked box takes nothing.
+void Paste(Control& c);
 
 // Chooses an item of a list (clicking it) or combo box.
 void SelectItem(ListBox& list, int index);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/clipboard.h"
 #include "platform/controls.h"
 #include "platform/controls_utf8.h"
 #include "platform/forms_input.h"
@@ -175,6 +176,46 @@ TEST(UserInputTest, TypingKeepsMaxLengthAndLockedBoxesAndEditingKeysWork) {
   ui::user::Type(f.txtANZ, "9");
   EXPECT_EQ(f.txtANZ.Text(), "");
   EXPECT_EQ(presses, 1) << "a locked box still reports the key";
+}
+
+TEST(UserInputTest, APasteReplacesTheSelectionAsOneChangeWithoutTheKeysWithinMaxLength) {
+  StoreWindow f;
+  f.Show();
+  int presses = 0;
+  f.txtANZ.KeyPress = [&](int& KeyAscii) {
+    ++presses;
+    KeyAscii = 0;  // a filter that takes no key at all
+  };
+  f.txtANZ.SetMaxLength(5);
+  ui::Clipboard().SetText("12,5\r\nzweite Zeile");
+  ui::user::Paste(f.txtANZ);
+  EXPECT_EQ(f.txtANZ.Text(), "12,5") << "the first line, past the key filter";
+  EXPECT_EQ(presses, 0);
+  // The caret stands behind the pasted text; what does not fit is dropped.
+  const int beeps = ui::TestFrontEnd().Beeps();
+  ui::Clipboard().SetText("Stück");
+  ui::user::Paste(f.txtANZ);
+  EXPECT_EQ(f.txtANZ.Text(), "12,5S");
+  EXPECT_EQ(ui::TestFrontEnd().Beeps() - beeps, 1);
+  // Into a selection, one Change with the whole text.
+  f.log.Take();
+  ui::Clipboard().SetText("Stück");
+  ui::user::PressKey(f.txtPos, 'A', ui::vbCtrlMask);
+  ui::user::Paste(f.txtPos);
+  EXPECT_EQ(f.txtPos.Text(), "Stück");
+  EXPECT_EQ(f.log.Take(), Events({"txtPos.Change Stück"}));
+  ui::user::PressKey(f.txtPos, 'A', ui::vbCtrlMask);
+  ui::Clipboard().SetText("01.");
+  ui::user::Paste(f.txtPos);
+  ui::user::PressKey(f.txtPos, ui::vbKeyEnd);
+  ui::user::Type(f.txtPos, "014");
+  EXPECT_EQ(f.txtPos.Text(), "01.014");
+  // A locked box takes nothing, a hidden one cannot be reached.
+  f.txtPos.SetLocked(true);
+  ui::user::Paste(f.txtPos);
+  EXPECT_EQ(f.txtPos.Text(), "01.014");
+  f.txtPos.SetVisible(false);
+  EXPECT_THROW(ui::user::Paste(f.txtPos), std::logic_error);
 }
 
 TEST(UserInputTest, ClicksToggleCheckBoxesChooseOptionsAndNeedAReachableControl) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "firedamper/core/fdx_testutil.h"
@@ -72,29 +73,68 @@ TEST_F(FdxBoxesTest, TheRangeInTheStatusLineHasItsLeadingZero) {
   EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
 }
 
-// Wall type 1 asks 115, 115 and 140 mm for 30, 60 and 90 minutes.
-TEST_F(FdxBoxesTest, TheWallThicknessEnablesTheClassesItReachesAndChoosesTheHighest) {
+// The wall type, its thickness and the fire resistance class have no
+// control a person can reach: the window hides the wall type list, the
+// thickness box and the class frame with every type. They come from a
+// stored position, loaded with a double click in the position list. Wall
+// type 1 asks 115, 115 and 140 mm for 30, 60 and 90 minutes; type 26 in
+// situation 1 takes the thickness as stored.
+TEST_F(FdxBoxesTest, AStoredWallThicknessEnablesTheClassesItReachesAndTheStoredClassWritesItsOwnThickness) {
   const struct {
-    const char* typed;
-    const char* shown;
+    const char* section;
+    const char* thickness;
+    int minutes;  // the stored class
     bool k30, k60, k90;
-    int chosen;  // index of the chosen class, -1: none reached
+    int chosen;     // index of the chosen class, -1: none reached
+    int thickness_after;
     bool dimensioning;
   } cases[] = {
-      {"120", "120", true, true, false, 1, true},
-      {"140", "140", true, true, true, 2, true},
-      {"100", "100", false, false, false, -1, false},
-      {"120.6", "121", true, true, false, 1, true},
-      {"120.5", "120", true, true, false, 1, true},  // halves go to the even number
-      {"abc", "abc", false, false, false, -1, false},
+      {"FDXD101", "120", 60, true, true, false, 1, 120, true},
+      {"FDXD102", "140", 90, true, true, true, 2, 140, true},
+      // 30 minutes ask 115 mm: the class writes its own thickness, which
+      // reaches 60 minutes as well, and the highest class reached is chosen.
+      {"FDXD103", "140", 30, true, true, false, 1, 115, true},
+      {"FDXD104", "100", 90, false, false, false, -1, 100, false},
   };
+  // A thickness this program cannot have written (it never holds a
+  // fraction or text) refuses the position with the stored text.
+  const struct {
+    const char* section;
+    const char* thickness;
+  } refused[] = {{"FDXD105", "120.6"}, {"FDXD106", "abc"}};
+  {
+    std::ofstream f(project, std::ios::binary | std::ios::app);
+    auto put = [&f](const char* section, const char* thickness, int minutes) {
+      f << "[" << section << "]\r\nVersion=V1.0\r\nPosition=01.1" << (section + 5) << "^N\r\nAnzahl=1\r\n"
+        << "BEST=FDX\r\nSORT=9\r\nEingaben=V1.0:0,1,26,1:0:0:0," << thickness << "," << minutes
+        << ":MAN,-1,0,0,0,0,0,1,1,0,*,13,1,0,1,0,0,0,2,50,*2000,,,,,,,,,,*\r\n";
+    };
+    for (const auto& c : cases) put(c.section, c.thickness, c.minutes);
+    for (const auto& c : refused) put(c.section, c.thickness, 60);
+  }
   FDX_DIM& w = Start();
-  DamperSelection.WandArt = 1;
+  auto load = [&w](const char* section) {
+    int r = -1;
+    for (int row = w.FGPoslist.FixedRows(); row < w.FGPoslist.Rows(); ++row)
+      if (w.FGPoslist.TextMatrix(row, 17) == section) r = row;
+    if (r < 0) return false;
+    if (w.SSTab2.Tab() != 1) ui::user::ClickTab(w.SSTab2, 1);
+    ui::user::DblClickCell(w.FGPoslist, r, 0);
+    return true;
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.thickness);
+    ui::TestFrontEnd().ExpectMsgBox(std::string("die gespeicherte Wanddicke \"") + c.thickness + "\"");
+    ASSERT_TRUE(load(c.section));
+    EXPECT_EQ(CurrentSection, "");
+    EXPECT_NE(w.txtWaDi.Text(), c.thickness);
+    EXPECT_NE(w.SSTab1.Tab(), 2) << "nothing calculated";
+  }
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.typed);
-    w.txtWaDi.SetText("");
-    w.txtWaDi.SetText(c.typed);
-    EXPECT_EQ(w.txtWaDi.Text(), c.shown);
+    SCOPED_TRACE(std::string(c.thickness) + " mm, " + std::to_string(c.minutes) + " minutes");
+    ASSERT_TRUE(load(c.section));
+    ASSERT_EQ(DamperTypeData.TypeIndex, 26);
+    ASSERT_EQ(DamperSelection.WandArt, 1);
     EXPECT_EQ(w.optKx0[0].Enabled(), c.k30);
     EXPECT_EQ(w.optKx0[1].Enabled(), c.k60);
     EXPECT_EQ(w.optKx0[2].Enabled(), c.k90);
@@ -102,27 +142,24 @@ TEST_F(FdxBoxesTest, TheWallThicknessEnablesTheClassesItReachesAndChoosesTheHigh
       EXPECT_TRUE(w.optKx0[c.chosen].Value());
       EXPECT_EQ(DamperSelection.Kx0, (c.chosen + 1) * 30);
     }
-    EXPECT_EQ(DamperSelection.WallThickness, static_cast<int>(vb::Val(c.shown)));
+    EXPECT_EQ(DamperSelection.WallThickness, c.thickness_after);
     // A page that cannot be chosen is greyed, never hidden.
     EXPECT_EQ(w.SSTab1.TabEnabled(2), c.dimensioning);
     EXPECT_TRUE(w.SSTab1.TabVisible(2));
+    if (!c.dimensioning) {
+      // No class is reached: the position is not loaded, nor calculated,
+      // and the dimensioning page cannot be chosen.
+      const int tab = w.SSTab1.Tab();
+      EXPECT_NE(tab, 2);
+      ui::user::ClickTab(w.SSTab1, 2);
+      EXPECT_EQ(w.SSTab1.Tab(), tab);
+      EXPECT_EQ(CurrentSection, "");
+    } else {
+      EXPECT_EQ(w.SSTab1.Tab(), 2) << "loaded and calculated";
+    }
   }
-  w.SSTab1.SetTab(0);
-  ui::user::ClickTab(w.SSTab1, 2);
-  EXPECT_EQ(w.SSTab1.Tab(), 0);
-
-  // The class sets its own minimum; leaving the box keeps it within the
-  // wall type's lowest minimum and 380 mm.
-  w.txtWaDi.SetText("140");
-  ASSERT_TRUE(w.optKx0[2].Value());
-  w.optKx0[0].SetValue(true);
-  EXPECT_EQ(w.txtWaDi.Text(), "115");
-  for (const auto& [typed, left] : {std::pair{"500", "380"}, {"90", "115"}, {"xyz", "115"}, {"200", "200"}}) {
-    w.txtWaDi.SetText(typed);
-    w.txtWaDi_LostFocus();
-    EXPECT_EQ(w.txtWaDi.Text(), left) << typed;
-    EXPECT_EQ(DamperSelection.WallThickness, static_cast<int>(vb::Val(left))) << typed;
-  }
+  EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
+  CurrentSection.clear();
 }
 
 TEST_F(FdxBoxesTest, EachPageEnablesOnlyItsOwnControlsAndItsDefaultButton) {
@@ -188,29 +225,58 @@ TEST_F(FdxBoxesTest, TheDimensioningPageEmptiesTheBoxesTheTypeDoesNotUse) {
   }
 }
 
+// Choosing situation 3 or 8 gives a wall of 100 mm (its first wall type);
+// a thinner one comes with a stored position. With that wall the person
+// cannot leave the type page for the dimensioning page.
 TEST_F(FdxBoxesTest, LeavingTheTypePageWithAThinWallInSituations3And8IsRefused) {
+  const struct {
+    const char* section;
+    int situation;
+    int wall;
+  } cases[] = {{"FDXD103", 3, 0}, {"FDXD108", 8, 22}};
+  {
+    std::ofstream f(project, std::ios::binary | std::ios::app);
+    for (const auto& c : cases)
+      f << "[" << c.section << "]\r\nVersion=V1.0\r\nPosition=01.1" << (c.section + 5) << "^N\r\nAnzahl=1\r\n"
+        << "BEST=FDX\r\nSORT=9\r\nEingaben=V1.0:0," << c.situation << ",24," << c.wall
+        << ":0:0:0,90,90:K01,0,0,0,0,0,0,1,1,0,*,35,1,0,4,-1,0,0,2,50,*2000,,,,,,,,,,*\r\n";
+  }
   FDX_DIM& w = Start();
-  for (int situation : {3, 8}) {
-    SCOPED_TRACE(situation);
-    w.SSTab1.SetTab(0);
-    try {
-      ChooseSituation(w, situation);
-    } catch (const std::runtime_error&) {
-      continue;  // not offered by the first group
-    }
-    DamperSelection.Einbau = situation;
-    DamperSelection.WallThickness = 90;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.situation);
+    int r = -1;
+    for (int row = w.FGPoslist.FixedRows(); row < w.FGPoslist.Rows(); ++row)
+      if (w.FGPoslist.TextMatrix(row, 17) == c.section) r = row;
+    ASSERT_GE(r, 0);
+    ui::user::ClickTab(w.SSTab2, 1);
+    // The load itself leaves the type page twice on its way (to the
+    // installation page, then to the dimensioning page): the hint each time.
     ui::TestFrontEnd().ExpectMsgBox(LngTextML("infANWD").substr(0, 12));
-    w.SSTab1.SetTab(2);
+    ui::TestFrontEnd().ExpectMsgBox(LngTextML("infANWD").substr(0, 12));
+    ui::user::DblClickCell(w.FGPoslist, r, 0);
+    ASSERT_EQ(DamperSelection.Einbau, c.situation);
+    ASSERT_EQ(DamperSelection.WallThickness, 90);
+    EXPECT_EQ(w.SSTab1.Tab(), 0);
+    ui::TestFrontEnd().ExpectMsgBox(LngTextML("infANWD").substr(0, 12));
+    ui::user::ClickTab(w.SSTab1, 2);
     EXPECT_EQ(w.SSTab1.Tab(), 0);
     EXPECT_TRUE(w.cmbTypen.Enabled());
     EXPECT_FALSE(w.cmdCALC.Enabled());
     EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
   }
-  DamperSelection.Einbau = 1;
-  DamperSelection.WallThickness = 90;
-  w.SSTab1.SetTab(2);  // other situations take thin walls
+  // Other situations take thin walls: situation 1 with "  <100mm".
+  int one = -1;
+  for (int i = 0; i < w.cmbEinbau.ListCount(); ++i)
+    if (w.State.SituationByList[static_cast<size_t>(i)] == 1) one = i;
+  ASSERT_GE(one, 0);
+  ui::user::SelectItem(w.cmbEinbau, one);
+  ASSERT_TRUE(w.cmbWaDiQA90.Visible());
+  ui::user::SelectItem(w.cmbWaDiQA90, 0);
+  ASSERT_EQ(DamperSelection.WallThickness, 90);
+  ui::user::ClickTab(w.SSTab1, 2);
   EXPECT_EQ(w.SSTab1.Tab(), 2);
+  EXPECT_TRUE(ui::TestFrontEnd().Problems().empty());
+  CurrentSection.clear();
 }
 
 // An entry beyond the bounds of the type chosen in the list (type 24: 50

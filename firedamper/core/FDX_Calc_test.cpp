@@ -272,46 +272,72 @@ TEST_F(FdxCalcTest, TheDisplayChoiceWritesEachQuantityWithAPoint) {
   }
 }
 
-TEST_F(FdxCalcTest, AfOf0_1234ShowsThreeDecimalsWithTheUsersMark) {
+// The free area with three decimals, the pressure drop and the velocities
+// with one, each rounded, with the user's decimal mark. Type 24 of 500 x 250
+// (K1 40) at 2000 m³/h: Af = (250 - 44 - 40) x (500 - 44) / 10^6 =
+// 0.075696 m², the duct 0.125 m², the flow width 75.696 / (125 - 86 + 500)
+// = 0.140438 m; connected on both sides Zeta = 0.037 x 0.140438^-1.5289 =
+// 0.744069, va = 2000 / 3600 / 0.125 = 4.4444 m/s, so dP = 0.744069 x
+// 4.4444² = 14.698 Pa, and v0 = 2000 / 3600 / 0.075696 = 7.339 m/s.
+TEST_F(FdxCalcTest, AResultRowShowsItsFiguresRoundedWithTheUsersMark) {
   FDX_DIM& w = StartWithFlow("2000");
   Calculate(w);
-  const int before = w.FGErgebnis.Rows();
-  SetupType(24, 2, 2);
-  DamperTypeData.Af = 0.1234;
-  w.Candidate.DP = 3.25;
-  w.AddResultRow();
-  ASSERT_EQ(w.FGErgebnis.Rows(), before + 1);
-  EXPECT_EQ(w.FGErgebnis.TextMatrix(before, 5), "0,123");
-  EXPECT_EQ(w.FGErgebnis.TextMatrix(before, 6), "3,3");
-  EXPECT_EQ(w.FGErgebnis.Row(), 1) << "the writer leaves the width row current";
+  const int r = RowOf(w, "500", "250");
+  ASSERT_GE(r, 0) << "500 x 250 is no result row";
+  const auto& g = w.FGErgebnis;
+  EXPECT_EQ(g.TextMatrix(r, 5), "0,076");
+  EXPECT_EQ(g.TextMatrix(r, 6), "14,7");
+  EXPECT_EQ(g.TextMatrix(r, 8), "7,3");
+  EXPECT_EQ(g.TextMatrix(r, 9), "4,4");
+  EXPECT_EQ(g.TextMatrix(r, 10), "2000");
+  // After the run the first result row is current, never the width row.
+  EXPECT_EQ(g.Row(), 2);
 }
 
+// A pressure drop above the user's limit is red only when the request
+// gave none. Limits typed in the limits dialog: 20 Pa with a tolerance of
+// 5 Pa. Type 24 of 400 x 250 at 2000 m³/h: Af = 166 x 356 / 10^6 =
+// 0.059096 m², flow width 59.096 / (125 - 86 + 400) = 0.134615 m, Zeta =
+// 0.037 x 0.134615^-1.5289 = 0.793836, va = 2000 / 3600 / 0.1 = 5.5556 m/s,
+// dP = 24.501 Pa: above the limit, within its tolerance. An entered 25 Pa
+// allows it: the setting yields to the entry, and the row is not red.
 TEST_F(FdxCalcTest, AValueAboveItsSettingIsRedOnlyWhenNothingWasEntered) {
-  FDX_DIM& w = StartWithFlow("2000");
-  Calculate(w);
-  SetupType(24, 2, 2);
+  FDX_DIM& w = Start();
+  Script().ExpectModal("EINSTELL", [](ui::Form& form) {
+    auto& d = static_cast<fdx::EINSTELL&>(form);
+    testsupport::TypeOver(d.Text1[1], "20");
+    testsupport::TypeOver(d.Text1[5], "5");
+    ui::user::Click(d.Command1);
+  });
+  ui::user::Click(w.mnuOptions);
   const struct {
-    double entered;
+    const char* entered;
     bool red;
-  } cases[] = {{0, true}, {40, false}};
+  } cases[] = {{"", true}, {"25", false}};
   for (const auto& c : cases) {
-    w.Request.DP = c.entered;
-    w.Candidate.DP = w.RunLimits.LimDP + 0.05;
-    w.AddResultRow();
-    const int r = w.FGErgebnis.Rows() - 1;
-    EXPECT_EQ(w.FGErgebnis.Cell(r, 6).foreColor == 0xFF, c.red) << c.entered;
+    SCOPED_TRACE(c.entered);
+    ui::user::ClickTab(w.SSTab1, 2);
+    testsupport::TypeOver(w.Text1[0], "2000");
+    testsupport::TypeOver(w.Text1[1], c.entered);
+    Calculate(w);
+    const int r = RowOf(w, "400", "250");
+    ASSERT_GE(r, 0) << "400 x 250 is no result row";
+    EXPECT_EQ(w.FGErgebnis.TextMatrix(r, 6), "24,5");
+    EXPECT_EQ(w.FGErgebnis.Cell(r, 6).foreColor == 0xFF, c.red);
     EXPECT_NE(w.FGErgebnis.Cell(r, 7).foreColor, 0xFF);
   }
 }
 
+// The width row holds, per column, at least the width of every text a row
+// of the run shows there (the type's name is wider than its caption).
 TEST_F(FdxCalcTest, AddedRowsWidenTheStoredColumnWidths) {
   FDX_DIM& w = StartWithFlow("2000");
   Calculate(w);
-  SetupType(24, 2, 2);
-  w.Candidate.Flow = 123456789;
-  w.AddResultRow();
-  const int r = w.FGErgebnis.Rows() - 1;
-  EXPECT_GE(w.FGErgebnis.Cell(1, 10).backColor, vb::CLng(w.TextWidth(w.FGErgebnis.TextMatrix(r, 10))));
+  const auto& g = w.FGErgebnis;
+  ASSERT_GT(g.Rows(), 2);
+  for (int r = 2; r < g.Rows(); ++r)
+    for (int c = 1; c < g.Cols(); ++c)
+      EXPECT_GE(g.Cell(1, c).backColor, vb::CLng(w.TextWidth(g.TextMatrix(r, c)))) << r << ", " << c;
 }
 
 TEST_F(FdxCalcTest, ClickingTheSameCaptionTwiceSortsDescending) {

@@ -916,32 +916,44 @@ TEST_F(VcxCalcTest, AMissingCatalogueDocumentIsNamed) {
   EXPECT_EQ(box.title, LngText("lblInfo"));
 }
 
-TEST_F(VcxCalcTest, TheSilencerDropIsRoundedOnceToATenthHalvesToEven) {
+// With a combined silencer the row shows the controller's share of the
+// given pressure difference, the silencer's drop rounded to a tenth, and
+// their sum with the silencer's drop as shown. The round silencer of kind
+// 3 takes 0.6 x V² x 1401925.882 x B^-4.972414008 Pa above 200 mm and
+// 0.6 x V² x 2956886.688 x B^-5.158307232 Pa up to it.
+TEST_F(VcxCalcTest, ASilencerRowShowsTheControllersShareAndTheSilencerDropRoundedToATenth) {
   VCX_DIM& w = Start();
   ChooseType(w, vcx::kXT1);
-  vcx::SelectSize(vcx::kXT1, 4, 0, kSilencerRound600);
-  // A velocity at which the silencer takes exactly 12.25 Pa: found near
-  // the root and stepped to the next representable velocity until the
-  // drop times ten is 122.5 to the last bit.
-  double lo = 0, hi = 20;
-  for (int i = 0; i < 200; ++i) {
-    const double mid = (lo + hi) / 2;
-    (vcx::SilencerPressureDrop(mid) < 12.25 ? lo : hi) = mid;
+  int kind = -1;
+  for (int i = 0; i < w.cmbSNX.ListCount(); ++i)
+    if (w.cmbSNX.ItemData(i) == kSilencerRound600) kind = i;
+  ASSERT_GE(kind, 0);
+  ui::user::SelectItem(w.cmbSNX, kind);
+  Enter(w, {"900", "100", "", "", "", "", ""});
+  ui::user::Click(w.cmdCALC);
+  // At 900 m³/h and 100 Pa.
+  const struct {
+    const char* b;
+    const char* total;
+    const char* controller;
+    const char* silencer;
+  } cases[] = {
+      {"200", "100,0", "98,1", "1,9"},  // 1.94112 Pa; 98.05888 + 1.9 = 99.95888
+      {"250", "100,0", "99,2", "0,8"},  // 0.81248 Pa; 99.18752 + 0.8 = 99.98752
+      {"315", "100,0", "99,7", "0,3"},  // 0.25747 Pa; 99.74253 + 0.3 = 100.04253
+  };
+  const ui::FlexGrid& g = w.FGErgebnis;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.b);
+    int r = -1;
+    for (int row = 2; row < g.Rows(); ++row)
+      if (g.TextMatrix(row, 2) == c.b) r = row;
+    ASSERT_GE(r, 0) << Rows(g);
+    EXPECT_EQ(g.TextMatrix(r, 6), c.total);
+    EXPECT_EQ(g.TextMatrix(r, 7), c.controller);
+    EXPECT_EQ(g.TextMatrix(r, 8), c.silencer);
+    EXPECT_EQ(g.TextMatrix(r, 12), "900");
   }
-  double va = lo;
-  bool exact = false;
-  for (int step = 0; step < 4000 && !exact; ++step) {
-    exact = vcx::SilencerPressureDrop(va) * 10 == 122.5;
-    if (!exact) va = std::nextafter(va, 100.0);
-  }
-  if (!exact) GTEST_SKIP() << "no velocity gives exactly 12.25 Pa";
-  w.Evaluated = {.V = 800, .dP = 40.0, .va = va, .Lw = 30, .Lx = 30, .L = 404};
-  // As in a calculation: drawing off, so the new row is not chosen yet.
-  w.FGErgebnis.SetRedraw(false);
-  w.AddErgebnisZeile();
-  EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 8), "12,2");
-  EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 7), "40,0");
-  EXPECT_EQ(w.FGErgebnis.TextMatrix(2, 6), "52,2");
 }
 
 }  // namespace

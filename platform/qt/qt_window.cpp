@@ -39,6 +39,7 @@
 #include "platform/controls_common.h"
 #include "platform/controls_picture.h"
 #include "platform/forms_detail.h"
+#include "platform/clipboard.h"
 #include "platform/forms_input.h"
 #include "platform/grid.h"
 #include "platform/menu.h"
@@ -1591,8 +1592,12 @@ bool FormWindow::HandleKey(Control& c, QWidget* w, QKeyEvent* ke) {
       auto* t = dynamic_cast<TextBox*>(model());
       auto* cb = dynamic_cast<ComboBox*>(model());
       if (qk == Qt::Key_V) {
+        // The paste of the model: the text replaces the selection as one
+        // change, past the box's key filter, within its length.
         const std::string pasted = S(QApplication::clipboard()->text());
-        if (!pasted.empty() && (t || cb)) user::Type(*model(), pasted);
+        if (pasted.empty() || !(t || cb)) return;
+        if (Clipboard().GetText() != pasted) Clipboard().SetText(pasted);
+        user::Paste(*model());
         return;
       }
       if (t && !t->SelText().empty()) {

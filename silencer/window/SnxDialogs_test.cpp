@@ -6,6 +6,7 @@
 #include "foundation/ProgramContext.h"
 #include "foundation/SPRACHEN.h"
 #include "foundation/modIniIO.h"
+#include "platform/clipboard.h"
 #include "platform/forms_captions.h"
 #include "platform/forms_input.h"
 #include "testsupport/typing.h"
@@ -301,8 +302,16 @@ TEST_F(Dialogs, LevelFieldTypingRules) {
   testsupport::TypeOver(q.Text2[2], "");
   ui::user::Type(q.Text2[2], "7,5.x1");
   EXPECT_EQ(q.Text2[2].Text(), "7,51");
-  q.Text2[2].SetText("1000");
+  // Pasted, the level passes the key rules; above 999,9 the field holds
+  // 999,9.
+  ui::Clipboard().SetText("1000");
+  ui::user::PressKey(q.Text2[2], 'A', ui::vbCtrlMask);
+  ui::user::Paste(q.Text2[2]);
   EXPECT_EQ(q.Text2[2].Text(), "999,9");
+  ui::Clipboard().SetText("998,4");
+  ui::user::PressKey(q.Text2[2], 'A', ui::vbCtrlMask);
+  ui::user::Paste(q.Text2[2]);
+  EXPECT_EQ(q.Text2[2].Text(), "998,4");
 }
 
 // ---- Options ------------------------------------------------------------------
