@@ -47,14 +47,24 @@ std::int64_t ExactUnits(double value, int decimals) {
   return static_cast<double>(units) / kPowerOfTen[decimals] == value ? units : -1;
 }
 
-// `units` of 10^-decimals with all the places.
+// `units` (>= 0) of 10^-decimals with all the places, at least one digit
+// before the point. Written from the back into a buffer: a run writes two
+// of these for every position.
 std::string UnitsText(std::int64_t units, int decimals) {
-  std::string text = std::to_string(units);
-  const size_t places = static_cast<size_t>(decimals);
-  if (places == 0) return text;
-  if (text.size() <= places) text.insert(0, places + 1 - text.size(), '0');
-  text.insert(text.size() - places, 1, '.');
-  return text;
+  char text[48];
+  char* const end = text + sizeof text;
+  char* p = end;
+  auto u = static_cast<std::uint64_t>(units);
+  for (int i = 0; i < decimals; ++i) {
+    *--p = static_cast<char>('0' + u % 10);
+    u /= 10;
+  }
+  if (decimals > 0) *--p = '.';
+  do {
+    *--p = static_cast<char>('0' + u % 10);
+    u /= 10;
+  } while (u != 0);
+  return std::string(p, end);
 }
 
 }  // namespace
@@ -171,7 +181,9 @@ bool RepricePositions(const Program& program, std::vector<std::string>& unpriced
   for (size_t from = 0; from < names.size();) {
     const size_t cut = names.find('\n', from);
     const size_t end = cut == std::string::npos ? names.size() : cut;
-    section.assign(names, from, end - from);
+    // Emptied and filled: an assign goes through the general replace.
+    section.clear();
+    section.append(names, from, end - from);
     from = end + 1;
     if (!section.empty() && section.back() == '\r') section.pop_back();
     if (section.empty() || !program.ownsPosition(section)) continue;
@@ -192,6 +204,11 @@ bool RepricePositions(const Program& program, std::vector<std::string>& unpriced
       // range): the position keeps its prices and the run goes on.
       unpriced.push_back(section);
       problems.push_back(section + ": cannot be read (" + e.what() + "); prices kept");
+      continue;
+    }
+    if (!prices.damage.empty()) {
+      unpriced.push_back(section);
+      problems.push_back(section + ": " + prices.damage + "; prices kept");
       continue;
     }
     if (prices.unit.empty() || prices.total.empty()) {
@@ -218,25 +235,12 @@ bool RepricePositions(const Program& program, std::vector<std::string>& unpriced
   return gIniFlush(gProjectFile);
 }
 
-namespace {
-
-// Whether the file has a section of that name (case-blind).
-bool HasSection(const std::string& file, std::string_view name) {
-  const std::string names = IniGetSectionNames(file);
-  for (size_t from = 0; from < names.size();) {
-    const size_t cut = names.find('\n', from);
-    const size_t end = cut == std::string::npos ? names.size() : cut;
-    std::string_view section(names.data() + from, end - from);
-    from = end + 1;
-    if (!section.empty() && section.back() == '\r') section.remove_suffix(1);
-    if (vb::UCase(std::string(section)) == name) return true;
-  }
-  return false;
+bool HasProjectHeader(const std::string& file) {
+  // Found as the file's section names would tell it (case ignored), without
+  // a list of them all.
+  IniSectionView about;
+  return IniReadSection("ABOUT", file, about);
 }
-
-}  // namespace
-
-bool HasProjectHeader(const std::string& file) { return HasSection(file, "ABOUT"); }
 
 Exit Run(const Program& program) {
   // Every line naming a position goes out in one write at the end.

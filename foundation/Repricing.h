@@ -84,6 +84,11 @@ std::string PlainPriceText(double value);
 struct Prices {
   std::string unit = {};   // key Prei1
   std::string total = {};  // key Preis
+  // Why the position cannot be priced, as a DamagedPosition would say it:
+  // when set, the position keeps its prices and is named with it. A run
+  // meets such positions by the dozen in a large project, and each thrown
+  // DamagedPosition cost more than pricing ten positions.
+  std::string damage = {};
 };
 
 struct Program {
@@ -93,7 +98,8 @@ struct Program {
   // with a non-empty BEST are re-priced.
   std::function<bool(const std::string& section)> ownsPosition = nullptr;
   // The new prices of a position. A DamagedPosition, or any other error,
-  // keeps the position's prices as they are; the run goes on.
+  // keeps the position's prices as they are (as do Prices with `damage`
+  // set); the run goes on.
   std::function<Prices(const std::string& section)> price = nullptr;
   // The same from the position's lines, read once for the run's own needs
   // (BEST, the prices): a program that reads many keys of a position reads

@@ -1201,6 +1201,7 @@ void Empty(IniCacheSlot& s) {
   s.SectionKeys.clear();
   s.LastSection.clear();
   s.LastSectionIndex = 0;
+  s.ReadSectionIndex = 0;
   s.Dirty = false;
   s.AppendFrom = 1;
   s.DiskId = fsys::FileId{};
@@ -1303,7 +1304,7 @@ class Parser {
       if (bits & 0x80)
         AppendFromCp1252(name, line + 1, nameLen);
       else
-        name.assign(line + 1, nameLen);
+        name.append(line + 1, nameLen);  // into the new, empty name: cheaper than an assign
       if (nul) std::erase(name, kNul);
       s_.SectionBodies.emplace_back();
       UpperInto(upper_, name);
@@ -1678,6 +1679,35 @@ void MakeRoom(std::string& body, size_t more) {
   body.swap(grown);
 }
 
+// Whether `text` lies in the room of `body`.
+bool WithinBody(const std::string& body, std::string_view text) {
+  const auto from = reinterpret_cast<std::uintptr_t>(body.data()), at = reinterpret_cast<std::uintptr_t>(text.data());
+  return !text.empty() && at < from + body.capacity() + 1 && at + text.size() > from;
+}
+
+// body.replace(at, old, value) for a value outside the body, where the
+// room is made (MakeRoom): the general replace, with its checks for a value
+// within the string, cost more for each price a run puts.
+void ReplaceBytes(std::string& body, size_t at, size_t old, std::string_view value) {
+  const size_t n = value.size();
+  if (body.size() - old + n > body.capacity()) {
+    body.replace(at, old, value);
+    return;
+  }
+  const size_t tail = body.size() - at - old;
+  if (n > old) {
+    // The longer length first: the bytes it adds are written over by the
+    // tail moved behind the value.
+    body.append(value.data() + old, n - old);
+    if (tail > 0) std::memmove(body.data() + at + n, body.data() + at + old, tail);
+  } else if (n < old) {
+    // The tail first: the shorter length ends the text within it.
+    if (tail > 0) std::memmove(body.data() + at + n, body.data() + at + old, tail);
+    body.resize(body.size() - (old - n));
+  }
+  if (n > 0) std::memcpy(body.data() + at, value.data(), n);
+}
+
 // Sets the key in section k (> 0, with a body) whose line has its "=" at
 // `eq` (npos: no line has the key, a line is put in front); `section` is
 // the name the edit is logged under. The caller tells the next flush
@@ -1685,6 +1715,14 @@ void MakeRoom(std::string& body, size_t more) {
 void PutValueAt(IniCacheSlot& s, std::int32_t k, std::string_view section, std::string_view key,
                 std::string_view value, size_t eq, size_t oldEnd = npos) {
   std::string& body = s.SectionBodies[k];
+  // A value read from this very body (a view's value put into another key
+  // of its section) is put as a copy: making room may move the body, and
+  // moving its lines may write over the value.
+  if (WithinBody(body, value)) [[unlikely]] {
+    const std::string own(value);
+    PutValueAt(s, k, section, key, own, eq, oldEnd);
+    return;
+  }
   // A value with a NUL in it brings lines of its own: the index is then
   // made anew at the next lookup.
   const bool plainValue = value.find(kNul) == npos;
@@ -1716,7 +1754,7 @@ void PutValueAt(IniCacheSlot& s, std::int32_t k, std::string_view section, std::
     const size_t end = oldEnd != npos ? oldEnd : FindNulOr(body.data(), eq, body.size(), kNul);
     const size_t old = end - eq - 1;
     if (value.size() > old) MakeRoom(body, value.size() - old);
-    body.replace(eq + 1, old, value);
+    ReplaceBytes(body, eq + 1, old, value);
     if (plainValue)
       ShiftKeys(KeysOf(s, static_cast<size_t>(k)), eq + 1,
                 static_cast<std::ptrdiff_t>(value.size()) - static_cast<std::ptrdiff_t>(old));
@@ -2206,7 +2244,18 @@ bool IniEngine::IniReadSection(std::string_view section, std::string_view file, 
   IniCacheSlot& s = SlotOf(file);
   view.slot_ = &s;
   view.seen_ = s.Generation;
-  view.section_ = FindSectionIn(s, section);
+  // The section behind the one read last, asked for by its name as the
+  // file spells it: where no two sections have one name (case ignored),
+  // and the name has no blanks around it that the search would drop, the
+  // search would find that very section.
+  const size_t next = static_cast<size_t>(s.ReadSectionIndex) + 1;
+  if (next < s.SectionNames.size() && s.SectionIndex.size() == s.SectionNames.size() && !section.empty() &&
+      section.front() != ' ' && section.back() != ' ' && s.SectionNames[next] == section) {
+    view.section_ = static_cast<std::int32_t>(next);
+  } else {
+    view.section_ = FindSectionIn(s, section);
+  }
+  s.ReadSectionIndex = std::max(view.section_, 0);
   return view.section_ > 0;
 }
 
@@ -2290,10 +2339,18 @@ void IniEngine::IniDeleteKey(std::string_view section, std::string_view key,
 
 std::string IniEngine::IniGetSectionNames(std::string_view file) {
   const IniCacheSlot& s = IniCache[IniSlot(file)];
-  std::string out;
+  // Sized once and written in place: a run lists the names of a project of
+  // a thousand positions, where appending grew the text again and again.
+  size_t size = 0;
+  for (size_t k = 1; k < s.SectionNames.size(); ++k) size += s.SectionNames[k].size() + kCrLf.size();
+  std::string out(size, '\n');
+  char* o = out.data();
   for (size_t k = 1; k < s.SectionNames.size(); ++k) {
-    out.append(s.SectionNames[k]);
-    out.append(kCrLf);
+    const std::string& name = s.SectionNames[k];
+    if (!name.empty()) std::memcpy(o, name.data(), name.size());
+    o += name.size();
+    *o++ = '\r';
+    o++;  // the '\n' stands there already
   }
   return out;
 }

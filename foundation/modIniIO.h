@@ -206,6 +206,8 @@ class IniSectionIndex {
   void Set(std::string_view upper, std::int32_t index);
   // The index of the section of that name; -1 when there is none.
   std::int32_t Find(std::string_view upper) const;
+  // How many names it holds, "" among them.
+  std::size_t size() const { return names_.size(); }
   // A move copies, so that an index moved from still holds "" -> 0.
   IniSectionIndex(const IniSectionIndex&) = default;
   IniSectionIndex& operator=(const IniSectionIndex&) = default;
@@ -234,6 +236,10 @@ struct IniCacheSlot {
   // Upper-cased name and index of the section found by the last search.
   std::string LastSection;
   std::int32_t LastSectionIndex = 0;
+  // The section IniReadSection showed last: a caller that reads the
+  // sections one after the other (a re-pricing run) asks next for the one
+  // behind it.
+  std::int32_t ReadSectionIndex = 0;
   bool Dirty = false;
   // First section the next flush appends; 0: the next flush rewrites.
   std::int32_t AppendFrom = 0;

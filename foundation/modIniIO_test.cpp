@@ -679,6 +679,73 @@ TEST_F(Ini, DuplicateSectionsAreFoundAtTheLaterOne) {
   EXPECT_EQ(eng.IniGetSectionNames(file), "POS\r\nOther\r\npos\r\n");
 }
 
+// Sections read one after the other in the order of the file, as a
+// re-pricing run reads its positions, are those the search by name finds:
+// a name written twice (case ignored) is the later section, a name with a
+// blank in front is the section without it, and a put on the way changes
+// none of that.
+TEST_F(Ini, SectionsReadInTheOrderOfTheFileAreThoseTheSearchFinds) {
+  const std::string file = Path("walk.ini");
+  Write(file,
+        "[A]\r\nk=a\r\n[dup]\r\nk=first\r\n[B]\r\nk=b\r\n[DUP]\r\nk=second\r\n[ C]\r\nk=blank\r\n"
+        "[C]\r\nk=plain\r\n[D]\r\nk=d\r\n");
+  struct Read {
+    const char* section;
+    const char* k;  // nullptr: no such section
+  };
+  const Read walk[] = {{"A", "a"},     {"dup", "second"}, {"B", "b"}, {"DUP", "second"},
+                       {" C", "plain"}, {"C", "plain"},     {"D", "d"}, {"E", nullptr}};
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const Read& r : walk) {
+      SCOPED_TRACE(std::string(r.section) + ", pass " + std::to_string(pass));
+      IniSectionView view;
+      ASSERT_EQ(eng.IniReadSection(r.section, file, view), r.k != nullptr);
+      if (!r.k) continue;
+      EXPECT_EQ(view.Get("k"), r.k);
+      // The second time through, each section gets a key on the way.
+      if (pass == 1) {
+        EXPECT_TRUE(view.PutChanged("seen", r.section));
+      }
+    }
+  }
+  // Each put went to the section the search finds, the later one of a name
+  // (a new key stands in front of the lines).
+  EXPECT_EQ(eng.IniGetSection("dup", file), "seen=DUP\r\nk=second");
+  EXPECT_EQ(eng.IniGetSection("C", file), "seen=C\r\nk=plain");
+  // And where every name is another: the sections in turn, read twice.
+  const std::string distinct = Path("distinct.ini");
+  Write(distinct, "[P1]\r\nk=1\r\n[p2]\r\nk=2\r\n[P3]\r\nk=3\r\n");
+  for (const char* name : {"P1", "p2", "P3", "P1", "P2", "p3"}) {
+    IniSectionView view;
+    ASSERT_TRUE(eng.IniReadSection(name, distinct, view)) << name;
+    EXPECT_EQ(view.Get("k"), std::string(1, name[1])) << name;
+  }
+}
+
+// A value read through a view put into another key of its section (longer
+// than the room behind the body, longer within it, and shorter) is put
+// whole: making room and moving the lines behind it do not write over it.
+TEST_F(Ini, AValueOfItsOwnSectionPutThroughAViewIsPutWhole) {
+  const std::string longValue(300, 'x');
+  const struct {
+    std::string a, z;
+  } cases[] = {{"1", longValue}, {"1", "abcdefgh"}, {std::string(40, 'y'), "xy"}, {"1234", "abcd"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.a + " <- " + c.z);
+    const std::string file = Path("own.ini");
+    Write(file, "[S]\r\nA=" + c.a + "\r\nM=m\r\nZ=" + c.z + "\r\n[T]\r\nt=1\r\n");
+    eng.IniReload(file);
+    IniSectionView view;
+    ASSERT_TRUE(eng.IniReadSection("S", file, view));
+    EXPECT_TRUE(view.PutChanged("A", view.Get("Z")));
+    EXPECT_EQ(view.Get("A"), c.z);
+    EXPECT_EQ(view.Get("M"), "m");
+    EXPECT_EQ(view.Get("Z"), c.z);
+    ASSERT_TRUE(eng.gIniFlush(file));
+    EXPECT_EQ(Bytes(file), "[S]\r\nA=" + c.z + "\r\nM=m\r\nZ=" + c.z + "\r\n[T]\r\nt=1\r\n");
+  }
+}
+
 TEST_F(Ini, SectionNamesOfHeaders) {
   const std::string file = Path("h.ini");
   Write(file, "[A]x\r\n[B\r\n[ C ]\r\n [D]\r\n[]\r\nk=1\r\n");

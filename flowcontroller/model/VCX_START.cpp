@@ -1,8 +1,7 @@
 #include "flowcontroller/model/VCX_START.h"
 
-#include <compare>
+#include <cstdint>
 #include <exception>
-#include <map>
 #include <unordered_map>
 
 #include "flowcontroller/model/ControllerState.h"
@@ -128,34 +127,76 @@ struct PriceInputs {
   std::int32_t type, b, h, silencer, sensor, comm, sleeve;
   std::int16_t shell, lip, motor;
   std::string variant;
-  auto operator<=>(const PriceInputs&) const = default;
+  bool operator==(const PriceInputs&) const = default;
+};
+
+// Positions of one configuration found by a hash, not by a walk through
+// an ordered tree: a run looks up every position.
+struct PriceInputsHash {
+  std::size_t operator()(const PriceInputs& k) const noexcept {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull;
+    const auto mix = [&h](std::uint64_t v) {
+      h = (h ^ v) * 0xFF51AFD7ED558CCDull;
+      h ^= h >> 29;
+    };
+    const auto pair = [](std::int32_t a, std::int32_t b) {
+      return static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32 | static_cast<std::uint32_t>(b);
+    };
+    mix(pair(k.type, k.b));
+    mix(pair(k.h, k.silencer));
+    mix(pair(k.sensor, k.comm));
+    mix(pair(k.sleeve, static_cast<std::int32_t>(static_cast<std::uint16_t>(k.shell)) << 16 |
+                           static_cast<std::uint16_t>(k.lip)));
+    mix(static_cast<std::uint16_t>(k.motor));
+    for (const char c : k.variant) mix(static_cast<unsigned char>(c));
+    return static_cast<std::size_t>(h);
+  }
 };
 
 // A price the list cannot give: it would read what the list, cut short,
 // has lost.
 constexpr std::int32_t kLostPrice = -2;
 
-std::map<PriceInputs, std::int32_t>& RunPrices() {
-  static std::map<PriceInputs, std::int32_t> prices;
+// The list price of a configuration and, for one that has a price, its
+// unit price as converted and as written: positions of one configuration
+// differ in their quantities alone.
+struct RunPrice {
+  std::int32_t list = 0;
+  double unit = 0;
+  std::string unitText = {};
+};
+
+std::unordered_map<PriceInputs, RunPrice, PriceInputsHash>& RunPrices() {
+  static std::unordered_map<PriceInputs, RunPrice, PriceInputsHash> prices;
   return prices;
 }
 
-std::int32_t RunConfigurationPrice() {
+const RunPrice& RunConfigurationPrice() {
   const ControllerSizeDataRecord& d = ControllerSizeData;
   PriceInputs key{d.Type,     d.B,        d.H,           d.Silencer, SensorIndex, CommKindIndex,
                   SleeveKind, InsulationShell, LipSeal, MotorCover, d.Variant};
   auto& prices = RunPrices();
   if (const auto it = prices.find(key); it != prices.end()) return it->second;
-  std::int32_t price = ConfigurationPrice();
-  if (PriceReadWhatTheCutLost()) price = kLostPrice;
-  prices.emplace(std::move(key), price);
-  return price;
+  RunPrice price{.list = ConfigurationPrice()};
+  if (PriceReadWhatTheCutLost()) price.list = kLostPrice;
+  if (price.list >= 0) {
+    price.unit = ConvertPrice(price.list);
+    price.unitText = repricing::FixedPriceText(price.unit, 2);
+  }
+  return prices.emplace(std::move(key), std::move(price)).first->second;
+}
+
+// What a position that cannot be priced says, its prices kept.
+repricing::Prices Damaged(std::string why) {
+  repricing::Prices kept;
+  kept.damage = std::move(why);
+  return kept;
 }
 
 // The prices of a list price, or, for one a cut list cannot give, the
 // position keeps its own and is named.
 repricing::Prices CheckedPricesOf(std::int32_t listPrice, std::int32_t quantity) {
-  if (listPrice == kLostPrice) throw repricing::DamagedPosition(PriceListCutProblemText(PriceListCutWhere()));
+  if (listPrice == kLostPrice) return Damaged(PriceListCutProblemText(PriceListCutWhere()));
   return PricesOf(listPrice, quantity);
 }
 
@@ -167,14 +208,17 @@ repricing::Prices RepricePosition(const std::string& section, const IniSectionVi
   gEingaben.clear();
   const std::string_view einga2 = position.Get("Einga2", "");
   if (einga2.empty()) {
-    if (std::string why; !ReadStoredInputs(section, why, true, &position)) throw repricing::DamagedPosition(why);
+    if (std::string why; !ReadStoredInputs(section, why, true, &position)) return Damaged(std::move(why));
     const std::int32_t quantity = repricing::PositionQuantity(position);
-    return CheckedPricesOf(RunConfigurationPrice(), quantity);
+    const RunPrice& price = RunConfigurationPrice();
+    if (price.list == kLostPrice || price.list < 0) return CheckedPricesOf(price.list, quantity);
+    // As PricesOf writes them, the unit price written once per configuration.
+    return {price.unitText, repricing::PlainPriceText(PositionTotal(price.unit, quantity, 2))};
   }
   // An accessory position: the stored item of the type the main window
   // showed when it was stored.
   const std::int32_t item = StoredAccessoryItem(std::string(einga2));
-  if (std::string why; !ReadStoredInputs(section, why, false, &position)) throw repricing::DamagedPosition(why);
+  if (std::string why; !ReadStoredInputs(section, why, false, &position)) return Damaged(std::move(why));
   const std::int32_t quantity = repricing::PositionQuantity(position);
   const std::int32_t price = AccessoryPrice(item);
   return CheckedPricesOf(PriceReadWhatTheCutLost() ? kLostPrice : price, quantity);
@@ -300,10 +344,14 @@ bool SizeOfType(std::int32_t type, std::int32_t b, std::int32_t h) {
 bool ReadStoredInputs(const std::string& section, std::string& why, bool sized,
                       const IniSectionView* position) {
   // Into the room the inputs string of the position before left.
-  if (position)
-    gEingaben.assign(position->Get("Eingaben", ""));
-  else
+  // Emptied and filled (here and for the head below): an assign goes
+  // through the general replace, for every position of a run.
+  if (position) {
+    gEingaben.clear();
+    gEingaben.append(position->Get("Eingaben", ""));
+  } else {
     gEingaben = Value(section, "Eingaben");
+  }
   const auto fail = [&](const std::string& what) {
     why = what;
     return false;
@@ -361,7 +409,8 @@ bool ReadStoredInputs(const std::string& section, std::string& why, bool sized,
   bool known = false;
   static std::string head;
   if (position) {
-    head.assign(gEingaben, 0, gEingaben.find('*'));
+    head.clear();
+    head.append(gEingaben, 0, gEingaben.find('*'));
     const auto it = RunHeaders().find(head);
     if (it != RunHeaders().end()) {
       it->second.Apply();
