@@ -58,6 +58,7 @@ int RunProgramMain(int argc, char** argv, const ProgramMain& program) {
     ::setenv("VTM_FRONTEND", "headless", 1);
   bool visual = false;
   if (window && !look) {
+    ui::ReadBoldFaceAhead(program.firstWindowBold);
     if (!ui::StartWindowFrontEnd(argc, argv, visual)) return 1;
   } else {
     visual = ui::StartFrontEnd(argc, argv);

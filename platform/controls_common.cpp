@@ -330,9 +330,7 @@ void ImageList::Renumber() {
 
 ListImage& ImageList::Add(int index, const std::string& key, const gfx::Picture& picture) {
   if (index < 0 || index > Count() + 1) vb::Raise(errIndexOutOfBounds);
-  if (!key.empty())
-    for (const auto& i : images_)
-      if (i->key_ == key) vb::Raise(errKeyNotUnique);
+  if (!key.empty() && keys_.count(key)) vb::Raise(errKeyNotUnique);
   if (picture.Empty()) vb::Raise(vb::errInvalidPicture);
   auto img = std::make_unique<ListImage>();
   img->key_ = key;
@@ -340,6 +338,7 @@ ListImage& ImageList::Add(int index, const std::string& key, const gfx::Picture&
   ListImage& ref = *img;
   const size_t at = index == 0 ? images_.size() : static_cast<size_t>(index - 1);
   images_.insert(images_.begin() + static_cast<std::ptrdiff_t>(at), std::move(img));
+  if (!key.empty()) keys_.insert(key);
   for (size_t i = at; i < images_.size(); ++i) images_[i]->index_ = static_cast<int>(i) + 1;
   if (imageWidth_ <= 0) imageWidth_ = picture.PixelWidth();
   if (imageHeight_ <= 0) imageHeight_ = picture.PixelHeight();
@@ -349,6 +348,7 @@ ListImage& ImageList::Add(int index, const std::string& key, const gfx::Picture&
 
 void ImageList::Remove(int index) {
   if (index < 1 || index > Count()) vb::Raise(errIndexOutOfBounds);
+  keys_.erase(images_[static_cast<size_t>(index - 1)]->key_);
   images_.erase(images_.begin() + (index - 1));
   Renumber();
   Changed("ListImages");
@@ -356,6 +356,7 @@ void ImageList::Remove(int index) {
 
 void ImageList::Clear() {
   images_.clear();
+  keys_.clear();
   Changed("ListImages");
 }
 
@@ -393,9 +394,7 @@ void ImageCombo::Renumber() {
 ComboItem& ImageCombo::AddItem(int index, const std::string& key, const std::string& text, int image,
                                int indentation) {
   if (index < 0 || index > ItemCount() + 1) vb::Raise(errIndexOutOfBounds);
-  if (!key.empty())
-    for (const auto& i : items_)
-      if (i->key_ == key) vb::Raise(errKeyNotUnique);
+  if (!key.empty() && keys_.count(key)) vb::Raise(errKeyNotUnique);
   auto item = std::make_unique<ComboItem>();
   item->combo_ = this;
   item->key_ = key;
@@ -405,6 +404,7 @@ ComboItem& ImageCombo::AddItem(int index, const std::string& key, const std::str
   ComboItem& ref = *item;
   const size_t at = index == 0 ? items_.size() : static_cast<size_t>(index - 1);
   items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
+  if (!key.empty()) keys_.insert(key);
   // Only the items from the new one on move: a list filled from its end
   // renumbers one item per entry, not the whole list.
   for (size_t i = at; i < items_.size(); ++i) items_[i]->index_ = static_cast<int>(i) + 1;
@@ -415,6 +415,7 @@ ComboItem& ImageCombo::AddItem(int index, const std::string& key, const std::str
 
 void ImageCombo::RemoveItem(int index) {
   if (index < 1 || index > ItemCount()) vb::Raise(errIndexOutOfBounds);
+  keys_.erase(items_[static_cast<size_t>(index - 1)]->key_);
   items_.erase(items_.begin() + (index - 1));
   Renumber();
   if (selected_ == index)
@@ -426,6 +427,7 @@ void ImageCombo::RemoveItem(int index) {
 
 void ImageCombo::ClearItems() {
   items_.clear();
+  keys_.clear();
   selected_ = 0;
   Changed("ComboItems");
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/controls.h"
@@ -308,6 +309,9 @@ class ImageList : public Control, public ImageListEvents {
  private:
   void Renumber();
   std::vector<std::unique_ptr<ListImage>> images_;
+  // The keys in use (a picture keeps its key), checked without going
+  // through the list.
+  std::unordered_set<std::string> keys_;
   double imageWidth_ = 0, imageHeight_ = 0;
 };
 
@@ -379,6 +383,9 @@ class ImageCombo : public Control, public ImageComboEvents {
   void Renumber();
   ImageList* imageList_ = nullptr;
   std::vector<std::unique_ptr<ComboItem>> items_;
+  // The keys in use (an item keeps its key): a list of some hundred items
+  // filled one by one checks each new key without going through the list.
+  std::unordered_set<std::string> keys_;
   int selected_ = 0;  // 1-based, 0: none
   std::string text_;
   bool locked_ = false;

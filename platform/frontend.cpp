@@ -268,7 +268,7 @@ class FontConfigurationReader {
     reader.read_.notify_all();
     try {
       gfx::TextWidthTwips(gfx::Font{}, "0");
-      gfx::TextWidthTwips(gfx::Font{.bold = true}, "0");
+      if (boldAhead_) gfx::TextWidthTwips(gfx::Font{.bold = true}, "0");
     } catch (...) {
       // No drawing module: the window's first measuring says so.
     }
@@ -283,6 +283,10 @@ class FontConfigurationReader {
   std::mutex joinMutex_;
   bool joined_ = false;
   static inline bool made_ = false;
+
+ public:
+  // Set before the reader starts, read by its thread only after.
+  static inline bool boldAhead_ = true;
 };
 
 }  // namespace
@@ -309,6 +313,8 @@ bool StartWindowFrontEnd(int& argc, char** argv, bool& visual) {
   EndReadingAhead();
   return false;
 }
+
+void ReadBoldFaceAhead(bool ahead) { FontConfigurationReader::boldAhead_ = ahead; }
 
 void EndReadingAhead() {
   if (FontConfigurationReader::Made()) FontConfigurationReader::Start().Join();

@@ -243,6 +243,30 @@ void ARX::SetTabOrder() {
 }
 
 void ARX::Form_Load() {
+  // The steps below ask for the plan about ten times over; only the last
+  // one is ever seen, and it is drawn once when the window is loaded.
+  struct PlanOnce {
+    ARX& w;
+    explicit PlanOnce(ARX& form) : w(form) {
+      w.planDeferred_ = true;
+      w.planAsked_ = false;
+    }
+    void Draw() {
+      w.planDeferred_ = false;
+      if (w.planAsked_) {
+        w.planAsked_ = false;
+        w.DrawPlan(w.planColumn_);
+      }
+    }
+    ~PlanOnce() {
+      if (!w.planDeferred_) return;
+      try {
+        Draw();
+      } catch (...) {
+        // The load itself is failing; its own error is the one reported.
+      }
+    }
+  } plan(*this);
   LetztesEingabeFeld = 6;
   ZEICHNEN::LoadStrokeFont();
   // The program's icon lies beside it, named after it: the window's title
@@ -390,6 +414,7 @@ void ARX::Form_Load() {
   FGPosList.SetRedraw(true);
   SetVisible(true);
   SSTab2_Click(SSTab2.Tab());
+  plan.Draw();
   Timer1.SetEnabled(true);
 }
 

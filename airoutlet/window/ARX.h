@@ -353,6 +353,12 @@ class ARX : public ui::Form {
   // What the keyboard search of each RAL combo keeps between key presses.
   RalTypeAheadState frontSearch_, boxSearch_;
   bool resizing_ = false;
+  // While the window is loaded, each step that would draw the plan (the
+  // type chosen, the grid emptied, the first size) only notes which plan it
+  // asks for; the load draws the last one asked for once, at its end.
+  bool planDeferred_ = false;
+  bool planAsked_ = false;
+  int planColumn_ = 0;
   // Opens the web address that the language file holds under the key.
   void OpenWebLink(std::string& key);
   void WireMenus();

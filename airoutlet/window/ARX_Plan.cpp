@@ -23,6 +23,11 @@ std::string ChainText(double count, const char* wall, const char* gap) {
 
 void ARX::DrawPlan(int column) {
   using namespace ZEICHNEN;
+  if (planDeferred_) {
+    planAsked_ = true;
+    planColumn_ = column;
+    return;
+  }
   gfx::Surface& pic = Picture1.Surface();
   if (column < 0) {
     pic.Cls();

@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QPaintEvent>
 #include <QPalette>
 #include <QScrollBar>
@@ -46,8 +45,13 @@ void FrameBox::paintEvent(QPaintEvent*) {
   }
   const QString text = title();
   if (text.isEmpty()) return;
-  QString plain = text;
-  plain.remove(QRegularExpression("&(?!&)"));
+  // The title as it shows: each "&" that marks the access key goes, and of
+  // "&&" one stays. Taken out by hand: a pattern would be compiled anew at
+  // each paint of each frame.
+  QString plain;
+  plain.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i)
+    if (text[i] != u'&' || (i + 1 < text.size() && text[i + 1] == u'&')) plain += text[i];
   const QRect t(7, 0, fm.horizontalAdvance(plain) + 4, fm.height());
   p.fillRect(t, palette().color(backgroundRole()));
   style()->drawItemText(&p, t, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(), text,

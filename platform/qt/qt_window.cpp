@@ -1320,6 +1320,14 @@ Control* FormWindow::ControlAtGlobal(const QPoint& global, QPointF* local) const
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  // A list paints itself anew whenever its window becomes active or
+  // inactive, even where the two look the same (other widgets only where
+  // their colours differ): the first activation, right after the window
+  // is first painted, painted every list a second time.
+  if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    return w && ListViewport(w) && w->palette().isEqual(QPalette::Active, QPalette::Inactive);
+  }
   // Only these reach the model; the many others a widget gets while it is
   // made and laid out (a window of 160 controls gets thousands before it
   // shows) are not looked up.
