@@ -42,6 +42,19 @@ class ArxReloadTest : public ArxTest {
     ui::user::Click(w.cmdCALC);
     return w;
   }
+
+  // The room calculated, its row XA2Q0-160-ST-L- stored as a new position
+  // (ARX001), and the window closed.
+  void StoreAnXa2RowAndClose();
+
+  // The program started again, as after a restart, on its position list.
+  ARX& StartAgainOnThePositionList() {
+    ResetCalcState();
+    OutletOptions = {};
+    ARX& w = Start();
+    ui::user::ClickTab(w.SSTab1, 1);
+    return w;
+  }
 };
 
 // The row of the grid whose order code is `code`, or -1.
@@ -67,6 +80,15 @@ void StoreWithF5(ARX& w, bool replacing) {
     ui::user::PressKey(s.cmdNorm, ui::vbKeyReturn);
   });
   ui::user::PressKey(w, ui::vbKeyF1 + 4);
+}
+
+void ArxReloadTest::StoreAnXa2RowAndClose() {
+  ARX& first = RoomCalculated();
+  const int row = RowOf(first.FGErgebnis, "XA2Q0-160-ST-L-");
+  ASSERT_GE(row, 2);
+  ui::user::ClickCell(first.FGErgebnis, row, rcBest);
+  StoreWithF5(first, false);
+  ui::Unload(first);
 }
 
 // A row that is not the first of its grid, stored and loaded again: the
@@ -140,22 +162,12 @@ TEST_F(ArxReloadTest, ALoadedPositionStoredAfterAnotherProgramWroteTheProjectRep
 // an edited or older file may hold it): the load says so and selects no
 // row, so that F5 stores no other article under the position's number.
 TEST_F(ArxReloadTest, AStoredRowTheCalculationDoesNotGiveIsNamedAndNothingIsSelected) {
-  {
-    ARX& first = RoomCalculated();
-    const int row = RowOf(first.FGErgebnis, "XA2Q0-160-ST-L-");
-    ASSERT_GE(row, 2);
-    ui::user::ClickCell(first.FGErgebnis, row, rcBest);
-    StoreWithF5(first, false);
-    ui::Unload(first);
-  }
+  ASSERT_NO_FATAL_FAILURE(StoreAnXa2RowAndClose());
   ASSERT_EQ(IniGetValue("ARX001", "BEST", "", 0, project), "XA2Q0-160-ST-L-");
   IniPutValue("ARX001", "DN", "999", project);
   gIniFlush(project);
   const std::string stored = IniGetSection("ARX001", project);
-  ResetCalcState();
-  OutletOptions = {};
-  ARX& w = Start();
-  ui::user::ClickTab(w.SSTab1, 1);
+  ARX& w = StartAgainOnThePositionList();
   const int listed = ListRowOf(w.FGPosList, "ARX001");
   ASSERT_GE(listed, w.FGPosList.FixedRows());
   ui::TestFrontEnd().ExpectMsgBox("txtRowNotFound");
@@ -171,23 +183,13 @@ TEST_F(ArxReloadTest, AStoredRowTheCalculationDoesNotGiveIsNamedAndNothingIsSele
 // them: the calculation of the loaded position refuses them with the
 // count box's range, and no other row is selected in the stored one's place.
 TEST_F(ArxReloadTest, LoadedOutletCountsBeyondTheirRangeAreRefusedWithTheRange) {
-  {
-    ARX& first = RoomCalculated();
-    const int row = RowOf(first.FGErgebnis, "XA2Q0-160-ST-L-");
-    ASSERT_GE(row, 2);
-    ui::user::ClickCell(first.FGErgebnis, row, rcBest);
-    StoreWithF5(first, false);
-    ui::Unload(first);
-  }
+  ASSERT_NO_FATAL_FAILURE(StoreAnXa2RowAndClose());
   const std::string inputs = IniGetValue("ARX001", "Eingaben", "", 0, project);
   const std::string room = ",6,5,3,,2,2,5,";
   ASSERT_NE(inputs.find(room), std::string::npos) << inputs;
   IniPutValue("ARX001", "Eingaben", vb::Replace(inputs, room, ",6,5,3,,646,4587191,5,"), project);
   gIniFlush(project);
-  ResetCalcState();
-  OutletOptions = {};
-  ARX& w = Start();
-  ui::user::ClickTab(w.SSTab1, 1);
+  ARX& w = StartAgainOnThePositionList();
   const int listed = ListRowOf(w.FGPosList, "ARX001");
   ASSERT_GE(listed, w.FGPosList.FixedRows());
   ui::TestFrontEnd().ExpectMsgBox("Zulässig sind 1 bis 20.");
