@@ -322,6 +322,40 @@ std::vector<Position> ProjectPositions(const std::string& project, const std::ve
   return out;
 }
 
+// The project as it stood before the run: its positions and the list its
+// header named.
+struct ProjectBefore {
+  std::vector<Position> positions;
+  PriceListName list;
+};
+
+ProjectBefore ReadProjectBefore(const std::string& file) {
+  return {ProjectPositions(file, {}), {IniGetValue("ABOUT", "PREISLI", "", 0, file),
+                                       IniGetValue("ABOUT", "PRFILE", "", 0, file)}};
+}
+
+// The same from the bytes the project had (kept before the first program
+// wrote), read from a private copy: most runs price every position and
+// never need them, and parsing the project ahead of every run cost the
+// launcher about as much as a program's whole turn.
+ProjectBefore ReadProjectBeforeFromBytes(const std::string& bytes) {
+  std::string copy;
+  try {
+    copy = os::CreatePrivateTempFile("vtm-pu-before");
+    fsys::AppendToFile(copy, bytes);
+    ProjectBefore before = ReadProjectBefore(copy);
+    ::unlink(copy.c_str());
+    return before;
+  } catch (const std::exception&) {
+    if (!copy.empty()) ::unlink(copy.c_str());
+    // No copy to read: the positions as they stand now, which name the
+    // same positions; only what a position carried before is not known.
+    ProjectBefore now = ReadProjectBefore(RepriceProject);
+    for (Position& p : now.positions) p.unit.clear();
+    return now;
+  }
+}
+
 // A price as the position kept it ("211.00"), as the person reads it.
 std::string OldPrice(const std::string& stored, const std::string& unit) {
   if (NoPrice(stored)) return LngText("txtPUwasnone");
@@ -346,14 +380,11 @@ void RunPriceUpdate(bool switched, const PriceListName* previous) {
   const int n = ProgramPartCount("ProgParts", ini);
   std::vector<Turn> turns;
   std::vector<std::string> programs;
-  // The list the positions carry before the run: the one the project
-  // named before, or (a new title of the same list) the one it names.
-  const PriceListName before = previous ? *previous : PriceListName{ReadAbout("PREISLI"), ReadAbout("PRFILE")};
-  const std::string beforeUnit = repricing::IsPlainFileName(before.file)
-                                     ? IniGetValue("GLOBAL", "EINHEIT", "", 0, os::AppPath() + "\\" + before.file)
-                                     : std::string();
-  std::vector<Position> positions;  // as they stood before the run
-  bool positionsRead = false;
+  // The project as it stood before the run, read now or kept as its bytes
+  // and read only when a program did not price all of its positions.
+  ProjectBefore was;
+  std::string beforeBytes;
+  bool positionsRead = false, bytesKept = false;
   for (int i = 1; i <= n; ++i) {
     Turn turn;
     std::string errorFile;
@@ -378,10 +409,15 @@ void RunPriceUpdate(bool switched, const PriceListName* previous) {
       turn.program = ProgramName(program, program);
       programs.push_back(turn.program);
       if (!positionsRead) {
-        // Read once before the first program writes: what a position
+        // Taken once before the first program writes: what a position
         // carried is named when it loses its price.
-        positions = ProjectPositions(RepriceProject, {});
         positionsRead = true;
+        try {
+          beforeBytes = fsys::ReadFile(RepriceProject);
+          bytesKept = true;
+        } catch (const std::exception&) {
+          was = ReadProjectBefore(RepriceProject);
+        }
       }
       turn.started = true;
       // What the program says about the positions it left and why it
@@ -452,6 +488,17 @@ void RunPriceUpdate(bool switched, const PriceListName* previous) {
   // oldCount: positions of programs that failed, which carry the old
   // list's prices; keptCount: positions a program kept for themselves.
   int pricedCount = 0, oldCount = 0, keptCount = 0;
+  if (!positionsRead)
+    was = ReadProjectBefore(RepriceProject);  // no program started: the project is as it was
+  else if (bytesKept)
+    was = ReadProjectBeforeFromBytes(beforeBytes);
+  // The list the positions carried before the run: the one the project
+  // named before, or (a new title of the same list) the one it names.
+  const PriceListName before = previous ? *previous : was.list;
+  const std::string beforeUnit = repricing::IsPlainFileName(before.file)
+                                     ? IniGetValue("GLOBAL", "EINHEIT", "", 0, os::AppPath() + "\\" + before.file)
+                                     : std::string();
+  std::vector<Position>& positions = was.positions;
   try {
     IniReload(RepriceProject);
   } catch (const vb::Error&) {
