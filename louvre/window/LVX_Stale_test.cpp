@@ -114,6 +114,15 @@ class LvxStaleTest : public ProgramFolderTest, protected listprinttest::PrintRec
       ui::user::Click(s.cmdNorm);
     });
   }
+  // 01.003 at 2000 and 01.004 at 3000 m³/h, each calculated and stored.
+  static void StoreTwoPositions(LVX_DIM& w) {
+    for (const auto& [number, flow] : {std::pair{"01.003", "2000"}, std::pair{"01.004", "3000"}}) {
+      Calculate(w, flow);
+      ASSERT_GT(w.FGErgebnis.Rows(), 2);
+      ExpectStore(number);
+      ui::user::Click(w.cmdToPos);
+    }
+  }
   std::string Stored(const std::string& number, const std::string& key) {
     const std::string section = IniFindSectionByValue(1, "Position", number + "^N", project);
     return section.empty() ? "<none>" : IniGetValue(section, key, "", 0, project);
@@ -457,12 +466,7 @@ TEST_F(LvxStaleTest, ChoosingQmAfterACalculatedQykClearsItsOrderCodeAndGreysTheA
 // without a question.
 TEST_F(LvxStaleTest, AfterEmptyingTheInputsOfALoadedPositionTheNextFreeNumberIsProposed) {
   LVX_DIM& w = Start();
-  for (const auto& [number, flow] : {std::pair{"01.003", "2000"}, std::pair{"01.004", "3000"}}) {
-    Calculate(w, flow);
-    ASSERT_GT(w.FGErgebnis.Rows(), 2);
-    ExpectStore(number);
-    ui::user::Click(w.cmdToPos);
-  }
+  ASSERT_NO_FATAL_FAILURE(StoreTwoPositions(w));
   ui::user::ClickTab(w.SSTab2, 1);
   ui::FlexGrid& list = w.FGPoslist;
   int first = -1;
@@ -493,12 +497,7 @@ TEST_F(LvxStaleTest, AfterEmptyingTheInputsOfALoadedPositionTheNextFreeNumberIsP
 
 TEST_F(LvxStaleTest, ADoubleClickOnAGreyColumnLoadsThePositionClicked) {
   LVX_DIM& w = Start();
-  for (const auto& [number, flow] : {std::pair{"01.003", "2000"}, std::pair{"01.004", "3000"}}) {
-    Calculate(w, flow);
-    ASSERT_GT(w.FGErgebnis.Rows(), 2);
-    ExpectStore(number);
-    ui::user::Click(w.cmdToPos);
-  }
+  ASSERT_NO_FATAL_FAILURE(StoreTwoPositions(w));
   ui::user::ClickTab(w.SSTab2, 1);
   ui::FlexGrid& list = w.FGPoslist;
   int first = -1, second = -1;
