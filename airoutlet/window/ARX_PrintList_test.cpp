@@ -349,6 +349,25 @@ class DemoProjectPrints : public ArxPrintTest {
     ArxPrintTest::SetUp();
     UseShippedDemo(false);
   }
+  // The position list of the demo printed: the list, the row of ARX000
+  // in it, and where its position number stands on the page.
+  struct ListOfArx000 {
+    ui::FlexGrid* list = nullptr;
+    int row = -1;
+    const gfx::DrawOp* number = nullptr;
+  };
+  void PrintTheList(ListOfArx000& printed) {
+    ARX& w = Start();
+    printed.list = &w.FGPosList;
+    printed.row = RowOfSection(w.FGPosList, "ARX000");
+    ASSERT_GE(printed.row, w.FGPosList.FixedRows());
+    ui::user::ClickTab(w.SSTab1, 1);
+    ui::user::Click(w.cmdpripos);
+    ASSERT_EQ(jobs.size(), 1u);
+    for (const gfx::DrawOp* op : Texts(jobs[0][0]))
+      if (vb::Trim(op->text) == w.FGPosList.TextMatrix(printed.row, 0)) printed.number = op;
+    ASSERT_NE(printed.number, nullptr);
+  }
   // The PDF file a job wrote: the one not in `before`.
   std::string NewPdf(const std::vector<std::string>& before) const {
     for (const std::string& f : Pdfs())
@@ -406,21 +425,15 @@ TEST_F(DemoProjectPrints, TheListAndTheSheetShowEveryColumnHeadAndEveryPriceInsi
 // own column, whatever length its text has (a short caption above the
 // velocity between the outlets must not pull the captions behind it left).
 TEST_F(DemoProjectPrints, TheColumnCaptionsOfTheListEndWhereTheirValuesEnd) {
-  ARX& w = Start();
-  ui::FlexGrid& list = w.FGPosList;
-  const int row = RowOfSection(list, "ARX000");
-  ASSERT_GE(row, list.FixedRows());
-  ui::user::ClickTab(w.SSTab1, 1);
-  ui::user::Click(w.cmdpripos);
-  ASSERT_EQ(jobs.size(), 1u);
+  ListOfArx000 printed;
+  ASSERT_NO_FATAL_FAILURE(PrintTheList(printed));
+  ui::FlexGrid& list = *printed.list;
+  const int row = printed.row;
   const gfx::PrintedPage& page = jobs[0][0];
+  const gfx::DrawOp* number = printed.number;
   const double cell = Cell(page, 8);
   // Where the text of an op ends, its trailing blanks left out.
   auto end = [&](const gfx::DrawOp* op) { return op->dx1 + cell * vb::Len(vb::RTrim(op->text)); };
-  const gfx::DrawOp* number = nullptr;
-  for (const gfx::DrawOp* op : Texts(page))
-    if (vb::Trim(op->text) == list.TextMatrix(row, 0)) number = op;
-  ASSERT_NE(number, nullptr);
   // The value of column k on the position's line; the caption op with `text`.
   auto value = [&](int k) -> const gfx::DrawOp* {
     std::string v = list.TextMatrix(row, k);
@@ -451,18 +464,12 @@ TEST_F(DemoProjectPrints, TheColumnCaptionsOfTheListEndWhereTheirValuesEnd) {
 // The order code column prints its codes from the left edge of the
 // column, and its caption stands there too.
 TEST_F(DemoProjectPrints, TheCaptionsOfTheTextColumnsStartWhereTheirTextsStart) {
-  ARX& w = Start();
-  ui::FlexGrid& list = w.FGPosList;
-  const int row = RowOfSection(list, "ARX000");
-  ASSERT_GE(row, list.FixedRows());
-  ui::user::ClickTab(w.SSTab1, 1);
-  ui::user::Click(w.cmdpripos);
-  ASSERT_EQ(jobs.size(), 1u);
+  ListOfArx000 printed;
+  ASSERT_NO_FATAL_FAILURE(PrintTheList(printed));
+  ui::FlexGrid& list = *printed.list;
+  const int row = printed.row;
   const gfx::PrintedPage& page = jobs[0][0];
-  const gfx::DrawOp* number = nullptr;
-  for (const gfx::DrawOp* op : Texts(page))
-    if (vb::Trim(op->text) == list.TextMatrix(row, 0)) number = op;
-  ASSERT_NE(number, nullptr);
+  const gfx::DrawOp* number = printed.number;
   // Where the text of an op starts, its leading blanks left out.
   const double cell = Cell(page, 8);
   auto start = [&](const gfx::DrawOp* op) {
