@@ -187,11 +187,18 @@ QFont ToQFont(const gfx::Font& font) {
 }
 
 QImage ToQImage(const gfx::Picture& picture) {
-  const gfx::PictureData* d = picture.Data();
+  const std::shared_ptr<const gfx::PictureData>& d = picture.Shared();
   if (!d || d->width <= 0 || d->height <= 0) return {};
-  QImage img(reinterpret_cast<const uchar*>(d->pixels.data()), d->width, d->height,
-             d->width * 4, QImage::Format_ARGB32_Premultiplied);
-  return img.copy();  // the picture's pixels are shared and may go away
+  // The image reads the picture's own pixels (they never change) and keeps
+  // them alive as long as it lives; a copy would pass over every pixel of
+  // each picture shown, the plan's among them, before the window's first
+  // paint. Painting on the image detaches it first, as for any read-only
+  // image.
+  auto* held = new std::shared_ptr<const gfx::PictureData>(d);
+  return QImage(
+      reinterpret_cast<const uchar*>(d->pixels.data()), d->width, d->height, d->width * 4,
+      QImage::Format_ARGB32_Premultiplied,
+      [](void* p) { delete static_cast<std::shared_ptr<const gfx::PictureData>*>(p); }, held);
 }
 
 QString Q(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size())); }
