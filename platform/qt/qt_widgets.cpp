@@ -230,7 +230,19 @@ void PictureView::paintEvent(QPaintEvent*) {
     else
       p.drawImage(QRectF(inner.topLeft(), QSizeF(cache_.width() * scale, cache_.height() * scale)), cache_);
   }
-  if (border) {
+  if (border && width() >= 3 && height() >= 3) {
+    // The same edge as the lines below, as one-pixel rectangles: a line
+    // goes through the pen's stroker, several times the work of a fill.
+    const int w = width(), h = height();
+    p.fillRect(0, 0, w, 1, QColor(128, 128, 128));
+    p.fillRect(0, 0, 1, h, QColor(128, 128, 128));
+    p.fillRect(1, 1, w - 2, 1, QColor(64, 64, 64));
+    p.fillRect(1, 1, 1, h - 2, QColor(64, 64, 64));
+    p.fillRect(0, h - 1, w, 1, QColor(255, 255, 255));
+    p.fillRect(w - 1, 0, 1, h, QColor(255, 255, 255));
+    p.fillRect(1, h - 2, w - 2, 1, QColor(212, 208, 200));
+    p.fillRect(w - 2, 1, 1, h - 2, QColor(212, 208, 200));
+  } else if (border) {
     p.setPen(QColor(128, 128, 128));
     p.drawLine(0, 0, width() - 1, 0);
     p.drawLine(0, 0, 0, height() - 1);
