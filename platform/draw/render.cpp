@@ -343,6 +343,13 @@ Picture RenderImage(const Surface& surface) {
   auto data = std::make_shared<PictureData>();
   data->width = RasterWidth(surface);
   data->height = RasterHeight(surface);
+  // cairo makes no raster beyond 32767 pixels a side; the picture is then
+  // empty, as cairo's failed raster of its own made it.
+  constexpr int kLargestRaster = 32767;
+  if (data->width > kLargestRaster || data->height > kLargestRaster) {
+    data->width = data->height = 0;
+    return Picture(std::move(data));
+  }
   data->pixels.resize(static_cast<size_t>(data->width) * static_cast<size_t>(data->height));
   // Drawn straight into the picture's pixels, whose rows lie as cairo lays
   // out its own (four bytes a pixel): a raster of cairo's own would be
