@@ -19,6 +19,7 @@
 #include <fstream>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include "platform/codec.h"
 #include "platform/fileio.h"
@@ -457,7 +458,12 @@ std::vector<std::string> ListMatching(const std::string& mappedFolder, std::stri
     if (!StatPath(Join(mappedFolder, name), st)) continue;
     if (S_ISREG(st.st_mode) || (withFolders && S_ISDIR(st.st_mode))) out.push_back(name);
   }
-  std::sort(out.begin(), out.end(), DirLess);
+  // In DirLess's order, each name folded once instead of at each comparison.
+  std::vector<std::pair<std::string, std::string>> keyed;
+  keyed.reserve(out.size());
+  for (auto& name : out) keyed.emplace_back(FoldCase(name), std::move(name));
+  std::sort(keyed.begin(), keyed.end());
+  for (size_t i = 0; i < keyed.size(); ++i) out[i] = std::move(keyed[i].second);
   return out;
 }
 }  // namespace

@@ -302,8 +302,9 @@ void DrawOps(cairo_t* cr, const std::vector<DrawOp>& ops, double pixel) {
   }
 }
 
-cairo_surface_t* RasterOf(const Surface& surface) {
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, RasterWidth(surface), RasterHeight(surface));
+// Draws the recording on raster `s` of its size: the back colour covers
+// every pixel first, so what the raster held before does not show.
+void DrawRaster(cairo_surface_t* s, const Surface& surface) {
   cairo_t* cr = cairo_create(s);
   detail::ApplyFontOptions(cr);
   SetColour(cr, surface.BackColor());
@@ -321,6 +322,11 @@ cairo_surface_t* RasterOf(const Surface& surface) {
   DrawOps(cr, surface.Ops(), surface.TwipsPerPixel());
   cairo_destroy(cr);
   cairo_surface_flush(s);
+}
+
+cairo_surface_t* RasterOf(const Surface& surface) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, RasterWidth(surface), RasterHeight(surface));
+  DrawRaster(s, surface);
   return s;
 }
 
@@ -334,17 +340,24 @@ cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned
 namespace drawn {
 
 Picture RenderImage(const Surface& surface) {
-  cairo_surface_t* s = RasterOf(surface);
   auto data = std::make_shared<PictureData>();
-  data->width = cairo_image_surface_get_width(s);
-  data->height = cairo_image_surface_get_height(s);
+  data->width = RasterWidth(surface);
+  data->height = RasterHeight(surface);
+  // cairo makes no raster beyond 32767 pixels a side; the picture is then
+  // empty, as cairo's failed raster of its own made it.
+  constexpr int kLargestRaster = 32767;
+  if (data->width > kLargestRaster || data->height > kLargestRaster) {
+    data->width = data->height = 0;
+    return Picture(std::move(data));
+  }
   data->pixels.resize(static_cast<size_t>(data->width) * static_cast<size_t>(data->height));
-  const unsigned char* px = cairo_image_surface_get_data(s);
-  const int stride = cairo_image_surface_get_stride(s);
-  for (int y = 0; y < data->height; ++y)
-    std::memcpy(data->pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(data->width),
-                px + static_cast<size_t>(y) * static_cast<size_t>(stride),
-                static_cast<size_t>(data->width) * 4);
+  // Drawn straight into the picture's pixels, whose rows lie as cairo lays
+  // out its own (four bytes a pixel): a raster of cairo's own would be
+  // cleared and then copied over, two more passes over every pixel.
+  cairo_surface_t* s = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(data->pixels.data()), CAIRO_FORMAT_ARGB32, data->width, data->height,
+      data->width * 4);
+  DrawRaster(s, surface);
   cairo_surface_destroy(s);
   return Picture(std::move(data));
 }

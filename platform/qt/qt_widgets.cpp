@@ -187,11 +187,18 @@ QFont ToQFont(const gfx::Font& font) {
 }
 
 QImage ToQImage(const gfx::Picture& picture) {
-  const gfx::PictureData* d = picture.Data();
+  const std::shared_ptr<const gfx::PictureData>& d = picture.Shared();
   if (!d || d->width <= 0 || d->height <= 0) return {};
-  QImage img(reinterpret_cast<const uchar*>(d->pixels.data()), d->width, d->height,
-             d->width * 4, QImage::Format_ARGB32_Premultiplied);
-  return img.copy();  // the picture's pixels are shared and may go away
+  // The image reads the picture's own pixels (they never change) and keeps
+  // them alive as long as it lives; a copy would pass over every pixel of
+  // each picture shown, the plan's among them, before the window's first
+  // paint. Painting on the image detaches it first, as for any read-only
+  // image.
+  auto* held = new std::shared_ptr<const gfx::PictureData>(d);
+  return QImage(
+      reinterpret_cast<const uchar*>(d->pixels.data()), d->width, d->height, d->width * 4,
+      QImage::Format_ARGB32_Premultiplied,
+      [](void* p) { delete static_cast<std::shared_ptr<const gfx::PictureData>*>(p); }, held);
 }
 
 QString Q(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size())); }
@@ -223,7 +230,19 @@ void PictureView::paintEvent(QPaintEvent*) {
     else
       p.drawImage(QRectF(inner.topLeft(), QSizeF(cache_.width() * scale, cache_.height() * scale)), cache_);
   }
-  if (border) {
+  if (border && width() >= 3 && height() >= 3) {
+    // The same edge as the lines below, as one-pixel rectangles: a line
+    // goes through the pen's stroker, several times the work of a fill.
+    const int w = width(), h = height();
+    p.fillRect(0, 0, w, 1, QColor(128, 128, 128));
+    p.fillRect(0, 0, 1, h, QColor(128, 128, 128));
+    p.fillRect(1, 1, w - 2, 1, QColor(64, 64, 64));
+    p.fillRect(1, 1, 1, h - 2, QColor(64, 64, 64));
+    p.fillRect(0, h - 1, w, 1, QColor(255, 255, 255));
+    p.fillRect(w - 1, 0, 1, h, QColor(255, 255, 255));
+    p.fillRect(1, h - 2, w - 2, 1, QColor(212, 208, 200));
+    p.fillRect(w - 2, 1, 1, h - 2, QColor(212, 208, 200));
+  } else if (border) {
     p.setPen(QColor(128, 128, 128));
     p.drawLine(0, 0, width() - 1, 0);
     p.drawLine(0, 0, 0, height() - 1);

@@ -554,7 +554,15 @@ void FormWindow::FormChanged(std::string_view p) {
   } else if (p == "BackColor" || p == "ForeColor") {
     QPalette pal = client_->palette();
     pal.setColor(QPalette::Window, ToQColor(f->BackColor()));
-    pal.setColor(QPalette::WindowText, ToQColor(f->ForeColor()));
+    // Disabled text keeps the standard grey, as every control's palette
+    // has it (UpdateControl): a control in the form's own colours then
+    // inherits them as they are and sets no palette of its own, each of
+    // which Qt resolves anew for the control and all its children.
+    const QColor fore = ToQColor(f->ForeColor());
+    pal.setColor(QPalette::Active, QPalette::WindowText, fore);
+    pal.setColor(QPalette::Inactive, QPalette::WindowText, fore);
+    pal.setColor(QPalette::Disabled, QPalette::WindowText,
+                 QApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
     client_->setPalette(pal);
     // Controls that took the form's colours keep their own.
     for (auto& [hwnd, e] : entries_)
