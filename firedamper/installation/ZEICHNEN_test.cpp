@@ -44,7 +44,24 @@ void DotFont() {
   for (int k = 'A' + 1; k <= 256; ++k) StrokeFont.GlyphStart[static_cast<size_t>(k)] = 1;
 }
 
-TEST(FdxZeichnenTest, CoordinatesRoundHalvesToEven) {
+// The program's font, glyph tables and view are what these tests change:
+// each gets them back as it found them, so that no later test (the wall
+// designer draws with the font it finds loaded) meets a font made up here.
+class FdxZeichnenTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    StrokeFont = font_;
+    ::CurrentGlyph = glyph_;
+    ViewTransform = view_;
+  }
+
+ private:
+  StrokeFontTables font_ = StrokeFont;
+  TransformedGlyph glyph_ = ::CurrentGlyph;
+  ViewTransformState view_ = ViewTransform;
+};
+
+TEST_F(FdxZeichnenTest, CoordinatesRoundHalvesToEven) {
   ViewTransform = {};
   ViewTransform.WorldMinX = 0;
   ViewTransform.ScaleX = 2;
@@ -62,7 +79,7 @@ TEST(FdxZeichnenTest, CoordinatesRoundHalvesToEven) {
   EXPECT_EQ(ErrorOf([] { DrawLen(1e300 * 1e10); }), 6);
 }
 
-TEST(FdxZeichnenTest, ParseGlyphCountsOnlyCompletePoints) {
+TEST_F(FdxZeichnenTest, ParseGlyphCountsOnlyCompletePoints) {
   struct Case {
     const char* value;
     int points;
@@ -90,7 +107,7 @@ TEST(FdxZeichnenTest, ParseGlyphCountsOnlyCompletePoints) {
   EXPECT_TRUE(v.empty());
 }
 
-TEST(FdxZeichnenTest, FontLimitsRaiseTheClassicErrors) {
+TEST_F(FdxZeichnenTest, FontLimitsRaiseTheClassicErrors) {
   // 2001 points fit; the 2002nd is out of range.
   StrokeFont = {};
   std::string many;
@@ -125,7 +142,7 @@ TEST(FdxZeichnenTest, FontLimitsRaiseTheClassicErrors) {
   EXPECT_EQ(ErrorOf([&] { DrawStrokeText(s, "A", 0, 0, 32767, 0); }), 0);
 }
 
-TEST(FdxZeichnenTest, GlyphPointAndPenAdvanceAtZeroAndNinetyDegrees) {
+TEST_F(FdxZeichnenTest, GlyphPointAndPenAdvanceAtZeroAndNinetyDegrees) {
   StrokeFont = {};
   std::string v = "100;28,";
   ParseGlyph(v);
@@ -159,7 +176,7 @@ TEST(FdxZeichnenTest, GlyphPointAndPenAdvanceAtZeroAndNinetyDegrees) {
   EXPECT_NEAR(CurrentGlyph.GlyphDeviceY[0], 1900, 1e-9);
 }
 
-TEST(FdxZeichnenTest, StrokeTextTakesWindows1252CodesAndAdvancesOverEmptyGlyphs) {
+TEST_F(FdxZeichnenTest, StrokeTextTakesWindows1252CodesAndAdvancesOverEmptyGlyphs) {
   // Only code 16 and 'é' (233) have a glyph, each a dot at the pen.
   StrokeFont = {};
   std::string v = "0;128,0;128,";
@@ -197,7 +214,7 @@ std::vector<Seg> Dots(const gfx::Surface& s) {
   return out;
 }
 
-TEST(FdxZeichnenTest, HorizontalDimensionTextGapTicksAndArrows) {
+TEST_F(FdxZeichnenTest, HorizontalDimensionTextGapTicksAndArrows) {
   DotFont();
   View100();
   gfx::Surface s = Box();
@@ -229,7 +246,7 @@ TEST(FdxZeichnenTest, HorizontalDimensionTextGapTicksAndArrows) {
   expect(l[7], 10000, 0, 9517, -129);
 }
 
-TEST(FdxZeichnenTest, RightToLeftHorizontalDimensionIsDrawnAsLeftToRight) {
+TEST_F(FdxZeichnenTest, RightToLeftHorizontalDimensionIsDrawnAsLeftToRight) {
   DotFont();
   View100();
   gfx::Surface a = Box(), b = Box();
@@ -252,7 +269,7 @@ TEST(FdxZeichnenTest, RightToLeftHorizontalDimensionIsDrawnAsLeftToRight) {
   EXPECT_EQ(rtl.X1, 100);
 }
 
-TEST(FdxZeichnenTest, VerticalDimensionTextRunsDownOnTheLeft) {
+TEST_F(FdxZeichnenTest, VerticalDimensionTextRunsDownOnTheLeft) {
   // A glyph of two points along x shows the direction the text runs in.
   StrokeFont = {};
   std::string v = "0;128,100;128,";
@@ -275,7 +292,7 @@ TEST(FdxZeichnenTest, VerticalDimensionTextRunsDownOnTheLeft) {
   EXPECT_EQ(l[2].y1, -5000);
 }
 
-TEST(FdxZeichnenTest, TooShortDimensionDrawsNothingAndFlatViewFlipsTheTextSide) {
+TEST_F(FdxZeichnenTest, TooShortDimensionDrawsNothingAndFlatViewFlipsTheTextSide) {
   DotFont();
   View100();
   gfx::Surface s = Box();
@@ -291,7 +308,7 @@ TEST(FdxZeichnenTest, TooShortDimensionDrawsNothingAndFlatViewFlipsTheTextSide) 
   EXPECT_EQ(dots[0].y1, 500);  // DrawY(-5) with a negative scale
 }
 
-TEST(FdxZeichnenTest, LoadStrokeFontReadsCodesOneTo255FromTheProgramFolder) {
+TEST_F(FdxZeichnenTest, LoadStrokeFontReadsCodesOneTo255FromTheProgramFolder) {
   testsupport::TempDir dir;
   {
     std::ofstream f(fs::path(dir.path()) / "STD.VGF", std::ios::binary);
@@ -318,7 +335,7 @@ TEST(FdxZeichnenTest, LoadStrokeFontReadsCodesOneTo255FromTheProgramFolder) {
   os::SetAppForTesting("", "");
 }
 
-TEST(FdxZeichnenTest, ShippedFontHasTheSignsOfTheDetailDimensions) {
+TEST_F(FdxZeichnenTest, ShippedFontHasTheSignsOfTheDetailDimensions) {
   testsupport::TempDir dir;
   fs::copy_file(SUITE_DATA_DIR "/STD.VGF", fs::path(dir.path()) / "STD.VGF");
   os::SetAppForTesting(dir.path(), "FDXDIM");
@@ -336,7 +353,7 @@ TEST(FdxZeichnenTest, ShippedFontHasTheSignsOfTheDetailDimensions) {
 // and upright (the wall's thickness "W=75" over 75 mm). A line too short
 // for its figure between the arrow heads (the solid board wall of 40 mm,
 // "W=40"; one board of 12.5 mm, "W=12,5") has it beside its end.
-TEST(FdxZeichnenTest, TheFigureOfADimensionStandsClearOfItsLine) {
+TEST_F(FdxZeichnenTest, TheFigureOfADimensionStandsClearOfItsLine) {
   testsupport::TempDir dir;
   fs::copy_file(SUITE_DATA_DIR "/STD.VGF", fs::path(dir.path()) / "STD.VGF");
   struct Case {

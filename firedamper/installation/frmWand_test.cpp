@@ -52,6 +52,9 @@ class WallDesignerTest : public ::testing::Test {
   void SetUp() override {
     DamperTypeData = {};
     DamperSelection = {};
+    // No font read yet, as at the program's start: the designer reads the
+    // shipped one itself.
+    fdx::ZEICHNEN::StrokeFont = {};
     SetLanguage("de", SUITE_DATA_DIR "/FDXDIM.LNG");
     gProgramIni = dir.path() + "/FDXDIM.INI";
     // The main window's type 20, whose lengths the designer lists.
@@ -414,6 +417,11 @@ TEST_F(WallDesignerTest, EveryKeyTheDesignerLooksUpHasAGermanText) {
     // Numbers and units of the design are no keys.
     if (!found && key != "mm" && !key.empty() && vb::Val(key) == 0 && key != "0") missing.insert(key);
   });
+  // Taken off however the test ends: it writes into `missing`, which ends
+  // with the test.
+  struct ObserverOff {
+    ~ObserverOff() { SetLngLookupObserver(nullptr); }
+  } off;
   ui::TestFrontEnd().ExpectModal("frmLegal", [](ui::Form& f) { ui::user::Click(static_cast<frmLegal&>(f).cmdOK); });
   w.Host = &host;
   w.Show();
