@@ -221,6 +221,7 @@ struct Position {
   std::string number;   // without the kind
   std::string program;  // OwnerOf
   std::string unit;     // Prei1 before the run
+  bool unitKnown = true;  // false: what it carried before is not known
 };
 
 // What the run did with one program of the list.
@@ -229,6 +230,7 @@ struct Turn {
   std::string path;        // as the settings name it (for one not started)
   bool started = false;    // not started: `reason` says why
   bool done = false;       // exit 0 or 2: every position priced, or the rest named
+  bool named = false;      // exit 2: positions it could not price were named
   std::string reason;      // why not, as the person reads it
   // What it said of single positions: kept for a cut list (where the
   // list breaks off), kept for another reason (the program's), emptied.
@@ -351,7 +353,7 @@ ProjectBefore ReadProjectBeforeFromBytes(const std::string& bytes) {
     // No copy to read: the positions as they stand now, which name the
     // same positions; only what a position carried before is not known.
     ProjectBefore now = ReadProjectBefore(RepriceProject);
-    for (Position& p : now.positions) p.unit.clear();
+    for (Position& p : now.positions) p.unitKnown = false;
     return now;
   }
 }
@@ -434,6 +436,7 @@ void RunPriceUpdate(bool switched, const PriceListName* previous) {
         end = WaitForTurn(task);
         // Exit 2: written, and the positions it could not price are named.
         turn.done = !end.timedOut && !end.markerLeft && (end.code == 0 || end.code == 2);
+        turn.named = turn.done && end.code == 2;
       }
     } catch (const vb::Error&) {
       // This program's turn ends; the next one gets its own.
@@ -479,7 +482,7 @@ void RunPriceUpdate(bool switched, const PriceListName* previous) {
   // project need not be read again.
   bool plain = true;
   for (const Turn& t : turns)
-    plain = plain && t.done && t.kept.empty() && t.keptByCut.empty() && t.emptied.empty();
+    plain = plain && t.done && !t.named && t.kept.empty() && t.keptByCut.empty() && t.emptied.empty();
   if (plain && !switched) return;
 
   // Each position stands in one list only: what became of it.
@@ -523,7 +526,7 @@ void RunPriceUpdate(bool switched, const PriceListName* previous) {
         keptLines.push_back(name + ": " + k->second);
       } else if (t.emptied.count(key) || (NoPrice(IniGetValue(p.section, "Preis", "", 0, RepriceProject)) &&
                                           NoPrice(IniGetValue(p.section, "Prei1", "", 0, RepriceProject)))) {
-        emptiedLines.push_back(name + OldPrice(p.unit, beforeUnit));
+        emptiedLines.push_back(name + (p.unitKnown ? OldPrice(p.unit, beforeUnit) : std::string()));
       } else {
         ++priced;
       }

@@ -529,6 +529,40 @@ TEST_F(RepricingTest, AWholeListWithoutAPositionsPriceNamesItWithItsOldPriceOnce
   EXPECT_FALSE(std::filesystem::exists(ui::Clipboard().Path())) << "an empty clipboard file stays behind";
 }
 
+// The same where no private copy of the project can be made (the
+// temporary folder is a file): the extension is still named once, without
+// an old price the launcher no longer knows, rather than as "bisher ohne
+// Preis", which it had.
+TEST_F(RepricingTest, WithoutATemporaryFolderAnEmptiedPositionIsNamedWithoutAnOldPrice) {
+  InstallFdx();
+  ProgramList({".\\ARX_DIM.EXE,Luftdurchlässe", ".\\FDXDIM.EXE,Brandschutzklappen"});
+  ListWithout("PLOHNEVER.DAT", "Ohne Verlängerungen", [](const std::string& s) { return s == "QA91VER"; });
+  Start();
+  const std::string project =
+      dir.Write("Meine Projekte/Projekt A.VYD", ostest::ReadBytes(std::string(SUITE_DATA_DIR) + "/DEMO.VYD"));
+  VYQTD& w = OpenWindow(project);
+  const std::string blocked = dir.Write("kein Ordner", "");
+  const std::string temp = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+  ::setenv("TMPDIR", blocked.c_str(), 1);
+  struct TempBack {
+    std::string t;
+    ~TempBack() {
+      if (t.empty())
+        ::unsetenv("TMPDIR");
+      else
+        ::setenv("TMPDIR", t.c_str(), 1);
+    }
+  } back{temp};
+  ui::TestFrontEnd().ExpectMsgBox("keinen Preis");
+  ChooseList(w, "Ohne Verlängerungen");
+  ASSERT_FALSE(ui::TestFrontEnd().Shown().empty());
+  const std::string prompt = ui::TestFrontEnd().Shown().back().prompt;
+  EXPECT_NE(prompt.find("keinen Preis; ihre Preise wurden gelöscht:\r\n01.005 (FDXDIM)"), std::string::npos) << prompt;
+  EXPECT_EQ(prompt.find("bisher"), std::string::npos) << prompt;
+  EXPECT_EQ(prompt.find("01.005"), prompt.rfind("01.005")) << prompt;
+  EXPECT_EQ(Read("FDXD001", "Prei1", project), "");
+}
+
 // A project whose list was cut short before every price the fire damper
 // program reads, opened in the dialog after the list got a new title: the
 // re-pricing for the title keeps every damper position, and the box says
