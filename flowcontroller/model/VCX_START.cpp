@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <unordered_map>
+#include <utility>
 
 #include "flowcontroller/model/ControllerState.h"
 #include "flowcontroller/model/ControllerTypes.h"
@@ -70,15 +71,19 @@ bool OwnPositionName(const std::string& section) {
   return true;
 }
 
+// The prices of `quantity` at a unit price and its text: the total is the
+// quantity times the unit price as written; the unit price in "0.00", the
+// total as CStr writes it, a point as the decimal mark.
+repricing::Prices PricesAt(double unit, const std::string& unitText, std::int32_t quantity) {
+  return {unitText, repricing::PlainPriceText(PositionTotal(unit, quantity, 2))};
+}
+
 repricing::Prices PricesOf(std::int32_t listPrice, std::int32_t quantity) {
   // A configuration without price is shown without one: a negative price
   // would read as a credit in the project's sums.
   if (listPrice < 0) return {};
-  // The total is the quantity times the unit price as written; the unit
-  // price in "0.00", the total as CStr writes it, a point as the decimal
-  // mark.
   const double unit = ConvertPrice(listPrice);
-  return {repricing::FixedPriceText(unit, 2), repricing::PlainPriceText(PositionTotal(unit, quantity, 2))};
+  return PricesAt(unit, repricing::FixedPriceText(unit, 2), quantity);
 }
 
 // The accessory item an accessory inputs string says was stored: the
@@ -211,9 +216,9 @@ repricing::Prices RepricePosition(const std::string& section, const IniSectionVi
     if (std::string why; !ReadStoredInputs(section, why, true, &position)) return Damaged(std::move(why));
     const std::int32_t quantity = repricing::PositionQuantity(position);
     const RunPrice& price = RunConfigurationPrice();
-    if (price.list == kLostPrice || price.list < 0) return CheckedPricesOf(price.list, quantity);
-    // As PricesOf writes them, the unit price written once per configuration.
-    return {price.unitText, repricing::PlainPriceText(PositionTotal(price.unit, quantity, 2))};
+    if (price.list < 0) return CheckedPricesOf(price.list, quantity);
+    // The unit price written once per configuration.
+    return PricesAt(price.unit, price.unitText, quantity);
   }
   // An accessory position: the stored item of the type the main window
   // showed when it was stored.
