@@ -15,8 +15,6 @@ int main(int argc, char** argv) {
                          .startAsServer = [] { Main("", /*startedAsServer=*/true); },
                          .start = [](const std::string& arguments) { return Main(arguments); },
                          .argumentsAfterFrontEnd = true,
-                         // Its first window measures its texts in the regular face only.
-                         .firstWindowBold = false,
                          .mainWindow = []() -> ui::Form* { return ui::LoadedDefault<ARX>(); },
                          .windowText = [](ui::Form& window) { return WindowText(window); }});
 }

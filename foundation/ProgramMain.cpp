@@ -30,7 +30,6 @@ void OnCloseRequest(int) { g_closeRequested = 1; }
 }  // namespace
 
 int RunProgramMain(int argc, char** argv, const ProgramMain& program) {
-  const ui::ReadingAheadEnds readingEnds;
   // --register: the bus learns how to start us for an outside program.
   if (automation::IsRegisterRequest(argc, argv)) {
     try {
@@ -58,7 +57,6 @@ int RunProgramMain(int argc, char** argv, const ProgramMain& program) {
     ::setenv("VTM_FRONTEND", "headless", 1);
   bool visual = false;
   if (window && !look) {
-    ui::ReadBoldFaceAhead(program.firstWindowBold);
     if (!ui::StartWindowFrontEnd(argc, argv, visual)) return 1;
   } else {
     visual = ui::StartFrontEnd(argc, argv);

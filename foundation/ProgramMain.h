@@ -42,9 +42,6 @@ struct ProgramMain {
   // A start-up that fails (exit code not 0) ends the program even when it
   // left the main window loaded.
   bool failedStartEnds = false;
-  // The main window measures bold text as it first shows: the front end
-  // then finds the bold face ahead, beside the regular one.
-  bool firstWindowBold = true;
   // The loaded main window, or nullptr.
   std::function<ui::Form*()> mainWindow;
   // An automation start whose main window was shown ends when that window

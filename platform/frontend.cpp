@@ -1,20 +1,13 @@
 #include "platform/frontend.h"
 #include "platform/frontend_start.h"
 
-#include <dlfcn.h>
-#include <pthread.h>
-#include <sched.h>
-
 #include <charconv>
-#include <condition_variable>
-#include <mutex>
 #include <csignal>
 #include <cstdlib>
 #include <string_view>
 
 #include "platform/console.h"
 #include "platform/controls.h"
-#include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/menu.h"
 #include "platform/module.h"
@@ -194,103 +187,6 @@ bool StartFrontEnd(int& argc, char** argv) {
   return visual;
 }
 
-namespace {
-
-// The font configuration (some tens of files of the system's font setup)
-// is read the first time a text is measured, and a window measures its
-// texts before it can show. It is read on a thread of its own while the
-// front end loads, which takes as long. The library is opened here, as
-// the front end would open it, so that the front end's loading does not
-// wait for the thread; where there is no such library nothing is read
-// ahead, and the first measuring reads it as before. The start waits for
-// the configuration before the front end can read it itself; the thread
-// then goes on to open the drawing module and find the faces of the
-// forms' standard font, regular and bold, which the window's first
-// measuring would otherwise wait for.
-//
-// The thread may not run on the processor the start is running on: the
-// system places a new thread beside the one that made it, and on an idle
-// machine it was seen to leave it there, so that the two took turns in
-// slices of 4 ms while the other processors idled, and reading ahead made
-// the first window later (by 4 to 12 ms of about 60). Where the start
-// has no other processor to use, nothing is read ahead.
-class FontConfigurationReader {
- public:
-  // The one reader of the process, started by the first call; ends with
-  // the process, which waits for it.
-  static FontConfigurationReader& Start() {
-    static FontConfigurationReader reader;
-    made_ = true;
-    return reader;
-  }
-  // Returns once the configuration is read (at once when nothing reads it).
-  void WaitForConfiguration() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    read_.wait(lock, [this] { return !started_ || configurationRead_; });
-  }
-  // Returns once the thread has ended.
-  void Join() {
-    std::lock_guard<std::mutex> lock(joinMutex_);
-    if (started_ && !joined_) ::pthread_join(thread_, nullptr);
-    joined_ = true;
-  }
-  static bool Made() { return made_; }
-  ~FontConfigurationReader() { Join(); }
-  FontConfigurationReader(const FontConfigurationReader&) = delete;
-  FontConfigurationReader& operator=(const FontConfigurationReader&) = delete;
-
- private:
-  FontConfigurationReader() {
-    void* library = ::dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_LOCAL);
-    init_ = library ? reinterpret_cast<Init>(::dlsym(library, "FcInit")) : nullptr;
-    if (!init_) return;
-    cpu_set_t others;
-    CPU_ZERO(&others);
-    if (::sched_getaffinity(0, sizeof others, &others) != 0) return;
-    const int here = ::sched_getcpu();
-    if (here >= 0 && here < CPU_SETSIZE) CPU_CLR(here, &others);
-    if (CPU_COUNT(&others) == 0) return;
-    pthread_attr_t attr;
-    if (::pthread_attr_init(&attr) != 0) return;
-    if (::pthread_attr_setaffinity_np(&attr, sizeof others, &others) == 0)
-      started_ = ::pthread_create(&thread_, &attr, &FontConfigurationReader::Run, this) == 0;
-    ::pthread_attr_destroy(&attr);
-  }
-
-  using Init = int (*)();
-  static void* Run(void* self) {
-    auto& reader = *static_cast<FontConfigurationReader*>(self);
-    reader.init_();
-    {
-      std::lock_guard<std::mutex> lock(reader.mutex_);
-      reader.configurationRead_ = true;
-    }
-    reader.read_.notify_all();
-    try {
-      gfx::TextWidthTwips(gfx::Font{}, "0");
-      if (boldAhead_) gfx::TextWidthTwips(gfx::Font{.bold = true}, "0");
-    } catch (...) {
-      // No drawing module: the window's first measuring says so.
-    }
-    return nullptr;
-  }
-  Init init_ = nullptr;
-  pthread_t thread_{};
-  bool started_ = false;
-  std::mutex mutex_;
-  std::condition_variable read_;
-  bool configurationRead_ = false;
-  std::mutex joinMutex_;
-  bool joined_ = false;
-  static inline bool made_ = false;
-
- public:
-  // Set before the reader starts, read by its thread only after.
-  static inline bool boldAhead_ = true;
-};
-
-}  // namespace
-
 bool StartWindowFrontEnd(int& argc, char** argv, bool& visual) {
   const std::string forced = EnvOr("VTM_FRONTEND");
   visual = false;
@@ -300,24 +196,10 @@ bool StartWindowFrontEnd(int& argc, char** argv, bool& visual) {
              "VTM_FRONTEND=headless runs the program without windows)\n");
     return false;
   }
-  if (forced == "headless") {
-    visual = ChooseFrontEnd(argc, argv);
-  } else {
-    FontConfigurationReader& fonts = FontConfigurationReader::Start();
-    visual = ChooseFrontEnd(argc, argv);
-    fonts.WaitForConfiguration();
-  }
+  visual = ChooseFrontEnd(argc, argv);
   if (g_visualProblem.empty()) return true;
   con::Err(os::ExeName() + ": " + g_visualProblem + "\n");
-  // The program ends at once.
-  EndReadingAhead();
   return false;
-}
-
-void ReadBoldFaceAhead(bool ahead) { FontConfigurationReader::boldAhead_ = ahead; }
-
-void EndReadingAhead() {
-  if (FontConfigurationReader::Made()) FontConfigurationReader::Start().Join();
 }
 
 void RunLoop(const std::function<bool()>& running) { Current().RunLoop(running); }

@@ -14,24 +14,4 @@ namespace ui {
 // and runs on without windows.
 bool StartWindowFrontEnd(int& argc, char** argv, bool& visual);
 
-// Whether StartWindowFrontEnd also finds the bold face of the forms'
-// standard font ahead (by default it does): a program whose first window
-// measures no bold text leaves it to the first bold text it measures.
-// Called before StartWindowFrontEnd.
-void ReadBoldFaceAhead(bool ahead);
-
-// Waits for what StartWindowFrontEnd reads ahead on a thread of its own
-// (at once when it read nothing or is done). Called before the program's
-// main returns, as StartWindowFrontEnd does before it returns false: the
-// end of the process destroys what that thread uses.
-void EndReadingAhead();
-
-// EndReadingAhead on every way out of the scope it lives in (a main's).
-struct ReadingAheadEnds {
-  ReadingAheadEnds() = default;
-  ReadingAheadEnds(const ReadingAheadEnds&) = delete;
-  ReadingAheadEnds& operator=(const ReadingAheadEnds&) = delete;
-  ~ReadingAheadEnds() { EndReadingAhead(); }
-};
-
 }  // namespace ui

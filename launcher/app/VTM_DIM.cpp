@@ -15,7 +15,6 @@ void OnCloseRequest(int) { ui::RequestProgramClose(); }
 }  // namespace
 
 int main(int argc, char** argv) {
-  const ui::ReadingAheadEnds readingEnds;
   // The launcher always shows its window (a later start hands over to the
   // running one): without a display to show it on it ends with 1.
   if (bool visual = false; !ui::StartWindowFrontEnd(argc, argv, visual)) return 1;
