@@ -88,9 +88,9 @@ const void* OpenModule(const std::string& name, int version, std::string* error,
   return it->second.table;
 }
 
-const void* RequireModule(const std::string& name, int version) {
+const void* RequireModule(const std::string& name, int version, ModuleBinding binding) {
   std::string error;
-  const void* table = OpenModule(name, version, &error);
+  const void* table = OpenModule(name, version, &error, binding);
   if (!table) vb::Raise(kErrLoadingLibrary, "Error in loading DLL: " + error);
   return table;
 }

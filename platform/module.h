@@ -28,11 +28,13 @@ std::string ModuleFileName(const std::string& name);
 // when it is opened, so that a module that does not fit the program or
 // its libraries is reported then and not as a crash in the middle of the
 // work. kAsUsed: each at its first call, for a module whose opening the
-// person waits for and whose fit is checked otherwise (the Qt front end:
-// the program carries the whole platform the module calls, and the
-// loader refuses a Qt older than the one it was built with by the version
-// Qt tags its libraries with; binding its thousand references at once
-// took about 4 % of the first window's start).
+// person waits for and whose fit is checked otherwise: the program carries
+// the whole platform the module calls, and the loader refuses a library
+// older than the one the module was built with by the versions the
+// library tags its symbols with. The Qt front end (binding its thousand
+// references at once took about 4 % of the first window's start) and the
+// drawing module (cairo and its own libraries, opened as the first window
+// measures its first text) are opened so.
 enum class ModuleBinding { kAtOpen, kAsUsed };
 
 // The interface of module `name` for `version`, the module opened on the
@@ -45,10 +47,10 @@ const void* OpenModule(const std::string& name, int version, std::string* error 
 // The interface of module `name` as a `T` (a table with its kVersion);
 // raises vb error 48, "Error in loading DLL", with the reason when the
 // module cannot be opened.
-const void* RequireModule(const std::string& name, int version);
+const void* RequireModule(const std::string& name, int version, ModuleBinding binding = ModuleBinding::kAtOpen);
 template <class T>
-const T& RequireModule(const std::string& name) {
-  return *static_cast<const T*>(RequireModule(name, T::kVersion));
+const T& RequireModule(const std::string& name, ModuleBinding binding = ModuleBinding::kAtOpen) {
+  return *static_cast<const T*>(RequireModule(name, T::kVersion, binding));
 }
 
 // True when module `name` has been opened by this process.

@@ -12,7 +12,7 @@
 namespace gfx {
 
 const DrawingModule& Drawing() {
-  static const DrawingModule& drawing = os::RequireModule<DrawingModule>("draw");
+  static const DrawingModule& drawing = os::RequireModule<DrawingModule>("draw", os::ModuleBinding::kAsUsed);
   return drawing;
 }
 
