@@ -26,6 +26,37 @@ std::mutex& CacheMutex() {
   return m;
 }
 
+// The one installed face of `family` in exactly this weight and slant, or
+// nullptr. Found by its name, without running the configuration's
+// substitutions and weighing every installed face: those take a window's
+// start two milliseconds a face, and an installed face is what they would
+// find. The face is given with its file only, so cairo renders it with the
+// options the measuring and drawing set (grey anti-aliasing, no hinting)
+// and no others.
+FcPattern* InstalledFace(const std::string& family, int weight, int slant) {
+  FcPattern* wanted = FcPatternCreate();
+  FcPatternAddString(wanted, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddInteger(wanted, FC_WEIGHT, weight);
+  FcPatternAddInteger(wanted, FC_SLANT, slant);
+  FcObjectSet* objects = FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr);
+  FcFontSet* found = FcFontList(nullptr, wanted, objects);
+  FcObjectSetDestroy(objects);
+  FcPatternDestroy(wanted);
+  FcPattern* face = nullptr;
+  if (found && found->nfont == 1) {
+    FcChar8* file = nullptr;
+    int index = 0;
+    if (FcPatternGetString(found->fonts[0], FC_FILE, 0, &file) == FcResultMatch &&
+        FcPatternGetInteger(found->fonts[0], FC_INDEX, 0, &index) == FcResultMatch) {
+      face = FcPatternCreate();
+      FcPatternAddString(face, FC_FILE, file);
+      FcPatternAddInteger(face, FC_INDEX, index);
+    }
+  }
+  if (found) FcFontSetDestroy(found);
+  return face;
+}
+
 }  // namespace
 
 cairo_font_face_t* FontFace(const Font& font) {
@@ -35,13 +66,24 @@ cairo_font_face_t* FontFace(const Font& font) {
   auto it = cache.find(key);
   if (it != cache.end()) return it->second;
 
+  const int weight = font.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR;
+  const int slant = font.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN;
+  if (FcPattern* installed = InstalledFace(std::get<0>(key), weight, slant)) {
+    cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(installed);
+    FcPatternDestroy(installed);
+    if (cairo_font_face_status(face) == CAIRO_STATUS_SUCCESS) {
+      cache.emplace(key, face);
+      return face;
+    }
+    cairo_font_face_destroy(face);
+  }
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(std::get<0>(key).c_str()));
   // A face that is not installed falls back to the forms' face rather than
   // to whatever fontconfig likes best, so layouts stay predictable.
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("Liberation Sans"));
-  FcPatternAddInteger(pattern, FC_WEIGHT, font.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(pattern, FC_SLANT, font.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcPatternAddInteger(pattern, FC_WEIGHT, weight);
+  FcPatternAddInteger(pattern, FC_SLANT, slant);
   FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultMatch;
