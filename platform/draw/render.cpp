@@ -148,8 +148,41 @@ void FillPath(cairo_t* cr, const PenState& pen, double x, double y, double w, do
   }
 }
 
-void DrawLine(cairo_t* cr, const DrawOp& op, double pixel) {
-  if (!SetPen(cr, op.pen, pixel) || !SetPenColour(cr, op.colour, op.pen.drawMode)) return;
+// The pen and colour a run of lines and points last set (DrawOps): a
+// recording draws most of its lines with one pen, and setting it again
+// for each made a new source pattern and dash array each time.
+struct PenRun {
+  bool penKnown = false;
+  int width = 0, style = 0;
+  bool penDraws = false;
+  bool colourKnown = false;
+  std::int32_t colour = 0;
+  int mode = 0;
+  bool colourDraws = false;
+};
+
+bool RunPen(cairo_t* cr, PenRun& run, const PenState& pen, double pixel) {
+  if (!run.penKnown || run.width != pen.drawWidth || run.style != pen.drawStyle) {
+    run.penDraws = SetPen(cr, pen, pixel);
+    run.penKnown = true;
+    run.width = pen.drawWidth;
+    run.style = pen.drawStyle;
+  }
+  return run.penDraws;
+}
+
+bool RunColour(cairo_t* cr, PenRun& run, std::int32_t colour, int drawMode) {
+  if (!run.colourKnown || run.colour != colour || run.mode != drawMode) {
+    run.colourDraws = SetPenColour(cr, colour, drawMode);
+    run.colourKnown = true;
+    run.colour = colour;
+    run.mode = drawMode;
+  }
+  return run.colourDraws;
+}
+
+void DrawLine(cairo_t* cr, const DrawOp& op, double pixel, PenRun& run) {
+  if (!RunPen(cr, run, op.pen, pixel) || !RunColour(cr, run, op.colour, op.pen.drawMode)) return;
   if (op.dx1 == op.dx2 && op.dy1 == op.dy2) return;  // the classic pen leaves the end point out
   // Device points are pixel centres. The thin pen covers the first pixel
   // and leaves the last one out, so its stroke runs half a pixel earlier.
@@ -181,8 +214,8 @@ void DrawBox(cairo_t* cr, const DrawOp& op, double pixel) {
   cairo_new_path(cr);
 }
 
-void DrawPoint(cairo_t* cr, const DrawOp& op, double pixel) {
-  if (op.pen.drawStyle == vbInvisible || !SetPenColour(cr, op.colour, op.pen.drawMode)) return;
+void DrawPoint(cairo_t* cr, const DrawOp& op, double pixel, PenRun& run) {
+  if (op.pen.drawStyle == vbInvisible || !RunColour(cr, run, op.colour, op.pen.drawMode)) return;
   if (op.pen.drawWidth <= 1) {
     cairo_rectangle(cr, op.dx1 - pixel / 2, op.dy1 - pixel / 2, pixel, pixel);
   } else {
@@ -283,13 +316,34 @@ void DrawPictureInto(cairo_t* cr, const Picture& picture, double x, double y, do
 }
 
 void DrawOps(cairo_t* cr, const std::vector<DrawOp>& ops, double pixel) {
+  // Lines and points set all they draw with (pen, colour, operator) and
+  // change nothing else, so a run of them shares one saved state; every
+  // other operation draws in a state of its own, as the recording began.
+  bool inRun = false;
+  PenRun run;
   for (const DrawOp& op : ops) {
+    if (op.kind == DrawOp::Kind::Line || op.kind == DrawOp::Kind::Point) {
+      if (!inRun) {
+        cairo_save(cr);
+        inRun = true;
+        run = PenRun{};
+      }
+      if (op.kind == DrawOp::Kind::Line)
+        DrawLine(cr, op, pixel, run);
+      else
+        DrawPoint(cr, op, pixel, run);
+      continue;
+    }
+    if (inRun) {
+      cairo_restore(cr);
+      inRun = false;
+    }
     cairo_save(cr);
     switch (op.kind) {
-      case DrawOp::Kind::Line: DrawLine(cr, op, pixel); break;
+      case DrawOp::Kind::Line:
+      case DrawOp::Kind::Point: break;
       case DrawOp::Kind::Box:
       case DrawOp::Kind::FilledBox: DrawBox(cr, op, pixel); break;
-      case DrawOp::Kind::Point: DrawPoint(cr, op, pixel); break;
       case DrawOp::Kind::Circle: DrawCircle(cr, op, pixel); break;
       case DrawOp::Kind::Text: DrawText(cr, op); break;
       case DrawOp::Kind::Picture:
@@ -300,6 +354,7 @@ void DrawOps(cairo_t* cr, const std::vector<DrawOp>& ops, double pixel) {
     }
     cairo_restore(cr);
   }
+  if (inRun) cairo_restore(cr);
 }
 
 // Draws the recording on raster `s` of its size: the back colour covers
