@@ -38,6 +38,33 @@ TEST(FontsTest, MsSansSerifIsLiberationSansNotTheWiderFallback) {
   EXPECT_EQ(gfx::detail::StandInFamily("Courier New"), "Liberation Mono");
 }
 
+TEST(FontsTest, EachStyleMeasuresWithTheAdvancesOfItsOwnFace) {
+  // Advance widths in 2048 units per em of the classic faces (their
+  // metric-compatible stand-ins carry the same): Arial i 455, m 1706;
+  // Arial Bold i 569, m 1821; Times New Roman Bold W 2048, 0 1024. A face
+  // that is not installed measures as the forms' face.
+  struct Case {
+    gfx::Font font;
+    const char* text;
+    int units;
+  };
+  const Case cases[] = {
+      {F("Arial", 10), "i", 455},
+      {F("Arial", 10), "m", 1706},
+      {F("Arial", 10, true), "i", 569},
+      {F("Arial", 10, true), "m", 1821},
+      {F("Arial", 10, false, true), "m", 1706},
+      {F("Arial", 10, true, true), "m", 1821},
+      {F("Times New Roman", 10, true), "W", 2048},
+      {F("Times New Roman", 10, true), "0", 1024},
+      {F("No Such Face At All", 10), "W", 1933},
+      {F("No Such Face At All", 10, true), "i", 569},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(gfx::TextWidthTwips(c.font, c.text), 200.0 * c.units / 2048, 0.05)
+        << c.font.name << (c.font.bold ? " bold" : "") << (c.font.italic ? " italic" : "") << " " << c.text;
+}
+
 TEST(FontsTest, FacesStylesAndSizesMeasureDifferently) {
   const double arial = gfx::TextWidthTwips(F("Arial", 10), "Lüftung");
   EXPECT_GT(gfx::TextWidthTwips(F("Arial", 10, true), "Lüftung"), arial);
