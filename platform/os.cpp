@@ -408,14 +408,14 @@ bool PathMatches(std::string_view pathPattern) {
 namespace {
 // Greedy matching with one backtrack point, the last "*" seen: `at(i)` is
 // the name's i-th code point folded, `p` the pattern folded to code points.
-template <class At>
-bool MatchesGreedy(size_t size, const At& at, const std::u32string& p) {
+template <class At, class PatternAt>
+bool MatchesGreedy(size_t size, const At& at, size_t patternSize, const PatternAt& p) {
   size_t i = 0, j = 0, starP = std::u32string::npos, starN = 0;
   while (i < size) {
-    if (j < p.size() && (p[j] == U'?' || p[j] == at(i))) {
+    if (j < patternSize && (p(j) == U'?' || p(j) == at(i))) {
       ++i;
       ++j;
-    } else if (j < p.size() && p[j] == U'*') {
+    } else if (j < patternSize && p(j) == U'*') {
       starP = j++;
       starN = i;
     } else if (starP != std::u32string::npos) {
@@ -425,9 +425,16 @@ bool MatchesGreedy(size_t size, const At& at, const std::u32string& p) {
       return false;
     }
   }
-  while (j < p.size() && p[j] == U'*') ++j;
-  return j == p.size();
+  while (j < patternSize && p(j) == U'*') ++j;
+  return j == patternSize;
 }
+
+template <class At>
+bool MatchesGreedy(size_t size, const At& at, const std::u32string& p) {
+  return MatchesGreedy(size, at, p.size(), [&p](size_t j) { return p[j]; });
+}
+
+char32_t FoldedAsciiAt(std::string_view text, size_t i) { return static_cast<char32_t>(FoldedAscii(text[i])); }
 
 // `p` is the pattern folded to code points. Names in ASCII (nearly all of
 // a folder) are folded byte by byte as they are compared, not copied: a
@@ -442,6 +449,11 @@ bool MatchesFolded(std::string_view name, const std::u32string& p) {
 
 bool MatchesPattern(std::string_view name, std::string_view pattern) {
   if (pattern == "*.*" || pattern == "*") return true;
+  // A name and a pattern in ASCII (nearly every call) are folded byte by
+  // byte as they are compared.
+  if (IsAscii(name) && IsAscii(pattern))
+    return MatchesGreedy(name.size(), [name](size_t i) { return FoldedAsciiAt(name, i); }, pattern.size(),
+                         [pattern](size_t j) { return FoldedAsciiAt(pattern, j); });
   return MatchesFolded(name, CodePoints(FoldCase(pattern)));
 }
 
