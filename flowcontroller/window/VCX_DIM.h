@@ -205,7 +205,8 @@ class VCX_DIM : public ui::Form {
   // Hides the octave-band window when it is loaded (an input change, an
   // emptied result grid).
   void HideOctaveWindow();
-  // Shows or hides its silencer rows (the silencer choice).
+  // Shows or hides its silencer rows (the silencer choice); a window not
+  // made yet gets them when it is.
   void OctaveWindowSilencer(bool visible);
   void UnloadOctaveWindow();
   void cmdPrint_Click();
@@ -339,6 +340,9 @@ class VCX_DIM : public ui::Form {
   // nothing.
   bool translating_ = false;
   std::string typePicturePath_;
+  // The silencer rows the octave-band window shows: the last silencer
+  // choice.
+  bool octaveSilencer_ = false;
   // Against re-entry: each handler returns at once while its flag is set.
   bool ergebnisSelBusy_ = false;
   bool sizesEnterBusy_ = false;
