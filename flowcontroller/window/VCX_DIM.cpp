@@ -78,8 +78,10 @@ VCX_DIM::VCX_DIM() : Form("VCX_DIM", {.width = 12120, .height = 8835, .caption =
     ui::PictureBox& p = Picture3.Add(i, {.container = &SSTab1, .page = 1, .left = 120.0 + 360 * i, .top = 6480,
                                          .width = 300, .height = 240, .visible = false});
     p.SetBorderStyle(0);
+    // The Δp heads both grids; the two boxes of L are kept for their
+    // picture alone, drawn only should anything show it.
     p.SetPicture(i == 0 ? smallicons::Drawn(20, 14, [](gfx::Surface& s) { smallicons::Label(s, "Δp", "s"); })
-                        : smallicons::Drawn(20, 14, [](gfx::Surface& s) { smallicons::Label(s, "L", "WA"); }));
+                        : smallicons::DrawnWhenShown(20, 14, [](gfx::Surface& s) { smallicons::Label(s, "L", "WA"); }));
   }
   Timer1.SetInterval(1000);
   Timer1.SetEnabled(false);
