@@ -8,7 +8,6 @@
 #include "flowcontroller/model/PriceList.h"
 #include "flowcontroller/model/SETTINGS.h"
 #include "flowcontroller/window/TOPOSLIS.h"
-#include "flowcontroller/window/VCX_Markup.h"
 #include "flowcontroller/window/VCX_SizeMatrix.h"
 #include "flowcontroller/window/VcxProgram.h"
 #include "foundation/PriceListHeader.h"
@@ -132,7 +131,7 @@ void VCX_DIM::WireEvents() {
 // ---- Load ---------------------------------------------------------------------
 
 void VCX_DIM::SetHeaderMarkup(ui::FlexGrid& grid, int col, const std::string& key, int alignment) {
-  DruckeMarkup(picTEMP, Picture4, LngText(key), grid.ShownBackColor(0, col));
+  headerPictures_.Draw(picTEMP, Picture4, LngText(key), grid.ShownBackColor(0, col));
   // Straight at the cell: moving Col there would run the grid's row
   // selection, which puts the current cell back to column 0.
   grid.SetCellPictureAt(0, col, Picture4.Picture(), alignment);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "flowcontroller/model/SizeEvaluation.h"
+#include "flowcontroller/window/VCX_Markup.h"
 #include "platform/controls.h"
 #include "platform/controls_common.h"
 #include "platform/controls_picture.h"
@@ -340,6 +341,9 @@ class VCX_DIM : public ui::Form {
   // nothing.
   bool translating_ = false;
   std::string typePicturePath_;
+  // The header captions drawn so far: the position grid shows those of
+  // the result grid, the silencer's two come back with every choice of one.
+  MarkupPictures headerPictures_;
   // The silencer rows the octave-band window shows: the last silencer
   // choice.
   bool octaveSilencer_ = false;
