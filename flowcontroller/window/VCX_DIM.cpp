@@ -8,7 +8,6 @@
 #include "flowcontroller/model/PriceList.h"
 #include "flowcontroller/model/SETTINGS.h"
 #include "flowcontroller/window/TOPOSLIS.h"
-#include "flowcontroller/window/VCX_Markup.h"
 #include "flowcontroller/window/VCX_SizeMatrix.h"
 #include "flowcontroller/window/VcxProgram.h"
 #include "foundation/PriceListHeader.h"
@@ -78,8 +77,10 @@ VCX_DIM::VCX_DIM() : Form("VCX_DIM", {.width = 12120, .height = 8835, .caption =
     ui::PictureBox& p = Picture3.Add(i, {.container = &SSTab1, .page = 1, .left = 120.0 + 360 * i, .top = 6480,
                                          .width = 300, .height = 240, .visible = false});
     p.SetBorderStyle(0);
+    // The Δp heads both grids; the two boxes of L are kept for their
+    // picture alone, drawn only should anything show it.
     p.SetPicture(i == 0 ? smallicons::Drawn(20, 14, [](gfx::Surface& s) { smallicons::Label(s, "Δp", "s"); })
-                        : smallicons::Drawn(20, 14, [](gfx::Surface& s) { smallicons::Label(s, "L", "WA"); }));
+                        : smallicons::DrawnWhenShown(20, 14, [](gfx::Surface& s) { smallicons::Label(s, "L", "WA"); }));
   }
   Timer1.SetInterval(1000);
   Timer1.SetEnabled(false);
@@ -130,7 +131,7 @@ void VCX_DIM::WireEvents() {
 // ---- Load ---------------------------------------------------------------------
 
 void VCX_DIM::SetHeaderMarkup(ui::FlexGrid& grid, int col, const std::string& key, int alignment) {
-  DruckeMarkup(picTEMP, Picture4, LngText(key), grid.ShownBackColor(0, col));
+  headerPictures_.Draw(picTEMP, Picture4, LngText(key), grid.ShownBackColor(0, col));
   // Straight at the cell: moving Col there would run the grid's row
   // selection, which puts the current cell back to column 0.
   grid.SetCellPictureAt(0, col, Picture4.Picture(), alignment);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "flowcontroller/model/SizeEvaluation.h"
+#include "flowcontroller/window/VCX_Markup.h"
 #include "platform/controls.h"
 #include "platform/controls_common.h"
 #include "platform/controls_picture.h"
@@ -205,7 +206,8 @@ class VCX_DIM : public ui::Form {
   // Hides the octave-band window when it is loaded (an input change, an
   // emptied result grid).
   void HideOctaveWindow();
-  // Shows or hides its silencer rows (the silencer choice).
+  // Shows or hides its silencer rows (the silencer choice); a window not
+  // made yet gets them when it is.
   void OctaveWindowSilencer(bool visible);
   void UnloadOctaveWindow();
   void cmdPrint_Click();
@@ -339,6 +341,12 @@ class VCX_DIM : public ui::Form {
   // nothing.
   bool translating_ = false;
   std::string typePicturePath_;
+  // The header captions drawn so far: the position grid shows those of
+  // the result grid, the silencer's two come back with every choice of one.
+  MarkupPictures headerPictures_;
+  // The silencer rows the octave-band window shows: the last silencer
+  // choice.
+  bool octaveSilencer_ = false;
   // Against re-entry: each handler returns at once while its flag is set.
   bool ergebnisSelBusy_ = false;
   bool sizesEnterBusy_ = false;

@@ -76,9 +76,10 @@ void ApplyTag(gfx::Surface& s, MarkupState& m, const std::string& tag) {
   }
 }
 
-}  // namespace
-
-void DruckeMarkup(ui::PictureBox& scratch, ui::PictureBox& target, std::string text, std::int32_t backColour) {
+// Draws as DruckeMarkup does; gives the drawn extent, which the scratch
+// box took when neither side is 0.
+MarkupState DrawMarkup(ui::PictureBox& scratch, ui::PictureBox& target, const std::string& text,
+                       std::int32_t backColour) {
   gfx::Surface& s = scratch.Surface();
   // The first pass measures, the second draws on a scratch box of just the
   // drawn extent, so that the picture holds the caption and no more (a
@@ -133,6 +134,62 @@ void DruckeMarkup(ui::PictureBox& scratch, ui::PictureBox& target, std::string t
   target.SetHeight(m.bottom);
   target.Cls();
   target.SetPicture(scratch.Image());
+  return m;
+}
+
+// True when the caption's first tag sets a font size: then the size and
+// style the scratch box starts with are replaced before anything is
+// measured or drawn.
+bool SetsItsOwnFont(const std::string& text) {
+  if (text.empty() || text[0] != '[') return false;
+  const size_t close = text.find(']');
+  const std::vector<std::string> fields =
+      vb::Split(std::string_view(text).substr(1, close == std::string::npos ? std::string::npos : close - 1), ":");
+  return vb::Left(Field(fields, 0), 1) == "F" && !Field(fields, 2).empty();
+}
+
+}  // namespace
+
+void DruckeMarkup(ui::PictureBox& scratch, ui::PictureBox& target, std::string text, std::int32_t backColour) {
+  DrawMarkup(scratch, target, text, backColour);
+}
+
+bool MarkupPictures::Drawn::SameStart(const std::string& caption, std::int32_t back, const gfx::Surface& s) const {
+  if (caption != text || back != backColour || s.Font().name != font.name || s.ForeColor() != fore) return false;
+  return ownFont || s.Font() == font;
+}
+
+void MarkupPictures::Draw(ui::PictureBox& scratch, ui::PictureBox& target, const std::string& text,
+                          std::int32_t backColour) {
+  gfx::Surface& s = scratch.Surface();
+  for (const Drawn& d : drawn_) {
+    if (!d.SameStart(text, backColour, s)) continue;
+    // The boxes as the drawing left them the first time.
+    scratch.SetBackColor(backColour);
+    scratch.SetBorderStyle(0);
+    scratch.SetWidth(d.width);
+    scratch.SetHeight(d.height);
+    s = d.after;
+    target.SetWidth(d.width);
+    target.SetHeight(d.height);
+    target.Cls();
+    target.SetPicture(d.picture);
+    return;
+  }
+  Drawn d;
+  d.text = text;
+  d.backColour = backColour;
+  d.ownFont = SetsItsOwnFont(text);
+  d.font = s.Font();
+  d.fore = s.ForeColor();
+  const MarkupState m = DrawMarkup(scratch, target, text, backColour);
+  // A caption that drew nothing left the scratch box at its size before.
+  if (!(m.right > 0 && m.bottom > 0)) return;
+  d.width = m.right;
+  d.height = m.bottom;
+  d.after = s;
+  d.picture = target.Picture();
+  drawn_.push_back(std::move(d));
 }
 
 }  // namespace vcx

@@ -136,4 +136,62 @@ TEST_F(Markup, ASecondCallStartsTwoPointsSmaller) {
   EXPECT_DOUBLE_EQ(texts[0].font.size, 8);
 }
 
+// The header captions of two grids: a caption drawn before gives its
+// picture again and leaves the scratch box as a drawing of it does.
+TEST_F(Markup, ACaptionDrawnAgainGivesItsPictureAndLeavesTheScratchBoxAsDrawn) {
+  vcx::MarkupPictures pictures;
+  const std::string lw = "[F::8:B]L[S:SUB][F::6:]WA[S]";
+  pictures.Draw(f.picTEMP, f.Picture4, lw, 0xC0C0C0);
+  const gfx::Picture first = f.Picture4.Picture();
+  const double width = f.Picture4.Width(), height = f.Picture4.Height();
+  pictures.Draw(f.picTEMP, f.Picture4, "[F::8:B]v[S:SUB][F::6:]a[S]", 0xC0C0C0);
+  EXPECT_FALSE(f.Picture4.Picture() == first);
+  pictures.Draw(f.picTEMP, f.Picture4, lw, 0xC0C0C0);
+  EXPECT_TRUE(f.Picture4.Picture() == first);
+  EXPECT_DOUBLE_EQ(f.Picture4.Width(), width);
+  EXPECT_DOUBLE_EQ(f.Picture4.Height(), height);
+  const auto texts = Texts(f.picTEMP);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].text, "L");
+  EXPECT_DOUBLE_EQ(texts[0].font.size, 8);
+  EXPECT_TRUE(texts[0].font.bold);
+  EXPECT_DOUBLE_EQ(texts[0].y1, 0);
+  EXPECT_EQ(texts[1].text, "WA");
+  EXPECT_DOUBLE_EQ(texts[1].font.size, 6);
+  EXPECT_FALSE(texts[1].font.bold);
+  EXPECT_DOUBLE_EQ(texts[1].y1, 75);
+  EXPECT_DOUBLE_EQ(f.picTEMP.Width(), width);
+  EXPECT_EQ(f.picTEMP.BackColor(), 0xC0C0C0);
+  // 6 pt less the 2 every caption takes off.
+  EXPECT_DOUBLE_EQ(s.FontSize(), 4);
+}
+
+TEST_F(Markup, ACaptionThatTakesTheScratchBoxsFontOrAnotherBackgroundIsDrawnAgain) {
+  vcx::MarkupPictures pictures;
+  pictures.Draw(f.picTEMP, f.Picture4, "a", 0xFFFFFF);
+  const gfx::Picture first = f.Picture4.Picture();
+  pictures.Draw(f.picTEMP, f.Picture4, "a", 0xFFFFFF);
+  EXPECT_FALSE(f.Picture4.Picture() == first);
+  auto texts = Texts(f.picTEMP);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_DOUBLE_EQ(texts[0].font.size, 8);
+  EXPECT_DOUBLE_EQ(s.FontSize(), 6);
+
+  const std::string own = "[F::9:]b";
+  pictures.Draw(f.picTEMP, f.Picture4, own, 0xFFFFFF);
+  const gfx::Picture white = f.Picture4.Picture();
+  pictures.Draw(f.picTEMP, f.Picture4, own, 0xC0C0C0);
+  EXPECT_FALSE(f.Picture4.Picture() == white);
+  EXPECT_EQ(f.picTEMP.BackColor(), 0xC0C0C0);
+  // Another font name is another start, size tag or not.
+  gfx::Font font = s.Font();
+  font.name = "Courier New";
+  s.SetFont(font);
+  pictures.Draw(f.picTEMP, f.Picture4, own, 0xFFFFFF);
+  EXPECT_FALSE(f.Picture4.Picture() == white);
+  texts = Texts(f.picTEMP);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].font.name, "Courier New");
+}
+
 }  // namespace

@@ -313,7 +313,12 @@ void frmErgebnis::LevelKeyPress(ui::TextBox& box, int& KeyAscii) {
 // ---- The main window's side -----------------------------------------------------
 
 void VCX_DIM::cmdTOerg_Click() {
-  ui::Default<frmErgebnis>().Show(ui::vbModeless, this);
+  // The window is made when it is first asked for: it starts with the
+  // silencer rows the silencer choice gave it meanwhile.
+  const bool fresh = ui::LoadedDefault<frmErgebnis>() == nullptr;
+  frmErgebnis& octave = ui::Default<frmErgebnis>();
+  if (fresh) octave.SilencerVisible(octaveSilencer_);
+  octave.Show(ui::vbModeless, this);
   // The status line's evaluation of the current size fills the window that
   // is now visible, or clears it when the size does not fit; the text
   // itself stays where it is, and so does the chosen result row's size.
@@ -324,7 +329,10 @@ void VCX_DIM::HideOctaveWindow() {
   if (frmErgebnis* f = ui::LoadedDefault<frmErgebnis>()) f->Hide();
 }
 
-void VCX_DIM::OctaveWindowSilencer(bool visible) { ui::Default<frmErgebnis>().SilencerVisible(visible); }
+void VCX_DIM::OctaveWindowSilencer(bool visible) {
+  octaveSilencer_ = visible;
+  if (frmErgebnis* f = ui::LoadedDefault<frmErgebnis>()) f->SilencerVisible(visible);
+}
 
 void VCX_DIM::UnloadOctaveWindow() {
   if (frmErgebnis* f = ui::LoadedDefault<frmErgebnis>()) ui::Unload(*f);
