@@ -21,9 +21,9 @@ handed to a second thread still counts) and once with program and
 replica bound to one processor (the time on the clock, where no second
 processor hides a thread's work). Each round starts the hello world, the
 replica and the program, then the replica and the program bound. Their
-goals are judged on at least 21 rounds: the median of 11 ratios moved by
-several hundredths from one run to the next on a shared machine, as much
-as the goal's margin.
+goals are judged on at least 41 rounds: on a shared machine the median of
+11 ratios moved by several hundredths from one run to the next, as much
+as the goal's margin, and the median of 21 still by up to a tenth.
 
 Prints per program "first window <PROGRAM>: median ... ms, hello world
 median ... ms, ratio <r>x" and a line "goal first-window <PROGRAM> <r>",
@@ -51,6 +51,9 @@ PROGRAMS = [
 
 # The programs whose first window is also built in plain Qt.
 REPLICAS = ("ARX_DIM", "VCXDIM")
+
+# The rounds their goals are judged on.
+ROUNDS = 41
 
 
 def start_screen():
@@ -121,7 +124,7 @@ def main():
     try:
         print("== first window, start to mapped and to its first paint, on Xvfb without a window manager, "
               "%d pairs each, %d rounds for those set against plain Qt, also bound to processor %d "
-              "(load average %.1f)" % (pairs, max(pairs, 21), cpu, os.getloadavg()[0]))
+              "(load average %.1f)" % (pairs, max(pairs, ROUNDS), cpu, os.getloadavg()[0]))
         # One start of each first, not timed: the files are read from the disk once.
         one_start(tool, display, [hello], work, project)
         goals = []
@@ -132,7 +135,7 @@ def main():
             if replica:
                 one_start(tool, display, [replica], work, project)
             ours, theirs, same, ours_pinned, same_pinned = [], [], [], [], []
-            for _ in range(max(pairs, 21) if replica else pairs):
+            for _ in range(max(pairs, ROUNDS) if replica else pairs):
                 theirs.append(one_start(tool, display, [hello], work, project))
                 if replica:
                     same.append(one_start(tool, display, [replica], work, project))
