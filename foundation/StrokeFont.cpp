@@ -31,8 +31,12 @@ void LoadStrokeFont(StrokeFontTables& font, const Variant& variant) {
   font.GlyphStart.fill(0);
   font.GlyphPointCount = 0;
   const std::string file = os::AppPath() + "/STD.VGF";
+  // One view of the glyph section for all codes: each code's line read as
+  // IniGetValue reads it, without finding the file and section again.
+  IniSectionView glyphs;
+  IniReadSection("SIMP", file, glyphs);
   for (int k = variant.FirstCode; k <= variant.LastCode && k <= kLastCode; ++k) {
-    std::string value = IniGetValue("SIMP", std::to_string(k), "", 0, file);
+    std::string value(glyphs.Get(std::to_string(k)));
     ParseGlyph(font, variant, value);
     font.GlyphStart[static_cast<size_t>(k + 1)] = font.GlyphPointCount;
   }
