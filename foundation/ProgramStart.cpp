@@ -87,7 +87,11 @@ void PrepareHelpFile(const std::string& stem, const std::string& language) {
   // The desktop has no viewer for compiled help: the program's own HTML
   // help of the language stands in when no compiled help is installed.
   const std::string html = ProgramFile(stem + language + ".htm");
-  if (!os::FileExists(help) && os::FileExists(html)) help = html;
+  bool helpThere = os::FileExists(help);
+  if (!helpThere && os::FileExists(html)) {
+    help = html;
+    helpThere = true;
+  }
   const std::string name = vb::Mid(help, vb::InStrRev(help, "\\") + 1);
   gHelpFile = help;
   gHelpTempCopy.clear();
@@ -98,12 +102,13 @@ void PrepareHelpFile(const std::string& stem, const std::string& language) {
   ui::SetWhatsThisHandler(HelpTopic);
   ui::SetContextHelpHandler([](int id) { id != 0 ? HelpTopic(id) : HelpContents(); });
   g_installedHelp = help;
-  if (vb::Left(help, 1) != vb::Left(systemDrive, 1) && os::FileExists(help)) {
+  if (vb::Left(help, 1) != vb::Left(systemDrive, 1) && helpThere) {
     // Copies that a start of this program killed before it could unload
     // left behind go first; those of running starts stay.
-    os::RemoveAbandonedHelpCopies(os::GetEnv("TEMP"), name);
+    const std::string temp = os::GetEnv("TEMP");
+    os::RemoveAbandonedHelpCopies(temp, name);
     const long seconds = static_cast<long>(std::floor(vb::Timer()));
-    const std::string copy = os::GetEnv("TEMP") + "\\" + std::to_string(seconds) + name;
+    const std::string copy = temp + "\\" + std::to_string(seconds) + name;
     try {
       // A copy for this run only: nothing to wait for the disk for.
       os::CopyHelpFile(help, copy);

@@ -261,18 +261,22 @@ std::string GetLanguage() { return CurrentLanguage; }
 void SetLngLookupObserver(LngLookupObserver observer) { Observer() = std::move(observer); }
 
 std::string LngText(const std::string& key) {
+  // Returned as found, not copied: most texts are looked up once each.
   std::string text = Lookup(key);
-  return text == kMissing ? key : text;
+  if (text == kMissing) return key;
+  return text;
 }
 
 std::string LngTextOrEmpty(const std::string& key) {
   std::string text = Lookup(key);
-  return text == kMissing ? std::string() : text;
+  if (text == kMissing) return std::string();
+  return text;
 }
 
 std::string LngTextDefault(const std::string& key, const std::string& defaultText) {
   std::string text = Lookup(key);
-  return text == kMissing ? defaultText : text;
+  if (text == kMissing) return defaultText;
+  return text;
 }
 
 std::string LngTextML(const std::string& key) {

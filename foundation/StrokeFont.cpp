@@ -31,31 +31,76 @@ void LoadStrokeFont(StrokeFontTables& font, const Variant& variant) {
   font.GlyphStart.fill(0);
   font.GlyphPointCount = 0;
   const std::string file = os::AppPath() + "/STD.VGF";
+  // One view of the glyph section for all codes: each code's line read as
+  // IniGetValue reads it, without finding the file and section again.
+  IniSectionView glyphs;
+  IniReadSection("SIMP", file, glyphs);
   for (int k = variant.FirstCode; k <= variant.LastCode && k <= kLastCode; ++k) {
-    std::string value = IniGetValue("SIMP", std::to_string(k), "", 0, file);
+    std::string value(glyphs.Get(std::to_string(k)));
     ParseGlyph(font, variant, value);
     font.GlyphStart[static_cast<size_t>(k + 1)] = font.GlyphPointCount;
   }
 }
 
+namespace {
+
+// CInt(Val(...)) of the text from `at`. The font's points are short whole
+// numbers, each followed by ";" or ",": those are read here directly, as
+// Val reads them; anything else goes the general way.
+std::int16_t PointValue(const std::string& s, size_t at) {
+  size_t p = at;
+  const bool negative = p < s.size() && s[p] == '-';
+  if (negative) ++p;
+  int value = 0, digits = 0;
+  while (p < s.size() && digits < 5 && s[p] >= '0' && s[p] <= '9') {
+    value = value * 10 + (s[p++] - '0');
+    ++digits;
+  }
+  if (digits > 0 && p < s.size() && (s[p] == ';' || s[p] == ',')) {
+    if (negative) value = -value;
+    if (value >= -32768 && value <= 32767) return static_cast<std::int16_t>(value);
+  }
+  return vb::CInt(vb::Val(std::string_view(s).substr(at)));
+}
+
+}  // namespace
+
 bool ParseGlyph(StrokeFontTables& font, const Variant& variant, std::string& s) {
-  for (;;) {
-    const int n = font.GlyphPointCount;
-    // A full table: an error, or the rest of the font is read and dropped.
-    const bool room = n <= kLastPoint;
-    if (!room && variant.LimitsRaise) vb::Raise(vb::errSubscript);
-    const std::int16_t x = vb::CInt(vb::Val(s));
-    if (room) font.GlyphPointX[static_cast<size_t>(n)] = x;
-    const size_t semicolon = s.find(';');
-    if (semicolon == std::string::npos) return false;
-    s.erase(0, semicolon + 1);
-    const std::int16_t y = vb::CInt(vb::Val(s));
-    if (room) font.GlyphPointY[static_cast<size_t>(n)] = y;
-    const size_t comma = s.find(',');
-    if (comma == std::string::npos) return false;
-    s.erase(0, comma + 1);
-    if (room) ++font.GlyphPointCount;
-    if (s.empty()) return true;
+  // The points are read from `at` on; what was read leaves the text once,
+  // when the glyph ends or the reading fails.
+  size_t at = 0;
+  const auto consumed = [&s, &at] { s.erase(0, at); };
+  try {
+    for (;;) {
+      const int n = font.GlyphPointCount;
+      // A full table: an error, or the rest of the font is read and dropped.
+      const bool room = n <= kLastPoint;
+      if (!room && variant.LimitsRaise) vb::Raise(vb::errSubscript);
+      const std::int16_t x = PointValue(s, at);
+      if (room) font.GlyphPointX[static_cast<size_t>(n)] = x;
+      const size_t semicolon = s.find(';', at);
+      if (semicolon == std::string::npos) {
+        consumed();
+        return false;
+      }
+      at = semicolon + 1;
+      const std::int16_t y = PointValue(s, at);
+      if (room) font.GlyphPointY[static_cast<size_t>(n)] = y;
+      const size_t comma = s.find(',', at);
+      if (comma == std::string::npos) {
+        consumed();
+        return false;
+      }
+      at = comma + 1;
+      if (room) ++font.GlyphPointCount;
+      if (at == s.size()) {
+        consumed();
+        return true;
+      }
+    }
+  } catch (...) {
+    consumed();
+    throw;
   }
 }
 

@@ -40,6 +40,10 @@ TEST(ParseGlyphTest, PointsAreCompleteOnlyWithTheirComma) {
       {"-5;128,7;0,", {{-5, 128}, {7, 0}}},  // pen up on the way to the first
       {"1.5;2.5,", {{2, 2}}},                // halves to even
       {" 12 ; 7 ,3;4,", {{12, 7}, {3, 4}}},
+      {"1 2;-3,", {{12, -3}}},                 // blanks inside a number drop out
+      {"&H10;+5,007;-0,", {{16, 5}, {7, 0}}},  // hex, signs and leading zeros as Val reads them
+      {"-32768;32767,", {{-32768, 32767}}},
+      {"4x;9y,", {{4, 9}}},
   };
   for (const Case& c : cases) EXPECT_EQ(Parsed(c.value), c.points) << c.value;
 }

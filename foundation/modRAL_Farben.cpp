@@ -1,6 +1,9 @@
 // The RAL colour table and its sample field.
 #include "foundation/modRAL_Farben.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "foundation/SPRACHEN.h"
 #include "platform/controls_common.h"
 #include "platform/controls_picture.h"
@@ -62,15 +65,22 @@ const char* const kRalRegister =
     ;
 
 void LoadRalTable() {
-  const std::vector<std::string> entries = vb::Split(kRalRegister, "|");
-  for (size_t i = 0; i < entries.size() && i < RalTable.size(); ++i) {
-    const std::string& e = entries[i];
+  // Each entry: six hex digits of the colour, four of the number, then the
+  // name, all ASCII up to the name; read in place, not copied piece by piece.
+  const std::string_view all = kRalRegister;
+  size_t start = 0;
+  for (size_t i = 0; i < RalTable.size() && start <= all.size(); ++i) {
+    const size_t bar = std::min(all.find('|', start), all.size());
+    const std::string_view e = all.substr(start, bar - start);
+    start = bar + 1;
     RalColour& c = RalTable[i];
-    c.Colour = static_cast<std::int32_t>(vb::HexValue(vb::Left(e, 6)));
-    const std::string number = vb::Mid(e, 7, 4);
+    c.Colour = static_cast<std::int32_t>(vb::HexValue(e.substr(0, 6)));
+    const std::string_view number = e.substr(std::min<size_t>(6, e.size()), 4);
     c.Number = vb::CInt(vb::Val(number));
-    c.Name = LngTextOrEmpty("RAL" + number);
-    if (c.Name.empty()) c.Name = vb::Mid(e, 11);
+    std::string key = "RAL";
+    key.append(number);
+    c.Name = LngTextOrEmpty(key);
+    if (c.Name.empty()) c.Name = std::string(e.substr(std::min<size_t>(10, e.size())));
   }
 }
 

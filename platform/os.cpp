@@ -457,6 +457,15 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
   return MatchesFolded(name, CodePoints(FoldCase(pattern)));
 }
 
+std::vector<std::string> NamesMatching(const std::vector<std::string>& names, std::string_view pattern) {
+  if (pattern == "*.*" || pattern == "*") return names;
+  const std::u32string folded = CodePoints(FoldCase(pattern));
+  std::vector<std::string> out;
+  for (const std::string& name : names)
+    if (MatchesFolded(name, folded)) out.push_back(name);
+  return out;
+}
+
 namespace {
 std::vector<std::string> ListMatching(const std::string& mappedFolder, std::string_view pattern,
                                       bool withFolders) {

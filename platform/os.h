@@ -91,6 +91,9 @@ std::string FoldCase(std::string_view text);
 // True when `name` matches the wildcard pattern (* and ?, case-blind).
 // "*.*" matches every name, as it does on the classic platform.
 bool MatchesPattern(std::string_view name, std::string_view pattern);
+// The names among `names` that match `pattern` as MatchesPattern tells, in
+// their order; the pattern is folded once for all of them.
+std::vector<std::string> NamesMatching(const std::vector<std::string>& names, std::string_view pattern);
 
 // Names (not paths) of the regular files in `folder` that match the
 // wildcard `pattern`, sorted by the upper-cased name, then by the name as

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
@@ -150,8 +151,16 @@ TEST(MatchesPattern, WindowsWildcardsWithoutRegardToCase) {
       {"aerger", "Ä*", false},
       {"X_ÿ.pdf", "x_*.PDF", true},
   };
-  for (const auto& c : cases)
+  for (const auto& c : cases) {
     EXPECT_EQ(os::MatchesPattern(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;
+    // A listing matched at once answers each name as it is answered alone.
+    const std::vector<std::string> kept = os::NamesMatching({"-", c.name, "-"}, c.pattern);
+    EXPECT_EQ(std::count(kept.begin(), kept.end(), std::string(c.name)), c.match ? 1 : 0)
+        << c.name << " ~ " << c.pattern;
+  }
+  EXPECT_EQ(os::NamesMatching({"b.pdf", "x.txt", "A.PDF", "b.pdf"}, "*.pdf"),
+            (std::vector<std::string>{"b.pdf", "A.PDF", "b.pdf"}));
+  EXPECT_EQ(os::NamesMatching({"b", "a"}, "*.*"), (std::vector<std::string>{"b", "a"}));
 }
 
 TEST(FoldCase, UpperCasesAsciiAndLatin1Letters) {

@@ -61,10 +61,7 @@ std::string CatalogueFolder() { return os::MapPath(os::AppPath() + "\\KATALOG");
 // The catalogue's files matching `pattern`, in the order of os::Dir.
 std::vector<std::string> CatalogueMatching(const std::string& pattern) {
   if (!g_listedCatalogue) return os::Dir(CatalogueFolder(), pattern);
-  std::vector<std::string> names;
-  for (const std::string& name : *g_listedCatalogue)
-    if (os::MatchesPattern(name, pattern)) names.push_back(name);
-  return names;
+  return os::NamesMatching(*g_listedCatalogue, pattern);
 }
 }  // namespace
 

@@ -281,9 +281,11 @@ void ARX::Form_Load() {
     // format's work for each of the 188 colours.
     std::string number = std::to_string(RalTable[static_cast<size_t>(i)].Number);
     if (number.size() < 4) number.insert(0, 4 - number.size(), '0');
+    const std::string key = "RAL" + number;
+    const std::string tag = vb::CStr(static_cast<std::int64_t>(RalTable[static_cast<size_t>(i)].Number));
     for (ui::ImageCombo* combo : {&imgCmbRAL, &imgcmbKastRal}) {
-      ui::ComboItem& item = combo->AddItem(i + 1, "RAL" + number, RalTable[static_cast<size_t>(i)].Name, i + 1);
-      item.SetTag(vb::CStr(static_cast<std::int64_t>(RalTable[static_cast<size_t>(i)].Number)));
+      ui::ComboItem& item = combo->AddItem(i + 1, key, RalTable[static_cast<size_t>(i)].Name, i + 1);
+      item.SetTag(tag);
     }
   }
   for (int i : optXeTypen.Indexes()) optXeTypen[i].SetPicture(imgLstXeTyp.Item(i + 1).Picture());
@@ -387,10 +389,16 @@ void ARX::Form_Load() {
     ui::DoEvents();
 
     OutletOptions.Supply = -1;
-    optXeTypen[1].SetValue(true);
-    optXeTypen_Click(1);
-    Combo1.SetListIndex(0);
-    Combo1_Click();
+    // Choosing the shape and the installation runs their handlers once,
+    // as their Click does; a choice standing already runs its handler.
+    if (optXeTypen[1].Value())
+      optXeTypen_Click(1);
+    else
+      optXeTypen[1].SetValue(true);
+    if (Combo1.ListIndex() == 0)
+      Combo1_Click();
+    else
+      Combo1.SetListIndex(0);
     Combo2.SetListIndex(0);
     FillFrontColourCombo();
     if (cboSoFarb.ListCount() > 0) cboSoFarb.SetListIndex(0);

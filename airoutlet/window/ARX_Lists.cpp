@@ -1,6 +1,8 @@
 // The type, variant, size and neck lists of the main window: their fills,
 // which cascade type -> variant -> size -> neck, and their user events.
 #include <algorithm>
+#include <string>
+#include <unordered_set>
 
 #include "airoutlet/core/CalcState.h"
 #include "airoutlet/model/OutletOptions.h"
@@ -83,8 +85,9 @@ void FillVariantList(ARX& w) {
   const std::int16_t supply = SupplyOf(w);
   const std::int16_t damper = w.Check1.Value() != ui::vbUnchecked ? -1 : 0;
   const std::int16_t ceiling = w.Combo1.ListIndex() == 0 ? -1 : 0;
+  const SelectedTexts types(w.List1);
   for (std::int16_t id = 1; id <= 15; ++id) {
-    if (!IsListItemSelected(TypeCode(id), w.List1)) continue;
+    if (!types.Has(TypeCode(id))) continue;
     if (IsTypeGroupX(id)) blades = true;
     const std::int16_t count = VariantCount(id);
     for (std::int16_t v = 0; v <= count; ++v) {
@@ -113,18 +116,23 @@ void FillSizeList(ARX& w) {
   const std::int16_t grid = GridOfCombo(w);
   // A grid list without a choice yet (during the window's load) is no grid.
   const bool noGrid = w.Combo2.ListIndex() <= 0;
+  // The texts the list holds: the same size comes from many types and
+  // variants, and each would otherwise be sought item by item.
+  std::unordered_set<std::string> listed;
+  const SelectedTexts types(w.List1), chosenVariants(w.List2);
   for (std::int16_t id = 1; id <= 15; ++id) {
-    if (!IsListItemSelected(TypeCode(id), w.List1)) continue;
+    if (!types.Has(TypeCode(id))) continue;
     const std::int16_t variants = VariantCount(id);
     for (std::int16_t v = 0; v <= variants; ++v) {
-      if (!IsListItemSelected(VariantListText(id, v), w.List2)) continue;
+      if (!chosenVariants.Has(VariantListText(id, v))) continue;
       const std::int16_t sizes = SizeCount(id);
       for (std::int16_t s = 0; s <= sizes; ++s) {
         if (!SizeAllowed(id, v, s, supply, grid)) continue;
         const std::string text = SizeText(id, s, v, supply);
-        if (IsInList(text, w.List3)) continue;
+        if (listed.count(text)) continue;
         if (!noGrid && vb::Val(text) > grid) continue;
         w.List3.AddItem(text);
+        listed.insert(text);
       }
     }
   }

@@ -15,6 +15,11 @@ bool IsListItemSelected(const std::string& text, const ui::ListBox& list) {
   return result;
 }
 
+SelectedTexts::SelectedTexts(const ui::ListBox& list) {
+  for (int i = 0; i < list.ListCount(); ++i)
+    if (list.Selected(i)) texts_.insert(list.List(i));
+}
+
 std::string VariantListText(std::int16_t typeId, std::int16_t variantIndex) {
   const std::string letters = VariantText(typeId, variantIndex);
   return letters.empty() ? LngText("txtVarNone") : letters;

@@ -3,6 +3,7 @@
 // text is selected, and the number texts of its grids and lists.
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 
 #include "foundation/NumberBox.h"
 #include "foundation/NumberTexts.h"
@@ -10,6 +11,17 @@
 
 // True when at least one item of that exact text (case counts) is selected.
 bool IsListItemSelected(const std::string& text, const ui::ListBox& list);
+// The texts of a list's selected items, read once: a fill that asks about
+// many texts while the list stands asks the set, not the list item by item.
+class SelectedTexts {
+ public:
+  explicit SelectedTexts(const ui::ListBox& list);
+  // What IsListItemSelected(text, list) told when the set was made.
+  bool Has(const std::string& text) const { return texts_.count(text) > 0; }
+
+ private:
+  std::unordered_set<std::string> texts_;
+};
 // The entry of a variant in the variant list: its letters, or the
 // language's word for "none" for the variant without letters (type 15's
 // first), which an empty entry would hide from the person.
