@@ -410,6 +410,19 @@ namespace {
 // the name's i-th code point folded, `p` the pattern folded to code points.
 template <class At, class PatternAt>
 bool MatchesGreedy(size_t size, const At& at, size_t patternSize, const PatternAt& p) {
+  // "*" and a literal ending ("*name.htm", a folder searched for the copies
+  // of one file): the name's end is compared, not every way of matching it.
+  if (patternSize > 1 && p(0) == U'*') {
+    bool literal = true;
+    for (size_t k = 1; k < patternSize && literal; ++k) literal = p(k) != U'*' && p(k) != U'?';
+    if (literal) {
+      const size_t ending = patternSize - 1;
+      if (size < ending) return false;
+      for (size_t k = 0; k < ending; ++k)
+        if (at(size - ending + k) != p(1 + k)) return false;
+      return true;
+    }
+  }
   size_t i = 0, j = 0, starP = std::u32string::npos, starN = 0;
   while (i < size) {
     if (j < patternSize && (p(j) == U'?' || p(j) == at(i))) {

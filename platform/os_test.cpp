@@ -150,6 +150,12 @@ TEST(MatchesPattern, WindowsWildcardsWithoutRegardToCase) {
       {"ärger", "Ä?GER", true},
       {"aerger", "Ä*", false},
       {"X_ÿ.pdf", "x_*.PDF", true},
+      // A star and an ending: the name's end decides, in any case.
+      {"1734510ARXDIMde.htm", "*arxdimDE.HTM", true},
+      {"ARXDIMde.htm", "*ARXDIMde.htm", true},
+      {"ARXDIMde.htm.1", "*ARXDIMde.htm", false},
+      {"de.htm", "*ARXDIMde.htm", false},
+      {"xÄrger", "*ärger", true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(os::MatchesPattern(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;
