@@ -70,6 +70,13 @@ bool ParseGlyph(StrokeFontTables& font, const Variant& variant, std::string& s) 
   // when the glyph ends or the reading fails.
   size_t at = 0;
   const auto consumed = [&s, &at] { s.erase(0, at); };
+  // Moves past the next `delimiter`; false when there is none.
+  const auto past = [&s, &at](char delimiter) {
+    const size_t found = s.find(delimiter, at);
+    if (found == std::string::npos) return false;
+    at = found + 1;
+    return true;
+  };
   try {
     for (;;) {
       const int n = font.GlyphPointCount;
@@ -78,20 +85,16 @@ bool ParseGlyph(StrokeFontTables& font, const Variant& variant, std::string& s) 
       if (!room && variant.LimitsRaise) vb::Raise(vb::errSubscript);
       const std::int16_t x = PointValue(s, at);
       if (room) font.GlyphPointX[static_cast<size_t>(n)] = x;
-      const size_t semicolon = s.find(';', at);
-      if (semicolon == std::string::npos) {
+      if (!past(';')) {
         consumed();
         return false;
       }
-      at = semicolon + 1;
       const std::int16_t y = PointValue(s, at);
       if (room) font.GlyphPointY[static_cast<size_t>(n)] = y;
-      const size_t comma = s.find(',', at);
-      if (comma == std::string::npos) {
+      if (!past(',')) {
         consumed();
         return false;
       }
-      at = comma + 1;
       if (room) ++font.GlyphPointCount;
       if (at == s.size()) {
         consumed();

@@ -391,14 +391,7 @@ void ARX::Form_Load() {
     OutletOptions.Supply = -1;
     // Choosing the shape and the installation runs their handlers once,
     // as their Click does; a choice standing already runs its handler.
-    if (optXeTypen[1].Value())
-      optXeTypen_Click(1);
-    else
-      optXeTypen[1].SetValue(true);
-    if (Combo1.ListIndex() == 0)
-      Combo1_Click();
-    else
-      Combo1.SetListIndex(0);
+    ChooseFirstShapeAndInstallation();
     Combo2.SetListIndex(0);
     FillFrontColourCombo();
     if (cboSoFarb.ListCount() > 0) cboSoFarb.SetListIndex(0);

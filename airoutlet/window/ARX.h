@@ -91,6 +91,9 @@ class ARX : public ui::Form {
   void AdjustFGErgebnis();
   void DrawPlan(int column);
   void FillFrontColourCombo();
+  // Chooses the first shape and installation, running their handlers also
+  // where the choice stands already.
+  void ChooseFirstShapeAndInstallation();
   void mnuQUIT_Click();
 
   // Menus, result sort and help; documents and web links; the splitter.

@@ -193,9 +193,8 @@ void ARX::cmdRstPg2_Click() {
   DrawPlan(0);
 }
 
-void ARX::cmdRstPg1_Click() {
-  // Each choice runs its control's handler as a user's choice would; the
-  // shape and installation handlers run also when the choice stands already.
+void ARX::ChooseFirstShapeAndInstallation() {
+  // A choice that changes runs the handler through the control's Click.
   if (optXeTypen[1].Value())
     optXeTypen_Click(1);
   else
@@ -204,6 +203,12 @@ void ARX::cmdRstPg1_Click() {
     Combo1_Click();
   else
     Combo1.SetListIndex(0);
+}
+
+void ARX::cmdRstPg1_Click() {
+  // Each choice runs its control's handler as a user's choice would; the
+  // shape and installation handlers run also when the choice stands already.
+  ChooseFirstShapeAndInstallation();
   ChooseFirst(Combo2);
   ChooseFirst(cboSoFarb);
   ChooseFirst(cboKasFarb);
