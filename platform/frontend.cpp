@@ -8,11 +8,13 @@
 
 #include "platform/console.h"
 #include "platform/controls.h"
+#include "platform/drawing.h"
 #include "platform/forms.h"
 #include "platform/menu.h"
 #include "platform/module.h"
 #include "platform/os.h"
 #include "platform/timers.h"
+#include "platform/vberror.h"
 
 namespace ui {
 namespace {
@@ -195,6 +197,15 @@ bool StartWindowFrontEnd(int& argc, char** argv, bool& visual) {
              ": no display to show the windows on (DISPLAY and WAYLAND_DISPLAY are not set; "
              "VTM_FRONTEND=headless runs the program without windows)\n");
     return false;
+  }
+  // A window measures its texts before it shows, through the drawing
+  // module, which is opened here before the front end starts its threads:
+  // mapping libraries into a process whose threads run on other processors
+  // costs each of those processors a flush of its address cache. Where it
+  // cannot be opened, the first text measured says why.
+  try {
+    gfx::Drawing();
+  } catch (const vb::Error&) {
   }
   visual = ChooseFrontEnd(argc, argv);
   if (g_visualProblem.empty()) return true;
