@@ -75,6 +75,16 @@ class RepricingTest : public ProgramsTest {
     }
     return dir.Write("prog/" + name, out);
   }
+  // The air outlet and fire damper programs, the list "Ohne Verlängerungen"
+  // (PLOHNEVER.DAT), which lacks the prices of the damper's extension, and
+  // the launcher started: the demo project written, its path given.
+  std::string DemoWithAListWithoutExtensions() {
+    InstallFdx();
+    ProgramList({".\\ARX_DIM.EXE,Luftdurchlässe", ".\\FDXDIM.EXE,Brandschutzklappen"});
+    ListWithout("PLOHNEVER.DAT", "Ohne Verlängerungen", [](const std::string& s) { return s == "QA91VER"; });
+    Start();
+    return dir.Write("Meine Projekte/Projekt A.VYD", ostest::ReadBytes(std::string(SUITE_DATA_DIR) + "/DEMO.VYD"));
+  }
   // Chooses the list of `title` in the project data dialog and presses OK.
   static void ChooseList(VYQTD& w, const std::string& title) {
     ui::TestFrontEnd().ExpectModal("frmPrDat", [title](ui::Form& f) {
@@ -497,12 +507,7 @@ TEST_F(RepricingTest, WhatIsNoProgramOfTheSuiteInTheProgramFolderIsNamedWithWhyA
 // it had, once, and says whose positions were re-priced; before, no box
 // came at all. The hand-over leaves no clipboard file behind.
 TEST_F(RepricingTest, AWholeListWithoutAPositionsPriceNamesItWithItsOldPriceOnce) {
-  InstallFdx();
-  ProgramList({".\\ARX_DIM.EXE,Luftdurchlässe", ".\\FDXDIM.EXE,Brandschutzklappen"});
-  ListWithout("PLOHNEVER.DAT", "Ohne Verlängerungen", [](const std::string& s) { return s == "QA91VER"; });
-  Start();
-  const std::string project =
-      dir.Write("Meine Projekte/Projekt A.VYD", ostest::ReadBytes(std::string(SUITE_DATA_DIR) + "/DEMO.VYD"));
+  const std::string project = DemoWithAListWithoutExtensions();
   VYQTD& w = OpenWindow(project);
   const std::map<std::string, long> sample = ArxPrices(project);
   ui::TestFrontEnd().ExpectMsgBox("keinen Preis");
@@ -534,12 +539,7 @@ TEST_F(RepricingTest, AWholeListWithoutAPositionsPriceNamesItWithItsOldPriceOnce
 // an old price the launcher no longer knows, rather than as "bisher ohne
 // Preis", which it had.
 TEST_F(RepricingTest, WithoutATemporaryFolderAnEmptiedPositionIsNamedWithoutAnOldPrice) {
-  InstallFdx();
-  ProgramList({".\\ARX_DIM.EXE,Luftdurchlässe", ".\\FDXDIM.EXE,Brandschutzklappen"});
-  ListWithout("PLOHNEVER.DAT", "Ohne Verlängerungen", [](const std::string& s) { return s == "QA91VER"; });
-  Start();
-  const std::string project =
-      dir.Write("Meine Projekte/Projekt A.VYD", ostest::ReadBytes(std::string(SUITE_DATA_DIR) + "/DEMO.VYD"));
+  const std::string project = DemoWithAListWithoutExtensions();
   VYQTD& w = OpenWindow(project);
   const std::string blocked = dir.Write("kein Ordner", "");
   const std::string temp = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
